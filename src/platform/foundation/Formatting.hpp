@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace lumora {
+
+// The locale the game formats in: taken from the environment (LC_ALL, LC_NUMERIC, LANG),
+// en_US when it says C or POSIX or nothing. Tests pin it with setCurrentLocale("en_US").
+std::string currentLocale();
+void setCurrentLocale(const std::string& icuLocaleName);  // "" goes back to the environment
+
+// Number formatting through ICU, shaped like the platform's number formatter.
+class NumberFormatter {
+ public:
+  enum class Style { Decimal, Currency, Percent };
+  enum class Rounding { HalfEven, HalfUp, HalfDown, Down, Up, Floor, Ceiling };
+
+  explicit NumberFormatter(Style style = Style::Decimal, std::string locale = currentLocale());
+  ~NumberFormatter();
+  NumberFormatter(const NumberFormatter&);
+  NumberFormatter& operator=(const NumberFormatter&);
+
+  void setMinimumFractionDigits(int digits);
+  void setMaximumFractionDigits(int digits);
+  void setUsesGroupingSeparator(bool grouping);
+  void setRounding(Rounding rounding);  // HalfEven by default
+  void setCurrencyCode(const std::string& isoCode);  // default: the locale's currency
+
+  // Non-finite values format as "" (the game never shows "NaN").
+  std::string format(double value) const;
+  std::string format(std::int64_t value) const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Date formatting through ICU with a pattern ("MMM d, yyyy") in the current locale, UTC by default.
+std::string formatDate(double unixSeconds, const std::string& pattern, const std::string& timeZone = "UTC");
+
+// Percent-encodes text for one part of a URL: every byte outside A-Z a-z 0-9 and
+// `allowed` becomes %XX (UTF-8 bytes, upper-case hex).
+std::string percentEncode(std::string_view text, std::string_view allowed = "-._~");
+
+}  // namespace lumora

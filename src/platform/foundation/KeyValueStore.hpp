@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/PlistValue.hpp"
+
+namespace lumora {
+
+// A store that cannot be opened or written: the message names the file and says
+// what the player can do. The player's file is never deleted.
+class StoreError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A stored value that could not be decoded, kept aside instead of being destroyed.
+struct SetAsideValue {
+  std::string key;
+  PlistData bytes;
+  double time = 0;  // Unix seconds
+  std::string reason;
+};
+
+// The stand-in for the phone's defaults store. On disk: one SQLite database (WAL),
+// one row per key, each value a binary property list. A read always sees the
+// latest write of this run.
+//
+// Durability: one player action is one transaction. Writes made between
+// beginAction() and the matching endAction() reach the disk together or not at all;
+// actions nest (only the outermost commits). Writes made outside any action are
+// committed at once.
+class KeyValueStore {
+ public:
+  // Opens (or creates) the database file; throws StoreError with a clear message when
+  // the file is not a database, has a foreign schema, is read-only or the disk is full.
+  static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& file);
+  static std::unique_ptr<KeyValueStore> openInMemory();
+
+  ~KeyValueStore();
+  KeyValueStore(const KeyValueStore&) = delete;
+  KeyValueStore& operator=(const KeyValueStore&) = delete;
+
+  // "value for key": nullopt when the key is absent, so an absent key differs from a stored 0 or "".
+  std::optional<PlistValue> valueForKey(const std::string& key) const;
+  bool hasKey(const std::string& key) const;
+  // The raw stored bytes (for setting aside what fails to decode).
+  std::optional<PlistData> rawBytesForKey(const std::string& key) const;
+
+  // Typed getters with the defaults store's conversions: a number or Boolean reads as
+  // integer/double/Boolean; anything else (or absent) reads as 0 / 0.0 / false.
+  std::int64_t integerForKey(const std::string& key) const;
+  double doubleForKey(const std::string& key) const;
+  bool boolForKey(const std::string& key) const;
+  std::optional<std::string> stringForKey(const std::string& key) const;
+  std::optional<PlistData> dataForKey(const std::string& key) const;
+  std::optional<PlistArray> arrayForKey(const std::string& key) const;
+  std::optional<PlistDictionary> dictionaryForKey(const std::string& key) const;
+
+  void setInteger(std::int64_t value, const std::string& key);
+  void setDouble(double value, const std::string& key);
+  void setBool(bool value, const std::string& key);
+  void setString(const std::string& value, const std::string& key);
+  void setData(const PlistData& value, const std::string& key);
+  void setObject(const PlistValue& value, const std::string& key);  // null removes
+  void removeObjectForKey(const std::string& key);
+  std::vector<std::string> allKeys() const;
+
+  // Flushes what is pending outside an action; inside an action it is a no-op (the
+  // action's end commits). Returns false when the write failed.
+  bool synchronize();
+
+  void beginAction();
+  void endAction();
+  bool inAction() const;
+
+  // Runs just before each outermost commit, inside the transaction, so a layer above
+  // can write what it batched during the action (a list encoded once per action).
+  void setBeforeCommit(std::function<void()> hook);
+
+  // Keeps undecodable bytes aside (its own table) before anything overwrites them.
+  void setAside(const std::string& key, const PlistData& bytes, const std::string& reason);
+  std::vector<SetAsideValue> setAsideValues() const;
+
+  const std::filesystem::path& path() const;  // empty for an in-memory store
+
+ private:
+  KeyValueStore();
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+// Opens an action on construction and ends it on destruction (the UI opens one per event).
+class ActionScope {
+ public:
+  explicit ActionScope(KeyValueStore& store) : store_(store) { store_.beginAction(); }
+  ~ActionScope() { store_.endAction(); }
+  ActionScope(const ActionScope&) = delete;
+  ActionScope& operator=(const ActionScope&) = delete;
+
+ private:
+  KeyValueStore& store_;
+};
+
+// The default save folder: $XDG_DATA_HOME/lumora, else ~/.local/share/lumora.
+std::filesystem::path defaultDataDirectory();
+
+}  // namespace lumora
