@@ -21,12 +21,16 @@ ContentTable open(const TableSpec& spec) {
   return ContentTable(spec.resource, *bytes, spec.header, spec.rows);
 }
 
-TextTable texts(const TableSpec& spec) { return open(spec).column(0); }
+TextTable texts(const TableSpec& spec) {
+  return open(spec).column(0);
+}
 
 constexpr TableSpec kMovieIdeaCatalogue{"content/movieIdeaCatalogue.tsv", "title\tplot\ttype\tgenre", 1181};
 constexpr TableSpec kBoxOfficeCountries{"content/boxOfficeCountries.tsv", "id\tname\tpercentage", 52};
-constexpr TableSpec kTopGrossingFilms{"content/topGrossingFilms.tsv", "title\tyear\tworldwide\tdomestic", 200};
-constexpr TableSpec kBankableStars{"content/bankableStars.tsv", "id\tname\ttotalGross\ttotalMovies\taverage", 100};
+constexpr TableSpec kTopGrossingFilms{"content/topGrossingFilms.tsv", "title\tyear\tworldwide\tdomestic",
+                                      200};
+constexpr TableSpec kBankableStars{"content/bankableStars.tsv", "id\tname\ttotalGross\ttotalMovies\taverage",
+                                   100};
 constexpr TableSpec kAwardOptions{"content/awardOptionsTable.tsv",
                                   "id\ttypeOfFilm\tawardShow\tawardName\tgender\troleType", 14};
 constexpr TableSpec kAgeRatingsMovie{"content/ageRatingsMovie.tsv", "ageRating", 3};
@@ -91,7 +95,8 @@ const std::vector<Movie>& movieIdeaCatalogue() {
     auto t = open(kMovieIdeaCatalogue);
     std::vector<Movie> rows;
     rows.reserve(t.size());
-    for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.text(r, 0), t.text(r, 1), t.integer(r, 2), t.text(r, 3)});
+    for (std::size_t r = 0; r < t.size(); ++r)
+      rows.push_back({t.text(r, 0), t.text(r, 1), t.integer(r, 2), t.text(r, 3)});
     return rows;
   }();
   return table;
@@ -136,7 +141,8 @@ const std::vector<AwardOptions>& awardOptionsTable() {
     auto t = open(kAwardOptions);
     std::vector<AwardOptions> rows;
     for (std::size_t r = 0; r < t.size(); ++r) {
-      rows.push_back({t.integer(r, 0), t.integer(r, 1), t.text(r, 2), t.text(r, 3), t.integer(r, 4), t.text(r, 5)});
+      rows.push_back(
+          {t.integer(r, 0), t.integer(r, 1), t.text(r, 2), t.text(r, 3), t.integer(r, 4), t.text(r, 5)});
     }
     return rows;
   }();
@@ -177,44 +183,109 @@ std::vector<std::string> partnerChirpTexts(std::string_view myName) {
   out.reserve(templates.size());
   for (const auto& row : templates) {
     std::string text = row;
-    if (auto at = text.find(kMyNameMarker); at != std::string::npos) text.replace(at, kMyNameMarker.size(), myName);
+    if (auto at = text.find(kMyNameMarker); at != std::string::npos)
+      text.replace(at, kMyNameMarker.size(), myName);
     out.push_back(std::move(text));
   }
   return out;
 }
 
-const TextTable& ageRatingsMovie() { return textTable<kAgeRatingsMovie>(); }
-const TextTable& ageRatingsTV() { return textTable<kAgeRatingsTV>(); }
-const TextTable& commonFirstNames() { return textTable<kCommonFirstNames>(); }
-const TextTable& commonSurnames() { return textTable<kCommonSurnames>(); }
-const TextTable& maleFirstNames() { return textTable<kMaleFirstNames>(); }
-const TextTable& femaleFirstNames() { return textTable<kFemaleFirstNames>(); }
-const TextTable& largeMaleFirstNamePool() { return textTable<kLargeMaleFirstNamePool>(); }
-const TextTable& largeFemaleFirstNamePool() { return textTable<kLargeFemaleFirstNamePool>(); }
-const TextTable& rivalFilmTitlePool() { return textTable<kRivalFilmTitlePool>(); }
-const TextTable& releaseReviewsPoor() { return textTable<kReleaseReviewsPoor>(); }
-const TextTable& releaseReviewsMixed() { return textTable<kReleaseReviewsMixed>(); }
-const TextTable& releaseReviewsGood() { return textTable<kReleaseReviewsGood>(); }
-const TextTable& productionScenes() { return textTable<kProductionScenes>(); }
-const TextTable& actingClassNames() { return textTable<kActingClassNames>(); }
-const TextTable& negotiationLines() { return textTable<kNegotiationLines>(); }
-const TextTable& responsesToAgree() { return textTable<kResponsesToAgree>(); }
-const TextTable& reasonsToRefuse() { return textTable<kReasonsToRefuse>(); }
-const TextTable& castingTypesOfBackground() { return textTable<kCastingTypesOfBackground>(); }
-const TextTable& castingTypesOfPrincipals() { return textTable<kCastingTypesOfPrincipals>(); }
-const TextTable& castingTypesOfPrincipalForTV() { return textTable<kCastingTypesOfPrincipalForTV>(); }
-const TextTable& agentTypesOfPrincipals() { return textTable<kAgentTypesOfPrincipals>(); }
-const TextTable& agentTypesOfPrincipalForTV() { return textTable<kAgentTypesOfPrincipalForTV>(); }
-const TextTable& charityList() { return textTable<kCharityList>(); }
-const TextTable& typesOfStalkingEnergyLoss() { return textTable<kTypesOfStalkingEnergyLoss>(); }
-const TextTable& typesOfBreakins() { return textTable<kTypesOfBreakins>(); }
-const TextTable& typesOfFanHacks() { return textTable<kTypesOfFanHacks>(); }
-const TextTable& typesOfFinancialHacks() { return textTable<kTypesOfFinancialHacks>(); }
-const TextTable& typesOfBlackmail() { return textTable<kTypesOfBlackmail>(); }
-const TextTable& activityTips() { return textTable<kActivityTips>(); }
-const TextTable& partnerBreakupLines() { return textTable<kPartnerBreakupLines>(); }
-const TextTable& manPictureNumbers() { return textTable<kManPictureNumbers>(); }
-const TextTable& womanPictureNumbers() { return textTable<kWomanPictureNumbers>(); }
+const TextTable& ageRatingsMovie() {
+  return textTable<kAgeRatingsMovie>();
+}
+const TextTable& ageRatingsTV() {
+  return textTable<kAgeRatingsTV>();
+}
+const TextTable& commonFirstNames() {
+  return textTable<kCommonFirstNames>();
+}
+const TextTable& commonSurnames() {
+  return textTable<kCommonSurnames>();
+}
+const TextTable& maleFirstNames() {
+  return textTable<kMaleFirstNames>();
+}
+const TextTable& femaleFirstNames() {
+  return textTable<kFemaleFirstNames>();
+}
+const TextTable& largeMaleFirstNamePool() {
+  return textTable<kLargeMaleFirstNamePool>();
+}
+const TextTable& largeFemaleFirstNamePool() {
+  return textTable<kLargeFemaleFirstNamePool>();
+}
+const TextTable& rivalFilmTitlePool() {
+  return textTable<kRivalFilmTitlePool>();
+}
+const TextTable& releaseReviewsPoor() {
+  return textTable<kReleaseReviewsPoor>();
+}
+const TextTable& releaseReviewsMixed() {
+  return textTable<kReleaseReviewsMixed>();
+}
+const TextTable& releaseReviewsGood() {
+  return textTable<kReleaseReviewsGood>();
+}
+const TextTable& productionScenes() {
+  return textTable<kProductionScenes>();
+}
+const TextTable& actingClassNames() {
+  return textTable<kActingClassNames>();
+}
+const TextTable& negotiationLines() {
+  return textTable<kNegotiationLines>();
+}
+const TextTable& responsesToAgree() {
+  return textTable<kResponsesToAgree>();
+}
+const TextTable& reasonsToRefuse() {
+  return textTable<kReasonsToRefuse>();
+}
+const TextTable& castingTypesOfBackground() {
+  return textTable<kCastingTypesOfBackground>();
+}
+const TextTable& castingTypesOfPrincipals() {
+  return textTable<kCastingTypesOfPrincipals>();
+}
+const TextTable& castingTypesOfPrincipalForTV() {
+  return textTable<kCastingTypesOfPrincipalForTV>();
+}
+const TextTable& agentTypesOfPrincipals() {
+  return textTable<kAgentTypesOfPrincipals>();
+}
+const TextTable& agentTypesOfPrincipalForTV() {
+  return textTable<kAgentTypesOfPrincipalForTV>();
+}
+const TextTable& charityList() {
+  return textTable<kCharityList>();
+}
+const TextTable& typesOfStalkingEnergyLoss() {
+  return textTable<kTypesOfStalkingEnergyLoss>();
+}
+const TextTable& typesOfBreakins() {
+  return textTable<kTypesOfBreakins>();
+}
+const TextTable& typesOfFanHacks() {
+  return textTable<kTypesOfFanHacks>();
+}
+const TextTable& typesOfFinancialHacks() {
+  return textTable<kTypesOfFinancialHacks>();
+}
+const TextTable& typesOfBlackmail() {
+  return textTable<kTypesOfBlackmail>();
+}
+const TextTable& activityTips() {
+  return textTable<kActivityTips>();
+}
+const TextTable& partnerBreakupLines() {
+  return textTable<kPartnerBreakupLines>();
+}
+const TextTable& manPictureNumbers() {
+  return textTable<kManPictureNumbers>();
+}
+const TextTable& womanPictureNumbers() {
+  return textTable<kWomanPictureNumbers>();
+}
 
 namespace {
 
