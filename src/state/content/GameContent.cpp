@@ -1,6 +1,5 @@
 #include "state/content/GameContent.hpp"
 
-#include <array>
 #include <functional>
 
 #include "platform/foundation/EmbeddedResources.hpp"
@@ -15,14 +14,14 @@ struct TableSpec {
   std::size_t rows;
 };
 
-ContentTable open(const TableSpec& spec) {
+ContentTable openTable(const TableSpec& spec) {
   auto bytes = embeddedResource(spec.resource);
   if (!bytes) throw ContentError(std::string(spec.resource) + ": not compiled into the binary");
   return ContentTable(spec.resource, *bytes, spec.header, spec.rows);
 }
 
 TextTable texts(const TableSpec& spec) {
-  return open(spec).column(0);
+  return openTable(spec).column(0);
 }
 
 constexpr TableSpec kMovieIdeaCatalogue{"content/movieIdeaCatalogue.tsv", "title\tplot\ttype\tgenre", 1181};
@@ -92,7 +91,7 @@ struct Registered {
 
 const std::vector<Movie>& movieIdeaCatalogue() {
   static const std::vector<Movie> table = [] {
-    auto t = open(kMovieIdeaCatalogue);
+    auto t = openTable(kMovieIdeaCatalogue);
     std::vector<Movie> rows;
     rows.reserve(t.size());
     for (std::size_t r = 0; r < t.size(); ++r)
@@ -104,7 +103,7 @@ const std::vector<Movie>& movieIdeaCatalogue() {
 
 const std::vector<Country>& boxOfficeCountries() {
   static const std::vector<Country> table = [] {
-    auto t = open(kBoxOfficeCountries);
+    auto t = openTable(kBoxOfficeCountries);
     std::vector<Country> rows;
     for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.integer(r, 0), t.text(r, 1), t.real(r, 2)});
     return rows;
@@ -114,7 +113,7 @@ const std::vector<Country>& boxOfficeCountries() {
 
 const std::vector<MovieRecord>& topGrossingFilmsTable() {
   static const std::vector<MovieRecord> table = [] {
-    auto t = open(kTopGrossingFilms);
+    auto t = openTable(kTopGrossingFilms);
     std::vector<MovieRecord> rows;
     for (std::size_t r = 0; r < t.size(); ++r) {
       rows.push_back({t.text(r, 0), t.integer(r, 1), t.integer(r, 2), t.integer(r, 3), 0});
@@ -126,7 +125,7 @@ const std::vector<MovieRecord>& topGrossingFilmsTable() {
 
 const std::vector<BankableStarRow>& bankableStarTable() {
   static const std::vector<BankableStarRow> table = [] {
-    auto t = open(kBankableStars);
+    auto t = openTable(kBankableStars);
     std::vector<BankableStarRow> rows;
     for (std::size_t r = 0; r < t.size(); ++r) {
       rows.push_back({t.integer(r, 0), t.text(r, 1), t.real(r, 2), t.integer(r, 3), t.real(r, 4)});
@@ -138,7 +137,7 @@ const std::vector<BankableStarRow>& bankableStarTable() {
 
 const std::vector<AwardOptions>& awardOptionsTable() {
   static const std::vector<AwardOptions> table = [] {
-    auto t = open(kAwardOptions);
+    auto t = openTable(kAwardOptions);
     std::vector<AwardOptions> rows;
     for (std::size_t r = 0; r < t.size(); ++r) {
       rows.push_back(
@@ -151,7 +150,7 @@ const std::vector<AwardOptions>& awardOptionsTable() {
 
 const std::vector<JobList>& randomJobList() {
   static const std::vector<JobList> table = [] {
-    auto t = open(kRandomJobList);
+    auto t = openTable(kRandomJobList);
     std::vector<JobList> rows;
     for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.text(r, 0), t.integer(r, 1), t.real(r, 2)});
     return rows;
@@ -161,19 +160,19 @@ const std::vector<JobList>& randomJobList() {
 
 // Parallel lists kept in one file each, so a row's two halves cannot drift apart.
 const TextTable& mediaNames() {
-  static const TextTable table = open(kMediaNetworks).column(0);
+  static const TextTable table = openTable(kMediaNetworks).column(0);
   return table;
 }
 const TextTable& mediaImageNames() {
-  static const TextTable table = open(kMediaNetworks).column(1);
+  static const TextTable table = openTable(kMediaNetworks).column(1);
   return table;
 }
 const TextTable& improvGameTitles() {
-  static const TextTable table = open(kImprovGames).column(0);
+  static const TextTable table = openTable(kImprovGames).column(0);
   return table;
 }
 const TextTable& improvGameDescriptions() {
-  static const TextTable table = open(kImprovGames).column(1);
+  static const TextTable table = openTable(kImprovGames).column(1);
   return table;
 }
 

@@ -2,7 +2,7 @@
 
 // The game's fixed content: the film idea catalogue, the name pools, the lines and texts
 // that the career and the week draw from, and the small fixed tables beside them. Every
-// table is a file under resources/content/ named after its accessor, compiled into the
+// table is one file under resources/content/, compiled into the
 // binary and parsed once, on first use (thread-safe). Callers name the accessor, never
 // a file. Every accessor returns the same list, in the same order, for the whole run.
 //

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace lumora {
@@ -30,6 +31,10 @@ struct BrokenCase {
   std::size_t rows;
   const char* message;  // the start of the error text
 };
+
+void PrintTo(const BrokenCase& c, std::ostream* os) {
+  *os << c.what;
+}
 
 class ContentTableBroken : public ::testing::TestWithParam<BrokenCase> {};
 
