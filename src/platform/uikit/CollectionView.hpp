@@ -52,7 +52,7 @@ class CollectionView : public CellListView {
   CollectionViewCell* dequeueReusableCell(const std::string& reuseIdentifier, IndexPath path);
   template <class Cell>
   Cell* dequeueReusableCell(const std::string& reuseIdentifier, IndexPath path) {
-    return qobject_cast<Cell*>(dequeueReusableCell(reuseIdentifier, path));
+    return dynamic_cast<Cell*>(dequeueReusableCell(reuseIdentifier, path));
   }
   CollectionViewCell* cellForItem(IndexPath path) const { return qobject_cast<CollectionViewCell*>(cellAt(path)); }
   int numberOfItems(int section) const { return itemCount(section); }

@@ -68,7 +68,7 @@ class TableView : public CellListView {
   TableViewCell* dequeueReusableCell(const std::string& reuseIdentifier, IndexPath path);
   template <class Cell>
   Cell* dequeueReusableCell(const std::string& reuseIdentifier, IndexPath path) {
-    return qobject_cast<Cell*>(dequeueReusableCell(reuseIdentifier, path));
+    return dynamic_cast<Cell*>(dequeueReusableCell(reuseIdentifier, path));
   }
   TableViewCell* cellForRow(IndexPath path) const { return qobject_cast<TableViewCell*>(cellAt(path)); }
   int numberOfRows(int section) const { return itemCount(section); }
