@@ -118,8 +118,9 @@ class Game {
   // Assigns a keyed scalar and writes its key at once.
   template <class T>
   void set(T GameState::*field, std::type_identity_t<T> value) {
+    const ScalarSlot& slot = scalarSlot(&(state.*field));
     state.*field = std::move(value);
-    writeScalar(scalarSlot(&(state.*field)));
+    writeScalar(slot);
   }
 
   // Writes the current values of keyed scalars, in argument order.
