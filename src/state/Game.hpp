@@ -38,8 +38,9 @@
 //   game.save(game.allAuditionList);
 // Inside a store action (KeyValueStore::beginAction/endAction, one per player action) a saved
 // list is only marked; it is encoded once, just before the action commits, however often it was
-// saved. Outside an action it is encoded, written and synchronised at once. Code that reads a
-// list's stored bytes directly must call flushPendingLists() first (Game's own readers do).
+// saved, as the list stands then. Outside an action it is encoded, written and synchronised at
+// once. Code that reads a list's stored bytes directly must call flushPendingLists() first
+// (Game's own readers do).
 
 namespace lumora {
 

@@ -91,15 +91,17 @@ TEST(RecordLists, InsideAnActionTheListIsEncodedOnceAtTheEnd) {
   EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
 }
 
-TEST(RecordLists, ALoadInsideAnActionSeesTheLatestSave) {
+TEST(RecordLists, ALoadInsideAnActionSeesTheLatestList) {
   TestGame t;
   ActionScope action(*t.store);
   t.game.allFilmList = {sampleRecord<Film>(0)};
   t.game.save(t.game.allFilmList);
-  std::vector<Film> expected = t.game.allFilmList;
-  t.game.allFilmList.clear();  // a change that is not saved
+  t.game.allFilmList.push_back(sampleRecord<Film>(1));
+  t.game.save(t.game.allFilmList);
+  const std::vector<Film> latest = t.game.allFilmList;
   t.game.loadList<Film>();
-  EXPECT_EQ(t.game.allFilmList, expected);
+  EXPECT_EQ(t.game.allFilmList, latest);
+  EXPECT_EQ(decodeRecordList<Film>(*t.store->dataForKey("saveAllFilmList")), latest);
 }
 
 TEST(RecordLists, AListMissingOneKeyLoadsAsNothingAndIsSetAside) {
@@ -162,7 +164,9 @@ TEST(RecordLists, HubLoadKeepsDefaultsForValuesOfAnotherKind) {
   t.store->setObject(PlistArray{PlistValue(std::int64_t{1})}, "myActivityFeed");
   t.store->setString("two", "tutorialPulse");
   t.store->setString("not an archive", "saveImbdQuotes");
+  ConsoleCapture console;
   t.game.loadRecordLists();
+  EXPECT_EQ(console.lines().size(), 2u);  // the two keys the game writes are set aside
   EXPECT_EQ(t.game.state.myActivityFeed, std::vector<std::string>{"kept"});
   EXPECT_EQ(t.game.state.tutorialPulse, 0);
   EXPECT_TRUE(t.game.state.imbdQuotes.empty());
