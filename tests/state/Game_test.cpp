@@ -124,8 +124,8 @@ TEST(RecordLists, AListMissingOneKeyLoadsAsNothingAndIsSetAside) {
 
   auto aside = t.store->setAsideValues();
   ASSERT_EQ(aside.size(), 2u);
-  auto filmAside =
-      std::find_if(aside.begin(), aside.end(), [](const SetAsideValue& v) { return v.key == "saveAllFilmList"; });
+  auto filmAside = std::find_if(aside.begin(), aside.end(),
+                                [](const SetAsideValue& v) { return v.key == "saveAllFilmList"; });
   ASSERT_NE(filmAside, aside.end());
   EXPECT_EQ(filmAside->bytes, t.store->rawBytesForKey("saveAllFilmList"));
   EXPECT_GT(filmAside->time, 0.0);
@@ -180,10 +180,8 @@ struct ClampCase {
 
 TEST(ClampAuditionListValues, MendsOnlyValuesAboveTheirLimits) {
   const ClampCase cases[] = {
-      {25e9, 150.0, 175.0, 25e9, 150.0, 175.0, 0},
-      {25.0001e9, 150.0, 175.0, 5e9, 150.0, 175.0, 1},
-      {1e6, 151.0, 10.0, 1e6, 130.0, 10.0, 1},
-      {1e6, 10.0, 200.0, 1e6, 10.0, 175.0, 1},
+      {25e9, 150.0, 175.0, 25e9, 150.0, 175.0, 0}, {25.0001e9, 150.0, 175.0, 5e9, 150.0, 175.0, 1},
+      {1e6, 151.0, 10.0, 1e6, 130.0, 10.0, 1},     {1e6, 10.0, 200.0, 1e6, 10.0, 175.0, 1},
       {3e10, 151.0, 200.0, 5e9, 130.0, 175.0, 3},
   };
   for (const ClampCase& c : cases) {
