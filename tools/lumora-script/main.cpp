@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GameAccess.hpp"
 #include "Json.hpp"
 #include "app/AppSession.hpp"
 #include "platform/foundation/Console.hpp"
@@ -130,9 +131,28 @@ class Runner {
       need(1, "store KEY");
       auto value = session().store().valueForKey(w[1]);
       print(Json::Object{{"cmd", "store"}, {"key", w[1]}, {"value", value ? toJson(*value) : Json()}});
-    } else if (cmd == "set" || cmd == "state" || cmd == "list") {
-      if (!session().game()) throw ScriptError{cmd + " needs the game state, which is not built into this version"};
-      throw ScriptError{cmd + " is not available yet"};
+    } else if (cmd == "set") {
+      need(2, "set KEY VALUE");
+      std::string why;
+      const auto value = Json::parse(restAfter(line, 2), &why);
+      if (!value) throw ScriptError{"VALUE must be JSON: " + why};
+      session().window().runAction([&] { why = lumora::script::setScalar(game(), w[1], *value); });
+      if (!why.empty()) throw ScriptError{why};
+      ok(cmd);
+    } else if (cmd == "state") {
+      need(1, "state KEY...");
+      Json::Object values;
+      for (std::size_t i = 1; i < w.size(); ++i) {
+        auto value = lumora::script::scalarValue(game(), w[i]);
+        if (!value) throw ScriptError{"unknown game-state key \"" + w[i] + "\""};
+        values.emplace_back(w[i], std::move(*value));
+      }
+      print(Json::Object{{"cmd", "state"}, {"values", values}});
+    } else if (cmd == "list") {
+      need(1, "list NAME");
+      auto list = lumora::script::recordList(game(), w[1]);
+      if (!list) throw ScriptError{"unknown record list \"" + w[1] + "\""};
+      print(Json::Object{{"cmd", "list"}, {"name", w[1]}, {"value", toJson(*list)}});
     } else if (cmd == "show") {
       need(1, "show CLASS");
       check(driver().show(w[1]));
@@ -222,6 +242,7 @@ class Runner {
     }
     return *session_;
   }
+  lumora::Game& game() { return *session().game(); }
   lumora::ScreenDriver& driver() {
     session();
     return *driver_;

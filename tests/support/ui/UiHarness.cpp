@@ -7,7 +7,7 @@
 namespace lumora::testing {
 
 UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens)
-    : store_(KeyValueStore::openInMemory()), services_(std::make_unique<Services>(*store_)) {
+    : services_(std::make_unique<Services>(*test_.store)) {
   services_->urls.setLaunchesForReal(false);
   services_->photos.setUsesFileDialog(false);
   if (registerScreens) registerScreens(storyboard_);
@@ -16,7 +16,7 @@ UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens)
     if (!expectFailures_) ADD_FAILURE() << "storyboard: " << message;
   });
   window_ = std::make_unique<PhoneWindow>(
-      storyboard_, PlatformContext{nullptr, store_.get(), &clock_, &notifications_, services_.get()});
+      storyboard_, PlatformContext{&test_.game, test_.store.get(), &test_.clock, &test_.notifications, services_.get()});
   window_->show();
   driver_ = std::make_unique<ScreenDriver>(*window_);
 }
@@ -60,7 +60,7 @@ void UiHarness::answer(const std::string& actionTitle) { check("answer " + actio
 void UiHarness::dismiss() { check("dismiss", driver_->dismiss()); }
 
 void UiHarness::advance(double seconds) {
-  clock_.advance(seconds);
+  test_.clock.advance(seconds);
   driver_->settle();
 }
 

@@ -15,11 +15,13 @@
 #include "platform/uikit/ScreenDriver.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "support/core/TestGame.hpp"
 
 namespace lumora::testing {
 
-// A fresh screen context for one test: an in-memory save, a manual clock, a seeded random
-// source, recording services, a console capture and an offscreen phone window. Inputs go
+// A fresh screen context for one test: a fresh game (in-memory save, manual clock, scripted
+// random source, first-launch state; see TestGame), recording services, a console capture
+// and an offscreen phone window whose screens are built with that game. Inputs go
 // through the same driver as the scenario tool; each returns after the appearance calls
 // that follow it have run. A failed input (unknown outlet, no alert...) fails the test.
 class UiHarness {
@@ -30,10 +32,12 @@ class UiHarness {
 
   Storyboard& storyboard() { return storyboard_; }
   PhoneWindow& window() { return *window_; }
-  KeyValueStore& store() { return *store_; }
-  ManualClock& clock() { return clock_; }
-  NotificationCenter& notifications() { return notifications_; }
-  ScriptedRandom& random() { return random_; }
+  Game& game() { return test_.game; }
+  GameState& state() { return test_.game.state; }
+  KeyValueStore& store() { return *test_.store; }
+  ManualClock& clock() { return test_.clock; }
+  NotificationCenter& notifications() { return test_.notifications; }
+  ScriptedRandom& random() { return test_.random; }
   Services& services() { return *services_; }
   ConsoleCapture& console() { return console_; }
   FeedbackLog& feedback() { return window_->feedback(); }
@@ -72,10 +76,7 @@ class UiHarness {
   void check(const std::string& what, const std::string& error);
 
   ConsoleCapture console_;
-  std::unique_ptr<KeyValueStore> store_;
-  NotificationCenter notifications_;
-  ManualClock clock_;
-  ScriptedRandom random_{1};
+  TestGame test_;
   std::unique_ptr<Services> services_;
   Storyboard storyboard_;
   std::unique_ptr<PhoneWindow> window_;
