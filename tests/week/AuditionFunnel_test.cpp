@@ -5,6 +5,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,7 +28,7 @@ struct FunnelCase {
   std::vector<std::int64_t> ints;  // the integer draws, in order
   std::int64_t stage;              // afterwards
   Lines feed;
-  double experience;
+  std::optional<double> experience;  // the week's one gain, if any
 };
 
 void runCase(const FunnelCase& c) {
@@ -41,11 +42,12 @@ void runCase(const FunnelCase& c) {
   processWeekRolesAndReleases(t.game);
   EXPECT_EQ(t.game.allAuditionList[0].funnelStage, c.stage);
   EXPECT_EQ(t.state().myActivityFeed, c.feed);
-  EXPECT_DOUBLE_EQ(t.state().experiencePoints, c.experience);
+  EXPECT_DOUBLE_EQ(t.state().experiencePoints, c.experience.value_or(0));
   EXPECT_EQ(t.random.pendingInts(), 0u) << "every scripted draw is used, and no more";
-  if (c.experience > 0) {
+  if (c.experience) {
     ASSERT_EQ(t.game.allWeeklyExperienceList.size(), 1u);
-    EXPECT_DOUBLE_EQ(t.game.allWeeklyExperienceList[0].experiencePoints, c.experience);
+    EXPECT_EQ(t.game.allWeeklyExperienceList[0].title, "Audition");
+    EXPECT_DOUBLE_EQ(t.game.allWeeklyExperienceList[0].experiencePoints, *c.experience);
   } else {
     EXPECT_TRUE(t.game.allWeeklyExperienceList.empty());
   }
@@ -60,27 +62,27 @@ TEST(AuditionFunnel, SubmissionsAreInvitedClosedOrKeptWaiting) {
     s.showreelScore = 30;
   };
   const FunnelCase cases[] = {
-      {"the audition week has come: closed silently", 13, kAsIs, {}, kStageClosed, {}, 0},
+      {"the audition week has come: closed silently", 13, kAsIs, {}, kStageClosed, {}, std::nullopt},
       {"showreel at the difficulty, one in three", 10, strongShowreel, {1}, kStageInvited,
        {"You were invited to audition for Night Shift in 2 week(s)."}, 3.0},
-      {"showreel at the difficulty, the other two: waits", 10, strongShowreel, {0, 2}, kStageSubmitted, {}, 0},
+      {"showreel at the difficulty, the other two: waits", 10, strongShowreel, {0, 2}, kStageSubmitted, {}, std::nullopt},
       {"showreel at the difficulty, fails then silence", 10, strongShowreel, {2, 1}, kStageClosed,
-       {"You never heard back after applying for Night Shift."}, 0},
+       {"You never heard back after applying for Night Shift."}, std::nullopt},
       {"weak showreel beats the draw (3 + 1 < 5)", 10, kAsIs, {3, 1}, kStageInvited,
        {"You were invited to audition for Night Shift in 2 week(s)."}, 3.0},
       {"weak showreel loses the draw (4 + 1 = 5): silence", 10, kAsIs, {4, 1}, kStageClosed,
-       {"You never heard back after applying for Night Shift."}, 0},
-      {"weak showreel loses the draw, no silence", 10, kAsIs, {4, 0}, kStageSubmitted, {}, 0},
+       {"You never heard back after applying for Night Shift."}, std::nullopt},
+      {"weak showreel loses the draw, no silence", 10, kAsIs, {4, 0}, kStageSubmitted, {}, std::nullopt},
       {"a commercial is invited with a fifteenth", 10, commercial, {1}, kStageInvited,
        {"You were invited to audition for a commercial in 2 week(s)."}, 2.0},
       {"a commercial hears nothing", 10, commercial, {0, 1}, kStageClosed,
-       {"You never heard back after applying for a commercial."}, 0},
+       {"You never heard back after applying for a commercial."}, std::nullopt},
       {"an investment is invited without a test or a line", 10,
        [](Audition& a, GameState&) {
          a.didAct = 0;
          a.role = "None";
        },
-       {}, kStageInvited, {}, 0},
+       {}, kStageInvited, {}, std::nullopt},
       {"an invested-in commercial still gets its line", 10,
        [](Audition& a, GameState&) {
          a.didAct = 0;
@@ -92,22 +94,22 @@ TEST(AuditionFunnel, SubmissionsAreInvitedClosedOrKeptWaiting) {
          a.didAct = 0;
          a.isPrincipal = 2;
        },
-       {}, kStageSubmitted, {}, 0},
+       {}, kStageSubmitted, {}, std::nullopt},
       {"an own studio project closes in its audition week", 13,
        [](Audition& a, GameState&) {
          a.didAct = 0;
          a.isPrincipal = 2;
        },
-       {}, kStageClosed, {}, 0},
+       {}, kStageClosed, {}, std::nullopt},
       {"a difficulty that is not a number counts as 0 and gains nothing", 10,
        [](Audition& a, GameState&) { a.auditionDifficulty = std::numeric_limits<double>::quiet_NaN(); }, {1},
-       kStageInvited, {"You were invited to audition for Night Shift in 2 week(s)."}, 0},
+       kStageInvited, {"You were invited to audition for Night Shift in 2 week(s)."}, 0.0},
       {"a difficulty below 1 draws rand(0) as 0 instead of failing", 10,
        [](Audition& a, GameState& s) {
          a.auditionDifficulty = 0.5;
          s.showreelScore = -10;
        },
-       {99, 1}, kStageClosed, {"You never heard back after applying for Night Shift."}, 0},
+       {99, 1}, kStageClosed, {"You never heard back after applying for Night Shift."}, std::nullopt},
   };
   for (const auto& c : cases) runCase(c);
 }
@@ -126,32 +128,32 @@ TEST(AuditionFunnel, AuditionsBookOrRejectOnlyInTheirWeek) {
   const std::string rejected = "You auditioned for Night Shift but you were not selected for the role.";
   const FunnelCase cases[] = {
       {"rating at the difficulty, one in three books", 13, invited, {1}, kStageBooked, {booked}, 10.0},
-      {"rating at the difficulty, the other two reject", 13, invited, {2}, kStageInvited, {rejected}, 0},
+      {"rating at the difficulty, the other two reject", 13, invited, {2}, kStageInvited, {rejected}, std::nullopt},
       {"rating below: the draw 1...d under the rating, then one in three", 13, invitedWith(20.0, kFeatureFilm),
        {19, 1}, kStageBooked, {booked}, 10.0},
       {"rating below: a draw at the rating rejects at once", 13, invitedWith(20.0, kFeatureFilm), {20},
-       kStageInvited, {rejected}, 0},
+       kStageInvited, {rejected}, std::nullopt},
       {"a commercial is booked", 13, invitedWith(40.0, kCommercial), {1}, kStageBooked,
        {"You auditioned for a commercial and the cast director offered you the role. Shooting begins in 2 "
         "week(s)."},
        10.0},
       {"a commercial is rejected", 13, invitedWith(40.0, kCommercial), {0}, kStageInvited,
-       {"You auditioned for a commercial but you were not selected for the role."}, 0},
+       {"You auditioned for a commercial but you were not selected for the role."}, std::nullopt},
       {"an investment is booked without a test or a line", 13,
        [](Audition& a, GameState&) {
          a.funnelStage = kStageInvited;
          a.didAct = 0;
        },
-       {}, kStageBooked, {}, 0},
-      {"before the audition week nothing happens", 12, invited, {}, kStageInvited, {}, 0},
-      {"a rejected audition stays silent afterwards", 14, invited, {}, kStageInvited, {}, 0},
+       {}, kStageBooked, {}, std::nullopt},
+      {"before the audition week nothing happens", 12, invited, {}, kStageInvited, {}, std::nullopt},
+      {"a rejected audition stays silent afterwards", 14, invited, {}, kStageInvited, {}, std::nullopt},
       {"an empty range 1...d (d below 1) takes 1", 13,
        [](Audition& a, GameState&) {
          a.funnelStage = kStageInvited;
          a.auditionDifficulty = 0.5;
          a.rehearsalRating = -5.0;
        },
-       {7}, kStageInvited, {rejected}, 0},
+       {7}, kStageInvited, {rejected}, std::nullopt},
   };
   for (const auto& c : cases) runCase(c);
 }

@@ -217,7 +217,7 @@ TEST_F(CinemaRunTest, EachOfSevenWeeksTakesAShareOfTheOpening) {
     SCOPED_TRACE(w);
     weekOut(w);
     // ((7 - w) / 10 + 2^(100 / 100) - 1) × 0.5, with a real tenth.
-    const double f = (static_cast<double>(7 - w) / 10 + 1) * 0.5;
+    const double f = (static_cast<double>(7 - w) / 10 + std::pow(2.0, 1.0) - 1) * 0.5;
     factors += f;
     EXPECT_DOUBLE_EQ(t.game.allBoxOfficeList[0].boxOfficeWeeklyEarnings.back(), f * 1'000'000);
     EXPECT_TRUE(run.boxOfficeChanged);
