@@ -64,8 +64,10 @@ TEST(BookingRatingRolls, TheRatingLandsBetweenAFloorAndAQuarterOfTheTerms) {
     const double terms = c.experience / 100 + g + 0.75 * c.trait1 + c.bonus;
     // Scripted draws beyond the range are held at its ends.
     t.random.reals({-1e9, 1e9});
-    EXPECT_DOUBLE_EQ(initialRehearsalRating(s, t.random, c.bonus), std::round((terms + c.lo) / 5 * 100) / 100);
-    EXPECT_DOUBLE_EQ(initialRehearsalRating(s, t.random, c.bonus), std::round((terms + c.hi) / 5 * 100) / 100);
+    EXPECT_DOUBLE_EQ(initialRehearsalRating(s, t.random, c.bonus),
+                     std::round((terms + c.lo) / 5 * 100) / 100);
+    EXPECT_DOUBLE_EQ(initialRehearsalRating(s, t.random, c.bonus),
+                     std::round((terms + c.hi) / 5 * 100) / 100);
   }
 }
 

@@ -63,53 +63,113 @@ TEST(AuditionFunnel, SubmissionsAreInvitedClosedOrKeptWaiting) {
   };
   const FunnelCase cases[] = {
       {"the audition week has come: closed silently", 13, kAsIs, {}, kStageClosed, {}, std::nullopt},
-      {"showreel at the difficulty, one in three", 10, strongShowreel, {1}, kStageInvited,
-       {"You were invited to audition for Night Shift in 2 week(s)."}, 3.0},
-      {"showreel at the difficulty, the other two: waits", 10, strongShowreel, {0, 2}, kStageSubmitted, {}, std::nullopt},
-      {"showreel at the difficulty, fails then silence", 10, strongShowreel, {2, 1}, kStageClosed,
-       {"You never heard back after applying for Night Shift."}, std::nullopt},
-      {"weak showreel beats the draw (3 + 1 < 5)", 10, kAsIs, {3, 1}, kStageInvited,
-       {"You were invited to audition for Night Shift in 2 week(s)."}, 3.0},
-      {"weak showreel loses the draw (4 + 1 = 5): silence", 10, kAsIs, {4, 1}, kStageClosed,
-       {"You never heard back after applying for Night Shift."}, std::nullopt},
+      {"showreel at the difficulty, one in three",
+       10,
+       strongShowreel,
+       {1},
+       kStageInvited,
+       {"You were invited to audition for Night Shift in 2 week(s)."},
+       3.0},
+      {"showreel at the difficulty, the other two: waits",
+       10,
+       strongShowreel,
+       {0, 2},
+       kStageSubmitted,
+       {},
+       std::nullopt},
+      {"showreel at the difficulty, fails then silence",
+       10,
+       strongShowreel,
+       {2, 1},
+       kStageClosed,
+       {"You never heard back after applying for Night Shift."},
+       std::nullopt},
+      {"weak showreel beats the draw (3 + 1 < 5)",
+       10,
+       kAsIs,
+       {3, 1},
+       kStageInvited,
+       {"You were invited to audition for Night Shift in 2 week(s)."},
+       3.0},
+      {"weak showreel loses the draw (4 + 1 = 5): silence",
+       10,
+       kAsIs,
+       {4, 1},
+       kStageClosed,
+       {"You never heard back after applying for Night Shift."},
+       std::nullopt},
       {"weak showreel loses the draw, no silence", 10, kAsIs, {4, 0}, kStageSubmitted, {}, std::nullopt},
-      {"a commercial is invited with a fifteenth", 10, commercial, {1}, kStageInvited,
-       {"You were invited to audition for a commercial in 2 week(s)."}, 2.0},
-      {"a commercial hears nothing", 10, commercial, {0, 1}, kStageClosed,
-       {"You never heard back after applying for a commercial."}, std::nullopt},
-      {"an investment is invited without a test or a line", 10,
+      {"a commercial is invited with a fifteenth",
+       10,
+       commercial,
+       {1},
+       kStageInvited,
+       {"You were invited to audition for a commercial in 2 week(s)."},
+       2.0},
+      {"a commercial hears nothing",
+       10,
+       commercial,
+       {0, 1},
+       kStageClosed,
+       {"You never heard back after applying for a commercial."},
+       std::nullopt},
+      {"an investment is invited without a test or a line",
+       10,
        [](Audition& a, GameState&) {
          a.didAct = 0;
          a.role = "None";
        },
-       {}, kStageInvited, {}, std::nullopt},
-      {"an invested-in commercial still gets its line", 10,
+       {},
+       kStageInvited,
+       {},
+       std::nullopt},
+      {"an invested-in commercial still gets its line",
+       10,
        [](Audition& a, GameState&) {
          a.didAct = 0;
          a.typeOfFilm = kCommercial;
        },
-       {}, kStageInvited, {"You were invited to audition for a commercial in 2 week(s)."}, 2.0},
-      {"an own studio project waits for the studio screens", 10,
+       {},
+       kStageInvited,
+       {"You were invited to audition for a commercial in 2 week(s)."},
+       2.0},
+      {"an own studio project waits for the studio screens",
+       10,
        [](Audition& a, GameState&) {
          a.didAct = 0;
          a.isPrincipal = 2;
        },
-       {}, kStageSubmitted, {}, std::nullopt},
-      {"an own studio project closes in its audition week", 13,
+       {},
+       kStageSubmitted,
+       {},
+       std::nullopt},
+      {"an own studio project closes in its audition week",
+       13,
        [](Audition& a, GameState&) {
          a.didAct = 0;
          a.isPrincipal = 2;
        },
-       {}, kStageClosed, {}, std::nullopt},
-      {"a difficulty that is not a number counts as 0 and gains nothing", 10,
-       [](Audition& a, GameState&) { a.auditionDifficulty = std::numeric_limits<double>::quiet_NaN(); }, {1},
-       kStageInvited, {"You were invited to audition for Night Shift in 2 week(s)."}, 0.0},
-      {"a difficulty below 1 draws rand(0) as 0 instead of failing", 10,
+       {},
+       kStageClosed,
+       {},
+       std::nullopt},
+      {"a difficulty that is not a number counts as 0 and gains nothing",
+       10,
+       [](Audition& a, GameState&) { a.auditionDifficulty = std::numeric_limits<double>::quiet_NaN(); },
+       {1},
+       kStageInvited,
+       {"You were invited to audition for Night Shift in 2 week(s)."},
+       0.0},
+      {"a difficulty below 1 draws rand(0) as 0 instead of failing",
+       10,
        [](Audition& a, GameState& s) {
          a.auditionDifficulty = 0.5;
          s.showreelScore = -10;
        },
-       {99, 1}, kStageClosed, {"You never heard back after applying for Night Shift."}, std::nullopt},
+       {99, 1},
+       kStageClosed,
+       {"You never heard back after applying for Night Shift."},
+       std::nullopt},
   };
   for (const auto& c : cases) runCase(c);
 }
@@ -124,36 +184,70 @@ TEST(AuditionFunnel, AuditionsBookOrRejectOnlyInTheirWeek) {
     };
   };
   const std::string booked =
-      "You auditioned for Night Shift and the cast director offered you the role. Shooting begins in 2 week(s).";
+      "You auditioned for Night Shift and the cast director offered you the role. Shooting begins in 2 "
+      "week(s).";
   const std::string rejected = "You auditioned for Night Shift but you were not selected for the role.";
   const FunnelCase cases[] = {
       {"rating at the difficulty, one in three books", 13, invited, {1}, kStageBooked, {booked}, 10.0},
-      {"rating at the difficulty, the other two reject", 13, invited, {2}, kStageInvited, {rejected}, std::nullopt},
-      {"rating below: the draw 1...d under the rating, then one in three", 13, invitedWith(20.0, kFeatureFilm),
-       {19, 1}, kStageBooked, {booked}, 10.0},
-      {"rating below: a draw at the rating rejects at once", 13, invitedWith(20.0, kFeatureFilm), {20},
-       kStageInvited, {rejected}, std::nullopt},
-      {"a commercial is booked", 13, invitedWith(40.0, kCommercial), {1}, kStageBooked,
+      {"rating at the difficulty, the other two reject",
+       13,
+       invited,
+       {2},
+       kStageInvited,
+       {rejected},
+       std::nullopt},
+      {"rating below: the draw 1...d under the rating, then one in three",
+       13,
+       invitedWith(20.0, kFeatureFilm),
+       {19, 1},
+       kStageBooked,
+       {booked},
+       10.0},
+      {"rating below: a draw at the rating rejects at once",
+       13,
+       invitedWith(20.0, kFeatureFilm),
+       {20},
+       kStageInvited,
+       {rejected},
+       std::nullopt},
+      {"a commercial is booked",
+       13,
+       invitedWith(40.0, kCommercial),
+       {1},
+       kStageBooked,
        {"You auditioned for a commercial and the cast director offered you the role. Shooting begins in 2 "
         "week(s)."},
        10.0},
-      {"a commercial is rejected", 13, invitedWith(40.0, kCommercial), {0}, kStageInvited,
-       {"You auditioned for a commercial but you were not selected for the role."}, std::nullopt},
-      {"an investment is booked without a test or a line", 13,
+      {"a commercial is rejected",
+       13,
+       invitedWith(40.0, kCommercial),
+       {0},
+       kStageInvited,
+       {"You auditioned for a commercial but you were not selected for the role."},
+       std::nullopt},
+      {"an investment is booked without a test or a line",
+       13,
        [](Audition& a, GameState&) {
          a.funnelStage = kStageInvited;
          a.didAct = 0;
        },
-       {}, kStageBooked, {}, std::nullopt},
+       {},
+       kStageBooked,
+       {},
+       std::nullopt},
       {"before the audition week nothing happens", 12, invited, {}, kStageInvited, {}, std::nullopt},
       {"a rejected audition stays silent afterwards", 14, invited, {}, kStageInvited, {}, std::nullopt},
-      {"an empty range 1...d (d below 1) takes 1", 13,
+      {"an empty range 1...d (d below 1) takes 1",
+       13,
        [](Audition& a, GameState&) {
          a.funnelStage = kStageInvited;
          a.auditionDifficulty = 0.5;
          a.rehearsalRating = -5.0;
        },
-       {7}, kStageInvited, {rejected}, std::nullopt},
+       {7},
+       kStageInvited,
+       {rejected},
+       std::nullopt},
   };
   for (const auto& c : cases) runCase(c);
 }
@@ -170,34 +264,71 @@ struct WrapCase {
 
 TEST(AuditionFunnel, ABookingWrapsInItsShootingWeekIntoAFilm) {
   const WrapCase cases[] = {
-      {"an acted feature film", [](Audition&) {}, {1, 100}, "You wrapped filming for Night Shift.", 25.0, "PG-13",
+      {"an acted feature film",
+       [](Audition&) {},
+       {1, 100},
+       "You wrapped filming for Night Shift.",
+       25.0,
+       "PG-13",
        165},
       {"an acted third season",
        [](Audition& a) {
          a.typeOfFilm = kTelevisionSeries;
          a.seasonNumber = 3;
        },
-       {2, 3}, "You wrapped filming for Night Shift Season 3.", 25.0, "TV-MA", 45},
+       {2, 3},
+       "You wrapped filming for Night Shift Season 3.",
+       25.0,
+       "TV-MA",
+       45},
       {"a first season names no season",
        [](Audition& a) {
          a.typeOfFilm = kTelevisionSeries;
          a.seasonNumber = 1;
        },
-       {0, 0}, "You wrapped filming for Night Shift.", 25.0, "TV-PG", 30},
-      {"a commercial", [](Audition& a) { a.typeOfFilm = kCommercial; }, {}, "You wrapped filming for a commercial.",
-       10.0, "", 0},
-      {"a student film", [](Audition& a) { a.typeOfFilm = kStudentFilm; }, {0, 55},
-       "You wrapped filming for Night Shift.", 25.0, "PG", 60},
-      {"a short film", [](Audition& a) { a.typeOfFilm = kShortFilm; }, {2, 0}, "You wrapped filming for Night Shift.",
-       25.0, "R", 20},
-      {"an investment", [](Audition& a) { a.didAct = 0; }, {0, 0},
-       "Filming wrapped for Night Shift, a film you invested in.", 0, "PG", 65},
+       {0, 0},
+       "You wrapped filming for Night Shift.",
+       25.0,
+       "TV-PG",
+       30},
+      {"a commercial",
+       [](Audition& a) { a.typeOfFilm = kCommercial; },
+       {},
+       "You wrapped filming for a commercial.",
+       10.0,
+       "",
+       0},
+      {"a student film",
+       [](Audition& a) { a.typeOfFilm = kStudentFilm; },
+       {0, 55},
+       "You wrapped filming for Night Shift.",
+       25.0,
+       "PG",
+       60},
+      {"a short film",
+       [](Audition& a) { a.typeOfFilm = kShortFilm; },
+       {2, 0},
+       "You wrapped filming for Night Shift.",
+       25.0,
+       "R",
+       20},
+      {"an investment",
+       [](Audition& a) { a.didAct = 0; },
+       {0, 0},
+       "Filming wrapped for Night Shift, a film you invested in.",
+       0,
+       "PG",
+       65},
       {"an own film",
        [](Audition& a) {
          a.didAct = 0;
          a.isPrincipal = 2;
        },
-       {0, 0}, "Filming wrapped for Night Shift, a film you directed and produced.", 0, "PG", 65},
+       {0, 0},
+       "Filming wrapped for Night Shift, a film you directed and produced.",
+       0,
+       "PG",
+       65},
       {"an own series",
        [](Audition& a) {
          a.didAct = 0;
@@ -205,9 +336,12 @@ TEST(AuditionFunnel, ABookingWrapsInItsShootingWeekIntoAFilm) {
          a.typeOfFilm = kTelevisionSeries;
        },
        {0, 6},
-       "Filming wrapped for Night Shift, a TV-Series you directed and produced. Pitch it to networks prior to "
+       "Filming wrapped for Night Shift, a TV-Series you directed and produced. Pitch it to networks prior "
+       "to "
        "release.",
-       0, "TV-PG", 60},
+       0,
+       "TV-PG",
+       60},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -289,7 +423,9 @@ TEST(AuditionFunnel, TheWrappedFilmCopiesItsAudition) {
 TEST(AuditionFunnel, OnlyAFeatureFilmContinuingAnEarlierOneIsASequel) {
   struct Case {
     std::int64_t type, season, parent, sequel;
-  } cases[] = {{kFeatureFilm, 2, 5, 2}, {kFeatureFilm, 2, 0, 0}, {kFeatureFilm, 1, 5, 0},
+  } cases[] = {{kFeatureFilm, 2, 5, 2},
+               {kFeatureFilm, 2, 0, 0},
+               {kFeatureFilm, 1, 5, 0},
                {kTelevisionSeries, 2, 5, 0}};
   for (const auto& c : cases) {
     TestGame t;
@@ -301,7 +437,8 @@ TEST(AuditionFunnel, OnlyAFeatureFilmContinuingAnEarlierOneIsASequel) {
     role.parentSeriesFilmId = c.parent;
     t.game.allAuditionList = {role};
     processWeekRolesAndReleases(t.game);
-    EXPECT_EQ(t.game.allFilmList.at(0).sequelNumber, c.sequel) << c.type << " " << c.season << " " << c.parent;
+    EXPECT_EQ(t.game.allFilmList.at(0).sequelNumber, c.sequel)
+        << c.type << " " << c.season << " " << c.parent;
   }
 }
 
@@ -344,9 +481,9 @@ TEST(AuditionFunnel, AnEmptyWeekStoresItsThreeListsAndSettlesTheFans) {
   t.random.reals({0.6});
   WriteLog log(t.game);
   processWeekRolesAndReleases(t.game);
-  EXPECT_EQ(log.keys, (std::vector<std::string>{"saveAllAuditionList", "saveAllFilmList",
-                                                "saveAllWeeklyExperienceList", "followerCount", "totalFans",
-                                                "experiencePoints"}));
+  EXPECT_EQ(log.keys,
+            (std::vector<std::string>{"saveAllAuditionList", "saveAllFilmList", "saveAllWeeklyExperienceList",
+                                      "followerCount", "totalFans", "experiencePoints"}));
   EXPECT_TRUE(t.game.allWeeklyExperienceList.empty());
   EXPECT_EQ(t.state().totalFans, 10);
   EXPECT_EQ(t.state().followerCount, 6);

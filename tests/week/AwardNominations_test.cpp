@@ -99,12 +99,13 @@ TEST_F(AwardNominationsTest, TheFilmShowNominatesRollsWinnersAndInventsRivals) {
   t.random.flips({true, false, true});
   nominateFilmAwards(t.game);
 
-  const Award lead{2, 0, 7, kFeatureFilm, "Film 7", 0, "Actor in a Leading Role", "Cademy Awards", 2026,
-                   "Ada Stone", 1, rivalNames(true), rivalTitles()};
-  const Award directing{8, 4, 7, kFeatureFilm, "Film 7", 0, "Directing", "Cademy Awards", 2026, "Dee Rector", 0,
-                        {}, {}};
-  const Award picture{11, 5, 7, kFeatureFilm, "Film 7", 0, "Best Picture", "Cademy Awards", 2026, "Dee Rector", 1,
-                      {}, {}};
+  const Award lead{
+      2,    0,           7, kFeatureFilm,     "Film 7",     0, "Actor in a Leading Role", "Cademy Awards",
+      2026, "Ada Stone", 1, rivalNames(true), rivalTitles()};
+  const Award directing{8, 4,  7, kFeatureFilm, "Film 7", 0, "Directing", "Cademy Awards", 2026, "Dee Rector",
+                        0, {}, {}};
+  const Award picture{
+      11, 5, 7, kFeatureFilm, "Film 7", 0, "Best Picture", "Cademy Awards", 2026, "Dee Rector", 1, {}, {}};
   EXPECT_EQ(t.game.allMovieAwards, (std::vector<Award>{lead, directing, picture}));
   // One step per film and category, two more per nomination.
   EXPECT_EQ(t.state().awardId, 13);

@@ -21,8 +21,8 @@ TEST(FansFromTitles, TheMultiplierGrowsATenthForEachTenfold) {
   const struct {
     std::int64_t fans;
     double multiplier;
-  } cases[] = {{0, 1.0},         {100, 1.0},         {101, 1.1},         {1'000, 1.1},
-               {1'001, 1.2},     {10'001, 1.3},      {100'001, 1.4},     {1'000'001, 1.5},
+  } cases[] = {{0, 1.0},          {100, 1.0},         {101, 1.1},         {1'000, 1.1},
+               {1'001, 1.2},      {10'001, 1.3},      {100'001, 1.4},     {1'000'001, 1.5},
                {10'000'001, 1.6}, {100'000'000, 1.6}, {100'000'001, 1.7}, {-1, 1.7}};
   for (const auto& c : cases) EXPECT_DOUBLE_EQ(fanMultiplier(c.fans), c.multiplier) << c.fans;
 }

@@ -61,19 +61,85 @@ struct ScoreCase {
 TEST_F(ReleasesTest, AReleaseIsScoredByTheQualityOfItsTitle) {
   const ScoreCase cases[] = {
       // Quality 3: Q 10, D 1, so the rating is exactly 1.0 and the metascore 5...10.
-      {"poor feature", 3, kFeatureFilm, {1.0, 1.0}, {7, 8, 4, 100, 3}, 1.0, 8, &releaseReviewsPoor(), 4, 125, 4},
-      {"poor student film", 20, kStudentFilm, {1.5, 1.75}, {7, 9, 0, 9, 4}, 1.75, 9, &releaseReviewsPoor(), 0, 10, 5},
-      {"mixed series", 50, kTelevisionSeries, {3.0, 4.5}, {30, 45, 62, 99000, 45}, 4.5, 45, &releaseReviewsMixed(),
-       62, 100000, 50},
-      {"mixed commercial: no votes", 50, kCommercial, {3.0, 4.5}, {30, 45, 1}, 4.5, 45, &releaseReviewsMixed(), 1, 0,
+      {"poor feature",
+       3,
+       kFeatureFilm,
+       {1.0, 1.0},
+       {7, 8, 4, 100, 3},
+       1.0,
+       8,
+       &releaseReviewsPoor(),
+       4,
+       125,
+       4},
+      {"poor student film",
+       20,
+       kStudentFilm,
+       {1.5, 1.75},
+       {7, 9, 0, 9, 4},
+       1.75,
+       9,
+       &releaseReviewsPoor(),
+       0,
+       10,
+       5},
+      {"mixed series",
+       50,
+       kTelevisionSeries,
+       {3.0, 4.5},
+       {30, 45, 62, 99000, 45},
+       4.5,
+       45,
+       &releaseReviewsMixed(),
+       62,
+       100000,
+       50},
+      {"mixed commercial: no votes",
+       50,
+       kCommercial,
+       {3.0, 4.5},
+       {30, 45, 1},
+       4.5,
+       45,
+       &releaseReviewsMixed(),
+       1,
+       0,
        0},
-      // Quality 80: rating 3...11, 10 or more drawn again in 8...10; metascore 100 drawn again as 90 + rand(11).
-      {"good feature, both redrawn", 80, kFeatureFilm, {5.0, 10.5, 9.25}, {50, 100, 68, 0, 0, 4}, 9.25, 94,
-       &releaseReviewsGood(), 68, 1000, 5},
-      {"good short film", 100, kShortFilm, {5.0, 6.0}, {50, 70, 3, 990, 95}, 6.0, 70, &releaseReviewsGood(), 3, 1000,
+      // Quality 80: rating 3...11, 10 or more drawn again in 8...10; metascore 100 drawn again as 90 +
+      // rand(11).
+      {"good feature, both redrawn",
+       80,
+       kFeatureFilm,
+       {5.0, 10.5, 9.25},
+       {50, 100, 68, 0, 0, 4},
+       9.25,
+       94,
+       &releaseReviewsGood(),
+       68,
+       1000,
+       5},
+      {"good short film",
+       100,
+       kShortFilm,
+       {5.0, 6.0},
+       {50, 70, 3, 990, 95},
+       6.0,
+       70,
+       &releaseReviewsGood(),
+       3,
+       1000,
        100},
-      {"good student film", 100, kStudentFilm, {5.0, 6.0}, {50, 70, 3, 995, 20}, 6.0, 70, &releaseReviewsGood(), 3,
-       1000, 25},
+      {"good student film",
+       100,
+       kStudentFilm,
+       {5.0, 6.0},
+       {50, 70, 3, 995, 20},
+       6.0,
+       70,
+       &releaseReviewsGood(),
+       3,
+       1000,
+       25},
       // Quality 160 keeps its first draws, redrawn when too high, and has no review and no votes.
       {"beyond the bands", 160, kFeatureFilm, {12.0, 8.5}, {120, 5}, 8.5, 95, nullptr, 0, 0, 0},
   };
@@ -101,9 +167,9 @@ TEST_F(ReleasesTest, AReleaseIsScoredByTheQualityOfItsTitle) {
 TEST_F(ReleasesTest, AFeatureFilmOpensInEveryTerritoryWorthARow) {
   wrapped(kFeatureFilm, 3);
   role.budget = 10'000'000;
-  role.hypeRating = 100;  // 3^1: three times the base
+  role.hypeRating = 100;                              // 3^1: three times the base
   t.random.reals({1.0, 1.0}).ints({5, 10, 0, 0, 0});  // rating 1.0, metascore 10: score 10
-  t.random.reals({0.05});                              // the film's share of its budget
+  t.random.reals({0.05});                             // the film's share of its budget
   for (std::size_t i = 0; i < boxOfficeCountries().size(); ++i) t.random.reals({0.0});
   releaseTitle(t.game, role, run);
 
@@ -320,12 +386,12 @@ TEST_F(SeasonRunTest, TheHoldFactorFollowsTheScoreAndItsGaps) {
     double scripted;  // that draw
     double factor;
   } cases[] = {
-      {6.0, 0, true, 0.65, 0.65},      // s 3.0: 0.5...0.8
-      {6.001, 0, false, 0, 1.0},       // s 3.0005, between two bands
-      {10.0, 0, true, 0.84, 0.84},     // s 5.0: 0.6...0.85
-      {16.0, 40, true, 1.05, 1.05},    // s 10.0: 0.8...1.1
-      {-2.0, 0, false, 0, 1.0},        // below every band
-      {400.0, 200, false, 0, 1.0},     // above every band
+      {6.0, 0, true, 0.65, 0.65},    // s 3.0: 0.5...0.8
+      {6.001, 0, false, 0, 1.0},     // s 3.0005, between two bands
+      {10.0, 0, true, 0.84, 0.84},   // s 5.0: 0.6...0.85
+      {16.0, 40, true, 1.05, 1.05},  // s 10.0: 0.8...1.1
+      {-2.0, 0, false, 0, 1.0},      // below every band
+      {400.0, 200, false, 0, 1.0},   // above every band
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.rating);
@@ -402,12 +468,18 @@ struct TruncatedCase {
 
 TEST_F(ReleasesTest, PostMoneyIsAWholeNumberOfThousandsMillionsOrBillions) {
   const TruncatedCase cases[] = {
-      {-1, ""},          {0, "$0"},
-      {999.9, "$999"},   {1000, "$1K"},
-      {1999, "$1K"},     {999'999, "$999K"},
-      {1'000'000, "$1M"}, {1'500'000'000, "$1B"},
-      {999'999'999'999, "$999B"}, {1'000'000'000'000, ""},
-      {std::nan(""), ""}, {INFINITY, ""},
+      {-1, ""},
+      {0, "$0"},
+      {999.9, "$999"},
+      {1000, "$1K"},
+      {1999, "$1K"},
+      {999'999, "$999K"},
+      {1'000'000, "$1M"},
+      {1'500'000'000, "$1B"},
+      {999'999'999'999, "$999B"},
+      {1'000'000'000'000, ""},
+      {std::nan(""), ""},
+      {INFINITY, ""},
   };
   for (const auto& c : cases) EXPECT_EQ(truncatedCurrencyText(c.amount), c.text) << c.amount;
 }

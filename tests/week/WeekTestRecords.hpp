@@ -50,7 +50,8 @@ inline Audition nightShiftRole() {
 }
 
 // The Film that wrapping `audition` leaves, released with the given scores.
-inline Film releasedFilm(const Audition& audition, double imbdRating, std::int64_t metascore, double popularity) {
+inline Film releasedFilm(const Audition& audition, double imbdRating, std::int64_t metascore,
+                         double popularity) {
   Film f{};
   f.filmId = audition.filmId;
   f.typeOfFilm = audition.typeOfFilm;

@@ -31,7 +31,16 @@ TEST(WeeklyUpkeep, TheRefillTakesTheWeeksCommitmentsFromTheLargerOfLeftAndMaximu
   } cases[] = {
       {"a job and a class", 20, 100, 12, 0, 0, 0, 0, {runningClass(10, 3)}, 78},
       {"a bonus above the maximum carries over", 350, 100, 12, 0, 0, 0, 0, {runningClass(10, 3)}, 328},
-      {"a finished class costs nothing", 0, 100, 0, 0, 0, 0, 0, {runningClass(10, 0), runningClass(5, -1)}, 100},
+      {"a finished class costs nothing",
+       0,
+       100,
+       0,
+       0,
+       0,
+       0,
+       0,
+       {runningClass(10, 0), runningClass(5, -1)},
+       100},
       {"every commitment counts", 0, 100, 1, 2, 3, 4, 5, {runningClass(6, 1), runningClass(7, 9)}, 72},
       {"never below 0", 0, 100, 60, 0, 30, 20, 0, {}, 0},
   };
@@ -64,8 +73,8 @@ TEST(WeeklyUpkeep, AJobContractCountsDownThenClearsAWeekLater) {
   EXPECT_EQ(s.weeklyJobContractRemaining, 0);
   EXPECT_DOUBLE_EQ(s.weeklyJobIncome, 300);
   EXPECT_EQ(s.weeklyEnergyCost, 12);
-  EXPECT_EQ(log.keys, (std::vector<std::string>{"weeklyJobContractRemaining", "totalCashAvailable", "weeklyJobIncome",
-                                                "weeklyEnergyCost"}));
+  EXPECT_EQ(log.keys, (std::vector<std::string>{"weeklyJobContractRemaining", "totalCashAvailable",
+                                                "weeklyJobIncome", "weeklyEnergyCost"}));
   advanceJobContract(t.game);
   EXPECT_EQ(s.weeklyJobContractRemaining, 0);
   EXPECT_DOUBLE_EQ(s.weeklyJobIncome, 0);
@@ -143,7 +152,8 @@ TEST(WeeklyUpkeep, AManagerMayTakeAnInterestInWeeks15_30And45) {
     EXPECT_EQ(t.random.pendingInts(), 0u);
     EXPECT_EQ(t.state().numberOfInterestedManagers, c.interested ? 3 : 2);
     if (c.interested) {
-      EXPECT_EQ(t.state().myActivityFeed, std::vector<std::string>{"A new manager is interested in working for you."});
+      EXPECT_EQ(t.state().myActivityFeed,
+                std::vector<std::string>{"A new manager is interested in working for you."});
       EXPECT_EQ(t.store->integerForKey("numberOfInterestedManagers"), 3);
     }
   }
