@@ -2,6 +2,7 @@
 
 #include "app/LaunchScreenViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "week/HomeViewController.hpp"
 
 namespace lumora {
 
@@ -9,6 +10,10 @@ void registerGameScreens(Storyboard& storyboard) {
   // Each subsystem adds its screens and segues here as they are built.
   storyboard.registerScreen<LaunchScreenViewController>("LaunchScreenViewController");
   storyboard.setInitialScreen("LaunchScreenViewController");
+
+  // The week: the home screen ends the week and presents the weekly summary.
+  storyboard.registerScreen<HomeViewController>("HomeViewController");
+  storyboard.registerSegue("HomeViewController", "goToWeeklySummary", "WeeklySummaryViewController");
 }
 
 }  // namespace lumora
