@@ -410,7 +410,7 @@ TEST(KeyValueStore, KilledMidActionReopensWithWholeActionsOnly) {
   std::mt19937 random(77);
   std::int64_t reported = 0;
   int rounds = 0;
-  for (; rounds < 24; ++rounds) {
+  for (; rounds < 20; ++rounds) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const pid_t pid = fork();

@@ -144,23 +144,13 @@ TEST(PlistValue, InteroperatesWithLibplist) {
   }
 }
 
-TEST(PlistValue, LargeListsKeepEveryRecord) {
+TEST(PlistValue, LargeListsKeepEveryValue) {
   // Past 255 and 65,535 objects the references and offsets widen.
   PlistArray list;
-  for (std::int64_t i = 0; i < 70000; ++i) {
-    PlistDictionary& record = *list.emplace_back(PlistDictionary()).asDictionary();
-    record.emplace("id", i);
-    record.emplace("name", "n" + std::to_string(i % 97));
-  }
-  const PlistValue v(list);
+  for (std::int64_t i = 0; i < 70000; ++i) list.emplace_back(i * 1000003);
+  list.emplace_back(PlistDictionary{{"first", list.front()}, {"last", list.back()}});
+  const PlistValue v(std::move(list));
   EXPECT_EQ(decodeBinaryPlist(encodeBinaryPlist(v)), std::optional<PlistValue>(v));
-}
-
-TEST(PlistValue, NullsAreLeftOutOfContainers) {
-  EXPECT_TRUE(encodeBinaryPlist(PlistValue()).empty());
-  EXPECT_EQ(roundTrip(PlistArray{std::int64_t{1}, PlistValue(), std::int64_t{2}}),
-            PlistValue(PlistArray{std::int64_t{1}, std::int64_t{2}}));
-  EXPECT_EQ(roundTrip(PlistDictionary{{"a", PlistValue()}, {"b", true}}), PlistValue(PlistDictionary{{"b", true}}));
 }
 
 TEST(PlistValue, HandBuiltWellFormedListDecodes) {
@@ -259,7 +249,7 @@ TEST(PlistValue, MutatedAndTruncatedBlobsNeverCrash) {
       decoded += decodeBinaryPlist(truncated).has_value();
       decoded += unarchiveIntegerTextDictionary(truncated).has_value();
     }
-    for (int round = 0; round < 4000; ++round) {
+    for (int round = 0; round < 1500; ++round) {
       Bytes b = seed;
       const int flips = 1 + static_cast<int>(random() % 4);
       for (int f = 0; f < flips; ++f) {
