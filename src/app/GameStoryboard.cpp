@@ -4,6 +4,7 @@
 #include "app/MovieManagementViewController.hpp"
 #include "app/SettingsViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "week/HomeViewController.hpp"
 
 namespace lumora {
 
@@ -49,6 +50,10 @@ void registerGameScreens(Storyboard& storyboard) {
   storyboard.registerScreen<SettingsViewController>("SettingsViewController");
   // The hub comes first; the whole save is loaded at launch, before it (AppSession).
   storyboard.setInitialScreen("MovieManagementViewController");
+
+  // The week: the home screen ends the week and presents the weekly summary.
+  storyboard.registerScreen<HomeViewController>("HomeViewController");
+  storyboard.registerSegue("HomeViewController", "goToWeeklySummary", "WeeklySummaryViewController");
 }
 
 }  // namespace lumora
