@@ -61,7 +61,9 @@ void AppSession::launch() {
   // screen depends on which one happens to be shown first.
   window_->runAction([this] {
     loadSavedGame(*game_);
-    window_->setRootScreen(storyboard_.initialScreen());
+    const std::vector<TabItem>& tabs = storyboard_.initialTabs();
+    if (tabs.empty()) window_->setRootScreen(storyboard_.initialScreen());
+    else window_->setRootTabs(tabs, initialTabIndex(*game_, tabs));
   });
   launched_ = true;
 }

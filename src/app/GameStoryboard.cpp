@@ -4,6 +4,7 @@
 #include "app/MovieManagementViewController.hpp"
 #include "app/SettingsViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "state/Game.hpp"
 #include "week/HomeViewController.hpp"
 
 namespace lumora {
@@ -35,7 +36,6 @@ void registerCareerHub(Storyboard& sb) {
       {"goToRottenBananas", "RottenBananaViewController"},
       {"goToSnapshot", "SnapshotViewController"},
       {"goToScreenplayPortfolio", "ScreenplayPortfolioViewController"},
-      {"goToSettings", "SettingsViewController"},
   };
   for (const auto& [identifier, destination] : segues)
     sb.registerSegue(hub, identifier, destination, SegueKind::Modal, PresentationStyle::FullScreen);
@@ -48,12 +48,25 @@ void registerGameScreens(Storyboard& storyboard) {
   registerCareerHub(storyboard);
   storyboard.registerScreen<EnterPlayerDetailsViewController>("EnterPlayerDetailsViewController");
   storyboard.registerScreen<SettingsViewController>("SettingsViewController");
-  // The hub comes first; the whole save is loaded at launch, before it (AppSession).
-  storyboard.setInitialScreen("MovieManagementViewController");
 
   // The week: the home screen ends the week and presents the weekly summary.
   storyboard.registerScreen<HomeViewController>("HomeViewController");
   storyboard.registerSegue("HomeViewController", "goToWeeklySummary", "WeeklySummaryViewController");
+
+  // The first screen is a tab bar; the whole save is loaded at launch, before any tab
+  // (AppSession), so no tab depends on another having loaded first.
+  storyboard.setInitialScreen("HomeViewController");
+  storyboard.setInitialTabs({{"HomeViewController", "Home", "🏠"},
+                             {"MovieManagementViewController", "Career", "🎬"},
+                             {"SettingsViewController", "Settings", "⚙️"}});
+}
+
+std::size_t initialTabIndex(const Game& game, const std::vector<TabItem>& tabs) {
+  // A new actor is named first: the career hub opens the form whenever it appears unnamed.
+  if (game.state.enterPlayerDetails != 0) return 0;
+  for (std::size_t i = 0; i < tabs.size(); ++i)
+    if (tabs[i].className == "MovieManagementViewController") return i;
+  return 0;
 }
 
 }  // namespace lumora

@@ -32,13 +32,7 @@ void MovieManagementViewController::loadView() {
   screen->setContentsMargins(16, 52, 16, 12);
   screen->setSpacing(10);
 
-  auto* header = new QHBoxLayout;
-  header->addWidget(screenTitleLabel(this, "🎬 Career"), 1);
-  settingsButton = outlet(new Button("⚙️", this), "settingsButton");
-  settingsButton->setTitleFont(uiFont("Avenir Next Medium", 26));
-  settingsButton->setFixedSize(44, 44);
-  header->addWidget(settingsButton);
-  screen->addLayout(header);
+  screen->addWidget(screenTitleLabel(this, "🎬 Career"));
 
   auto* scroll = new QScrollArea(this);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -174,7 +168,6 @@ void MovieManagementViewController::loadView() {
   showreelButton->onTap([this] { performSegue("goToShowreel"); });
   rottenBananasButton->onTap([this] { performSegue("goToRottenBananas"); });
   snapshotButton->onTap([this] { performSegue("goToSnapshot"); });
-  settingsButton->onTap([this] { performSegue("goToSettings"); });
 }
 
 void MovieManagementViewController::viewDidLoad() {

@@ -72,7 +72,6 @@ class MovieManagementViewController : public ViewController {
   Button* screenplayPortfolioButton = nullptr;
   Button* activityFeedButton = nullptr;
   Button* myStudioContentButton = nullptr;
-  Button* settingsButton = nullptr;
 
  private:
   void showStudioLabel();

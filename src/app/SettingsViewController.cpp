@@ -26,13 +26,7 @@ void SettingsViewController::loadView() {
   screen->setContentsMargins(16, 52, 16, 20);
   screen->setSpacing(12);
 
-  auto* header = new QHBoxLayout;
-  header->addWidget(screenTitleLabel(this, "⚙️ Settings"), 1);
-  closeButton = outlet(new Button("Done", this), "closeButton");
-  closeButton->setTitleFont(uiFont("Avenir Next Demi Bold", 17));
-  closeButton->setFixedSize(64, 44);
-  header->addWidget(closeButton);
-  screen->addLayout(header);
+  screen->addWidget(screenTitleLabel(this, "⚙️ Settings"));
 
   summaryView = outlet(cardView(this, QColor(Qt::white)), "summaryView");
   auto* summary = columnLayout(summaryView, 14, 8);
@@ -80,7 +74,6 @@ void SettingsViewController::loadView() {
   leaderboardButton->onTap([this] { checkGCLeaderboard(); });
   feedbackButton->onTap([this] { sendEmail(); });
   restartButton->onTap([this] { restartButtonAction(); });
-  closeButton->onTap([this] { closeButtonAction(); });
 }
 
 void SettingsViewController::viewDidLoad() {
@@ -134,7 +127,5 @@ void SettingsViewController::tryGameAction(int index) {
   UrlOpener& urls = services()->urls;
   if (UrlOpener::isValidUrl(address) && urls.canOpenURL(address)) urls.open(address);
 }
-
-void SettingsViewController::closeButtonAction() { dismiss(); }
 
 }  // namespace lumora

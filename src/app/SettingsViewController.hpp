@@ -30,7 +30,6 @@ class SettingsViewController : public ViewController {
   void restartButtonAction();
   void confirmRestart();
   void tryGameAction(int index);  // 1 ... 5
-  void closeButtonAction();
 
   // Outlets.
   View* summaryView = nullptr;
@@ -46,7 +45,6 @@ class SettingsViewController : public ViewController {
   View* headerView4 = nullptr;
   Button* leaderboardButton = nullptr;
   Button* feedbackButton = nullptr;
-  Button* closeButton = nullptr;
 
   const Color bluePaletteUI{0.71, 0.91, 0.98, 1.0};
   const Color purplePaletteUI{0.85, 0.75, 0.99, 1.0};

@@ -2,13 +2,15 @@
 
 #include <algorithm>
 
+#include "state/SafeConvert.hpp"
+
 namespace lumora {
 
 bool payForCastingSearch(Game& game) {
   GameState& s = game.state;
   if (s.totalEnergyAvailable < kCastingSearchEnergyCost) return false;
   s.totalEnergyAvailable -= kCastingSearchEnergyCost;
-  s.filmId += 1;
+  s.filmId = addSaturating(s.filmId, 1);
   game.save(&GameState::filmId, &GameState::totalEnergyAvailable);
   return true;
 }

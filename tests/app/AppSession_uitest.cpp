@@ -40,7 +40,9 @@ TEST(AppSessionTest, LaunchLoadsTheWholeSaveBeforeTheFirstScreenActs) {
   AppSession session(optionsFor(dir));
   ViewController* first = launch(session);
   ASSERT_NE(first, nullptr);
-  EXPECT_EQ(first->className(), "MovieManagementViewController");  // named: no form
+  EXPECT_EQ(first->className(), "HomeViewController");  // a named actor opens on the home tab
+  ASSERT_EQ(session.window().tabCount(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(session.window().tabScreen(i)->isViewLoaded()) << i;
   const Game& game = *session.game();
   EXPECT_EQ(game.state.totalCashAvailable, 4321.5);
   ASSERT_EQ(game.allAuditionList.size(), 1u);
@@ -55,7 +57,7 @@ TEST(AppSessionTest, TheCastingPulseShowsOnTheFirstLaunchOnly) {
     AppSession session(optionsFor(dir));
     ViewController* first = launch(session);
     ASSERT_NE(first, nullptr);
-    EXPECT_EQ(first->className(), "EnterPlayerDetailsViewController");  // a first launch
+    EXPECT_EQ(first->className(), "EnterPlayerDetailsViewController");  // a first launch: the hub's form
     auto* hub = dynamic_cast<MovieManagementViewController*>(session.window().rootScreen());
     ASSERT_NE(hub, nullptr);
     EXPECT_EQ(session.window().feedback().pulses, std::vector<std::string>{"castingButton"});

@@ -20,20 +20,13 @@ class SettingsTest : public ::testing::Test {
 
   SettingsViewController* showSettings() {
     ui.state().enterPlayerDetails = 1;
-    ui.show("MovieManagementViewController");
-    ui.tap("settingsButton");
+    ui.showTabs("Settings");
     ui.feedback().clear();
     return ui.top<SettingsViewController>();
   }
 
   UiHarness ui;
 };
-
-TEST_F(SettingsTest, TheHubOpensSettingsAndDoneClosesThem) {
-  ASSERT_NE(showSettings(), nullptr);
-  ui.tap("closeButton");
-  EXPECT_EQ(ui.top()->className(), "MovieManagementViewController");
-}
 
 TEST_F(SettingsTest, ButtonsHaveTheirColoursAndCorners) {
   auto* settings = showSettings();
@@ -173,8 +166,10 @@ TEST_F(SettingsTest, RestartStartsANewLifeWithTheVaultAndTheUpgrade) {
   EXPECT_TRUE(ui.game().allFilmList.empty());
   EXPECT_TRUE(ui.game().allAuditionList.empty());
 
-  // The hub redrew at once, and on its next appearance asks for the new actor.
-  ui.tap("closeButton");
+  // The home screen stored the new energy maximum in its redraw; the hub redrew at once and,
+  // on its next appearance, asks for the new actor.
+  EXPECT_EQ(ui.store().integerForKey("totalEnergyMax"), 400);
+  ui.selectTab("Career");
   EXPECT_EQ(ui.top()->className(), "EnterPlayerDetailsViewController");
   ui.type("artistNameField", "New Star");
   ui.tap("saveButton");

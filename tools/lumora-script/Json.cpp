@@ -42,7 +42,10 @@ struct Writer {
       return;
     }
     char buffer[64];
-    auto [end, ec] = std::to_chars(buffer, buffer + sizeof buffer, d);
+    // Whole amounts read as such (1000000, not 1e+06); others in the shortest exact form.
+    const bool whole = d == std::trunc(d) && std::fabs(d) < 1e15;
+    auto [end, ec] = whole ? std::to_chars(buffer, buffer + sizeof buffer, d, std::chars_format::fixed)
+                           : std::to_chars(buffer, buffer + sizeof buffer, d);
     out.append(buffer, ec == std::errc() ? end : buffer);
   }
   void operator()(const std::string& s) const { writeString(out, s); }

@@ -181,6 +181,10 @@ class Runner {
       if (w[1] != "left" && w[1] != "right") throw ScriptError{"swipe goes left or right, not \"" + w[1] + "\""};
       check(driver().swipe(w[1] == "left" ? D::Left : D::Right));
       ok(cmd);
+    } else if (cmd == "tab") {
+      need(1, "tab TITLE");
+      check(driver().selectTab(restAfter(line, 1)));
+      ok(cmd);
     } else if (cmd == "dismiss") {
       check(driver().dismiss());
       ok(cmd);
@@ -288,7 +292,7 @@ void usage() {
       "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
       "  seed N | locale NAME | launch | set KEY VALUE | state KEY... | store KEY | list NAME\n"
       "  show CLASS | screen | tap OUTLET | tap-row OUTLET ROW [SECTION] | type OUTLET TEXT\n"
-      "  select OUTLET INDEX | swipe left|right | dismiss | alert | answer TITLE\n"
+      "  select OUTLET INDEX | swipe left|right | tab TITLE | dismiss | alert | answer TITLE\n"
       "  advance SECONDS | screenshot FILE.png | log\n"
       "Prints one JSON object per line; stops with a non-zero exit at the first bad line.\n",
       stdout);

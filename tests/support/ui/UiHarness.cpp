@@ -35,6 +35,20 @@ ViewController* UiHarness::show(const std::string& className) {
   return top();
 }
 
+ViewController* UiHarness::showTabs(const std::string& selectedTitle) {
+  const std::vector<TabItem>& tabs = storyboard_.initialTabs();
+  std::size_t selected = tabs.size();
+  for (std::size_t i = 0; i < tabs.size(); ++i)
+    if (tabs[i].title == selectedTitle) selected = i;
+  if (selected == tabs.size()) {
+    ADD_FAILURE() << "no tab " << selectedTitle;
+    return nullptr;
+  }
+  window_->runAction([&] { window_->setRootTabs(tabs, selected); });
+  driver_->settle();
+  return top();
+}
+
 QWidget* UiHarness::find(const std::string& outlet) const {
   ViewController* screen = top();
   QWidget* widget = screen ? findOutlet(*screen, outlet) : nullptr;
@@ -57,6 +71,7 @@ void UiHarness::type(const std::string& outlet, const std::string& text) {
 void UiHarness::select(const std::string& outlet, int index) { check("select " + outlet, driver_->select(outlet, index)); }
 void UiHarness::swipe(SwipeGestureRecognizer::Direction direction) { check("swipe", driver_->swipe(direction)); }
 void UiHarness::answer(const std::string& actionTitle) { check("answer " + actionTitle, driver_->answer(actionTitle)); }
+void UiHarness::selectTab(const std::string& title) { check("tab " + title, driver_->selectTab(title)); }
 void UiHarness::dismiss() { check("dismiss", driver_->dismiss()); }
 
 void UiHarness::advance(double seconds) {

@@ -47,6 +47,8 @@ class UiHarness {
   void expectFailures(bool expect) { expectFailures_ = expect; }
 
   ViewController* show(const std::string& className);
+  // The storyboard's tab bar as the root, with the tab of this title shown.
+  ViewController* showTabs(const std::string& selectedTitle);
   ViewController* top() const { return window_->topScreen(); }
   template <class T>
   T* top() const {
@@ -67,6 +69,7 @@ class UiHarness {
   const AlertController* alert() const { return window_->presentedAlert(); }
   void answer(const std::string& actionTitle);
   void dismiss();
+  void selectTab(const std::string& title);
   void advance(double seconds);
   void settle() { driver_->settle(); }
   const std::vector<std::string>& segues() const { return window_->segueLog(); }
