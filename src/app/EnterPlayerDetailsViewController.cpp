@@ -38,12 +38,14 @@ void EnterPlayerDetailsViewController::loadView() {
   artistNameField = outlet(new TextField(summaryView), "artistNameField");
   artistNameField->setFont(uiFont("Avenir Next Medium", 18));
   artistNameField->setMinimumHeight(44);
-  artistNameField->setStyleSheet(QStringLiteral(
-      "QLineEdit { background: #F2F2F7; border: none; border-radius: 10px; padding: 0 12px; color: #1C1C1E; }"));
+  artistNameField->setStyleSheet(
+      QStringLiteral("QLineEdit { background: #F2F2F7; border: none; border-radius: 10px; padding: 0 12px; "
+                     "color: #1C1C1E; }"));
   form->addWidget(artistNameField);
   form->addSpacing(8);
   form->addWidget(sectionHeaderLabel(summaryView, "SEX"));
-  segmentController = outlet(new SegmentedControl({"♂️ Male", "♀️ Female"}, summaryView), "segmentController");
+  segmentController =
+      outlet(new SegmentedControl({"♂️ Male", "♀️ Female"}, summaryView), "segmentController");
   segmentController->setMinimumHeight(36);
   segmentController->setTitleAttributes(uiFont("Avenir Next Medium", 15), QColor(60, 60, 67), false);
   segmentController->setTitleAttributes(uiFont("Avenir Next Demi Bold", 15), QColor(28, 28, 30), true);
@@ -71,7 +73,9 @@ void EnterPlayerDetailsViewController::viewDidLoad() {
   artistNameField->setPlaceholder("Enter a name", toQColor(standardGrey()));
 }
 
-void EnterPlayerDetailsViewController::didTapView() { endEditing(); }
+void EnterPlayerDetailsViewController::didTapView() {
+  endEditing();
+}
 
 void EnterPlayerDetailsViewController::segmentControllerChanged() {
   const bool isMale = segmentController->selectedSegmentIndex() == 0;

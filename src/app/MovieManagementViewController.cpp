@@ -38,14 +38,17 @@ void MovieManagementViewController::loadView() {
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  scroll->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
   screen->addWidget(scroll, 1);
 
   summaryView = outlet(cardView(nullptr, QColor(255, 255, 255, 235)), "summaryView");
   scroll->setWidget(summaryView);
   auto* summary = columnLayout(summaryView, 12, 10);
 
-  castingButton = outlet(tileButton(summaryView, "🔎 SEARCH CASTING CALLS · ⚡️5", toQColor(accentPink()), 54, 17), "castingButton");
+  castingButton =
+      outlet(tileButton(summaryView, "🔎 SEARCH CASTING CALLS · ⚡️5", toQColor(accentPink()), 54, 17),
+             "castingButton");
   castingButton->setTitleColor(QColor(Qt::white));
   summary->addWidget(castingButton);
 
@@ -141,7 +144,8 @@ void MovieManagementViewController::loadView() {
 
   view10 = outlet(cardView(summaryView, kPanel), "view10");
   auto* studioLinks = rowLayout(view10, 10, 8);
-  myStudioContentButton = outlet(tileButton(view10, "🎞 My Studio Titles", kStudio, 40, 14), "myStudioContentButton");
+  myStudioContentButton =
+      outlet(tileButton(view10, "🎞 My Studio Titles", kStudio, 40, 14), "myStudioContentButton");
   screenplayPortfolioButton =
       outlet(tileButton(view10, "📜 My Screenplays", kStudio, 40, 14), "screenplayPortfolioButton");
   studioLinks->addWidget(myStudioContentButton);
@@ -176,10 +180,12 @@ void MovieManagementViewController::viewDidLoad() {
   showStudioLabel();
   for (View* view : {summaryView, view1, view2, view3, view4, view5, view6, view7, view8, view9, view10})
     view->setCornerRadius(10);
-  for (Button* button : {imbdButton, castingButton, showreelButton, rottenBananasButton}) button->setCornerRadius(8);
+  for (Button* button : {imbdButton, castingButton, showreelButton, rottenBananasButton})
+    button->setCornerRadius(8);
   snapshotButton->setCornerRadius(12);
-  for (Button* button : {button1, button2, button3, button4, button5, button7, button8, button10, button11,
-                         screenActorButton, activityFeedButton, myStudioContentButton, screenplayPortfolioButton})
+  for (Button* button :
+       {button1, button2, button3, button4, button5, button7, button8, button10, button11, screenActorButton,
+        activityFeedButton, myStudioContentButton, screenplayPortfolioButton})
     button->setCornerRadius(8);
   startCastingPulse();
 }
@@ -188,12 +194,15 @@ void MovieManagementViewController::viewDidAppear() {
   if (game_.state.enterPlayerDetails == 0) performSegue("goToPlayerDetails");
 }
 
-void MovieManagementViewController::onNotification(const Notification&) { showStudioLabel(); }
+void MovieManagementViewController::onNotification(const Notification&) {
+  showStudioLabel();
+}
 
 void MovieManagementViewController::showStudioLabel() {
   const GameState& s = game_.state;
   const bool hasStudio = s.isStudioLaunched != 0;
-  studioNameLabel->setText(hasStudio ? QString::fromStdString(s.myStudioName).toUpper().toStdString() : "LAUNCH STUDIO");
+  studioNameLabel->setText(hasStudio ? QString::fromStdString(s.myStudioName).toUpper().toStdString()
+                                     : "LAUNCH STUDIO");
   view10->setVisible(hasStudio);
 }
 
@@ -214,7 +223,8 @@ void MovieManagementViewController::castingButtonAction() {
     return;
   }
   consolePrint("default");
-  present(AlertController("⚡️ Not Enough Energy! ⚡️", "\nYou don't have the energy (5) to search through roles today.")
+  present(AlertController("⚡️ Not Enough Energy! ⚡️",
+                          "\nYou don't have the energy (5) to search through roles today.")
               .addAction("👍"));
 }
 
@@ -224,17 +234,27 @@ void MovieManagementViewController::openAuditionList(Button* button, std::int64_
   performSegue("goToAuditionList");
 }
 
-void MovieManagementViewController::submissionButton() { openAuditionList(button2, 0); }
-void MovieManagementViewController::auditionButton() { openAuditionList(button1, 1); }
-void MovieManagementViewController::bookingButton() { openAuditionList(button3, 2); }
-void MovieManagementViewController::releasesButton() { openAuditionList(button4, 3); }
+void MovieManagementViewController::submissionButton() {
+  openAuditionList(button2, 0);
+}
+void MovieManagementViewController::auditionButton() {
+  openAuditionList(button1, 1);
+}
+void MovieManagementViewController::bookingButton() {
+  openAuditionList(button3, 2);
+}
+void MovieManagementViewController::releasesButton() {
+  openAuditionList(button4, 3);
+}
 
 void MovieManagementViewController::actingClasses() {
   tapBounceWithHaptic(button5);
   performSegue("goToActingClasses");
 }
 
-void MovieManagementViewController::activityFeedButtonAction() { performSegue("goToMyActivityFeed"); }
+void MovieManagementViewController::activityFeedButtonAction() {
+  performSegue("goToMyActivityFeed");
+}
 
 void MovieManagementViewController::presentNoInterest(const std::string& message) {
   consolePrint("default");
@@ -249,7 +269,8 @@ void MovieManagementViewController::talentAgent() {
   }
   presentNoInterest(
       "\nTalent Agents will begin reaching out to you after you book at least 5 principal roles.\n\n"
-      "Increasing your experience through auditions and acting classes will garner more interest from agents.");
+      "Increasing your experience through auditions and acting classes will garner more interest from "
+      "agents.");
 }
 
 void MovieManagementViewController::talentManagers() {
@@ -266,14 +287,18 @@ void MovieManagementViewController::talentManagers() {
 
 void MovieManagementViewController::screenActorButtonAction() {
   tapBounceWithHaptic(screenActorButton);
-  if (game_.state.isSAG == 0) performSegue("goToScreenActorsUnion");
-  else performSegue("goToScreenActorUnionMembership");
+  if (game_.state.isSAG == 0)
+    performSegue("goToScreenActorsUnion");
+  else
+    performSegue("goToScreenActorUnionMembership");
 }
 
 void MovieManagementViewController::movieStudioButton() {
   tapBounceWithHaptic(button10);
-  if (game_.state.isStudioLaunched == 0) performSegue("goToCreateMovieStudio");
-  else performSegue("goToMovieStudioHome");
+  if (game_.state.isStudioLaunched == 0)
+    performSegue("goToCreateMovieStudio");
+  else
+    performSegue("goToMovieStudioHome");
 }
 
 void MovieManagementViewController::screenplayButton() {

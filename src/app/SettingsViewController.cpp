@@ -42,12 +42,14 @@ void SettingsViewController::loadView() {
   };
 
   headerView = section("headerView", "🏆 LEADERBOARD");
-  leaderboardButton = outlet(tileButton(summaryView, "Highest Net Worth", QColor(Qt::white), 48, 16), "leaderboardButton");
+  leaderboardButton =
+      outlet(tileButton(summaryView, "Highest Net Worth", QColor(Qt::white), 48, 16), "leaderboardButton");
   summary->addWidget(leaderboardButton);
   summary->addSpacing(6);
 
   headerView2 = section("headerView2", "💌 FEEDBACK");
-  feedbackButton = outlet(tileButton(summaryView, "Send Feedback or Report a Bug", QColor(Qt::white), 48, 16), "feedbackButton");
+  feedbackButton = outlet(tileButton(summaryView, "Send Feedback or Report a Bug", QColor(Qt::white), 48, 16),
+                          "feedbackButton");
   summary->addWidget(feedbackButton);
   summary->addSpacing(6);
 
@@ -56,7 +58,8 @@ void SettingsViewController::loadView() {
   const char* names[] = {"tryGame1", "tryGame2", "tryGame3", "tryGame4", "tryGame5"};
   Button** gameButtons[] = {&tryGame1, &tryGame2, &tryGame3, &tryGame4, &tryGame5};
   for (int i = 0; i < 5; ++i) {
-    Button* button = outlet(tileButton(summaryView, links.games[std::size_t(i)].title, kLink, 38, 15), names[i]);
+    Button* button =
+        outlet(tileButton(summaryView, links.games[std::size_t(i)].title, kLink, 38, 15), names[i]);
     lumora::setBorder(button, 1, QColor(229, 229, 234));
     button->onTap([this, i] { tryGameAction(i + 1); });
     summary->addWidget(button);
@@ -88,12 +91,15 @@ void SettingsViewController::viewDidLoad() {
 }
 
 void SettingsViewController::checkGCLeaderboard() {
-  present(services()->leaderboards.makeSheet(LEADERBOARD_ID, [this](ViewController&) { gameCenterViewControllerDidFinish(); }),
+  present(services()->leaderboards.makeSheet(
+              LEADERBOARD_ID, [this](ViewController&) { gameCenterViewControllerDidFinish(); }),
           PresentationStyle::Sheet);
   tapBounceWithHaptic(leaderboardButton);
 }
 
-void SettingsViewController::gameCenterViewControllerDidFinish() { dismiss(); }
+void SettingsViewController::gameCenterViewControllerDidFinish() {
+  dismiss();
+}
 
 void SettingsViewController::sendEmail() {
   tapBounceWithHaptic(feedbackButton);
@@ -110,14 +116,19 @@ void SettingsViewController::sendEmail() {
   if (address) s.urls.open(*address);
 }
 
-void SettingsViewController::mailComposeControllerDidFinish() { dismiss(); }
+void SettingsViewController::mailComposeControllerDidFinish() {
+  dismiss();
+}
 
-void SettingsViewController::restartButtonAction() { confirmRestart(); }
+void SettingsViewController::restartButtonAction() {
+  confirmRestart();
+}
 
 void SettingsViewController::confirmRestart() {
   tapBounceWithHaptic(restartButton);
-  present(AlertController("Restart?",
-                          "\nAll progress will be reset.\n\nAny permanent upgrades will be transferred to your new life.")
+  present(AlertController(
+              "Restart?",
+              "\nAll progress will be reset.\n\nAny permanent upgrades will be transferred to your new life.")
               .addAction("Close")
               .addAction("Restart", AlertActionStyle::Default, [this] { restartGame(game_, this); }));
 }

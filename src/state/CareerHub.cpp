@@ -21,7 +21,9 @@ std::int64_t principalRoleCount(const std::vector<Audition>& auditions) {
   });
 }
 
-void choosePlayerSex(Game& game, bool isMale) { game.set(&GameState::isMale, isMale); }
+void choosePlayerSex(Game& game, bool isMale) {
+  game.set(&GameState::isMale, isMale);
+}
 
 void savePlayerDetails(Game& game, const std::string& name) {
   game.state.myName = name;

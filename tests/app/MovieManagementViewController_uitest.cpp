@@ -25,19 +25,23 @@ class CareerHubTest : public ::testing::Test {
     return ui.top<MovieManagementViewController>();
   }
   bool loggedMissing(const std::string& segue, const std::string& destination) {
-    return ui.console().contains("missing destination " + destination + " for segue \"" + segue + "\" from " + kHub);
+    return ui.console().contains("missing destination " + destination + " for segue \"" + segue + "\" from " +
+                                 kHub);
   }
   int mainPosts() const { return posts; }
 
   UiHarness ui;
   int posts = 0;
-  ObserverToken observer = ui.notifications().addObserver(this, "mainNotification", [this](const Notification&) { ++posts; });
+  ObserverToken observer =
+      ui.notifications().addObserver(this, "mainNotification", [this](const Notification&) { ++posts; });
 };
 
 TEST_F(CareerHubTest, AFirstLaunchOpensTheNewPlayerFormAndTheHubStaysOnceItIsSaved) {
   ui.show(kHub);
   ASSERT_EQ(ui.top()->className(), "EnterPlayerDetailsViewController");
-  EXPECT_EQ(ui.segues(), std::vector<std::string>{"MovieManagementViewController -goToPlayerDetails-> EnterPlayerDetailsViewController"});
+  EXPECT_EQ(ui.segues(),
+            std::vector<std::string>{
+                "MovieManagementViewController -goToPlayerDetails-> EnterPlayerDetailsViewController"});
   ui.tap("saveButton");
   EXPECT_EQ(ui.top()->className(), kHub);
   EXPECT_EQ(ui.segues().size(), 1u);
@@ -85,7 +89,8 @@ TEST_F(CareerHubTest, NoInterestedAgentExplainsWhatBringsThem) {
   EXPECT_EQ(ui.alert()->title, "🎭 No Interest 🎭");
   EXPECT_EQ(ui.alert()->message,
             "\nTalent Agents will begin reaching out to you after you book at least 5 principal roles.\n\n"
-            "Increasing your experience through auditions and acting classes will garner more interest from agents.");
+            "Increasing your experience through auditions and acting classes will garner more interest from "
+            "agents.");
   ASSERT_EQ(ui.alert()->actions.size(), 1u);
   EXPECT_EQ(ui.alert()->actions[0].title, "👍");
 }
@@ -123,7 +128,8 @@ TEST_F(CareerHubTest, InterestOpensTheAgentAndManagerLists) {
 TEST_F(CareerHubTest, EachRoleButtonChoosesItsListForTheAuditionScreen) {
   showHub();
   ui.state().auditionSelection = 9;
-  const std::pair<const char*, std::int64_t> cases[] = {{"button2", 0}, {"button1", 1}, {"button3", 2}, {"button4", 3}};
+  const std::pair<const char*, std::int64_t> cases[] = {
+      {"button2", 0}, {"button1", 1}, {"button3", 2}, {"button4", 3}};
   for (auto [button, selection] : cases) {
     ui.tap(button);
     EXPECT_EQ(ui.state().auditionSelection, selection) << button;

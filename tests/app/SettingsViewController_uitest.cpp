@@ -61,7 +61,8 @@ TEST_F(SettingsTest, WithMailTheComposerCarriesTheFeedbackMail) {
   EXPECT_EQ(draft.toRecipients, std::vector<std::string>{settingsLinks().feedbackAddress});
   EXPECT_EQ(draft.subject, "Feedback or Bugs! (Lumora)");
   EXPECT_EQ(draft.body,
-            "Thanks for playing! Send me your feedback, feature ideas, report bugs/glitches or say hey!\n\n - Odran");
+            "Thanks for playing! Send me your feedback, feature ideas, report bugs/glitches or say hey!\n\n "
+            "- Odran");
   EXPECT_FALSE(draft.isHTML);
   ui.tap("cancelButton");
   EXPECT_EQ(ui.top()->className(), "SettingsViewController");
@@ -72,9 +73,10 @@ TEST_F(SettingsTest, WithoutMailTheMailtoAddressOpensWhenNoMailAppCan) {
   showSettings();
   ui.tap("feedbackButton");
   EXPECT_TRUE(ui.services().mail.drafts().empty());
-  const std::string expected = "mailto:" + settingsLinks().feedbackAddress +
-                               "?subject=Feedback%20or%20Bugs!%20(Lumora)&body=Thanks%20for%20playing!%20Send%20me%20"
-                               "your%20feedback,%20feature%20ideas,%20report%20bugs%2Fglitches%20or%20say%20hey!%0A%0A%20-%20Odran";
+  const std::string expected =
+      "mailto:" + settingsLinks().feedbackAddress +
+      "?subject=Feedback%20or%20Bugs!%20(Lumora)&body=Thanks%20for%20playing!%20Send%20me%20"
+      "your%20feedback,%20feature%20ideas,%20report%20bugs%2Fglitches%20or%20say%20hey!%0A%0A%20-%20Odran";
   EXPECT_EQ(ui.services().urls.opened(), std::vector<std::string>{expected});
 }
 

@@ -9,10 +9,18 @@ namespace lumora::script {
 
 namespace {
 
-Json toJson(std::int64_t v) { return Json(v); }
-Json toJson(double v) { return Json(v); }
-Json toJson(bool v) { return Json(v); }
-Json toJson(const std::string& v) { return Json(v); }
+Json toJson(std::int64_t v) {
+  return Json(v);
+}
+Json toJson(double v) {
+  return Json(v);
+}
+Json toJson(bool v) {
+  return Json(v);
+}
+Json toJson(const std::string& v) {
+  return Json(v);
+}
 template <class T>
 Json toJson(const std::vector<T>& items) {
   Json::Array out;
@@ -33,9 +41,12 @@ bool fromJson(const Json& json, std::int64_t& out) {
   return false;
 }
 bool fromJson(const Json& json, double& out) {
-  if (const auto* d = json.asReal()) out = *d;
-  else if (const auto* i = json.asInteger()) out = double(*i);
-  else return false;
+  if (const auto* d = json.asReal())
+    out = *d;
+  else if (const auto* i = json.asInteger())
+    out = double(*i);
+  else
+    return false;
   return true;
 }
 bool fromJson(const Json& json, bool& out) {
@@ -77,13 +88,27 @@ bool fromJson(const Json& json, std::map<std::int64_t, std::string>& out) {
   return true;
 }
 
-const char* kindName(const std::int64_t&) { return "a whole number"; }
-const char* kindName(const double&) { return "a number"; }
-const char* kindName(const bool&) { return "true or false"; }
-const char* kindName(const std::string&) { return "a string"; }
-const char* kindName(const std::vector<std::string>&) { return "an array of strings"; }
-const char* kindName(const std::vector<std::int64_t>&) { return "an array of whole numbers"; }
-const char* kindName(const std::map<std::int64_t, std::string>&) { return "an object of strings by whole-number keys"; }
+const char* kindName(const std::int64_t&) {
+  return "a whole number";
+}
+const char* kindName(const double&) {
+  return "a number";
+}
+const char* kindName(const bool&) {
+  return "true or false";
+}
+const char* kindName(const std::string&) {
+  return "a string";
+}
+const char* kindName(const std::vector<std::string>&) {
+  return "an array of strings";
+}
+const char* kindName(const std::vector<std::int64_t>&) {
+  return "an array of whole numbers";
+}
+const char* kindName(const std::map<std::int64_t, std::string>&) {
+  return "an object of strings by whole-number keys";
+}
 
 template <class T>
 std::string assign(Game& game, T GameState::*field, const std::string& key, const Json& json) {

@@ -6,12 +6,14 @@
 namespace lumora {
 
 FeedbackMail feedbackMail() {
-  return FeedbackMail{
-      settingsLinks().feedbackAddress, "Feedback or Bugs! (Lumora)",
-      "Thanks for playing! Send me your feedback, feature ideas, report bugs/glitches or say hey!\n\n - Odran"};
+  return FeedbackMail{settingsLinks().feedbackAddress, "Feedback or Bugs! (Lumora)",
+                      "Thanks for playing! Send me your feedback, feature ideas, report bugs/glitches or say "
+                      "hey!\n\n - Odran"};
 }
 
-std::string encodeMailText(std::string_view text) { return percentEncode(text, "!$'()*,-.:[]_~"); }
+std::string encodeMailText(std::string_view text) {
+  return percentEncode(text, "!$'()*,-.:[]_~");
+}
 
 std::vector<std::string> mailAppAddresses(const FeedbackMail& mail) {
   const std::string& r = mail.recipient;

@@ -26,7 +26,8 @@ View* cardView(QWidget* parent, const QColor& background) {
   return view;
 }
 
-Button* tileButton(QWidget* parent, const std::string& title, const QColor& background, int height, double fontSize) {
+Button* tileButton(QWidget* parent, const std::string& title, const QColor& background, int height,
+                   double fontSize) {
   auto* button = new Button(title, parent);
   button->setTitleFont(uiFont("Avenir Next Demi Bold", fontSize));
   button->setTitleColor(QColor(28, 28, 30));

@@ -30,9 +30,11 @@ bool isHttpsLink(std::string_view link) {
 
 bool isPlainMailAddress(std::string_view address) {
   const auto at = address.find('@');
-  if (at == std::string_view::npos || at == 0 || address.find('@', at + 1) != std::string_view::npos) return false;
+  if (at == std::string_view::npos || at == 0 || address.find('@', at + 1) != std::string_view::npos)
+    return false;
   const std::string_view domain = address.substr(at + 1);
-  if (domain.empty() || domain.find('.') == std::string_view::npos || domain.front() == '.' || domain.back() == '.')
+  if (domain.empty() || domain.find('.') == std::string_view::npos || domain.front() == '.' ||
+      domain.back() == '.')
     return false;
   for (char c : address)
     if (c != '@' && !isAddressCharacter(c)) return false;

@@ -15,7 +15,8 @@ class TabBarTest : public ::testing::Test {
                                    return std::unique_ptr<ViewController>(new ProbeViewController(journal));
                                  }));
           board.registerSegue("Hub", "goToDetail", "Detail");
-          board.setInitialTabs({{"Home", "Home", "🏠"}, {"Hub", "Career", "🎬"}, {"Settings", "Settings", "⚙️"}});
+          board.setInitialTabs(
+              {{"Home", "Home", "🏠"}, {"Hub", "Career", "🎬"}, {"Settings", "Settings", "⚙️"}});
         }) {}
 
   std::vector<std::string> journal;
@@ -29,7 +30,8 @@ TEST_F(TabBarTest, EveryTabLoadsAtOnceAndOnlyTheSelectedOneAppears) {
   EXPECT_EQ(journal, expected);
   EXPECT_EQ(ui.top()->className(), "Hub");
   EXPECT_EQ(ui.window().rootScreen(), ui.top());
-  EXPECT_EQ(ui.top()->geometry(), QRect(0, 0, PhoneWindow::kWidth, PhoneWindow::kHeight - PhoneWindow::kTabBarHeight));
+  EXPECT_EQ(ui.top()->geometry(),
+            QRect(0, 0, PhoneWindow::kWidth, PhoneWindow::kHeight - PhoneWindow::kTabBarHeight));
   EXPECT_FALSE(ui.window().tabScreen(0)->isVisible());
 }
 
@@ -37,8 +39,8 @@ TEST_F(TabBarTest, SwitchingTabsRunsTheAppearanceCallsOfBoth) {
   ui.showTabs("Home");
   journal.clear();
   ui.selectTab("Settings");
-  const std::vector<std::string> expected{"Home.viewWillDisappear", "Settings.viewWillAppear", "Settings.viewDidAppear",
-                                          "Home.viewDidDisappear"};
+  const std::vector<std::string> expected{"Home.viewWillDisappear", "Settings.viewWillAppear",
+                                          "Settings.viewDidAppear", "Home.viewDidDisappear"};
   EXPECT_EQ(journal, expected);
   EXPECT_EQ(ui.top()->className(), "Settings");
   EXPECT_EQ(ui.window().selectedTab(), 2u);

@@ -14,7 +14,8 @@ TEST(FeedbackMailTest, TheMailGoesToTheConfiguredAddressWithTheGamesTexts) {
   EXPECT_EQ(mail.recipient, settingsLinks().feedbackAddress);
   EXPECT_EQ(mail.subject, "Feedback or Bugs! (Lumora)");
   EXPECT_EQ(mail.body,
-            "Thanks for playing! Send me your feedback, feature ideas, report bugs/glitches or say hey!\n\n - Odran");
+            "Thanks for playing! Send me your feedback, feature ideas, report bugs/glitches or say hey!\n\n "
+            "- Odran");
 }
 
 TEST(FeedbackMailTest, EncodingKeepsTheHostCharactersButNeverAParameterSeparator) {

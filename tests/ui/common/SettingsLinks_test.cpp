@@ -13,7 +13,8 @@ std::string settingsFile(const std::string& feedback, const std::string& firstLi
   const char* links[] = {"", "https://example.org/b", "https://example.org/c", "https://example.org/d"};
   for (int i = 1; i <= 4; ++i) {
     text += "tryGame" + std::to_string(i) + "Title\tGame " + std::to_string(i) + "\n";
-    text += "tryGame" + std::to_string(i) + "Link\t" + (i == 1 ? firstLink : std::string(links[i - 1])) + "\n";
+    text +=
+        "tryGame" + std::to_string(i) + "Link\t" + (i == 1 ? firstLink : std::string(links[i - 1])) + "\n";
   }
   return text + "tryGame5Title\tGame 5\n" + extraRow + "\n";
 }
@@ -37,11 +38,13 @@ TEST(SettingsLinksTest, AWellFormedFileIsReadInOrder) {
 
 TEST(SettingsLinksTest, ABrokenFileSaysWhereAndWhy) {
   const std::pair<std::string, std::string> cases[] = {
-      {settingsFile("dev@example.org?cc=x@y.org"), "t.tsv:2: the feedback address is not a plain mail address"},
+      {settingsFile("dev@example.org?cc=x@y.org"),
+       "t.tsv:2: the feedback address is not a plain mail address"},
       {settingsFile("dev&x@example.org"), "t.tsv:2: the feedback address is not a plain mail address"},
       {settingsFile("devexample.org"), "t.tsv:2: the feedback address is not a plain mail address"},
       {settingsFile("dev@example.org", "http://example.org/a"), "t.tsv:4: the link is not an https address"},
-      {settingsFile("dev@example.org", "https://example.org/a b"), "t.tsv:4: the link is not an https address"},
+      {settingsFile("dev@example.org", "https://example.org/a b"),
+       "t.tsv:4: the link is not an https address"},
       {settingsFile("dev@example.org", "https://example.org/a", "tryGame1Link\thttps://example.org/e"),
        "t.tsv:12: unknown or repeated setting \"tryGame1Link\""},
   };
