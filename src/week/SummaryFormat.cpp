@@ -33,4 +33,11 @@ std::optional<std::string> compactMoneyText(double amount) {
   return compactCurrencyText(*whole);
 }
 
+std::string trimmedText(const std::string& text) {
+  const char* blanks = " \t\n\r\v\f";
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
 }  // namespace lumora

@@ -28,4 +28,7 @@ std::optional<std::int64_t> wholeAmount(double amount);
 // compactCurrencyText of the truncated amount; nullopt when the amount has no whole value.
 std::optional<std::string> compactMoneyText(double amount);
 
+// The text without leading and trailing white space and line breaks.
+std::string trimmedText(const std::string& text);
+
 }  // namespace lumora

@@ -17,14 +17,6 @@ namespace {
 constexpr double kOfferCap = 1'000'000'000.0;
 constexpr double kUnionDuesCap = 750'000.0;
 
-std::string trimmed(const std::string& text) {
-  const char* blanks = " \t\n\r\v\f";
-  const std::size_t first = text.find_first_not_of(blanks);
-  if (first == std::string::npos) return "";
-  const std::size_t last = text.find_last_not_of(blanks);
-  return text.substr(first, last - first + 1);
-}
-
 // An offer above a billion becomes a whole number of millions from 500 to 1,200.
 double cappedOffer(double value, RandomSource& random) {
   if (value > kOfferCap) return static_cast<double>(random.randomBelow(701) + 500) * 1'000'000.0;
@@ -97,7 +89,7 @@ void makeOffers(Game& game) {
 
     const auto k = static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(names.size())));
     const std::string& name = names[k];
-    const std::string image = trimmed(images[k]);
+    const std::string image = trimmedText(images[k]);
 
     if (hasRecord) {
       std::optional<double> value = syndicationOfferValue(game, film, 1.0);
