@@ -6,8 +6,9 @@
 
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
-#include "week/ActivityFeed.hpp"
 #include "ui/common/CompactText.hpp"
+#include "week/ActivityFeed.hpp"
+#include "week/CashSettlement.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {
@@ -15,7 +16,6 @@ namespace lumora {
 namespace {
 
 constexpr double kOfferCap = 1'000'000'000.0;
-constexpr double kUnionDuesCap = 750'000.0;
 
 // An offer above a billion becomes a whole number of millions from 500 to 1,200.
 double cappedOffer(double value, RandomSource& random) {
