@@ -141,14 +141,7 @@ void runAgentBooking(Game& game) {
   audition.parentSeriesFilmId = -1;
   audition.isContinued = isSeries ? 0 : -1;
   audition.seasonNumber = isSeries ? 1 : -1;
-  audition.submittedYear = state.yearNumber;
-  audition.workYear = schedule.workYear;
-  audition.weekSubmitted = state.weekNumberForTracking;
-  audition.weekAudition = schedule.weekAudition;
-  audition.weekToWork = schedule.weekToWork;
-  audition.weekReleased = schedule.weekReleased;
   audition.payment = static_cast<double>(terms.pay);
-  audition.buyout = 0.0;
   audition.residual = terms.residual;
   audition.royalty = 0.0;
   audition.budget = static_cast<double>(terms.budget);
@@ -156,22 +149,12 @@ void runAgentBooking(Game& game) {
   audition.sourceId = agent.id;
   audition.funnelStage = stage;
   audition.funnelStageSent = stage;
-  audition.isActive = true;
-  audition.rehearsalRating = ratings.rehearsal;
-  audition.rehearsalBoostCount = 0;
-  audition.performanceRating = ratings.performance;
-  audition.performanceBoostCount = 0;
-  audition.promoteHypeCount = 0;
-  audition.hypeRating = hype;
   audition.auditionDifficulty = difficulty;
   audition.directorRating = directorRating;
   audition.directorName = directorName;
   audition.writerName = writerName;
   audition.writerRating = writerRating;
-  audition.didNegotiate = 0;
-  audition.didAct = 1;
-  audition.equityPercentage = 0.0;
-  audition.equityDollarsInvested = 0.0;
+  startNewRole(audition, state, schedule, ratings, hype);
   game.allAuditionList.push_back(audition);
 
   consolePrint("Current Film After Save Id -- " + std::to_string(state.filmId));
