@@ -4,8 +4,9 @@
 
 namespace lumora {
 
-double auditionDifficulty(const GameState& state, std::int64_t isPrincipal, std::int64_t isUnion, std::int64_t pay,
-                          std::int64_t budget, std::int64_t typeOfFilm, std::int64_t episodes, double residual) {
+double auditionDifficulty(const GameState& state, std::int64_t isPrincipal, std::int64_t isUnion,
+                          std::int64_t pay, std::int64_t budget, std::int64_t typeOfFilm,
+                          std::int64_t episodes, double residual) {
   const double r = residual == 0.0 ? 0.0 : residual * 100.0;
   const std::int64_t p = isPrincipal == 1 ? 25 : 5;
   const std::int64_t b = std::min<std::int64_t>(budget / 100'000, 100);

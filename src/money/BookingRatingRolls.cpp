@@ -7,7 +7,9 @@ namespace lumora {
 
 namespace {
 
-double roundedToHundredths(double value) { return std::round(value * 100.0) / 100.0; }
+double roundedToHundredths(double value) {
+  return std::round(value * 100.0) / 100.0;
+}
 
 }  // namespace
 

@@ -43,8 +43,8 @@ double drawHype(Game& game, std::int64_t directorRating, std::int64_t talent) {
   return static_cast<double>((s + game.random.randomBelow(s > 3 ? s / 2 : 2) + 1) / 3);
 }
 
-void startNewRole(Audition& role, const GameState& state, const RoleSchedule& schedule, const RoleRatings& ratings,
-                  double hype) {
+void startNewRole(Audition& role, const GameState& state, const RoleSchedule& schedule,
+                  const RoleRatings& ratings, double hype) {
   role.submittedYear = state.yearNumber;
   role.workYear = schedule.workYear;
   role.weekSubmitted = state.weekNumberForTracking;

@@ -59,6 +59,8 @@ void MyActivityFeedViewController::viewDidLoad() {
   descriptionLabel->setAttributedText(text);
 }
 
-void MyActivityFeedViewController::closeButton() { dismiss(); }
+void MyActivityFeedViewController::closeButton() {
+  dismiss();
+}
 
 }  // namespace lumora

@@ -18,7 +18,8 @@ namespace {
 
 constexpr const char* kDemiBold = "Avenir Next Demi Bold";
 
-Label* makeLabel(ViewController& screen, const char* name, double size, Qt::Alignment alignment = Qt::AlignHCenter) {
+Label* makeLabel(ViewController& screen, const char* name, double size,
+                 Qt::Alignment alignment = Qt::AlignHCenter) {
   auto* label = screen.outlet(new Label(&screen), name);
   label->setFont(uiFont(kDemiBold, size));
   label->setAlignment(alignment);
@@ -94,8 +95,8 @@ void WeeklySummaryViewController::loadView() {
   closeButtonControl_->setBackgroundColor(QColor(30, 30, 30));
   closeButtonControl_->setTitleColor(QColor(Qt::white));
   closeButtonControl_->setCornerRadius(20);
-  for (Button* button : {randomEventButton1, randomEventButton2, randomEventButton3, newReleaseButton, awardButton,
-                         closeButtonControl_}) {
+  for (Button* button : {randomEventButton1, randomEventButton2, randomEventButton3, newReleaseButton,
+                         awardButton, closeButtonControl_}) {
     layout->addWidget(button);
   }
 
@@ -108,8 +109,8 @@ void WeeklySummaryViewController::loadView() {
 }
 
 void WeeklySummaryViewController::viewDidLoad() {
-  observer_ = game_.notifications.addObserver(this, "mainNotification",
-                                              [this](const Notification&) { onNotificationWithNotification(); });
+  observer_ = game_.notifications.addObserver(
+      this, "mainNotification", [this](const Notification&) { onNotificationWithNotification(); });
 
   const WeeklySummary summary = runWeeklySummarySecondHalf(game_);
 
@@ -119,7 +120,8 @@ void WeeklySummaryViewController::viewDidLoad() {
   buttonEvent1 = events_.buttons[0] ? events_.buttons[0]->code : 0;
   buttonEvent2 = events_.buttons[1] ? events_.buttons[1]->code : 0;
   buttonEvent3 = events_.buttons[2] ? events_.buttons[2]->code : 0;
-  for (Button* button : {randomEventButton1, randomEventButton2, randomEventButton3}) button->setCornerRadius(20);
+  for (Button* button : {randomEventButton1, randomEventButton2, randomEventButton3})
+    button->setCornerRadius(20);
   showEventButton(randomEventButton1, events_.buttons[0]);
   showEventButton(randomEventButton2, events_.buttons[1]);
   showEventButton(randomEventButton3, events_.buttons[2]);
@@ -163,7 +165,8 @@ void WeeklySummaryViewController::showPayDay(const PayDay& payDay) {
   if (!payDay.fansText.empty()) fansAddedLabel->setTextColor(payDay.fansColor);
 }
 
-void WeeklySummaryViewController::showEventButton(Button* button, const std::optional<WeeklyEventButton>& event) {
+void WeeklySummaryViewController::showEventButton(Button* button,
+                                                  const std::optional<WeeklyEventButton>& event) {
   if (!event) {
     button->setVisible(false);
     return;
@@ -178,7 +181,8 @@ void WeeklySummaryViewController::showEventButton(Button* button, const std::opt
 void WeeklySummaryViewController::showFeed(const MergedActivityFeed& feed) {
   if (feed.showsFeedTitle) feedTitleLabel->setVisible(true);
   AttributedString text;
-  for (const std::string& line : feed.lines) text.append(line + "\n", TextAttributes{kDemiBold, 13, {}, 0, false, false});
+  for (const std::string& line : feed.lines)
+    text.append(line + "\n", TextAttributes{kDemiBold, 13, {}, 0, false, false});
   myFeedLabel->setAttributedText(text);
 }
 
@@ -199,9 +203,15 @@ void WeeklySummaryViewController::runEventButton(std::size_t index, Button* butt
   button->setVisible(false);
 }
 
-void WeeklySummaryViewController::eventButton1() { runEventButton(0, randomEventButton1); }
-void WeeklySummaryViewController::eventButton2() { runEventButton(1, randomEventButton2); }
-void WeeklySummaryViewController::eventButton3() { runEventButton(2, randomEventButton3); }
+void WeeklySummaryViewController::eventButton1() {
+  runEventButton(0, randomEventButton1);
+}
+void WeeklySummaryViewController::eventButton2() {
+  runEventButton(1, randomEventButton2);
+}
+void WeeklySummaryViewController::eventButton3() {
+  runEventButton(2, randomEventButton3);
+}
 
 void WeeklySummaryViewController::awardButtonAction() {
   if (!chooseWeeklyAwardShow(game_)) return;
@@ -210,7 +220,9 @@ void WeeklySummaryViewController::awardButtonAction() {
   tapBounceWithHaptic(awardButton);
 }
 
-void WeeklySummaryViewController::newReleaseButtonAction() { newReleaseButton->setVisible(false); }
+void WeeklySummaryViewController::newReleaseButtonAction() {
+  newReleaseButton->setVisible(false);
+}
 
 void WeeklySummaryViewController::closeButton() {
   driftRealEstateIndex(game_);

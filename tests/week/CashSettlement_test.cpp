@@ -102,7 +102,8 @@ TEST_F(CashSettlementTest, CommercialResidualsEveryFourWeeksForAYear) {
     std::int64_t weeks;
     double residual;  // 0: no payment
   };
-  for (const Case& c : {Case{4, 100.0}, Case{8, 98.0}, Case{48, 78.0}, Case{52, 0.0}, Case{6, 0.0}, Case{0, 0.0}}) {
+  for (const Case& c :
+       {Case{4, 100.0}, Case{8, 98.0}, Case{48, 78.0}, Case{52, 0.0}, Case{6, 0.0}, Case{0, 0.0}}) {
     game.allAuditionList.clear();
     game.allWeeklyEarnings.clear();
     addCommercial(c.weeks);

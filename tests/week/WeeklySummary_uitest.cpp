@@ -26,14 +26,18 @@ class WeeklySummaryUiTest : public ::testing::Test {
                                    return std::unique_ptr<ViewController>(new ProbeViewController(journal));
                                  }));
           }
-          board.registerScreen("WeeklySummaryViewController", Storyboard::PlainFactory([this] {
-                                 return std::unique_ptr<ViewController>(new WeeklySummaryViewController(*game));
-                               }));
-          board.registerScreen("MyActivityFeedViewController", Storyboard::PlainFactory([this] {
-                                 return std::unique_ptr<ViewController>(new MyActivityFeedViewController(*game));
-                               }));
-          board.registerSegue("WeeklySummaryViewController", "goToWeeklyAwardDetail", "MovieAwardViewController");
-          board.registerSegue("WeeklySummaryViewController", "goToAngelInvesting", "AngelInvestingViewController");
+          board.registerScreen(
+              "WeeklySummaryViewController", Storyboard::PlainFactory([this] {
+                return std::unique_ptr<ViewController>(new WeeklySummaryViewController(*game));
+              }));
+          board.registerScreen(
+              "MyActivityFeedViewController", Storyboard::PlainFactory([this] {
+                return std::unique_ptr<ViewController>(new MyActivityFeedViewController(*game));
+              }));
+          board.registerSegue("WeeklySummaryViewController", "goToWeeklyAwardDetail",
+                              "MovieAwardViewController");
+          board.registerSegue("WeeklySummaryViewController", "goToAngelInvesting",
+                              "AngelInvestingViewController");
         }),
         game(std::make_unique<Game>(ui.store(), ui.notifications(), ui.random(), ui.clock())) {
     setCurrentLocale("en_US");
@@ -127,7 +131,8 @@ TEST_F(WeeklySummaryUiTest, TheNominationsButtonOpensTheAwardsOnce) {
   EXPECT_EQ(ui.top()->className(), "MovieAwardViewController");
   EXPECT_EQ(state().weeklyAwardIsEmme, 0);
   ASSERT_FALSE(ui.segues().empty());
-  EXPECT_EQ(ui.segues().back(), "WeeklySummaryViewController -goToWeeklyAwardDetail-> MovieAwardViewController");
+  EXPECT_EQ(ui.segues().back(),
+            "WeeklySummaryViewController -goToWeeklyAwardDetail-> MovieAwardViewController");
 }
 
 TEST_F(WeeklySummaryUiTest, AManagersPitchOpensAngelInvesting) {
