@@ -1,5 +1,7 @@
 #include "app/GameStoryboard.hpp"
 
+#include <utility>
+
 #include "app/LaunchScreenViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/MyActivityFeedViewController.hpp"
@@ -13,12 +15,17 @@ void registerGameScreens(Storyboard& storyboard) {
   storyboard.setInitialScreen("LaunchScreenViewController");
 
   // The weekly summary and what its buttons open (the destinations are registered with their
-  // own screens), and the activity history.
+  // own screens), and the activity history. The summary's screens open as sheets, so coming
+  // back from one does not run the family and partner week a second time.
   storyboard.registerScreen<WeeklySummaryViewController>("WeeklySummaryViewController");
-  storyboard.registerSegue("WeeklySummaryViewController", "goToWeeklyAwardDetail", "MovieAwardViewController");
-  storyboard.registerSegue("WeeklySummaryViewController", "goToAngelInvesting", "AngelInvestingViewController");
-  storyboard.registerSegue("WeeklySummaryViewController", "goToEndorsements", "EndorsementViewController");
-  storyboard.registerSegue("WeeklySummaryViewController", "goToRoyaltyDeal", "RoyaltyOfferViewController");
+  for (const auto& [identifier, destination] :
+       {std::pair{"goToWeeklyAwardDetail", "MovieAwardViewController"},
+        std::pair{"goToAngelInvesting", "AngelInvestingViewController"},
+        std::pair{"goToEndorsements", "EndorsementViewController"},
+        std::pair{"goToRoyaltyDeal", "RoyaltyOfferViewController"}}) {
+    storyboard.registerSegue("WeeklySummaryViewController", identifier, destination, SegueKind::Modal,
+                             PresentationStyle::Sheet);
+  }
   storyboard.registerScreen<MyActivityFeedViewController>("MyActivityFeedViewController");
 }
 

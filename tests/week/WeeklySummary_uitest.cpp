@@ -35,9 +35,9 @@ class WeeklySummaryUiTest : public ::testing::Test {
                 return std::unique_ptr<ViewController>(new MyActivityFeedViewController(*game));
               }));
           board.registerSegue("WeeklySummaryViewController", "goToWeeklyAwardDetail",
-                              "MovieAwardViewController");
+                              "MovieAwardViewController", SegueKind::Modal, PresentationStyle::Sheet);
           board.registerSegue("WeeklySummaryViewController", "goToAngelInvesting",
-                              "AngelInvestingViewController");
+                              "AngelInvestingViewController", SegueKind::Modal, PresentationStyle::Sheet);
         }),
         game(std::make_unique<Game>(ui.store(), ui.notifications(), ui.random(), ui.clock())) {
     setCurrentLocale("en_US");
@@ -123,8 +123,15 @@ TEST_F(WeeklySummaryUiTest, TheNominationsButtonOpensTheAwardsOnce) {
   award.yearAwarded = 2025;
   award.filmType = 0;
   game->allMovieAwards.push_back(award);
-  ui.random().ints({0});
+  Matches partner;
+  partner.relationshipState = 1;
+  partner.relationshipStatus = 50.0;
+  partner.maintenance = 50;
+  partner.timeToBirth = -1;
+  game->allMatchesList.push_back(partner);
+  ui.random().ints({0, 0, 0, 0});
   ui.show("WeeklySummaryViewController");
+  EXPECT_DOUBLE_EQ(game->allMatchesList[0].relationshipStatus, 49.0);
   EXPECT_EQ(ui.find<Button>("awardButton")->title(), "OSKAR NOMINATIONS ");
   EXPECT_TRUE(ui.find<Button>("awardButton")->imageAfterTitle());
   ui.tap("awardButton");
@@ -133,6 +140,12 @@ TEST_F(WeeklySummaryUiTest, TheNominationsButtonOpensTheAwardsOnce) {
   ASSERT_FALSE(ui.segues().empty());
   EXPECT_EQ(ui.segues().back(),
             "WeeklySummaryViewController -goToWeeklyAwardDetail-> MovieAwardViewController");
+
+  // Back from the nominations the summary does not run the family week again.
+  ui.dismiss();
+  EXPECT_EQ(ui.top()->className(), "WeeklySummaryViewController");
+  EXPECT_FALSE(ui.find("awardButton")->isVisible());
+  EXPECT_DOUBLE_EQ(game->allMatchesList[0].relationshipStatus, 49.0);
 }
 
 TEST_F(WeeklySummaryUiTest, AManagersPitchOpensAngelInvesting) {
