@@ -4,6 +4,7 @@
 
 #include "app/LaunchScreenViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "week/HomeViewController.hpp"
 #include "week/MyActivityFeedViewController.hpp"
 #include "week/WeeklySummaryViewController.hpp"
 
@@ -13,6 +14,10 @@ void registerGameScreens(Storyboard& storyboard) {
   // Each subsystem adds its screens and segues here as they are built.
   storyboard.registerScreen<LaunchScreenViewController>("LaunchScreenViewController");
   storyboard.setInitialScreen("LaunchScreenViewController");
+
+  // The week: the home screen ends the week and presents the weekly summary.
+  storyboard.registerScreen<HomeViewController>("HomeViewController");
+  storyboard.registerSegue("HomeViewController", "goToWeeklySummary", "WeeklySummaryViewController");
 
   // The weekly summary and what its buttons open (the destinations are registered with their
   // own screens), and the activity history. The summary's screens open as sheets, so coming

@@ -18,7 +18,8 @@ RoleSchedule drawRoleSchedule(Game& game) {
 
 RoleRatings drawRoleRatings(Game& game) {
   RoleRatings ratings;
-  ratings.rehearsal = initialRehearsalRating(game, rehearsalBonusRoll(game));
+  ratings.rehearsal =
+      initialRehearsalRating(game.state, game.random, rehearsalBonusRoll(game.state, game.random));
   ratings.performance = ratings.rehearsal * game.random.randomDouble(0.6, 0.9);
   return ratings;
 }

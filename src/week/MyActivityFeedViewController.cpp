@@ -27,6 +27,7 @@ void MyActivityFeedViewController::loadView() {
   titleLabel->setAlignment(Qt::AlignHCenter);
   descriptionLabel = outlet(new Label(), "descriptionLabel");
   descriptionLabel->setNumberOfLines(0);
+  descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* scroll = new QScrollArea(summaryView);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);

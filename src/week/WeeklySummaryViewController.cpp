@@ -75,7 +75,7 @@ void WeeklySummaryViewController::loadView() {
   feedTitleLabel->setParent(feedCard);
   feedTitleLabel->setText("THIS WEEK");
   feedTitleLabel->setVisible(false);
-  myFeedLabel = makeLabel(*this, "myFeedLabel", 13, Qt::AlignLeft);
+  myFeedLabel = makeLabel(*this, "myFeedLabel", 13, Qt::AlignLeft | Qt::AlignTop);
   myFeedLabel->setNumberOfLines(0);
   auto* scroll = new QScrollArea(feedCard);
   scroll->setFrameShape(QFrame::NoFrame);
