@@ -1,0 +1,284 @@
+#include "state/content/GameContent.hpp"
+
+#include <array>
+#include <functional>
+
+#include "platform/foundation/EmbeddedResources.hpp"
+
+namespace lumora {
+namespace {
+
+// Where a table lives, what its first line must read and how many rows the rules expect.
+struct TableSpec {
+  std::string_view resource;
+  std::string_view header;
+  std::size_t rows;
+};
+
+ContentTable open(const TableSpec& spec) {
+  auto bytes = embeddedResource(spec.resource);
+  if (!bytes) throw ContentError(std::string(spec.resource) + ": not compiled into the binary");
+  return ContentTable(spec.resource, *bytes, spec.header, spec.rows);
+}
+
+TextTable texts(const TableSpec& spec) { return open(spec).column(0); }
+
+constexpr TableSpec kMovieIdeaCatalogue{"content/movieIdeaCatalogue.tsv", "title\tplot\ttype\tgenre", 1181};
+constexpr TableSpec kBoxOfficeCountries{"content/boxOfficeCountries.tsv", "id\tname\tpercentage", 52};
+constexpr TableSpec kTopGrossingFilms{"content/topGrossingFilms.tsv", "title\tyear\tworldwide\tdomestic", 200};
+constexpr TableSpec kBankableStars{"content/bankableStars.tsv", "id\tname\ttotalGross\ttotalMovies\taverage", 100};
+constexpr TableSpec kAwardOptions{"content/awardOptionsTable.tsv",
+                                  "id\ttypeOfFilm\tawardShow\tawardName\tgender\troleType", 14};
+constexpr TableSpec kAgeRatingsMovie{"content/ageRatingsMovie.tsv", "ageRating", 3};
+constexpr TableSpec kAgeRatingsTV{"content/ageRatingsTV.tsv", "ageRating", 3};
+
+constexpr TableSpec kCommonFirstNames{"content/commonFirstNames.tsv", "name", 92};
+constexpr TableSpec kCommonSurnames{"content/commonSurnames.tsv", "name", 109};
+constexpr TableSpec kMaleFirstNames{"content/maleFirstNames.tsv", "name", 79};
+constexpr TableSpec kFemaleFirstNames{"content/femaleFirstNames.tsv", "name", 86};
+constexpr TableSpec kLargeMaleFirstNamePool{"content/largeMaleFirstNamePool.tsv", "name", 188};
+constexpr TableSpec kLargeFemaleFirstNamePool{"content/largeFemaleFirstNamePool.tsv", "name", 134};
+
+constexpr TableSpec kRivalFilmTitlePool{"content/rivalFilmTitlePool.tsv", "title", 148};
+constexpr TableSpec kReleaseReviewsPoor{"content/releaseReviewsPoor.tsv", "review", 59};
+constexpr TableSpec kReleaseReviewsMixed{"content/releaseReviewsMixed.tsv", "review", 63};
+constexpr TableSpec kReleaseReviewsGood{"content/releaseReviewsGood.tsv", "review", 69};
+constexpr TableSpec kProductionScenes{"content/productionScenes.tsv", "description", 40};
+constexpr TableSpec kActingClassNames{"content/actingClassNames.tsv", "name", 15};
+constexpr TableSpec kNegotiationLines{"content/negotiationLines.tsv", "line", 11};
+constexpr TableSpec kResponsesToAgree{"content/responsesToAgree.tsv", "line", 8};
+constexpr TableSpec kReasonsToRefuse{"content/reasonsToRefuse.tsv", "line", 16};
+constexpr TableSpec kCastingTypesOfBackground{"content/castingTypesOfBackground.tsv", "role", 4};
+constexpr TableSpec kCastingTypesOfPrincipals{"content/castingTypesOfPrincipals.tsv", "role", 2};
+constexpr TableSpec kCastingTypesOfPrincipalForTV{"content/castingTypesOfPrincipalForTV.tsv", "role", 2};
+constexpr TableSpec kAgentTypesOfPrincipals{"content/agentTypesOfPrincipals.tsv", "role", 3};
+constexpr TableSpec kAgentTypesOfPrincipalForTV{"content/agentTypesOfPrincipalForTV.tsv", "role", 2};
+
+constexpr TableSpec kMediaNetworks{"content/mediaNetworks.tsv", "mediaName\tmediaImageName", 7};
+constexpr TableSpec kImprovGames{"content/improvGames.tsv", "title\tdescription", 18};
+constexpr TableSpec kCharityList{"content/charityList.tsv", "cause", 11};
+constexpr TableSpec kTypesOfStalkingEnergyLoss{"content/typesOfStalkingEnergyLoss.tsv", "incident", 18};
+constexpr TableSpec kTypesOfBreakins{"content/typesOfBreakins.tsv", "incident", 11};
+constexpr TableSpec kTypesOfFanHacks{"content/typesOfFanHacks.tsv", "incident", 7};
+constexpr TableSpec kTypesOfFinancialHacks{"content/typesOfFinancialHacks.tsv", "incident", 7};
+constexpr TableSpec kTypesOfBlackmail{"content/typesOfBlackmail.tsv", "incident", 5};
+constexpr TableSpec kActivityTips{"content/activityTips.tsv", "tip", 12};
+constexpr TableSpec kRandomJobList{"content/randomJobList.tsv", "jobTitle\tenergyCost\tjobPay", 5};
+constexpr TableSpec kPartnerBreakupLines{"content/partnerBreakupLines.tsv", "line", 90};
+constexpr TableSpec kPartnerChirpTexts{"content/partnerChirpTexts.tsv", "text", kPartnerChirpTextCount};
+constexpr TableSpec kManPictureNumbers{"content/manPictureNumbers.tsv", "number", 19};
+constexpr TableSpec kWomanPictureNumbers{"content/womanPictureNumbers.tsv", "number", 64};
+
+// The partner's posts that name the player hold this marker where the name goes.
+constexpr std::string_view kMyNameMarker = "{myName}";
+
+// A one-column table, parsed on first use.
+template <const TableSpec& Spec>
+const TextTable& textTable() {
+  static const TextTable table = texts(Spec);
+  return table;
+}
+
+struct Registered {
+  const TableSpec* spec;
+  std::function<void()> load;
+};
+
+}  // namespace
+
+const std::vector<Movie>& movieIdeaCatalogue() {
+  static const std::vector<Movie> table = [] {
+    auto t = open(kMovieIdeaCatalogue);
+    std::vector<Movie> rows;
+    rows.reserve(t.size());
+    for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.text(r, 0), t.text(r, 1), t.integer(r, 2), t.text(r, 3)});
+    return rows;
+  }();
+  return table;
+}
+
+const std::vector<Country>& boxOfficeCountries() {
+  static const std::vector<Country> table = [] {
+    auto t = open(kBoxOfficeCountries);
+    std::vector<Country> rows;
+    for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.integer(r, 0), t.text(r, 1), t.real(r, 2)});
+    return rows;
+  }();
+  return table;
+}
+
+const std::vector<MovieRecord>& topGrossingFilmsTable() {
+  static const std::vector<MovieRecord> table = [] {
+    auto t = open(kTopGrossingFilms);
+    std::vector<MovieRecord> rows;
+    for (std::size_t r = 0; r < t.size(); ++r) {
+      rows.push_back({t.text(r, 0), t.integer(r, 1), t.integer(r, 2), t.integer(r, 3), 0});
+    }
+    return rows;
+  }();
+  return table;
+}
+
+const std::vector<BankableStarRow>& bankableStarTable() {
+  static const std::vector<BankableStarRow> table = [] {
+    auto t = open(kBankableStars);
+    std::vector<BankableStarRow> rows;
+    for (std::size_t r = 0; r < t.size(); ++r) {
+      rows.push_back({t.integer(r, 0), t.text(r, 1), t.real(r, 2), t.integer(r, 3), t.real(r, 4)});
+    }
+    return rows;
+  }();
+  return table;
+}
+
+const std::vector<AwardOptions>& awardOptionsTable() {
+  static const std::vector<AwardOptions> table = [] {
+    auto t = open(kAwardOptions);
+    std::vector<AwardOptions> rows;
+    for (std::size_t r = 0; r < t.size(); ++r) {
+      rows.push_back({t.integer(r, 0), t.integer(r, 1), t.text(r, 2), t.text(r, 3), t.integer(r, 4), t.text(r, 5)});
+    }
+    return rows;
+  }();
+  return table;
+}
+
+const std::vector<JobList>& randomJobList() {
+  static const std::vector<JobList> table = [] {
+    auto t = open(kRandomJobList);
+    std::vector<JobList> rows;
+    for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.text(r, 0), t.integer(r, 1), t.real(r, 2)});
+    return rows;
+  }();
+  return table;
+}
+
+// Parallel lists kept in one file each, so a row's two halves cannot drift apart.
+const TextTable& mediaNames() {
+  static const TextTable table = open(kMediaNetworks).column(0);
+  return table;
+}
+const TextTable& mediaImageNames() {
+  static const TextTable table = open(kMediaNetworks).column(1);
+  return table;
+}
+const TextTable& improvGameTitles() {
+  static const TextTable table = open(kImprovGames).column(0);
+  return table;
+}
+const TextTable& improvGameDescriptions() {
+  static const TextTable table = open(kImprovGames).column(1);
+  return table;
+}
+
+std::vector<std::string> partnerChirpTexts(std::string_view myName) {
+  const TextTable& templates = textTable<kPartnerChirpTexts>();
+  std::vector<std::string> out;
+  out.reserve(templates.size());
+  for (const auto& row : templates) {
+    std::string text = row;
+    if (auto at = text.find(kMyNameMarker); at != std::string::npos) text.replace(at, kMyNameMarker.size(), myName);
+    out.push_back(std::move(text));
+  }
+  return out;
+}
+
+const TextTable& ageRatingsMovie() { return textTable<kAgeRatingsMovie>(); }
+const TextTable& ageRatingsTV() { return textTable<kAgeRatingsTV>(); }
+const TextTable& commonFirstNames() { return textTable<kCommonFirstNames>(); }
+const TextTable& commonSurnames() { return textTable<kCommonSurnames>(); }
+const TextTable& maleFirstNames() { return textTable<kMaleFirstNames>(); }
+const TextTable& femaleFirstNames() { return textTable<kFemaleFirstNames>(); }
+const TextTable& largeMaleFirstNamePool() { return textTable<kLargeMaleFirstNamePool>(); }
+const TextTable& largeFemaleFirstNamePool() { return textTable<kLargeFemaleFirstNamePool>(); }
+const TextTable& rivalFilmTitlePool() { return textTable<kRivalFilmTitlePool>(); }
+const TextTable& releaseReviewsPoor() { return textTable<kReleaseReviewsPoor>(); }
+const TextTable& releaseReviewsMixed() { return textTable<kReleaseReviewsMixed>(); }
+const TextTable& releaseReviewsGood() { return textTable<kReleaseReviewsGood>(); }
+const TextTable& productionScenes() { return textTable<kProductionScenes>(); }
+const TextTable& actingClassNames() { return textTable<kActingClassNames>(); }
+const TextTable& negotiationLines() { return textTable<kNegotiationLines>(); }
+const TextTable& responsesToAgree() { return textTable<kResponsesToAgree>(); }
+const TextTable& reasonsToRefuse() { return textTable<kReasonsToRefuse>(); }
+const TextTable& castingTypesOfBackground() { return textTable<kCastingTypesOfBackground>(); }
+const TextTable& castingTypesOfPrincipals() { return textTable<kCastingTypesOfPrincipals>(); }
+const TextTable& castingTypesOfPrincipalForTV() { return textTable<kCastingTypesOfPrincipalForTV>(); }
+const TextTable& agentTypesOfPrincipals() { return textTable<kAgentTypesOfPrincipals>(); }
+const TextTable& agentTypesOfPrincipalForTV() { return textTable<kAgentTypesOfPrincipalForTV>(); }
+const TextTable& charityList() { return textTable<kCharityList>(); }
+const TextTable& typesOfStalkingEnergyLoss() { return textTable<kTypesOfStalkingEnergyLoss>(); }
+const TextTable& typesOfBreakins() { return textTable<kTypesOfBreakins>(); }
+const TextTable& typesOfFanHacks() { return textTable<kTypesOfFanHacks>(); }
+const TextTable& typesOfFinancialHacks() { return textTable<kTypesOfFinancialHacks>(); }
+const TextTable& typesOfBlackmail() { return textTable<kTypesOfBlackmail>(); }
+const TextTable& activityTips() { return textTable<kActivityTips>(); }
+const TextTable& partnerBreakupLines() { return textTable<kPartnerBreakupLines>(); }
+const TextTable& manPictureNumbers() { return textTable<kManPictureNumbers>(); }
+const TextTable& womanPictureNumbers() { return textTable<kWomanPictureNumbers>(); }
+
+namespace {
+
+// Every table once, with a call that parses it.
+const std::vector<Registered>& registry() {
+  static const std::vector<Registered> all = {
+      {&kMovieIdeaCatalogue, [] { movieIdeaCatalogue(); }},
+      {&kBoxOfficeCountries, [] { boxOfficeCountries(); }},
+      {&kTopGrossingFilms, [] { topGrossingFilmsTable(); }},
+      {&kBankableStars, [] { bankableStarTable(); }},
+      {&kAwardOptions, [] { awardOptionsTable(); }},
+      {&kAgeRatingsMovie, [] { ageRatingsMovie(); }},
+      {&kAgeRatingsTV, [] { ageRatingsTV(); }},
+      {&kCommonFirstNames, [] { commonFirstNames(); }},
+      {&kCommonSurnames, [] { commonSurnames(); }},
+      {&kMaleFirstNames, [] { maleFirstNames(); }},
+      {&kFemaleFirstNames, [] { femaleFirstNames(); }},
+      {&kLargeMaleFirstNamePool, [] { largeMaleFirstNamePool(); }},
+      {&kLargeFemaleFirstNamePool, [] { largeFemaleFirstNamePool(); }},
+      {&kRivalFilmTitlePool, [] { rivalFilmTitlePool(); }},
+      {&kReleaseReviewsPoor, [] { releaseReviewsPoor(); }},
+      {&kReleaseReviewsMixed, [] { releaseReviewsMixed(); }},
+      {&kReleaseReviewsGood, [] { releaseReviewsGood(); }},
+      {&kProductionScenes, [] { productionScenes(); }},
+      {&kActingClassNames, [] { actingClassNames(); }},
+      {&kNegotiationLines, [] { negotiationLines(); }},
+      {&kResponsesToAgree, [] { responsesToAgree(); }},
+      {&kReasonsToRefuse, [] { reasonsToRefuse(); }},
+      {&kCastingTypesOfBackground, [] { castingTypesOfBackground(); }},
+      {&kCastingTypesOfPrincipals, [] { castingTypesOfPrincipals(); }},
+      {&kCastingTypesOfPrincipalForTV, [] { castingTypesOfPrincipalForTV(); }},
+      {&kAgentTypesOfPrincipals, [] { agentTypesOfPrincipals(); }},
+      {&kAgentTypesOfPrincipalForTV, [] { agentTypesOfPrincipalForTV(); }},
+      {&kMediaNetworks, [] { mediaNames(), mediaImageNames(); }},
+      {&kImprovGames, [] { improvGameTitles(), improvGameDescriptions(); }},
+      {&kCharityList, [] { charityList(); }},
+      {&kTypesOfStalkingEnergyLoss, [] { typesOfStalkingEnergyLoss(); }},
+      {&kTypesOfBreakins, [] { typesOfBreakins(); }},
+      {&kTypesOfFanHacks, [] { typesOfFanHacks(); }},
+      {&kTypesOfFinancialHacks, [] { typesOfFinancialHacks(); }},
+      {&kTypesOfBlackmail, [] { typesOfBlackmail(); }},
+      {&kActivityTips, [] { activityTips(); }},
+      {&kRandomJobList, [] { randomJobList(); }},
+      {&kPartnerBreakupLines, [] { partnerBreakupLines(); }},
+      {&kPartnerChirpTexts, [] { partnerChirpTexts(""); }},
+      {&kManPictureNumbers, [] { manPictureNumbers(); }},
+      {&kWomanPictureNumbers, [] { womanPictureNumbers(); }},
+  };
+  return all;
+}
+
+}  // namespace
+
+const std::vector<std::string_view>& gameContentFiles() {
+  static const std::vector<std::string_view> files = [] {
+    std::vector<std::string_view> out;
+    for (const auto& r : registry()) out.push_back(r.spec->resource);
+    return out;
+  }();
+  return files;
+}
+
+void loadAllGameContent() {
+  for (const auto& r : registry()) r.load();
+}
+
+}  // namespace lumora
