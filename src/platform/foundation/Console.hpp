@@ -20,6 +20,8 @@ class ConsoleCapture {
   const std::vector<std::string>& lines() const { return lines_; }
   void clear() { lines_.clear(); }
   bool contains(std::string_view line) const;
+  // Also print the captured lines (off by default).
+  void setEcho(bool echo) { echo_ = echo; }
 
  private:
   friend void consolePrint(std::string_view line);

@@ -49,12 +49,17 @@ class KeyValueStore {
 
   // "value for key": nullopt when the key is absent, so an absent key differs from a stored 0 or "".
   std::optional<PlistValue> valueForKey(const std::string& key) const;
+  // The same without a copy; valid until the key is next written or removed.
+  const PlistValue* find(const std::string& key) const;
   bool hasKey(const std::string& key) const;
   // The raw stored bytes (for setting aside what fails to decode).
   std::optional<PlistData> rawBytesForKey(const std::string& key) const;
 
   // Typed getters with the defaults store's conversions: a number or Boolean reads as
-  // integer/double/Boolean; anything else (or absent) reads as 0 / 0.0 / false.
+  // integer/double/Boolean (a real truncates toward zero, saturating); a text reads as
+  // its leading number ("42 apples" -> 42; for Booleans "Y"/"y"/"T"/"t"/1-9 after blanks,
+  // sign and zeros are true); anything else (or absent) reads as 0 / 0.0 / false.
+  // stringForKey gives a number as its text (Booleans as "1"/"0").
   std::int64_t integerForKey(const std::string& key) const;
   double doubleForKey(const std::string& key) const;
   bool boolForKey(const std::string& key) const;
@@ -69,6 +74,7 @@ class KeyValueStore {
   void setString(const std::string& value, const std::string& key);
   void setData(const PlistData& value, const std::string& key);
   void setObject(const PlistValue& value, const std::string& key);  // null removes
+  void setObject(PlistValue&& value, const std::string& key);
   void removeObjectForKey(const std::string& key);
   std::vector<std::string> allKeys() const;
 
@@ -76,15 +82,24 @@ class KeyValueStore {
   // action's end commits). Returns false when the write failed.
   bool synchronize();
 
+  // Why the last commit failed (disk full, file gone read-only), as a message for the
+  // player; empty once a commit succeeds. A failed commit loses nothing: memory keeps
+  // the values and the next commit writes them.
+  const std::string& lastError() const;
+
   void beginAction();
   void endAction();
   bool inAction() const;
 
-  // Runs just before each outermost commit, inside the transaction, so a layer above
-  // can write what it batched during the action (a list encoded once per action).
+  // Runs just before each commit (the end of the outermost action, or a write outside
+  // any action); what it writes goes into that same transaction, so a layer above can
+  // write what it batched during the action (a list encoded once per action). It is
+  // not re-entered, and not run when the store is destroyed.
   void setBeforeCommit(std::function<void()> hook);
 
   // Keeps undecodable bytes aside (its own table) before anything overwrites them.
+  // A stored row that does not decode at all reads as absent and is set aside by the
+  // store itself when the key is next written or removed.
   void setAside(const std::string& key, const PlistData& bytes, const std::string& reason);
   std::vector<SetAsideValue> setAsideValues() const;
 

@@ -72,6 +72,9 @@ class PlistValue {
 
 // Binary property-list ("bplist00") encoding through libplist. Decoding reports
 // failure (nullopt) for anything malformed, truncated, cyclic or too deep; it never crashes.
+// Nulls have no encoded form: inside containers they are left out, and a null alone
+// encodes to no bytes. Texts are written as UTF-8 with ill-formed bytes and NUL
+// characters replaced by U+FFFD. Dates keep their full double value.
 PlistData encodeBinaryPlist(const PlistValue& value);
 std::optional<PlistValue> decodeBinaryPlist(const PlistData& bytes);
 std::optional<PlistValue> decodeBinaryPlist(const std::uint8_t* bytes, std::size_t size);

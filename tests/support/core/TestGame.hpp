@@ -19,8 +19,8 @@ namespace lumora::testing {
 //   EXPECT_EQ(t.store->integerForKey("weekNumber"), 1);
 //
 // The game draws the 100 default stars' ratings (200 integer draws) while it is built, so a
-// script given after construction is used by the rule under test. To script the stars' draws,
-// pass a ScriptedRandom set up beforehand, or a seed.
+// script given after construction is used by the rule under test. A different `seed` gives
+// other unscripted draws (and other star ratings).
 //
 // TestGame(std::move(store)) runs on a store of your own, e.g. KeyValueStore::open(path) to
 // check what a save reads back as in a later launch.

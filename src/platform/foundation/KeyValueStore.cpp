@@ -1,0 +1,546 @@
+#include "platform/foundation/KeyValueStore.hpp"
+
+#include <sqlite3.h>
+#include <pwd.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdlib>
+#include <limits>
+#include <system_error>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "platform/foundation/Console.hpp"
+
+namespace lumora {
+namespace {
+
+// "LMRA": marks a database as ours, so another program's SQLite file is recognised as foreign.
+constexpr int kApplicationId = 0x4C4D5241;
+constexpr int kSchemaVersion = 1;
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+struct DatabaseCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+double wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+
+const char* kElsewhere = "or start Lumora with --data-dir and another folder";
+
+// The player-facing message for a failure to open or write the save.
+std::string describeFailure(const std::filesystem::path& file, int code, const std::string& detail) {
+  const std::string name = quoted(file);
+  switch (code & 0xFF) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return "The save file " + name + " is damaged or is not a Lumora save (" + detail +
+             "). It has been left untouched. Move it away to start a new save, " + kElsewhere + ".";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "The save file " + name + " cannot be written (" + detail +
+             "). Give yourself write permission on the file and its folder, " + kElsewhere + ".";
+    case SQLITE_FULL:
+      return "There is no room left on the disk for the save file " + name +
+             ". Free some disk space, then start Lumora again; the save is unchanged.";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "The save file " + name + " is in use by another running Lumora. Close that one and try again.";
+    case SQLITE_CANTOPEN:
+      return "The save file " + name + " cannot be opened (" + detail +
+             "). Check that its folder exists and can be written, " + kElsewhere + ".";
+    default:
+      return "The save file " + name + " could not be used (" + detail + "). It has been left untouched. " +
+             "Try again, " + kElsewhere + ".";
+  }
+}
+
+std::int64_t integerFromDouble(double v) {
+  if (std::isnan(v)) return 0;
+  if (v >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
+  if (v <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
+  return static_cast<std::int64_t>(v);  // toward zero
+}
+
+std::string_view skipLeadingSpace(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) {
+    s.remove_prefix(1);
+  }
+  return s;
+}
+
+// Text reads as a number the way the platform's text does: leading blanks, a sign, the
+// digits that follow; 0 when there are none.
+std::int64_t integerFromText(std::string_view s) {
+  s = skipLeadingSpace(s);
+  bool negative = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  std::int64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') break;
+    const int d = c - '0';
+    if (v > (std::numeric_limits<std::int64_t>::max() - d) / 10) {
+      return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    }
+    v = v * 10 + d;
+  }
+  return negative ? -v : v;
+}
+
+double doubleFromText(std::string_view s) {
+  s = skipLeadingSpace(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  double v = 0.0;
+  const auto result = std::from_chars(s.data(), s.data() + s.size(), v);
+  return result.ec == std::errc() ? v : 0.0;
+}
+
+bool boolFromText(std::string_view s) {
+  s = skipLeadingSpace(s);
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  while (!s.empty() && s.front() == '0') s.remove_prefix(1);
+  return !s.empty() && std::string_view("YyTt123456789").find(s.front()) != std::string_view::npos;
+}
+
+std::string textFromDouble(double v) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+struct KeyValueStore::Impl {
+  std::filesystem::path path;
+  Database db;
+  Statement upsert, remove, insertAside, selectRow;
+  std::unordered_map<std::string, PlistValue> values;
+  // Rows that did not decode: set aside automatically before they are overwritten.
+  std::unordered_map<std::string, PlistData> undecodable;
+  std::unordered_set<std::string> dirty;
+  std::vector<SetAsideValue> pendingAside;
+  std::function<void()> beforeCommit;
+  int actionDepth = 0;
+  bool committing = false;
+  std::string lastError;
+
+  Statement prepare(const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    const int rc = sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+    return Statement(s);
+  }
+
+  [[noreturn]] void fail(int rc) const {
+    throw StoreError(describeFailure(path.empty() ? ":memory:" : path, rc, sqlite3_errmsg(db.get())));
+  }
+
+  void exec(const char* sql) {
+    const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(rc);
+  }
+
+  std::int64_t pragmaInteger(const char* sql) {
+    Statement s = prepare(sql);
+    const int rc = sqlite3_step(s.get());
+    if (rc != SQLITE_ROW) fail(rc);
+    return sqlite3_column_int64(s.get(), 0);
+  }
+
+  bool hasTable(const char* name) {
+    Statement s = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+    sqlite3_bind_text(s.get(), 1, name, -1, SQLITE_STATIC);
+    return sqlite3_step(s.get()) == SQLITE_ROW;
+  }
+
+  void openDatabase(const std::string& location) {
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) fail(rc);
+    sqlite3_extended_result_codes(db.get(), 1);
+    if (sqlite3_db_readonly(db.get(), "main") == 1) fail(SQLITE_READONLY);
+    // One process owns the save: exclusive locking keeps a second copy of the game out
+    // and lets WAL work without a shared-memory file.
+    exec("PRAGMA locking_mode = EXCLUSIVE");
+    exec("PRAGMA busy_timeout = 250");
+    // Recognise the file before changing anything in it: a foreign database stays as it was.
+    checkOrCreateSchema(false);
+    Statement journal = prepare("PRAGMA journal_mode = WAL");
+    const int jrc = sqlite3_step(journal.get());
+    if (jrc != SQLITE_ROW) fail(jrc);
+    journal.reset();
+    // In WAL mode NORMAL syncs only at checkpoints: a committed action is in the
+    // operating system's hands once COMMIT returns, so a killed or crashed game never
+    // loses it; a power cut can lose the last actions but never splits one.
+    exec("PRAGMA synchronous = NORMAL");
+    exec("BEGIN EXCLUSIVE");
+    try {
+      checkOrCreateSchema(true);
+      exec("COMMIT");
+    } catch (...) {
+      sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+      throw;
+    }
+    upsert = prepare("INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    remove = prepare("DELETE FROM kv WHERE key = ?1");
+    insertAside = prepare("INSERT INTO set_aside (key, bytes, time, reason) VALUES (?1, ?2, ?3, ?4)");
+    selectRow = prepare("SELECT value FROM kv WHERE key = ?1");
+    loadRows();
+  }
+
+  void checkOrCreateSchema(bool create) {
+    const std::int64_t appId = pragmaInteger("PRAGMA application_id");
+    const std::int64_t version = pragmaInteger("PRAGMA user_version");
+    const std::int64_t tables = pragmaInteger("SELECT count(*) FROM sqlite_master");
+    const std::string name = quoted(path);
+    if (appId == 0 && version == 0 && tables == 0) {
+      if (!create) return;
+      exec("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID");
+      exec("CREATE TABLE set_aside (id INTEGER PRIMARY KEY, key TEXT NOT NULL, bytes BLOB NOT NULL, "
+           "time REAL NOT NULL, reason TEXT NOT NULL)");
+      exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
+      exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+      return;
+    }
+    if (appId != kApplicationId) {
+      throw StoreError("The file " + name +
+                       " is a database of another program, not a Lumora save. It has been left untouched. "
+                       "Move it away to start a new save, " + kElsewhere + ".");
+    }
+    if (version > kSchemaVersion) {
+      throw StoreError("The save file " + name +
+                       " was written by a newer version of Lumora. It has been left untouched. "
+                       "Update Lumora to go on with this save, " + kElsewhere + ".");
+    }
+    if (!hasTable("kv") || !hasTable("set_aside")) fail(SQLITE_CORRUPT);
+  }
+
+  void loadRows() {
+    Statement s = prepare("SELECT key, value FROM kv");
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+      std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+      const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 1));
+      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1));
+      if (auto value = decodeBinaryPlist(blob, size)) {
+        values.emplace(std::move(key), std::move(*value));
+      } else {
+        undecodable.emplace(std::move(key), PlistData(blob, blob + size));
+      }
+    }
+    if (rc != SQLITE_DONE) fail(rc);
+  }
+
+  void changed(const std::string& key) {
+    dirty.insert(key);
+    if (actionDepth == 0) commit();
+  }
+
+  bool run(sqlite3_stmt* s) {
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    return rc == SQLITE_DONE;
+  }
+
+  bool writeAside(const SetAsideValue& v) {
+    sqlite3_stmt* s = insertAside.get();
+    sqlite3_bind_text(s, 1, v.key.data(), static_cast<int>(v.key.size()), SQLITE_STATIC);
+    sqlite3_bind_blob64(s, 2, v.bytes.data(), v.bytes.size(), SQLITE_STATIC);
+    sqlite3_bind_double(s, 3, v.time);
+    sqlite3_bind_text(s, 4, v.reason.data(), static_cast<int>(v.reason.size()), SQLITE_STATIC);
+    return run(s);
+  }
+
+  bool writeRows() {
+    for (const SetAsideValue& v : pendingAside) {
+      if (!writeAside(v)) return false;
+    }
+    for (const std::string& key : dirty) {
+      auto bad = undecodable.find(key);
+      if (bad != undecodable.end() &&
+          !writeAside({key, bad->second, wallSeconds(), "stored value could not be decoded"})) {
+        return false;
+      }
+      auto it = values.find(key);
+      if (it == values.end()) {
+        sqlite3_bind_text(remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (!run(remove.get())) return false;
+        continue;
+      }
+      const PlistData bytes = encodeBinaryPlist(it->second);
+      sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      sqlite3_bind_blob64(upsert.get(), 2, bytes.data(), bytes.size(), SQLITE_STATIC);
+      if (!run(upsert.get())) return false;
+    }
+    return true;
+  }
+
+  bool commit() {
+    if (committing) return true;
+    committing = true;
+    struct Reset {
+      bool& flag;
+      ~Reset() { flag = false; }
+    } reset{committing};
+    if (beforeCommit) beforeCommit();
+    if (dirty.empty() && pendingAside.empty()) return true;
+
+    sqlite3* d = db.get();
+    bool ok = sqlite3_exec(d, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK && writeRows() &&
+              sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+      const int code = sqlite3_extended_errcode(d);
+      const std::string detail = sqlite3_errmsg(d);
+      if (sqlite3_get_autocommit(d) == 0) sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
+      // Memory keeps the values and the keys stay pending, so the next commit retries.
+      lastError = describeFailure(path.empty() ? ":memory:" : path, code, detail);
+      consolePrint(lastError);
+      return false;
+    }
+    for (const std::string& key : dirty) undecodable.erase(key);
+    dirty.clear();
+    pendingAside.clear();
+    lastError.clear();
+    return true;
+  }
+
+  const PlistValue* find(const std::string& key) const {
+    auto it = values.find(key);
+    return it == values.end() ? nullptr : &it->second;
+  }
+};
+
+KeyValueStore::KeyValueStore() : impl_(std::make_unique<Impl>()) {}
+
+KeyValueStore::~KeyValueStore() {
+  if (impl_ && impl_->db) {
+    // A game that closes in the middle of an action keeps what memory holds. The hook
+    // is not run: the layer that set it may already be gone.
+    impl_->actionDepth = 0;
+    impl_->beforeCommit = nullptr;
+    try {
+      impl_->commit();
+    } catch (...) {
+    }
+  }
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& file) {
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+  store->impl_->path = file;
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (ec) {
+    throw StoreError("The folder of the save file " + quoted(file) + " cannot be created (" + ec.message() +
+                     "). Check its permissions, " + kElsewhere + ".");
+  }
+  if (std::filesystem::is_directory(file, ec)) {
+    throw StoreError("The save file " + quoted(file) + " is a folder, not a file. Move it away, " + kElsewhere + ".");
+  }
+  store->impl_->openDatabase(file.string());
+  return store;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+  store->impl_->openDatabase(":memory:");
+  return store;
+}
+
+const std::filesystem::path& KeyValueStore::path() const { return impl_->path; }
+
+std::optional<PlistValue> KeyValueStore::valueForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  return v ? std::optional<PlistValue>(*v) : std::nullopt;
+}
+
+const PlistValue* KeyValueStore::find(const std::string& key) const { return impl_->find(key); }
+
+bool KeyValueStore::hasKey(const std::string& key) const { return impl_->find(key) != nullptr; }
+
+std::optional<PlistData> KeyValueStore::rawBytesForKey(const std::string& key) const {
+  if (impl_->dirty.count(key) != 0) {
+    const PlistValue* v = impl_->find(key);
+    return v ? std::optional<PlistData>(encodeBinaryPlist(*v)) : std::nullopt;
+  }
+  auto bad = impl_->undecodable.find(key);
+  if (bad != impl_->undecodable.end()) return bad->second;
+  sqlite3_stmt* s = impl_->selectRow.get();
+  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  std::optional<PlistData> out;
+  if (sqlite3_step(s) == SQLITE_ROW) {
+    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0));
+    out = PlistData(blob, blob + sqlite3_column_bytes(s, 0));
+  }
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return out;
+}
+
+std::int64_t KeyValueStore::integerForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  if (v == nullptr) return 0;
+  if (auto i = v->asInteger()) return *i;
+  if (auto d = v->asReal()) return integerFromDouble(*d);
+  if (auto b = v->asBool()) return *b ? 1 : 0;
+  if (auto s = v->asString()) return integerFromText(*s);
+  return 0;
+}
+
+double KeyValueStore::doubleForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  if (v == nullptr) return 0.0;
+  if (auto d = v->asReal()) return *d;
+  if (auto i = v->asInteger()) return static_cast<double>(*i);
+  if (auto b = v->asBool()) return *b ? 1.0 : 0.0;
+  if (auto s = v->asString()) return doubleFromText(*s);
+  return 0.0;
+}
+
+bool KeyValueStore::boolForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  if (v == nullptr) return false;
+  if (auto b = v->asBool()) return *b;
+  if (auto i = v->asInteger()) return *i != 0;
+  if (auto d = v->asReal()) return *d != 0.0 && !std::isnan(*d);
+  if (auto s = v->asString()) return boolFromText(*s);
+  return false;
+}
+
+std::optional<std::string> KeyValueStore::stringForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  if (v == nullptr) return std::nullopt;
+  if (auto s = v->asString()) return *s;
+  if (auto i = v->asInteger()) return std::to_string(*i);
+  if (auto d = v->asReal()) return textFromDouble(*d);
+  if (auto b = v->asBool()) return std::string(*b ? "1" : "0");
+  return std::nullopt;
+}
+
+std::optional<PlistData> KeyValueStore::dataForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  return v && v->isData() ? std::optional<PlistData>(*v->asData()) : std::nullopt;
+}
+
+std::optional<PlistArray> KeyValueStore::arrayForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  return v && v->isArray() ? std::optional<PlistArray>(*v->asArray()) : std::nullopt;
+}
+
+std::optional<PlistDictionary> KeyValueStore::dictionaryForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  return v && v->isDictionary() ? std::optional<PlistDictionary>(*v->asDictionary()) : std::nullopt;
+}
+
+void KeyValueStore::setInteger(std::int64_t value, const std::string& key) { setObject(PlistValue(value), key); }
+void KeyValueStore::setDouble(double value, const std::string& key) { setObject(PlistValue(value), key); }
+void KeyValueStore::setBool(bool value, const std::string& key) { setObject(PlistValue(value), key); }
+void KeyValueStore::setString(const std::string& value, const std::string& key) { setObject(PlistValue(value), key); }
+void KeyValueStore::setData(const PlistData& value, const std::string& key) { setObject(PlistValue(value), key); }
+
+void KeyValueStore::setObject(const PlistValue& value, const std::string& key) {
+  if (value.isNull()) {
+    removeObjectForKey(key);
+    return;
+  }
+  impl_->values.insert_or_assign(key, value);
+  impl_->changed(key);
+}
+
+void KeyValueStore::setObject(PlistValue&& value, const std::string& key) {
+  if (value.isNull()) {
+    removeObjectForKey(key);
+    return;
+  }
+  impl_->values.insert_or_assign(key, std::move(value));
+  impl_->changed(key);
+}
+
+void KeyValueStore::removeObjectForKey(const std::string& key) {
+  const bool present = impl_->values.erase(key) != 0;
+  if (present || impl_->undecodable.count(key) != 0) impl_->changed(key);
+}
+
+std::vector<std::string> KeyValueStore::allKeys() const {
+  std::vector<std::string> keys;
+  keys.reserve(impl_->values.size());
+  for (const auto& entry : impl_->values) keys.push_back(entry.first);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+bool KeyValueStore::synchronize() {
+  if (impl_->actionDepth > 0) return impl_->lastError.empty();
+  return impl_->commit();
+}
+
+void KeyValueStore::beginAction() { ++impl_->actionDepth; }
+
+void KeyValueStore::endAction() {
+  if (impl_->actionDepth == 0) return;
+  if (--impl_->actionDepth == 0) impl_->commit();
+}
+
+bool KeyValueStore::inAction() const { return impl_->actionDepth > 0; }
+
+void KeyValueStore::setBeforeCommit(std::function<void()> hook) { impl_->beforeCommit = std::move(hook); }
+
+void KeyValueStore::setAside(const std::string& key, const PlistData& bytes, const std::string& reason) {
+  impl_->pendingAside.push_back({key, bytes, wallSeconds(), reason});
+  if (impl_->actionDepth == 0) impl_->commit();
+}
+
+std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
+  std::vector<SetAsideValue> out;
+  Statement s = impl_->prepare("SELECT key, bytes, time, reason FROM set_aside ORDER BY id");
+  while (sqlite3_step(s.get()) == SQLITE_ROW) {
+    SetAsideValue v;
+    const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+    v.key.assign(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 1));
+    v.bytes.assign(blob, blob + sqlite3_column_bytes(s.get(), 1));
+    v.time = sqlite3_column_double(s.get(), 2);
+    const auto* r = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 3));
+    v.reason.assign(r ? r : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 3)));
+    out.push_back(std::move(v));
+  }
+  out.insert(out.end(), impl_->pendingAside.begin(), impl_->pendingAside.end());
+  return out;
+}
+
+const std::string& KeyValueStore::lastError() const { return impl_->lastError; }
+
+std::filesystem::path defaultDataDirectory() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  // Relative values are invalid for XDG_DATA_HOME and are ignored.
+  if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "lumora";
+  const char* home = std::getenv("HOME");
+  std::string homeDir = home != nullptr ? home : "";
+  if (homeDir.empty()) {
+    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) homeDir = pw->pw_dir;
+  }
+  if (homeDir.empty()) return std::filesystem::current_path() / "lumora-data";
+  return std::filesystem::path(homeDir) / ".local" / "share" / "lumora";
+}
+
+}  // namespace lumora

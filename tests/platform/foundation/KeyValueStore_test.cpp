@@ -1,0 +1,463 @@
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <pwd.h>
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <fstream>
+#include <functional>
+#include <limits>
+#include <random>
+#include <sstream>
+
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/KeyValueStore.hpp"
+#include "support/core/TempDirectory.hpp"
+
+namespace lumora {
+namespace {
+
+using test::TempDirectory;
+
+std::string readFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+void runSql(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+const std::vector<std::pair<std::string, PlistValue>>& everyKind() {
+  static const std::vector<std::pair<std::string, PlistValue>> values = {
+      {"zero", std::int64_t{0}},
+      {"negative", std::int64_t{-42}},
+      {"big", std::int64_t{9000000000}},
+      {"minimum", std::numeric_limits<std::int64_t>::min()},
+      {"wholeReal", 2.0},
+      {"real", 1234.5678},
+      {"yes", true},
+      {"no", false},
+      {"emptyText", ""},
+      {"myName", "Ava Stone 🎬"},
+      {"headshotImage", PlistData{0x89, 'P', 'N', 'G', 0, 1, 2}},
+      {"savedActivityFeed", PlistArray{"Week 1, 2025", "Booked a commercial 💰"}},
+      {"AllCompletedAchievements", PlistArray{std::int64_t{1}, std::int64_t{17}}},
+      {"dictionary", PlistDictionary{{"when", PlistDate{789000000.25}}, {"list", PlistArray{1.5, true}}}},
+      {"'; DROP TABLE kv; --", "keys are data"},
+      {"", "empty key"},
+  };
+  return values;
+}
+
+TEST(KeyValueStore, EveryKindSurvivesReopening) {
+  TempDirectory dir;
+  const auto file = dir / "save" / "lumora.sqlite";  // the folder is created on demand
+  {
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->path(), file);
+    for (const auto& [key, value] : everyKind()) store->setObject(value, key);
+  }
+  auto store = KeyValueStore::open(file);
+  for (const auto& [key, value] : everyKind()) {
+    EXPECT_EQ(store->valueForKey(key), std::optional<PlistValue>(value)) << key;
+  }
+  EXPECT_EQ(store->allKeys().size(), everyKind().size());
+  EXPECT_EQ(store->integerForKey("big"), 9000000000);
+  EXPECT_EQ(store->stringForKey("myName"), "Ava Stone 🎬");
+  EXPECT_EQ(store->dataForKey("headshotImage"), (PlistData{0x89, 'P', 'N', 'G', 0, 1, 2}));
+  EXPECT_EQ(store->arrayForKey("savedActivityFeed")->size(), 2u);
+  EXPECT_TRUE(store->dictionaryForKey("dictionary").has_value());
+}
+
+TEST(KeyValueStore, AbsentDiffersFromZeroAndEmpty) {
+  auto store = KeyValueStore::openInMemory();
+  EXPECT_TRUE(store->path().empty());
+  EXPECT_FALSE(store->valueForKey("weekNumber").has_value());
+  EXPECT_FALSE(store->hasKey("weekNumber"));
+  EXPECT_EQ(store->integerForKey("weekNumber"), 0);
+  store->setInteger(0, "weekNumber");
+  store->setString("", "myName");
+  EXPECT_EQ(store->valueForKey("weekNumber"), std::optional<PlistValue>(std::int64_t{0}));
+  EXPECT_EQ(store->valueForKey("myName"), std::optional<PlistValue>(""));
+  EXPECT_TRUE(store->hasKey("myName"));
+}
+
+TEST(KeyValueStore, TypedGettersConvertLikeTheDefaultsStore) {
+  struct Case {
+    PlistValue stored;
+    std::int64_t asInteger;
+    double asDouble;
+    bool asBool;
+    std::optional<std::string> asString;
+  };
+  const std::vector<Case> cases = {
+      {std::int64_t{7}, 7, 7.0, true, "7"},
+      {std::int64_t{-3}, -3, -3.0, true, "-3"},
+      {2.9, 2, 2.9, true, "2.9"},
+      {-2.9, -2, -2.9, true, "-2.9"},
+      {0.0, 0, 0.0, false, "0"},
+      {1e30, std::numeric_limits<std::int64_t>::max(), 1e30, true, "1e+30"},
+      {std::nan(""), 0, std::nan(""), false, "nan"},
+      {true, 1, 1.0, true, "1"},
+      {false, 0, 0.0, false, "0"},
+      {"42 apples", 42, 42.0, true, "42 apples"},
+      {"  -17.5", -17, -17.5, true, "  -17.5"},
+      {"YES", 0, 0.0, true, "YES"},
+      {"no", 0, 0.0, false, "no"},
+      {"007", 7, 7.0, true, "007"},
+      {"", 0, 0.0, false, ""},
+      {PlistData{1}, 0, 0.0, false, std::nullopt},
+      {PlistArray{std::int64_t{1}}, 0, 0.0, false, std::nullopt},
+      {PlistDate{5.0}, 0, 0.0, false, std::nullopt},
+  };
+  auto store = KeyValueStore::openInMemory();
+  for (const Case& c : cases) {
+    store->setObject(c.stored, "k");
+    const std::string label = store->stringForKey("k").value_or("<not text>");
+    EXPECT_EQ(store->integerForKey("k"), c.asInteger) << label;
+    if (std::isnan(c.asDouble)) {
+      EXPECT_TRUE(std::isnan(store->doubleForKey("k")));
+    } else {
+      EXPECT_EQ(store->doubleForKey("k"), c.asDouble) << label;
+    }
+    EXPECT_EQ(store->boolForKey("k"), c.asBool) << label;
+    EXPECT_EQ(store->stringForKey("k"), c.asString) << label;
+  }
+  // Kind-specific getters do not convert.
+  store->setString("text", "k");
+  EXPECT_FALSE(store->dataForKey("k").has_value());
+  EXPECT_FALSE(store->arrayForKey("k").has_value());
+  EXPECT_FALSE(store->dictionaryForKey("k").has_value());
+}
+
+TEST(KeyValueStore, RemovalSurvivesReopening) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  {
+    auto store = KeyValueStore::open(file);
+    store->setInteger(1, "a");
+    store->setInteger(2, "b");
+    store->setInteger(3, "c");
+    store->removeObjectForKey("a");
+    store->setObject(PlistValue(), "b");
+    store->removeObjectForKey("never stored");
+  }
+  auto store = KeyValueStore::open(file);
+  EXPECT_EQ(store->allKeys(), std::vector<std::string>{"c"});
+}
+
+TEST(KeyValueStore, ActionsNestAndRunTheHookOnceBeforeTheOuterCommit) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  {
+    auto store = KeyValueStore::open(file);
+    int hookRuns = 0;
+    store->setBeforeCommit([&] {
+      ++hookRuns;
+      // Writes from the hook join the transaction and do not re-enter it.
+      store->setInteger(hookRuns, "hookRuns");
+    });
+    {
+      ActionScope outer(*store);
+      store->setInteger(1, "a");
+      {
+        ActionScope inner(*store);
+        store->setInteger(2, "b");
+        EXPECT_TRUE(store->inAction());
+      }
+      EXPECT_EQ(hookRuns, 0);
+      EXPECT_TRUE(store->synchronize());  // a no-op inside an action
+      EXPECT_EQ(store->integerForKey("b"), 2);  // reads see writes at once
+    }
+    EXPECT_FALSE(store->inAction());
+    EXPECT_EQ(hookRuns, 1);
+    store->endAction();  // unmatched: ignored
+    EXPECT_FALSE(store->inAction());
+    store->setBeforeCommit(nullptr);
+  }
+  auto store = KeyValueStore::open(file);
+  EXPECT_EQ(store->integerForKey("a"), 1);
+  EXPECT_EQ(store->integerForKey("b"), 2);
+  EXPECT_EQ(store->integerForKey("hookRuns"), 1);
+}
+
+TEST(KeyValueStore, SetAsideKeepsBytesAcrossReopening) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const PlistData junk = {'n', 'o', 't', ' ', 'a', ' ', 'l', 'i', 's', 't'};
+  {
+    auto store = KeyValueStore::open(file);
+    store->setData(junk, "saveAllFilmList");
+    store->setAside("saveAllFilmList", junk, "list failed to decode");
+    store->setData({}, "saveAllFilmList");
+  }
+  auto store = KeyValueStore::open(file);
+  const auto aside = store->setAsideValues();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(aside[0].key, "saveAllFilmList");
+  EXPECT_EQ(aside[0].bytes, junk);
+  EXPECT_EQ(aside[0].reason, "list failed to decode");
+  EXPECT_GT(aside[0].time, 1.7e9);
+}
+
+TEST(KeyValueStore, UndecodableRowIsSetAsideBeforeItIsOverwritten) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  KeyValueStore::open(file)->setInteger(5, "weekNumber");
+  runSql(file, "UPDATE kv SET value = x'0102030405' WHERE key = 'weekNumber'");
+  {
+    auto store = KeyValueStore::open(file);
+    EXPECT_FALSE(store->valueForKey("weekNumber").has_value());
+    EXPECT_EQ(store->rawBytesForKey("weekNumber"), (PlistData{1, 2, 3, 4, 5}));
+    EXPECT_TRUE(store->setAsideValues().empty());  // nothing is moved until it must be
+    store->setInteger(6, "weekNumber");
+  }
+  auto store = KeyValueStore::open(file);
+  EXPECT_EQ(store->integerForKey("weekNumber"), 6);
+  const auto aside = store->setAsideValues();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(aside[0].key, "weekNumber");
+  EXPECT_EQ(aside[0].bytes, (PlistData{1, 2, 3, 4, 5}));
+}
+
+// Opening must fail with a message naming the file, and leave the file as it was.
+void expectRefused(const std::filesystem::path& file, const std::string& wordInMessage) {
+  const std::string before = readFile(file);
+  try {
+    KeyValueStore::open(file);
+    ADD_FAILURE() << "opened " << file;
+  } catch (const StoreError& e) {
+    const std::string message = e.what();
+    EXPECT_NE(message.find(file.string()), std::string::npos) << message;
+    EXPECT_NE(message.find(wordInMessage), std::string::npos) << message;
+  }
+  ASSERT_TRUE(std::filesystem::exists(file));
+  EXPECT_TRUE(readFile(file) == before) << "the file was changed";
+}
+
+TEST(KeyValueStore, RefusesFilesThatAreNotItsSave) {
+  TempDirectory dir;
+  const auto text = dir / "notes.txt";
+  std::ofstream(text) << "These are my notes, not a database. They are long enough to fill a header.\n"
+                      << std::string(200, 'x');
+  expectRefused(text, "not a Lumora save");
+
+  const auto foreign = dir / "foreign.sqlite";
+  runSql(foreign, "CREATE TABLE contacts (name TEXT); INSERT INTO contacts VALUES ('Ann')");
+  expectRefused(foreign, "another program");
+
+  const auto newer = dir / "newer.sqlite";
+  KeyValueStore::open(newer)->setInteger(1, "weekNumber");
+  runSql(newer, "PRAGMA user_version = 99");
+  expectRefused(newer, "newer version");
+
+  const auto damaged = dir / "damaged.sqlite";
+  KeyValueStore::open(damaged)->setString(std::string(20000, 'z'), "big");
+  {
+    std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(0);
+    f << "This header is gone";
+  }
+  expectRefused(damaged, "damaged");
+
+  EXPECT_THROW(KeyValueStore::open(dir.path()), StoreError);  // a folder
+}
+
+TEST(KeyValueStore, RefusesASecondOpenOfTheSameSave) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  auto first = KeyValueStore::open(file);
+  first->setInteger(1, "a");
+  expectRefused(file, "in use");
+  first->setInteger(2, "a");
+  EXPECT_TRUE(first->synchronize());
+}
+
+// Runs `check` as an unprivileged user when the tests run as root, where file
+// permissions would not stop anything.
+void asUnprivilegedUser(const std::function<bool()>& check) {
+  if (geteuid() != 0) {
+    EXPECT_TRUE(check());
+    return;
+  }
+  const passwd* nobody = getpwnam("nobody");
+  if (nobody == nullptr) GTEST_SKIP() << "no unprivileged user to test permissions with";
+  const uid_t uid = nobody->pw_uid;
+  const gid_t gid = nobody->pw_gid;
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    if (setgid(gid) != 0 || setuid(uid) != 0) _exit(3);
+    _exit(check() ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
+TEST(KeyValueStore, RefusesAReadOnlySave) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  KeyValueStore::open(file)->setInteger(3, "weekNumber");
+  const std::string before = readFile(file);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+  std::filesystem::permissions(file, std::filesystem::perms(0444));
+  asUnprivilegedUser([&] {
+    try {
+      KeyValueStore::open(file);
+    } catch (const StoreError& e) {
+      const std::string message = e.what();
+      return message.find(file.string()) != std::string::npos && message.find("write permission") != std::string::npos;
+    }
+    return false;
+  });
+  EXPECT_TRUE(readFile(file) == before) << "the file was changed";
+}
+
+TEST(KeyValueStore, AFailedWriteLosesNothingAndIsRetried) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  auto store = KeyValueStore::open(file);
+  store->setInteger(1, "weekNumber");
+  ConsoleCapture console;
+
+  // A file-size limit makes the next write fail the way a full disk does.
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 64 * 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
+  store->setData(PlistData(512 * 1024, 7), "headshotImage");
+  const std::string error = store->lastError();
+  const bool failed = !store->synchronize();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+
+  EXPECT_TRUE(failed);
+  EXPECT_NE(error.find(file.string()), std::string::npos) << error;
+  EXPECT_FALSE(console.lines().empty());
+  EXPECT_EQ(store->dataForKey("headshotImage")->size(), 512u * 1024);  // memory keeps it
+  EXPECT_TRUE(store->synchronize());
+  EXPECT_TRUE(store->lastError().empty());
+  store.reset();
+  EXPECT_EQ(KeyValueStore::open(file)->dataForKey("headshotImage")->size(), 512u * 1024);
+}
+
+// The child plays a long series of actions; each writes several keys that must stay
+// consistent, and then a key outside any action followed by synchronize. It reports each
+// completed step through a pipe. The parent kills it at random moments and checks that
+// the reopened save always holds whole actions, at least up to the last reported one.
+[[noreturn]] void playUntilKilled(const std::filesystem::path& file, int reportFd) {
+  try {
+    auto store = KeyValueStore::open(file);
+    std::int64_t n = store->integerForKey("a");
+    const std::int64_t ready = -1;
+    if (write(reportFd, &ready, sizeof ready) != static_cast<ssize_t>(sizeof ready)) _exit(4);
+    PlistArray recent = store->arrayForKey("recent").value_or(PlistArray{});
+    for (;;) {
+      ++n;
+      {
+        ActionScope action(*store);
+        store->setInteger(n, "a");
+        // A value of varying size spreads the commit over many pages.
+        store->setData(PlistData(static_cast<std::size_t>(n % 40) * 3000, static_cast<std::uint8_t>(n)), "blob");
+        recent.push_back(n);
+        if (recent.size() > 50) recent.erase(recent.begin());
+        store->setObject(recent, "recent");
+        store->setString(std::to_string(n), "c");
+      }
+      store->setInteger(n, "outside");
+      store->synchronize();
+      if (write(reportFd, &n, sizeof n) != static_cast<ssize_t>(sizeof n)) _exit(4);
+    }
+  } catch (...) {
+    _exit(3);
+  }
+}
+
+TEST(KeyValueStore, KilledMidActionReopensWithWholeActionsOnly) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  std::mt19937 random(77);
+  std::int64_t reported = 0;
+  int rounds = 0;
+  for (; rounds < 40; ++rounds) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t pid = fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      close(fds[0]);
+      playUntilKilled(file, fds[1]);
+    }
+    close(fds[1]);
+    // Mostly wait until the child is playing (a sanitizer build forks slowly); now and
+    // then kill it while it is still opening the save.
+    if (rounds % 5 != 0) {
+      pollfd ready{fds[0], POLLIN, 0};
+      ASSERT_EQ(poll(&ready, 1, 10000), 1) << "the child never got going";
+    }
+    usleep(random() % 12000);
+    kill(pid, SIGKILL);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child stopped by itself, status " << status;
+    std::int64_t n = 0;
+    while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) reported = std::max(reported, n);
+    close(fds[0]);
+
+    auto store = KeyValueStore::open(file);
+    const std::int64_t a = store->integerForKey("a");
+    ASSERT_GE(a, reported) << "a reported action was lost in round " << rounds;
+    ASSERT_LE(a, reported + 1);
+    ASSERT_EQ(store->stringForKey("c").value_or(""), a == 0 ? "" : std::to_string(a));
+    const PlistData blob = store->dataForKey("blob").value_or(PlistData{});
+    ASSERT_EQ(blob.size(), static_cast<std::size_t>(a % 40) * 3000);
+    for (std::uint8_t byte : blob) ASSERT_EQ(byte, static_cast<std::uint8_t>(a));
+    const PlistArray recent = store->arrayForKey("recent").value_or(PlistArray{});
+    ASSERT_EQ(recent.size(), static_cast<std::size_t>(std::min<std::int64_t>(a, 50)));
+    if (!recent.empty()) {
+      ASSERT_EQ(recent.back(), PlistValue(a));
+    }
+    const std::int64_t outside = store->integerForKey("outside");
+    ASSERT_GE(outside, reported) << "a synchronized write was lost";
+    ASSERT_TRUE(outside == a || outside == a - 1);
+  }
+  EXPECT_GT(reported, 0);  // the children did make progress
+}
+
+TEST(KeyValueStore, DefaultDataDirectoryFollowsTheEnvironment) {
+  const char* oldXdg = std::getenv("XDG_DATA_HOME");
+  const std::string savedXdg = oldXdg ? oldXdg : "";
+  setenv("XDG_DATA_HOME", "/srv/data", 1);
+  EXPECT_EQ(defaultDataDirectory(), std::filesystem::path("/srv/data/lumora"));
+  setenv("XDG_DATA_HOME", "relative/ignored", 1);
+  const char* home = std::getenv("HOME");
+  if (home != nullptr && home[0] != '\0') {
+    EXPECT_EQ(defaultDataDirectory(), std::filesystem::path(home) / ".local/share/lumora");
+  }
+  if (oldXdg) {
+    setenv("XDG_DATA_HOME", savedXdg.c_str(), 1);
+  } else {
+    unsetenv("XDG_DATA_HOME");
+  }
+}
+
+}  // namespace
+}  // namespace lumora

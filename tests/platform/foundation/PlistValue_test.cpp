@@ -1,0 +1,238 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+
+#include "platform/foundation/KeyedArchive.hpp"
+#include "platform/foundation/PlistValue.hpp"
+
+namespace lumora {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// Assembles a "bplist00" from raw object bytes (one-byte references), so tests can
+// say exactly which malformed structure they feed the decoder.
+Bytes assemble(const std::vector<Bytes>& objects, std::uint64_t top = 0) {
+  Bytes out = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+  std::vector<std::uint64_t> offsets;
+  for (const Bytes& o : objects) {
+    offsets.push_back(out.size());
+    out.insert(out.end(), o.begin(), o.end());
+  }
+  const std::uint64_t table = out.size();
+  for (std::uint64_t off : offsets) {
+    out.push_back(static_cast<std::uint8_t>(off >> 8));
+    out.push_back(static_cast<std::uint8_t>(off));
+  }
+  Bytes trailer(32, 0);
+  trailer[6] = 2;  // offset size
+  trailer[7] = 1;  // reference size
+  for (int i = 0; i < 8; ++i) {
+    trailer[8 + i] = static_cast<std::uint8_t>(offsets.size() >> (56 - 8 * i));
+    trailer[16 + i] = static_cast<std::uint8_t>(top >> (56 - 8 * i));
+    trailer[24 + i] = static_cast<std::uint8_t>(table >> (56 - 8 * i));
+  }
+  out.insert(out.end(), trailer.begin(), trailer.end());
+  return out;
+}
+
+PlistValue roundTrip(const PlistValue& v) {
+  auto decoded = decodeBinaryPlist(encodeBinaryPlist(v));
+  EXPECT_TRUE(decoded.has_value());
+  return decoded.value_or(PlistValue());
+}
+
+PlistValue richValue() {
+  PlistDictionary record{{"id", std::int64_t{7}},
+                         {"budget", 25000000000.0},
+                         {"rating", 7.25},
+                         {"isPinned", false},
+                         {"message", "Opening weekend! 🎬🍿"},
+                         {"weeks", PlistArray{std::int64_t{1}, std::int64_t{-2}, std::int64_t{5000000000}}},
+                         {"timestamp", PlistDate{789000000.123456789}},
+                         {"image", PlistData{0, 1, 2, 0xFF}}};
+  return PlistArray{record, record, PlistDictionary{}, PlistArray{}};
+}
+
+TEST(PlistValue, EveryKindRoundTripsExactly) {
+  const std::vector<PlistValue> cases = {
+      std::int64_t{0},
+      std::int64_t{-1},
+      std::int64_t{255},
+      std::int64_t{-5000000000},
+      std::int64_t{5000000000},
+      std::numeric_limits<std::int64_t>::min(),
+      std::numeric_limits<std::int64_t>::max(),
+      0.1,
+      -2.5,
+      1e300,
+      std::numeric_limits<double>::denorm_min(),
+      true,
+      false,
+      "",
+      "plain",
+      "Zoë’s première 💔 👨‍👩‍👧 🇫🇷",
+      std::string(5000, 'x'),
+      PlistData{},
+      PlistData{0, 0, 1, 0x80, 0xFF},
+      PlistDate{0.0},
+      PlistDate{-1.5e9},
+      PlistDate{789000000.123456789},  // finer than a microsecond
+      PlistDate{4.0e9},                // beyond 32-bit seconds
+      PlistArray{},
+      PlistDictionary{},
+      PlistDictionary{{"", "empty key"}, {"🔑", std::int64_t{1}}},
+      richValue(),
+  };
+  for (const PlistValue& v : cases) {
+    EXPECT_EQ(roundTrip(v), v) << "case of kind " << v.storage().index();
+  }
+}
+
+TEST(PlistValue, WholeRealStaysReal) {
+  for (double d : {0.0, 3.0, -7.0, 1e15, 4294967296.0}) {
+    const PlistValue back = roundTrip(d);
+    ASSERT_TRUE(back.isReal()) << d;
+    EXPECT_EQ(*back.asReal(), d);
+  }
+  EXPECT_TRUE(roundTrip(std::int64_t{3}).isInteger());
+}
+
+TEST(PlistValue, NonFiniteRealsSurvive) {
+  EXPECT_TRUE(std::isnan(*roundTrip(std::nan("")).asReal()));
+  EXPECT_EQ(*roundTrip(-HUGE_VAL).asReal(), -HUGE_VAL);
+}
+
+TEST(PlistValue, IllFormedTextIsRepairedNotTruncated) {
+  const std::string replacement = "\xEF\xBF\xBD";
+  EXPECT_EQ(roundTrip(std::string("a\xFF" "b")), PlistValue("a" + replacement + "b"));
+  EXPECT_EQ(roundTrip(std::string("a\0b", 3)), PlistValue("a" + replacement + "b"));
+  EXPECT_EQ(roundTrip(std::string("\xED\xA0\x80")), PlistValue(replacement + replacement + replacement));
+}
+
+TEST(PlistValue, NullsAreLeftOutOfContainers) {
+  EXPECT_TRUE(encodeBinaryPlist(PlistValue()).empty());
+  EXPECT_EQ(roundTrip(PlistArray{std::int64_t{1}, PlistValue(), std::int64_t{2}}),
+            PlistValue(PlistArray{std::int64_t{1}, std::int64_t{2}}));
+  EXPECT_EQ(roundTrip(PlistDictionary{{"a", PlistValue()}, {"b", true}}), PlistValue(PlistDictionary{{"b", true}}));
+}
+
+TEST(PlistValue, HandBuiltWellFormedListDecodes) {
+  // A list written by another encoder: shared key objects, a 16-byte integer, a float.
+  const Bytes blob = assemble({{0xD2, 1, 2, 3, 4},
+                               {0x51, 'k'},
+                               {0x52, 'k', '2'},
+                               {0x14, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 9},
+                               {0x22, 0x3F, 0xC0, 0, 0}});
+  auto v = decodeBinaryPlist(blob);
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(*v, PlistValue(PlistDictionary{{"k", std::int64_t{9}}, {"k2", 1.5}}));
+}
+
+TEST(PlistValue, MalformedListsAreRefused) {
+  const Bytes good = encodeBinaryPlist(richValue());
+  Bytes badTop = good;
+  badTop[badTop.size() - 9] = 0xFF;  // top object beyond the object count
+  Bytes badTable = good;
+  badTable[badTable.size() - 1] = 0x01;  // offset table inside the header
+  Bytes badRefSize = good;
+  badRefSize[badRefSize.size() - 25] = 0;
+
+  std::vector<Bytes> chain;  // 300 arrays, each holding the next
+  for (int i = 0; i < 300; ++i) chain.push_back({0xA1, static_cast<std::uint8_t>(i + 1)});
+  chain.push_back({0x09});
+  // Each level refers to the next one twice: 2^40 objects once expanded.
+  std::vector<Bytes> laughs;
+  for (int i = 0; i < 40; ++i) laughs.push_back({0xA2, static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i + 1)});
+  laughs.push_back({0x10, 0});
+
+  const std::vector<std::pair<const char*, Bytes>> cases = {
+      {"empty", {}},
+      {"header only", {'b', 'p', 'l', 'i', 's', 't', '0', '0'}},
+      {"xml", Bytes{'<', '?', 'x', 'm', 'l', ' ', 'v', 'e', 'r', 's', 'i', 'o', 'n', '=', '"', '1', '"', '?', '>'}},
+      {"wrong version", [] { Bytes b = assemble({{0x09}}); b[7] = '1'; return b; }()},
+      {"top beyond count", badTop},
+      {"table in header", badTable},
+      {"zero reference size", badRefSize},
+      {"truncated", Bytes(good.begin(), good.end() - 1)},
+      {"array holding itself", assemble({{0xA1, 0}})},
+      {"two arrays holding each other", assemble({{0xA1, 1}, {0xA1, 0}})},
+      {"dictionary holding itself", assemble({{0xD1, 1, 0}, {0x51, 'k'}})},
+      {"too deep", assemble(chain)},
+      {"billion laughs", assemble(laughs)},
+      {"reference beyond count", assemble({{0xA1, 9}})},
+      {"array longer than the body", assemble({{0xAF, 0x10, 0x7F, 1}, {0x09}})},
+      {"length of 2^62", assemble({{0x4F, 0x13, 0x40, 0, 0, 0, 0, 0, 0, 0}})},
+      {"data past its end", assemble({{0x45, 1, 2}})},
+      {"integer past its end", assemble({{0x13, 1, 2}})},
+      {"1-byte real", assemble({{0x20, 1}})},
+      {"4-byte date", assemble({{0x32, 0, 0, 0, 0}})},
+      {"null object", assemble({{0x00}})},
+      {"fill object", assemble({{0x0F}})},
+      {"set", assemble({{0xC1, 1}, {0x09}})},
+      {"unknown kind", assemble({{0x70}})},
+      {"UID outside an archive", assemble({{0x80, 1}})},
+      {"16-byte integer beyond 64 bits", assemble({{0x14, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}})},
+      {"non-ASCII byte in ASCII text", assemble({{0x51, 0xE9}})},
+      {"lone high surrogate", assemble({{0x61, 0xD8, 0x3C}})},
+      {"lone low surrogate", assemble({{0x62, 0xDF, 0xAC, 0, 'a'}})},
+      {"integer dictionary key", assemble({{0xD1, 1, 1}, {0x10, 1}})},
+      {"offset into the trailer", [] {
+         Bytes b = assemble({{0x09}});
+         b[9] = 0xFF;  // the object's two-byte offset
+         b[10] = 0xFF;
+         return b;
+       }()},
+  };
+  for (const auto& [name, bytes] : cases) {
+    EXPECT_FALSE(decodeBinaryPlist(bytes).has_value()) << name;
+  }
+}
+
+TEST(PlistValue, SharedObjectsWithinLimitsDecode) {
+  // Sharing is legal: ten references to one text, as encoders write repeated keys.
+  Bytes array = {0xAA};
+  for (int i = 0; i < 10; ++i) array.push_back(1);
+  auto v = decodeBinaryPlist(assemble({array, {0x52, 'h', 'i'}}));
+  ASSERT_TRUE(v.has_value());
+  EXPECT_EQ(v->asArray()->size(), 10u);
+}
+
+// Mutated and truncated blobs, in a bounded loop: decoding must refuse or succeed,
+// never crash or read out of bounds (the sanitizer run makes this bite).
+TEST(PlistValue, MutatedAndTruncatedBlobsNeverCrash) {
+  std::mt19937_64 random(20250101);
+  const std::vector<Bytes> seeds = {
+      encodeBinaryPlist(richValue()),
+      archiveIntegerTextDictionary({{1, "one"}, {-2, "🎬 two"}, {5000000000, "big"}}),
+      assemble({{0xD2, 1, 2, 3, 4}, {0x51, 'k'}, {0x62, 0xD8, 0x3C, 0xDF, 0xAC}, {0x33, 0, 0, 0, 0, 0, 0, 0, 0},
+                {0xA2, 3, 1}}),
+  };
+  int decoded = 0;
+  for (const Bytes& seed : seeds) {
+    for (std::size_t cut = 0; cut < seed.size(); ++cut) {
+      const Bytes truncated(seed.begin(), seed.begin() + static_cast<std::ptrdiff_t>(cut));
+      decoded += decodeBinaryPlist(truncated).has_value();
+      decoded += unarchiveIntegerTextDictionary(truncated).has_value();
+    }
+    for (int round = 0; round < 4000; ++round) {
+      Bytes b = seed;
+      const int flips = 1 + static_cast<int>(random() % 4);
+      for (int f = 0; f < flips; ++f) {
+        const std::size_t at = random() % b.size();
+        // Bias towards the trailer and small values, where offsets and counts live.
+        const std::size_t pos = (random() % 3 == 0) ? b.size() - 1 - (random() % std::min<std::size_t>(32, b.size())) : at;
+        b[pos] = (random() % 2) ? static_cast<std::uint8_t>(random()) : static_cast<std::uint8_t>(b[pos] ^ (1u << (random() % 8)));
+      }
+      decoded += decodeBinaryPlist(b).has_value();
+      decoded += unarchiveIntegerTextDictionary(b).has_value();
+    }
+  }
+  EXPECT_GT(decoded, 0);  // some mutations keep a valid list; the loop did run
+}
+
+}  // namespace
+}  // namespace lumora
