@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/foundation/Console.hpp"
+#include "state/SafeConvert.hpp"
 #include "ui/common/TalentScore.hpp"
 
 namespace lumora {
@@ -72,12 +73,7 @@ void fillTermsByType(RolePosting& p, bool principal, bool rolledUnion, std::int6
         p.budget = 1000 * g;
         p.isUnion = 0;
         p.payment = principal ? 50 * g : std::min<std::int64_t>(10 * g, 250);
-        const std::int64_t percentage = 10 * (random.randomBelow(11) + 5);
-        // The product is taken in double precision and cut, as the pay sheets always did.
-        p.buyout = percentage % 20 == 0
-                       ? static_cast<std::int64_t>(static_cast<double>(percentage) / 100.0 *
-                                                   static_cast<double>(p.payment))
-                       : 0;
+        p.buyout = nonUnionCommercialBuyout(10 * (random.randomBelow(11) + 5), p.payment);
       }
       break;
     case kStudentFilm: {
@@ -112,6 +108,11 @@ void fillTermsByType(RolePosting& p, bool principal, bool rolledUnion, std::int6
 }
 
 }  // namespace
+
+std::int64_t nonUnionCommercialBuyout(std::int64_t percentage, std::int64_t payment) {
+  if (percentage % 20 != 0) return 0;
+  return toInt64Saturating(static_cast<double>(percentage) / 100.0 * static_cast<double>(payment));
+}
 
 std::vector<Movie> eligibleCastingRoles(std::int64_t isSAG) {
   std::vector<Movie> roles;

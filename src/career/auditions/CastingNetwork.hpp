@@ -55,6 +55,10 @@ std::int64_t directorRatingRoll(RandomSource& random, std::int64_t overallTalent
 // "given family" from the two pools, trimmed.
 std::string generatedPersonName(RandomSource& random, const TextTable& givenNames, const TextTable& familyNames);
 
+// The buyout of a non-union commercial offered at `percentage` (50 to 150) of its fee: only the
+// multiples of 20 pay one, the product taken in double precision and cut to a whole amount.
+std::int64_t nonUnionCommercialBuyout(std::int64_t percentage, std::int64_t payment);
+
 // A posting has been submitted for when any audition carries its identifier.
 bool isPostingSubmitted(const Game& game, const RolePosting& posting);
 
