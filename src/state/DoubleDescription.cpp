@@ -16,7 +16,8 @@ std::string doubleDescription(double value) {
 
   // Shortest round-trip digits and their exponent: d.ddd e±x.
   char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
+  auto result =
+      std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::scientific);
   std::string_view text(buffer, static_cast<std::size_t>(result.ptr - buffer));
   std::size_t ePos = text.find('e');
   std::string digits;

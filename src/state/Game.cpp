@@ -15,8 +15,8 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
     : store(store_), notifications(notifications_), random(random_), clock(clock_) {
   const std::vector<ScalarKey>& keys = scalarKeys();
   scalarSlots_.reserve(keys.size());
-#define LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack)          \
-  scalarIndex_.emplace(&state.name, scalarSlots_.size());               \
+#define LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack) \
+  scalarIndex_.emplace(&state.name, scalarSlots_.size());      \
   scalarSlots_.push_back(ScalarSlot{&keys[scalarSlots_.size()], &state.name});
 #define LUMORA_SCALAR_KEYED_SLOT_(kind, name, key, firstLaunch, readBack) \
   LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack)
@@ -25,15 +25,14 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
 #undef LUMORA_SCALAR_KEYED_SLOT_
 
   listSlots_.reserve(listCount);
-#define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                   \
-  listSlots_.push_back(ListSlot{                                                        \
-      key, hasLoader, false, [this] { return encodeRecordList(list); },                 \
-      [this](const PlistData& bytes, std::string& error) {                              \
-        auto decoded = decodeRecordList<Type>(bytes, &error);                           \
-        if (!decoded) return false;                                                     \
-        list = std::move(*decoded);                                                     \
-        return true;                                                                    \
-      }});
+#define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                             \
+  listSlots_.push_back(ListSlot{key, hasLoader, false, [this] { return encodeRecordList(list); }, \
+                                [this](const PlistData& bytes, std::string& error) {              \
+                                  auto decoded = decodeRecordList<Type>(bytes, &error);           \
+                                  if (!decoded) return false;                                     \
+                                  list = std::move(*decoded);                                     \
+                                  return true;                                                    \
+                                }});
   LUMORA_RECORD_LISTS(LUMORA_LIST_SLOT_)
 #undef LUMORA_LIST_SLOT_
 
@@ -91,9 +90,9 @@ void Game::writeScalar(const ScalarSlot& slot) {
       break;
     }
     case ScalarKind::IntegerTextDictionary:
-      store.setData(
-          archiveIntegerTextDictionary(*static_cast<const scalar_kinds::IntegerTextDictionary*>(slot.address)),
-          key);
+      store.setData(archiveIntegerTextDictionary(
+                        *static_cast<const scalar_kinds::IntegerTextDictionary*>(slot.address)),
+                    key);
       break;
   }
   noteWrite(key);
@@ -242,8 +241,9 @@ void Game::loadRecordLists() {
 }
 
 void Game::ensureBasicNeedsLineItem() {
-  bool present = std::any_of(allWeeklyLineItems.begin(), allWeeklyLineItems.end(),
-                             [](const WeeklyLineItem& line) { return line.typeOfExpense == kBasicNeedsExpense; });
+  bool present =
+      std::any_of(allWeeklyLineItems.begin(), allWeeklyLineItems.end(),
+                  [](const WeeklyLineItem& line) { return line.typeOfExpense == kBasicNeedsExpense; });
   if (present) return;
   allWeeklyLineItems.push_back(basicNeedsLineItem(state.yearNumber));
   save(allWeeklyLineItems);
@@ -287,9 +287,8 @@ void Game::setAsideUnreadable(const std::string& key, const std::string& reason)
   if (!bytes) return;
   // A value that failed on an earlier launch is already aside; keep one copy of it.
   std::vector<SetAsideValue> aside = store.setAsideValues();
-  bool alreadyAside = std::any_of(aside.begin(), aside.end(), [&](const SetAsideValue& v) {
-    return v.key == key && v.bytes == *bytes;
-  });
+  bool alreadyAside = std::any_of(aside.begin(), aside.end(),
+                                  [&](const SetAsideValue& v) { return v.key == key && v.bytes == *bytes; });
   if (!alreadyAside) store.setAside(key, *bytes, reason);
   consolePrint("Could not read the saved \"" + key + "\" (" + reason +
                "); a copy was kept aside and the game goes on without it.");

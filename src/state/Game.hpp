@@ -45,34 +45,34 @@ namespace lumora {
 
 // The record lists in the order the career hub loads them; the last one has no loader.
 // L(record type, list member, store key, has loader)
-#define LUMORA_RECORD_LISTS(L)                                                      \
-  L(Audition, allAuditionList, "saveAllAuditionList", true)                         \
-  L(Film, allFilmList, "saveAllFilmList", true)                                     \
-  L(ActingClass, allActingClassList, "saveAllActingClassList", true)                \
-  L(WeeklyLineItem, allWeeklyLineItems, "saveAllWeeklyLineItems", true)             \
-  L(WeeklyEarnings, allWeeklyEarnings, "saveAllWeeklyEarnings", true)               \
-  L(TalentAgent, allTalentAgents, "saveAllTalentAgents", true)                      \
-  L(BoxOffice, allBoxOfficeList, "saveAllBoxOfficeList", true)                      \
-  L(Chirp, allChirpList, "saveAllChirpList", true)                                  \
-  L(Syndication, allSyndication, "saveAllSyndication", true)                        \
-  L(Ratings, allRatings, "saveAllRatings", true)                                    \
+#define LUMORA_RECORD_LISTS(L)                                                          \
+  L(Audition, allAuditionList, "saveAllAuditionList", true)                             \
+  L(Film, allFilmList, "saveAllFilmList", true)                                         \
+  L(ActingClass, allActingClassList, "saveAllActingClassList", true)                    \
+  L(WeeklyLineItem, allWeeklyLineItems, "saveAllWeeklyLineItems", true)                 \
+  L(WeeklyEarnings, allWeeklyEarnings, "saveAllWeeklyEarnings", true)                   \
+  L(TalentAgent, allTalentAgents, "saveAllTalentAgents", true)                          \
+  L(BoxOffice, allBoxOfficeList, "saveAllBoxOfficeList", true)                          \
+  L(Chirp, allChirpList, "saveAllChirpList", true)                                      \
+  L(Syndication, allSyndication, "saveAllSyndication", true)                            \
+  L(Ratings, allRatings, "saveAllRatings", true)                                        \
   L(Transportation, allTransportationOwnedList, "saveAllTransportationOwnedList", true) \
-  L(Property, allPropertyList, "saveAllPropertyList", true)                         \
-  L(Manager, allManagers, "saveAllManagers", true)                                  \
-  L(EquityPayout, allEquityPayouts, "saveAllEquityPayouts", true)                   \
-  L(Award, allMovieAwards, "saveAllMovieAwards", true)                              \
-  L(SecurityEvent, allSecurityEvents, "saveAllSecurityEvents", true)                \
-  L(Endorsement, allEndorsements, "saveAllEndorsements", true)                      \
-  L(RoyaltyPayout, allRoyaltyPayouts, "saveAllRoyaltyPayouts", true)                \
-  L(Screenplay, allScreenplays, "saveAllScreenplays", true)                         \
-  L(Budget, allBudgets, "saveAllBudgets", true)                                     \
-  L(CastMember, allCastMembers, "saveAllCastMembers", true)                         \
-  L(Bankable, listOfBankableStars, "saveListOfBankableStars", true)                 \
-  L(StudioLocation, allStudioLocations, "saveAllStudioLocations", true)             \
-  L(ContentSale, allContentSales, "saveAllContentSales", true)                      \
-  L(Matches, allMatchesList, "saveAllMatchesList", true)                            \
-  L(Child, allChildList, "saveAllChildList", true)                                  \
-  L(Legacy, allLegacyList, "saveAllLegacyList", true)                               \
+  L(Property, allPropertyList, "saveAllPropertyList", true)                             \
+  L(Manager, allManagers, "saveAllManagers", true)                                      \
+  L(EquityPayout, allEquityPayouts, "saveAllEquityPayouts", true)                       \
+  L(Award, allMovieAwards, "saveAllMovieAwards", true)                                  \
+  L(SecurityEvent, allSecurityEvents, "saveAllSecurityEvents", true)                    \
+  L(Endorsement, allEndorsements, "saveAllEndorsements", true)                          \
+  L(RoyaltyPayout, allRoyaltyPayouts, "saveAllRoyaltyPayouts", true)                    \
+  L(Screenplay, allScreenplays, "saveAllScreenplays", true)                             \
+  L(Budget, allBudgets, "saveAllBudgets", true)                                         \
+  L(CastMember, allCastMembers, "saveAllCastMembers", true)                             \
+  L(Bankable, listOfBankableStars, "saveListOfBankableStars", true)                     \
+  L(StudioLocation, allStudioLocations, "saveAllStudioLocations", true)                 \
+  L(ContentSale, allContentSales, "saveAllContentSales", true)                          \
+  L(Matches, allMatchesList, "saveAllMatchesList", true)                                \
+  L(Child, allChildList, "saveAllChildList", true)                                      \
+  L(Legacy, allLegacyList, "saveAllLegacyList", true)                                   \
   L(Experience, allWeeklyExperienceList, "saveAllWeeklyExperienceList", false)
 
 // In-memory selection variables that one screen sets before a segue and the next one reads.
@@ -121,8 +121,9 @@ class Game {
   // Assigns a keyed scalar and writes its key at once.
   template <class T>
   void set(T GameState::*field, std::type_identity_t<T> value) {
+    const ScalarSlot& slot = scalarSlot(&(state.*field));
     state.*field = std::move(value);
-    writeScalar(scalarSlot(&(state.*field)));
+    writeScalar(slot);
   }
 
   // Writes the current values of keyed scalars, in argument order.
@@ -171,7 +172,9 @@ class Game {
 
   // Calls `observer` with every key Game writes, in the order written (a list's key when it is
   // saved). For tests that check the order the rules write in.
-  void observeWrites(std::function<void(std::string_view key)> observer) { writeObserver_ = std::move(observer); }
+  void observeWrites(std::function<void(std::string_view key)> observer) {
+    writeObserver_ = std::move(observer);
+  }
 
  private:
   struct ScalarSlot {
@@ -203,19 +206,19 @@ class Game {
   void setAsideUnreadable(const std::string& key, const std::string& reason);
   void noteWrite(std::string_view key);
 
-  std::vector<ScalarSlot> scalarSlots_;                    // table order
+  std::vector<ScalarSlot> scalarSlots_;                       // table order
   std::unordered_map<const void*, std::size_t> scalarIndex_;  // member address -> slot
   std::vector<ListSlot> listSlots_;
   std::function<void(std::string_view)> writeObserver_;
 };
 
 // Maps a record type to its list member and slot.
-#define LUMORA_GAME_LIST_OF_(Type, list, key, hasLoader)                       \
-  template <>                                                                  \
-  struct Game::ListOf<Type> {                                                  \
-    static constexpr std::size_t index = Game::list##Index;                    \
-    static constexpr const char* storeKey = key;                               \
-    static std::vector<Type>& of(Game& game) { return game.list; }             \
+#define LUMORA_GAME_LIST_OF_(Type, list, key, hasLoader)           \
+  template <>                                                      \
+  struct Game::ListOf<Type> {                                      \
+    static constexpr std::size_t index = Game::list##Index;        \
+    static constexpr const char* storeKey = key;                   \
+    static std::vector<Type>& of(Game& game) { return game.list; } \
   };
 LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_OF_)
 #undef LUMORA_GAME_LIST_OF_

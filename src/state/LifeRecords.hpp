@@ -21,29 +21,29 @@ LUMORA_RECORD(ActingClass, LUMORA_ACTING_CLASS_FIELDS)
 
 // A talent agent on offer (isSigned 0) or signed (1). typeOfAgent 0 film, 1 television,
 // 2 commercials. commissionPercentage is a fraction; residualBonus a percentage.
-#define LUMORA_TALENT_AGENT_FIELDS(F)       \
-  F(Integer, id)                            \
-  F(Text, name)                             \
-  F(Text, agency)                           \
-  F(Integer, typeOfAgent)                   \
-  F(Text, image)                            \
-  F(Real, commissionPercentage)             \
-  F(Real, residualBonus)                    \
-  F(Real, royaltyBonus)                     \
-  F(Integer, negotiationBonus)              \
-  F(Integer, rating)                        \
-  F(Real, fanBonus)                         \
-  F(Integer, maxBudget)                     \
-  F(Integer, weekSigned)                    \
-  F(Integer, contractYears)                 \
-  F(Integer, weekContractEnds)              \
-  F(Integer, penaltyForBreakingContract)    \
-  F(Integer, yearSigned)                    \
-  F(Integer, bookingRequirement)            \
-  F(Real, relationship)                     \
-  F(Integer, isSigned)                      \
-  F(Integer, weekToSendAudition)            \
-  F(Integer, bookings)                      \
+#define LUMORA_TALENT_AGENT_FIELDS(F)    \
+  F(Integer, id)                         \
+  F(Text, name)                          \
+  F(Text, agency)                        \
+  F(Integer, typeOfAgent)                \
+  F(Text, image)                         \
+  F(Real, commissionPercentage)          \
+  F(Real, residualBonus)                 \
+  F(Real, royaltyBonus)                  \
+  F(Integer, negotiationBonus)           \
+  F(Integer, rating)                     \
+  F(Real, fanBonus)                      \
+  F(Integer, maxBudget)                  \
+  F(Integer, weekSigned)                 \
+  F(Integer, contractYears)              \
+  F(Integer, weekContractEnds)           \
+  F(Integer, penaltyForBreakingContract) \
+  F(Integer, yearSigned)                 \
+  F(Integer, bookingRequirement)         \
+  F(Real, relationship)                  \
+  F(Integer, isSigned)                   \
+  F(Integer, weekToSendAudition)         \
+  F(Integer, bookings)                   \
   F(Real, totalAgentEarnings)
 LUMORA_RECORD(TalentAgent, LUMORA_TALENT_AGENT_FIELDS)
 
@@ -87,23 +87,23 @@ LUMORA_RECORD(Manager, LUMORA_MANAGER_FIELDS)
 LUMORA_RECORD(Endorsement, LUMORA_ENDORSEMENT_FIELDS)
 
 // An owned home (propertyType 0) or piece of land (1).
-#define LUMORA_PROPERTY_FIELDS(F)   \
-  F(Text, propertyTitle)            \
-  F(Integer, propertyId)            \
-  F(Text, propertyLocation)         \
-  F(Real, pricePaid)                \
-  F(Real, realEstateIndex)          \
-  F(Integer, bedrooms)              \
-  F(Integer, bathrooms)             \
-  F(Integer, sqft)                  \
-  F(Real, acres)                    \
-  F(Integer, propertyTax)           \
-  F(Integer, monthlyRent)           \
-  F(Integer, rentalWeeksRemaining)  \
-  F(Integer, propertyType)          \
-  F(Text, imageName)                \
-  F(Real, transactionFee)           \
-  F(Integer, isPrimary)             \
+#define LUMORA_PROPERTY_FIELDS(F)  \
+  F(Text, propertyTitle)           \
+  F(Integer, propertyId)           \
+  F(Text, propertyLocation)        \
+  F(Real, pricePaid)               \
+  F(Real, realEstateIndex)         \
+  F(Integer, bedrooms)             \
+  F(Integer, bathrooms)            \
+  F(Integer, sqft)                 \
+  F(Real, acres)                   \
+  F(Integer, propertyTax)          \
+  F(Integer, monthlyRent)          \
+  F(Integer, rentalWeeksRemaining) \
+  F(Integer, propertyType)         \
+  F(Text, imageName)               \
+  F(Real, transactionFee)          \
+  F(Integer, isPrimary)            \
   F(Integer, energyBoost)
 LUMORA_RECORD(Property, LUMORA_PROPERTY_FIELDS)
 
@@ -154,101 +154,101 @@ LUMORA_RECORD(Chirp, LUMORA_CHIRP_FIELDS)
 
 // A dating-app match, later possibly the partner. relationshipState 0 match, 1 dating,
 // 2 engaged, 3 married, -1 past partner. timeToBirth -1 when there is no pregnancy.
-#define LUMORA_MATCHES_FIELDS(F)  \
-  F(Integer, matchId)             \
-  F(Text, name)                   \
-  F(Text, matchImage)             \
-  F(Text, matchTagline)           \
-  F(Text, matchPickupLine)        \
-  F(Text, occupation)             \
-  F(Integer, weekMatched)         \
-  F(Integer, weekStartedDating)   \
-  F(Integer, weekEndedDating)     \
-  F(Integer, energyBonus)         \
-  F(Real, relationshipStatus)     \
-  F(Integer, age)                 \
-  F(Real, chemistry)              \
-  F(Integer, beauty)              \
-  F(Integer, intelligence)        \
-  F(Integer, personality)         \
-  F(Integer, maintenance)         \
-  F(Real, weeklyEarnings)         \
-  F(Integer, superLike)           \
-  F(TextList, interests)          \
-  F(Integer, interested)          \
-  F(Text, pickupLineResponse)     \
-  F(Text, breakupLine)            \
-  F(Integer, relationshipState)   \
-  F(Integer, timeToPropose)       \
-  F(Integer, timeToBirth)         \
-  F(Text, favoriteBook)           \
+#define LUMORA_MATCHES_FIELDS(F) \
+  F(Integer, matchId)            \
+  F(Text, name)                  \
+  F(Text, matchImage)            \
+  F(Text, matchTagline)          \
+  F(Text, matchPickupLine)       \
+  F(Text, occupation)            \
+  F(Integer, weekMatched)        \
+  F(Integer, weekStartedDating)  \
+  F(Integer, weekEndedDating)    \
+  F(Integer, energyBonus)        \
+  F(Real, relationshipStatus)    \
+  F(Integer, age)                \
+  F(Real, chemistry)             \
+  F(Integer, beauty)             \
+  F(Integer, intelligence)       \
+  F(Integer, personality)        \
+  F(Integer, maintenance)        \
+  F(Real, weeklyEarnings)        \
+  F(Integer, superLike)          \
+  F(TextList, interests)         \
+  F(Integer, interested)         \
+  F(Text, pickupLineResponse)    \
+  F(Text, breakupLine)           \
+  F(Integer, relationshipState)  \
+  F(Integer, timeToPropose)      \
+  F(Integer, timeToBirth)        \
+  F(Text, favoriteBook)          \
   F(Text, favoriteGenre)
 LUMORA_RECORD(Matches, LUMORA_MATCHES_FIELDS)
 
 // A child of the actor. gender 0 boy, 1 girl; typeOfRelationship 1 child, -1 abandoned.
-#define LUMORA_CHILD_FIELDS(F)       \
-  F(Integer, id)                     \
-  F(Text, name)                      \
-  F(Integer, gender)                 \
-  F(Integer, birthYear)              \
-  F(Integer, birthWeek)              \
-  F(Integer, birthWeekForTracking)   \
-  F(Text, relationship)              \
-  F(Text, partnerName)               \
-  F(Text, artistName)                \
-  F(Integer, weeklyEnergyCost)       \
-  F(Real, weeklyFinancialCost)       \
-  F(Text, imageString)               \
-  F(Text, occupation)                \
-  F(Integer, improvization)          \
-  F(Integer, movement)               \
-  F(Integer, sceneStudy)             \
-  F(Integer, voice)                  \
-  F(Integer, experience)             \
-  F(Integer, charisma)               \
-  F(Integer, totalEnergyMax)         \
-  F(Real, admiration)                \
-  F(Real, weeklyAdmirationLoss)      \
-  F(Integer, followers)              \
-  F(Integer, typeOfRelationship)     \
-  F(Integer, ageofDeath)             \
-  F(Text, causeOfDeath)              \
-  F(Real, extraOne)                  \
+#define LUMORA_CHILD_FIELDS(F)     \
+  F(Integer, id)                   \
+  F(Text, name)                    \
+  F(Integer, gender)               \
+  F(Integer, birthYear)            \
+  F(Integer, birthWeek)            \
+  F(Integer, birthWeekForTracking) \
+  F(Text, relationship)            \
+  F(Text, partnerName)             \
+  F(Text, artistName)              \
+  F(Integer, weeklyEnergyCost)     \
+  F(Real, weeklyFinancialCost)     \
+  F(Text, imageString)             \
+  F(Text, occupation)              \
+  F(Integer, improvization)        \
+  F(Integer, movement)             \
+  F(Integer, sceneStudy)           \
+  F(Integer, voice)                \
+  F(Integer, experience)           \
+  F(Integer, charisma)             \
+  F(Integer, totalEnergyMax)       \
+  F(Real, admiration)              \
+  F(Real, weeklyAdmirationLoss)    \
+  F(Integer, followers)            \
+  F(Integer, typeOfRelationship)   \
+  F(Integer, ageofDeath)           \
+  F(Text, causeOfDeath)            \
+  F(Real, extraOne)                \
   F(Text, extraTwo)
 LUMORA_RECORD(Child, LUMORA_CHILD_FIELDS)
 
 // The record of a finished life, written when an heir takes over.
-#define LUMORA_LEGACY_FIELDS(F)            \
-  F(Text, name)                            \
-  F(Integer, netWorth)                     \
-  F(Integer, yearBorn)                     \
-  F(Integer, yearPassed)                   \
-  F(TextList, parentsNames)                \
-  F(Integer, numOfFilms)                   \
-  F(Integer, numOfSeries)                  \
-  F(Integer, totalCredits)                 \
-  F(Integer, principalRoles)               \
-  F(Integer, extraRoles)                   \
-  F(Integer, oskarNoms)                    \
-  F(Integer, oskarWins)                    \
-  F(Integer, emmeNoms)                     \
-  F(Integer, emmeWins)                     \
-  F(Text, biggestFilmName)                 \
-  F(Integer, biggestFilmGross)             \
-  F(Text, biggestSeriesName)               \
-  F(Integer, biggestSeriesPremiere)        \
-  F(Integer, longestSeriesSeasons)         \
-  F(Text, longestSeriesName)               \
-  F(Integer, domesticBoxOfficeEarnings)    \
-  F(Text, imbdBio)                         \
-  F(Text, causeOfDeath)                    \
-  F(Integer, numberOfExes)                 \
-  F(Real, biggestInvestmentExit)           \
-  F(Integer, numberOfChildren)             \
-  F(Text, studioName)                      \
-  F(Integer, successorBirthYear)           \
-  F(Integer, totalFollowers)               \
-  F(Text, imageString)                     \
+#define LUMORA_LEGACY_FIELDS(F)         \
+  F(Text, name)                         \
+  F(Integer, netWorth)                  \
+  F(Integer, yearBorn)                  \
+  F(Integer, yearPassed)                \
+  F(TextList, parentsNames)             \
+  F(Integer, numOfFilms)                \
+  F(Integer, numOfSeries)               \
+  F(Integer, totalCredits)              \
+  F(Integer, principalRoles)            \
+  F(Integer, extraRoles)                \
+  F(Integer, oskarNoms)                 \
+  F(Integer, oskarWins)                 \
+  F(Integer, emmeNoms)                  \
+  F(Integer, emmeWins)                  \
+  F(Text, biggestFilmName)              \
+  F(Integer, biggestFilmGross)          \
+  F(Text, biggestSeriesName)            \
+  F(Integer, biggestSeriesPremiere)     \
+  F(Integer, longestSeriesSeasons)      \
+  F(Text, longestSeriesName)            \
+  F(Integer, domesticBoxOfficeEarnings) \
+  F(Text, imbdBio)                      \
+  F(Text, causeOfDeath)                 \
+  F(Integer, numberOfExes)              \
+  F(Real, biggestInvestmentExit)        \
+  F(Integer, numberOfChildren)          \
+  F(Text, studioName)                   \
+  F(Integer, successorBirthYear)        \
+  F(Integer, totalFollowers)            \
+  F(Text, imageString)                  \
   F(Text, fameLevel)
 LUMORA_RECORD(Legacy, LUMORA_LEGACY_FIELDS)
 
@@ -285,18 +285,18 @@ LUMORA_RECORD(Screenplay, LUMORA_SCREENPLAY_FIELDS)
 
 // An offer to an actor for a studio title (castId 999 is the player). typeOfResponse 0 waiting,
 // 1 counter-offer, 2 accepted, 3 declined.
-#define LUMORA_CAST_MEMBER_FIELDS(F)   \
-  F(Integer, filmId)                   \
-  F(Integer, castId)                   \
-  F(Text, name)                        \
-  F(Real, rating)                      \
-  F(Integer, isLead)                   \
-  F(Real, cashOffer)                   \
-  F(Real, revisedCashOffer)            \
-  F(Real, royaltyPercentage)           \
-  F(Real, revisedRoyaltyPercentage)    \
-  F(Integer, typeOfResponse)           \
-  F(Integer, weeksRemaining)           \
+#define LUMORA_CAST_MEMBER_FIELDS(F) \
+  F(Integer, filmId)                 \
+  F(Integer, castId)                 \
+  F(Text, name)                      \
+  F(Real, rating)                    \
+  F(Integer, isLead)                 \
+  F(Real, cashOffer)                 \
+  F(Real, revisedCashOffer)          \
+  F(Real, royaltyPercentage)         \
+  F(Real, revisedRoyaltyPercentage)  \
+  F(Integer, typeOfResponse)         \
+  F(Integer, weeksRemaining)         \
   F(Real, chanceOfAccepting)
 LUMORA_RECORD(CastMember, LUMORA_CAST_MEMBER_FIELDS)
 

@@ -48,8 +48,9 @@ void clearRepresentation(GameState& s, std::int64_t memberSince) {
 
 void saveRepresentation(Game& game) {
   game.save(&S::managerCommission, &S::managerPromotionBoost, &S::netWorthSinceLastChecked, &S::followerCount,
-            &S::chirpId, &S::agentResidualBonus, &S::agentRoyaltyBonus, &S::agentCommission, &S::agentFanBonus,
-            &S::memberSince, &S::showreelScore, &S::existingFootageScore, &S::headshotScore);
+            &S::chirpId, &S::agentResidualBonus, &S::agentRoyaltyBonus, &S::agentCommission,
+            &S::agentFanBonus, &S::memberSince, &S::showreelScore, &S::existingFootageScore,
+            &S::headshotScore);
 }
 
 // A restart resets all ten traits; an heir keeps traits 1 to 5 (the take-over sets them) but
@@ -88,8 +89,8 @@ void profileAndFilmHistory(Game& game, std::size_t firstTraitReset, std::size_t 
   for (std::size_t i = firstTraitWritten; i < kTalentTraits.size(); ++i) {
     game.save(kTalentTraits[i], kTalentTraitCosts[i]);
   }
-  game.save(&S::isSAG, &S::workDuesPaidSAG, &S::philanthropyBonus, &S::aboutDescription, &S::birthYear, &S::filmId,
-            &S::auditionSelection, &S::isMale, &S::securityBonus, &S::saveFameLevel);
+  game.save(&S::isSAG, &S::workDuesPaidSAG, &S::philanthropyBonus, &S::aboutDescription, &S::birthYear,
+            &S::filmId, &S::auditionSelection, &S::isMale, &S::securityBonus, &S::saveFameLevel);
   game.save(game.allMovieAwards);
   game.save(game.allWeeklyEarnings);
   game.save(game.allSyndication);
@@ -167,7 +168,9 @@ void resetCareerScores(Game& game) {
   game.save(&S::realEstateIndex, &S::enterPlayerDetails);
 }
 
-void resetProfileAndFilmHistory(Game& game) { profileAndFilmHistory(game, 0, 0); }
+void resetProfileAndFilmHistory(Game& game) {
+  profileAndFilmHistory(game, 0, 0);
+}
 
 void resetStudio(Game& game) {
   GameState& s = game.state;
@@ -190,9 +193,10 @@ void resetStudio(Game& game) {
 
 void resetRecordLists(Game& game) {
   game.state.imbdQuotes.clear();
-  emptyAndSave(game, game.allManagers, game.allTransportationOwnedList, game.allChirpList, game.allTalentAgents,
-               game.allActingClassList, game.allPropertyList, game.allEquityPayouts, game.allAuditionList,
-               game.allSecurityEvents, game.allContentSales, game.allMatchesList, game.allChildList);
+  emptyAndSave(game, game.allManagers, game.allTransportationOwnedList, game.allChirpList,
+               game.allTalentAgents, game.allActingClassList, game.allPropertyList, game.allEquityPayouts,
+               game.allAuditionList, game.allSecurityEvents, game.allContentSales, game.allMatchesList,
+               game.allChildList);
   game.save(&S::imbdQuotes);
 }
 
@@ -233,16 +237,22 @@ void heirResetCareerScores(Game& game) {
   game.save(&S::enterPlayerDetails);
 }
 
-void heirResetProfileAndFilmHistory(Game& game) { profileAndFilmHistory(game, 5, 4); }
+void heirResetProfileAndFilmHistory(Game& game) {
+  profileAndFilmHistory(game, 5, 4);
+}
 
 void heirResetStudio(Game& game) {
   emptyStudioLists(game);
   saveStudioIdentity(game);
 }
 
-void heirResetRecordLists(Game& game) { resetRecordLists(game); }
+void heirResetRecordLists(Game& game) {
+  resetRecordLists(game);
+}
 
-void heirResetEndorsements(Game& game) { emptyEndorsements(game); }
+void heirResetEndorsements(Game& game) {
+  emptyEndorsements(game);
+}
 
 void runHeirResets(Game& game) {
   ActionScope action(game.store);

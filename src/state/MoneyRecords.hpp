@@ -60,27 +60,27 @@ LUMORA_RECORD(WeeklyEarnings, LUMORA_WEEKLY_EARNINGS_FIELDS)
 
 // One title's syndication offers (four parallel lists) and its running or finished deals
 // (three parallel history lists). networkIndexWon is -1 while no deal runs.
-#define LUMORA_SYNDICATION_FIELDS(F)  \
-  F(Integer, filmId)                  \
-  F(Text, filmName)                   \
-  F(Integer, filmType)                \
-  F(Integer, filmReleased)            \
-  F(TextList, networkNames)           \
-  F(IntegerList, networkOffers)       \
-  F(IntegerList, networkYears)        \
-  F(TextList, networkImages)          \
-  F(Boolean, didAcceptOffer)          \
-  F(Integer, networkIndexWon)         \
-  F(Integer, weekOfFirstOffer)        \
-  F(Integer, weekStarted)             \
-  F(Integer, weeksRemaining)          \
-  F(Integer, totalEarnings)           \
-  F(TextList, networkNameSigned)      \
-  F(IntegerList, networkOfferSigned)  \
-  F(IntegerList, networkYearSigned)   \
-  F(Real, payment)                    \
-  F(Real, residualRate)               \
-  F(Real, royaltyRate)                \
+#define LUMORA_SYNDICATION_FIELDS(F) \
+  F(Integer, filmId)                 \
+  F(Text, filmName)                  \
+  F(Integer, filmType)               \
+  F(Integer, filmReleased)           \
+  F(TextList, networkNames)          \
+  F(IntegerList, networkOffers)      \
+  F(IntegerList, networkYears)       \
+  F(TextList, networkImages)         \
+  F(Boolean, didAcceptOffer)         \
+  F(Integer, networkIndexWon)        \
+  F(Integer, weekOfFirstOffer)       \
+  F(Integer, weekStarted)            \
+  F(Integer, weeksRemaining)         \
+  F(Integer, totalEarnings)          \
+  F(TextList, networkNameSigned)     \
+  F(IntegerList, networkOfferSigned) \
+  F(IntegerList, networkYearSigned)  \
+  F(Real, payment)                   \
+  F(Real, residualRate)              \
+  F(Real, royaltyRate)               \
   F(Integer, sourceId)
 LUMORA_RECORD(Syndication, LUMORA_SYNDICATION_FIELDS)
 

@@ -50,15 +50,15 @@ using Date = PlistDate;
 #define LUMORA_RECORD_VISIT_(kind, name) visit(#name, &Self::name);
 #define LUMORA_RECORD_COUNT_(kind, name) +1
 
-#define LUMORA_RECORD(Name, FIELDS)                                      \
-  struct Name {                                                          \
-    FIELDS(LUMORA_RECORD_MEMBER_)                                        \
+#define LUMORA_RECORD(Name, FIELDS)                                           \
+  struct Name {                                                               \
+    FIELDS(LUMORA_RECORD_MEMBER_)                                             \
     static constexpr std::size_t fieldCount = 0 FIELDS(LUMORA_RECORD_COUNT_); \
-    static constexpr const char* typeName = #Name;                       \
-    template <class V>                                                   \
-    static void visitFields(V&& visit) {                                 \
-      using Self = Name;                                                 \
-      FIELDS(LUMORA_RECORD_VISIT_)                                       \
-    }                                                                    \
-    friend bool operator==(const Name&, const Name&) = default;          \
+    static constexpr const char* typeName = #Name;                            \
+    template <class V>                                                        \
+    static void visitFields(V&& visit) {                                      \
+      using Self = Name;                                                      \
+      FIELDS(LUMORA_RECORD_VISIT_)                                            \
+    }                                                                         \
+    friend bool operator==(const Name&, const Name&) = default;               \
   };

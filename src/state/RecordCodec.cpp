@@ -4,11 +4,21 @@
 
 namespace lumora::record_codec {
 
-PlistValue toPlist(std::int64_t value) { return PlistValue(value); }
-PlistValue toPlist(double value) { return PlistValue(value); }
-PlistValue toPlist(bool value) { return PlistValue(value); }
-PlistValue toPlist(const std::string& value) { return PlistValue(value); }
-PlistValue toPlist(const PlistDate& value) { return PlistValue(value); }
+PlistValue toPlist(std::int64_t value) {
+  return PlistValue(value);
+}
+PlistValue toPlist(double value) {
+  return PlistValue(value);
+}
+PlistValue toPlist(bool value) {
+  return PlistValue(value);
+}
+PlistValue toPlist(const std::string& value) {
+  return PlistValue(value);
+}
+PlistValue toPlist(const PlistDate& value) {
+  return PlistValue(value);
+}
 
 template <class T>
 static PlistValue arrayOf(const std::vector<T>& values) {
@@ -18,9 +28,15 @@ static PlistValue arrayOf(const std::vector<T>& values) {
   return PlistValue(std::move(array));
 }
 
-PlistValue toPlist(const std::vector<std::int64_t>& value) { return arrayOf(value); }
-PlistValue toPlist(const std::vector<double>& value) { return arrayOf(value); }
-PlistValue toPlist(const std::vector<std::string>& value) { return arrayOf(value); }
+PlistValue toPlist(const std::vector<std::int64_t>& value) {
+  return arrayOf(value);
+}
+PlistValue toPlist(const std::vector<double>& value) {
+  return arrayOf(value);
+}
+PlistValue toPlist(const std::vector<std::string>& value) {
+  return arrayOf(value);
+}
 
 bool fromPlist(const PlistValue& value, std::int64_t& out) {
   if (const auto* i = value.asInteger()) {
@@ -86,8 +102,14 @@ static bool listFrom(const PlistValue& value, std::vector<T>& out) {
   return true;
 }
 
-bool fromPlist(const PlistValue& value, std::vector<std::int64_t>& out) { return listFrom(value, out); }
-bool fromPlist(const PlistValue& value, std::vector<double>& out) { return listFrom(value, out); }
-bool fromPlist(const PlistValue& value, std::vector<std::string>& out) { return listFrom(value, out); }
+bool fromPlist(const PlistValue& value, std::vector<std::int64_t>& out) {
+  return listFrom(value, out);
+}
+bool fromPlist(const PlistValue& value, std::vector<double>& out) {
+  return listFrom(value, out);
+}
+bool fromPlist(const PlistValue& value, std::vector<std::string>& out) {
+  return listFrom(value, out);
+}
 
 }  // namespace lumora::record_codec

@@ -16,7 +16,9 @@ inline std::int64_t toInt64Saturating(double value) {
 }
 
 // The same after rounding to the nearest whole number, halves away from zero.
-inline std::int64_t roundToInt64Saturating(double value) { return toInt64Saturating(std::round(value)); }
+inline std::int64_t roundToInt64Saturating(double value) {
+  return toInt64Saturating(std::round(value));
+}
 
 // a + b, held at the 64-bit bounds instead of overflowing (values from a damaged save).
 inline std::int64_t addSaturating(std::int64_t a, std::int64_t b) {

@@ -23,11 +23,13 @@ class NumberFormatter {
   NumberFormatter(const NumberFormatter&);
   NumberFormatter& operator=(const NumberFormatter&);
 
+  // Fraction digits start at the style's: decimal 0...3, percent 0...0, currency the
+  // currency's own. Moving one bound past the other takes the other along.
   void setMinimumFractionDigits(int digits);
   void setMaximumFractionDigits(int digits);
   void setUsesGroupingSeparator(bool grouping);
   void setRounding(Rounding rounding);  // HalfEven by default
-  void setCurrencyCode(const std::string& isoCode);  // default: the locale's currency
+  void setCurrencyCode(const std::string& isoCode);  // default: the locale's currency; resets the digits
 
   // Non-finite values format as "" (the game never shows "NaN").
   std::string format(double value) const;

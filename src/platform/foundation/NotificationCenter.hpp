@@ -54,7 +54,9 @@ class NotificationCenter {
 
  private:
   friend class ObserverToken;
+  struct Entry;
   void removeById(std::uint64_t id);
+  void removeWhere(const std::function<bool(const Entry&)>& match);
 
   struct Entry {
     std::uint64_t id;

@@ -1,0 +1,243 @@
+#include "platform/foundation/Formatting.hpp"
+
+#include <unicode/calendar.h>
+#include <unicode/numberformatter.h>
+#include <unicode/smpdtfmt.h>
+#include <unicode/timezone.h>
+#include <unicode/ucurr.h>
+#include <unicode/uloc.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <mutex>
+#include <optional>
+
+namespace lumora {
+namespace {
+
+std::mutex& localeMutex() {
+  static std::mutex m;
+  return m;
+}
+
+std::optional<std::string>& pinnedLocale() {
+  static std::optional<std::string> pinned;
+  return pinned;
+}
+
+// "de_DE.UTF-8@euro" -> "de_DE"; "C", "POSIX" and nothing -> "en_US".
+std::string localeFromEnvironment() {
+  for (const char* variable : {"LC_ALL", "LC_NUMERIC", "LANG"}) {
+    const char* value = std::getenv(variable);
+    if (value == nullptr || value[0] == '\0') continue;
+    std::string name(value);
+    name = name.substr(0, name.find_first_of(".@"));
+    if (name.empty() || name == "C" || name == "POSIX") return "en_US";
+    return name;
+  }
+  return "en_US";
+}
+
+std::string toUtf8(const icu::UnicodeString& text) {
+  std::string out;
+  text.toUTF8String(out);
+  return out;
+}
+
+UNumberFormatRoundingMode icuRounding(NumberFormatter::Rounding r) {
+  switch (r) {
+    case NumberFormatter::Rounding::HalfUp:
+      return UNUM_ROUND_HALFUP;
+    case NumberFormatter::Rounding::HalfDown:
+      return UNUM_ROUND_HALFDOWN;
+    case NumberFormatter::Rounding::Down:
+      return UNUM_ROUND_DOWN;
+    case NumberFormatter::Rounding::Up:
+      return UNUM_ROUND_UP;
+    case NumberFormatter::Rounding::Floor:
+      return UNUM_ROUND_FLOOR;
+    case NumberFormatter::Rounding::Ceiling:
+      return UNUM_ROUND_CEILING;
+    case NumberFormatter::Rounding::HalfEven:
+      break;
+  }
+  return UNUM_ROUND_HALFEVEN;
+}
+
+// The locale's currency; for a language alone ("fr") that of its likeliest region.
+std::string currencyOfLocale(const std::string& locale) {
+  UChar code[4] = {};
+  UErrorCode status = U_ZERO_ERROR;
+  ucurr_forLocale(locale.c_str(), code, 4, &status);
+  if (U_FAILURE(status) || code[0] == 0) {
+    char likely[ULOC_FULLNAME_CAPACITY] = {};
+    status = U_ZERO_ERROR;
+    uloc_addLikelySubtags(locale.c_str(), likely, sizeof likely, &status);
+    if (U_SUCCESS(status)) {
+      status = U_ZERO_ERROR;
+      ucurr_forLocale(likely, code, 4, &status);
+    }
+  }
+  if (U_FAILURE(status) || code[0] == 0) return "USD";
+  return toUtf8(icu::UnicodeString(code, 3));
+}
+
+}  // namespace
+
+std::string currentLocale() {
+  std::lock_guard lock(localeMutex());
+  if (pinnedLocale()) return *pinnedLocale();
+  return localeFromEnvironment();
+}
+
+void setCurrentLocale(const std::string& icuLocaleName) {
+  std::lock_guard lock(localeMutex());
+  if (icuLocaleName.empty()) {
+    pinnedLocale().reset();
+  } else {
+    pinnedLocale() = icuLocaleName;
+  }
+}
+
+struct NumberFormatter::Impl {
+  Style style = Style::Decimal;
+  std::string locale;
+  int minFraction = 0;
+  int maxFraction = 3;
+  bool grouping = true;
+  Rounding rounding = Rounding::HalfEven;
+  std::string currencyCode;
+  mutable std::optional<icu::number::LocalizedNumberFormatter> formatter;
+
+  // Fraction digits as the platform's formatter starts them: decimal 0...3, percent
+  // 0...0, currency the currency's own (2 for dollars, 0 for yen).
+  void resetFractionDigits() {
+    if (style == Style::Percent) {
+      minFraction = maxFraction = 0;
+    } else if (style == Style::Decimal) {
+      minFraction = 0;
+      maxFraction = 3;
+    } else {
+      icu::UnicodeString code = icu::UnicodeString::fromUTF8(currencyCode);
+      UErrorCode status = U_ZERO_ERROR;
+      const int digits = ucurr_getDefaultFractionDigits(code.getTerminatedBuffer(), &status);
+      minFraction = maxFraction = U_SUCCESS(status) ? digits : 2;
+    }
+  }
+
+  const icu::number::LocalizedNumberFormatter& get() const {
+    if (formatter) return *formatter;
+    auto settings = icu::number::NumberFormatter::with()
+                        .precision(icu::number::Precision::minMaxFraction(minFraction, maxFraction))
+                        .roundingMode(icuRounding(rounding))
+                        .grouping(grouping ? UNUM_GROUPING_AUTO : UNUM_GROUPING_OFF);
+    UErrorCode status = U_ZERO_ERROR;
+    if (style == Style::Currency) {
+      icu::UnicodeString code = icu::UnicodeString::fromUTF8(currencyCode);
+      icu::CurrencyUnit unit(code.getTerminatedBuffer(), status);
+      if (U_FAILURE(status)) {
+        status = U_ZERO_ERROR;
+        unit = icu::CurrencyUnit(u"USD", status);
+      }
+      settings = settings.unit(unit);
+    } else if (style == Style::Percent) {
+      settings = settings.unit(icu::NoUnit::percent()).scale(icu::number::Scale::powerOfTen(2));
+    }
+    formatter.emplace(settings.locale(icu::Locale(locale.c_str())));
+    return *formatter;
+  }
+
+  template <class F>
+  std::string run(F&& format) const {
+    UErrorCode status = U_ZERO_ERROR;
+    icu::UnicodeString text = format(get(), status).toString(status);
+    return U_SUCCESS(status) ? toUtf8(text) : std::string();
+  }
+};
+
+NumberFormatter::NumberFormatter(Style style, std::string locale) : impl_(std::make_unique<Impl>()) {
+  impl_->style = style;
+  impl_->locale = std::move(locale);
+  impl_->currencyCode = currencyOfLocale(impl_->locale);
+  impl_->resetFractionDigits();
+}
+
+NumberFormatter::~NumberFormatter() = default;
+
+NumberFormatter::NumberFormatter(const NumberFormatter& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
+
+NumberFormatter& NumberFormatter::operator=(const NumberFormatter& other) {
+  if (this != &other) *impl_ = *other.impl_;
+  return *this;
+}
+
+// Moving one bound past the other takes the other along, as on the platform.
+void NumberFormatter::setMinimumFractionDigits(int digits) {
+  impl_->minFraction = std::clamp(digits, 0, 100);
+  impl_->maxFraction = std::max(impl_->maxFraction, impl_->minFraction);
+  impl_->formatter.reset();
+}
+
+void NumberFormatter::setMaximumFractionDigits(int digits) {
+  impl_->maxFraction = std::clamp(digits, 0, 100);
+  impl_->minFraction = std::min(impl_->minFraction, impl_->maxFraction);
+  impl_->formatter.reset();
+}
+
+void NumberFormatter::setUsesGroupingSeparator(bool grouping) {
+  impl_->grouping = grouping;
+  impl_->formatter.reset();
+}
+
+void NumberFormatter::setRounding(Rounding rounding) {
+  impl_->rounding = rounding;
+  impl_->formatter.reset();
+}
+
+void NumberFormatter::setCurrencyCode(const std::string& isoCode) {
+  impl_->currencyCode = isoCode.size() == 3 ? isoCode : currencyOfLocale(impl_->locale);
+  impl_->resetFractionDigits();  // a currency brings its own digits
+  impl_->formatter.reset();
+}
+
+std::string NumberFormatter::format(double value) const {
+  if (!std::isfinite(value)) return "";
+  return impl_->run([&](const auto& f, UErrorCode& status) { return f.formatDouble(value, status); });
+}
+
+std::string NumberFormatter::format(std::int64_t value) const {
+  return impl_->run([&](const auto& f, UErrorCode& status) { return f.formatInt(value, status); });
+}
+
+std::string formatDate(double unixSeconds, const std::string& pattern, const std::string& timeZone) {
+  if (!std::isfinite(unixSeconds)) return "";
+  UErrorCode status = U_ZERO_ERROR;
+  icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(pattern), icu::Locale(currentLocale().c_str()), status);
+  if (U_FAILURE(status)) return "";
+  format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZone)));
+  icu::UnicodeString text;
+  format.format(unixSeconds * 1000.0, text);
+  return toUtf8(text);
+}
+
+std::string percentEncode(std::string_view text, std::string_view allowed) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  for (char c : text) {
+    const auto u = static_cast<unsigned char>(c);
+    const bool plain = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9') ||
+                       (u < 0x80 && allowed.find(c) != std::string_view::npos);
+    if (plain) {
+      out.push_back(c);
+    } else {
+      out.push_back('%');
+      out.push_back(kHex[u >> 4]);
+      out.push_back(kHex[u & 0xF]);
+    }
+  }
+  return out;
+}
+
+}  // namespace lumora
