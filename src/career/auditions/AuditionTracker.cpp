@@ -1,8 +1,6 @@
 #include "career/auditions/AuditionTracker.hpp"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "platform/foundation/Console.hpp"
 #include "state/SafeConvert.hpp"
@@ -225,15 +223,6 @@ AuditionTrackerRow buildAuditionTrackerRow(const Audition& a, std::int64_t tab, 
       break;
   }
   return row;
-}
-
-void sortAuditionsByPerformanceRating(std::vector<Audition>& auditions) {
-  // A rating that is not a number sorts last instead of breaking the order.
-  auto key = [](const Audition& a) {
-    return std::isnan(a.performanceRating) ? -std::numeric_limits<double>::infinity() : a.performanceRating;
-  };
-  std::stable_sort(auditions.begin(), auditions.end(),
-                   [&](const Audition& a, const Audition& b) { return key(a) > key(b); });
 }
 
 }  // namespace lumora

@@ -77,7 +77,4 @@ struct AuditionTrackerRow {
 AuditionTrackerRow buildAuditionTrackerRow(const Audition& audition, std::int64_t tab, std::int64_t now,
                                            const NumberFormatter& currency);
 
-// Sorts in place by performanceRating, largest first; equal ratings keep their order.
-void sortAuditionsByPerformanceRating(std::vector<Audition>& auditions);
-
 }  // namespace lumora

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/auditions/AuditionTracker.hpp"
+#include "career/auditions/AuditionSorts.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
 #include "ui/common/TalentScore.hpp"

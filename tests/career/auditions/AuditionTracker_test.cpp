@@ -78,13 +78,9 @@ TEST_F(AuditionTrackerTest, SortsAreStable) {
   for (std::int64_t id : {1, 2, 3}) {
     Audition a = actorRole(id, kStageBooked);
     a.weekToWork = 30;
-    a.performanceRating = 50;
     all.push_back(a);
   }
   EXPECT_EQ(ids(refreshAuditionLists(all, kBookingsTab, 10).allBookings), (std::vector<std::int64_t>{1, 2, 3}));
-  all[2].performanceRating = 70;
-  sortAuditionsByPerformanceRating(all);
-  EXPECT_EQ(ids(all), (std::vector<std::int64_t>{3, 1, 2}));
 }
 
 TEST_F(AuditionTrackerTest, BookingRatio) {
