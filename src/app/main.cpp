@@ -1,26 +1,75 @@
-#include <QApplication>
-#include <QLabel>
-#include <QMainWindow>
+#include <QMessageBox>
 
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/AppOptions.hpp"
+#include "app/AppSession.hpp"
+#include "platform/foundation/KeyValueStore.hpp"
+#include "platform/uikit/Application.hpp"
+
+#ifndef LUMORA_VERSION
+#define LUMORA_VERSION "0"
+#endif
+
+namespace {
+
+bool hasDisplay() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  if (platform && *platform) return true;  // the player chose a platform (offscreen, vnc, ...)
+  return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+bool onRealScreen() {
+  const char* platform = std::getenv("QT_QPA_PLATFORM");
+  return !(platform && std::string_view(platform).rfind("offscreen", 0) == 0);
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-  const char* platform = std::getenv("QT_QPA_PLATFORM");
-  const bool headless = platform && std::string_view(platform) == "offscreen";
-  if (!headless && !std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY")) {
-    std::fprintf(stderr,
-                 "lumora: no display found (DISPLAY and WAYLAND_DISPLAY are unset); "
-                 "run it in a desktop session, or headless with QT_QPA_PLATFORM=offscreen\n");
+  std::vector<std::string> arguments(argv + 1, argv + argc);
+  const lumora::AppOptions options = lumora::parseAppOptions(arguments);
+  if (!options.error.empty()) {
+    std::fprintf(stderr, "lumora: %s\n", options.error.c_str());
     return 2;
   }
-  QApplication app(argc, argv);
+  if (options.help) {
+    std::fputs(lumora::appUsage("lumora").c_str(), stdout);
+    return 0;
+  }
+  if (options.version) {
+    std::printf("lumora %s\n", LUMORA_VERSION);
+    return 0;
+  }
+  if (!hasDisplay()) {
+    std::fprintf(stderr,
+                 "lumora: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it in a desktop session, "
+                 "or headless with QT_QPA_PLATFORM=offscreen\n");
+    return 2;
+  }
+
+  lumora::Application app(argc, argv);
+  lumora::Application::setApplicationName(QStringLiteral("Lumora"));
+  // Number parsing and printing in the game never follow the desktop's locale.
   std::setlocale(LC_NUMERIC, "C");
-  QMainWindow window;
-  window.setFixedSize(390, 844);
-  window.setWindowTitle("Lumora");
-  window.setCentralWidget(new QLabel("Lumora"));
-  window.show();
+
+  lumora::SessionOptions sessionOptions;
+  sessionOptions.dataDirectory = options.dataDirectory ? *options.dataDirectory : lumora::defaultDataDirectory();
+  sessionOptions.seed = options.seed;
+  std::unique_ptr<lumora::AppSession> session;
+  try {
+    session = std::make_unique<lumora::AppSession>(sessionOptions);
+  } catch (const lumora::StoreError& error) {
+    std::fprintf(stderr, "lumora: %s\n", error.what());
+    if (onRealScreen()) QMessageBox::critical(nullptr, QStringLiteral("Lumora cannot open its save"), QString::fromUtf8(error.what()));
+    return 1;
+  }
+  session->window().show();
+  session->launch();
   return app.exec();
 }

@@ -26,7 +26,8 @@ class ContentTable {
  public:
   // `bytes` must outlive the table: fields are views into it. `header` is the expected
   // first line, its column names separated by tabs.
-  ContentTable(std::string_view file, std::string_view bytes, std::string_view header, std::size_t expectedRows);
+  ContentTable(std::string_view file, std::string_view bytes, std::string_view header,
+               std::size_t expectedRows);
 
   std::size_t size() const { return rows_.size(); }
   std::string text(std::size_t row, std::size_t column) const;

@@ -1,6 +1,5 @@
 #include "state/content/GameContent.hpp"
 
-#include <array>
 #include <functional>
 
 #include "platform/foundation/EmbeddedResources.hpp"
@@ -15,18 +14,22 @@ struct TableSpec {
   std::size_t rows;
 };
 
-ContentTable open(const TableSpec& spec) {
+ContentTable openTable(const TableSpec& spec) {
   auto bytes = embeddedResource(spec.resource);
   if (!bytes) throw ContentError(std::string(spec.resource) + ": not compiled into the binary");
   return ContentTable(spec.resource, *bytes, spec.header, spec.rows);
 }
 
-TextTable texts(const TableSpec& spec) { return open(spec).column(0); }
+TextTable texts(const TableSpec& spec) {
+  return openTable(spec).column(0);
+}
 
 constexpr TableSpec kMovieIdeaCatalogue{"content/movieIdeaCatalogue.tsv", "title\tplot\ttype\tgenre", 1181};
 constexpr TableSpec kBoxOfficeCountries{"content/boxOfficeCountries.tsv", "id\tname\tpercentage", 52};
-constexpr TableSpec kTopGrossingFilms{"content/topGrossingFilms.tsv", "title\tyear\tworldwide\tdomestic", 200};
-constexpr TableSpec kBankableStars{"content/bankableStars.tsv", "id\tname\ttotalGross\ttotalMovies\taverage", 100};
+constexpr TableSpec kTopGrossingFilms{"content/topGrossingFilms.tsv", "title\tyear\tworldwide\tdomestic",
+                                      200};
+constexpr TableSpec kBankableStars{"content/bankableStars.tsv", "id\tname\ttotalGross\ttotalMovies\taverage",
+                                   100};
 constexpr TableSpec kAwardOptions{"content/awardOptionsTable.tsv",
                                   "id\ttypeOfFilm\tawardShow\tawardName\tgender\troleType", 14};
 constexpr TableSpec kAgeRatingsMovie{"content/ageRatingsMovie.tsv", "ageRating", 3};
@@ -88,10 +91,11 @@ struct Registered {
 
 const std::vector<Movie>& movieIdeaCatalogue() {
   static const std::vector<Movie> table = [] {
-    auto t = open(kMovieIdeaCatalogue);
+    auto t = openTable(kMovieIdeaCatalogue);
     std::vector<Movie> rows;
     rows.reserve(t.size());
-    for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.text(r, 0), t.text(r, 1), t.integer(r, 2), t.text(r, 3)});
+    for (std::size_t r = 0; r < t.size(); ++r)
+      rows.push_back({t.text(r, 0), t.text(r, 1), t.integer(r, 2), t.text(r, 3)});
     return rows;
   }();
   return table;
@@ -99,7 +103,7 @@ const std::vector<Movie>& movieIdeaCatalogue() {
 
 const std::vector<Country>& boxOfficeCountries() {
   static const std::vector<Country> table = [] {
-    auto t = open(kBoxOfficeCountries);
+    auto t = openTable(kBoxOfficeCountries);
     std::vector<Country> rows;
     for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.integer(r, 0), t.text(r, 1), t.real(r, 2)});
     return rows;
@@ -109,7 +113,7 @@ const std::vector<Country>& boxOfficeCountries() {
 
 const std::vector<MovieRecord>& topGrossingFilmsTable() {
   static const std::vector<MovieRecord> table = [] {
-    auto t = open(kTopGrossingFilms);
+    auto t = openTable(kTopGrossingFilms);
     std::vector<MovieRecord> rows;
     for (std::size_t r = 0; r < t.size(); ++r) {
       rows.push_back({t.text(r, 0), t.integer(r, 1), t.integer(r, 2), t.integer(r, 3), 0});
@@ -121,7 +125,7 @@ const std::vector<MovieRecord>& topGrossingFilmsTable() {
 
 const std::vector<BankableStarRow>& bankableStarTable() {
   static const std::vector<BankableStarRow> table = [] {
-    auto t = open(kBankableStars);
+    auto t = openTable(kBankableStars);
     std::vector<BankableStarRow> rows;
     for (std::size_t r = 0; r < t.size(); ++r) {
       rows.push_back({t.integer(r, 0), t.text(r, 1), t.real(r, 2), t.integer(r, 3), t.real(r, 4)});
@@ -133,10 +137,11 @@ const std::vector<BankableStarRow>& bankableStarTable() {
 
 const std::vector<AwardOptions>& awardOptionsTable() {
   static const std::vector<AwardOptions> table = [] {
-    auto t = open(kAwardOptions);
+    auto t = openTable(kAwardOptions);
     std::vector<AwardOptions> rows;
     for (std::size_t r = 0; r < t.size(); ++r) {
-      rows.push_back({t.integer(r, 0), t.integer(r, 1), t.text(r, 2), t.text(r, 3), t.integer(r, 4), t.text(r, 5)});
+      rows.push_back(
+          {t.integer(r, 0), t.integer(r, 1), t.text(r, 2), t.text(r, 3), t.integer(r, 4), t.text(r, 5)});
     }
     return rows;
   }();
@@ -145,7 +150,7 @@ const std::vector<AwardOptions>& awardOptionsTable() {
 
 const std::vector<JobList>& randomJobList() {
   static const std::vector<JobList> table = [] {
-    auto t = open(kRandomJobList);
+    auto t = openTable(kRandomJobList);
     std::vector<JobList> rows;
     for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.text(r, 0), t.integer(r, 1), t.real(r, 2)});
     return rows;
@@ -155,19 +160,19 @@ const std::vector<JobList>& randomJobList() {
 
 // Parallel lists kept in one file each, so a row's two halves cannot drift apart.
 const TextTable& mediaNames() {
-  static const TextTable table = open(kMediaNetworks).column(0);
+  static const TextTable table = openTable(kMediaNetworks).column(0);
   return table;
 }
 const TextTable& mediaImageNames() {
-  static const TextTable table = open(kMediaNetworks).column(1);
+  static const TextTable table = openTable(kMediaNetworks).column(1);
   return table;
 }
 const TextTable& improvGameTitles() {
-  static const TextTable table = open(kImprovGames).column(0);
+  static const TextTable table = openTable(kImprovGames).column(0);
   return table;
 }
 const TextTable& improvGameDescriptions() {
-  static const TextTable table = open(kImprovGames).column(1);
+  static const TextTable table = openTable(kImprovGames).column(1);
   return table;
 }
 
@@ -177,44 +182,109 @@ std::vector<std::string> partnerChirpTexts(std::string_view myName) {
   out.reserve(templates.size());
   for (const auto& row : templates) {
     std::string text = row;
-    if (auto at = text.find(kMyNameMarker); at != std::string::npos) text.replace(at, kMyNameMarker.size(), myName);
+    if (auto at = text.find(kMyNameMarker); at != std::string::npos)
+      text.replace(at, kMyNameMarker.size(), myName);
     out.push_back(std::move(text));
   }
   return out;
 }
 
-const TextTable& ageRatingsMovie() { return textTable<kAgeRatingsMovie>(); }
-const TextTable& ageRatingsTV() { return textTable<kAgeRatingsTV>(); }
-const TextTable& commonFirstNames() { return textTable<kCommonFirstNames>(); }
-const TextTable& commonSurnames() { return textTable<kCommonSurnames>(); }
-const TextTable& maleFirstNames() { return textTable<kMaleFirstNames>(); }
-const TextTable& femaleFirstNames() { return textTable<kFemaleFirstNames>(); }
-const TextTable& largeMaleFirstNamePool() { return textTable<kLargeMaleFirstNamePool>(); }
-const TextTable& largeFemaleFirstNamePool() { return textTable<kLargeFemaleFirstNamePool>(); }
-const TextTable& rivalFilmTitlePool() { return textTable<kRivalFilmTitlePool>(); }
-const TextTable& releaseReviewsPoor() { return textTable<kReleaseReviewsPoor>(); }
-const TextTable& releaseReviewsMixed() { return textTable<kReleaseReviewsMixed>(); }
-const TextTable& releaseReviewsGood() { return textTable<kReleaseReviewsGood>(); }
-const TextTable& productionScenes() { return textTable<kProductionScenes>(); }
-const TextTable& actingClassNames() { return textTable<kActingClassNames>(); }
-const TextTable& negotiationLines() { return textTable<kNegotiationLines>(); }
-const TextTable& responsesToAgree() { return textTable<kResponsesToAgree>(); }
-const TextTable& reasonsToRefuse() { return textTable<kReasonsToRefuse>(); }
-const TextTable& castingTypesOfBackground() { return textTable<kCastingTypesOfBackground>(); }
-const TextTable& castingTypesOfPrincipals() { return textTable<kCastingTypesOfPrincipals>(); }
-const TextTable& castingTypesOfPrincipalForTV() { return textTable<kCastingTypesOfPrincipalForTV>(); }
-const TextTable& agentTypesOfPrincipals() { return textTable<kAgentTypesOfPrincipals>(); }
-const TextTable& agentTypesOfPrincipalForTV() { return textTable<kAgentTypesOfPrincipalForTV>(); }
-const TextTable& charityList() { return textTable<kCharityList>(); }
-const TextTable& typesOfStalkingEnergyLoss() { return textTable<kTypesOfStalkingEnergyLoss>(); }
-const TextTable& typesOfBreakins() { return textTable<kTypesOfBreakins>(); }
-const TextTable& typesOfFanHacks() { return textTable<kTypesOfFanHacks>(); }
-const TextTable& typesOfFinancialHacks() { return textTable<kTypesOfFinancialHacks>(); }
-const TextTable& typesOfBlackmail() { return textTable<kTypesOfBlackmail>(); }
-const TextTable& activityTips() { return textTable<kActivityTips>(); }
-const TextTable& partnerBreakupLines() { return textTable<kPartnerBreakupLines>(); }
-const TextTable& manPictureNumbers() { return textTable<kManPictureNumbers>(); }
-const TextTable& womanPictureNumbers() { return textTable<kWomanPictureNumbers>(); }
+const TextTable& ageRatingsMovie() {
+  return textTable<kAgeRatingsMovie>();
+}
+const TextTable& ageRatingsTV() {
+  return textTable<kAgeRatingsTV>();
+}
+const TextTable& commonFirstNames() {
+  return textTable<kCommonFirstNames>();
+}
+const TextTable& commonSurnames() {
+  return textTable<kCommonSurnames>();
+}
+const TextTable& maleFirstNames() {
+  return textTable<kMaleFirstNames>();
+}
+const TextTable& femaleFirstNames() {
+  return textTable<kFemaleFirstNames>();
+}
+const TextTable& largeMaleFirstNamePool() {
+  return textTable<kLargeMaleFirstNamePool>();
+}
+const TextTable& largeFemaleFirstNamePool() {
+  return textTable<kLargeFemaleFirstNamePool>();
+}
+const TextTable& rivalFilmTitlePool() {
+  return textTable<kRivalFilmTitlePool>();
+}
+const TextTable& releaseReviewsPoor() {
+  return textTable<kReleaseReviewsPoor>();
+}
+const TextTable& releaseReviewsMixed() {
+  return textTable<kReleaseReviewsMixed>();
+}
+const TextTable& releaseReviewsGood() {
+  return textTable<kReleaseReviewsGood>();
+}
+const TextTable& productionScenes() {
+  return textTable<kProductionScenes>();
+}
+const TextTable& actingClassNames() {
+  return textTable<kActingClassNames>();
+}
+const TextTable& negotiationLines() {
+  return textTable<kNegotiationLines>();
+}
+const TextTable& responsesToAgree() {
+  return textTable<kResponsesToAgree>();
+}
+const TextTable& reasonsToRefuse() {
+  return textTable<kReasonsToRefuse>();
+}
+const TextTable& castingTypesOfBackground() {
+  return textTable<kCastingTypesOfBackground>();
+}
+const TextTable& castingTypesOfPrincipals() {
+  return textTable<kCastingTypesOfPrincipals>();
+}
+const TextTable& castingTypesOfPrincipalForTV() {
+  return textTable<kCastingTypesOfPrincipalForTV>();
+}
+const TextTable& agentTypesOfPrincipals() {
+  return textTable<kAgentTypesOfPrincipals>();
+}
+const TextTable& agentTypesOfPrincipalForTV() {
+  return textTable<kAgentTypesOfPrincipalForTV>();
+}
+const TextTable& charityList() {
+  return textTable<kCharityList>();
+}
+const TextTable& typesOfStalkingEnergyLoss() {
+  return textTable<kTypesOfStalkingEnergyLoss>();
+}
+const TextTable& typesOfBreakins() {
+  return textTable<kTypesOfBreakins>();
+}
+const TextTable& typesOfFanHacks() {
+  return textTable<kTypesOfFanHacks>();
+}
+const TextTable& typesOfFinancialHacks() {
+  return textTable<kTypesOfFinancialHacks>();
+}
+const TextTable& typesOfBlackmail() {
+  return textTable<kTypesOfBlackmail>();
+}
+const TextTable& activityTips() {
+  return textTable<kActivityTips>();
+}
+const TextTable& partnerBreakupLines() {
+  return textTable<kPartnerBreakupLines>();
+}
+const TextTable& manPictureNumbers() {
+  return textTable<kManPictureNumbers>();
+}
+const TextTable& womanPictureNumbers() {
+  return textTable<kWomanPictureNumbers>();
+}
 
 namespace {
 

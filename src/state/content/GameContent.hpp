@@ -2,7 +2,7 @@
 
 // The game's fixed content: the film idea catalogue, the name pools, the lines and texts
 // that the career and the week draw from, and the small fixed tables beside them. Every
-// table is a file under resources/content/ named after its accessor, compiled into the
+// table is one file under resources/content/, compiled into the
 // binary and parsed once, on first use (thread-safe). Callers name the accessor, never
 // a file. Every accessor returns the same list, in the same order, for the whole run.
 //
@@ -78,21 +78,21 @@ struct JobList {
 using TextTable = std::vector<std::string>;
 
 // ---- film and television ------------------------------------------------------------
-const std::vector<Movie>& movieIdeaCatalogue();            // 1181 ideas
-const std::vector<Country>& boxOfficeCountries();          // 52 territories
-const std::vector<MovieRecord>& topGrossingFilmsTable();   // 200 fixed chart rows, largest first
-const std::vector<BankableStarRow>& bankableStarTable();   // 100 stars, id 1 to 100
-const std::vector<AwardOptions>& awardOptionsTable();      // 14 categories, id order
-const TextTable& ageRatingsMovie();                        // 3
-const TextTable& ageRatingsTV();                           // 3
+const std::vector<Movie>& movieIdeaCatalogue();           // 1181 ideas
+const std::vector<Country>& boxOfficeCountries();         // 52 territories
+const std::vector<MovieRecord>& topGrossingFilmsTable();  // 200 fixed chart rows, largest first
+const std::vector<BankableStarRow>& bankableStarTable();  // 100 stars, id 1 to 100
+const std::vector<AwardOptions>& awardOptionsTable();     // 14 categories, id order
+const TextTable& ageRatingsMovie();                       // 3
+const TextTable& ageRatingsTV();                          // 3
 
 // ---- people -------------------------------------------------------------------------
 // Generated people (directors, writers, reviewers): a first name, a blank, a surname.
-const TextTable& commonFirstNames();          // 92, male and female mixed, four stand twice
-const TextTable& commonSurnames();            // 109, a few stand twice
+const TextTable& commonFirstNames();  // 92, male and female mixed, four stand twice
+const TextTable& commonSurnames();    // 109, a few stand twice
 // Character names of the player's roles, by the player's sex.
-const TextTable& maleFirstNames();            // 79
-const TextTable& femaleFirstNames();          // 86
+const TextTable& maleFirstNames();    // 79
+const TextTable& femaleFirstNames();  // 86
 // The larger pools of award rivals (and managers), some names repeated.
 const TextTable& largeMaleFirstNamePool();    // 188
 const TextTable& largeFemaleFirstNamePool();  // 134
@@ -112,15 +112,15 @@ const TextTable& castingTypesOfBackground();      // 4
 const TextTable& castingTypesOfPrincipals();      // 2
 const TextTable& castingTypesOfPrincipalForTV();  // 2
 // Part words of the signed agent's bookings (they differ from the casting network's).
-const TextTable& agentTypesOfPrincipals();        // 3
-const TextTable& agentTypesOfPrincipalForTV();    // 2
+const TextTable& agentTypesOfPrincipals();      // 3
+const TextTable& agentTypesOfPrincipalForTV();  // 2
 
 // ---- the week -----------------------------------------------------------------------
-const TextTable& mediaNames();              // 7 networks, parallel to mediaImageNames
-const TextTable& mediaImageNames();         // 7
-const TextTable& improvGameTitles();        // 18, parallel to improvGameDescriptions
-const TextTable& improvGameDescriptions();  // 18
-const TextTable& charityList();             // 11
+const TextTable& mediaNames();                 // 7 networks, parallel to mediaImageNames
+const TextTable& mediaImageNames();            // 7
+const TextTable& improvGameTitles();           // 18, parallel to improvGameDescriptions
+const TextTable& improvGameDescriptions();     // 18
+const TextTable& charityList();                // 11
 const TextTable& typesOfStalkingEnergyLoss();  // 18
 const TextTable& typesOfBreakins();            // 11
 const TextTable& typesOfFanHacks();            // 7

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+// The game's command line: --data-dir DIR, --seed N, --help, --version.
+struct AppOptions {
+  std::optional<std::filesystem::path> dataDirectory;
+  std::optional<std::uint64_t> seed;
+  bool help = false;
+  bool version = false;
+  std::string error;  // non-empty: the one line to print, and the exit is non-zero
+};
+
+AppOptions parseAppOptions(const std::vector<std::string>& arguments);
+std::string appUsage(const std::string& program);
+
+}  // namespace lumora

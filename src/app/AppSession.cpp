@@ -1,0 +1,51 @@
+#include "app/AppSession.hpp"
+
+#include <system_error>
+
+#include "app/GameStoryboard.hpp"
+#include "platform/foundation/Console.hpp"
+#include "platform/uikit/QtClock.hpp"
+#include "platform/uikit/ViewController.hpp"
+
+namespace lumora {
+
+namespace {
+std::unique_ptr<KeyValueStore> openStore(const SessionOptions& options) {
+  if (!options.dataDirectory) return KeyValueStore::openInMemory();
+  std::error_code ec;
+  std::filesystem::create_directories(*options.dataDirectory, ec);
+  if (ec)
+    throw StoreError("The save folder " + options.dataDirectory->string() + " cannot be created (" + ec.message() +
+                     "). Choose another folder with --data-dir.");
+  return KeyValueStore::open(*options.dataDirectory / AppSession::kSaveFileName);
+}
+}  // namespace
+
+AppSession::AppSession(const SessionOptions& options)
+    : store_(openStore(options)), random_(options.seed ? SystemRandom(*options.seed) : SystemRandom()) {
+  if (options.manualClock) {
+    auto manual = std::make_unique<ManualClock>();
+    manual_ = manual.get();
+    clock_ = std::move(manual);
+  } else {
+    clock_ = std::make_unique<QtClock>();
+  }
+  services_ = std::make_unique<Services>(*store_);
+  registerGameScreens(storyboard_);
+  storyboard_.setFailureHandler([](const std::string& message) { consolePrint(message); });
+  window_ = std::make_unique<PhoneWindow>(storyboard_,
+                                          PlatformContext{game_, store_.get(), clock_.get(), &notifications_, services_.get()});
+}
+
+AppSession::~AppSession() {
+  // The window's screens go first: they hold observers and timers on what follows.
+  window_.reset();
+}
+
+void AppSession::launch() {
+  // Start-up is one action: the whole state is in memory before any screen can act.
+  window_->runAction([this] { window_->setRootScreen(storyboard_.initialScreen()); });
+  launched_ = true;
+}
+
+}  // namespace lumora

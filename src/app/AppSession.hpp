@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <optional>
+
+#include "platform/foundation/Clock.hpp"
+#include "platform/foundation/KeyValueStore.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RandomSource.hpp"
+#include "platform/services/Services.hpp"
+#include "platform/uikit/PhoneWindow.hpp"
+#include "platform/uikit/Storyboard.hpp"
+
+namespace lumora {
+
+class Game;
+
+struct SessionOptions {
+  // Where the save lives; none: an in-memory save (the scenario driver's default).
+  std::optional<std::filesystem::path> dataDirectory;
+  std::optional<std::uint64_t> seed;
+  // A clock that moves only when advanced (the scenario driver); else real time.
+  bool manualClock = false;
+};
+
+// Everything one run of the game holds: the save, the notification centre, the clock,
+// the random source, the services, the storyboard and the window. The app and the
+// scenario driver each make one.
+class AppSession {
+ public:
+  static constexpr const char* kSaveFileName = "lumora.sqlite";
+
+  // Opens the save; throws StoreError (with a message for the player) when it cannot.
+  explicit AppSession(const SessionOptions& options);
+  ~AppSession();
+  AppSession(const AppSession&) = delete;
+  AppSession& operator=(const AppSession&) = delete;
+
+  // Loads the state, then shows the first screen.
+  void launch();
+  bool launched() const { return launched_; }
+
+  KeyValueStore& store() { return *store_; }
+  NotificationCenter& notifications() { return notifications_; }
+  Clock& clock() { return *clock_; }
+  ManualClock* manualClock() { return manual_; }
+  SystemRandom& random() { return random_; }
+  void reseed(std::uint64_t seed) { random_ = SystemRandom(seed); }
+  Services& services() { return *services_; }
+  Storyboard& storyboard() { return storyboard_; }
+  PhoneWindow& window() { return *window_; }
+  Game* game() { return game_; }
+
+ private:
+  std::unique_ptr<KeyValueStore> store_;
+  NotificationCenter notifications_;
+  std::unique_ptr<Clock> clock_;
+  ManualClock* manual_ = nullptr;
+  SystemRandom random_;
+  std::unique_ptr<Services> services_;
+  Storyboard storyboard_;
+  Game* game_ = nullptr;
+  std::unique_ptr<PhoneWindow> window_;
+  bool launched_ = false;
+};
+
+}  // namespace lumora

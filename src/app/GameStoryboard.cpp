@@ -1,0 +1,14 @@
+#include "app/GameStoryboard.hpp"
+
+#include "app/LaunchScreenViewController.hpp"
+#include "platform/uikit/Storyboard.hpp"
+
+namespace lumora {
+
+void registerGameScreens(Storyboard& storyboard) {
+  // Each subsystem adds its screens and segues here as they are built.
+  storyboard.registerScreen<LaunchScreenViewController>("LaunchScreenViewController");
+  storyboard.setInitialScreen("LaunchScreenViewController");
+}
+
+}  // namespace lumora

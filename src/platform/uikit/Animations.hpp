@@ -1,0 +1,29 @@
+#pragma once
+
+class QWidget;
+
+namespace lumora {
+
+enum class HapticStyle { Light, Medium, Heavy };
+
+// One impact of the haptic motor. A desktop has none: it is only recorded in the
+// window's feedback log.
+void impactOccurred(QWidget* origin, HapticStyle style = HapticStyle::Light);
+
+// Sets the view's scale to `fromScale` at once and springs it back to identity over
+// `duration` seconds. Damping 1 settles without overshoot; lower damping overshoots.
+// Recorded in the window's feedback log as a bounce.
+void springScale(QWidget* view, double fromScale, double duration, double damping, double velocity);
+
+// A scale pulse between two values, repeated for ever (until removeAllAnimations).
+void addScalePulse(QWidget* view, double from, double to, double duration, bool autoreverses);
+
+// The stroke of a ring or line drawn up to `value` over `duration` seconds (recorded; the
+// view itself draws it).
+void recordStrokeAnimation(QWidget* view, double value);
+
+// Stops every animation of the view and puts its scale back to identity.
+void removeAllAnimations(QWidget* view);
+bool hasRunningAnimations(const QWidget* view);
+
+}  // namespace lumora

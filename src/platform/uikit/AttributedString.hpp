@@ -1,0 +1,70 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <Qt>
+
+#include "ui/common/Color.hpp"
+
+class QFont;
+class QColor;
+class QTextDocument;
+
+namespace lumora {
+
+// Attributes of one run of attributed text. Unset fields take the label's own.
+struct TextAttributes {
+  std::string fontName;   // "Avenir Next Demi Bold"; empty: the label's font
+  double fontSize = 0;    // points; 0: the label's size
+  std::optional<Color> color;
+  double kern = 0;        // extra spacing between letters, in points
+  bool underline = false;
+  bool strikethrough = false;
+};
+
+struct TextRun {
+  std::string text;  // for a symbol: its glyph
+  TextAttributes attributes;
+  std::string symbolName;     // non-empty for an inline symbol image
+  double symbolScale = 1.0;   // the symbol's size relative to the run's font size
+  double baselineOffset = 0;  // points, negative lowers it
+};
+
+struct ParagraphStyle {
+  Qt::Alignment alignment = Qt::AlignLeft;
+  double lineSpacing = 0;         // extra points between lines
+  double lineHeightMultiple = 0;  // 0: natural
+};
+
+// Text made of runs with their own font, size, colour and letter spacing, and inline
+// symbol images ("star.fill"), like the phone's attributed strings.
+class AttributedString {
+ public:
+  AttributedString() = default;
+  explicit AttributedString(std::string text, TextAttributes attributes = {});
+
+  AttributedString& append(std::string text, TextAttributes attributes = {});
+  AttributedString& append(const AttributedString& other);
+  // An inline symbol, tinted, at `scale` times the size of the text around it.
+  AttributedString& appendSymbol(const std::string& symbolName, std::optional<Color> tint = std::nullopt,
+                                 double scale = 1.0, double baselineOffset = 0, double fontSize = 0);
+  AttributedString& setParagraphStyle(ParagraphStyle style);
+
+  const std::vector<TextRun>& runs() const { return runs_; }
+  const std::optional<ParagraphStyle>& paragraphStyle() const { return paragraph_; }
+  // The visible text: every run's text, symbols as their glyphs.
+  std::string plainText() const;
+  bool empty() const { return runs_.empty(); }
+
+  // Builds a document with the given defaults for unset attributes.
+  void fillDocument(QTextDocument& document, const QFont& defaultFont, const QColor& defaultColor,
+                    Qt::Alignment defaultAlignment) const;
+
+ private:
+  std::vector<TextRun> runs_;
+  std::optional<ParagraphStyle> paragraph_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,136 @@
+#include "platform/uikit/Button.hpp"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextDocument>
+
+#include "platform/uikit/PhoneWindow.hpp"
+#include "platform/uikit/SymbolImages.hpp"
+
+namespace lumora {
+
+Button::Button(QWidget* parent) : QAbstractButton(parent) {
+  setFont(uiFont("Avenir Next Demi Bold", 15));
+  setCursor(Qt::PointingHandCursor);
+  connect(this, &QAbstractButton::clicked, this, [this] { handleClick(); });
+}
+
+Button::Button(const std::string& title, QWidget* parent) : Button(parent) { setTitle(title); }
+
+void Button::setTitle(const std::string& title) {
+  title_ = title;
+  attributed_.reset();
+  setText(QString::fromStdString(title));
+  updateGeometry();
+  update();
+}
+
+void Button::setAttributedTitle(const AttributedString& title) {
+  attributed_ = title;
+  title_ = title.plainText();
+  setText(QString::fromStdString(title_));
+  updateGeometry();
+  update();
+}
+
+std::string Button::visibleText() const {
+  const std::string glyph = symbol_.empty() ? std::string() : symbolGlyph(symbol_);
+  if (glyph.empty()) return title_;
+  if (title_.empty()) return glyph;
+  return imageAfter_ ? title_ + glyph : glyph + title_;
+}
+
+void Button::setSystemImage(const std::string& symbolName) {
+  symbol_ = symbolName;
+  updateGeometry();
+  update();
+}
+
+void Button::setImageAfterTitle(bool after) {
+  imageAfter_ = after;
+  update();
+}
+
+void Button::setTitleFont(const QFont& font) {
+  setFont(font);
+  updateGeometry();
+  update();
+}
+
+void Button::setTitleColor(const QColor& color) {
+  titleColor_ = color;
+  update();
+}
+
+void Button::setTintColor(const QColor& color) {
+  tint_ = color;
+  update();
+}
+
+void Button::setContentAlignment(Qt::Alignment alignment) {
+  contentAlignment_ = alignment;
+  update();
+}
+
+void Button::setBackgroundColor(const QColor& color) {
+  layer_.backgroundColor = color;
+  update();
+}
+
+void Button::setMenu(std::optional<Menu> menu, bool showsAsPrimaryAction) {
+  menu_ = std::move(menu);
+  menuIsPrimary_ = showsAsPrimaryAction;
+}
+
+void Button::handleClick() {
+  if (menu_ && menuIsPrimary_) {
+    if (auto* window = PhoneWindow::forWidget(this)) window->presentMenu(this, *menu_);
+    return;
+  }
+  if (tapHandler_) runAsAction(this, tapHandler_);
+}
+
+QSize Button::sizeHint() const {
+  QFontMetrics metrics(font());
+  const int w = metrics.horizontalAdvance(QString::fromStdString(visibleText())) + 24;
+  return QSize(std::max(44, w), std::max(36, metrics.height() + 12));
+}
+
+void Button::resizeEvent(QResizeEvent* event) {
+  QAbstractButton::resizeEvent(event);
+  applyLayerClip(*this, layer_);
+}
+
+void Button::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  applyWidgetScale(painter, *this);
+  paintLayer(painter, QRectF(rect()), layer_);
+  if (isDown()) painter.setOpacity(0.6);
+  else if (!isEnabled()) painter.setOpacity(0.4);
+
+  // The title and the symbol, as one line of attributed text.
+  AttributedString content;
+  const QColor textColor = tint_ && symbol_.empty() && !attributed_ ? *tint_ : titleColor_;
+  auto toColor = [](const QColor& c) { return Color{c.redF(), c.greenF(), c.blueF(), c.alphaF()}; };
+  AttributedString titlePart = attributed_ ? *attributed_ : AttributedString(title_, TextAttributes{{}, 0, toColor(textColor)});
+  const std::optional<Color> symbolTint = toColor(tint_ ? *tint_ : titleColor_);
+  if (!symbol_.empty() && !imageAfter_) content.appendSymbol(symbol_, symbolTint).append(" ");
+  content.append(titlePart);
+  if (!symbol_.empty() && imageAfter_) content.appendSymbol(symbol_, symbolTint);
+
+  QTextDocument document;
+  content.fillDocument(document, font(), textColor, Qt::AlignLeft);
+  QTextOption option = document.defaultTextOption();
+  option.setWrapMode(QTextOption::NoWrap);
+  document.setDefaultTextOption(option);
+  const double w = document.idealWidth();
+  const double h = document.size().height();
+  double x = (width() - w) / 2;
+  if (contentAlignment_ & Qt::AlignLeft) x = 8;
+  else if (contentAlignment_ & Qt::AlignRight) x = width() - w - 8;
+  painter.translate(std::max(0.0, x), (height() - h) / 2);
+  QAbstractTextDocumentLayout::PaintContext context;
+  document.documentLayout()->draw(&painter, context);
+}
+
+}  // namespace lumora

@@ -1,0 +1,126 @@
+#include "platform/uikit/Label.hpp"
+
+#include <QAbstractTextDocumentLayout>
+#include <QPainter>
+#include <QTextDocument>
+#include <algorithm>
+#include <cmath>
+
+namespace lumora {
+
+Label::Label(QWidget* parent) : QWidget(parent), document_(std::make_unique<QTextDocument>()) {
+  QWidget::setFont(uiFont("Avenir Next Medium", 17));
+  setAttribute(Qt::WA_TransparentForMouseEvents, false);
+  rebuild();
+}
+
+Label::Label(const std::string& text, QWidget* parent) : Label(parent) { setText(text); }
+
+Label::~Label() = default;
+
+void Label::setText(const std::string& text) {
+  plain_ = text;
+  content_ = AttributedString(text);
+  attributed_ = false;
+  rebuild();
+}
+
+void Label::setAttributedText(const AttributedString& text) {
+  content_ = text;
+  plain_ = text.plainText();
+  attributed_ = true;
+  rebuild();
+}
+
+void Label::setFont(const QFont& font) {
+  QWidget::setFont(font);
+  rebuild();
+}
+
+void Label::setTextColor(const QColor& color) {
+  color_ = color;
+  rebuild();
+}
+
+void Label::setAlignment(Qt::Alignment alignment) {
+  alignment_ = alignment;
+  rebuild();
+}
+
+void Label::setNumberOfLines(int lines) {
+  lines_ = std::max(0, lines);
+  rebuild();
+}
+
+void Label::setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor) {
+  adjustsFontSize_ = adjusts;
+  minimumScale_ = std::clamp(minimumScaleFactor, 0.01, 1.0);
+  update();
+}
+
+void Label::rebuild() {
+  // Attributed text keeps its own colours; plain text takes the label's.
+  content_.fillDocument(*document_, font(), color_, alignment_ & Qt::AlignHorizontal_Mask);
+  QTextOption option = document_->defaultTextOption();
+  option.setWrapMode(lines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document_->setDefaultTextOption(option);
+  document_->setTextWidth(lines_ == 1 ? -1 : std::max(1, width()));
+  updateGeometry();
+  update();
+}
+
+double Label::fittingScale() const {
+  if (!adjustsFontSize_ || lines_ != 1 || width() <= 0) return 1.0;
+  const double ideal = document_->idealWidth();
+  if (ideal <= width()) return 1.0;
+  return std::max(minimumScale_, double(width()) / ideal);
+}
+
+QSize Label::sizeHint() const {
+  if (lines_ == 1) return QSize(int(std::ceil(document_->idealWidth())), int(std::ceil(document_->size().height())));
+  return QSize(int(std::ceil(document_->idealWidth())), heightForWidth(width() > 0 ? width() : 300));
+}
+
+QSize Label::minimumSizeHint() const { return QSize(0, lines_ == 1 ? sizeHint().height() : 0); }
+
+int Label::heightForWidth(int width) const {
+  std::unique_ptr<QTextDocument> copy(document_->clone());
+  copy->setTextWidth(width);
+  return int(std::ceil(copy->size().height()));
+}
+
+void Label::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (lines_ != 1) document_->setTextWidth(std::max(1, width()));
+  applyLayerClip(*this, layer_);
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  applyWidgetScale(painter, *this);
+  paintLayer(painter, QRectF(rect()), layer_);
+  if (plain_.empty()) return;
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  const double scale = fittingScale();
+  const QSizeF size = document_->size();
+  const double drawnWidth = (lines_ == 1 ? document_->idealWidth() : size.width()) * scale;
+  const double drawnHeight = size.height() * scale;
+  double x = 0;
+  if (lines_ == 1) {
+    const auto h = alignment_ & Qt::AlignHorizontal_Mask;
+    if (h & Qt::AlignHCenter) x = (width() - drawnWidth) / 2;
+    else if (h & Qt::AlignRight) x = width() - drawnWidth;
+    if (x < 0 && !(h & Qt::AlignLeft)) x = std::min(0.0, x);
+  }
+  double y = (height() - drawnHeight) / 2;
+  if (alignment_ & Qt::AlignTop) y = 0;
+  else if (alignment_ & Qt::AlignBottom) y = height() - drawnHeight;
+  painter.setClipRect(rect());
+  painter.translate(x, y);
+  painter.scale(scale, scale);
+  QAbstractTextDocumentLayout::PaintContext context;
+  context.palette.setColor(QPalette::Text, color_);
+  document_->documentLayout()->draw(&painter, context);
+}
+
+}  // namespace lumora

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <QWidget>
+#include <memory>
+#include <string>
+
+#include "platform/uikit/AttributedString.hpp"
+#include "platform/uikit/Style.hpp"
+
+class QTextDocument;
+
+namespace lumora {
+
+// A label with plain or attributed text, the phone label's shrink-to-fit and line count.
+// Text is vertically centred, as on the phone.
+class Label : public QWidget {
+  Q_OBJECT
+ public:
+  explicit Label(QWidget* parent = nullptr);
+  explicit Label(const std::string& text, QWidget* parent = nullptr);
+  ~Label() override;
+
+  void setText(const std::string& text);
+  void setAttributedText(const AttributedString& text);
+  // The visible text (symbols as their glyphs).
+  const std::string& text() const { return plain_; }
+  bool hasAttributedText() const { return attributed_; }
+  const AttributedString& attributedText() const { return content_; }
+
+  void setFont(const QFont& font);
+  void setFontName(const std::string& faceName, double size) { setFont(uiFont(faceName, size)); }
+  void setTextColor(const QColor& color);
+  void setTextColor(const Color& color) { setTextColor(toQColor(color)); }
+  QColor textColor() const { return color_; }
+  void setAlignment(Qt::Alignment alignment);
+  // 0: as many lines as needed; 1 (the default): one line.
+  void setNumberOfLines(int lines);
+  int numberOfLines() const { return lines_; }
+  void setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor = 0.5);
+  // The scale the text is drawn at after shrinking to fit (1 when it fits).
+  double fittingScale() const;
+
+  LayerStyle& layer() { return layer_; }
+  void setCornerRadius(double radius, bool clipsToBounds = true) {
+    layer_.cornerRadius = radius;
+    layer_.clipsToBounds = clipsToBounds;
+    applyLayerClip(*this, layer_);
+    update();
+  }
+
+  QSize sizeHint() const override;
+  QSize minimumSizeHint() const override;
+  bool hasHeightForWidth() const override { return lines_ != 1; }
+  int heightForWidth(int width) const override;
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void rebuild();
+
+  std::string plain_;
+  AttributedString content_;
+  bool attributed_ = false;
+  QColor color_{Qt::black};
+  Qt::Alignment alignment_ = Qt::AlignLeft;
+  int lines_ = 1;
+  bool adjustsFontSize_ = false;
+  double minimumScale_ = 0.5;
+  LayerStyle layer_;
+  std::unique_ptr<QTextDocument> document_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QWidget>
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+class ViewController;
+
+// What tests and the scenario driver read of a screen: its outlets (named widgets that
+// are not inside table or collection rows), each with a kind and its visible text.
+std::vector<QWidget*> outletsOf(const ViewController& screen);
+QWidget* findOutlet(const ViewController& screen, const std::string& name);
+
+// "label", "button", "textField", "textView", "table", "collection", "segmented",
+// "switch", "stepper", "progress", "picker", "image" or "view".
+std::string outletKind(const QWidget* widget);
+// The text a player sees: a label's or field's text, a button's title, the selected
+// segment, "on"/"off", a stepper's value, the progress, an image's name.
+std::string outletText(const QWidget* widget);
+// For tables and collections: the visible text of every row, its texts joined by " | ".
+std::vector<std::string> outletRows(const QWidget* widget);
+bool outletEnabled(const QWidget* widget);
+
+}  // namespace lumora

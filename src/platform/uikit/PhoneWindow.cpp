@@ -1,0 +1,408 @@
+#include "platform/uikit/PhoneWindow.hpp"
+
+#include <QCoreApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/KeyValueStore.hpp"
+#include "platform/uikit/Label.hpp"
+#include "platform/uikit/ViewController.hpp"
+
+namespace lumora {
+
+int FeedbackLog::bounceCount(const std::string& name) const {
+  return int(std::count(bounces.begin(), bounces.end(), name));
+}
+
+// The presented alert, action sheet or menu: a dimmed cover with a card of actions.
+class PhoneWindow::AlertOverlay : public QWidget {
+ public:
+  AlertOverlay(PhoneWindow& window, const AlertController& alert) : QWidget(&window) {
+    setObjectName(QStringLiteral("qt_alertOverlay"));
+    setGeometry(window.rect());
+    auto* card = new View(this);
+    card->setObjectName(QStringLiteral("qt_alertCard"));
+    card->setBackgroundColor(QColor(248, 248, 250));
+    card->setCornerRadius(14);
+    auto* layout = new QVBoxLayout(card);
+    layout->setContentsMargins(16, 18, 16, 10);
+    layout->setSpacing(6);
+    if (!alert.title.empty()) {
+      auto* title = new Label(alert.title, card);
+      title->setObjectName(QStringLiteral("qt_alertTitle"));
+      title->setFont(uiFont("Avenir Next Demi Bold", 17));
+      title->setAlignment(Qt::AlignHCenter);
+      title->setNumberOfLines(0);
+      layout->addWidget(title);
+    }
+    if (!alert.message.empty()) {
+      auto* message = new Label(alert.message, card);
+      message->setObjectName(QStringLiteral("qt_alertMessage"));
+      message->setFont(uiFont("Avenir Next Regular", 13));
+      message->setAlignment(Qt::AlignHCenter);
+      message->setNumberOfLines(0);
+      layout->addWidget(message);
+    }
+    for (const auto& action : alert.actions) {
+      auto* button = new Button(action.title, card);
+      button->setObjectName(QString::fromStdString("qt_alertAction:" + action.title));
+      button->setSystemImage(action.systemImage);
+      button->setTitleColor(action.style == AlertActionStyle::Destructive ? QColor(255, 59, 48) : QColor(0, 122, 255));
+      button->setTitleFont(uiFont(action.style == AlertActionStyle::Cancel ? "Avenir Next Demi Bold" : "Avenir Next Medium", 17));
+      button->setMinimumHeight(40);
+      const std::string title = action.title;
+      button->onTap([&window, title] { window.answerAlert(title); });
+      layout->addWidget(button);
+    }
+    const int cardWidth = alert.style == AlertStyle::Alert ? 290 : width() - 20;
+    card->setFixedWidth(cardWidth);
+    card->adjustSize();
+    const int h = std::min(card->sizeHint().height() + 40, height() - 40);
+    card->setFixedHeight(h);
+    const int y = alert.style == AlertStyle::Alert ? (height() - h) / 2 : height() - h - 24;
+    card->move((width() - cardWidth) / 2, y);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(0, 0, 0, 90));
+  }
+  // The cover swallows taps so the screen beneath cannot be used while the alert is up.
+  void mousePressEvent(QMouseEvent* event) override { event->accept(); }
+  void mouseReleaseEvent(QMouseEvent* event) override { event->accept(); }
+};
+
+PhoneWindow::PhoneWindow(const Storyboard& storyboard, PlatformContext context, QWidget* parent)
+    : QWidget(parent), storyboard_(storyboard), context_(context) {
+  setFixedSize(kWidth, kHeight);
+  setWindowTitle(QStringLiteral("Lumora"));
+  QPalette palette = this->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  setPalette(palette);
+  setAutoFillBackground(true);
+  backButton_ = new Button("Back", this);
+  backButton_->setObjectName(QStringLiteral("qt_navigationBack"));
+  backButton_->setSystemImage("chevron.left");
+  backButton_->setTitleFont(uiFont("Avenir Next Medium", 17));
+  backButton_->setGeometry(4, 0, 100, 44);
+  backButton_->hide();
+  backButton_->onTap([this] {
+    if (auto* top = topScreen()) pop(*top);
+  });
+}
+
+PhoneWindow::~PhoneWindow() {
+  // Screens die with the window; stop their timers first so nothing fires into them.
+  for (auto& entry : stack_)
+    if (entry.screen) entry.screen->invalidateTimers();
+}
+
+PhoneWindow* PhoneWindow::forWidget(const QWidget* widget) {
+  for (const QWidget* w = widget; w; w = w->parentWidget()) {
+    if (auto* window = qobject_cast<PhoneWindow*>(const_cast<QWidget*>(w))) return window;
+    if (auto* screen = qobject_cast<const ViewController*>(w); screen && screen->window_) return screen->window_;
+  }
+  return nullptr;
+}
+
+std::unique_ptr<ViewController> PhoneWindow::instantiate(const std::string& className) const {
+  return storyboard_.instantiate(className, context_.game);
+}
+
+ViewController* PhoneWindow::setRootScreen(const std::string& className) {
+  auto screen = instantiate(className);
+  if (!screen) {
+    storyboard_.fail(storyboard_.hasScreen(className) ? "screen " + className + " needs the game context"
+                                                      : "unknown screen class " + className);
+    return nullptr;
+  }
+  return setRootScreen(std::move(screen));
+}
+
+ViewController* PhoneWindow::setRootScreen(std::unique_ptr<ViewController> screen) {
+  dismissAlert();
+  for (auto& entry : stack_) retire(entry.screen);
+  stack_.clear();
+  ViewController* root = screen.release();
+  attach(*root);
+  stack_.push_back(Entry{root, SegueKind::Modal, PresentationStyle::FullScreen});
+  root->loadViewIfNeeded();
+  root->viewWillAppear();
+  layoutScreens();
+  QPointer<ViewController> guard(root);
+  enqueue([guard] {
+    if (guard) guard->viewDidAppear();
+  });
+  return root;
+}
+
+ViewController* PhoneWindow::rootScreen() const { return stack_.empty() ? nullptr : stack_.front().screen.data(); }
+ViewController* PhoneWindow::topScreen() const { return stack_.empty() ? nullptr : stack_.back().screen.data(); }
+
+std::vector<ViewController*> PhoneWindow::screens() const {
+  std::vector<ViewController*> result;
+  for (const auto& entry : stack_) result.push_back(entry.screen);
+  return result;
+}
+
+int PhoneWindow::indexOf(const ViewController& screen) const {
+  for (std::size_t i = 0; i < stack_.size(); ++i)
+    if (stack_[i].screen == &screen) return int(i);
+  return -1;
+}
+
+void PhoneWindow::attach(ViewController& screen) {
+  screen.window_ = this;
+  screen.setParent(this);
+  screen.setGeometry(rect());
+}
+
+bool PhoneWindow::canPresentFrom(const ViewController& presenter, const std::string& what) {
+  const int index = indexOf(presenter);
+  if (index < 0) {
+    consolePrint("Attempt to present " + what + " on " + presenter.className() +
+                 ", whose view is not in the window hierarchy");
+    return false;
+  }
+  if (alert_) {
+    consolePrint("Attempt to present " + what + " on " + presenter.className() + ", which is already presenting \"" +
+                 alert_->title + "\"");
+    return false;
+  }
+  if (index != int(stack_.size()) - 1) {
+    consolePrint("Attempt to present " + what + " on " + presenter.className() + ", which is already presenting " +
+                 stack_[std::size_t(index) + 1].screen->className());
+    return false;
+  }
+  return true;
+}
+
+bool PhoneWindow::performSegue(ViewController& source, const std::string& identifier) {
+  const SegueRoute* route = storyboard_.route(source.className(), identifier);
+  if (!route) {
+    storyboard_.fail("unknown segue \"" + identifier + "\" from " + source.className());
+    return false;
+  }
+  if (!storyboard_.hasScreen(route->destination)) {
+    consolePrint("missing destination " + route->destination + " for segue \"" + identifier + "\" from " +
+                 source.className());
+    return false;
+  }
+  if (!canPresentFrom(source, route->destination)) return false;
+  auto destination = instantiate(route->destination);
+  if (!destination) {
+    storyboard_.fail("screen " + route->destination + " needs the game context");
+    return false;
+  }
+  segueLog_.push_back(source.className() + " -" + identifier + "-> " + route->destination);
+  source.prepareForSegue(Segue{identifier, &source, destination.get()});
+  return present(source, std::move(destination), route->style, route->kind);
+}
+
+bool PhoneWindow::present(ViewController& presenter, std::unique_ptr<ViewController> screen, PresentationStyle style,
+                          SegueKind kind) {
+  if (!screen) return false;
+  if (screen->className().empty()) screen->setClassName("ViewController");
+  if (!canPresentFrom(presenter, screen->className())) return false;
+  ViewController* destination = screen.release();
+  attach(*destination);
+  stack_.push_back(Entry{destination, kind, kind == SegueKind::Push ? PresentationStyle::FullScreen : style});
+  destination->loadViewIfNeeded();
+  const bool covers = stack_.back().style == PresentationStyle::FullScreen;
+  if (covers) presenter.viewWillDisappear();
+  destination->viewWillAppear();
+  layoutScreens();
+  QPointer<ViewController> shown(destination), hidden(&presenter);
+  enqueue([shown, hidden, covers] {
+    if (shown) shown->viewDidAppear();
+    if (covers && hidden) hidden->viewDidDisappear();
+  });
+  return true;
+}
+
+void PhoneWindow::removeFrom(int index) {
+  if (index <= 0 || index >= int(stack_.size())) return;
+  ViewController* top = stack_.back().screen;
+  ViewController* revealed = stack_[std::size_t(index) - 1].screen;
+  bool covered = false;
+  for (std::size_t i = std::size_t(index); i < stack_.size(); ++i)
+    covered = covered || stack_[i].style == PresentationStyle::FullScreen;
+  if (top) top->viewWillDisappear();
+  if (covered && revealed) revealed->viewWillAppear();
+  std::vector<QPointer<ViewController>> removed;
+  for (std::size_t i = std::size_t(index); i < stack_.size(); ++i) {
+    if (stack_[i].screen) stack_[i].screen->invalidateTimers();
+    removed.push_back(stack_[i].screen);
+  }
+  stack_.resize(std::size_t(index));
+  if (alert_ && alertPresenter_ && indexOf(*alertPresenter_) < 0) dismissAlert();
+  for (auto& screen : removed)
+    if (screen) screen->hide();
+  layoutScreens();
+  QPointer<ViewController> gone(top), back(revealed);
+  enqueue([this, gone, back, covered, removed] {
+    if (gone) gone->viewDidDisappear();
+    if (covered && back) back->viewDidAppear();
+    for (auto& screen : removed) retire(screen);
+  });
+}
+
+void PhoneWindow::dismiss(ViewController& screen) {
+  const int index = indexOf(screen);
+  if (index < 0) return;
+  if (alert_ && alertPresenter_ == &screen) {
+    dismissAlert();
+    return;
+  }
+  if (index < int(stack_.size()) - 1) {
+    removeFrom(index + 1);
+    return;
+  }
+  // The screen itself goes, with the screens pushed under it down to the one presented.
+  int base = index;
+  while (base > 0 && stack_[std::size_t(base)].kind == SegueKind::Push) --base;
+  if (base == 0) {
+    if (index > 0) removeFrom(1);
+    else consolePrint("dismiss on " + screen.className() + ", which presents nothing and was not presented");
+    return;
+  }
+  removeFrom(base);
+}
+
+void PhoneWindow::pop(ViewController& screen) {
+  const int index = indexOf(screen);
+  if (index > 0 && stack_[std::size_t(index)].kind == SegueKind::Push) removeFrom(index);
+}
+
+ViewController* PhoneWindow::presentingScreen(const ViewController& screen) const {
+  const int index = indexOf(screen);
+  return index > 0 ? stack_[std::size_t(index) - 1].screen.data() : nullptr;
+}
+
+ViewController* PhoneWindow::presentedScreen(const ViewController& screen) const {
+  const int index = indexOf(screen);
+  return index >= 0 && index + 1 < int(stack_.size()) ? stack_[std::size_t(index) + 1].screen.data() : nullptr;
+}
+
+bool PhoneWindow::presentAlert(ViewController& presenter, AlertController alert) {
+  if (!canPresentFrom(presenter, "alert \"" + alert.title + "\"")) return false;
+  alert_ = std::move(alert);
+  alertPresenter_ = &presenter;
+  overlay_ = new AlertOverlay(*this, *alert_);
+  overlay_->show();
+  overlay_->raise();
+  return true;
+}
+
+bool PhoneWindow::presentMenu(QWidget* anchor, const Menu& menu) {
+  ViewController* top = topScreen();
+  if (!top) return false;
+  AlertController sheet(menu.title, "", AlertStyle::Menu);
+  for (const auto& item : menu.items)
+    sheet.actions.push_back(AlertAction{item.title,
+                                        item.destructive ? AlertActionStyle::Destructive : AlertActionStyle::Default,
+                                        item.handler, item.systemImage});
+  (void)anchor;
+  return presentAlert(*top, std::move(sheet));
+}
+
+const AlertController* PhoneWindow::presentedAlert() const { return alert_ ? &*alert_ : nullptr; }
+
+bool PhoneWindow::answerAlert(const std::string& actionTitle) {
+  if (!alert_) return false;
+  const AlertAction* action = alert_->action(actionTitle);
+  if (!action) return false;
+  auto handler = action->handler;
+  dismissAlert();
+  if (handler) runAction(handler);
+  return true;
+}
+
+void PhoneWindow::dismissAlert() {
+  alert_.reset();
+  alertPresenter_.clear();
+  if (overlay_) {
+    overlay_->hide();
+    overlay_->deleteLater();
+    overlay_ = nullptr;
+  }
+}
+
+void PhoneWindow::enqueue(std::function<void()> step) {
+  pending_.push_back(std::move(step));
+  if (!flushQueued_) {
+    flushQueued_ = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          flushQueued_ = false;
+          settle();
+        },
+        Qt::QueuedConnection);
+  }
+}
+
+void PhoneWindow::settle() {
+  if (settling_) return;
+  settling_ = true;
+  // Steps queued by these steps run too, as later passes of the event loop would.
+  for (int guard = 0; !pending_.empty() && guard < 10000; ++guard) {
+    auto step = std::move(pending_.front());
+    pending_.pop_front();
+    runAction(step);
+  }
+  settling_ = false;
+}
+
+void PhoneWindow::retire(ViewController* screen) {
+  if (!screen) return;
+  screen->invalidateTimers();
+  screen->hide();
+  screen->deleteLater();
+}
+
+void PhoneWindow::runAction(const std::function<void()>& block) {
+  if (context_.store) {
+    ActionScope scope(*context_.store);
+    block();
+  } else {
+    block();
+  }
+}
+
+void PhoneWindow::layoutScreens() {
+  // Only the top screen and the sheets' presenters beneath it are drawn.
+  bool visible = true;
+  for (int i = int(stack_.size()) - 1; i >= 0; --i) {
+    ViewController* screen = stack_[std::size_t(i)].screen;
+    if (!screen) continue;
+    const bool pushed = stack_[std::size_t(i)].kind == SegueKind::Push;
+    screen->setGeometry(pushed ? QRect(0, 44, width(), height() - 44) : rect());
+    screen->setVisible(visible);
+    if (visible) screen->lower();
+    if (stack_[std::size_t(i)].style == PresentationStyle::FullScreen) visible = false;
+  }
+  for (auto& entry : stack_)
+    if (entry.screen && entry.screen->isVisible()) entry.screen->raise();
+  const bool pushedTop = !stack_.empty() && stack_.back().kind == SegueKind::Push;
+  backButton_->setVisible(pushedTop);
+  backButton_->raise();
+  if (overlay_) overlay_->raise();
+}
+
+void PhoneWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  layoutScreens();
+  if (overlay_) overlay_->setGeometry(rect());
+}
+
+void runAsAction(const QWidget* origin, const std::function<void()>& block) {
+  if (auto* window = PhoneWindow::forWidget(origin)) window->runAction(block);
+  else block();
+}
+
+}  // namespace lumora

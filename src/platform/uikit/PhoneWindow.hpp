@@ -1,0 +1,137 @@
+#pragma once
+
+#include <QPointer>
+#include <QWidget>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/AlertController.hpp"
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/Storyboard.hpp"
+
+namespace lumora {
+
+class Clock;
+class Game;
+class KeyValueStore;
+class NotificationCenter;
+class Services;
+class ViewController;
+
+// What the screens reach through their window. The game may be null for screens that
+// need none (the platform's own sheets, test screens).
+struct PlatformContext {
+  Game* game = nullptr;
+  KeyValueStore* store = nullptr;
+  Clock* clock = nullptr;
+  NotificationCenter* notifications = nullptr;
+  Services* services = nullptr;
+};
+
+// What the feedback helpers did, for tests (a desktop has no haptic motor).
+struct FeedbackLog {
+  int hapticImpacts = 0;
+  std::vector<std::string> bounces;  // objectName of each bounced view, in order
+  std::vector<std::string> pulses;   // objectName of each view given a repeating pulse
+  std::vector<std::pair<std::string, double>> strokeAnimations;  // view, target value
+  int bounceCount(const std::string& name) const;
+  void clear() { *this = FeedbackLog{}; }
+};
+
+// The phone-shaped window (390 x 844) and the presentation machinery: the stack of
+// screens (presented or pushed), the one alert or menu at a time, and the appearance
+// calls that wait for the event loop.
+class PhoneWindow : public QWidget {
+  Q_OBJECT
+ public:
+  static constexpr int kWidth = 390;
+  static constexpr int kHeight = 844;
+
+  PhoneWindow(const Storyboard& storyboard, PlatformContext context, QWidget* parent = nullptr);
+  ~PhoneWindow() override;
+
+  static PhoneWindow* forWidget(const QWidget* widget);
+
+  const Storyboard& storyboard() const { return storyboard_; }
+  const PlatformContext& context() const { return context_; }
+  void setServices(Services* services) { context_.services = services; }
+
+  // Replaces every screen with a new root screen built by the storyboard. Returns null
+  // (and reports through the storyboard) when the class cannot be built.
+  ViewController* setRootScreen(const std::string& className);
+  ViewController* setRootScreen(std::unique_ptr<ViewController> screen);
+  ViewController* rootScreen() const;
+  ViewController* topScreen() const;
+  std::vector<ViewController*> screens() const;
+  std::unique_ptr<ViewController> instantiate(const std::string& className) const;
+
+  bool performSegue(ViewController& source, const std::string& identifier);
+  bool present(ViewController& presenter, std::unique_ptr<ViewController> screen, PresentationStyle style,
+               SegueKind kind);
+  void dismiss(ViewController& screen);
+  void pop(ViewController& screen);
+  ViewController* presentingScreen(const ViewController& screen) const;
+  ViewController* presentedScreen(const ViewController& screen) const;
+
+  // One alert (or menu) at a time; presenting over anything is ignored and logged.
+  bool presentAlert(ViewController& presenter, AlertController alert);
+  bool presentMenu(QWidget* anchor, const Menu& menu);
+  const AlertController* presentedAlert() const;
+  // Taps the action with this title: the alert goes, then the handler runs as one action.
+  bool answerAlert(const std::string& actionTitle);
+  void dismissAlert();
+
+  // Runs the appearance calls that wait for the event loop (the event loop does this by
+  // itself; tests call it after each simulated event).
+  void settle();
+  bool hasPendingTransitions() const { return !pending_.empty(); }
+
+  // Runs `block` as one player action: one store transaction.
+  void runAction(const std::function<void()>& block);
+
+  FeedbackLog& feedback() { return feedback_; }
+  // "Source -identifier-> Destination" for every segue performed.
+  const std::vector<std::string>& segueLog() const { return segueLog_; }
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  struct Entry {
+    QPointer<ViewController> screen;
+    SegueKind kind;
+    PresentationStyle style;
+  };
+  class AlertOverlay;
+
+  int indexOf(const ViewController& screen) const;
+  bool canPresentFrom(const ViewController& presenter, const std::string& what);
+  void attach(ViewController& screen);
+  void layoutScreens();
+  void removeFrom(int index);
+  void enqueue(std::function<void()> step);
+  void retire(ViewController* screen);
+
+  const Storyboard& storyboard_;
+  PlatformContext context_;
+  std::vector<Entry> stack_;
+  std::optional<AlertController> alert_;
+  QPointer<ViewController> alertPresenter_;
+  AlertOverlay* overlay_ = nullptr;
+  Button* backButton_ = nullptr;
+  std::deque<std::function<void()>> pending_;
+  bool flushQueued_ = false;
+  bool settling_ = false;
+  FeedbackLog feedback_;
+  std::vector<std::string> segueLog_;
+};
+
+// Runs `block` as one player action of the window that holds `origin` (directly when the
+// widget is in no window).
+void runAsAction(const QWidget* origin, const std::function<void()>& block);
+
+}  // namespace lumora

@@ -1,0 +1,80 @@
+#include "platform/uikit/PickerView.hpp"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <memory>
+
+#include "platform/uikit/Label.hpp"
+#include "platform/uikit/PhoneWindow.hpp"
+
+namespace lumora {
+
+PickerView::PickerView(QWidget* parent) : QWidget(parent) {
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(4);
+}
+
+void PickerView::reloadAllComponents() {
+  for (auto* column : columns_) column->deleteLater();
+  columns_.clear();
+  if (!dataSource_) return;
+  filling_ = true;
+  const int components = std::max(0, dataSource_->numberOfComponents(*this));
+  for (int c = 0; c < components; ++c) {
+    auto* column = new QListWidget(this);
+    column->setObjectName(QStringLiteral("qt_pickerColumn"));
+    column->setFrameShape(QFrame::NoFrame);
+    column->setStyleSheet(QStringLiteral("QListWidget { background: transparent; } "
+                                         "QListWidget::item:selected { background: rgba(118,118,128,40); }"));
+    const int rows = std::max(0, dataSource_->numberOfRowsInComponent(*this, c));
+    for (int r = 0; r < rows; ++r) {
+      auto* item = new QListWidgetItem(column);
+      std::unique_ptr<Label> label(delegate_ ? delegate_->viewForRow(*this, r, c) : nullptr);
+      if (label) {
+        item->setText(QString::fromStdString(label->text()));
+        item->setFont(label->font());
+        item->setForeground(label->textColor());
+        item->setTextAlignment(Qt::AlignCenter);
+      } else {
+        item->setText(QString::fromStdString(delegate_ ? delegate_->titleForRow(*this, r, c) : std::string()));
+        item->setFont(uiFont("Avenir Next Medium", 17));
+        item->setTextAlignment(Qt::AlignCenter);
+      }
+    }
+    if (rows > 0) column->setCurrentRow(0);
+    connect(column, &QListWidget::itemClicked, this, [this, column, c](QListWidgetItem* item) {
+      chooseRow(column->row(item), c);
+    });
+    layout()->addWidget(column);
+    columns_.push_back(column);
+  }
+  filling_ = false;
+}
+
+int PickerView::numberOfRows(int component) const {
+  return component >= 0 && component < int(columns_.size()) ? columns_[std::size_t(component)]->count() : 0;
+}
+
+int PickerView::selectedRow(int component) const {
+  return component >= 0 && component < int(columns_.size()) ? columns_[std::size_t(component)]->currentRow() : -1;
+}
+
+void PickerView::selectRow(int row, int component) {
+  if (row < 0 || row >= numberOfRows(component)) return;
+  columns_[std::size_t(component)]->setCurrentRow(row);
+}
+
+bool PickerView::chooseRow(int row, int component) {
+  if (row < 0 || row >= numberOfRows(component)) return false;
+  selectRow(row, component);
+  if (delegate_ && !filling_) runAsAction(this, [&] { delegate_->didSelectRow(*this, row, component); });
+  return true;
+}
+
+std::string PickerView::rowText(int row, int component) const {
+  if (row < 0 || row >= numberOfRows(component)) return {};
+  return columns_[std::size_t(component)]->item(row)->text().toStdString();
+}
+
+}  // namespace lumora

@@ -1,0 +1,160 @@
+#include "platform/uikit/ScreenDriver.hpp"
+
+#include <QCoreApplication>
+
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/CellListView.hpp"
+#include "platform/uikit/Outlets.hpp"
+#include "platform/uikit/PhoneWindow.hpp"
+#include "platform/uikit/PickerView.hpp"
+#include "platform/uikit/SegmentedControl.hpp"
+#include "platform/uikit/Stepper.hpp"
+#include "platform/uikit/Switch.hpp"
+#include "platform/uikit/TextField.hpp"
+#include "platform/uikit/TextView.hpp"
+#include "platform/uikit/ViewController.hpp"
+
+namespace lumora {
+
+void ScreenDriver::settle() {
+  QCoreApplication::sendPostedEvents();
+  window_.settle();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QImage ScreenDriver::screenshot() {
+  settle();
+  return window_.grab().toImage();
+}
+
+std::string ScreenDriver::locate(const std::string& outlet, QWidget*& widget) {
+  ViewController* top = window_.topScreen();
+  if (!top) return "no screen is shown";
+  if (window_.presentedAlert()) return "an alert is up (\"" + window_.presentedAlert()->title + "\"); answer it first";
+  widget = findOutlet(*top, outlet);
+  if (!widget) return "no outlet " + outlet + " on " + top->className();
+  if (!widget->isVisibleTo(top)) return "outlet " + outlet + " is hidden";
+  return {};
+}
+
+std::string ScreenDriver::tap(const std::string& outlet) {
+  QWidget* widget = nullptr;
+  if (auto error = locate(outlet, widget); !error.empty()) return error;
+  if (auto* button = qobject_cast<Button*>(widget)) {
+    if (button->isEnabled()) button->click();
+  } else if (auto* toggle = qobject_cast<Switch*>(widget)) {
+    toggle->toggle();
+  } else if (auto* stepper = qobject_cast<Stepper*>(widget)) {
+    stepper->step(+1);
+  } else if (auto* field = qobject_cast<TextField*>(widget)) {
+    runAsAction(field, [field] { field->becomeFirstResponder(); });
+  } else if (auto* text = qobject_cast<TextView*>(widget)) {
+    runAsAction(text, [text] { text->becomeFirstResponder(); });
+  } else if (auto* recognizer = widget->findChild<TapGestureRecognizer*>(QString(), Qt::FindDirectChildrenOnly)) {
+    recognizer->trigger();
+  } else {
+    return "outlet " + outlet + " (" + outletKind(widget) + ") does not respond to taps";
+  }
+  settle();
+  return {};
+}
+
+std::string ScreenDriver::tapRow(const std::string& outlet, int row, int section) {
+  QWidget* widget = nullptr;
+  if (auto error = locate(outlet, widget); !error.empty()) return error;
+  auto* list = qobject_cast<CellListView*>(widget);
+  if (!list) return "outlet " + outlet + " is not a table or collection";
+  if (!list->tapItem(IndexPath{section, row}))
+    return "outlet " + outlet + " has no row " + std::to_string(row) + " in section " + std::to_string(section);
+  settle();
+  return {};
+}
+
+std::string ScreenDriver::type(const std::string& outlet, const std::string& text) {
+  QWidget* widget = nullptr;
+  if (auto error = locate(outlet, widget); !error.empty()) return error;
+  if (auto* field = qobject_cast<TextField*>(widget)) field->typeText(text);
+  else if (auto* view = qobject_cast<TextView*>(widget)) view->typeText(text);
+  else return "outlet " + outlet + " is not a text field or text view";
+  settle();
+  return {};
+}
+
+std::string ScreenDriver::select(const std::string& outlet, int index) {
+  QWidget* widget = nullptr;
+  if (auto error = locate(outlet, widget); !error.empty()) return error;
+  if (auto* segments = qobject_cast<SegmentedControl*>(widget)) {
+    if (index < 0 || index >= segments->numberOfSegments())
+      return "outlet " + outlet + " has no segment " + std::to_string(index);
+    segments->tapSegment(index);
+  } else if (auto* picker = qobject_cast<PickerView*>(widget)) {
+    if (!picker->chooseRow(index, 0)) return "outlet " + outlet + " has no row " + std::to_string(index);
+  } else if (auto* stepper = qobject_cast<Stepper*>(widget)) {
+    stepper->changeTo(index);
+  } else if (auto* toggle = qobject_cast<Switch*>(widget)) {
+    if (toggle->isOn() != (index != 0)) toggle->toggle();
+  } else {
+    return "outlet " + outlet + " (" + outletKind(widget) + ") has nothing to select";
+  }
+  settle();
+  return {};
+}
+
+std::string ScreenDriver::swipe(SwipeGestureRecognizer::Direction direction) {
+  ViewController* top = window_.topScreen();
+  if (!top) return "no screen is shown";
+  if (window_.presentedAlert()) return "an alert is up; answer it first";
+  for (auto* recognizer : top->findChildren<SwipeGestureRecognizer*>())
+    if (recognizer->direction() == direction) {
+      recognizer->trigger();
+      settle();
+      return {};
+    }
+  return top->className() + " does not respond to that swipe";
+}
+
+std::string ScreenDriver::answer(const std::string& actionTitle) {
+  const AlertController* alert = window_.presentedAlert();
+  if (!alert) return "no alert is up";
+  if (!alert->action(actionTitle)) return "the alert \"" + alert->title + "\" has no action \"" + actionTitle + "\"";
+  window_.answerAlert(actionTitle);
+  settle();
+  return {};
+}
+
+std::string ScreenDriver::dismiss() {
+  if (window_.presentedAlert()) {
+    window_.dismissAlert();
+    settle();
+    return {};
+  }
+  ViewController* top = window_.topScreen();
+  if (!top || top == window_.rootScreen()) return "nothing to dismiss";
+  window_.runAction([&] {
+    window_.pop(*top);  // a pushed screen goes back; a presented one is dismissed
+    if (window_.topScreen() == top) top->dismiss();
+  });
+  settle();
+  return {};
+}
+
+std::string ScreenDriver::show(const std::string& className) {
+  if (!window_.storyboard().hasScreen(className)) return "unknown screen class " + className;
+  ViewController* shown = nullptr;
+  window_.runAction([&] {
+    ViewController* top = window_.topScreen();
+    auto screen = window_.instantiate(className);
+    if (!screen) return;
+    if (!top) {
+      shown = window_.setRootScreen(std::move(screen));
+      return;
+    }
+    ViewController* raw = screen.get();
+    if (window_.present(*top, std::move(screen), PresentationStyle::FullScreen, SegueKind::Modal)) shown = raw;
+  });
+  if (!shown) return "screen " + className + " could not be shown (an alert is up, or it needs the game)";
+  settle();
+  return {};
+}
+
+}  // namespace lumora

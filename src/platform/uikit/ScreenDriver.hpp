@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QImage>
+#include <string>
+
+#include "platform/uikit/GestureRecognizer.hpp"
+
+namespace lumora {
+
+class PhoneWindow;
+class ViewController;
+
+// Plays a player's input on the window's top screen by outlet name, as the test harness
+// and the scenario driver do. Each call returns "" on success, else what went wrong (an
+// unknown outlet, a hidden one, a missing row...). After each input the appearance calls
+// that wait for the event loop run, as they would after a real tap.
+class ScreenDriver {
+ public:
+  explicit ScreenDriver(PhoneWindow& window) : window_(window) {}
+
+  std::string tap(const std::string& outlet);
+  std::string tapRow(const std::string& outlet, int row, int section = 0);
+  std::string type(const std::string& outlet, const std::string& text);
+  std::string select(const std::string& outlet, int index);
+  std::string swipe(SwipeGestureRecognizer::Direction direction);
+  std::string answer(const std::string& actionTitle);
+  std::string dismiss();
+  std::string show(const std::string& className);
+
+  // Runs what waits for the event loop: appearance calls and the deletion of dismissed screens.
+  void settle();
+  QImage screenshot();
+
+ private:
+  std::string locate(const std::string& outlet, QWidget*& widget);
+  PhoneWindow& window_;
+};
+
+}  // namespace lumora

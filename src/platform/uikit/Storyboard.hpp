@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <vector>
+
+namespace lumora {
+
+class Game;
+class ViewController;
+
+enum class SegueKind { Modal, Push };
+// Full screen: the screen underneath disappears (and reappears on dismissal).
+// Sheet: the screen underneath stays and gets no appearance calls.
+enum class PresentationStyle { FullScreen, Sheet };
+
+struct SegueRoute {
+  std::string destination;
+  SegueKind kind = SegueKind::Modal;
+  PresentationStyle style = PresentationStyle::FullScreen;
+};
+
+// The storyboard, in code: screen factories by class name, and for each (screen, segue
+// identifier) the destination class and the kind of transition.
+class Storyboard {
+ public:
+  using GameFactory = std::function<std::unique_ptr<ViewController>(Game&)>;
+  using PlainFactory = std::function<std::unique_ptr<ViewController>()>;
+  using FailureHandler = std::function<void(const std::string&)>;
+
+  void registerScreen(const std::string& className, GameFactory factory);
+  void registerScreen(const std::string& className, PlainFactory factory);
+  // T is built from a Game& when it takes one, else default-constructed.
+  template <class T>
+  void registerScreen(const std::string& className) {
+    if constexpr (std::is_constructible_v<T, Game&>)
+      registerScreen(className, GameFactory([](Game& game) { return std::unique_ptr<ViewController>(new T(game)); }));
+    else
+      registerScreen(className, PlainFactory([] { return std::unique_ptr<ViewController>(new T()); }));
+  }
+
+  void registerSegue(const std::string& sourceClass, const std::string& identifier, const std::string& destinationClass,
+                     SegueKind kind = SegueKind::Modal, PresentationStyle style = PresentationStyle::FullScreen);
+
+  bool hasScreen(const std::string& className) const;
+  bool needsGame(const std::string& className) const;
+  const SegueRoute* route(const std::string& sourceClass, const std::string& identifier) const;
+  std::vector<std::string> screenNames() const;
+  const std::map<std::pair<std::string, std::string>, SegueRoute>& segues() const { return segues_; }
+
+  // Builds a screen and gives it its class name; nullptr when the class has no factory,
+  // or when it needs the game and `game` is null.
+  std::unique_ptr<ViewController> instantiate(const std::string& className, Game* game) const;
+
+  void setInitialScreen(const std::string& className) { initial_ = className; }
+  const std::string& initialScreen() const { return initial_; }
+
+  // A programming error (an unknown segue identifier): tests fail on it, the app logs it.
+  void setFailureHandler(FailureHandler handler) { failure_ = std::move(handler); }
+  void fail(const std::string& message) const;
+
+ private:
+  struct Factory {
+    GameFactory withGame;
+    PlainFactory plain;
+  };
+  std::map<std::string, Factory> factories_;
+  std::map<std::pair<std::string, std::string>, SegueRoute> segues_;
+  std::string initial_;
+  FailureHandler failure_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,49 @@
+#include "platform/uikit/SymbolImages.hpp"
+
+#include <map>
+
+namespace lumora {
+
+std::string symbolGlyph(const std::string& symbolName) {
+  static const std::map<std::string, std::string> kGlyphs{
+      {"star.fill", "★"},
+      {"star", "☆"},
+      {"star.leadinghalf.filled", "⯪"},
+      {"bolt.fill", "⚡"},
+      {"bolt", "ϟ"},
+      {"arrow.right.circle.fill", "➜"},
+      {"arrow.right", "→"},
+      {"arrow.left", "←"},
+      {"chevron.right", "›"},
+      {"chevron.left", "‹"},
+      {"arrow.up.square.fill", "▲"},
+      {"arrow.down.square.fill", "▼"},
+      {"minus.square.fill", "⊟"},
+      {"checkmark", "✓"},
+      {"checkmark.circle", "✓"},
+      {"checkmark.circle.fill", "✔"},
+      {"checkmark.square.fill", "☑"},
+      {"x.square.fill", "☒"},
+      {"xmark", "✕"},
+      {"xmark.circle.fill", "✖"},
+      {"clock", "◷"},
+      {"heart.fill", "♥"},
+      {"heart", "♡"},
+      {"pin", "📌"},
+      {"pin.fill", "📌"},
+      {"trash", "🗑"},
+      {"person.fill", "👤"},
+      {"flame.fill", "🔥"},
+      {"dollarsign.circle.fill", "$"},
+      {"plus", "+"},
+      {"minus", "−"},
+      {"ellipsis", "…"},
+      {"square.and.arrow.up", "⇪"},
+      {"lock.fill", "🔒"},
+      {"crown.fill", "👑"},
+  };
+  auto it = kGlyphs.find(symbolName);
+  return it == kGlyphs.end() ? std::string() : it->second;
+}
+
+}  // namespace lumora

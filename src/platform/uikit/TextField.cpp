@@ -1,0 +1,70 @@
+#include "platform/uikit/TextField.hpp"
+
+#include <QFocusEvent>
+
+#include "platform/uikit/PhoneWindow.hpp"
+#include "platform/uikit/Style.hpp"
+
+namespace lumora {
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {
+  setFont(uiFont("Avenir Next Medium", 17));
+  setFrame(false);
+  setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; border-bottom: 1px solid #c7c7cc; }"));
+  connect(this, &QLineEdit::textEdited, this, [this] {
+    if (onEditingChanged) runAsAction(this, onEditingChanged);
+  });
+  connect(this, &QLineEdit::returnPressed, this, [this] {
+    bool end = true;
+    if (onShouldReturn) runAsAction(this, [&] { end = onShouldReturn(); });
+    if (end) resignFirstResponder();
+  });
+}
+
+void TextField::setPlaceholder(const std::string& text, const QColor& color) {
+  setPlaceholderText(QString::fromStdString(text));
+  QPalette p = palette();
+  p.setColor(QPalette::PlaceholderText, color);
+  setPalette(p);
+}
+
+void TextField::becomeFirstResponder() {
+  setFocus(Qt::OtherFocusReason);
+  beginEditing();
+}
+
+void TextField::resignFirstResponder() {
+  if (hasFocus()) clearFocus();
+  endEditing();
+}
+
+void TextField::typeText(const std::string& text) {
+  beginEditing();
+  setText(QString::fromStdString(text));
+  if (onEditingChanged) runAsAction(this, onEditingChanged);
+}
+
+void TextField::beginEditing() {
+  if (firstResponder_) return;
+  firstResponder_ = true;
+  if (onDidBeginEditing) runAsAction(this, onDidBeginEditing);
+}
+
+void TextField::endEditing() {
+  if (!firstResponder_) return;
+  firstResponder_ = false;
+  if (onDidEndEditing) runAsAction(this, onDidEndEditing);
+}
+
+void TextField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  beginEditing();
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  // A window that merely loses activation keeps its editing field.
+  if (event->reason() != Qt::ActiveWindowFocusReason) endEditing();
+}
+
+}  // namespace lumora

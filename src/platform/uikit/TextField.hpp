@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QLineEdit>
+#include <functional>
+#include <string>
+
+#include "ui/common/Color.hpp"
+
+namespace lumora {
+
+// A one-line text field with the phone's editing callbacks. Any text is accepted as typed.
+class TextField : public QLineEdit {
+  Q_OBJECT
+ public:
+  enum class KeyboardType { Default, NumberPad, DecimalPad };
+
+  explicit TextField(QWidget* parent = nullptr);
+
+  std::string textValue() const { return text().toStdString(); }
+  void setTextValue(const std::string& text) { setText(QString::fromStdString(text)); }
+  void setPlaceholder(const std::string& text, const QColor& color = QColor(142, 142, 147));
+  std::string placeholder() const { return placeholderText().toStdString(); }
+  void setKeyboardType(KeyboardType type) { keyboard_ = type; }
+  KeyboardType keyboardType() const { return keyboard_; }
+
+  // The keyboard comes up for this field (focus) / goes away.
+  void becomeFirstResponder();
+  void resignFirstResponder();
+  bool isFirstResponder() const { return firstResponder_; }
+
+  // Callbacks, each run as a player action.
+  std::function<void()> onEditingChanged;
+  std::function<void()> onDidBeginEditing;
+  std::function<void()> onDidEndEditing;
+  std::function<bool()> onShouldReturn;  // return key; true ends editing
+
+  // What a player's typing does: begins editing, replaces the text, reports the change.
+  void typeText(const std::string& text);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void beginEditing();
+  void endEditing();
+  KeyboardType keyboard_ = KeyboardType::Default;
+  bool firstResponder_ = false;
+};
+
+}  // namespace lumora

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QPlainTextEdit>
+#include <functional>
+#include <string>
+
+namespace lumora {
+
+// A multi-line text box with the phone's editing callbacks.
+class TextView : public QPlainTextEdit {
+  Q_OBJECT
+ public:
+  explicit TextView(QWidget* parent = nullptr);
+
+  std::string textValue() const { return toPlainText().toStdString(); }
+  void setTextValue(const std::string& text);
+  void setTextColor(const QColor& color);
+
+  void becomeFirstResponder();
+  void resignFirstResponder();
+  bool isFirstResponder() const { return firstResponder_; }
+
+  std::function<void()> onDidBeginEditing;
+  std::function<void()> onDidChange;
+  std::function<void()> onDidEndEditing;
+
+  void typeText(const std::string& text);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
+
+ private:
+  void beginEditing();
+  void endEditing();
+  bool firstResponder_ = false;
+  bool settingText_ = false;
+};
+
+}  // namespace lumora

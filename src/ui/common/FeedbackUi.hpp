@@ -1,0 +1,13 @@
+#pragma once
+
+class QWidget;
+
+namespace lumora {
+
+// The press feedback of nearly every button: a light haptic tap, then the view shrinks to
+// 30 % at once and springs back to full size in half a second. Returns at once.
+void tapBounceWithHaptic(QWidget* view);
+// The same bounce, springier and without the haptic tap (choice buttons).
+void tapBounce(QWidget* view);
+
+}  // namespace lumora

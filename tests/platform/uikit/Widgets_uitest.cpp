@@ -1,0 +1,210 @@
+#include <gtest/gtest.h>
+
+#include "platform/uikit/Animations.hpp"
+#include "platform/uikit/CollectionView.hpp"
+#include "platform/uikit/GestureRecognizer.hpp"
+#include "platform/uikit/Label.hpp"
+#include "platform/uikit/PickerView.hpp"
+#include "platform/uikit/SegmentedControl.hpp"
+#include "platform/uikit/Style.hpp"
+#include "platform/uikit/TableView.hpp"
+#include "platform/uikit/TextField.hpp"
+#include "support/ui/UiHarness.hpp"
+#include "ui/common/FeedbackUi.hpp"
+
+namespace lumora::testing {
+namespace {
+
+class RowCell : public TableViewCell {
+ public:
+  RowCell() {
+    nameLabel = new Label(this);
+    nameLabel->setObjectName("nameLabel");
+    priceLabel = new Label(this);
+    priceLabel->setObjectName("priceLabel");
+  }
+  void prepareForReuse() override { ++reuses; }
+  Label* nameLabel;
+  Label* priceLabel;
+  int reuses = 0;
+};
+
+// A screen with one of each control the game's screens use, and a journal of callbacks.
+class WidgetScreen : public ViewController,
+                     public TableViewDataSource,
+                     public TableViewDelegate,
+                     public PickerViewDataSource,
+                     public PickerViewDelegate {
+ public:
+  void loadView() override {
+    table = outlet(new TableView(this), "castTableView");
+    table->setGeometry(0, 0, 390, 300);
+    table->registerCell<RowCell>("castCell");
+    table->setDataSource(this);
+    table->setDelegate(this);
+    segments = outlet(new SegmentedControl({"Male", "Female"}, this), "segmentController");
+    field = outlet(new TextField(this), "artistNameField");
+    picker = outlet(new PickerView(this), "genrePicker");
+    picker->setDataSource(this);
+    picker->setDelegate(this);
+    heading = outlet(new Label(this), "headerLabel");
+    heading->setGeometry(0, 320, 100, 30);
+    segments->onValueChanged = [this] { journal.push_back("segment " + std::to_string(segments->selectedSegmentIndex())); };
+    field->onEditingChanged = [this] { journal.push_back("typed " + field->textValue()); };
+    new SwipeGestureRecognizer(this, SwipeGestureRecognizer::Direction::Left, [this] { journal.push_back("swiped left"); });
+    new TapGestureRecognizer(this, [this] { journal.push_back("tapped view"); });
+  }
+  void viewDidLoad() override {
+    table->reloadData();
+    picker->reloadAllComponents();
+  }
+
+  int numberOfRowsInSection(TableView&, int) override { return int(rows.size()); }
+  TableViewCell* cellForRowAt(TableView& t, IndexPath path) override {
+    auto* cell = t.dequeueReusableCell<RowCell>("castCell", path);
+    cell->nameLabel->setText(rows[std::size_t(path.row)]);
+    cell->priceLabel->setText("$" + std::to_string(path.row + 1) + "K");
+    return cell;
+  }
+  void didSelectRowAt(TableView&, IndexPath path) override { journal.push_back("select " + std::to_string(path.row)); }
+  void didDeselectRowAt(TableView&, IndexPath path) override {
+    journal.push_back("deselect " + std::to_string(path.row));
+  }
+  int numberOfRowsInComponent(PickerView&, int) override { return 3; }
+  std::string titleForRow(PickerView&, int row, int) override { return std::vector<std::string>{"ACTION", "COMEDY", "DRAMA"}[std::size_t(row)]; }
+  void didSelectRow(PickerView&, int row, int) override { journal.push_back("genre " + std::to_string(row)); }
+
+  std::vector<std::string> rows{"Ana Reyes", "Bo Chen", "Cy Okafor"};
+  std::vector<std::string> journal;
+  TableView* table = nullptr;
+  SegmentedControl* segments = nullptr;
+  TextField* field = nullptr;
+  PickerView* picker = nullptr;
+  Label* heading = nullptr;
+};
+
+class WidgetsTest : public ::testing::Test {
+ protected:
+  WidgetsTest() : ui([](Storyboard& board) { board.registerScreen<WidgetScreen>("WidgetScreen"); }) {
+    screen = dynamic_cast<WidgetScreen*>(ui.show("WidgetScreen"));
+  }
+  UiHarness ui;
+  WidgetScreen* screen = nullptr;
+};
+
+TEST_F(WidgetsTest, SingleSelectionMovesAndTellsTheDelegateOfBothRows) {
+  ui.tapRow("castTableView", 0);
+  ui.tapRow("castTableView", 2);
+  ui.tapRow("castTableView", 2);
+  EXPECT_EQ(screen->journal, (std::vector<std::string>{"select 0", "deselect 0", "select 2", "select 2"}));
+  EXPECT_EQ(screen->table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 2}}));
+}
+
+TEST_F(WidgetsTest, MultipleSelectionTogglesAndCodeChangesAreSilent) {
+  screen->table->setAllowsMultipleSelection(true);
+  ui.tapRow("castTableView", 0);
+  ui.tapRow("castTableView", 1);
+  ui.tapRow("castTableView", 0);
+  screen->table->deselectRow({0, 1});
+  EXPECT_EQ(screen->journal, (std::vector<std::string>{"select 0", "select 1", "deselect 0"}));
+  EXPECT_TRUE(screen->table->indexPathsForSelectedRows().empty());
+}
+
+TEST_F(WidgetsTest, ReloadReusesCellsClearsSelectionAndRowsReadAsText) {
+  ui.tapRow("castTableView", 1);
+  auto* first = screen->table->cellForRow({0, 0});
+  screen->rows = {"Dee Park", "Eli Stone"};
+  screen->table->reloadData();
+  EXPECT_TRUE(screen->table->indexPathsForSelectedRows().empty());
+  EXPECT_EQ(screen->table->numberOfRows(0), 2);
+  EXPECT_GE(dynamic_cast<RowCell*>(first)->reuses + dynamic_cast<RowCell*>(screen->table->cellForRow({0, 1}))->reuses, 1);
+  EXPECT_EQ(outletRows(ui.find("castTableView")), (std::vector<std::string>{"Dee Park | $1K", "Eli Stone | $2K"}));
+  // Cell labels are the row's, not the screen's outlets.
+  for (QWidget* widget : outletsOf(*screen)) EXPECT_NE(widget->objectName(), "nameLabel");
+}
+
+TEST_F(WidgetsTest, ATapOnAMissingRowIsReported) {
+  ui.expectFailures(true);
+  ScreenDriver driver(ui.window());
+  EXPECT_EQ(driver.tapRow("castTableView", 7), "outlet castTableView has no row 7 in section 0");
+  EXPECT_EQ(driver.tap("nowhereButton"), "no outlet nowhereButton on WidgetScreen");
+  screen->heading->hide();
+  EXPECT_EQ(driver.tap("headerLabel"), "outlet headerLabel is hidden");
+}
+
+TEST_F(WidgetsTest, ControlsReportPlayerChangesButNotChangesFromCode) {
+  screen->segments->setSelectedSegmentIndex(1);
+  ui.select("segmentController", 0);
+  ui.type("artistNameField", "Zoë 🎬 <b>&");
+  ui.select("genrePicker", 2);
+  ui.swipe(SwipeGestureRecognizer::Direction::Left);
+  EXPECT_EQ(screen->journal,
+            (std::vector<std::string>{"segment 0", "typed Zoë 🎬 <b>&", "genre 2", "swiped left"}));
+  EXPECT_EQ(ui.text("artistNameField"), "Zoë 🎬 <b>&");
+  EXPECT_EQ(ui.text("genrePicker"), "DRAMA");
+  EXPECT_TRUE(screen->field->isFirstResponder());
+  screen->endEditing();
+  EXPECT_FALSE(screen->field->isFirstResponder());
+}
+
+TEST_F(WidgetsTest, OutletsCarryTheirKinds) {
+  std::map<std::string, std::string> kinds;
+  for (QWidget* widget : outletsOf(*screen)) kinds[widget->objectName().toStdString()] = outletKind(widget);
+  EXPECT_EQ(kinds, (std::map<std::string, std::string>{{"artistNameField", "textField"},
+                                                       {"castTableView", "table"},
+                                                       {"genrePicker", "picker"},
+                                                       {"headerLabel", "label"},
+                                                       {"segmentController", "segmented"}}));
+}
+
+TEST(LabelTest, AttributedTextReadsAsItsRunsWithSymbolGlyphs) {
+  Label label;
+  AttributedString text("8.4", TextAttributes{"Avenir Next Demi Bold", 13, Color{1, 0.8, 0, 1}});
+  text.appendSymbol("star.fill", Color{1, 0.8, 0, 1}, 1 / 1.3, -2);
+  text.appendSymbol("no.such.symbol");
+  label.setAttributedText(text);
+  EXPECT_EQ(label.text(), "8.4★");
+  EXPECT_TRUE(label.hasAttributedText());
+}
+
+TEST(LabelTest, ShrinkToFitStopsAtTheMinimumScale) {
+  Label label("$1,234,567,890 and a very long line of text");
+  label.setFont(uiFont("Avenir Next Bold", 30));
+  label.resize(60, 40);
+  EXPECT_DOUBLE_EQ(label.fittingScale(), 1.0);  // not asked to shrink
+  label.setAdjustsFontSizeToFitWidth(true, 0.5);
+  EXPECT_DOUBLE_EQ(label.fittingScale(), 0.5);
+  label.setText("$1");
+  EXPECT_DOUBLE_EQ(label.fittingScale(), 1.0);
+}
+
+TEST(StyleTest, TheBoldHeadingFontFollowsThePlatformVersion) {
+  EXPECT_EQ(boldFontName(), "Avenir Next Bold");
+  setPlatformMajorVersion(13);
+  EXPECT_EQ(boldFontName(), "Avenir Next Demi Bold");
+  setPlatformMajorVersion(17);
+  const QFont demi = uiFont("Avenir Next Demi Bold", 13);
+  EXPECT_EQ(demi.weight(), QFont::DemiBold);
+  EXPECT_EQ(demi.pixelSize(), 13);
+  EXPECT_EQ(demi.families().front(), QStringLiteral("Avenir Next"));
+  EXPECT_EQ(uiFont("Avenir Next Medium", 12).weight(), QFont::Medium);
+  EXPECT_EQ(toQColor(Color{0.71, 0.91, 0.98, 1}), QColor::fromRgbF(0.71f, 0.91f, 0.98f, 1.0f));
+}
+
+TEST_F(WidgetsTest, TheBounceShrinksAtOnceAndRecordsEachHaptic) {
+  QWidget* field = ui.find("artistNameField");
+  tapBounceWithHaptic(field);
+  EXPECT_DOUBLE_EQ(widgetScale(*field), 0.3);
+  tapBounceWithHaptic(field);
+  tapBounce(field);
+  EXPECT_DOUBLE_EQ(widgetScale(*field), 0.3);
+  EXPECT_EQ(ui.feedback().hapticImpacts, 2);
+  EXPECT_EQ(ui.feedback().bounceCount("artistNameField"), 3);
+  EXPECT_TRUE(hasRunningAnimations(field));
+  removeAllAnimations(field);
+  EXPECT_DOUBLE_EQ(widgetScale(*field), 1.0);
+  EXPECT_FALSE(hasRunningAnimations(field));
+}
+
+}  // namespace
+}  // namespace lumora::testing

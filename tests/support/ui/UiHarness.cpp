@@ -1,0 +1,67 @@
+#include "support/ui/UiHarness.hpp"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+
+namespace lumora::testing {
+
+UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens)
+    : store_(KeyValueStore::openInMemory()), services_(std::make_unique<Services>(*store_)) {
+  services_->urls.setLaunchesForReal(false);
+  services_->photos.setUsesFileDialog(false);
+  if (registerScreens) registerScreens(storyboard_);
+  storyboard_.setFailureHandler([this](const std::string& message) {
+    failures_.push_back(message);
+    if (!expectFailures_) ADD_FAILURE() << "storyboard: " << message;
+  });
+  window_ = std::make_unique<PhoneWindow>(
+      storyboard_, PlatformContext{nullptr, store_.get(), &clock_, &notifications_, services_.get()});
+  window_->show();
+  driver_ = std::make_unique<ScreenDriver>(*window_);
+}
+
+UiHarness::~UiHarness() {
+  window_.reset();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+void UiHarness::check(const std::string& what, const std::string& error) {
+  if (!error.empty()) ADD_FAILURE() << what << ": " << error;
+}
+
+ViewController* UiHarness::show(const std::string& className) {
+  check("show " + className, driver_->show(className));
+  return top();
+}
+
+QWidget* UiHarness::find(const std::string& outlet) const {
+  ViewController* screen = top();
+  QWidget* widget = screen ? findOutlet(*screen, outlet) : nullptr;
+  if (!widget) ADD_FAILURE() << "no outlet " << outlet << " on " << (screen ? screen->className() : "(no screen)");
+  return widget;
+}
+
+std::string UiHarness::text(const std::string& outlet) const {
+  QWidget* widget = find(outlet);
+  return widget ? outletText(widget) : std::string();
+}
+
+void UiHarness::tap(const std::string& outlet) { check("tap " + outlet, driver_->tap(outlet)); }
+void UiHarness::tapRow(const std::string& outlet, int row, int section) {
+  check("tap-row " + outlet, driver_->tapRow(outlet, row, section));
+}
+void UiHarness::type(const std::string& outlet, const std::string& text) {
+  check("type " + outlet, driver_->type(outlet, text));
+}
+void UiHarness::select(const std::string& outlet, int index) { check("select " + outlet, driver_->select(outlet, index)); }
+void UiHarness::swipe(SwipeGestureRecognizer::Direction direction) { check("swipe", driver_->swipe(direction)); }
+void UiHarness::answer(const std::string& actionTitle) { check("answer " + actionTitle, driver_->answer(actionTitle)); }
+void UiHarness::dismiss() { check("dismiss", driver_->dismiss()); }
+
+void UiHarness::advance(double seconds) {
+  clock_.advance(seconds);
+  driver_->settle();
+}
+
+}  // namespace lumora::testing

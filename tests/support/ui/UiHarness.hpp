@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Clock.hpp"
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/KeyValueStore.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RandomSource.hpp"
+#include "platform/services/Services.hpp"
+#include "platform/uikit/Outlets.hpp"
+#include "platform/uikit/PhoneWindow.hpp"
+#include "platform/uikit/ScreenDriver.hpp"
+#include "platform/uikit/Storyboard.hpp"
+#include "platform/uikit/ViewController.hpp"
+
+namespace lumora::testing {
+
+// A fresh screen context for one test: an in-memory save, a manual clock, a seeded random
+// source, recording services, a console capture and an offscreen phone window. Inputs go
+// through the same driver as the scenario tool; each returns after the appearance calls
+// that follow it have run. A failed input (unknown outlet, no alert...) fails the test.
+class UiHarness {
+ public:
+  // `registerScreens` fills the storyboard (tests register their own screens, or the game's).
+  explicit UiHarness(const std::function<void(Storyboard&)>& registerScreens = {});
+  ~UiHarness();
+
+  Storyboard& storyboard() { return storyboard_; }
+  PhoneWindow& window() { return *window_; }
+  KeyValueStore& store() { return *store_; }
+  ManualClock& clock() { return clock_; }
+  NotificationCenter& notifications() { return notifications_; }
+  ScriptedRandom& random() { return random_; }
+  Services& services() { return *services_; }
+  ConsoleCapture& console() { return console_; }
+  FeedbackLog& feedback() { return window_->feedback(); }
+
+  // Storyboard failures (unknown segues); each also fails the test unless expected.
+  const std::vector<std::string>& failures() const { return failures_; }
+  void expectFailures(bool expect) { expectFailures_ = expect; }
+
+  ViewController* show(const std::string& className);
+  ViewController* top() const { return window_->topScreen(); }
+  template <class T>
+  T* top() const {
+    return dynamic_cast<T*>(window_->topScreen());
+  }
+  QWidget* find(const std::string& outlet) const;
+  template <class T>
+  T* find(const std::string& outlet) const {
+    return qobject_cast<T*>(find(outlet));
+  }
+  std::string text(const std::string& outlet) const;
+
+  void tap(const std::string& outlet);
+  void tapRow(const std::string& outlet, int row, int section = 0);
+  void type(const std::string& outlet, const std::string& text);
+  void select(const std::string& outlet, int index);
+  void swipe(SwipeGestureRecognizer::Direction direction);
+  const AlertController* alert() const { return window_->presentedAlert(); }
+  void answer(const std::string& actionTitle);
+  void dismiss();
+  void advance(double seconds);
+  void settle() { driver_->settle(); }
+  const std::vector<std::string>& segues() const { return window_->segueLog(); }
+  QImage screenshot() { return driver_->screenshot(); }
+
+ private:
+  void check(const std::string& what, const std::string& error);
+
+  ConsoleCapture console_;
+  std::unique_ptr<KeyValueStore> store_;
+  NotificationCenter notifications_;
+  ManualClock clock_;
+  ScriptedRandom random_{1};
+  std::unique_ptr<Services> services_;
+  Storyboard storyboard_;
+  std::unique_ptr<PhoneWindow> window_;
+  std::unique_ptr<ScreenDriver> driver_;
+  std::vector<std::string> failures_;
+  bool expectFailures_ = false;
+};
+
+}  // namespace lumora::testing

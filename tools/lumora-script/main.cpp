@@ -1,0 +1,330 @@
+// lumora-script: runs a scenario (one command a line) on the real screens, offscreen, and
+// prints one JSON object per output line.
+#include <QByteArray>
+#include <QDateTime>
+#include <QImage>
+
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "Json.hpp"
+#include "app/AppSession.hpp"
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/Formatting.hpp"
+#include "platform/foundation/KeyValueStore.hpp"
+#include "platform/uikit/Application.hpp"
+#include "platform/uikit/Outlets.hpp"
+#include "platform/uikit/ScreenDriver.hpp"
+#include "platform/uikit/ViewController.hpp"
+
+#ifndef LUMORA_VERSION
+#define LUMORA_VERSION "0"
+#endif
+
+namespace {
+
+using lumora::script::Json;
+
+// Seconds between the property-list reference date (2001-01-01) and the Unix epoch.
+constexpr double kReferenceDateOffset = 978307200.0;
+
+Json toJson(const lumora::PlistValue& value);
+
+Json dataToJson(const lumora::PlistData& data) {
+  // A record list is stored as an encoded array: show its records, not its bytes.
+  if (auto decoded = lumora::decodeBinaryPlist(data); decoded && decoded->isArray()) return toJson(*decoded);
+  const QByteArray bytes(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
+  return Json(Json::Object{{"data", bytes.toBase64().toStdString()}});
+}
+
+Json toJson(const lumora::PlistValue& value) {
+  if (auto i = value.asInteger()) return Json(*i);
+  if (auto d = value.asReal()) return Json(*d);
+  if (auto b = value.asBool()) return Json(*b);
+  if (auto s = value.asString()) return Json(*s);
+  if (auto data = value.asData()) return dataToJson(*data);
+  if (auto date = value.asDate()) {
+    const auto ms = qint64((date->secondsSinceReferenceDate + kReferenceDateOffset) * 1000.0);
+    return Json(Json::Object{
+        {"date", QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs).toStdString()}});
+  }
+  if (auto array = value.asArray()) {
+    Json::Array out;
+    for (const auto& item : *array) out.push_back(toJson(item));
+    return Json(out);
+  }
+  if (auto dict = value.asDictionary()) {
+    Json::Object out;
+    for (const auto& [key, item] : *dict) out.emplace_back(key, toJson(item));
+    return Json(out);
+  }
+  return Json();
+}
+
+struct ScriptError {
+  std::string message;
+};
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  for (std::string w; in >> w;) out.push_back(w);
+  return out;
+}
+
+// The text after the first `count` words, as written (for typed text and titles).
+std::string restAfter(const std::string& line, int count) {
+  std::size_t pos = 0;
+  for (int i = 0; i < count; ++i) {
+    pos = line.find_first_not_of(" \t", pos);
+    pos = line.find_first_of(" \t", pos);
+    if (pos == std::string::npos) return {};
+  }
+  pos = line.find_first_not_of(" \t", pos);
+  return pos == std::string::npos ? std::string() : line.substr(pos);
+}
+
+int toInt(const std::string& text, const std::string& what) {
+  try {
+    std::size_t used = 0;
+    const int value = std::stoi(text, &used);
+    if (used == text.size()) return value;
+  } catch (const std::exception&) {
+  }
+  throw ScriptError{what + " must be a whole number, not \"" + text + "\""};
+}
+
+class Runner {
+ public:
+  explicit Runner(lumora::SessionOptions options) : options_(std::move(options)) {}
+
+  void run(const std::string& line) {
+    auto w = words(line);
+    if (w.empty() || w[0][0] == '#') return;
+    const std::string& cmd = w[0];
+    auto need = [&](std::size_t n, const char* usage) {
+      if (w.size() < n + 1) throw ScriptError{std::string("usage: ") + usage};
+    };
+    if (cmd == "seed") {
+      need(1, "seed N");
+      seed_ = std::stoull(w[1]);
+      if (session_) session_->reseed(*seed_);
+      ok(cmd);
+    } else if (cmd == "locale") {
+      need(1, "locale NAME");
+      lumora::setCurrentLocale(w[1]);
+      ok(cmd);
+    } else if (cmd == "launch") {
+      auto& s = session();
+      if (!s.launched()) s.launch();
+      driver().settle();
+      ok(cmd);
+    } else if (cmd == "store") {
+      need(1, "store KEY");
+      auto value = session().store().valueForKey(w[1]);
+      print(Json::Object{{"cmd", "store"}, {"key", w[1]}, {"value", value ? toJson(*value) : Json()}});
+    } else if (cmd == "set" || cmd == "state" || cmd == "list") {
+      if (!session().game()) throw ScriptError{cmd + " needs the game state, which is not built into this version"};
+      throw ScriptError{cmd + " is not available yet"};
+    } else if (cmd == "show") {
+      need(1, "show CLASS");
+      check(driver().show(w[1]));
+      ok(cmd);
+    } else if (cmd == "screen") {
+      screen();
+    } else if (cmd == "tap") {
+      need(1, "tap OUTLET");
+      check(driver().tap(w[1]));
+      ok(cmd);
+    } else if (cmd == "tap-row") {
+      need(2, "tap-row OUTLET ROW [SECTION]");
+      check(driver().tapRow(w[1], toInt(w[2], "ROW"), w.size() > 3 ? toInt(w[3], "SECTION") : 0));
+      ok(cmd);
+    } else if (cmd == "type") {
+      need(1, "type OUTLET TEXT");
+      check(driver().type(w[1], restAfter(line, 2)));
+      ok(cmd);
+    } else if (cmd == "select") {
+      need(2, "select OUTLET INDEX");
+      check(driver().select(w[1], toInt(w[2], "INDEX")));
+      ok(cmd);
+    } else if (cmd == "swipe") {
+      need(1, "swipe left|right");
+      using D = lumora::SwipeGestureRecognizer::Direction;
+      if (w[1] != "left" && w[1] != "right") throw ScriptError{"swipe goes left or right, not \"" + w[1] + "\""};
+      check(driver().swipe(w[1] == "left" ? D::Left : D::Right));
+      ok(cmd);
+    } else if (cmd == "dismiss") {
+      check(driver().dismiss());
+      ok(cmd);
+    } else if (cmd == "alert") {
+      const lumora::AlertController* alert = session().window().presentedAlert();
+      if (!alert) {
+        print(Json::Object{{"cmd", "alert"}, {"alert", Json()}});
+      } else {
+        Json::Array actions;
+        for (const auto& a : alert->actions) actions.emplace_back(a.title);
+        print(Json::Object{{"cmd", "alert"},
+                           {"alert", Json::Object{{"title", alert->title}, {"message", alert->message}, {"actions", actions}}}});
+      }
+    } else if (cmd == "answer") {
+      need(1, "answer TITLE");
+      check(driver().answer(restAfter(line, 1)));
+      ok(cmd);
+    } else if (cmd == "advance") {
+      need(1, "advance SECONDS");
+      double seconds = 0;
+      try {
+        seconds = std::stod(w[1]);
+      } catch (const std::exception&) {
+        throw ScriptError{"SECONDS must be a number, not \"" + w[1] + "\""};
+      }
+      if (!(seconds >= 0)) throw ScriptError{"SECONDS must not be negative"};
+      session().manualClock()->advance(seconds);
+      driver().settle();
+      ok(cmd);
+    } else if (cmd == "screenshot") {
+      need(1, "screenshot FILE.png");
+      if (!driver().screenshot().save(QString::fromStdString(restAfter(line, 1)), "PNG"))
+        throw ScriptError{"cannot write the screenshot to " + restAfter(line, 1)};
+      ok(cmd);
+    } else if (cmd == "log") {
+      Json::Array lines;
+      for (const auto& l : console_.lines()) lines.emplace_back(l);
+      print(Json::Object{{"cmd", "log"}, {"lines", lines}});
+    } else {
+      throw ScriptError{"unknown command \"" + cmd + "\""};
+    }
+    if (!failures_.empty()) {
+      std::string first = failures_.front();
+      failures_.clear();
+      throw ScriptError{first};
+    }
+  }
+
+ private:
+  lumora::AppSession& session() {
+    if (!session_) {
+      if (seed_) options_.seed = seed_;
+      session_ = std::make_unique<lumora::AppSession>(options_);
+      session_->services().urls.setLaunchesForReal(false);
+      session_->services().photos.setUsesFileDialog(false);
+      session_->storyboard().setFailureHandler([this](const std::string& m) { failures_.push_back(m); });
+      session_->window().show();
+      driver_ = std::make_unique<lumora::ScreenDriver>(session_->window());
+    }
+    return *session_;
+  }
+  lumora::ScreenDriver& driver() {
+    session();
+    return *driver_;
+  }
+  void check(const std::string& error) {
+    if (!error.empty()) throw ScriptError{error};
+  }
+  void ok(const std::string& cmd) { print(Json::Object{{"cmd", cmd}, {"ok", true}}); }
+  void print(const Json& json) { std::cout << json.dump() << '\n' << std::flush; }
+
+  void screen() {
+    lumora::ViewController* top = session().window().topScreen();
+    if (!top) throw ScriptError{"no screen is shown (launch or show first)"};
+    Json::Object outlets;
+    for (QWidget* widget : lumora::outletsOf(*top)) {
+      const std::string kind = lumora::outletKind(widget);
+      Json::Object entry{{"kind", kind},
+                         {"text", lumora::outletText(widget)},
+                         {"hidden", widget->isHidden()},
+                         {"enabled", widget->isEnabled()}};
+      if (kind == "table" || kind == "collection") {
+        Json::Array rows;
+        for (const auto& row : lumora::outletRows(widget)) rows.emplace_back(row);
+        entry.emplace_back("rows", rows);
+      }
+      outlets.emplace_back(widget->objectName().toStdString(), entry);
+    }
+    print(Json::Object{{"cmd", "screen"}, {"class", top->className()}, {"outlets", outlets}});
+  }
+
+  lumora::SessionOptions options_;
+  std::optional<std::uint64_t> seed_;
+  lumora::ConsoleCapture console_;
+  std::unique_ptr<lumora::AppSession> session_;
+  std::unique_ptr<lumora::ScreenDriver> driver_;
+  std::vector<std::string> failures_;
+};
+
+void usage() {
+  std::fputs(
+      "Usage: lumora-script [--data-dir DIR] [SCENARIO]\n"
+      "Runs a scenario (a file, or standard input) on the game's screens offscreen, with a\n"
+      "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
+      "  seed N | locale NAME | launch | set KEY VALUE | state KEY... | store KEY | list NAME\n"
+      "  show CLASS | screen | tap OUTLET | tap-row OUTLET ROW [SECTION] | type OUTLET TEXT\n"
+      "  select OUTLET INDEX | swipe left|right | dismiss | alert | answer TITLE\n"
+      "  advance SECONDS | screenshot FILE.png | log\n"
+      "Prints one JSON object per line; stops with a non-zero exit at the first bad line.\n",
+      stdout);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  lumora::SessionOptions options;
+  options.manualClock = true;
+  std::string scenarioPath;
+  for (int i = 1; i < argc; ++i) {
+    const std::string arg = argv[i];
+    if (arg == "--help" || arg == "-h") {
+      usage();
+      return 0;
+    } else if (arg == "--version") {
+      std::printf("lumora-script %s\n", LUMORA_VERSION);
+      return 0;
+    } else if (arg == "--data-dir" && i + 1 < argc) {
+      options.dataDirectory = std::filesystem::path(argv[++i]);
+    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
+      std::fprintf(stderr, "lumora-script: unknown option \"%s\" (try --help)\n", arg.c_str());
+      return 2;
+    } else {
+      scenarioPath = arg;
+    }
+  }
+  std::ifstream file;
+  if (!scenarioPath.empty() && scenarioPath != "-") {
+    file.open(scenarioPath);
+    if (!file) {
+      std::fprintf(stderr, "lumora-script: cannot read the scenario %s\n", scenarioPath.c_str());
+      return 2;
+    }
+  }
+  std::istream& in = file.is_open() ? static_cast<std::istream&>(file) : std::cin;
+
+  if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  lumora::Application app(argc, argv);
+  std::setlocale(LC_NUMERIC, "C");
+  lumora::setCurrentLocale("en_US");
+
+  Runner runner(options);
+  int number = 0;
+  for (std::string line; std::getline(in, line);) {
+    ++number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    try {
+      runner.run(line);
+    } catch (const ScriptError& error) {
+      std::fprintf(stderr, "lumora-script: line %d: %s: %s\n", number, line.c_str(), error.message.c_str());
+      return 1;
+    } catch (const lumora::StoreError& error) {
+      std::fprintf(stderr, "lumora-script: line %d: %s\n", number, error.what());
+      return 1;
+    }
+  }
+  return 0;
+}
