@@ -81,10 +81,18 @@ TEST(CastingNetwork, KindsKeepTheirRules) {
     for (int load = 0; load < 60; ++load) {
       for (const RolePosting& p : generateRolePostings(t.game, eligible)) {
         kindsSeen.insert(p.movie.type);
-        if (isSAG == 0) EXPECT_GE(p.movie.type, kCommercial);
-        if (p.movie.type == kTelevisionSeries) EXPECT_EQ(p.isUnion, 1);
-        if (p.movie.type == kStudentFilm) EXPECT_EQ(p.isUnion, 0);
-        if (p.movie.type == kFeatureFilm && p.isPrincipal == 1) EXPECT_EQ(p.role, "Support");
+        if (isSAG == 0) {
+          EXPECT_GE(p.movie.type, kCommercial);
+        }
+        if (p.movie.type == kTelevisionSeries) {
+          EXPECT_EQ(p.isUnion, 1);
+        }
+        if (p.movie.type == kStudentFilm) {
+          EXPECT_EQ(p.isUnion, 0);
+        }
+        if (p.movie.type == kFeatureFilm && p.isPrincipal == 1) {
+          EXPECT_EQ(p.role, "Support");
+        }
         if (p.movie.type == kFeatureFilm) {
           EXPECT_GE(p.budget, 100000);
           EXPECT_LE(p.budget, 990000);
