@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/auditions/TitleKind.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/SafeConvert.hpp"
 
@@ -28,24 +29,13 @@ std::string firstGenre(const Audition& audition) {
 
 std::string kindLineFor(const Audition& a, const NumberFormatter& currency) {
   const std::string pay = currency.format(a.payment);
-  auto withGenre = [&](const char* kind) { return std::string("| ") + kind + " (" + firstGenre(a) + ") • " + pay; };
-  switch (a.typeOfFilm) {
-    case kFeatureFilm:
-      return withGenre("Feature Film");
-    case kTelevisionSeries:
-      return withGenre("TV-Series");
-    case kCommercial: {
-      std::string line = "| " + a.role + " • " + pay;
-      if (a.buyout != 0) line += "/" + currency.format(a.buyout);
-      return line;
-    }
-    case kStudentFilm:
-      return withGenre("Student Film");
-    case kShortFilm:
-      return withGenre("Short Film");
-    default:
-      return {};
+  if (a.typeOfFilm == kCommercial) {
+    std::string line = "| " + a.role + " • " + pay;
+    if (a.buyout != 0) line += "/" + currency.format(a.buyout);
+    return line;
   }
+  const std::string kind = titleKindWords(a.typeOfFilm);
+  return kind.empty() ? std::string() : "| " + kind + " (" + firstGenre(a) + ") • " + pay;
 }
 
 // The right side of a row whose week of interest lies `n` weeks ahead (negative: past).

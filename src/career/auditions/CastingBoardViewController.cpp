@@ -4,33 +4,13 @@
 
 #include "career/auditions/AuditionScreenKitUi.hpp"
 #include "career/auditions/CastingBoard.hpp"
+#include "career/auditions/TitleKind.hpp"
 #include "state/Game.hpp"
 #include "ui/common/FeedbackUi.hpp"
 
 namespace lumora {
 
 using namespace audition_ui;
-
-namespace {
-
-const char* typeLineStart(std::int64_t type) {
-  switch (type) {
-    case kFeatureFilm:
-      return "\nFeature Film (";
-    case kTelevisionSeries:
-      return "\nTV-Series (";
-    case kCommercial:
-      return "\nCommercial (";
-    case kStudentFilm:
-      return "\nStudent Film (";
-    case kShortFilm:
-      return "\nShort Film (";
-    default:
-      return nullptr;
-  }
-}
-
-}  // namespace
 
 CastingBoardViewController::CastingBoardViewController(Game& game) : game_(game) {}
 
@@ -109,7 +89,9 @@ void CastingBoardViewController::fillRoleDetails() {
   const TextAttributes italic = face(italicFontString, 12);
 
   AttributedString title(p.movie.title, face(kDemiBold, 20, blueCastingUI));
-  if (const char* start = typeLineStart(p.movie.type)) title.append(std::string(start) + p.movie.genre + ")", italic);
+  if (const std::string kind = titleKindWords(p.movie.type); !kind.empty()) {
+    title.append("\n" + kind + " (" + p.movie.genre + ")", italic);
+  }
   title.append(p.isUnion != 0 ? " | Union" : " | Non Union", italic);
   title.append(" | " + p.directorName, italic);
   castingTitleLabel->setAttributedText(title);

@@ -5,6 +5,7 @@
 #include "career/auditions/AuditionScreenKitUi.hpp"
 #include "career/auditions/CastingBoardViewController.hpp"
 #include "career/auditions/CastingNetworkTableViewCell.hpp"
+#include "career/auditions/TitleKind.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
@@ -16,21 +17,6 @@ using namespace audition_ui;
 namespace {
 
 constexpr const char* kCellIdentifier = "castingNetworkViewCell";
-
-const char* kindLineStart(std::int64_t type) {
-  switch (type) {
-    case kFeatureFilm:
-      return "\nFeature Film (";
-    case kTelevisionSeries:
-      return "\nTV-Series (";
-    case kStudentFilm:
-      return "\nStudent Film (";
-    case kShortFilm:
-      return "\nShort Film (";
-    default:
-      return nullptr;
-  }
-}
 
 const std::string kInfoMessage =
     "\nHere you can submit your own applications for different media.\n\nSHOWREEL\nTo improve your chances of "
@@ -142,8 +128,8 @@ TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, Inde
   AttributedString title(p.movie.title, face(kDemiBold, 14, blackUI));
   if (p.movie.type == kCommercial) {
     title.append("Commercial", face(kDemiBold, 14, blackUI));
-  } else if (const char* start = kindLineStart(p.movie.type)) {
-    title.append(std::string(start) + p.movie.genre + ")", face(kDemiBold, 12));
+  } else if (const std::string kind = titleKindWords(p.movie.type); !kind.empty()) {
+    title.append("\n" + kind + " (" + p.movie.genre + ")", face(kDemiBold, 12));
   }
   cell->projectTitleAndTypeLabel->setAttributedText(title);
 

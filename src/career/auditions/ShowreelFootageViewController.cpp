@@ -5,6 +5,7 @@
 #include "career/auditions/AuditionScreenKitUi.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/auditions/ShowreelFootageTableViewCell.hpp"
+#include "career/auditions/TitleKind.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
@@ -20,21 +21,13 @@ namespace {
 constexpr const char* kCellIdentifier = "showreelFootageViewCell";
 
 std::string typeLine(const Audition& a) {
-  const std::string genre = a.genres.empty() ? std::string() : a.genres.front();
-  switch (a.typeOfFilm) {
-    case kFeatureFilm:
-      return "Feature Film (" + genre + ")";
-    case kTelevisionSeries:
-      return "TV-Series (" + genre + ") • Season " + std::to_string(a.seasonNumber);
-    case kCommercial:
-      return a.role;
-    case kStudentFilm:
-      return "Student Film (" + genre + ")";
-    case kShortFilm:
-      return "Short Film (" + genre + ")";
-    default:
-      return {};
-  }
+  if (a.typeOfFilm == kCommercial) return a.role;
+  const std::string kind = titleKindWords(a.typeOfFilm);
+  if (kind.empty()) return {};
+  // A record without genres shows an empty genre.
+  std::string line = kind + " (" + (a.genres.empty() ? std::string() : a.genres.front()) + ")";
+  if (a.typeOfFilm == kTelevisionSeries) line += " • Season " + std::to_string(a.seasonNumber);
+  return line;
 }
 
 }  // namespace
