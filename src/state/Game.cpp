@@ -190,12 +190,16 @@ void Game::saveList(std::size_t index, const void* list, const void* expected, c
 
 void Game::writeList(ListSlot& slot) {
   slot.pending = false;
+  // On failure the stored value stays as it was; the in-memory change stays too.
   PlistData bytes;
   try {
     bytes = slot.encode();
   } catch (const std::exception& e) {
-    // The stored value stays as it was; the in-memory change stays too.
     consolePrint(e.what());
+    return;
+  }
+  if (bytes.empty()) {  // a property list is never empty
+    consolePrint(std::string("The list \"") + slot.key + "\" could not be encoded.");
     return;
   }
   store.setData(bytes, slot.key);

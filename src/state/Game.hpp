@@ -38,8 +38,14 @@
 //   game.save(game.allAuditionList);
 // Inside a store action (KeyValueStore::beginAction/endAction, one per player action) a saved
 // list is only marked; it is encoded once, just before the action commits, however often it was
-// saved. Outside an action it is encoded, written and synchronised at once. Code that reads a
-// list's stored bytes directly must call flushPendingLists() first (Game's own readers do).
+// saved, as the list stands then. Outside an action it is encoded, written and synchronised at
+// once. Code that reads a list's stored bytes directly must call flushPendingLists() first
+// (Game's own readers do). Game owns the store's before-commit hook for this.
+//
+// Loading: loadPlayerState() once at launch (the home screen), loadRecordLists() and then
+// clampAuditionListValues() when the career hub's view loads. A stored value that cannot be read
+// is kept aside in the store (KeyValueStore::setAsideValues) with one console line, and the game
+// goes on with the value it had.
 
 namespace lumora {
 

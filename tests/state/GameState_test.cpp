@@ -131,7 +131,8 @@ TEST(GameState, WritesUseTheSetterOfEachKind) {
   EXPECT_EQ(*store.valueForKey("totalCashAvailable"), PlistValue(10.0));
   EXPECT_EQ(*store.valueForKey("isMale"), PlistValue(false));
   EXPECT_EQ(*store.valueForKey("myName"), PlistValue("Ana 🎬"));
-  EXPECT_EQ(*store.valueForKey("savedActivityFeed"), PlistValue(PlistArray{PlistValue("a"), PlistValue("b")}));
+  EXPECT_EQ(*store.valueForKey("savedActivityFeed"),
+            PlistValue(PlistArray{PlistValue("a"), PlistValue("b")}));
   EXPECT_EQ(*store.valueForKey("AllCompletedAchievements"),
             PlistValue(PlistArray{PlistValue(std::int64_t{3}), PlistValue(std::int64_t{5'000'000'000})}));
   auto quotes = unarchiveIntegerTextDictionary(*store.dataForKey("saveImbdQuotes"));

@@ -91,15 +91,17 @@ TEST(RecordLists, InsideAnActionTheListIsEncodedOnceAtTheEnd) {
   EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
 }
 
-TEST(RecordLists, ALoadInsideAnActionSeesTheLatestSave) {
+TEST(RecordLists, ALoadInsideAnActionSeesTheLatestList) {
   TestGame t;
   ActionScope action(*t.store);
   t.game.allFilmList = {sampleRecord<Film>(0)};
   t.game.save(t.game.allFilmList);
-  std::vector<Film> expected = t.game.allFilmList;
-  t.game.allFilmList.clear();  // a change that is not saved
+  t.game.allFilmList.push_back(sampleRecord<Film>(1));
+  t.game.save(t.game.allFilmList);
+  const std::vector<Film> latest = t.game.allFilmList;
   t.game.loadList<Film>();
-  EXPECT_EQ(t.game.allFilmList, expected);
+  EXPECT_EQ(t.game.allFilmList, latest);
+  EXPECT_EQ(decodeRecordList<Film>(*t.store->dataForKey("saveAllFilmList")), latest);
 }
 
 TEST(RecordLists, AListMissingOneKeyLoadsAsNothingAndIsSetAside) {
@@ -122,8 +124,8 @@ TEST(RecordLists, AListMissingOneKeyLoadsAsNothingAndIsSetAside) {
 
   auto aside = t.store->setAsideValues();
   ASSERT_EQ(aside.size(), 2u);
-  auto filmAside =
-      std::find_if(aside.begin(), aside.end(), [](const SetAsideValue& v) { return v.key == "saveAllFilmList"; });
+  auto filmAside = std::find_if(aside.begin(), aside.end(),
+                                [](const SetAsideValue& v) { return v.key == "saveAllFilmList"; });
   ASSERT_NE(filmAside, aside.end());
   EXPECT_EQ(filmAside->bytes, t.store->rawBytesForKey("saveAllFilmList"));
   EXPECT_GT(filmAside->time, 0.0);
@@ -162,7 +164,9 @@ TEST(RecordLists, HubLoadKeepsDefaultsForValuesOfAnotherKind) {
   t.store->setObject(PlistArray{PlistValue(std::int64_t{1})}, "myActivityFeed");
   t.store->setString("two", "tutorialPulse");
   t.store->setString("not an archive", "saveImbdQuotes");
+  ConsoleCapture console;
   t.game.loadRecordLists();
+  EXPECT_EQ(console.lines().size(), 2u);  // the two keys the game writes are set aside
   EXPECT_EQ(t.game.state.myActivityFeed, std::vector<std::string>{"kept"});
   EXPECT_EQ(t.game.state.tutorialPulse, 0);
   EXPECT_TRUE(t.game.state.imbdQuotes.empty());
@@ -176,10 +180,8 @@ struct ClampCase {
 
 TEST(ClampAuditionListValues, MendsOnlyValuesAboveTheirLimits) {
   const ClampCase cases[] = {
-      {25e9, 150.0, 175.0, 25e9, 150.0, 175.0, 0},
-      {25.0001e9, 150.0, 175.0, 5e9, 150.0, 175.0, 1},
-      {1e6, 151.0, 10.0, 1e6, 130.0, 10.0, 1},
-      {1e6, 10.0, 200.0, 1e6, 10.0, 175.0, 1},
+      {25e9, 150.0, 175.0, 25e9, 150.0, 175.0, 0}, {25.0001e9, 150.0, 175.0, 5e9, 150.0, 175.0, 1},
+      {1e6, 151.0, 10.0, 1e6, 130.0, 10.0, 1},     {1e6, 10.0, 200.0, 1e6, 10.0, 175.0, 1},
       {3e10, 151.0, 200.0, 5e9, 130.0, 175.0, 3},
   };
   for (const ClampCase& c : cases) {

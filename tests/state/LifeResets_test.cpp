@@ -158,6 +158,7 @@ TEST(Restart, EmptiesTheLifeAndKeepsWhatBelongsToThePlayer) {
   s.isStudioLaunched = 1;
   s.studioCamera = 4;
   t.game.save(t.game.listOfBankableStars);
+  t.game.save(t.game.allLegacyList);
   t.store->setData(PlistData{1, 2}, "headshotImage");
   const auto legacies = t.game.allLegacyList;
   const auto stars = t.game.listOfBankableStars;

@@ -31,9 +31,9 @@ class RecordRoundTrip : public ::testing::Test {};
 
 using AllRecordTypes =
     ::testing::Types<Audition, Film, BoxOffice, Ratings, Award, WeeklyLineItem, Experience, WeeklyEarnings,
-                     Syndication, RoyaltyPayout, EquityPayout, ContentSale, Budget, ActingClass, TalentAgent, Manager,
-                     Endorsement, Property, Transportation, SecurityEvent, Chirp, Matches, Child, Legacy, Bankable,
-                     Screenplay, CastMember, StudioLocation>;
+                     Syndication, RoyaltyPayout, EquityPayout, ContentSale, Budget, ActingClass, TalentAgent,
+                     Manager, Endorsement, Property, Transportation, SecurityEvent, Chirp, Matches, Child,
+                     Legacy, Bankable, Screenplay, CastMember, StudioLocation>;
 TYPED_TEST_SUITE(RecordRoundTrip, AllRecordTypes);
 
 TYPED_TEST(RecordRoundTrip, EveryFieldComesBackUnchanged) {
@@ -64,7 +64,8 @@ TYPED_TEST(RecordRoundTrip, ARecordLackingAnyOneFieldFailsTheWholeList) {
     incomplete.erase(missing);
     PlistArray list = {PlistValue(encodeRecord(sampleRecord<TypeParam>(1))), PlistValue(incomplete)};
     std::string error;
-    EXPECT_FALSE(decodeRecordList<TypeParam>(encodeBinaryPlist(PlistValue(list)), &error).has_value()) << missing;
+    EXPECT_FALSE(decodeRecordList<TypeParam>(encodeBinaryPlist(PlistValue(list)), &error).has_value())
+        << missing;
     EXPECT_NE(error.find(missing), std::string::npos) << error;
   }
 }
@@ -147,7 +148,8 @@ TEST(RecordCodec, ValuesBeyond32BitsAndTheDateSurvive) {
 
 TEST(RecordCodec, WrongKindsAndShapesFail) {
   auto decodeOne = [](PlistDictionary dictionary) {
-    return decodeRecordList<WeeklyLineItem>(encodeBinaryPlist(PlistValue(PlistArray{PlistValue(dictionary)})));
+    return decodeRecordList<WeeklyLineItem>(
+        encodeBinaryPlist(PlistValue(PlistArray{PlistValue(dictionary)})));
   };
   PlistDictionary good = encodeRecord(basicNeedsLineItem(2025));
   ASSERT_TRUE(decodeOne(good));

@@ -11,7 +11,8 @@ void sortAuditionsByPerformanceRating(std::vector<Audition>& auditions) {
   auto key = [](const Audition& r) {
     return std::isnan(r.performanceRating) ? -std::numeric_limits<double>::infinity() : r.performanceRating;
   };
-  std::stable_sort(auditions.begin(), auditions.end(), [&](const Audition& a, const Audition& b) { return key(a) > key(b); });
+  std::stable_sort(auditions.begin(), auditions.end(),
+                   [&](const Audition& a, const Audition& b) { return key(a) > key(b); });
 }
 
 }  // namespace lumora

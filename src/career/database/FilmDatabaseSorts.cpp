@@ -11,7 +11,8 @@ void sortBoxOfficeByOpeningWeekend(std::vector<BoxOffice>& rows) {
   auto key = [](const BoxOffice& r) {
     return std::isnan(r.openingWeekend) ? -std::numeric_limits<double>::infinity() : r.openingWeekend;
   };
-  std::stable_sort(rows.begin(), rows.end(), [&](const BoxOffice& a, const BoxOffice& b) { return key(a) > key(b); });
+  std::stable_sort(rows.begin(), rows.end(),
+                   [&](const BoxOffice& a, const BoxOffice& b) { return key(a) > key(b); });
 }
 
 }  // namespace lumora

@@ -9,7 +9,9 @@ Color scoreColor(std::int64_t score) {
   return Color{0.43, 0.72, 0.23, 1.0};
 }
 
-Color ratingColor(std::int64_t score) { return scoreColor(score); }
+Color ratingColor(std::int64_t score) {
+  return scoreColor(score);
+}
 
 const Color& highlightGold() {
   static const Color color{0.96, 0.77, 0.1, 1.0};

@@ -7,8 +7,8 @@
 namespace lumora {
 
 std::int64_t overallTalentScore(const GameState& state) {
-  const std::int64_t traits[] = {state.talentTrait1, state.talentTrait2, state.talentTrait3, state.talentTrait4,
-                                 state.talentTrait5};
+  const std::int64_t traits[] = {state.talentTrait1, state.talentTrait2, state.talentTrait3,
+                                 state.talentTrait4, state.talentTrait5};
   std::int64_t low = std::min<std::int64_t>(*std::min_element(std::begin(traits), std::end(traits)), 100);
   const std::int64_t experience = toInt64Saturating(state.experiencePoints);
   std::int64_t level = 100;
