@@ -27,15 +27,16 @@ std::int64_t titleTypeTerm(std::int64_t typeOfFilm, std::int64_t episodes) {
 
 }  // namespace
 
-double auditionDifficulty(const GameState& state, std::int64_t isPrincipal, std::int64_t isUnion, std::int64_t pay,
-                          std::int64_t budget, std::int64_t typeOfFilm, std::int64_t episodes, double residual) {
+double auditionDifficulty(const GameState& state, std::int64_t isPrincipal, std::int64_t isUnion,
+                          std::int64_t pay, std::int64_t budget, std::int64_t typeOfFilm,
+                          std::int64_t episodes, double residual) {
   const double residualTerm = residual == 0.0 ? 0.0 : residual * 100.0;
   const std::int64_t principalTerm = isPrincipal == 1 ? 25 : 5;
   const std::int64_t budgetTerm = std::min<std::int64_t>(budget / 100'000, 100);
   const std::int64_t payTerm = std::min<std::int64_t>(pay / 1'000, 100);
   const std::int64_t unionTerm = isUnion == 1 && state.isSAG != 1 ? 40 : 10;
-  return residualTerm +
-         static_cast<double>(principalTerm + budgetTerm + payTerm + unionTerm + titleTypeTerm(typeOfFilm, episodes));
+  return residualTerm + static_cast<double>(principalTerm + budgetTerm + payTerm + unionTerm +
+                                            titleTypeTerm(typeOfFilm, episodes));
 }
 
 }  // namespace lumora

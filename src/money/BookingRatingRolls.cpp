@@ -7,7 +7,9 @@ namespace lumora {
 
 namespace {
 
-double roundToHundredths(double value) { return std::round(value * 100.0) / 100.0; }
+double roundToHundredths(double value) {
+  return std::round(value * 100.0) / 100.0;
+}
 
 }  // namespace
 
@@ -17,8 +19,7 @@ double rehearsalBonusRoll(const GameState& state, RandomSource& random) {
 }
 
 double initialRehearsalRating(const GameState& state, RandomSource& random, double bonus) {
-  const double g =
-      static_cast<double>(state.talentTrait2 + state.talentTrait3 + state.talentTrait4) / 3.0;
+  const double g = static_cast<double>(state.talentTrait2 + state.talentTrait3 + state.talentTrait4) / 3.0;
   const double h = 0.75 * static_cast<double>(state.talentTrait1);
   const double x = state.experiencePoints / 100.0;
   double cap = 100.0;

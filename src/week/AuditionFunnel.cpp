@@ -77,8 +77,9 @@ class Funnel {
       invite(audition);
     } else if (game_.random.randomBelow(3) == 1) {
       audition.funnelStage = kStageClosed;
-      line(audition.typeOfFilm == kCommercial ? std::string("You never heard back after applying for a commercial.")
-                                              : "You never heard back after applying for " + audition.title + ".");
+      line(audition.typeOfFilm == kCommercial
+               ? std::string("You never heard back after applying for a commercial.")
+               : "You never heard back after applying for " + audition.title + ".");
       agentDelta(audition, kSilenceDelta);
     }
   }
@@ -121,8 +122,8 @@ class Funnel {
     const std::string weeks = std::to_string(audition.weekToWork - now_ - 1);
     bool wroteLine = true;
     if (audition.typeOfFilm == kCommercial) {
-      line("You auditioned for a commercial and the cast director offered you the role. Shooting begins in " + weeks +
-           " week(s).");
+      line("You auditioned for a commercial and the cast director offered you the role. Shooting begins in " +
+           weeks + " week(s).");
     } else if (audition.didAct > 0) {
       line("You auditioned for " + audition.title +
            " and the cast director offered you the role. Shooting begins in " + weeks + " week(s).");

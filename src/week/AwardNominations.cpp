@@ -11,7 +11,9 @@ namespace lumora {
 
 namespace {
 
-bool contains(const std::string& text, const char* word) { return text.find(word) != std::string::npos; }
+bool contains(const std::string& text, const char* word) {
+  return text.find(word) != std::string::npos;
+}
 
 struct Show {
   std::int64_t week;
@@ -27,7 +29,8 @@ constexpr std::int64_t kFilmWritingCategory = 6;
 constexpr std::int64_t kTelevisionWritingCategory = 9;
 
 bool isCandidate(const Film& film, const Show& show, std::int64_t lastYear) {
-  if (film.yearReleased != lastYear || film.imbdMetascore <= 84 || film.typeOfFilm != show.typeOfFilm) return false;
+  if (film.yearReleased != lastYear || film.imbdMetascore <= 84 || film.typeOfFilm != show.typeOfFilm)
+    return false;
   return !show.television || std::find(film.genres.begin(), film.genres.end(), "Drama") != film.genres.end();
 }
 
@@ -87,7 +90,8 @@ class Nominations {
   }
 
   bool leadMatches(const Film& film, const AwardOptions& category) const {
-    if (show_.television) return contains(category.awardName, "Lead") && contains(film.role, "Series Regular");
+    if (show_.television)
+      return contains(category.awardName, "Lead") && contains(film.role, "Series Regular");
     return contains(category.roleType, "Lead") && contains(film.role, "Lead");
   }
 
@@ -147,9 +151,13 @@ void nominate(Game& game, const Show& show) {
 
 }  // namespace
 
-void nominateFilmAwards(Game& game) { nominate(game, kFilmShow); }
+void nominateFilmAwards(Game& game) {
+  nominate(game, kFilmShow);
+}
 
-void nominateTVAwards(Game& game) { nominate(game, kTelevisionShow); }
+void nominateTVAwards(Game& game) {
+  nominate(game, kTelevisionShow);
+}
 
 void sortFilmsByMetascore(std::vector<Film>& films) {
   std::stable_sort(films.begin(), films.end(),

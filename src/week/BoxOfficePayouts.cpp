@@ -10,7 +10,9 @@ namespace lumora {
 
 namespace {
 
-std::string money(double amount) { return compactCurrencyText(wholeNumber(amount)); }
+std::string money(double amount) {
+  return compactCurrencyText(wholeNumber(amount));
+}
 
 template <class Person>
 std::int64_t signedId(const std::vector<Person>& people) {
@@ -34,8 +36,8 @@ void payEquityShare(Game& game, const Film& film, double gross, WeekRun& run) {
     record.typeOfPayment = 3;
     record.sourceId = -1;
     record.managerEarnings = 0.0;
-    addWeekLine(game.state, "You received " + money(payout) + " in box office earnings for directing and producing " +
-                                film.title);
+    addWeekLine(game.state, "You received " + money(payout) +
+                                " in box office earnings for directing and producing " + film.title);
   } else {
     double cut = 0.0;
     if (gross > film.budget) {
@@ -46,7 +48,8 @@ void payEquityShare(Game& game, const Film& film, double gross, WeekRun& run) {
     record.typeOfPayment = 0;
     record.sourceId = signedId(game.allManagers);
     record.managerEarnings = cut;
-    addWeekLine(game.state, "You received a " + money(payout) + " payout for your investment in " + film.title);
+    addWeekLine(game.state,
+                "You received a " + money(payout) + " payout for your investment in " + film.title);
   }
   game.allEquityPayouts.push_back(record);
   run.equityPayoutsAdded = true;
@@ -73,8 +76,8 @@ void payBoxOfficeRoyalty(Game& game, const Film& film, double gross, WeekRun& ru
   record.syndicationYears = 0;
   record.syndicationName = "";
   game.allRoyaltyPayouts.push_back(record);
-  addWeekLine(game.state, "You received a box office royalty of " + money(payout) + " for " + film.title + " (" +
-                              money(gross) + " gross)");
+  addWeekLine(game.state, "You received a box office royalty of " + money(payout) + " for " + film.title +
+                              " (" + money(gross) + " gross)");
   run.royaltyPayoutsAdded = true;
 }
 

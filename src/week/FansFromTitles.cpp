@@ -33,7 +33,7 @@ double fanMultiplier(std::int64_t fans) {
     std::int64_t upTo;
     double multiplier;
   };
-  static constexpr Step kSteps[] = {{100, 1.0},       {1'000, 1.1},      {10'000, 1.2},        {100'000, 1.3},
+  static constexpr Step kSteps[] = {{100, 1.0},       {1'000, 1.1},      {10'000, 1.2},     {100'000, 1.3},
                                     {1'000'000, 1.4}, {10'000'000, 1.5}, {100'000'000, 1.6}};
   if (fans >= 0) {
     for (const Step& step : kSteps) {
@@ -43,7 +43,8 @@ double fanMultiplier(std::int64_t fans) {
   return 1.7;
 }
 
-std::int64_t titleFanGain(Game& game, std::int64_t budget, double multiplier, double score, double weekFactor) {
+std::int64_t titleFanGain(Game& game, std::int64_t budget, double multiplier, double score,
+                          double weekFactor) {
   double lo = 0.0;
   double hi = 14.0;
   if (budget >= 0) {

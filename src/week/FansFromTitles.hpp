@@ -16,7 +16,8 @@ double fanMultiplier(std::int64_t fans);
 
 // Fans won from one title in one week: a draw from the budget's band × multiplier ×
 // score / 100 × weekFactor × agentFanBonus, whole. A product that is not a number gains 0.
-std::int64_t titleFanGain(Game& game, std::int64_t budget, double multiplier, double score, double weekFactor);
+std::int64_t titleFanGain(Game& game, std::int64_t budget, double multiplier, double score,
+                          double weekFactor);
 
 // Adds the week's gain to totalFans, 60 to 90 % of it to followerCount, and writes both.
 // fansGainedThisWeek keeps its value for the weekly summary.

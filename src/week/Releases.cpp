@@ -129,8 +129,8 @@ void openAtTheBoxOffice(Game& game, Audition& audition, double score, WeekRun& r
 
 void premiereOnTelevision(Game& game, const Audition& audition, WeekRun& run) {
   const GameState& state = game.state;
-  const double views =
-      finiteOrZero(std::pow(3.0, audition.hypeRating / 100.0) * audition.budget * game.random.randomDouble(0.05, 0.1));
+  const double views = finiteOrZero(std::pow(3.0, audition.hypeRating / 100.0) * audition.budget *
+                                    game.random.randomDouble(0.05, 0.1));
   const std::int64_t hours = wholeNumber(views * game.random.randomDouble(0.75, 1.25));
   if (!(views > 0)) return;
   Ratings row{};
@@ -148,9 +148,12 @@ void premiereOnTelevision(Game& game, const Audition& audition, WeekRun& run) {
   consolePrint("Premiere Viewers -- " + doubleDescription(views) + " -- " + audition.title);
 }
 
-double filmScore(const Film& film) { return (film.imbdRating * 10.0 + static_cast<double>(film.imbdMetascore)) * 0.5; }
+double filmScore(const Film& film) {
+  return (film.imbdRating * 10.0 + static_cast<double>(film.imbdMetascore)) * 0.5;
+}
 
-void trackCinemaWeek(Game& game, const Audition& audition, std::int64_t weeksOut, double multiplier, WeekRun& run) {
+void trackCinemaWeek(Game& game, const Audition& audition, std::int64_t weeksOut, double multiplier,
+                     WeekRun& run) {
   GameState& state = game.state;
   const Film* found = firstFilmWithId(game, audition.filmId);
   if (!found) return;
@@ -208,8 +211,8 @@ void trackTelevisionWeek(Game& game, const Audition& audition, std::int64_t week
   run.ratingsChanged = true;
   const std::size_t previous = static_cast<std::size_t>(weeksOut - 1);
   if (row->premiereViews.size() <= previous) return;  // a short list skips the week
-  const double views =
-      finiteOrZero((std::pow(1.25, film->currentPopularity / 100.0) - 1.0 + factor) * row->premiereViews[previous]);
+  const double views = finiteOrZero((std::pow(1.25, film->currentPopularity / 100.0) - 1.0 + factor) *
+                                    row->premiereViews[previous]);
   const std::int64_t hours = wholeNumber(views * game.random.randomDouble(0.75, 1.25));
   row->premiereViews.push_back(views);
   row->hoursWatched.push_back(hours);
@@ -232,9 +235,9 @@ void releaseTitle(Game& game, Audition& audition, WeekRun& run) {
   const double score = (scores.rating * 10.0 + static_cast<double>(scores.metascore)) * 0.5;
 
   if (audition.isPrincipal == 1) {
-    state.fansGainedThisWeek =
-        addSaturating(state.fansGainedThisWeek, titleFanGain(game, wholeNumber(audition.budget),
-                                                             fanMultiplier(state.totalFans), score, 1.0));
+    state.fansGainedThisWeek = addSaturating(
+        state.fansGainedThisWeek,
+        titleFanGain(game, wholeNumber(audition.budget), fanMultiplier(state.totalFans), score, 1.0));
   }
   if (Film* film = firstFilmWithId(game, audition.filmId)) {
     film->imbdRating = scores.rating;

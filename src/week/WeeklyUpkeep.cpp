@@ -14,9 +14,10 @@ namespace lumora {
 namespace {
 
 std::int64_t bookedPrincipalRoles(const Game& game) {
-  return std::count_if(game.allAuditionList.begin(), game.allAuditionList.end(), [](const Audition& audition) {
-    return audition.isPrincipal == 1 && audition.funnelStage > kStageInvited;
-  });
+  return std::count_if(game.allAuditionList.begin(), game.allAuditionList.end(),
+                       [](const Audition& audition) {
+                         return audition.isPrincipal == 1 && audition.funnelStage > kStageInvited;
+                       });
 }
 
 // One roll of new interest; true when it succeeds.
@@ -39,11 +40,13 @@ void refillWeeklyEnergy(Game& game) {
     if (actingClass.weeksRemaining >= 1) classes = addSaturating(classes, actingClass.energyCost);
   }
   std::int64_t commitments = 0;
-  for (std::int64_t cost : {state.weeklyEnergyCost, classes, state.securityConcernEnergyLoss,
-                            state.endorsementWeeklyEnergyCost, state.childEnergyCost, state.openStudioEnergyCost}) {
+  for (std::int64_t cost :
+       {state.weeklyEnergyCost, classes, state.securityConcernEnergyLoss, state.endorsementWeeklyEnergyCost,
+        state.childEnergyCost, state.openStudioEnergyCost}) {
     commitments = addSaturating(commitments, cost);
   }
-  state.totalEnergyAvailable = std::max<std::int64_t>(0, addSaturating(base, -std::max(commitments, -std::numeric_limits<std::int64_t>::max())));
+  state.totalEnergyAvailable = std::max<std::int64_t>(
+      0, addSaturating(base, -std::max(commitments, -std::numeric_limits<std::int64_t>::max())));
   game.save(&GameState::totalEnergyAvailable);
 }
 
@@ -55,8 +58,8 @@ void advanceJobContract(Game& game) {
   } else {
     state.weeklyJobContractRemaining -= 1;
   }
-  game.save(&GameState::weeklyJobContractRemaining, &GameState::totalCashAvailable, &GameState::weeklyJobIncome,
-            &GameState::weeklyEnergyCost);
+  game.save(&GameState::weeklyJobContractRemaining, &GameState::totalCashAvailable,
+            &GameState::weeklyJobIncome, &GameState::weeklyEnergyCost);
 }
 
 void rollTalentAgentInterest(Game& game) {
