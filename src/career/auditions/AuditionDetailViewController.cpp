@@ -102,6 +102,7 @@ void AuditionDetailViewController::loadView() {
   residualTitleLabel->setText("RESIDUAL PAYMENTS");
   layout->addWidget(residualTitleLabel);
   residualSpecificsTableView = outlet(new TableView(this), "residualSpecificsTableView");
+  residualSpecificsTableView->setStyleSheet(QStringLiteral("background: transparent;"));
   layout->addWidget(residualSpecificsTableView, 1);
 
   close->onTap([this] { closeButton(); });

@@ -44,7 +44,7 @@ void CastingNetworkViewController::loadView() {
   headerLabel = makeLabel(this, "headerLabel", 1);
   headerLabel->setFontName(boldFontName(), 26);
   headerLabel->setAlignment(Qt::AlignHCenter);
-  infoButton_ = makeButton(this, "infoButton1", "ⓘ");
+  infoButton_ = makeButton(this, "infoButton1", "🧐");
   infoButton_->setTitleColor(QColor(142, 142, 147));
   infoButton_->setFixedSize(36, 36);
   auto* bar = new QHBoxLayout();

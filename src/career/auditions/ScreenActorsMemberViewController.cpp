@@ -22,12 +22,18 @@ std::string upperCase(const std::string& text) { return QString::fromStdString(t
 
 }  // namespace
 
+// The gradient is the lowest layer and spans the view at whatever size the window gives it
+// (the view is not laid out yet when the screen loads).
 void addBackdropGradient(View& view, const Color& a, const Color& b) {
-  view.insertGradient(diagonalGradient({toQColor(a), toQColor(b), toQColor(b), toQColor(b)}));
+  auto& gradients = view.layer().gradients;
+  gradients.insert(gradients.begin(), diagonalGradient({toQColor(a), toQColor(b), toQColor(b), toQColor(b)}));
+  view.update();
 }
 
 void addCardGradient(View& view, const Color& a, const Color& b) {
-  view.insertGradient(diagonalGradient({toQColor(a), toQColor(b), toQColor(b)}));
+  auto& gradients = view.layer().gradients;
+  gradients.insert(gradients.begin(), diagonalGradient({toQColor(a), toQColor(b), toQColor(b)}));
+  view.update();
 }
 
 ScreenActorsMemberViewController::ScreenActorsMemberViewController(Game& game) : game_(game) {}

@@ -34,7 +34,8 @@ void ScreenActorsUnionViewController::loadView() {
   membershipTitleLabel->setAlignment(Qt::AlignHCenter);
   membershipDetailLabel = makeLabel(this, "membershipDetailLabel");
   layout->addWidget(membershipTitleLabel);
-  layout->addWidget(membershipDetailLabel, 1);
+  layout->addWidget(membershipDetailLabel);
+  layout->addStretch(1);
   joinNowButton = makeButton(this, "joinNowButton", "JOIN NOW");
   joinNowButton->setBackgroundColor(QColor(Qt::black));
   joinNowButton->setTitleColor(QColor(Qt::white));

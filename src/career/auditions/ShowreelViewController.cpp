@@ -34,14 +34,15 @@ void ShowreelViewController::loadView() {
   currentShowreelLabel = makeLabel(this, "currentShowreelLabel", 1);
   currentShowreelLabel->setFontName(boldFontName(), 20);
   currentShowreelLabel->setAlignment(Qt::AlignHCenter);
-  Button* info = makeButton(this, "infoButton1", "ⓘ");
+  Button* info = makeButton(this, "infoButton1", "🧐");
   info->setTitleColor(QColor(142, 142, 147));
   info->setFixedSize(36, 36);
   auto* bar = new QHBoxLayout();
   bar->addWidget(close);
-  bar->addWidget(currentShowreelLabel, 1);
+  bar->addStretch(1);
   bar->addWidget(info);
   layout->addLayout(bar);
+  layout->addWidget(currentShowreelLabel);
 
   descriptionLabel = makeLabel(this, "descriptionLabel");
   descriptionLabel->setFontName(kMedium, 13);
