@@ -76,6 +76,21 @@ TEST(CastingBoard, ScheduleWeeksOfTheYear) {
   EXPECT_EQ(s.work, (CalendarWeek{52, 2026}));
 }
 
+// The stored workYear follows the same calendar: a shoot in absolute week 104 seen from week
+// 40 of 2026 is in week 52 of 2026, not in 2027.
+TEST(CastingBoard, StoredWorkYearOfAShootInWeek52) {
+  TestGame t;
+  t.state().yearNumber = 2026;
+  t.state().weekNumber = 40;
+  t.state().weekNumberForTracking = 92;
+  t.state().totalEnergyAvailable = 20;
+  RolePosting p = featurePosting(7);
+  p.auditionWeek = 95;
+  p.workWeek = 104;
+  ASSERT_EQ(submitForPosting(t.game, p), SubmissionResult::Submitted);
+  EXPECT_EQ(t.game.allAuditionList[0].workYear, 2026);
+}
+
 TEST(CastingBoard, SubmissionAt20EnergyBuildsTheAudition) {
   TestGame t;
   GameState& s = t.state();
