@@ -17,9 +17,11 @@ void orderAroundNow(std::vector<Audition>& list, std::int64_t now, bool includeN
                     WeekOf weekOf) {
   auto upcoming = [&](const Audition& a) { return includeNow ? weekOf(a) >= now : weekOf(a) > now; };
   auto split = std::stable_partition(list.begin(), list.end(), upcoming);
-  std::stable_sort(list.begin(), split, [&](const Audition& a, const Audition& b) { return weekOf(a) < weekOf(b); });
+  std::stable_sort(list.begin(), split,
+                   [&](const Audition& a, const Audition& b) { return weekOf(a) < weekOf(b); });
   if (pastMostRecentFirst) {
-    std::stable_sort(split, list.end(), [&](const Audition& a, const Audition& b) { return weekOf(a) > weekOf(b); });
+    std::stable_sort(split, list.end(),
+                     [&](const Audition& a, const Audition& b) { return weekOf(a) > weekOf(b); });
   }
 }
 
@@ -40,7 +42,8 @@ std::string kindLineFor(const Audition& a, const NumberFormatter& currency) {
 
 // The right side of a row waiting for its audition or its shoot, `n` weeks ahead (negative:
 // past): the weeks to go with the rating bar, or the mark of a step missed or done.
-void fillWaitingStep(AuditionTrackerRow& row, std::int64_t n, double rating, std::int64_t boostCount, bool audition) {
+void fillWaitingStep(AuditionTrackerRow& row, std::int64_t n, double rating, std::int64_t boostCount,
+                     bool audition) {
   if (n < 0) {
     row.numberText = audition ? "X" : "-";
     row.numberColor = TrackerColor::Pink;
@@ -55,7 +58,9 @@ void fillWaitingStep(AuditionTrackerRow& row, std::int64_t n, double rating, std
   row.boostPreviewShown = boostCount <= 8 && rating < 100;
 }
 
-const char* releasingWord(const Audition& a) { return a.typeOfFilm == kCommercial ? "Releasing" : "Promoting"; }
+const char* releasingWord(const Audition& a) {
+  return a.typeOfFilm == kCommercial ? "Releasing" : "Promoting";
+}
 
 void fillReleaseStep(AuditionTrackerRow& row, const Audition& a, std::int64_t n, bool releasesTab) {
   if (n < 0) {
@@ -81,7 +86,9 @@ void fillReleaseStep(AuditionTrackerRow& row, const Audition& a, std::int64_t n,
   }
 }
 
-std::int64_t weeksAhead(std::int64_t week, std::int64_t now) { return addSaturating(week, -now); }
+std::int64_t weeksAhead(std::int64_t week, std::int64_t now) {
+  return addSaturating(week, -now);
+}
 
 }  // namespace
 
@@ -155,7 +162,8 @@ AuditionTrackerRow buildAuditionTrackerRow(const Audition& a, std::int64_t tab, 
                                            const NumberFormatter& currency) {
   AuditionTrackerRow row;
   if (tab == kAuditionsTab) {
-    consolePrint("audition -- " + std::to_string(a.filmId) + " -- " + a.title + " --- " + std::to_string(a.sourceId));
+    consolePrint("audition -- " + std::to_string(a.filmId) + " -- " + a.title + " --- " +
+                 std::to_string(a.sourceId));
   }
   row.title = a.title;
   row.commercialWord = a.typeOfFilm == kCommercial;
@@ -191,7 +199,8 @@ AuditionTrackerRow buildAuditionTrackerRow(const Audition& a, std::int64_t tab, 
       break;
     case kStageBooked:
       if (submissionsTab || tab == kBookingsTab) {
-        fillWaitingStep(row, weeksAhead(a.weekToWork, now), a.performanceRating, a.performanceBoostCount, false);
+        fillWaitingStep(row, weeksAhead(a.weekToWork, now), a.performanceRating, a.performanceBoostCount,
+                        false);
       }
       break;
     case kStageWrapped:

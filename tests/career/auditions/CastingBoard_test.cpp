@@ -40,7 +40,7 @@ TEST(CastingBoard, DifficultyTerms) {
     double expected;
   };
   const Case cases[] = {
-      {0, 0, 0, 999, 99999, kCommercial, 0, 0, 5 + 5 + 5},                   // background, non-union, commercial
+      {0, 0, 0, 999, 99999, kCommercial, 0, 0, 5 + 5 + 5},  // background, non-union, commercial
       {1, 0, 1, 250000, 30000000, kStudentFilm, 0, 0, 20 + 100 + 100 + 5 + 1},  // both caps at 100
       {1, 1, 1, 6082, 500000, kTelevisionSeries, 1, 0.01, 1 + 20 + 5 + 6 + 10 + 15},
       {1, 1, 1, 16082, 500000, kTelevisionSeries, 3, 0, 20 + 5 + 16 + 10 + 25},
@@ -158,7 +158,8 @@ TEST(CastingBoard, SubmissionAt19EnergyChangesNothing) {
   EXPECT_EQ(t.state().totalEnergyAvailable, 19);
   EXPECT_EQ(t.state().filmId, 10);
   EXPECT_TRUE(t.game.allAuditionList.empty());
-  for (const char* key : {"saveAllAuditionList", "filmId", "totalEnergyAvailable"}) EXPECT_FALSE(t.store->hasKey(key));
+  for (const char* key : {"saveAllAuditionList", "filmId", "totalEnergyAvailable"})
+    EXPECT_FALSE(t.store->hasKey(key));
 }
 
 // Two titles never share an identifier: submitting for an earlier card never lowers the counter.
