@@ -3,6 +3,7 @@
 #include "app/LaunchScreenViewController.hpp"
 #include "career/auditions/AuditionStoryboardUi.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "week/HomeViewController.hpp"
 
 namespace lumora {
 
@@ -11,6 +12,10 @@ void registerGameScreens(Storyboard& storyboard) {
   storyboard.registerScreen<LaunchScreenViewController>("LaunchScreenViewController");
   registerAuditionScreens(storyboard);
   storyboard.setInitialScreen("LaunchScreenViewController");
+
+  // The week: the home screen ends the week and presents the weekly summary.
+  storyboard.registerScreen<HomeViewController>("HomeViewController");
+  storyboard.registerSegue("HomeViewController", "goToWeeklySummary", "WeeklySummaryViewController");
 }
 
 }  // namespace lumora
