@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "app/LaunchScreenViewController.hpp"
+#include "career/auditions/AuditionStoryboardUi.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/HomeViewController.hpp"
 #include "week/MyActivityFeedViewController.hpp"
@@ -13,6 +14,7 @@ namespace lumora {
 void registerGameScreens(Storyboard& storyboard) {
   // Each subsystem adds its screens and segues here as they are built.
   storyboard.registerScreen<LaunchScreenViewController>("LaunchScreenViewController");
+  registerAuditionScreens(storyboard);
   storyboard.setInitialScreen("LaunchScreenViewController");
 
   // The week: the home screen ends the week and presents the weekly summary.
