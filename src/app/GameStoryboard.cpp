@@ -1,11 +1,16 @@
 #include "app/GameStoryboard.hpp"
 
+#include <utility>
+
 #include "app/EnterPlayerDetailsViewController.hpp"
 #include "app/MovieManagementViewController.hpp"
 #include "app/SettingsViewController.hpp"
+#include "career/auditions/AuditionStoryboardUi.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "state/Game.hpp"
 #include "week/HomeViewController.hpp"
+#include "week/MyActivityFeedViewController.hpp"
+#include "week/WeeklySummaryViewController.hpp"
 
 namespace lumora {
 
@@ -48,10 +53,25 @@ void registerGameScreens(Storyboard& storyboard) {
   registerCareerHub(storyboard);
   storyboard.registerScreen<EnterPlayerDetailsViewController>("EnterPlayerDetailsViewController");
   storyboard.registerScreen<SettingsViewController>("SettingsViewController");
+  registerAuditionScreens(storyboard);
 
   // The week: the home screen ends the week and presents the weekly summary.
   storyboard.registerScreen<HomeViewController>("HomeViewController");
   storyboard.registerSegue("HomeViewController", "goToWeeklySummary", "WeeklySummaryViewController");
+
+  // The weekly summary and what its buttons open (the destinations are registered with their
+  // own screens), and the activity history. The summary's screens open as sheets, so coming
+  // back from one does not run the family and partner week a second time.
+  storyboard.registerScreen<WeeklySummaryViewController>("WeeklySummaryViewController");
+  for (const auto& [identifier, destination] :
+       {std::pair{"goToWeeklyAwardDetail", "MovieAwardViewController"},
+        std::pair{"goToAngelInvesting", "AngelInvestingViewController"},
+        std::pair{"goToEndorsements", "EndorsementViewController"},
+        std::pair{"goToRoyaltyDeal", "RoyaltyOfferViewController"}}) {
+    storyboard.registerSegue("WeeklySummaryViewController", identifier, destination, SegueKind::Modal,
+                             PresentationStyle::Sheet);
+  }
+  storyboard.registerScreen<MyActivityFeedViewController>("MyActivityFeedViewController");
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
