@@ -14,11 +14,9 @@
 
 namespace lumora {
 
-namespace {
-
 // A segue whose destination is built by its own part of the game; until then the storyboard
 // logs the missing destination and nothing happens.
-void registerCareerHub(Storyboard& sb) {
+void registerStartScreens(Storyboard& sb) {
   const std::string hub = "MovieManagementViewController";
   sb.registerScreen<MovieManagementViewController>(hub);
   const std::pair<const char*, const char*> segues[] = {
@@ -44,15 +42,13 @@ void registerCareerHub(Storyboard& sb) {
   };
   for (const auto& [identifier, destination] : segues)
     sb.registerSegue(hub, identifier, destination, SegueKind::Modal, PresentationStyle::FullScreen);
+  sb.registerScreen<EnterPlayerDetailsViewController>("EnterPlayerDetailsViewController");
+  sb.registerScreen<SettingsViewController>("SettingsViewController");
 }
-
-}  // namespace
 
 void registerGameScreens(Storyboard& storyboard) {
   // Each subsystem adds its screens and segues here as they are built.
-  registerCareerHub(storyboard);
-  storyboard.registerScreen<EnterPlayerDetailsViewController>("EnterPlayerDetailsViewController");
-  storyboard.registerScreen<SettingsViewController>("SettingsViewController");
+  registerStartScreens(storyboard);
   registerAuditionScreens(storyboard);
 
   // The week: the home screen ends the week and presents the weekly summary.
