@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <string>
+
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/ViewController.hpp"
 
