@@ -1,0 +1,46 @@
+#include "week/BookingDraws.hpp"
+
+#include "money/BookingRatingRolls.hpp"
+#include "week/WeekCalendar.hpp"
+
+namespace lumora {
+
+RoleSchedule drawRoleSchedule(Game& game) {
+  const GameState& state = game.state;
+  RandomSource& random = game.random;
+  RoleSchedule schedule;
+  schedule.weekAudition = state.weekNumberForTracking + 2 + random.randomBelow(14);
+  schedule.weekToWork = schedule.weekAudition + 4 + random.randomBelow(17);
+  schedule.weekReleased = schedule.weekToWork + 8 + random.randomBelow(8);
+  schedule.workYear = calendarWeekOf(schedule.weekToWork, state.weekNumber, state.yearNumber).year;
+  return schedule;
+}
+
+RoleRatings drawRoleRatings(Game& game) {
+  RoleRatings ratings;
+  ratings.rehearsal = initialRehearsalRating(game, rehearsalBonusRoll(game));
+  ratings.performance = ratings.rehearsal * game.random.randomDouble(0.6, 0.9);
+  return ratings;
+}
+
+std::int64_t directorRatingAdjustment(std::int64_t a) {
+  if (a <= 50) return 2;
+  if (a <= 65) return 4;
+  if (a <= 75) return 6;
+  if (a <= 80) return 8;
+  if (a <= 82) return 10;
+  if (a <= 84) return 12;
+  if (a == 85) return 15;
+  return -2;
+}
+
+std::int64_t floorCreditRating(Game& game, std::int64_t rating) {
+  return rating < 0 ? 1 + game.random.randomBelow(7) : rating;
+}
+
+double drawHype(Game& game, std::int64_t directorRating, std::int64_t talent) {
+  const std::int64_t s = directorRating + talent;
+  return static_cast<double>((s + game.random.randomBelow(s > 3 ? s / 2 : 2) + 1) / 3);
+}
+
+}  // namespace lumora
