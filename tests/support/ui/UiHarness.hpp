@@ -15,6 +15,7 @@
 #include "platform/uikit/ScreenDriver.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "state/Game.hpp"
 
 namespace lumora::testing {
 
@@ -25,7 +26,9 @@ namespace lumora::testing {
 class UiHarness {
  public:
   // `registerScreens` fills the storyboard (tests register their own screens, or the game's).
-  explicit UiHarness(const std::function<void(Storyboard&)>& registerScreens = {});
+  // With `withGame` the screens get a game context built on the harness's store, random
+  // source and clock (first-launch state; the default stars draw their ratings first).
+  explicit UiHarness(const std::function<void(Storyboard&)>& registerScreens = {}, bool withGame = false);
   ~UiHarness();
 
   Storyboard& storyboard() { return storyboard_; }
@@ -35,6 +38,8 @@ class UiHarness {
   NotificationCenter& notifications() { return notifications_; }
   ScriptedRandom& random() { return random_; }
   Services& services() { return *services_; }
+  // The game context; only for a harness made `withGame`.
+  Game& game() { return *game_; }
   ConsoleCapture& console() { return console_; }
   FeedbackLog& feedback() { return window_->feedback(); }
 
@@ -77,6 +82,7 @@ class UiHarness {
   ManualClock clock_;
   ScriptedRandom random_{1};
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Game> game_;
   Storyboard storyboard_;
   std::unique_ptr<PhoneWindow> window_;
   std::unique_ptr<ScreenDriver> driver_;
