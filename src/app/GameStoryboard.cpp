@@ -1,11 +1,16 @@
 #include "app/GameStoryboard.hpp"
 
+#include <utility>
+
 #include "app/LaunchScreenViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/EnergyTransparencyViewController.hpp"
 #include "week/FameTransparencyViewController.hpp"
+#include "week/HomeViewController.hpp"
 #include "week/JobBoardViewController.hpp"
+#include "week/MyActivityFeedViewController.hpp"
 #include "week/SnapshotViewController.hpp"
+#include "week/WeeklySummaryViewController.hpp"
 
 namespace lumora {
 
@@ -13,6 +18,24 @@ void registerGameScreens(Storyboard& storyboard) {
   // Each subsystem adds its screens and segues here as they are built.
   storyboard.registerScreen<LaunchScreenViewController>("LaunchScreenViewController");
   storyboard.setInitialScreen("LaunchScreenViewController");
+
+  // The week: the home screen ends the week and presents the weekly summary.
+  storyboard.registerScreen<HomeViewController>("HomeViewController");
+  storyboard.registerSegue("HomeViewController", "goToWeeklySummary", "WeeklySummaryViewController");
+
+  // The weekly summary and what its buttons open (the destinations are registered with their
+  // own screens), and the activity history. The summary's screens open as sheets, so coming
+  // back from one does not run the family and partner week a second time.
+  storyboard.registerScreen<WeeklySummaryViewController>("WeeklySummaryViewController");
+  for (const auto& [identifier, destination] :
+       {std::pair{"goToWeeklyAwardDetail", "MovieAwardViewController"},
+        std::pair{"goToAngelInvesting", "AngelInvestingViewController"},
+        std::pair{"goToEndorsements", "EndorsementViewController"},
+        std::pair{"goToRoyaltyDeal", "RoyaltyOfferViewController"}}) {
+    storyboard.registerSegue("WeeklySummaryViewController", identifier, destination, SegueKind::Modal,
+                             PresentationStyle::Sheet);
+  }
+  storyboard.registerScreen<MyActivityFeedViewController>("MyActivityFeedViewController");
 
   storyboard.registerScreen<FameTransparencyViewController>("FameTransparencyViewController");
   storyboard.registerScreen<EnergyTransparencyViewController>("EnergyTransparencyViewController");

@@ -4,34 +4,39 @@
 
 namespace lumora {
 
-double auditionDifficulty(const GameState& state, std::int64_t isPrincipal, std::int64_t isUnion, std::int64_t pay,
-                          std::int64_t budget, std::int64_t typeOfFilm, std::int64_t episodes, double residual) {
-  const double r = residual == 0.0 ? 0.0 : residual * 100.0;
-  const std::int64_t p = isPrincipal == 1 ? 25 : 5;
-  const std::int64_t b = std::min<std::int64_t>(budget / 100'000, 100);
-  const std::int64_t y = std::min<std::int64_t>(pay / 1'000, 100);
-  const std::int64_t u = isUnion == 1 && state.isSAG != 1 ? 40 : 10;
-  std::int64_t t = 0;
+namespace {
+
+std::int64_t titleTypeTerm(std::int64_t typeOfFilm, std::int64_t episodes) {
   switch (typeOfFilm) {
     case 0:
-      t = 25;
-      break;
+      return 25;
     case 1:
-      t = 20 + (episodes == 1 ? 5 : (episodes >= 2 && episodes <= 4) ? 15 : 25);
-      break;
+      if (episodes == 1) return 25;
+      if (episodes >= 2 && episodes <= 4) return 35;
+      return 45;
     case 2:
-      t = 5;
-      break;
+      return 5;
     case 3:
-      t = 1;
-      break;
+      return 1;
     case 4:
-      t = 10;
-      break;
+      return 10;
     default:
-      break;
+      return 0;
   }
-  return r + static_cast<double>(p + b + y + u + t);
+}
+
+}  // namespace
+
+double auditionDifficulty(const GameState& state, std::int64_t isPrincipal, std::int64_t isUnion,
+                          std::int64_t pay, std::int64_t budget, std::int64_t typeOfFilm,
+                          std::int64_t episodes, double residual) {
+  const double residualTerm = residual == 0.0 ? 0.0 : residual * 100.0;
+  const std::int64_t principalTerm = isPrincipal == 1 ? 25 : 5;
+  const std::int64_t budgetTerm = std::min<std::int64_t>(budget / 100'000, 100);
+  const std::int64_t payTerm = std::min<std::int64_t>(pay / 1'000, 100);
+  const std::int64_t unionTerm = isUnion == 1 && state.isSAG != 1 ? 40 : 10;
+  return residualTerm + static_cast<double>(principalTerm + budgetTerm + payTerm + unionTerm +
+                                            titleTypeTerm(typeOfFilm, episodes));
 }
 
 }  // namespace lumora

@@ -1,19 +1,20 @@
 #pragma once
 
-#include "state/Game.hpp"
+#include "platform/foundation/RandomSource.hpp"
+#include "state/GameState.hpp"
 
 namespace lumora {
 
-// The starting rehearsal rating of a newly made role the actor takes part in. Every maker of
-// such a role draws the bonus, passes it to initialRehearsalRating, and sets the performance
-// rating to the result times randomDouble(0.6, 0.9).
+// The starting rehearsal rating of every new role the player takes part in. Every maker of
+// a role draws the bonus, turns it into the rating, then sets the performance rating to the
+// rating × randomDouble(0.6, 0.9).
 
-// A random bonus of 0 to 0.75 x talent trait 5, rounded to two decimals.
-double rehearsalBonusRoll(Game& game);
+// A random bonus from the fifth talent trait: uniform in 0...0.75 × talentTrait5, rounded to
+// two decimals (halves away from zero).
+double rehearsalBonusRoll(const GameState& state, RandomSource& random);
 
-// The starting rehearsal rating, rounded to two decimals, from traits 1 to 4, the experience
-// points and the bonus: somewhere between a floor set by the weakest of experience, physique
-// and craft and a ceiling of a quarter of all four terms.
-double initialRehearsalRating(Game& game, double bonus);
+// The starting rating, two decimals: somewhere between a floor set by the weakest of
+// experience, physique and average craft and a ceiling of a quarter of the summed terms.
+double initialRehearsalRating(const GameState& state, RandomSource& random, double bonus);
 
 }  // namespace lumora

@@ -10,7 +10,9 @@ void addFeedLine(GameState& state, std::string line) {
   state.myActivityFeed.insert(state.myActivityFeed.begin(), std::move(line));
 }
 
-void appendFeedLine(GameState& state, std::string line) { state.myActivityFeed.push_back(std::move(line)); }
+void appendFeedLine(GameState& state, std::string line) {
+  state.myActivityFeed.push_back(std::move(line));
+}
 
 std::string activityWeekHeader(std::int64_t weekNumber) {
   return "WEEK " + std::to_string(weekNumber) + " ----------";
@@ -23,8 +25,8 @@ MergedActivityFeed mergeWeeklyActivityFeed(Game& game) {
     merged.showsFeedTitle = true;
   } else {
     const TextTable& tips = activityTips();
-    state.myActivityFeed.push_back(tips[static_cast<std::size_t>(game.random.randomBelow(
-        static_cast<std::int64_t>(tips.size())))]);
+    state.myActivityFeed.push_back(
+        tips[static_cast<std::size_t>(game.random.randomBelow(static_cast<std::int64_t>(tips.size())))]);
   }
   merged.lines = state.myActivityFeed;
 

@@ -31,7 +31,9 @@ std::int64_t filmBudget(Game& game, std::int64_t maxBudget) {
   return 1'000'000 + game.random.randomBelow(std::max<std::int64_t>(maxBudget, 1'000'001) - 999'999);
 }
 
-double residualRate(Game& game) { return game.state.agentResidualBonus + game.random.randomDouble(0.01, 0.019); }
+double residualRate(Game& game) {
+  return game.state.agentResidualBonus + game.random.randomDouble(0.01, 0.019);
+}
 
 struct Terms {
   std::int64_t budget = 0;
@@ -61,7 +63,8 @@ Terms drawTerms(Game& game, std::int64_t type, std::int64_t maxBudget, std::int6
       const std::int64_t perEpisode = 2'784 + random.randomBelow(1'073);
       terms.pay = terms.episodes * perEpisode;
       const double q = static_cast<double>(terms.budget) / 5'000'000.0;
-      if (q > 1.0) terms.pay = toInt64Saturating(random.randomDouble(1.0, q) * static_cast<double>(perEpisode));
+      if (q > 1.0)
+        terms.pay = toInt64Saturating(random.randomDouble(1.0, q) * static_cast<double>(perEpisode));
       terms.residual = residualRate(game);
       role = pick(game, agentTypesOfPrincipalForTV());
       break;
@@ -95,7 +98,8 @@ void runAgentBooking(Game& game) {
     if (movie.type == agent.typeOfAgent) projects.push_back(&movie);
   }
   if (projects.empty()) return;
-  const Movie& project = *projects[static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(projects.size())))];
+  const Movie& project =
+      *projects[static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(projects.size())))];
 
   std::string role = pick(game, agentTypesOfPrincipals());
   const std::int64_t t = random.randomBelow(2);
@@ -104,8 +108,8 @@ void runAgentBooking(Game& game) {
 
   const RoleSchedule schedule = drawRoleSchedule(game);
   const RoleRatings ratings = drawRoleRatings(game);
-  const double difficulty = auditionDifficulty(state, 1, 1, terms.pay, terms.budget, project.type, terms.episodes,
-                                               terms.residual);
+  const double difficulty =
+      auditionDifficulty(state, 1, 1, terms.pay, terms.budget, project.type, terms.episodes, terms.residual);
 
   std::int64_t stage = 0;
   if (1 + random.randomBelow(100) < agent.rating) {
@@ -141,14 +145,7 @@ void runAgentBooking(Game& game) {
   audition.parentSeriesFilmId = -1;
   audition.isContinued = isSeries ? 0 : -1;
   audition.seasonNumber = isSeries ? 1 : -1;
-  audition.submittedYear = state.yearNumber;
-  audition.workYear = schedule.workYear;
-  audition.weekSubmitted = state.weekNumberForTracking;
-  audition.weekAudition = schedule.weekAudition;
-  audition.weekToWork = schedule.weekToWork;
-  audition.weekReleased = schedule.weekReleased;
   audition.payment = static_cast<double>(terms.pay);
-  audition.buyout = 0.0;
   audition.residual = terms.residual;
   audition.royalty = 0.0;
   audition.budget = static_cast<double>(terms.budget);
@@ -156,22 +153,12 @@ void runAgentBooking(Game& game) {
   audition.sourceId = agent.id;
   audition.funnelStage = stage;
   audition.funnelStageSent = stage;
-  audition.isActive = true;
-  audition.rehearsalRating = ratings.rehearsal;
-  audition.rehearsalBoostCount = 0;
-  audition.performanceRating = ratings.performance;
-  audition.performanceBoostCount = 0;
-  audition.promoteHypeCount = 0;
-  audition.hypeRating = hype;
   audition.auditionDifficulty = difficulty;
   audition.directorRating = directorRating;
   audition.directorName = directorName;
   audition.writerName = writerName;
   audition.writerRating = writerRating;
-  audition.didNegotiate = 0;
-  audition.didAct = 1;
-  audition.equityPercentage = 0.0;
-  audition.equityDollarsInvested = 0.0;
+  startNewRole(audition, state, schedule, ratings, hype);
   game.allAuditionList.push_back(audition);
 
   consolePrint("Current Film After Save Id -- " + std::to_string(state.filmId));

@@ -18,7 +18,8 @@ RoleSchedule drawRoleSchedule(Game& game) {
 
 RoleRatings drawRoleRatings(Game& game) {
   RoleRatings ratings;
-  ratings.rehearsal = initialRehearsalRating(game, rehearsalBonusRoll(game));
+  ratings.rehearsal =
+      initialRehearsalRating(game.state, game.random, rehearsalBonusRoll(game.state, game.random));
   ratings.performance = ratings.rehearsal * game.random.randomDouble(0.6, 0.9);
   return ratings;
 }
@@ -41,6 +42,28 @@ std::int64_t floorCreditRating(Game& game, std::int64_t rating) {
 double drawHype(Game& game, std::int64_t directorRating, std::int64_t talent) {
   const std::int64_t s = directorRating + talent;
   return static_cast<double>((s + game.random.randomBelow(s > 3 ? s / 2 : 2) + 1) / 3);
+}
+
+void startNewRole(Audition& role, const GameState& state, const RoleSchedule& schedule,
+                  const RoleRatings& ratings, double hype) {
+  role.submittedYear = state.yearNumber;
+  role.workYear = schedule.workYear;
+  role.weekSubmitted = state.weekNumberForTracking;
+  role.weekAudition = schedule.weekAudition;
+  role.weekToWork = schedule.weekToWork;
+  role.weekReleased = schedule.weekReleased;
+  role.buyout = 0.0;
+  role.isActive = true;
+  role.rehearsalRating = ratings.rehearsal;
+  role.rehearsalBoostCount = 0;
+  role.performanceRating = ratings.performance;
+  role.performanceBoostCount = 0;
+  role.promoteHypeCount = 0;
+  role.hypeRating = hype;
+  role.didNegotiate = 0;
+  role.didAct = 1;
+  role.equityPercentage = 0.0;
+  role.equityDollarsInvested = 0.0;
 }
 
 }  // namespace lumora

@@ -35,4 +35,9 @@ std::int64_t floorCreditRating(Game& game, std::int64_t rating);
 // A title's hype from the director's rating and the actor's talent.
 double drawHype(Game& game, std::int64_t directorRating, std::int64_t talent);
 
+// Sets what every role made in the summary starts with: made this week, the schedule, the
+// ratings and hype, no boosts, no buyout, no negotiation, no equity, acted by the actor.
+void startNewRole(Audition& role, const GameState& state, const RoleSchedule& schedule,
+                  const RoleRatings& ratings, double hype);
+
 }  // namespace lumora

@@ -107,7 +107,8 @@ PayDay settleWeeklyCash(Game& game) {
 
   // The job's last pay ends it here, so the next refill takes no energy for a week it does
   // not pay (the contract countdown alone would charge one week more than it pays).
-  if (state.weeklyJobContractRemaining <= 0 && (state.weeklyJobIncome != 0.0 || state.weeklyEnergyCost != 0)) {
+  if (state.weeklyJobContractRemaining <= 0 &&
+      (state.weeklyJobIncome != 0.0 || state.weeklyEnergyCost != 0)) {
     state.weeklyJobIncome = 0.0;
     state.weeklyEnergyCost = 0;
     game.save(&GameState::weeklyJobIncome, &GameState::weeklyEnergyCost);

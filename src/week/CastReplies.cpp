@@ -28,7 +28,8 @@ void runCastReplies(Game& game) {
       appendFeedLine(state, member.name + " has accepted your acting offer.");
     } else if (member.chanceOfAccepting > 80.0) {
       member.typeOfResponse = kCastCounterOffer;
-      member.revisedRoyaltyPercentage = member.royaltyPercentage + static_cast<double>(random.randomInRange(0, 3));
+      member.revisedRoyaltyPercentage =
+          member.royaltyPercentage + static_cast<double>(random.randomInRange(0, 3));
       member.revisedCashOffer = member.cashOffer * random.randomDouble(1.05, 1.75);
       appendFeedLine(state, member.name + " has negotiated your acting offer.");
     } else {

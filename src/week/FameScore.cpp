@@ -11,7 +11,9 @@ namespace lumora {
 namespace {
 
 // A score part that exceeds its 300-point scale counts as 325.
-double cappedAt300(double points) { return points > 300.0 ? 325.0 : points; }
+double cappedAt300(double points) {
+  return points > 300.0 ? 325.0 : points;
+}
 
 std::string fanTitleFor(std::int64_t fans) {
   if (fans >= 8'100'000) return "Iconic Influence";
@@ -118,8 +120,8 @@ FameBreakdown computeFameBreakdown(const Game& game) {
   fame.fanPoints = state.totalFans >= 10'100'000 ? 100 : state.totalFans / 100'000;
   fame.fanTitle = fanTitleFor(state.totalFans);
 
-  fame.score = (fame.loyaltyPoints + fame.boxOfficePoints + fame.reviewPoints + static_cast<double>(fame.talent) +
-                fame.charityPoints + static_cast<double>(fame.fanPoints)) /
+  fame.score = (fame.loyaltyPoints + fame.boxOfficePoints + fame.reviewPoints +
+                static_cast<double>(fame.talent) + fame.charityPoints + static_cast<double>(fame.fanPoints)) /
                950.0 * 100.0;
   // Damaged figures (a non-finite rating or budget) must not turn into a made-up level.
   if (!std::isfinite(fame.score)) fame.score = 0.0;

@@ -32,8 +32,9 @@ const std::string& drawFrom(Game& game, const std::vector<std::string>& list) {
 
 bool takesPictureSetB(const std::string& partnerImage) {
   auto containsAny = [&](const TextTable& numbers) {
-    return std::any_of(numbers.begin(), numbers.end(),
-                       [&](const std::string& number) { return partnerImage.find(number) != std::string::npos; });
+    return std::any_of(numbers.begin(), numbers.end(), [&](const std::string& number) {
+      return partnerImage.find(number) != std::string::npos;
+    });
   };
   return containsAny(manPictureNumbers()) || containsAny(womanPictureNumbers());
 }
@@ -46,9 +47,11 @@ void deliverChild(Game& game, const Matches& partner) {
   const bool girl = gender == 1;
   std::string image;
   if (takesPictureSetB(partner.matchImage)) {
-    image = std::string(girl ? "femalechildb" : "malechildb") + std::to_string(1 + random.randomBelow(3)) + ".png";
+    image = std::string(girl ? "femalechildb" : "malechildb") + std::to_string(1 + random.randomBelow(3)) +
+            ".png";
   } else {
-    image = std::string(girl ? "femalechildw" : "malechildw") + std::to_string(1 + random.randomBelow(6)) + ".png";
+    image = std::string(girl ? "femalechildw" : "malechildw") + std::to_string(1 + random.randomBelow(6)) +
+            ".png";
   }
 
   Child child;
@@ -136,8 +139,8 @@ double divorceShare(const Game& game) {
   }
   double vehicles = 0.0;
   for (const Transportation& vehicle : game.allTransportationOwnedList) {
-    vehicles += vehicle.pricePaid + static_cast<double>(state.yearNumber - vehicle.yearPurchased) * -0.025 *
-                                        vehicle.pricePaid;
+    vehicles += vehicle.pricePaid +
+                static_cast<double>(state.yearNumber - vehicle.yearPurchased) * -0.025 * vehicle.pricePaid;
   }
   const double share = ((property + state.totalCashAvailable) + vehicles) * 0.5;
   return std::isfinite(share) && share > 0.0 ? share : 0.0;
@@ -202,25 +205,25 @@ std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
     const Matches ex = partner;
 
     if (wasState >= 3) {
-      const std::string opening = "\n" + state.myName +
-                                  ", I can't keep living like this with you ignoring my existence. I signed the "
-                                  "divorce papers today and ";
+      const std::string opening =
+          "\n" + state.myName +
+          ", I can't keep living like this with you ignoring my existence. I signed the "
+          "divorce papers today and ";
       const std::string ending = "\n\nYou lost your energy bonus of " + std::to_string(bonus) +
                                  " and an additional -2 for all the trauma a divorce will be causing you...";
       if (state.signPrenup != 0) {
-        alert = PartnerLeavingAlert{"🤬 I WANT A DIVORCE!🤬",
-                                    opening +
-                                        "even though we signed a prenup, I don't want your DIRTY money." + ending,
-                                    "✍️"};
-      } else {
-        const double share = divorceShare(game);
         alert = PartnerLeavingAlert{
             "🤬 I WANT A DIVORCE!🤬",
-            opening + "will be taking my share (" + divorceShareText(share) +
-                ") of what WE built in cash!\n\nIf you do not have the cash on hand, you will take a negative "
-                "balance." +
-                ending,
-            "✍️"};
+            opening + "even though we signed a prenup, I don't want your DIRTY money." + ending, "✍️"};
+      } else {
+        const double share = divorceShare(game);
+        alert = PartnerLeavingAlert{"🤬 I WANT A DIVORCE!🤬",
+                                    opening + "will be taking my share (" + divorceShareText(share) +
+                                        ") of what WE built in cash!\n\nIf you do not have the cash on hand, "
+                                        "you will take a negative "
+                                        "balance." +
+                                        ending,
+                                    "✍️"};
         state.totalCashAvailable -= share;
         game.save(&GameState::totalCashAvailable);
       }
@@ -235,7 +238,8 @@ std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
           "🤬" + upperCased(state.myName) + "!🤬",
           "\n'" + partingLine + ".'\n\n-" + ex.name +
               "😭\n\nYou let our relationship die by putting in ZERO effort. You lost your energy bonus of " +
-              std::to_string(bonus) + " and an additional -1 for all the drama your now ex will be causing you.",
+              std::to_string(bonus) +
+              " and an additional -1 for all the drama your now ex will be causing you.",
           "💔"};
       state.energyLossExDrama += 1;
       state.askForMoneyEnergyCost = 5;

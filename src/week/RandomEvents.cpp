@@ -38,11 +38,17 @@ WeeklyEventOutcome alert(std::string title, std::string message) {
   return WeeklyEventOutcome{true, std::move(title), std::move(message), ""};
 }
 
-WeeklyEventOutcome segueTo(std::string segue) { return WeeklyEventOutcome{false, "", "", std::move(segue)}; }
+WeeklyEventOutcome segueTo(std::string segue) {
+  return WeeklyEventOutcome{false, "", "", std::move(segue)};
+}
 
-WeeklyEventOutcome notEnoughEnergy(std::string message) { return alert(kNotEnoughEnergyTitle, std::move(message)); }
+WeeklyEventOutcome notEnoughEnergy(std::string message) {
+  return alert(kNotEnoughEnergyTitle, std::move(message));
+}
 
-WeeklyEventOutcome notEnoughCash(std::string message) { return alert(kNotEnoughCashTitle, std::move(message)); }
+WeeklyEventOutcome notEnoughCash(std::string message) {
+  return alert(kNotEnoughCashTitle, std::move(message));
+}
 
 WeeklyEventOutcome charityGift(Game& game, double donation, const std::string& title) {
   GameState& state = game.state;
@@ -91,12 +97,14 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
       const std::int64_t gained = 1 + random.randomBelow(3);
       state.experiencePoints += static_cast<double>(gained);
       const TextTable& titles = improvGameTitles();
-      const auto gameIndex = static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(titles.size())));
+      const auto gameIndex =
+          static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(titles.size())));
       game.allWeeklyExperienceList.push_back(Experience{"Improv Night", static_cast<double>(gained)});
       game.save(game.allWeeklyExperienceList);
       return alert("🎭 Improv Night! 🎭", "\nYou had an impromptu improv night with friends and played " +
-                                              titles[gameIndex] + ".\n\nRULES\n" + improvGameDescriptions()[gameIndex] +
-                                              "\n\nYou gained +" + decimalText(gained) + " experience");
+                                            titles[gameIndex] + ".\n\nRULES\n" +
+                                            improvGameDescriptions()[gameIndex] + "\n\nYou gained +" +
+                                            decimalText(gained) + " experience");
     }
     case kAnnualCheckupEvent: {
       const double price = button.amount;
@@ -113,7 +121,8 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
                          std::to_string(change));
       }
       if (change == 0) {
-        return alert("⚡️ Health Checkup! ⚡️", "\nYour energy levels have neither decreased or increased.");
+        return alert("⚡️ Health Checkup! ⚡️",
+                     "\nYour energy levels have neither decreased or increased.");
       }
       return alert("⚡️ Health Checkup! ⚡️",
                    "\nYou have seen an increase in your energy levels. Your total energy increased by " +
@@ -150,7 +159,8 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
         return notEnoughCash("\nYou do not have enough cash to give to your family.");
       }
       state.totalCashAvailable -= button.amount;
-      return alert("❤️  Family ❤️ ", "\nYour family asked you for money and you came through! It takes a village...");
+      return alert("❤️  Family ❤️ ",
+                   "\nYour family asked you for money and you came through! It takes a village...");
     }
     case kRoyaltyDealEvent:
       if (!hasSignedAgent(game)) return WeeklyEventOutcome{};
@@ -187,8 +197,8 @@ WeeklyEventButton configureEventButton(Game& game, WeeklyEvents& events) {
       return energyButton(kImprovNightEvent, "Improv Night 15", purplePaletteUI);
     case 3: {
       const auto price = static_cast<double>(annualCheckupPrice(state));
-      return WeeklyEventButton{kAnnualCheckupEvent, "Annual Checkup " + moneyText(price), pinkPaletteUI, false,
-                               price};
+      return WeeklyEventButton{kAnnualCheckupEvent, "Annual Checkup " + moneyText(price), pinkPaletteUI,
+                               false, price};
     }
     case 4:
       if (hasManager) return energyButton(kBankrollOrCharityEvent, "Bankroll a Film 25", bluePaletteUI);
@@ -258,11 +268,10 @@ WeeklyEventOutcome handleWeeklyEvent(Game& game, const WeeklyEventButton& button
 }
 
 const std::array<EndorsementCompanyKey, 25>& endorsementCompanyKeys() {
-  static const std::array<EndorsementCompanyKey, 25> keys{{{0, 0},  {1, 0},  {2, 2},  {3, 0},  {4, 0},
-                                                           {5, 3},  {6, 4},  {7, 3},  {9, 3},  {10, 3},
-                                                           {11, 3}, {12, 3}, {13, 5}, {14, 5}, {15, 4},
-                                                           {16, 4}, {17, 4}, {18, 3}, {19, 2}, {20, 5},
-                                                           {21, 0}, {22, 0}, {23, 1}, {24, 1}, {25, 1}}};
+  static const std::array<EndorsementCompanyKey, 25> keys{
+      {{0, 0},  {1, 0},  {2, 2},  {3, 0},  {4, 0},  {5, 3},  {6, 4},  {7, 3},  {9, 3},
+       {10, 3}, {11, 3}, {12, 3}, {13, 5}, {14, 5}, {15, 4}, {16, 4}, {17, 4}, {18, 3},
+       {19, 2}, {20, 5}, {21, 0}, {22, 0}, {23, 1}, {24, 1}, {25, 1}}};
   return keys;
 }
 
@@ -276,10 +285,12 @@ std::optional<std::int64_t> pickEndorsementCompany(Game& game) {
   }
   for (std::size_t index : order) {
     const EndorsementCompanyKey& company = keys[index];
-    const bool blocked = std::any_of(game.allEndorsements.begin(), game.allEndorsements.end(), [&](const Endorsement& deal) {
-      if (deal.weeksRemaining < 1) return false;
-      return deal.businessId == company.businessId || (deal.isExclusive > 0 && deal.category == company.category);
-    });
+    const bool blocked =
+        std::any_of(game.allEndorsements.begin(), game.allEndorsements.end(), [&](const Endorsement& deal) {
+          if (deal.weeksRemaining < 1) return false;
+          return deal.businessId == company.businessId ||
+                 (deal.isExclusive > 0 && deal.category == company.category);
+        });
     if (!blocked) return static_cast<std::int64_t>(index);
   }
   return std::nullopt;

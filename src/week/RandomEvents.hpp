@@ -69,7 +69,8 @@ inline constexpr const char* kNotEnoughCashTitle = "💰 Not Enough Cash! 💰";
 
 // Runs the event of one button once: checks energy or cash, applies the effect, stores the
 // changed scalars and posts "mainNotification" with `sender` as its object.
-WeeklyEventOutcome handleWeeklyEvent(Game& game, const WeeklyEventButton& button, const void* sender = nullptr);
+WeeklyEventOutcome handleWeeklyEvent(Game& game, const WeeklyEventButton& button,
+                                     const void* sender = nullptr);
 
 // The endorsement companies' identities as the offer event needs them: catalogue position,
 // businessId and category. 25 rows, businessIds 0 to 25 without 8.

@@ -28,8 +28,8 @@ constexpr std::array<PreventedLines, 5> kPrevented{{
      "Your security team thwarted an attempted social media takeover.", 1},
     {"Your security team flagged and stopped an attempted hack on one of your bank accounts.",
      "Your security team was successful at combating a digital attempt to steal your identity.", 2},
-    {"Your security team thwarted an attempted kidnapping.", "Your security team took care of blackmail attempt.",
-     2},
+    {"Your security team thwarted an attempted kidnapping.",
+     "Your security team took care of blackmail attempt.", 2},
 }};
 
 const TextTable& incidentTexts(std::int64_t kind) {
@@ -121,8 +121,8 @@ void suffer(Game& game, std::int64_t kind) {
     default: {
       if (!(state.totalCashAvailable > 0.0)) break;
       const bool blackmail = kind == kBlackmailEvent;
-      const double loss =
-          (blackmail ? random.randomDouble(0.1, 0.2) : random.randomDouble(0.05, 0.2)) * state.totalCashAvailable;
+      const double loss = (blackmail ? random.randomDouble(0.1, 0.2) : random.randomDouble(0.05, 0.2)) *
+                          state.totalCashAvailable;
       state.totalCashAvailable -= loss;
       addFeedLine(state, text + " This incident cost you " + moneyText(loss) + ".");
       state.securityConcernEnergyLoss += blackmail ? 3 : 2;

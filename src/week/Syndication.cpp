@@ -170,16 +170,17 @@ void closeBidding(Game& game, Syndication& record, Saves& saves) {
   }
 
   const double dealGross = static_cast<double>(offer);
-  if (film->equityPercentage > 0.0) {
-    const double share = film->equityPercentage / 100.0 * dealGross;
+  // A share that is not a number (a damaged rate) is not paid rather than stored.
+  const double equityShare = film->equityPercentage / 100.0 * dealGross;
+  if (film->equityPercentage > 0.0 && std::isfinite(equityShare * (1.0 - state.managerCommission))) {
     EquityPayout payout;
     payout.id = film->filmId + 100;
     payout.filmId = film->filmId;
     payout.yearNumber = state.yearNumber;
     payout.weekNumberForTracking = now;
     if (film->isPrincipal != 2) {
-      const double managerShare = state.managerCommission * share;
-      payout.payOut = share - managerShare;
+      const double managerShare = state.managerCommission * equityShare;
+      payout.payOut = equityShare - managerShare;
       payout.typeOfPayment = 1;
       payout.sourceId = signedManagerId(game);
       payout.managerEarnings = managerShare;
@@ -187,28 +188,28 @@ void closeBidding(Game& game, Syndication& record, Saves& saves) {
         addFeedLine(state, "You received a " + *amount + " payout for your investment in " + film->title);
       }
     } else {
-      payout.payOut = share;
+      payout.payOut = equityShare;
       payout.typeOfPayment = 4;
       payout.sourceId = -1;
       payout.managerEarnings = 0.0;
-      if (std::optional<std::string> amount = compactMoneyText(share)) {
-        addFeedLine(state, "You received " + *amount + " in syndication earnings for directing and producing " +
-                               film->title);
+      if (std::optional<std::string> amount = compactMoneyText(equityShare)) {
+        addFeedLine(state, "You received " + *amount +
+                               " in syndication earnings for directing and producing " + film->title);
       }
     }
     game.allEquityPayouts.push_back(payout);
     saves.equity = true;
   }
 
-  if (film->royaltyRate > 0.0) {
-    const double share = film->royaltyRate / 100.0 * dealGross;
-    const double agentShare = share * state.agentCommission;
+  const double royaltyShare = film->royaltyRate / 100.0 * dealGross;
+  if (film->royaltyRate > 0.0 && std::isfinite(royaltyShare * (1.0 - state.agentCommission))) {
+    const double agentShare = royaltyShare * state.agentCommission;
     RoyaltyPayout payout;
     payout.id = film->filmId + 100;
     payout.filmId = film->filmId;
     payout.yearNumber = state.yearNumber;
     payout.weekNumberForTracking = now;
-    payout.payout = share - agentShare;
+    payout.payout = royaltyShare - agentShare;
     payout.typeOfPayment = 1;
     payout.sourceId = signedAgentId(game);
     payout.agentEarnings = agentShare;
@@ -227,7 +228,8 @@ void runDeal(Game& game, Syndication& record, Saves& saves) {
   GameState& state = game.state;
   const std::int64_t now = state.weekNumberForTracking;
 
-  if (record.residualRate > 0.0 && record.weeksRemaining % 12 == 0) {
+  if (record.residualRate > 0.0 && record.weeksRemaining % 12 == 0 &&
+      std::isfinite(record.residualRate * record.payment)) {
     double rateNow = record.residualRate;
     const std::int64_t age = now - record.filmReleased;
     if (age >= 53) {
@@ -256,7 +258,8 @@ void runDeal(Game& game, Syndication& record, Saves& saves) {
     saves.earnings = true;
   }
 
-  if (Ratings* ratings = findRatings(game, record.filmId); ratings != nullptr && !ratings->hoursWatched.empty()) {
+  if (Ratings* ratings = findRatings(game, record.filmId);
+      ratings != nullptr && !ratings->hoursWatched.empty()) {
     const double last = static_cast<double>(ratings->hoursWatched.back());
     if (last >= 100'000.0) {
       std::optional<double> boosted;

@@ -68,27 +68,10 @@ Audition nextSeason(Game& game, const Audition& season, const Film& film) {
   next.parentSeriesFilmId = season.seasonNumber > 1 ? season.parentSeriesFilmId : season.filmId;
   next.isContinued = 0;
   next.seasonNumber = season.seasonNumber + 1;
-  next.submittedYear = state.yearNumber;
-  next.workYear = schedule.workYear;
-  next.weekSubmitted = state.weekNumberForTracking;
-  next.weekAudition = schedule.weekAudition;
-  next.weekToWork = schedule.weekToWork;
-  next.weekReleased = schedule.weekReleased;
-  next.buyout = 0.0;
   next.funnelStage = 2;
   next.funnelStageSent = 0;
-  next.isActive = true;
-  next.rehearsalRating = ratings.rehearsal;
-  next.rehearsalBoostCount = 0;
-  next.performanceRating = ratings.performance;
-  next.performanceBoostCount = 0;
-  next.promoteHypeCount = 0;
-  next.hypeRating = hype;
   next.auditionDifficulty = 0.0;
-  next.didNegotiate = 0;
-  next.didAct = 1;
-  next.equityPercentage = 0.0;
-  next.equityDollarsInvested = 0.0;
+  startNewRole(next, state, schedule, ratings, hype);
   return next;
 }
 

@@ -78,7 +78,8 @@ void driftFilmPopularity(Game& game) {
   RandomSource& random = game.random;
 
   for (Film& film : game.allFilmList) {
-    if ((film.typeOfFilm != 0 && film.typeOfFilm != 1) || film.weekReleased >= now || !(film.currentPopularity > 0.0)) {
+    if ((film.typeOfFilm != 0 && film.typeOfFilm != 1) || film.weekReleased >= now ||
+        !(film.currentPopularity > 0.0)) {
       continue;
     }
     // A damaged rating moves nothing, so no popularity becomes not-a-number.

@@ -84,7 +84,9 @@ void expireEndorsements(Game& game) {
   storeCarriedActivityFeed(game);
 }
 
-bool shouldOfferFreeEnergy(const GameState& state) { return state.writtenReview == 0 && state.weekNumber == 31; }
+bool shouldOfferFreeEnergy(const GameState& state) {
+  return state.writtenReview == 0 && state.weekNumber == 31;
+}
 
 std::string freeEnergyMessage(const GameState& state) {
   return "Hey, " + state.myName +
@@ -92,7 +94,8 @@ std::string freeEnergyMessage(const GameState& state) {
 }
 
 const std::vector<std::string>& freeEnergyAnswers() {
-  static const std::vector<std::string> answers{"It's Awesome! 🥳", "It's Great 😁", "It's Good 🙂", "It's Okay 😬"};
+  static const std::vector<std::string> answers{"It's Awesome! 🥳", "It's Great 😁", "It's Good 🙂",
+                                                "It's Okay 😬"};
   return answers;
 }
 

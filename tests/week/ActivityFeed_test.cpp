@@ -80,7 +80,8 @@ TEST_F(ActivityFeedTest, LinesWrittenAfterTheMergeSurviveARelaunch) {
   // A later launch reads the stored week's lines back when the career hub loads.
   Game relaunched(*t.store, t.notifications, t.random, t.clock);
   relaunched.loadRecordLists();
-  EXPECT_THAT(relaunched.state.myActivityFeed, ElementsAre("Your endorsement with Artisan Blend came to an end."));
+  EXPECT_THAT(relaunched.state.myActivityFeed,
+              ElementsAre("Your endorsement with Artisan Blend came to an end."));
 }
 
 TEST_F(ActivityFeedTest, TheMergeClearsTheStoredWeekSoNoLineIsShownTwice) {

@@ -111,7 +111,8 @@ TEST_F(AgentBookingsTest, ACommercialBookedByTheAgent) {
   EXPECT_DOUBLE_EQ(role.auditionDifficulty, 75.5);
   EXPECT_EQ(role.didAct, 1);
 
-  EXPECT_THAT(state.myActivityFeed, ElementsAre("Your agent booked you a role for a commercial in 9 week(s)"));
+  EXPECT_THAT(state.myActivityFeed,
+              ElementsAre("Your agent booked you a role for a commercial in 9 week(s)"));
   EXPECT_THAT(console.lines(), ElementsAre("Current Film After Save Id -- 1", "Hype -- 1.0",
                                            "Audition Difficulty Agent -- 75"));
   EXPECT_TRUE(t.store->hasKey("saveAllAuditionList"));
@@ -156,7 +157,8 @@ TEST_F(AgentBookingsTest, AFilmAgentWithASmallCeiling) {
   EXPECT_DOUBLE_EQ(role.payment, 7'323.0);
   EXPECT_EQ(role.title, ideasOfType(0)[5]->title);
   EXPECT_EQ(role.role, "Support");
-  EXPECT_THAT(state.myActivityFeed, ElementsAre("Your agent submitted your showreel for " + role.title + "."));
+  EXPECT_THAT(state.myActivityFeed,
+              ElementsAre("Your agent submitted your showreel for " + role.title + "."));
 }
 
 TEST_F(AgentBookingsTest, ASeriesWithABigBudgetPaysOneEpisodeTimesAFactor) {

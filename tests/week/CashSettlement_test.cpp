@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "week/SummaryFormat.hpp"
+#include "week/WeeklyUpkeep.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {
@@ -102,7 +103,8 @@ TEST_F(CashSettlementTest, CommercialResidualsEveryFourWeeksForAYear) {
     std::int64_t weeks;
     double residual;  // 0: no payment
   };
-  for (const Case& c : {Case{4, 100.0}, Case{8, 98.0}, Case{48, 78.0}, Case{52, 0.0}, Case{6, 0.0}, Case{0, 0.0}}) {
+  for (const Case& c :
+       {Case{4, 100.0}, Case{8, 98.0}, Case{48, 78.0}, Case{52, 0.0}, Case{6, 0.0}, Case{0, 0.0}}) {
     game.allAuditionList.clear();
     game.allWeeklyEarnings.clear();
     addCommercial(c.weeks);
@@ -232,6 +234,28 @@ TEST_F(CashSettlementTest, TheJobsLastPayEndsItSoItsEnergyIsChargedAsOftenAsItIs
   EXPECT_DOUBLE_EQ(t.store->doubleForKey("weeklyJobIncome"), 0.0);
   EXPECT_EQ(t.store->integerForKey("weeklyEnergyCost"), 0);
   EXPECT_TRUE(t.store->hasKey("weeklyEnergyCost"));
+}
+
+TEST_F(CashSettlementTest, AnEightWeekJobTakesEnergyInEightWeeksAndPaysInEight) {
+  game.allWeeklyLineItems.clear();
+  state.weeklyJobIncome = 400.0;
+  state.weeklyEnergyCost = 17;
+  state.weeklyJobContractRemaining = 8;
+  int charged = 0;
+  int paid = 0;
+  for (int week = 0; week < 12; ++week) {
+    // The end of the week, then the summary.
+    state.totalEnergyAvailable = 100;
+    refillWeeklyEnergy(game);
+    advanceJobContract(game);
+    charged += state.totalEnergyAvailable < 100 ? 1 : 0;
+    const double before = state.totalCashAvailable;
+    settleWeeklyCash(game);
+    paid += state.totalCashAvailable > before ? 1 : 0;
+  }
+  EXPECT_EQ(charged, 8);
+  EXPECT_EQ(paid, 8);
+  EXPECT_DOUBLE_EQ(state.totalCashAvailable, 3'200.0);
 }
 
 }  // namespace

@@ -102,8 +102,8 @@ TEST_F(FameScoreTest, TheComponentsAddUpToARisingStar) {
                      &GameState::talentTrait4, &GameState::talentTrait5}) {
     state.*trait = 60;
   }
-  state.experiencePoints = 6'000.0;  // talent 60
-  state.totalFans = 2'100'000;       // 21
+  state.experiencePoints = 6'000.0;        // talent 60
+  state.totalFans = 2'100'000;             // 21
   state.philanthropyBonus = 10'000'000.0;  // 10
   addFilm(1, 0, 4'000'000.0, 7.0, 80);     // reviews 75
   addGross(1, 10'000'000.0);               // box office 250
@@ -123,11 +123,12 @@ TEST_F(FameScoreTest, GradesAndTitlesByLevel) {
     const char* grade;
     const char* title;
   };
-  for (const Case& c : {Case{-1, "D", ""}, Case{10, "D", "Unknown Dreamer"}, Case{11, "D+", "Drama Enthusiast"},
-                        Case{30, "C-", "Acting Hopeful"}, Case{40, "C", "Actor in Training"},
-                        Case{50, "C+", "Aspiring Thespian"}, Case{60, "B-", "Emerging Actor"},
-                        Case{80, "B+", "Celebrity"}, Case{90, "A-", "Famous Lumora"},
-                        Case{95, "A", "Hollywood Royalty"}, Case{96, "A+", "Hollywood Royalty"}}) {
+  for (const Case& c :
+       {Case{-1, "D", ""}, Case{10, "D", "Unknown Dreamer"}, Case{11, "D+", "Drama Enthusiast"},
+        Case{30, "C-", "Acting Hopeful"}, Case{40, "C", "Actor in Training"},
+        Case{50, "C+", "Aspiring Thespian"}, Case{60, "B-", "Emerging Actor"}, Case{80, "B+", "Celebrity"},
+        Case{90, "A-", "Famous Lumora"}, Case{95, "A", "Hollywood Royalty"},
+        Case{96, "A+", "Hollywood Royalty"}}) {
     EXPECT_EQ(fameGradeForLevel(c.level), c.grade) << c.level;
     EXPECT_EQ(fameTitleForLevel(c.level), c.title) << c.level;
   }

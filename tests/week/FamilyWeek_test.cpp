@@ -166,10 +166,11 @@ TEST_F(FamilyWeekTest, ADatingPartnerWhoIsIgnoredLeaves) {
 
   ASSERT_TRUE(alert.has_value());
   EXPECT_EQ(alert->title, "🤬MARY-JO SMITH!🤬");
-  EXPECT_EQ(alert->message, "\n'" + line +
-                                ".'\n\n-Jordan Lee😭\n\nYou let our relationship die by putting in ZERO effort. You "
-                                "lost your energy bonus of 5 and an additional -1 for all the drama your now ex will "
-                                "be causing you.");
+  EXPECT_EQ(alert->message,
+            "\n'" + line +
+                ".'\n\n-Jordan Lee😭\n\nYou let our relationship die by putting in ZERO effort. You "
+                "lost your energy bonus of 5 and an additional -1 for all the drama your now ex will "
+                "be causing you.");
   EXPECT_EQ(alert->actionTitle, "💔");
   const Matches& ex = game.allMatchesList[0];
   EXPECT_EQ(ex.relationshipState, -1);
@@ -193,10 +194,11 @@ TEST_F(FamilyWeekTest, ADivorceWithAPrenupTakesNoMoney) {
   const std::optional<PartnerLeavingAlert> alert = runFamilyAndPartnerWeek(game);
   ASSERT_TRUE(alert.has_value());
   EXPECT_EQ(alert->title, "🤬 I WANT A DIVORCE!🤬");
-  EXPECT_EQ(alert->message,
-            "\nMary-Jo Smith, I can't keep living like this with you ignoring my existence. I signed the divorce "
-            "papers today and even though we signed a prenup, I don't want your DIRTY money.\n\nYou lost your "
-            "energy bonus of 5 and an additional -2 for all the trauma a divorce will be causing you...");
+  EXPECT_EQ(
+      alert->message,
+      "\nMary-Jo Smith, I can't keep living like this with you ignoring my existence. I signed the divorce "
+      "papers today and even though we signed a prenup, I don't want your DIRTY money.\n\nYou lost your "
+      "energy bonus of 5 and an additional -2 for all the trauma a divorce will be causing you...");
   EXPECT_EQ(alert->actionTitle, "✍️");
   EXPECT_DOUBLE_EQ(state.totalCashAvailable, 10'000.0);
   EXPECT_EQ(state.signPrenup, 0);
@@ -211,11 +213,12 @@ TEST_F(FamilyWeekTest, ADivorceWithoutAPrenupTakesHalf) {
   random.ints({0});
   const std::optional<PartnerLeavingAlert> alert = runFamilyAndPartnerWeek(game);
   ASSERT_TRUE(alert.has_value());
-  EXPECT_EQ(alert->message,
-            "\nMary-Jo Smith, I can't keep living like this with you ignoring my existence. I signed the divorce "
-            "papers today and will be taking my share ($5K) of what WE built in cash!\n\nIf you do not have the "
-            "cash on hand, you will take a negative balance.\n\nYou lost your energy bonus of 5 and an additional "
-            "-2 for all the trauma a divorce will be causing you...");
+  EXPECT_EQ(
+      alert->message,
+      "\nMary-Jo Smith, I can't keep living like this with you ignoring my existence. I signed the divorce "
+      "papers today and will be taking my share ($5K) of what WE built in cash!\n\nIf you do not have the "
+      "cash on hand, you will take a negative balance.\n\nYou lost your energy bonus of 5 and an additional "
+      "-2 for all the trauma a divorce will be causing you...");
   EXPECT_DOUBLE_EQ(state.totalCashAvailable, 5'000.0);
   EXPECT_DOUBLE_EQ(t.store->doubleForKey("totalCashAvailable"), 5'000.0);
 }
@@ -248,8 +251,8 @@ TEST_F(FamilyWeekTest, TheShareAsShortCurrencyText) {
     const char* text;
   };
   for (const Case& c : {Case{0.0, "$0"}, Case{999.0, "$999"}, Case{999.4, "$999"}, Case{5'000.0, "$5K"},
-                        Case{1'250.0, "$1.2K"}, Case{2'500'000.0, "$2.5M"}, Case{3e9, "$3B"}, Case{1e12, "$1T"},
-                        Case{1e15, ""}, Case{-1.0, ""}}) {
+                        Case{1'250.0, "$1.2K"}, Case{2'500'000.0, "$2.5M"}, Case{3e9, "$3B"},
+                        Case{1e12, "$1T"}, Case{1e15, ""}, Case{-1.0, ""}}) {
     EXPECT_EQ(divorceShareText(c.share), c.text) << c.share;
   }
 }

@@ -31,8 +31,8 @@ class RandomEventsTest : public SummaryTest {
     return b;
   }
   int mainPosts = 0;
-  ObserverToken observer = t.notifications.addObserver(this, "mainNotification",
-                                                        [this](const Notification&) { ++mainPosts; });
+  ObserverToken observer =
+      t.notifications.addObserver(this, "mainNotification", [this](const Notification&) { ++mainPosts; });
 };
 
 TEST_F(RandomEventsTest, HowManyButtonsShow) {
@@ -40,8 +40,8 @@ TEST_F(RandomEventsTest, HowManyButtonsShow) {
     std::int64_t draw;
     std::size_t shown;
   };
-  for (const Case& c : {Case{0, 0}, Case{20, 0}, Case{21, 1}, Case{60, 1}, Case{61, 2}, Case{90, 2}, Case{91, 3},
-                        Case{100, 3}}) {
+  for (const Case& c : {Case{0, 0}, Case{20, 0}, Case{21, 1}, Case{60, 1}, Case{61, 2}, Case{90, 2},
+                        Case{91, 3}, Case{100, 3}}) {
     random.ints({c.draw, 0, 1, 2});
     const WeeklyEvents events = pickWeeklyEvents(game);
     std::size_t shown = 0;
@@ -102,9 +102,9 @@ TEST_F(RandomEventsTest, DonationAmountsFollowTheCash) {
     std::int64_t draw;
     double amount;
   };
-  for (const Case& c : {Case{5'000.0, 0, 500.0}, Case{5'000.0, 10, 1'500.0}, Case{100.0, 0, 50.0},
-                        Case{100.0, 10, 15.0}, Case{-300.0, 10, 150.0}, Case{250'000.0, 3, 80'000.0},
-                        Case{2e8, 0, 5e7}, Case{2e16, 0, 50.0}}) {
+  for (const Case& c :
+       {Case{5'000.0, 0, 500.0}, Case{5'000.0, 10, 1'500.0}, Case{100.0, 0, 50.0}, Case{100.0, 10, 15.0},
+        Case{-300.0, 10, 150.0}, Case{250'000.0, 3, 80'000.0}, Case{2e8, 0, 5e7}, Case{2e16, 0, 50.0}}) {
     state.totalCashAvailable = c.cash;
     random.ints({c.draw});
     EXPECT_DOUBLE_EQ(eventDonationAmount(game), c.amount) << c.cash << " " << c.draw;
@@ -155,8 +155,9 @@ TEST_F(RandomEventsTest, EnergyEventsSucceed) {
   random.ints({1, 0});
   o = handleWeeklyEvent(game, button(kImprovNightEvent));
   EXPECT_EQ(o.alertTitle, "🎭 Improv Night! 🎭");
-  EXPECT_EQ(o.alertMessage, "\nYou had an impromptu improv night with friends and played Yes, and....\n\nRULES\n" +
-                                improvGameDescriptions()[0] + "\n\nYou gained +2 experience");
+  EXPECT_EQ(o.alertMessage,
+            "\nYou had an impromptu improv night with friends and played Yes, and....\n\nRULES\n" +
+                improvGameDescriptions()[0] + "\n\nYou gained +2 experience");
   EXPECT_DOUBLE_EQ(state.experiencePoints, 2.0);
   ASSERT_EQ(game.allWeeklyExperienceList.size(), 1u);
   EXPECT_EQ(game.allWeeklyExperienceList[0].title, "Improv Night");
@@ -184,14 +185,19 @@ TEST_F(RandomEventsTest, TooLittleEnergyOrCashChangesNothing) {
        "\nYou do not have the energy to meet strangers and pretend you like them."},
       {2, false, 29, 0.0, 0.0, kNotEnoughEnergyTitle,
        "\nYou do not have enough energy available to mime silently for hours."},
-      {3, false, 14, 0.0, 0.0, kNotEnoughEnergyTitle, "\nYou do not have enough energy for a night of improv."},
+      {3, false, 14, 0.0, 0.0, kNotEnoughEnergyTitle,
+       "\nYou do not have enough energy for a night of improv."},
       {4, false, 100, 99.0, 100.0, kNotEnoughCashTitle,
        "\nYou do not have enough cash available to evaluate your energy levels."},
-      {5, true, 24, 0.0, 0.0, kNotEnoughEnergyTitle, "\nYou do not have enough energy to hear out a film pitch."},
-      {5, false, 100, 99.0, 100.0, kNotEnoughCashTitle, "\nYou do not have enough cash to make this donation."},
-      {6, false, 100, 99.0, 100.0, kNotEnoughCashTitle, "\nYou do not have enough cash to make this donation."},
+      {5, true, 24, 0.0, 0.0, kNotEnoughEnergyTitle,
+       "\nYou do not have enough energy to hear out a film pitch."},
+      {5, false, 100, 99.0, 100.0, kNotEnoughCashTitle,
+       "\nYou do not have enough cash to make this donation."},
+      {6, false, 100, 99.0, 100.0, kNotEnoughCashTitle,
+       "\nYou do not have enough cash to make this donation."},
       {7, true, 14, 0.0, 0.0, kNotEnoughEnergyTitle, "\nYou do not have enough energy to meet with a brand."},
-      {7, false, 100, 99.0, 100.0, kNotEnoughCashTitle, "\nYou do not have enough cash to give to your family."},
+      {7, false, 100, 99.0, 100.0, kNotEnoughCashTitle,
+       "\nYou do not have enough cash to give to your family."},
   };
   for (const Case& c : cases) {
     game.allManagers.clear();
@@ -220,7 +226,8 @@ TEST_F(RandomEventsTest, TheCheckupMovesTheEnergyMaximum) {
   for (const Case& c :
        {Case{0, 98, "\nYou have seen some decline in your energy levels. Your total energy decreased by -2"},
         Case{2, 100, "\nYour energy levels have neither decreased or increased."},
-        Case{4, 102, "\nYou have seen an increase in your energy levels. Your total energy increased by 2"}}) {
+        Case{4, 102,
+             "\nYou have seen an increase in your energy levels. Your total energy increased by 2"}}) {
     state.totalEnergyMax = 100;
     state.annualCheckupTotal = 0;
     state.totalCashAvailable = 1'000.0;
@@ -279,9 +286,10 @@ TEST_F(RandomEventsTest, WithEveryCompanyTakenTheDealIsPulled) {
   }
   const WeeklyEventOutcome o = handleWeeklyEvent(game, button(kEndorsementOrFamilyEvent));
   EXPECT_EQ(o.alertTitle, "My Mistake");
-  EXPECT_EQ(o.alertMessage,
-            "\nThis deal was pulled last minute after they discovered you signed an exclusivity agreement for the "
-            "industry... \n\n-Rita Vance, Talent Manager");
+  EXPECT_EQ(
+      o.alertMessage,
+      "\nThis deal was pulled last minute after they discovered you signed an exclusivity agreement for the "
+      "industry... \n\n-Rita Vance, Talent Manager");
   EXPECT_EQ(state.eventEndorsementCompanyId, -1);
   EXPECT_EQ(state.totalEnergyAvailable, 20);
 }

@@ -60,8 +60,8 @@ TEST_F(SecurityCheckTest, KindOfAttemptByDraw) {
     std::int64_t draw;
     std::int64_t kind;
   };
-  for (const Case& c : {Case{0, 0}, Case{50, 0}, Case{51, 1}, Case{75, 1}, Case{76, 2}, Case{85, 2}, Case{86, 3},
-                        Case{95, 3}, Case{96, 4}, Case{100, 4}}) {
+  for (const Case& c : {Case{0, 0}, Case{50, 0}, Case{51, 1}, Case{75, 1}, Case{76, 2}, Case{85, 2},
+                        Case{86, 3}, Case{95, 3}, Case{96, 4}, Case{100, 4}}) {
     EXPECT_EQ(securityEventKind(c.draw), c.kind) << c.draw;
   }
 }
@@ -132,8 +132,7 @@ TEST_F(SecurityCheckTest, ABreakInCostsAShareOfTheCashUpToTenThousand) {
   random.ints({50, 10, 60, 0, 40});
   random.reals({0.06});  // 12,000: capped to (10 + 40) x 100
   runSecurityCheck(game);
-  EXPECT_THAT(state.myActivityFeed,
-              ElementsAre(typesOfBreakins()[0] + " This incident cost you $5,000."));
+  EXPECT_THAT(state.myActivityFeed, ElementsAre(typesOfBreakins()[0] + " This incident cost you $5,000."));
   EXPECT_DOUBLE_EQ(state.totalCashAvailable, 195'000.0);
   EXPECT_EQ(state.securityConcernEnergyLoss, 2);
   EXPECT_DOUBLE_EQ(game.allSecurityEvents.at(0).moneyLosses, 5'000.0);
@@ -182,8 +181,8 @@ TEST_F(SecurityCheckTest, IdentityTheftAndBlackmailTakeAShareOfPositiveCash) {
     double loss;
     std::int64_t concern;
   };
-  for (const Case& c : {Case{90, 0.1, typesOfFinancialHacks(), 1'000.0, 2},
-                        Case{99, 0.15, typesOfBlackmail(), 1'500.0, 3}}) {
+  for (const Case& c :
+       {Case{90, 0.1, typesOfFinancialHacks(), 1'000.0, 2}, Case{99, 0.15, typesOfBlackmail(), 1'500.0, 3}}) {
     game.allSecurityEvents.clear();
     state.myActivityFeed.clear();
     state.securityConcernEnergyLoss = 0;
@@ -191,8 +190,8 @@ TEST_F(SecurityCheckTest, IdentityTheftAndBlackmailTakeAShareOfPositiveCash) {
     random.ints({50, 10, c.draw, 3});
     random.reals({c.share});
     runSecurityCheck(game);
-    EXPECT_THAT(state.myActivityFeed,
-                ElementsAre(c.texts[3] + " This incident cost you " + (c.loss == 1'000.0 ? "$1,000" : "$1,500") + "."));
+    EXPECT_THAT(state.myActivityFeed, ElementsAre(c.texts[3] + " This incident cost you " +
+                                                  (c.loss == 1'000.0 ? "$1,000" : "$1,500") + "."));
     EXPECT_DOUBLE_EQ(state.totalCashAvailable, 10'000.0 - c.loss);
     EXPECT_EQ(state.securityConcernEnergyLoss, c.concern);
   }

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 #include "week/SummaryTestSupport.hpp"
 
@@ -63,8 +64,8 @@ class SyndicationTest : public SummaryTest {
     return game.allFilmList.back();
   }
 
-  Syndication& addBidding(std::int64_t firstOffer, std::vector<std::string> names, std::vector<std::int64_t> offers,
-                          std::vector<std::int64_t> years) {
+  Syndication& addBidding(std::int64_t firstOffer, std::vector<std::string> names,
+                          std::vector<std::int64_t> offers, std::vector<std::int64_t> years) {
     Syndication record;
     record.filmId = 7;
     record.filmName = "Night Run";
@@ -198,7 +199,10 @@ TEST_F(SyndicationTest, ATitleWithoutTheFiguresAnOfferNeedsIsSkipped) {
          addFeature();
          game.allBoxOfficeList.clear();
        }},
-      {"series whose first week had no viewers", [this] { addSeries({0.0, 5'000.0}); }},
+      {"series whose first week had no viewers",
+       [this] {
+         addSeries({0.0, 5'000.0});
+       }},
       {"series with no viewing figures", [this] { addSeries({}); }},
   };
   for (const Case& c : cases) {
@@ -234,8 +238,9 @@ TEST_F(SyndicationTest, ContractYearsByPopularityWithGapsInTheBandBelow) {
     std::int64_t draw;
     std::int64_t years;
   };
-  for (const Case& c : {Case{10.0, 4, 1}, Case{25.5, 4, 1}, Case{30.0, 1, 2}, Case{50.5, 1, 2}, Case{65.5, 2, 3},
-                        Case{80.5, 2, 4}, Case{95.5, 2, 5}, Case{100.0, 4, 7}, Case{301.0, 4, 1}}) {
+  for (const Case& c :
+       {Case{10.0, 4, 1}, Case{25.5, 4, 1}, Case{30.0, 1, 2}, Case{50.5, 1, 2}, Case{65.5, 2, 3},
+        Case{80.5, 2, 4}, Case{95.5, 2, 5}, Case{100.0, 4, 7}, Case{301.0, 4, 1}}) {
     ScriptedRandom r;
     r.ints({c.draw});
     EXPECT_EQ(syndicationYears(c.popularity, r), c.years) << c.popularity;
@@ -413,6 +418,25 @@ TEST_F(SyndicationTest, TheDealsFirstWeekDoublesTheViewingAtMost) {
   random.reals({1.5});
   runSyndicationWeek(game);
   EXPECT_THAT(game.allRatings[0].hoursWatched, ElementsAre(200'000, 300'000));
+}
+
+TEST_F(SyndicationTest, DamagedRatesPayNothingRatherThanStoreNaN) {
+  Film& film = addFeature();
+  film.royaltyRate = std::numeric_limits<double>::infinity();
+  film.equityPercentage = std::numeric_limits<double>::infinity();
+  state.agentCommission = 0.1;
+  state.managerCommission = 0.1;
+  addBidding(kNow - 4, {"HPO Max", "Tulu"}, {1'000'000, 2'000'000}, {3, 2});
+  addRunningDeal(48, kNow - 56).payment = std::numeric_limits<double>::quiet_NaN();
+  random.reals({90.0});
+  random.ints({1});
+  runSyndicationWeek(game);
+  EXPECT_TRUE(game.allSyndication[0].didAcceptOffer);
+  EXPECT_TRUE(game.allRoyaltyPayouts.empty());
+  EXPECT_TRUE(game.allEquityPayouts.empty());
+  EXPECT_TRUE(game.allWeeklyEarnings.empty());
+  EXPECT_DOUBLE_EQ(state.workDuesPaidSAG, 0.0);
+  EXPECT_EQ(game.allSyndication[1].weeksRemaining, 47);
 }
 
 }  // namespace

@@ -81,8 +81,9 @@ TEST_F(TelevisionRenewalsTest, EverySeasonIsDecided) {
     bool renewed;
   };
   const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (const Case& c : {Case{4.005, 0, false}, Case{-2.0, 0, false}, Case{nan, 0, false}, Case{4.01, 2, true},
-                        Case{7.5, 6, true}, Case{7.5, 7, false}, Case{12.5, 11, true}, Case{400.0, 11, true}}) {
+  for (const Case& c :
+       {Case{4.005, 0, false}, Case{-2.0, 0, false}, Case{nan, 0, false}, Case{4.01, 2, true},
+        Case{7.5, 6, true}, Case{7.5, 7, false}, Case{12.5, 11, true}, Case{400.0, 11, true}}) {
     game.allAuditionList.clear();
     game.allFilmList.clear();
     state.myActivityFeed.clear();
@@ -199,9 +200,9 @@ TEST_F(TelevisionRenewalsTest, SeasonOrdinalSuffixes) {
     std::int64_t n;
     const char* suffix;
   };
-  for (const Case& c : {Case{0, ""}, Case{1, "st"}, Case{2, "nd"}, Case{3, "rd"}, Case{4, "th"}, Case{11, "th"},
-                        Case{20, "th"}, Case{21, "st"}, Case{22, "nd"}, Case{23, "rd"}, Case{24, "th"},
-                        Case{30, "th"}, Case{31, ""}, Case{-1, ""}}) {
+  for (const Case& c : {Case{0, ""}, Case{1, "st"}, Case{2, "nd"}, Case{3, "rd"}, Case{4, "th"},
+                        Case{11, "th"}, Case{20, "th"}, Case{21, "st"}, Case{22, "nd"}, Case{23, "rd"},
+                        Case{24, "th"}, Case{30, "th"}, Case{31, ""}, Case{-1, ""}}) {
     EXPECT_EQ(seasonOrdinalSuffix(c.n), c.suffix) << c.n;
   }
 }

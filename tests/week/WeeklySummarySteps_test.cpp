@@ -72,11 +72,10 @@ TEST_F(WeeklySummaryStepsTest, TheSecondHalfRunsItsStepsInOrder) {
   ConsoleCapture console;
   const WeeklySummary summary = runWeeklySummarySecondHalf(game);
 
-  const std::vector<std::string> order{"saveAllSyndication",     "totalCashAvailable",
-                                       "saveAllActingClassList", "saveAllAuditionList",
-                                       "saveAllScreenplays",     "saveAllFilmList",
-                                       "saveAllCastMembers",     "saveAllSecurityEvents",
-                                       "savedActivityFeed",      "saveAllEndorsements"};
+  const std::vector<std::string> order{
+      "saveAllSyndication", "totalCashAvailable", "saveAllActingClassList", "saveAllAuditionList",
+      "saveAllScreenplays", "saveAllFilmList",    "saveAllCastMembers",     "saveAllSecurityEvents",
+      "savedActivityFeed",  "saveAllEndorsements"};
   for (std::size_t i = 1; i < order.size(); ++i) {
     ASSERT_LT(firstWrite(order[i]), written.size()) << order[i] << " was not written";
     EXPECT_LT(firstWrite(order[i - 1]), firstWrite(order[i])) << order[i - 1] << " before " << order[i];
@@ -155,10 +154,12 @@ TEST_F(WeeklySummaryStepsTest, TheFreeEnergyQuestionIsAskedOnceInWeek31) {
   state.myName = "Sam";
   state.weekNumber = 31;
   EXPECT_TRUE(shouldOfferFreeEnergy(state));
-  EXPECT_EQ(freeEnergyMessage(state),
-            "Hey, Sam! Answer a quick question and you'll gain +250 ENERGY!\n\nHow would you describe our app so "
-            "far?");
-  EXPECT_THAT(freeEnergyAnswers(), ElementsAre("It's Awesome! 🥳", "It's Great 😁", "It's Good 🙂", "It's Okay 😬"));
+  EXPECT_EQ(
+      freeEnergyMessage(state),
+      "Hey, Sam! Answer a quick question and you'll gain +250 ENERGY!\n\nHow would you describe our app so "
+      "far?");
+  EXPECT_THAT(freeEnergyAnswers(),
+              ElementsAre("It's Awesome! 🥳", "It's Great 😁", "It's Good 🙂", "It's Okay 😬"));
 
   int posts = 0;
   ObserverToken token =
