@@ -5,8 +5,12 @@
 #include "app/LaunchScreenViewController.hpp"
 #include "career/auditions/AuditionStoryboardUi.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "week/EnergyTransparencyViewController.hpp"
+#include "week/FameTransparencyViewController.hpp"
 #include "week/HomeViewController.hpp"
+#include "week/JobBoardViewController.hpp"
 #include "week/MyActivityFeedViewController.hpp"
+#include "week/SnapshotViewController.hpp"
 #include "week/WeeklySummaryViewController.hpp"
 
 namespace lumora {
@@ -34,6 +38,29 @@ void registerGameScreens(Storyboard& storyboard) {
                              PresentationStyle::Sheet);
   }
   storyboard.registerScreen<MyActivityFeedViewController>("MyActivityFeedViewController");
+
+  storyboard.registerScreen<FameTransparencyViewController>("FameTransparencyViewController");
+  storyboard.registerScreen<EnergyTransparencyViewController>("EnergyTransparencyViewController");
+  storyboard.registerScreen<SnapshotViewController>("SnapshotViewController");
+  storyboard.registerScreen<JobBoardViewController>("JobBoardViewController");
+
+  // Keep this block last. The week's report screens open from hubs built elsewhere: each
+  // entry is wired as soon as its hub is registered above.
+  struct Entry {
+    const char* source;
+    const char* identifier;
+    const char* destination;
+  };
+  for (const Entry& entry : {
+           Entry{"MyActingViewController", "goToFameBreakdown", "FameTransparencyViewController"},
+           Entry{"FinancialViewController", "goToEnergyBreakdown", "EnergyTransparencyViewController"},
+           Entry{"MovieManagementViewController", "goToCareerSnapshot", "SnapshotViewController"},
+           Entry{"LifestyleViewController", "goToJobBoard", "JobBoardViewController"},
+       }) {
+    if (storyboard.hasScreen(entry.source))
+      storyboard.registerSegue(entry.source, entry.identifier, entry.destination, SegueKind::Modal,
+                               PresentationStyle::Sheet);
+  }
 }
 
 }  // namespace lumora

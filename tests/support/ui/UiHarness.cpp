@@ -6,7 +6,7 @@
 
 namespace lumora::testing {
 
-UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens)
+UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens, bool /*withGame*/)
     : store_(KeyValueStore::openInMemory()),
       services_(std::make_unique<Services>(*store_)),
       game_(std::make_unique<Game>(*store_, notifications_, random_, clock_)) {
@@ -40,7 +40,8 @@ ViewController* UiHarness::show(const std::string& className) {
 QWidget* UiHarness::find(const std::string& outlet) const {
   ViewController* screen = top();
   QWidget* widget = screen ? findOutlet(*screen, outlet) : nullptr;
-  if (!widget) ADD_FAILURE() << "no outlet " << outlet << " on " << (screen ? screen->className() : "(no screen)");
+  if (!widget)
+    ADD_FAILURE() << "no outlet " << outlet << " on " << (screen ? screen->className() : "(no screen)");
   return widget;
 }
 
@@ -49,17 +50,27 @@ std::string UiHarness::text(const std::string& outlet) const {
   return widget ? outletText(widget) : std::string();
 }
 
-void UiHarness::tap(const std::string& outlet) { check("tap " + outlet, driver_->tap(outlet)); }
+void UiHarness::tap(const std::string& outlet) {
+  check("tap " + outlet, driver_->tap(outlet));
+}
 void UiHarness::tapRow(const std::string& outlet, int row, int section) {
   check("tap-row " + outlet, driver_->tapRow(outlet, row, section));
 }
 void UiHarness::type(const std::string& outlet, const std::string& text) {
   check("type " + outlet, driver_->type(outlet, text));
 }
-void UiHarness::select(const std::string& outlet, int index) { check("select " + outlet, driver_->select(outlet, index)); }
-void UiHarness::swipe(SwipeGestureRecognizer::Direction direction) { check("swipe", driver_->swipe(direction)); }
-void UiHarness::answer(const std::string& actionTitle) { check("answer " + actionTitle, driver_->answer(actionTitle)); }
-void UiHarness::dismiss() { check("dismiss", driver_->dismiss()); }
+void UiHarness::select(const std::string& outlet, int index) {
+  check("select " + outlet, driver_->select(outlet, index));
+}
+void UiHarness::swipe(SwipeGestureRecognizer::Direction direction) {
+  check("swipe", driver_->swipe(direction));
+}
+void UiHarness::answer(const std::string& actionTitle) {
+  check("answer " + actionTitle, driver_->answer(actionTitle));
+}
+void UiHarness::dismiss() {
+  check("dismiss", driver_->dismiss());
+}
 
 void UiHarness::advance(double seconds) {
   clock_.advance(seconds);
