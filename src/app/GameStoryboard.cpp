@@ -8,8 +8,12 @@
 #include "career/auditions/AuditionStoryboardUi.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "state/Game.hpp"
+#include "week/EnergyTransparencyViewController.hpp"
+#include "week/FameTransparencyViewController.hpp"
 #include "week/HomeViewController.hpp"
+#include "week/JobBoardViewController.hpp"
 #include "week/MyActivityFeedViewController.hpp"
+#include "week/SnapshotViewController.hpp"
 #include "week/WeeklySummaryViewController.hpp"
 
 namespace lumora {
@@ -37,7 +41,6 @@ void registerStartScreens(Storyboard& sb) {
       {"goToImbd", "ImbdViewController"},
       {"goToShowreel", "ShowreelViewController"},
       {"goToRottenBananas", "RottenBananaViewController"},
-      {"goToSnapshot", "SnapshotViewController"},
       {"goToScreenplayPortfolio", "ScreenplayPortfolioViewController"},
   };
   for (const auto& [identifier, destination] : segues)
@@ -69,12 +72,35 @@ void registerGameScreens(Storyboard& storyboard) {
   }
   storyboard.registerScreen<MyActivityFeedViewController>("MyActivityFeedViewController");
 
+  storyboard.registerScreen<FameTransparencyViewController>("FameTransparencyViewController");
+  storyboard.registerScreen<EnergyTransparencyViewController>("EnergyTransparencyViewController");
+  storyboard.registerScreen<SnapshotViewController>("SnapshotViewController");
+  storyboard.registerScreen<JobBoardViewController>("JobBoardViewController");
+
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
   storyboard.setInitialScreen("HomeViewController");
   storyboard.setInitialTabs({{"HomeViewController", "Home", "🏠"},
                              {"MovieManagementViewController", "Career", "🎬"},
                              {"SettingsViewController", "Settings", "⚙️"}});
+
+  // Keep this block last. The week's report screens open from hubs built elsewhere: each
+  // entry is wired as soon as its hub is registered above.
+  struct Entry {
+    const char* source;
+    const char* identifier;
+    const char* destination;
+  };
+  for (const Entry& entry : {
+           Entry{"MyActingViewController", "goToFameBreakdown", "FameTransparencyViewController"},
+           Entry{"FinancialViewController", "goToEnergyBreakdown", "EnergyTransparencyViewController"},
+           Entry{"MovieManagementViewController", "goToCareerSnapshot", "SnapshotViewController"},
+           Entry{"LifestyleViewController", "goToJobBoard", "JobBoardViewController"},
+       }) {
+    if (storyboard.hasScreen(entry.source))
+      storyboard.registerSegue(entry.source, entry.identifier, entry.destination, SegueKind::Modal,
+                               PresentationStyle::Sheet);
+  }
 }
 
 std::size_t initialTabIndex(const Game& game, const std::vector<TabItem>& tabs) {

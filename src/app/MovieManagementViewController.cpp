@@ -171,7 +171,7 @@ void MovieManagementViewController::loadView() {
   imbdButton->onTap([this] { performSegue("goToImbd"); });
   showreelButton->onTap([this] { performSegue("goToShowreel"); });
   rottenBananasButton->onTap([this] { performSegue("goToRottenBananas"); });
-  snapshotButton->onTap([this] { performSegue("goToSnapshot"); });
+  snapshotButton->onTap([this] { performSegue("goToCareerSnapshot"); });
 }
 
 void MovieManagementViewController::viewDidLoad() {

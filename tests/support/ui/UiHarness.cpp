@@ -6,7 +6,7 @@
 
 namespace lumora::testing {
 
-UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens)
+UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens, bool /*withGame*/)
     : services_(std::make_unique<Services>(*test_.store)) {
   services_->urls.setLaunchesForReal(false);
   services_->photos.setUsesFileDialog(false);
@@ -52,7 +52,8 @@ ViewController* UiHarness::showTabs(const std::string& selectedTitle) {
 QWidget* UiHarness::find(const std::string& outlet) const {
   ViewController* screen = top();
   QWidget* widget = screen ? findOutlet(*screen, outlet) : nullptr;
-  if (!widget) ADD_FAILURE() << "no outlet " << outlet << " on " << (screen ? screen->className() : "(no screen)");
+  if (!widget)
+    ADD_FAILURE() << "no outlet " << outlet << " on " << (screen ? screen->className() : "(no screen)");
   return widget;
 }
 
@@ -61,18 +62,30 @@ std::string UiHarness::text(const std::string& outlet) const {
   return widget ? outletText(widget) : std::string();
 }
 
-void UiHarness::tap(const std::string& outlet) { check("tap " + outlet, driver_->tap(outlet)); }
+void UiHarness::tap(const std::string& outlet) {
+  check("tap " + outlet, driver_->tap(outlet));
+}
 void UiHarness::tapRow(const std::string& outlet, int row, int section) {
   check("tap-row " + outlet, driver_->tapRow(outlet, row, section));
 }
 void UiHarness::type(const std::string& outlet, const std::string& text) {
   check("type " + outlet, driver_->type(outlet, text));
 }
-void UiHarness::select(const std::string& outlet, int index) { check("select " + outlet, driver_->select(outlet, index)); }
-void UiHarness::swipe(SwipeGestureRecognizer::Direction direction) { check("swipe", driver_->swipe(direction)); }
-void UiHarness::answer(const std::string& actionTitle) { check("answer " + actionTitle, driver_->answer(actionTitle)); }
-void UiHarness::selectTab(const std::string& title) { check("tab " + title, driver_->selectTab(title)); }
-void UiHarness::dismiss() { check("dismiss", driver_->dismiss()); }
+void UiHarness::select(const std::string& outlet, int index) {
+  check("select " + outlet, driver_->select(outlet, index));
+}
+void UiHarness::swipe(SwipeGestureRecognizer::Direction direction) {
+  check("swipe", driver_->swipe(direction));
+}
+void UiHarness::answer(const std::string& actionTitle) {
+  check("answer " + actionTitle, driver_->answer(actionTitle));
+}
+void UiHarness::selectTab(const std::string& title) {
+  check("tab " + title, driver_->selectTab(title));
+}
+void UiHarness::dismiss() {
+  check("dismiss", driver_->dismiss());
+}
 
 void UiHarness::advance(double seconds) {
   test_.clock.advance(seconds);

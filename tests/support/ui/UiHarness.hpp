@@ -27,7 +27,10 @@ namespace lumora::testing {
 class UiHarness {
  public:
   // `registerScreens` fills the storyboard (tests register their own screens, or the game's).
-  explicit UiHarness(const std::function<void(Storyboard&)>& registerScreens = {});
+  // The screens get a game context built on the harness's store, random source and clock
+  // (first-launch state; the default stars draw their ratings first). The second argument
+  // is kept for older call sites: every harness has a game.
+  explicit UiHarness(const std::function<void(Storyboard&)>& registerScreens = {}, bool withGame = true);
   ~UiHarness();
 
   Storyboard& storyboard() { return storyboard_; }
