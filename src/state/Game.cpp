@@ -1,0 +1,305 @@
+#include "state/Game.hpp"
+
+#include <algorithm>
+#include <exception>
+
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/KeyedArchive.hpp"
+#include "state/DefaultBankableStars.hpp"
+#include "state/DoubleDescription.hpp"
+#include "state/RecordCodec.hpp"
+
+namespace lumora {
+
+Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSource& random_, Clock& clock_)
+    : store(store_), notifications(notifications_), random(random_), clock(clock_) {
+  const std::vector<ScalarKey>& keys = scalarKeys();
+  scalarSlots_.reserve(keys.size());
+#define LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack) \
+  scalarIndex_.emplace(&state.name, scalarSlots_.size());      \
+  scalarSlots_.push_back(ScalarSlot{&keys[scalarSlots_.size()], &state.name});
+#define LUMORA_SCALAR_KEYED_SLOT_(kind, name, key, firstLaunch, readBack) \
+  LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack)
+  LUMORA_GAME_STATE_KEYS(LUMORA_SCALAR_SLOT_, LUMORA_SCALAR_KEYED_SLOT_)
+#undef LUMORA_SCALAR_SLOT_
+#undef LUMORA_SCALAR_KEYED_SLOT_
+
+  listSlots_.reserve(listCount);
+#define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                             \
+  listSlots_.push_back(ListSlot{key, hasLoader, false, [this] { return encodeRecordList(list); }, \
+                                [this](const PlistData& bytes, std::string& error) {              \
+                                  auto decoded = decodeRecordList<Type>(bytes, &error);           \
+                                  if (!decoded) return false;                                     \
+                                  list = std::move(*decoded);                                     \
+                                  return true;                                                    \
+                                }});
+  LUMORA_RECORD_LISTS(LUMORA_LIST_SLOT_)
+#undef LUMORA_LIST_SLOT_
+
+  // The stars' first-launch value is drawn now, so a test's scripted draws are never consumed
+  // later in the middle of a rule.
+  listOfBankableStars = defaultBankableStars(random);
+
+  store.setBeforeCommit([this] { flushPendingLists(); });
+}
+
+Game::~Game() {
+  try {
+    flushPendingLists();
+  } catch (const std::exception& e) {
+    consolePrint(e.what());
+  }
+  store.setBeforeCommit(nullptr);
+}
+
+// ---- scalars ----------------------------------------------------------------------------------
+
+const Game::ScalarSlot& Game::scalarSlot(const void* address) const {
+  auto found = scalarIndex_.find(address);
+  if (found == scalarIndex_.end()) {
+    throw std::logic_error("Game: this GameState member has no key; it lives in memory only");
+  }
+  return scalarSlots_[found->second];
+}
+
+static PlistArray textArray(const std::vector<std::string>& texts) {
+  return PlistArray(texts.begin(), texts.end());
+}
+
+void Game::writeScalar(const ScalarSlot& slot) {
+  const std::string key = slot.key->key;
+  switch (slot.key->kind) {
+    case ScalarKind::Integer:
+      store.setInteger(*static_cast<const scalar_kinds::Integer*>(slot.address), key);
+      break;
+    case ScalarKind::Real:
+      store.setDouble(*static_cast<const scalar_kinds::Real*>(slot.address), key);
+      break;
+    case ScalarKind::Boolean:
+      store.setBool(*static_cast<const scalar_kinds::Boolean*>(slot.address), key);
+      break;
+    case ScalarKind::Text:
+      store.setString(*static_cast<const scalar_kinds::Text*>(slot.address), key);
+      break;
+    case ScalarKind::TextList:
+      store.setObject(textArray(*static_cast<const scalar_kinds::TextList*>(slot.address)), key);
+      break;
+    case ScalarKind::IntegerList: {
+      const auto& values = *static_cast<const scalar_kinds::IntegerList*>(slot.address);
+      store.setObject(PlistArray(values.begin(), values.end()), key);
+      break;
+    }
+    case ScalarKind::IntegerTextDictionary:
+      store.setData(archiveIntegerTextDictionary(
+                        *static_cast<const scalar_kinds::IntegerTextDictionary*>(slot.address)),
+                    key);
+      break;
+  }
+  noteWrite(key);
+}
+
+namespace {
+
+// The kinds a stored scalar may be read back as: numbers convert among themselves as the
+// defaults store does; anything else is a value of another kind.
+bool readInteger(const PlistValue& value, std::int64_t& out) {
+  if (const bool* b = value.asBool()) {
+    out = *b ? 1 : 0;
+    return true;
+  }
+  return record_codec::fromPlist(value, out);
+}
+
+bool readReal(const PlistValue& value, double& out) {
+  if (const bool* b = value.asBool()) {
+    out = *b ? 1.0 : 0.0;
+    return true;
+  }
+  return record_codec::fromPlist(value, out);
+}
+
+bool readBoolean(const PlistValue& value, bool& out) {
+  if (const std::int64_t* i = value.asInteger()) {
+    out = *i != 0;
+    return true;
+  }
+  return record_codec::fromPlist(value, out);
+}
+
+}  // namespace
+
+bool Game::loadScalar(const ScalarSlot& slot) {
+  const std::string key = slot.key->key;
+  std::optional<PlistValue> value = store.valueForKey(key);
+  if (!value) return false;
+  bool ok = false;
+  void* address = slot.address;
+  switch (slot.key->kind) {
+    case ScalarKind::Integer:
+      ok = readInteger(*value, *static_cast<scalar_kinds::Integer*>(address));
+      break;
+    case ScalarKind::Real:
+      ok = readReal(*value, *static_cast<scalar_kinds::Real*>(address));
+      break;
+    case ScalarKind::Boolean:
+      ok = readBoolean(*value, *static_cast<scalar_kinds::Boolean*>(address));
+      break;
+    case ScalarKind::Text:
+      ok = record_codec::fromPlist(*value, *static_cast<scalar_kinds::Text*>(address));
+      break;
+    case ScalarKind::TextList:
+      ok = record_codec::fromPlist(*value, *static_cast<scalar_kinds::TextList*>(address));
+      break;
+    case ScalarKind::IntegerList:
+      ok = record_codec::fromPlist(*value, *static_cast<scalar_kinds::IntegerList*>(address));
+      break;
+    case ScalarKind::IntegerTextDictionary:
+      if (const PlistData* data = value->asData()) {
+        if (auto dictionary = unarchiveIntegerTextDictionary(*data)) {
+          *static_cast<scalar_kinds::IntegerTextDictionary*>(address) = std::move(*dictionary);
+          ok = true;
+        }
+      }
+      break;
+  }
+  if (!ok) setAsideUnreadable(key, "a value of another kind");
+  return ok;
+}
+
+void Game::loadPlayerState() {
+  for (const ScalarSlot& slot : scalarSlots_) {
+    if (slot.key->readBack == ReadBack::AtLaunch) loadScalar(slot);
+  }
+}
+
+// ---- record lists -------------------------------------------------------------------------
+
+void Game::saveList(std::size_t index, const void* list, const void* expected, const char* typeName) {
+  if (list != expected) {
+    throw std::logic_error(std::string("Game::save takes the game's own list of ") + typeName +
+                           ", not a copy");
+  }
+  ListSlot& slot = listSlots_[index];
+  noteWrite(slot.key);
+  if (store.inAction()) {
+    slot.pending = true;
+  } else {
+    writeList(slot);
+  }
+}
+
+void Game::writeList(ListSlot& slot) {
+  slot.pending = false;
+  // On failure the stored value stays as it was; the in-memory change stays too.
+  PlistData bytes;
+  try {
+    bytes = slot.encode();
+  } catch (const std::exception& e) {
+    consolePrint(e.what());
+    return;
+  }
+  if (bytes.empty()) {  // a property list is never empty
+    consolePrint(std::string("The list \"") + slot.key + "\" could not be encoded.");
+    return;
+  }
+  store.setData(bytes, slot.key);
+  store.synchronize();
+}
+
+void Game::flushPendingLists() {
+  for (ListSlot& slot : listSlots_) {
+    if (slot.pending) writeList(slot);
+  }
+}
+
+bool Game::hasPendingLists() const {
+  return std::any_of(listSlots_.begin(), listSlots_.end(), [](const ListSlot& s) { return s.pending; });
+}
+
+void Game::loadList(std::size_t index) {
+  ListSlot& slot = listSlots_[index];
+  if (slot.pending) writeList(slot);
+  std::optional<PlistValue> value = store.valueForKey(slot.key);
+  if (!value) return;
+  const PlistData* bytes = value->asData();
+  if (!bytes) {
+    setAsideUnreadable(slot.key, "not data");
+    return;
+  }
+  std::string error;
+  if (!slot.decode(*bytes, error)) setAsideUnreadable(slot.key, error);
+}
+
+void Game::loadRecordLists() {
+  if (std::optional<PlistValue> feed = store.valueForKey("myActivityFeed")) {
+    std::vector<std::string> lines;
+    if (record_codec::fromPlist(*feed, lines)) state.myActivityFeed = std::move(lines);
+  }
+  load(&GameState::tutorialPulse);
+  load(&GameState::imbdQuotes);
+  for (std::size_t index = 0; index < listSlots_.size(); ++index) {
+    if (!listSlots_[index].hasLoader) continue;
+    loadList(index);
+    if (index == allBoxOfficeListIndex) ensureBasicNeedsLineItem();
+  }
+}
+
+void Game::ensureBasicNeedsLineItem() {
+  bool present =
+      std::any_of(allWeeklyLineItems.begin(), allWeeklyLineItems.end(),
+                  [](const WeeklyLineItem& line) { return line.typeOfExpense == kBasicNeedsExpense; });
+  if (present) return;
+  allWeeklyLineItems.push_back(basicNeedsLineItem(state.yearNumber));
+  save(allWeeklyLineItems);
+}
+
+void Game::clampAuditionListValues() {
+  constexpr double kBudgetLimit = 25'000'000'000.0;
+  constexpr double kHypeLimit = 150.0;
+  constexpr double kPerformanceLimit = 175.0;
+  bool anyOutOfRange = std::any_of(allAuditionList.begin(), allAuditionList.end(), [&](const Audition& a) {
+    return a.budget > kBudgetLimit || a.hypeRating > kHypeLimit || a.performanceRating > kPerformanceLimit;
+  });
+  if (!anyOutOfRange) return;
+  consolePrint("Removal Check");
+  for (Audition& audition : allAuditionList) {
+    auto mended = [&] {
+      consolePrint("Check");
+      consolePrint(audition.title + " -- " + doubleDescription(audition.budget) + " -- " +
+                   doubleDescription(audition.hypeRating));
+    };
+    if (audition.budget > kBudgetLimit) {
+      audition.budget = 5'000'000'000.0;
+      mended();
+    }
+    if (audition.hypeRating > kHypeLimit) {
+      audition.hypeRating = 130.0;
+      mended();
+    }
+    if (audition.performanceRating > kPerformanceLimit) {
+      audition.performanceRating = kPerformanceLimit;
+      mended();
+    }
+  }
+  save(allAuditionList);
+}
+
+// ---- shared ---------------------------------------------------------------------------------
+
+void Game::setAsideUnreadable(const std::string& key, const std::string& reason) {
+  std::optional<PlistData> bytes = store.rawBytesForKey(key);
+  if (!bytes) return;
+  // A value that failed on an earlier launch is already aside; keep one copy of it.
+  std::vector<SetAsideValue> aside = store.setAsideValues();
+  bool alreadyAside = std::any_of(aside.begin(), aside.end(),
+                                  [&](const SetAsideValue& v) { return v.key == key && v.bytes == *bytes; });
+  if (!alreadyAside) store.setAside(key, *bytes, reason);
+  consolePrint("Could not read the saved \"" + key + "\" (" + reason +
+               "); a copy was kept aside and the game goes on without it.");
+}
+
+void Game::noteWrite(std::string_view key) {
+  if (writeObserver_) writeObserver_(key);
+}
+
+}  // namespace lumora

@@ -1,0 +1,244 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/foundation/Clock.hpp"
+#include "platform/foundation/KeyValueStore.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/foundation/RandomSource.hpp"
+#include "state/GameState.hpp"
+#include "state/LifeRecords.hpp"
+#include "state/MoneyRecords.hpp"
+#include "state/TitleRecords.hpp"
+
+// The game's one context: the scalar state, every record list, the selection variables and the
+// services (store, notifications, random, clock). The app makes one; each test makes its own
+// (tests/support/core/TestGame.hpp).
+//
+// Reading: plain member access, `game.state.totalCashAvailable`, `game.allFilmList[i]`.
+//
+// Writing a scalar (the key is written at once, with the setter of its kind):
+//   game.set(&GameState::totalCashAvailable, 250000.0);          // assign and write
+//   game.state.totalFans += gained;                               // change in memory ...
+//   game.save(&GameState::totalFans);                             // ... then write it
+//   game.save(&GameState::weekNumber, &GameState::yearNumber);    // several, in this order
+// A member without a key (fansGainedThisWeek ...) is refused with std::logic_error. A change
+// that the game keeps in memory only is simply not saved.
+//
+// Writing a list (always the game's own list; a copy is refused with std::logic_error):
+//   game.allAuditionList.push_back(audition);
+//   game.save(game.allAuditionList);
+// Inside a store action (KeyValueStore::beginAction/endAction, one per player action) a saved
+// list is only marked; it is encoded once, just before the action commits, however often it was
+// saved, as the list stands then. Outside an action it is encoded, written and synchronised at
+// once. Code that reads a list's stored bytes directly must call flushPendingLists() first
+// (Game's own readers do). Game owns the store's before-commit hook for this.
+//
+// Loading: loadPlayerState() once at launch (the home screen), loadRecordLists() and then
+// clampAuditionListValues() when the career hub's view loads. A stored value that cannot be read
+// is kept aside in the store (KeyValueStore::setAsideValues) with one console line, and the game
+// goes on with the value it had.
+
+namespace lumora {
+
+// The record lists in the order the career hub loads them; the last one has no loader.
+// L(record type, list member, store key, has loader)
+#define LUMORA_RECORD_LISTS(L)                                                          \
+  L(Audition, allAuditionList, "saveAllAuditionList", true)                             \
+  L(Film, allFilmList, "saveAllFilmList", true)                                         \
+  L(ActingClass, allActingClassList, "saveAllActingClassList", true)                    \
+  L(WeeklyLineItem, allWeeklyLineItems, "saveAllWeeklyLineItems", true)                 \
+  L(WeeklyEarnings, allWeeklyEarnings, "saveAllWeeklyEarnings", true)                   \
+  L(TalentAgent, allTalentAgents, "saveAllTalentAgents", true)                          \
+  L(BoxOffice, allBoxOfficeList, "saveAllBoxOfficeList", true)                          \
+  L(Chirp, allChirpList, "saveAllChirpList", true)                                      \
+  L(Syndication, allSyndication, "saveAllSyndication", true)                            \
+  L(Ratings, allRatings, "saveAllRatings", true)                                        \
+  L(Transportation, allTransportationOwnedList, "saveAllTransportationOwnedList", true) \
+  L(Property, allPropertyList, "saveAllPropertyList", true)                             \
+  L(Manager, allManagers, "saveAllManagers", true)                                      \
+  L(EquityPayout, allEquityPayouts, "saveAllEquityPayouts", true)                       \
+  L(Award, allMovieAwards, "saveAllMovieAwards", true)                                  \
+  L(SecurityEvent, allSecurityEvents, "saveAllSecurityEvents", true)                    \
+  L(Endorsement, allEndorsements, "saveAllEndorsements", true)                          \
+  L(RoyaltyPayout, allRoyaltyPayouts, "saveAllRoyaltyPayouts", true)                    \
+  L(Screenplay, allScreenplays, "saveAllScreenplays", true)                             \
+  L(Budget, allBudgets, "saveAllBudgets", true)                                         \
+  L(CastMember, allCastMembers, "saveAllCastMembers", true)                             \
+  L(Bankable, listOfBankableStars, "saveListOfBankableStars", true)                     \
+  L(StudioLocation, allStudioLocations, "saveAllStudioLocations", true)                 \
+  L(ContentSale, allContentSales, "saveAllContentSales", true)                          \
+  L(Matches, allMatchesList, "saveAllMatchesList", true)                                \
+  L(Child, allChildList, "saveAllChildList", true)                                      \
+  L(Legacy, allLegacyList, "saveAllLegacyList", true)                                   \
+  L(Experience, allWeeklyExperienceList, "saveAllWeeklyExperienceList", false)
+
+// In-memory selection variables that one screen sets before a segue and the next one reads.
+// Never stored, not reset by a restart; 0 when the program starts. Subsystems add theirs here.
+struct Selection {
+  std::int64_t selectedFilmId = 0;
+  std::int64_t showSelectedFilmAwardsOnly = 0;  // used as a flag
+  std::int64_t selectedStudioFilmId = 0;
+  std::int64_t selectedAuditionId = 0;
+  std::int64_t selectedAuditionIndex = 0;
+  std::int64_t promotionFilmId = 0;
+  std::int64_t selectedCastingCategory = 0;
+  std::int64_t selectedChildIndex = 0;
+  std::int64_t selectedTalentAgentId = 0;
+  std::int64_t selectedManagerId = 0;
+  std::int64_t selectedEndorsementId = 0;
+  std::int64_t selectedScreenplayId = 0;
+  std::int64_t selectedMatchRow = 0;
+  std::int64_t selectedLifestyleCategory = 0;
+};
+
+class Game {
+ public:
+  Game(KeyValueStore& store, NotificationCenter& notifications, RandomSource& random, Clock& clock);
+  ~Game();
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  KeyValueStore& store;
+  NotificationCenter& notifications;
+  RandomSource& random;
+  Clock& clock;
+
+  GameState state;
+  Selection selection;
+
+#define LUMORA_GAME_LIST_MEMBER_(Type, list, key, hasLoader) std::vector<Type> list;
+  LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_MEMBER_)
+#undef LUMORA_GAME_LIST_MEMBER_
+
+  // ---- scalars ------------------------------------------------------------------------------
+
+  // Assigns a keyed scalar and writes its key at once.
+  template <class T>
+  void set(T GameState::*field, std::type_identity_t<T> value) {
+    const ScalarSlot& slot = scalarSlot(&(state.*field));
+    state.*field = std::move(value);
+    writeScalar(slot);
+  }
+
+  // Writes the current values of keyed scalars, in argument order.
+  template <class... T>
+  void save(T GameState::*... fields) {
+    (writeScalar(scalarSlot(&(state.*fields))), ...);
+  }
+
+  // Reads one keyed scalar back from the store. Returns false (and keeps the value in memory)
+  // when nothing is stored or the stored value is of another kind; the latter is set aside.
+  template <class T>
+  bool load(T GameState::*field) {
+    return loadScalar(scalarSlot(&(state.*field)));
+  }
+
+  // Brings every key read back at launch into memory, in table order (the home screen, once).
+  void loadPlayerState();
+
+  // ---- record lists -----------------------------------------------------------------------
+
+  template <class R>
+  void save(const std::vector<R>& list);
+
+  // Replaces one list from the store (no value: kept; undecodable: kept, set aside, one line).
+  template <class R>
+  void loadList();
+
+  template <class R>
+  static const char* listKey();
+
+  // The career hub's load sequence: "myActivityFeed", "tutorialPulse", the quotes, then every
+  // list with a loader in table order, with ensureBasicNeedsLineItem after the box-office list.
+  // The hub runs clampAuditionListValues itself, after its own set-up.
+  void loadRecordLists();
+
+  // Adds (and saves) the "Basic Needs" line unless a line with typeOfExpense -1 exists.
+  void ensureBasicNeedsLineItem();
+
+  // Mends out-of-range auditions (budget, hype, performance), printing what it mends.
+  void clampAuditionListValues();
+
+  // Encodes and writes every list saved during the running action. Runs by itself just before
+  // the action commits.
+  void flushPendingLists();
+  bool hasPendingLists() const;
+
+  // Calls `observer` with every key Game writes, in the order written (a list's key when it is
+  // saved). For tests that check the order the rules write in.
+  void observeWrites(std::function<void(std::string_view key)> observer) {
+    writeObserver_ = std::move(observer);
+  }
+
+ private:
+  struct ScalarSlot {
+    const ScalarKey* key;
+    void* address;
+  };
+  struct ListSlot {
+    const char* key;
+    bool hasLoader;
+    bool pending = false;
+    std::function<PlistData()> encode;
+    std::function<bool(const PlistData&, std::string&)> decode;
+  };
+  enum ListIndex : std::size_t {
+#define LUMORA_GAME_LIST_INDEX_(Type, list, key, hasLoader) list##Index,
+    LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_INDEX_)
+#undef LUMORA_GAME_LIST_INDEX_
+        listCount
+  };
+  template <class R>
+  struct ListOf;
+
+  const ScalarSlot& scalarSlot(const void* address) const;
+  void writeScalar(const ScalarSlot& slot);
+  bool loadScalar(const ScalarSlot& slot);
+  void saveList(std::size_t index, const void* list, const void* expected, const char* typeName);
+  void writeList(ListSlot& slot);
+  void loadList(std::size_t index);
+  void setAsideUnreadable(const std::string& key, const std::string& reason);
+  void noteWrite(std::string_view key);
+
+  std::vector<ScalarSlot> scalarSlots_;                       // table order
+  std::unordered_map<const void*, std::size_t> scalarIndex_;  // member address -> slot
+  std::vector<ListSlot> listSlots_;
+  std::function<void(std::string_view)> writeObserver_;
+};
+
+// Maps a record type to its list member and slot.
+#define LUMORA_GAME_LIST_OF_(Type, list, key, hasLoader)           \
+  template <>                                                      \
+  struct Game::ListOf<Type> {                                      \
+    static constexpr std::size_t index = Game::list##Index;        \
+    static constexpr const char* storeKey = key;                   \
+    static std::vector<Type>& of(Game& game) { return game.list; } \
+  };
+LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_OF_)
+#undef LUMORA_GAME_LIST_OF_
+
+template <class R>
+void Game::save(const std::vector<R>& list) {
+  saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName);
+}
+
+template <class R>
+void Game::loadList() {
+  loadList(ListOf<R>::index);
+}
+
+template <class R>
+const char* Game::listKey() {
+  return ListOf<R>::storeKey;
+}
+
+}  // namespace lumora

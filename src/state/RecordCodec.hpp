@@ -1,0 +1,105 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/PlistValue.hpp"
+#include "state/Record.hpp"
+
+// The stored form of a record list: one binary property list whose root is an array with
+// one dictionary per record, one entry per field under the field's name. Every field is
+// required on reading; keys a record does not know are ignored.
+
+namespace lumora {
+
+namespace record_codec {
+PlistValue toPlist(std::int64_t value);
+PlistValue toPlist(double value);
+PlistValue toPlist(bool value);
+PlistValue toPlist(const std::string& value);
+PlistValue toPlist(const std::vector<std::int64_t>& value);
+PlistValue toPlist(const std::vector<double>& value);
+PlistValue toPlist(const std::vector<std::string>& value);
+PlistValue toPlist(const PlistDate& value);
+
+// False when the value is not of the field's kind. An integer field takes an integer (or a
+// real holding an exact 64-bit integer); a real field takes a real or an integer.
+bool fromPlist(const PlistValue& value, std::int64_t& out);
+bool fromPlist(const PlistValue& value, double& out);
+bool fromPlist(const PlistValue& value, bool& out);
+bool fromPlist(const PlistValue& value, std::string& out);
+bool fromPlist(const PlistValue& value, std::vector<std::int64_t>& out);
+bool fromPlist(const PlistValue& value, std::vector<double>& out);
+bool fromPlist(const PlistValue& value, std::vector<std::string>& out);
+bool fromPlist(const PlistValue& value, PlistDate& out);
+}  // namespace record_codec
+
+template <class R>
+PlistDictionary encodeRecord(const R& record) {
+  PlistDictionary dictionary;
+  R::visitFields([&](const char* name, auto member) {
+    dictionary.emplace_hint(dictionary.end(), name, record_codec::toPlist(record.*member));
+  });
+  return dictionary;
+}
+
+// Fills `out` from a record's dictionary; on failure says why in `error`.
+template <class R>
+bool decodeRecord(const PlistDictionary& dictionary, R& out, std::string& error) {
+  bool ok = true;
+  R::visitFields([&](const char* name, auto member) {
+    if (!ok) return;
+    auto found = dictionary.find(name);
+    if (found == dictionary.end()) {
+      error = std::string("a record lacks \"") + name + "\"";
+      ok = false;
+    } else if (!record_codec::fromPlist(found->second, out.*member)) {
+      error = std::string("\"") + name + "\" holds a value of the wrong kind";
+      ok = false;
+    }
+  });
+  return ok;
+}
+
+template <class R>
+PlistValue encodeRecordListValue(const std::vector<R>& list) {
+  PlistArray array;
+  array.reserve(list.size());
+  for (const R& record : list) array.emplace_back(encodeRecord(record));
+  return PlistValue(std::move(array));
+}
+
+// The whole list as binary property-list bytes.
+template <class R>
+PlistData encodeRecordList(const std::vector<R>& list) {
+  return encodeBinaryPlist(encodeRecordListValue(list));
+}
+
+// The list from its stored bytes; nullopt (and the reason in `error`) when the bytes are not a
+// property list, the root is not an array of dictionaries, or any record lacks a field or holds
+// a value of the wrong kind. One bad record fails the whole list.
+template <class R>
+std::optional<std::vector<R>> decodeRecordList(const PlistData& bytes, std::string* error = nullptr) {
+  std::string why;
+  auto fail = [&](std::string reason) -> std::optional<std::vector<R>> {
+    if (error) *error = std::move(reason);
+    return std::nullopt;
+  };
+  std::optional<PlistValue> root = decodeBinaryPlist(bytes);
+  if (!root) return fail("not a binary property list");
+  const PlistArray* array = root->asArray();
+  if (!array) return fail("the root is not an array");
+  std::vector<R> list;
+  list.reserve(array->size());
+  for (const PlistValue& element : *array) {
+    const PlistDictionary* dictionary = element.asDictionary();
+    if (!dictionary) return fail("an entry is not a dictionary");
+    R record{};
+    if (!decodeRecord(*dictionary, record, why)) return fail(std::move(why));
+    list.push_back(std::move(record));
+  }
+  return list;
+}
+
+}  // namespace lumora

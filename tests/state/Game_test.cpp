@@ -1,0 +1,235 @@
+#include "state/Game.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/KeyedArchive.hpp"
+#include "state/RecordCodec.hpp"
+#include "support/core/RecordSamples.hpp"
+#include "support/core/TestGame.hpp"
+
+namespace lumora {
+namespace {
+
+using testing::sampleRecord;
+using testing::TestGame;
+using S = GameState;
+
+std::vector<Audition> storedAuditions(const KeyValueStore& store) {
+  auto bytes = store.dataForKey("saveAllAuditionList");
+  if (!bytes) return {};
+  return decodeRecordList<Audition>(*bytes).value();
+}
+
+TEST(RecordLists, FirstLaunchHoldsOnlyTheStarsAndTheBasicNeedsLine) {
+  TestGame t;
+  t.game.loadRecordLists();
+  EXPECT_EQ(t.game.listOfBankableStars.size(), 100u);
+  EXPECT_TRUE(t.game.allAuditionList.empty());
+  EXPECT_TRUE(t.game.allFilmList.empty());
+  EXPECT_TRUE(t.game.allLegacyList.empty());
+  ASSERT_EQ(t.game.allWeeklyLineItems.size(), 1u);
+  EXPECT_EQ(t.game.allWeeklyLineItems[0], basicNeedsLineItem(2025));
+  auto stored = decodeRecordList<WeeklyLineItem>(*t.store->dataForKey("saveAllWeeklyLineItems"));
+  ASSERT_TRUE(stored);
+  EXPECT_EQ(*stored, t.game.allWeeklyLineItems);
+  // The stars are first stored by their first drift, not at launch.
+  EXPECT_FALSE(t.store->hasKey("saveListOfBankableStars"));
+}
+
+TEST(RecordLists, TheBasicNeedsLineIsFoundByItsCodeAlone) {
+  TestGame t;
+  WeeklyLineItem renamed = basicNeedsLineItem(2030);
+  renamed.title = "Rent and groceries";
+  t.store->setData(encodeRecordList(std::vector{renamed}), "saveAllWeeklyLineItems");
+  std::vector<std::string> written;
+  t.game.observeWrites([&](std::string_view key) { written.emplace_back(key); });
+  t.game.loadRecordLists();
+  EXPECT_EQ(t.game.allWeeklyLineItems, std::vector{renamed});
+  EXPECT_TRUE(written.empty());
+}
+
+TEST(RecordLists, BasicNeedsTakesTheLoadedYear) {
+  TestGame t;
+  t.game.state.yearNumber = 2031;
+  t.game.ensureBasicNeedsLineItem();
+  ASSERT_EQ(t.game.allWeeklyLineItems.size(), 1u);
+  EXPECT_EQ(t.game.allWeeklyLineItems[0].year, 2031);
+}
+
+TEST(RecordLists, SaveWritesTheWholeListAtOnceOutsideAnAction) {
+  TestGame t;
+  t.game.allAuditionList = {sampleRecord<Audition>(0), sampleRecord<Audition>(1)};
+  t.game.save(t.game.allAuditionList);
+  EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
+  EXPECT_FALSE(t.game.hasPendingLists());
+}
+
+TEST(RecordLists, SavingACopyIsRefused) {
+  TestGame t;
+  std::vector<Audition> copy = t.game.allAuditionList;
+  EXPECT_THROW(t.game.save(copy), std::logic_error);
+}
+
+TEST(RecordLists, InsideAnActionTheListIsEncodedOnceAtTheEnd) {
+  TestGame t;
+  t.game.allAuditionList = {sampleRecord<Audition>(0)};
+  t.game.save(t.game.allAuditionList);
+  {
+    ActionScope action(*t.store);
+    for (int i = 1; i <= 3; ++i) {
+      t.game.allAuditionList.push_back(sampleRecord<Audition>(i));
+      t.game.save(t.game.allAuditionList);
+    }
+    EXPECT_TRUE(t.game.hasPendingLists());
+    EXPECT_EQ(storedAuditions(*t.store).size(), 1u);  // not written yet
+  }
+  EXPECT_FALSE(t.game.hasPendingLists());
+  EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
+}
+
+TEST(RecordLists, ALoadInsideAnActionSeesTheLatestList) {
+  TestGame t;
+  ActionScope action(*t.store);
+  t.game.allFilmList = {sampleRecord<Film>(0)};
+  t.game.save(t.game.allFilmList);
+  t.game.allFilmList.push_back(sampleRecord<Film>(1));
+  t.game.save(t.game.allFilmList);
+  const std::vector<Film> latest = t.game.allFilmList;
+  t.game.loadList<Film>();
+  EXPECT_EQ(t.game.allFilmList, latest);
+  EXPECT_EQ(decodeRecordList<Film>(*t.store->dataForKey("saveAllFilmList")), latest);
+}
+
+TEST(RecordLists, AListMissingOneKeyLoadsAsNothingAndIsSetAside) {
+  TestGame t;
+  PlistDictionary film = encodeRecord(sampleRecord<Film>(0));
+  film.erase("numOfTheatres");
+  PlistData bytes = encodeBinaryPlist(PlistValue(PlistArray{PlistValue(film)}));
+  t.store->setData(bytes, "saveAllFilmList");
+  PlistData stars = encodeBinaryPlist(PlistValue(PlistArray{PlistValue("not a star")}));
+  t.store->setData(stars, "saveListOfBankableStars");
+  std::vector<Bankable> defaultStars = t.game.listOfBankableStars;
+
+  ConsoleCapture console;
+  t.game.loadRecordLists();
+  EXPECT_TRUE(t.game.allFilmList.empty());
+  EXPECT_EQ(t.game.listOfBankableStars, defaultStars);
+  ASSERT_EQ(console.lines().size(), 2u);
+  EXPECT_NE(console.lines()[0].find("saveAllFilmList"), std::string::npos);
+  EXPECT_NE(console.lines()[0].find("numOfTheatres"), std::string::npos);
+
+  auto aside = t.store->setAsideValues();
+  ASSERT_EQ(aside.size(), 2u);
+  auto filmAside = std::find_if(aside.begin(), aside.end(),
+                                [](const SetAsideValue& v) { return v.key == "saveAllFilmList"; });
+  ASSERT_NE(filmAside, aside.end());
+  EXPECT_EQ(filmAside->bytes, t.store->rawBytesForKey("saveAllFilmList"));
+  EXPECT_GT(filmAside->time, 0.0);
+
+  // The next save replaces the stored value; the copy aside stays.
+  t.game.save(t.game.allFilmList);
+  EXPECT_TRUE(decodeRecordList<Film>(*t.store->dataForKey("saveAllFilmList")));
+  EXPECT_EQ(t.store->setAsideValues().size(), 2u);
+}
+
+TEST(RecordLists, AValueThatIsNotDataKeepsTheListAndIsSetAside) {
+  TestGame t;
+  t.game.allChirpList = {sampleRecord<Chirp>(0)};
+  t.store->setString("oops", "saveAllChirpList");
+  ConsoleCapture console;
+  t.game.loadList<Chirp>();
+  EXPECT_EQ(t.game.allChirpList.size(), 1u);
+  EXPECT_EQ(console.lines().size(), 1u);
+  EXPECT_EQ(t.store->setAsideValues().size(), 1u);
+}
+
+TEST(RecordLists, HubLoadReadsTheFeedThePulseAndTheQuotes) {
+  TestGame t;
+  t.store->setObject(PlistArray{PlistValue("🎬 Booked a role")}, "myActivityFeed");
+  t.store->setInteger(2, "tutorialPulse");
+  t.store->setData(archiveIntegerTextDictionary({{17, "A quote"}}), "saveImbdQuotes");
+  t.game.loadRecordLists();
+  EXPECT_EQ(t.game.state.myActivityFeed, std::vector<std::string>{"🎬 Booked a role"});
+  EXPECT_EQ(t.game.state.tutorialPulse, 2);
+  EXPECT_EQ(t.game.state.imbdQuotes, (std::map<std::int64_t, std::string>{{17, "A quote"}}));
+}
+
+TEST(RecordLists, HubLoadKeepsDefaultsForValuesOfAnotherKind) {
+  TestGame t;
+  t.game.state.myActivityFeed = {"kept"};
+  t.store->setObject(PlistArray{PlistValue(std::int64_t{1})}, "myActivityFeed");
+  t.store->setString("two", "tutorialPulse");
+  t.store->setString("not an archive", "saveImbdQuotes");
+  ConsoleCapture console;
+  t.game.loadRecordLists();
+  EXPECT_EQ(console.lines().size(), 2u);  // the two keys the game writes are set aside
+  EXPECT_EQ(t.game.state.myActivityFeed, std::vector<std::string>{"kept"});
+  EXPECT_EQ(t.game.state.tutorialPulse, 0);
+  EXPECT_TRUE(t.game.state.imbdQuotes.empty());
+}
+
+struct ClampCase {
+  double budget, hype, performance;
+  double budgetAfter, hypeAfter, performanceAfter;
+  int mends;
+};
+
+TEST(ClampAuditionListValues, MendsOnlyValuesAboveTheirLimits) {
+  const ClampCase cases[] = {
+      {25e9, 150.0, 175.0, 25e9, 150.0, 175.0, 0}, {25.0001e9, 150.0, 175.0, 5e9, 150.0, 175.0, 1},
+      {1e6, 151.0, 10.0, 1e6, 130.0, 10.0, 1},     {1e6, 10.0, 200.0, 1e6, 10.0, 175.0, 1},
+      {3e10, 151.0, 200.0, 5e9, 130.0, 175.0, 3},
+  };
+  for (const ClampCase& c : cases) {
+    TestGame t;
+    Audition a;
+    a.title = "Night Shift";
+    a.budget = c.budget;
+    a.hypeRating = c.hype;
+    a.performanceRating = c.performance;
+    t.game.allAuditionList = {a};
+    ConsoleCapture console;
+    t.game.clampAuditionListValues();
+    const Audition& after = t.game.allAuditionList[0];
+    EXPECT_EQ(after.budget, c.budgetAfter);
+    EXPECT_EQ(after.hypeRating, c.hypeAfter);
+    EXPECT_EQ(after.performanceRating, c.performanceAfter);
+    EXPECT_EQ(console.lines().size(), c.mends == 0 ? 0u : 1u + 2u * static_cast<unsigned>(c.mends));
+    EXPECT_EQ(t.store->hasKey("saveAllAuditionList"), c.mends > 0);
+  }
+}
+
+TEST(ClampAuditionListValues, PrintsEachMendWithTheValuesAfterIt) {
+  TestGame t;
+  Audition first;
+  first.title = "Big Budget";
+  first.budget = 3e10;
+  first.hypeRating = 151.0;
+  Audition fine;
+  fine.title = "Fine";
+  Audition third;
+  third.title = "Star Turn";
+  third.budget = 1250000.5;
+  third.hypeRating = 99.0;
+  third.performanceRating = 200.0;
+  t.game.allAuditionList = {first, fine, third};
+  ConsoleCapture console;
+  t.game.clampAuditionListValues();
+  EXPECT_EQ(console.lines(), (std::vector<std::string>{
+                                 "Removal Check",
+                                 "Check",
+                                 "Big Budget -- 5000000000.0 -- 151.0",
+                                 "Check",
+                                 "Big Budget -- 5000000000.0 -- 130.0",
+                                 "Check",
+                                 "Star Turn -- 1250000.5 -- 99.0",
+                             }));
+  EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
+}
+
+}  // namespace
+}  // namespace lumora

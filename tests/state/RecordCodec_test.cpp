@@ -1,0 +1,187 @@
+#include "state/RecordCodec.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <type_traits>
+
+#include "state/LifeRecords.hpp"
+#include "state/MoneyRecords.hpp"
+#include "state/TitleRecords.hpp"
+#include "support/core/RecordSamples.hpp"
+
+namespace lumora {
+namespace {
+
+using testing::sampleRecord;
+
+template <class T>
+bool hasKindOf(const PlistValue& value) {
+  if constexpr (std::is_same_v<T, std::int64_t>) return value.isInteger();
+  if constexpr (std::is_same_v<T, double>) return value.isReal();
+  if constexpr (std::is_same_v<T, bool>) return value.isBool();
+  if constexpr (std::is_same_v<T, std::string>) return value.isString();
+  if constexpr (std::is_same_v<T, PlistDate>) return value.isDate();
+  return value.isArray();
+}
+
+template <class R>
+class RecordRoundTrip : public ::testing::Test {};
+
+using AllRecordTypes =
+    ::testing::Types<Audition, Film, BoxOffice, Ratings, Award, WeeklyLineItem, Experience, WeeklyEarnings,
+                     Syndication, RoyaltyPayout, EquityPayout, ContentSale, Budget, ActingClass, TalentAgent,
+                     Manager, Endorsement, Property, Transportation, SecurityEvent, Chirp, Matches, Child,
+                     Legacy, Bankable, Screenplay, CastMember, StudioLocation>;
+TYPED_TEST_SUITE(RecordRoundTrip, AllRecordTypes);
+
+TYPED_TEST(RecordRoundTrip, EveryFieldComesBackUnchanged) {
+  std::vector<TypeParam> list = {sampleRecord<TypeParam>(0), sampleRecord<TypeParam>(1), TypeParam{}};
+  auto decoded = decodeRecordList<TypeParam>(encodeRecordList(list));
+  ASSERT_TRUE(decoded.has_value());
+  EXPECT_EQ(*decoded, list);
+}
+
+TYPED_TEST(RecordRoundTrip, StoresOneEntryPerFieldUnderItsNameWithItsKind) {
+  TypeParam record = sampleRecord<TypeParam>(0);
+  PlistDictionary dictionary = encodeRecord(record);
+  EXPECT_EQ(dictionary.size(), TypeParam::fieldCount);
+  TypeParam::visitFields([&](const char* name, auto member) {
+    using T = std::remove_cvref_t<decltype(record.*member)>;
+    auto found = dictionary.find(name);
+    ASSERT_NE(found, dictionary.end()) << name;
+    const PlistValue& value = found->second;
+    EXPECT_TRUE(hasKindOf<T>(value)) << name;
+  });
+}
+
+TYPED_TEST(RecordRoundTrip, ARecordLackingAnyOneFieldFailsTheWholeList) {
+  std::vector<std::string> names;
+  TypeParam::visitFields([&](const char* name, auto) { names.emplace_back(name); });
+  for (const std::string& missing : names) {
+    PlistDictionary incomplete = encodeRecord(sampleRecord<TypeParam>(0));
+    incomplete.erase(missing);
+    PlistArray list = {PlistValue(encodeRecord(sampleRecord<TypeParam>(1))), PlistValue(incomplete)};
+    std::string error;
+    EXPECT_FALSE(decodeRecordList<TypeParam>(encodeBinaryPlist(PlistValue(list)), &error).has_value())
+        << missing;
+    EXPECT_NE(error.find(missing), std::string::npos) << error;
+  }
+}
+
+// The field lists as the save knows them: counts per type, and the names old saves spell oddly.
+TEST(RecordFields, CountsMatchTheSavedForm) {
+  EXPECT_EQ(Audition::fieldCount, 45u);
+  EXPECT_EQ(Film::fieldCount, 42u);
+  EXPECT_EQ(BoxOffice::fieldCount, 11u);
+  EXPECT_EQ(Ratings::fieldCount, 9u);
+  EXPECT_EQ(Award::fieldCount, 13u);
+  EXPECT_EQ(WeeklyLineItem::fieldCount, 7u);
+  EXPECT_EQ(Experience::fieldCount, 2u);
+  EXPECT_EQ(WeeklyEarnings::fieldCount, 10u);
+  EXPECT_EQ(Syndication::fieldCount, 21u);
+  EXPECT_EQ(RoyaltyPayout::fieldCount, 11u);
+  EXPECT_EQ(EquityPayout::fieldCount, 8u);
+  EXPECT_EQ(ContentSale::fieldCount, 6u);
+  EXPECT_EQ(Budget::fieldCount, 12u);
+  EXPECT_EQ(ActingClass::fieldCount, 8u);
+  EXPECT_EQ(TalentAgent::fieldCount, 23u);
+  EXPECT_EQ(Manager::fieldCount, 17u);
+  EXPECT_EQ(Endorsement::fieldCount, 13u);
+  EXPECT_EQ(Property::fieldCount, 17u);
+  EXPECT_EQ(Transportation::fieldCount, 9u);
+  EXPECT_EQ(SecurityEvent::fieldCount, 8u);
+  EXPECT_EQ(Chirp::fieldCount, 15u);
+  EXPECT_EQ(Matches::fieldCount, 28u);
+  EXPECT_EQ(Child::fieldCount, 28u);
+  EXPECT_EQ(Legacy::fieldCount, 31u);
+  EXPECT_EQ(Bankable::fieldCount, 8u);
+  EXPECT_EQ(Screenplay::fieldCount, 14u);
+  EXPECT_EQ(CastMember::fieldCount, 12u);
+  EXPECT_EQ(StudioLocation::fieldCount, 5u);
+}
+
+template <class R>
+std::set<std::string> fieldNames() {
+  std::set<std::string> names;
+  R::visitFields([&](const char* name, auto) { names.insert(name); });
+  return names;
+}
+
+TEST(RecordFields, KeepTheSpellingsOfTheSave) {
+  EXPECT_TRUE(fieldNames<Film>().count("imbdRating"));
+  EXPECT_TRUE(fieldNames<Film>().count("imbdMetascore"));
+  EXPECT_TRUE(fieldNames<Child>().count("improvization"));
+  EXPECT_TRUE(fieldNames<Child>().count("ageofDeath"));
+  EXPECT_TRUE(fieldNames<EquityPayout>().count("payOut"));
+  EXPECT_TRUE(fieldNames<Legacy>().count("oskarNoms"));
+  EXPECT_TRUE(fieldNames<Audition>().count("description"));
+}
+
+TEST(RecordCodec, ExtraKeysAreIgnored) {
+  Film film = sampleRecord<Film>(0);
+  PlistDictionary dictionary = encodeRecord(film);
+  dictionary.emplace("someFutureField", PlistValue(std::int64_t{7}));
+  dictionary.emplace("zzz", PlistValue("ignored"));
+  auto decoded = decodeRecordList<Film>(encodeBinaryPlist(PlistValue(PlistArray{PlistValue(dictionary)})));
+  ASSERT_TRUE(decoded.has_value());
+  ASSERT_EQ(decoded->size(), 1u);
+  EXPECT_EQ(decoded->front(), film);
+}
+
+TEST(RecordCodec, ValuesBeyond32BitsAndTheDateSurvive) {
+  Syndication syndication;
+  syndication.totalEarnings = 9'000'000'000'123;
+  syndication.networkOffers = {5'000'000'000, -4'294'967'297};
+  Chirp chirp;
+  chirp.likeCount = std::numeric_limits<std::int64_t>::max();
+  chirp.timestamp = PlistDate{756'000'000.5};
+  auto s = decodeRecordList<Syndication>(encodeRecordList(std::vector{syndication}));
+  auto c = decodeRecordList<Chirp>(encodeRecordList(std::vector{chirp}));
+  ASSERT_TRUE(s && c);
+  EXPECT_EQ(s->front().totalEarnings, 9'000'000'000'123);
+  EXPECT_EQ(s->front().networkOffers, syndication.networkOffers);
+  EXPECT_EQ(c->front().likeCount, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(c->front().timestamp, chirp.timestamp);
+}
+
+TEST(RecordCodec, WrongKindsAndShapesFail) {
+  auto decodeOne = [](PlistDictionary dictionary) {
+    return decodeRecordList<WeeklyLineItem>(
+        encodeBinaryPlist(PlistValue(PlistArray{PlistValue(dictionary)})));
+  };
+  PlistDictionary good = encodeRecord(basicNeedsLineItem(2025));
+  ASSERT_TRUE(decodeOne(good));
+
+  struct Case {
+    const char* field;
+    PlistValue value;
+    bool reads;
+  };
+  const Case cases[] = {
+      {"title", PlistValue(std::int64_t{3}), false},
+      {"isExpense", PlistValue(std::int64_t{1}), false},
+      {"amount", PlistValue("50"), false},
+      {"amount", PlistValue(std::int64_t{50}), true},  // an integer reads as a real
+      {"year", PlistValue(2025.0), true},              // a whole real reads as an integer
+      {"year", PlistValue(2025.5), false},
+      {"year", PlistValue(1e300), false},
+      {"typeOfExpense", PlistValue(true), false},
+  };
+  for (const Case& c : cases) {
+    PlistDictionary changed = good;
+    changed[c.field] = c.value;
+    EXPECT_EQ(decodeOne(changed).has_value(), c.reads) << c.field;
+  }
+
+  EXPECT_FALSE(decodeRecordList<WeeklyLineItem>(PlistData{1, 2, 3}));
+  EXPECT_FALSE(decodeRecordList<WeeklyLineItem>(encodeBinaryPlist(PlistValue(good))));  // not an array
+  EXPECT_FALSE(decodeRecordList<WeeklyLineItem>(encodeBinaryPlist(PlistValue(PlistArray{PlistValue("x")}))));
+  auto empty = decodeRecordList<WeeklyLineItem>(encodeBinaryPlist(PlistValue(PlistArray{})));
+  ASSERT_TRUE(empty);
+  EXPECT_TRUE(empty->empty());
+}
+
+}  // namespace
+}  // namespace lumora

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <type_traits>
+#include <vector>
+
+#include "state/Record.hpp"
+
+namespace lumora::testing {
+
+// A record of any saved type with every field set to a value that differs from its default and
+// from the same field of another variant: integers beyond 32 bits (and negative for odd
+// variants), reals with fractions, texts with emoji, two-entry lists, a date with a fraction.
+template <class R>
+R sampleRecord(int variant = 0) {
+  R record{};
+  std::int64_t n = 1;
+  R::visitFields([&](const char* name, auto member) {
+    auto& field = record.*member;
+    using T = std::remove_reference_t<decltype(field)>;
+    const std::int64_t base = (std::int64_t{1} << 33) * (variant + 1) + 1000 * n++;
+    const std::int64_t value = variant % 2 ? -base : base;
+    const std::string text = std::string(name) + " ⭐️ " + std::to_string(variant);
+    if constexpr (std::is_same_v<T, std::int64_t>) {
+      field = value;
+    } else if constexpr (std::is_same_v<T, double>) {
+      field = static_cast<double>(value) + 0.25;
+    } else if constexpr (std::is_same_v<T, bool>) {
+      field = variant % 2 == 0;
+    } else if constexpr (std::is_same_v<T, std::string>) {
+      field = text;
+    } else if constexpr (std::is_same_v<T, std::vector<std::int64_t>>) {
+      field = {value, value + 1};
+    } else if constexpr (std::is_same_v<T, std::vector<double>>) {
+      field = {static_cast<double>(value) + 0.5, -1.75};
+    } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
+      field = {text, ""};
+    } else {
+      field.secondsSinceReferenceDate = 789'012'345.125 + variant;
+    }
+  });
+  return record;
+}
+
+}  // namespace lumora::testing
