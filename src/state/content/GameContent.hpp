@@ -36,6 +36,8 @@ struct Country {
   std::int64_t id = 0;
   std::string name;
   double percentage = 0.0;  // opening as a fraction of the domestic opening
+
+  friend bool operator==(const Country&, const Country&) = default;
 };
 
 // A row of the all-time worldwide chart; `realOrGame` is 0 for a fixed row and 1 for
