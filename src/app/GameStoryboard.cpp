@@ -1,6 +1,7 @@
 #include "app/GameStoryboard.hpp"
 
 #include "app/LaunchScreenViewController.hpp"
+#include "career/auditions/AuditionStoryboardUi.hpp"
 #include "platform/uikit/Storyboard.hpp"
 
 namespace lumora {
@@ -8,6 +9,7 @@ namespace lumora {
 void registerGameScreens(Storyboard& storyboard) {
   // Each subsystem adds its screens and segues here as they are built.
   storyboard.registerScreen<LaunchScreenViewController>("LaunchScreenViewController");
+  registerAuditionScreens(storyboard);
   storyboard.setInitialScreen("LaunchScreenViewController");
 }
 

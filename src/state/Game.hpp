@@ -82,12 +82,13 @@ namespace lumora {
   L(Experience, allWeeklyExperienceList, "saveAllWeeklyExperienceList", false)
 
 // In-memory selection variables that one screen sets before a segue and the next one reads.
-// Never stored, not reset by a restart; 0 when the program starts. Subsystems add theirs here.
+// Never stored, not reset by a restart; 0 (or as marked) when the program starts. Subsystems add
+// theirs here.
 struct Selection {
   std::int64_t selectedFilmId = 0;
   std::int64_t showSelectedFilmAwardsOnly = 0;  // used as a flag
   std::int64_t selectedStudioFilmId = 0;
-  std::int64_t selectedAuditionId = 0;
+  std::int64_t selectedAuditionId = -1;  // no audition chosen yet
   std::int64_t selectedAuditionIndex = 0;
   std::int64_t promotionFilmId = 0;
   std::int64_t selectedCastingCategory = 0;
@@ -98,6 +99,8 @@ struct Selection {
   std::int64_t selectedScreenplayId = 0;
   std::int64_t selectedMatchRow = 0;
   std::int64_t selectedLifestyleCategory = 0;
+  // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
+  std::vector<Audition> selectedShowreelFootage;
 };
 
 class Game {

@@ -7,7 +7,9 @@
 namespace lumora::testing {
 
 UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens)
-    : store_(KeyValueStore::openInMemory()), services_(std::make_unique<Services>(*store_)) {
+    : store_(KeyValueStore::openInMemory()),
+      services_(std::make_unique<Services>(*store_)),
+      game_(std::make_unique<Game>(*store_, notifications_, random_, clock_)) {
   services_->urls.setLaunchesForReal(false);
   services_->photos.setUsesFileDialog(false);
   if (registerScreens) registerScreens(storyboard_);
@@ -16,7 +18,7 @@ UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens)
     if (!expectFailures_) ADD_FAILURE() << "storyboard: " << message;
   });
   window_ = std::make_unique<PhoneWindow>(
-      storyboard_, PlatformContext{nullptr, store_.get(), &clock_, &notifications_, services_.get()});
+      storyboard_, PlatformContext{game_.get(), store_.get(), &clock_, &notifications_, services_.get()});
   window_->show();
   driver_ = std::make_unique<ScreenDriver>(*window_);
 }

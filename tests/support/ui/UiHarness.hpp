@@ -15,11 +15,13 @@
 #include "platform/uikit/ScreenDriver.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "state/Game.hpp"
 
 namespace lumora::testing {
 
 // A fresh screen context for one test: an in-memory save, a manual clock, a seeded random
-// source, recording services, a console capture and an offscreen phone window. Inputs go
+// source, the game on them (first-launch state), recording services, a console capture and
+// an offscreen phone window. Inputs go
 // through the same driver as the scenario tool; each returns after the appearance calls
 // that follow it have run. A failed input (unknown outlet, no alert...) fails the test.
 class UiHarness {
@@ -35,6 +37,7 @@ class UiHarness {
   NotificationCenter& notifications() { return notifications_; }
   ScriptedRandom& random() { return random_; }
   Services& services() { return *services_; }
+  Game& game() { return *game_; }
   ConsoleCapture& console() { return console_; }
   FeedbackLog& feedback() { return window_->feedback(); }
 
@@ -77,6 +80,7 @@ class UiHarness {
   ManualClock clock_;
   ScriptedRandom random_{1};
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Game> game_;
   Storyboard storyboard_;
   std::unique_ptr<PhoneWindow> window_;
   std::unique_ptr<ScreenDriver> driver_;

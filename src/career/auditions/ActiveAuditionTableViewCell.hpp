@@ -1,0 +1,29 @@
+#pragma once
+
+#include "platform/uikit/TableView.hpp"
+
+namespace lumora {
+
+class ImageView;
+class Label;
+class ProgressView;
+class View;
+
+// One role of the audition tracker: title, score and terms on the left; the status word, the
+// weeks to go, the rating bar and the boost preview on the right.
+class ActiveAuditionTableViewCell : public TableViewCell {
+  Q_OBJECT
+ public:
+  explicit ActiveAuditionTableViewCell(QWidget* parent = nullptr);
+
+  Label* descriptionLabel = nullptr;
+  View* filmView = nullptr;
+  Label* stageLabel = nullptr;
+  Label* numberLabel = nullptr;
+  ProgressView* progressBar = nullptr;
+  Label* descriptionSubLabel = nullptr;
+  Label* numberSubLabel = nullptr;
+  ImageView* boostPreviewLabel = nullptr;
+};
+
+}  // namespace lumora

@@ -1,0 +1,218 @@
+#include "career/auditions/AuditionTracker.hpp"
+
+#include <algorithm>
+
+#include "career/auditions/TitleKind.hpp"
+#include "platform/foundation/Console.hpp"
+#include "state/SafeConvert.hpp"
+
+namespace lumora {
+
+namespace {
+
+// Moves the records due after `now` (or from `now` on, when `includeNow`) to the front,
+// ordered by week ascending; the others follow, in list order or most recent first.
+template <class WeekOf>
+void orderAroundNow(std::vector<Audition>& list, std::int64_t now, bool includeNow, bool pastMostRecentFirst,
+                    WeekOf weekOf) {
+  auto upcoming = [&](const Audition& a) { return includeNow ? weekOf(a) >= now : weekOf(a) > now; };
+  auto split = std::stable_partition(list.begin(), list.end(), upcoming);
+  std::stable_sort(list.begin(), split, [&](const Audition& a, const Audition& b) { return weekOf(a) < weekOf(b); });
+  if (pastMostRecentFirst) {
+    std::stable_sort(split, list.end(), [&](const Audition& a, const Audition& b) { return weekOf(a) > weekOf(b); });
+  }
+}
+
+std::string firstGenre(const Audition& audition) {
+  return audition.genres.empty() ? std::string() : audition.genres.front();
+}
+
+std::string kindLineFor(const Audition& a, const NumberFormatter& currency) {
+  const std::string pay = currency.format(a.payment);
+  if (a.typeOfFilm == kCommercial) {
+    std::string line = "| " + a.role + " • " + pay;
+    if (a.buyout != 0) line += "/" + currency.format(a.buyout);
+    return line;
+  }
+  const std::string kind = titleKindWords(a.typeOfFilm);
+  return kind.empty() ? std::string() : "| " + kind + " (" + firstGenre(a) + ") • " + pay;
+}
+
+// The right side of a row whose week of interest lies `n` weeks ahead (negative: past).
+void fillAuditionStep(AuditionTrackerRow& row, const Audition& a, std::int64_t n) {
+  if (n < 0) {
+    row.numberText = "X";
+    row.numberColor = TrackerColor::Pink;
+    row.stageText = "Rejected";
+    return;
+  }
+  row.numberText = std::to_string(n);
+  row.numberColor = TrackerColor::Yellow;
+  row.stageText = "Audition";
+  row.numberSubText = "weeks";
+  row.progressRating = a.rehearsalRating;
+  row.boostPreviewShown = a.rehearsalBoostCount <= 8 && a.rehearsalRating < 100;
+}
+
+void fillShootingStep(AuditionTrackerRow& row, const Audition& a, std::int64_t n) {
+  if (n < 0) {
+    row.numberText = "-";
+    row.numberColor = TrackerColor::Pink;
+    row.stageText = "Wrapped";
+    return;
+  }
+  row.numberText = std::to_string(n);
+  row.numberColor = TrackerColor::Green;
+  row.stageText = "Shooting";
+  row.numberSubText = "weeks";
+  row.progressRating = a.performanceRating;
+  row.boostPreviewShown = a.performanceBoostCount <= 8 && a.performanceRating < 100;
+}
+
+const char* releasingWord(const Audition& a) { return a.typeOfFilm == kCommercial ? "Releasing" : "Promoting"; }
+
+void fillReleaseStep(AuditionTrackerRow& row, const Audition& a, std::int64_t n, bool releasesTab) {
+  if (n < 0) {
+    if (releasesTab) {
+      row.numberText = std::to_string(a.workYear);
+      row.numberColor = TrackerColor::White;
+      row.numberIsYear = true;
+    } else {
+      row.numberText = "-";
+      row.numberColor = TrackerColor::PaleBlue;
+    }
+    row.stageText = "Released";
+    return;
+  }
+  row.numberText = std::to_string(n);
+  row.numberColor = TrackerColor::PaleBlue;
+  row.stageText = releasingWord(a);
+  row.numberSubText = "weeks";
+  if (releasesTab) {
+    row.progressRating = a.hypeRating;
+    row.boostPreviewShown = (a.typeOfFilm == kFeatureFilm || a.typeOfFilm == kTelevisionSeries) &&
+                            a.promoteHypeCount == 0 && a.isPrincipal == 1 && n > 0;
+  }
+}
+
+std::int64_t weeksAhead(std::int64_t week, std::int64_t now) { return addSaturating(week, -now); }
+
+}  // namespace
+
+AuditionTrackerLists refreshAuditionLists(const std::vector<Audition>& allAuditionList, std::int64_t tab,
+                                          std::int64_t now) {
+  AuditionTrackerLists lists;
+  for (const Audition& a : allAuditionList) {
+    if (a.didAct != 1) continue;
+    if (a.funnelStage >= kStageClosed) lists.allSubmissions.push_back(a);
+    if (a.funnelStage == kStageInvited) lists.allAuditions.push_back(a);
+    if (a.funnelStage == kStageBooked) lists.allBookings.push_back(a);
+    if (a.funnelStage == kStageWrapped) lists.allReleases.push_back(a);
+  }
+  switch (tab) {
+    case kSubmissionsTab:
+      std::stable_sort(lists.allSubmissions.begin(), lists.allSubmissions.end(),
+                       [](const Audition& a, const Audition& b) { return a.filmId > b.filmId; });
+      break;
+    case kAuditionsTab:
+      orderAroundNow(lists.allAuditions, now, true, false, [](const Audition& a) { return a.weekAudition; });
+      break;
+    case kBookingsTab:
+      orderAroundNow(lists.allBookings, now, false, false, [](const Audition& a) { return a.weekToWork; });
+      break;
+    default:
+      orderAroundNow(lists.allReleases, now, false, true, [](const Audition& a) { return a.weekReleased; });
+      break;
+  }
+  return lists;
+}
+
+const std::vector<Audition>& listForTab(const AuditionTrackerLists& lists, std::int64_t tab) {
+  switch (tab) {
+    case kSubmissionsTab:
+      return lists.allSubmissions;
+    case kAuditionsTab:
+      return lists.allAuditions;
+    case kBookingsTab:
+      return lists.allBookings;
+    default:
+      return lists.allReleases;
+  }
+}
+
+std::string trackerHeaderText(std::int64_t tab) {
+  switch (tab) {
+    case kSubmissionsTab:
+      return "All Submissions";
+    case kAuditionsTab:
+      return "Upcoming Auditions";
+    case kBookingsTab:
+      return "Bookings";
+    default:
+      return "Releases";
+  }
+}
+
+std::optional<double> bookingRatio(const AuditionTrackerLists& lists) {
+  if (lists.allSubmissions.empty()) return std::nullopt;
+  return static_cast<double>(lists.allBookings.size() + lists.allReleases.size()) /
+         static_cast<double>(lists.allSubmissions.size()) * 100.0;
+}
+
+std::string bookingRatioText(double ratio) {
+  NumberFormatter decimal(NumberFormatter::Style::Decimal);
+  decimal.setMaximumFractionDigits(2);
+  return decimal.format(ratio);
+}
+
+AuditionTrackerRow buildAuditionTrackerRow(const Audition& a, std::int64_t tab, std::int64_t now,
+                                           const NumberFormatter& currency) {
+  AuditionTrackerRow row;
+  if (tab == kAuditionsTab) {
+    consolePrint("audition -- " + std::to_string(a.filmId) + " -- " + a.title + " --- " + std::to_string(a.sourceId));
+  }
+  row.title = a.title;
+  row.commercialWord = a.typeOfFilm == kCommercial;
+  if (a.typeOfFilm == kTelevisionSeries && a.seasonNumber > 1) row.season = a.seasonNumber;
+
+  const bool submissionsTab = tab == kSubmissionsTab;
+  const bool knownStage = a.funnelStage >= kStageClosed && a.funnelStage <= kStageWrapped;
+  if (!submissionsTab || knownStage) {
+    row.hasSecondLine = true;
+    row.kindLine = kindLineFor(a, currency);
+    const bool scored = !submissionsTab || a.funnelStage >= kStageInvited;
+    if (scored) {
+      const bool rehearsal = submissionsTab ? a.funnelStage == kStageInvited : tab == kAuditionsTab;
+      row.score = toInt64Saturating(rehearsal ? a.rehearsalRating : a.performanceRating);
+    }
+  }
+  row.residualMarker = a.residual > 0;
+  row.royaltyMarker = a.royalty > 0;
+
+  switch (a.funnelStage) {
+    case kStageSubmitted:
+    case kStageClosed:
+      if (submissionsTab) {
+        row.numberText = "-";
+        row.numberColor = TrackerColor::White;
+        row.stageText = a.funnelStage == kStageSubmitted ? "Submitted" : "Ghosted";
+      }
+      break;
+    case kStageInvited:
+      if (submissionsTab || tab == kAuditionsTab) fillAuditionStep(row, a, weeksAhead(a.weekAudition, now));
+      break;
+    case kStageBooked:
+      if (submissionsTab || tab == kBookingsTab) fillShootingStep(row, a, weeksAhead(a.weekToWork, now));
+      break;
+    case kStageWrapped:
+      if (submissionsTab || tab >= kReleasesTab) {
+        fillReleaseStep(row, a, weeksAhead(a.weekReleased, now), !submissionsTab);
+      }
+      break;
+    default:
+      break;
+  }
+  return row;
+}
+
+}  // namespace lumora

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <vector>
+
+#include "career/auditions/CastingNetwork.hpp"
+#include "platform/uikit/TableView.hpp"
+#include "platform/uikit/ViewController.hpp"
+
+namespace lumora {
+
+class Button;
+class Game;
+class Label;
+
+// The casting network: eight fresh open roles each time the screen loads; a tap on one that
+// passes the union and earlier-submission rules opens the casting board.
+class CastingNetworkViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+  Q_OBJECT
+ public:
+  explicit CastingNetworkViewController(Game& game);
+
+  void loadView() override;
+  void viewDidLoad() override;
+  void prepareForSegue(const Segue& segue) override;
+
+  // Actions.
+  void closeButton();
+  void infoButton1();
+
+  // Load steps.
+  void loadEligibleRoles();
+  void generateRolePostings();
+  void fillCastingDescription();
+
+  int numberOfRowsInSection(TableView& table, int section) override;
+  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
+  double heightForRowAt(TableView& table, IndexPath path) override;
+  void didSelectRowAt(TableView& table, IndexPath path) override;
+
+  const CastingNetworkPostings& castingNetworkPostings() const { return castingNetworkPostings_; }
+
+  TableView* castingNetworkTableView = nullptr;
+  Label* headerLabel = nullptr;
+  Label* descriptionLabel = nullptr;
+  const Color blackUI{0, 0, 0, 1};
+  std::vector<Movie> getEligibleRoles;
+
+ private:
+  void presentAlert(const std::string& title, const std::string& message);
+
+  Game& game_;
+  CastingNetworkPostings castingNetworkPostings_;
+  Button* closeButton_ = nullptr;
+  Button* infoButton_ = nullptr;
+};
+
+}  // namespace lumora

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "platform/uikit/ViewController.hpp"
+
+namespace lumora {
+
+class Game;
+class ImageView;
+class Label;
+class View;
+
+// The union member's card: name, year of joining, union roles, dues and residuals.
+class ScreenActorsMemberViewController : public ViewController {
+  Q_OBJECT
+ public:
+  explicit ScreenActorsMemberViewController(Game& game);
+
+  void loadView() override;
+  void viewDidLoad() override;
+
+  void fillMembershipCard();
+  void closeButton();
+
+  Label* membershipTitleLabel = nullptr;
+  View* mainView = nullptr;
+  ImageView* imageView = nullptr;
+  Label* membershipDetailLabel = nullptr;
+  View* cardView = nullptr;
+  Label* workDuesLabel = nullptr;
+  Label* memberSinceLabel = nullptr;
+  Label* unionRolesLabel = nullptr;
+  Label* residualsPaidLabel = nullptr;
+  Label* monthlyDuesLabel = nullptr;
+  Label* principalRolesLabel = nullptr;
+  const Color colorTopDarkYellow{0.62, 0.51, 0.18, 1};
+  const Color colorBottomDarkGrey{0.23, 0.23, 0.23, 1};
+  const Color colorWhite{1, 1, 1, 1};
+  const Color colorTopLightYellow{1.0, 0.77, 0.15, 1};
+
+ private:
+  Game& game_;
+};
+
+// Bottom-left to top-right gradients: the backdrop a, b, b, b; the card a, b, b.
+void addBackdropGradient(View& view, const Color& a, const Color& b);
+void addCardGradient(View& view, const Color& a, const Color& b);
+
+}  // namespace lumora

@@ -1,0 +1,77 @@
+#include "week/HomeScreen.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/foundation/Formatting.hpp"
+#include "week/SafeNumbers.hpp"
+
+namespace lumora {
+
+std::optional<std::string> homeCashText(double totalCashAvailable) {
+  NumberFormatter formatter(NumberFormatter::Style::Currency);
+  formatter.setMaximumFractionDigits(0);
+  std::string text = formatter.format(totalCashAvailable);
+  if (text.empty()) return std::nullopt;
+  return text;
+}
+
+std::string homeEnergyText(const GameState& state) {
+  return std::to_string(state.totalEnergyAvailable) + " | " + std::to_string(state.totalEnergyMax);
+}
+
+std::string homeDateText(const GameState& state) {
+  return "Week " + std::to_string(state.weekNumber) + ", " + std::to_string(state.yearNumber);
+}
+
+void rollOverYear(Game& game) {
+  GameState& state = game.state;
+  if (state.weekNumber > 52) {
+    state.yearNumber += 1;
+    state.weekNumber = 1;
+    state.ageCount += 1;
+    state.totalEnergyMax -= state.ageCount > 44 ? 2 : 1;
+    state.totalEnergyMax = std::max<std::int64_t>(state.totalEnergyMax, 25);
+  } else if (state.weekNumber % 10 == 0) {
+    state.gameCenterScoresSubmitted = 0;
+  }
+  game.save(&GameState::ageCount, &GameState::yearNumber, &GameState::weekNumber, &GameState::totalEnergyMax);
+}
+
+void updateBestNetWorth(Game& game) {
+  GameState& state = game.state;
+  const std::int64_t netWorth = wholeNumber(state.netWorthSinceLastChecked);
+  if (state.bestNetworth < netWorth) game.set(&GameState::bestNetworth, netWorth);
+}
+
+void reportHighestNetWorth(Game& game, const LeaderboardSender& send) {
+  updateBestNetWorth(game);
+  send({"HIGHESTNET", game.state.bestNetworth});
+}
+
+void reportMostBankable(Game& game, const LeaderboardSender& send) {
+  GameState& state = game.state;
+  if (state.mostBankableStar > state.bankableStarHighscore) {
+    game.set(&GameState::bankableStarHighscore, state.mostBankableStar);
+  }
+  send({"MOSTBANKABLE", wholeNumber(state.bankableStarHighscore)});
+}
+
+void reportBestReturnMultiple(Game& game, const LeaderboardSender& send) {
+  GameState& state = game.state;
+  const double multiple = state.mostReturnPerDollar * 100.0;
+  if (multiple > state.returnMultipleHighscore) game.set(&GameState::returnMultipleHighscore, multiple);
+  send({"BESTRETURNMULTIPLE", wholeNumber(state.returnMultipleHighscore)});
+}
+
+bool reportLeaderboardScoresIfDue(Game& game, const LeaderboardSender& send) {
+  GameState& state = game.state;
+  if (state.gameCenterScoresSubmitted != 0 || state.weekNumber % 24 != 0) return false;
+  state.gameCenterScoresSubmitted = 1;
+  reportHighestNetWorth(game, send);
+  reportMostBankable(game, send);
+  reportBestReturnMultiple(game, send);
+  return true;
+}
+
+}  // namespace lumora

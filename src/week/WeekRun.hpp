@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+#include <utility>
+
+#include "state/GameState.hpp"
+
+namespace lumora {
+
+// What one run of the week's first step (the funnel, releases and payouts) carries from
+// one title to the next, to be settled once in its closing phase.
+struct WeekRun {
+  double agentRelationshipDelta = 0.0;  // summed over the agent's roles, applied once
+  std::string boxOfficePostText;        // every domestic figure of the week, in funnel order
+  bool boxOfficePostPending = false;
+  bool boxOfficeChanged = false;
+  bool ratingsChanged = false;
+  bool equityPayoutsAdded = false;
+  bool royaltyPayoutsAdded = false;
+};
+
+// This week's feed reads newest first: a step puts its line at the front.
+inline void addWeekLine(GameState& state, std::string line) {
+  state.myActivityFeed.insert(state.myActivityFeed.begin(), std::move(line));
+}
+
+}  // namespace lumora

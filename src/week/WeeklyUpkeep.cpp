@@ -1,0 +1,90 @@
+#include "week/WeeklyUpkeep.hpp"
+
+#include <algorithm>
+#include <cstdint>
+#include <limits>
+#include <string>
+
+#include "state/SafeConvert.hpp"
+#include "week/SafeNumbers.hpp"
+#include "week/WeekRun.hpp"
+
+namespace lumora {
+
+namespace {
+
+std::int64_t bookedPrincipalRoles(const Game& game) {
+  return std::count_if(game.allAuditionList.begin(), game.allAuditionList.end(),
+                       [](const Audition& audition) {
+                         return audition.isPrincipal == 1 && audition.funnelStage > kStageInvited;
+                       });
+}
+
+// One roll of new interest; true when it succeeds.
+bool rollInterest(Game& game, std::int64_t weekMultiple, std::int64_t rolesNeeded) {
+  const GameState& state = game.state;
+  if (state.isSAG != 1 || state.weekNumber % weekMultiple != 0) return false;
+  if (bookedPrincipalRoles(game) < rolesNeeded) return false;
+  const std::int64_t roll = game.random.randomBelow(100) + 1;
+  const std::int64_t level = wholeNumber(state.experiencePoints / 100.0);
+  return roll < level;
+}
+
+}  // namespace
+
+void refillWeeklyEnergy(Game& game) {
+  GameState& state = game.state;
+  const std::int64_t base = std::max(state.totalEnergyAvailable, state.totalEnergyMax);
+  std::int64_t classes = 0;
+  for (const ActingClass& actingClass : game.allActingClassList) {
+    if (actingClass.weeksRemaining >= 1) classes = addSaturating(classes, actingClass.energyCost);
+  }
+  std::int64_t commitments = 0;
+  for (std::int64_t cost :
+       {state.weeklyEnergyCost, classes, state.securityConcernEnergyLoss, state.endorsementWeeklyEnergyCost,
+        state.childEnergyCost, state.openStudioEnergyCost}) {
+    commitments = addSaturating(commitments, cost);
+  }
+  state.totalEnergyAvailable = std::max<std::int64_t>(
+      0, addSaturating(base, -std::max(commitments, -std::numeric_limits<std::int64_t>::max())));
+  game.save(&GameState::totalEnergyAvailable);
+}
+
+void advanceJobContract(Game& game) {
+  GameState& state = game.state;
+  if (state.weeklyJobContractRemaining <= 0) {
+    state.weeklyJobIncome = 0.0;
+    state.weeklyEnergyCost = 0;
+  } else {
+    state.weeklyJobContractRemaining -= 1;
+  }
+  game.save(&GameState::weeklyJobContractRemaining, &GameState::totalCashAvailable,
+            &GameState::weeklyJobIncome, &GameState::weeklyEnergyCost);
+}
+
+void rollTalentAgentInterest(Game& game) {
+  if (!rollInterest(game, 10, 5)) return;
+  game.state.numberOfInterestedTalentAgents += 1;
+  addWeekLine(game.state, "A new agent is interested in working with you.");
+  game.save(&GameState::numberOfInterestedTalentAgents);
+}
+
+void rollManagerInterest(Game& game) {
+  if (!rollInterest(game, 15, 15)) return;
+  game.state.numberOfInterestedManagers += 1;
+  addWeekLine(game.state, "A new manager is interested in working for you.");
+  game.save(&GameState::numberOfInterestedManagers);
+}
+
+void driftBankableRatings(Game& game) {
+  if (game.state.weekNumberForTracking % 12 != 0) return;
+  for (Bankable& star : game.listOfBankableStars) {
+    if (game.random.randomBelow(10) != 1) continue;
+    const std::int64_t delta = game.random.randomBelow(11) - 5;
+    star.lastWeekRating = star.rating;
+    star.rating = std::clamp<std::int64_t>(addSaturating(star.rating, delta), 1, 100);
+  }
+  game.save(game.listOfBankableStars);
+}
+
+}  // namespace lumora
