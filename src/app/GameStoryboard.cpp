@@ -2,6 +2,7 @@
 
 #include "app/LaunchScreenViewController.hpp"
 #include "career/auditions/AuditionStoryboardUi.hpp"
+#include "career/database/DatabaseStoryboardUi.hpp"
 #include "platform/uikit/Storyboard.hpp"
 
 namespace lumora {
@@ -10,6 +11,8 @@ void registerGameScreens(Storyboard& storyboard) {
   // Each subsystem adds its screens and segues here as they are built.
   storyboard.registerScreen<LaunchScreenViewController>("LaunchScreenViewController");
   registerAuditionScreens(storyboard);
+  // After the screens whose segues lead into the film database.
+  registerDatabaseScreens(storyboard);
   storyboard.setInitialScreen("LaunchScreenViewController");
 }
 
