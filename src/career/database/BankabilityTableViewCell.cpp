@@ -17,6 +17,7 @@ BankabilityTableViewCell::BankabilityTableViewCell(QWidget* parent) : TableViewC
   statLabel = darkLabel(this, "statLabel", 2);
   layout->addWidget(statLabel);
   statLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  statLabel->setMinimumWidth(150);
 }
 
 }  // namespace lumora

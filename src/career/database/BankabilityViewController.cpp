@@ -41,8 +41,14 @@ void BankabilityViewController::loadView() {
   bar->addWidget(headerLabel, 1);
   bar->addWidget(switchButton);
   layout->addLayout(bar);
-  descriptionLabel = darkLabel(mainView, "descriptionLabel");
-  layout->addWidget(descriptionLabel);
+  // The paragraph's white and mint figures need a dark ground.
+  View* standing = makeCard(mainView, "standingView", Color{0.1, 0.1, 0.12, 1}, 10);
+  auto* standingColumn = new QVBoxLayout(standing);
+  standingColumn->setContentsMargins(12, 10, 12, 10);
+  descriptionLabel = makeLabel(standing, "descriptionLabel");
+  descriptionLabel->setTextColor(QColor(229, 229, 234));
+  standingColumn->addWidget(descriptionLabel);
+  layout->addWidget(standing);
   lastWeekLabel = darkLabel(mainView, "lastWeekLabel", 1);
   lastWeekLabel->setAttributedText(AttributedString("DOMESTIC BOX OFFICE", kerned(kDemiBold, 11, std::nullopt, 2.0)));
   tableViewHeaderLabel = darkLabel(mainView, "tableViewHeaderLabel", 1);

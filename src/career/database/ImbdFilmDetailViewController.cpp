@@ -79,10 +79,10 @@ void ImbdFilmDetailViewController::loadView() {
   metaScoreLabel->setAlignment(Qt::AlignCenter);
   metaScoreLabel->setFontName(kDemiBold, 15);
   metaScoreSubtitleLabel = darkLabel(this, "metaScoreSubtitleLabel", 2);
-  ratings->addWidget(ratingLabel, 1);
+  ratings->addWidget(ratingLabel);
   ratings->addWidget(ratingButton, 1);
   ratings->addWidget(metaScoreLabel);
-  ratings->addWidget(metaScoreSubtitleLabel, 1);
+  ratings->addWidget(metaScoreSubtitleLabel);
   page->addLayout(ratings);
 
   QVBoxLayout* awardColumn = nullptr;

@@ -51,6 +51,7 @@ void TopTenRatingsViewController::loadView() {
   switchButton = makeButton(mainView, "switchButton");
   switchButton->setSystemImage("arrow.up.circle.fill");
   switchButton->setTintColor(QColor(Qt::white));
+  switchButton->setTitleFontName(kDemiBold, 24);
   auto* bar = new QHBoxLayout();
   bar->addWidget(close);
   bar->addWidget(headerLabel, 1);
@@ -70,11 +71,13 @@ void TopTenRatingsViewController::loadView() {
 
   auto* weeks = new QHBoxLayout();
   previousWeekButton = makeButton(mainView, "previousWeekButton");
-  previousWeekButton->setSystemImage("chevron.left.circle.fill");
+  previousWeekButton->setSystemImage("chevron.left");
+  previousWeekButton->setTitleFontName(kDemiBold, 26);
   lastWeekLabel = whiteLabel(mainView, "lastWeekLabel", 14);
   lastWeekLabel->setAlignment(Qt::AlignCenter);
   nextWeekButton = makeButton(mainView, "nextWeekButton");
-  nextWeekButton->setSystemImage("chevron.right.circle.fill");
+  nextWeekButton->setSystemImage("chevron.right");
+  nextWeekButton->setTitleFontName(kDemiBold, 26);
   weeks->addWidget(previousWeekButton);
   weeks->addWidget(lastWeekLabel, 1);
   weeks->addWidget(nextWeekButton);
@@ -111,6 +114,11 @@ void TopTenRatingsViewController::viewDidLoad() {
   imageView->setCornerRadius(5);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   lumora::setCornerRadius(topTenRatingsTableView, 5);
+  QPalette palette = topTenRatingsTableView->viewport()->palette();
+  palette.setColor(QPalette::Base, QColor(24, 24, 24));
+  palette.setColor(QPalette::Window, QColor(24, 24, 24));
+  topTenRatingsTableView->viewport()->setPalette(palette);
+  topTenRatingsTableView->viewport()->setAutoFillBackground(true);
   tvShowLabel->setTextColor(standardGrey());
   hoursViewedLabel->setTextColor(standardGrey());
   previousWeekButton->setTintColor(metflixRed);
@@ -182,6 +190,9 @@ double TopTenRatingsViewController::heightForRowAt(TableView&, IndexPath) { retu
 TableViewCell* TopTenRatingsViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<TopTenRatingsTableViewCell>(kChartCell, path);
   cell->setSelectionHighlight(false);
+  cell->setBackgroundColor(QColor(24, 24, 24));
+  cell->titleLabel->setTextColor(QColor(Qt::white));
+  cell->hoursWatchedLabel->setTextColor(QColor(Qt::white));
   const auto r = static_cast<std::size_t>(path.row);
   AttributedString figure;
   if (isPopular == 0) {
