@@ -2,10 +2,10 @@
 
 #include <QHBoxLayout>
 
+#include "career/database/BankabilityTableViewCell.hpp"
 #include "career/database/BankableStanding.hpp"
 #include "career/database/FilmDatabaseKitUi.hpp"
 #include "career/database/FilmDatabaseText.hpp"
-#include "career/database/BankabilityTableViewCell.hpp"
 #include "ui/common/StyledTextUi.hpp"
 
 namespace lumora {
@@ -16,7 +16,8 @@ namespace {
 constexpr const char* kStarCell = "bankabilityViewCell";
 }
 
-BankabilityViewController::BankabilityViewController(Game& game) : bankableStars(game.listOfBankableStars), game_(game) {}
+BankabilityViewController::BankabilityViewController(Game& game)
+    : bankableStars(game.listOfBankableStars), game_(game) {}
 
 void BankabilityViewController::loadView() {
   setBackgroundColor(QColor(Qt::white));
@@ -50,9 +51,11 @@ void BankabilityViewController::loadView() {
   standingColumn->addWidget(descriptionLabel);
   layout->addWidget(standing);
   lastWeekLabel = darkLabel(mainView, "lastWeekLabel", 1);
-  lastWeekLabel->setAttributedText(AttributedString("DOMESTIC BOX OFFICE", kerned(kDemiBold, 11, std::nullopt, 2.0)));
+  lastWeekLabel->setAttributedText(
+      AttributedString("DOMESTIC BOX OFFICE", kerned(kDemiBold, 11, std::nullopt, 2.0)));
   tableViewHeaderLabel = darkLabel(mainView, "tableViewHeaderLabel", 1);
-  tableViewHeaderLabel->setAttributedText(AttributedString("GROSS / AVG", kerned(kDemiBold, 11, std::nullopt, 2.0)));
+  tableViewHeaderLabel->setAttributedText(
+      AttributedString("GROSS / AVG", kerned(kDemiBold, 11, std::nullopt, 2.0)));
   tableViewHeaderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* headings = new QHBoxLayout();
   headings->addWidget(lastWeekLabel, 1);
@@ -68,9 +71,7 @@ void BankabilityViewController::viewDidLoad() {
   formatter.setMaximumFractionDigits(0);
   addDiagonalGradient(yellowPaletteUI, greenPaletteUI, mainView);
   bankabilityTableView->registerCell<BankabilityTableViewCell>(kStarCell);
-  bankabilityTableView->setDataSource(this);
-  bankabilityTableView->setDelegate(this);
-  bankabilityTableView->setAllowsSelection(false);
+  attachTable(bankabilityTableView, this, this);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   lumora::setCornerRadius(bankabilityTableView, 5);
   showPlayerStanding();
@@ -84,21 +85,27 @@ void BankabilityViewController::showPlayerStanding() {
   bankabilityTableView->reloadData();
 }
 
-void BankabilityViewController::closeButton() { dismiss(); }
+void BankabilityViewController::closeButton() {
+  dismiss();
+}
 
 int BankabilityViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(bankableStars.size());
 }
 
-double BankabilityViewController::heightForRowAt(TableView&, IndexPath) { return 70; }
+double BankabilityViewController::heightForRowAt(TableView&, IndexPath) {
+  return 70;
+}
 
 TableViewCell* BankabilityViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<BankabilityTableViewCell>(kStarCell, path);
   cell->setSelectionHighlight(false);
-  const BankableRowText row = bankableRowText(bankableStars, static_cast<std::size_t>(path.row), game_.state.myName);
+  const BankableRowText row =
+      bankableRowText(bankableStars, static_cast<std::size_t>(path.row), game_.state.myName);
   cell->actorTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell->actorTitleLabel->setAttributedText(
-      AttributedString(row.name, face(kDemiBold, 15, row.highlighted ? std::optional<Color>(starGold()) : std::nullopt))
+      AttributedString(row.name,
+                       face(kDemiBold, 15, row.highlighted ? std::optional<Color>(starGold()) : std::nullopt))
           .append(row.movies, face(kDemiBold, 12, hairlineGrey()))
           .append("MOVIES", face(kMedium, 8, hairlineGrey())));
   cell->statLabel->setAttributedText(AttributedString(row.gross, face(kMedium, 15))

@@ -18,7 +18,8 @@ const Color kGreenPalette{0.66, 0.93, 0.78, 1};
 const Color kPinkPalette{1.0, 0.55, 0.64, 1};
 
 template <class R>
-std::vector<R> recordsOfRowFilm(const std::vector<R>& records, const std::vector<BoxOffice>& rows, std::size_t index) {
+std::vector<R> recordsOfRowFilm(const std::vector<R>& records, const std::vector<BoxOffice>& rows,
+                                std::size_t index) {
   std::vector<R> same;
   if (index >= rows.size()) return same;
   std::copy_if(records.begin(), records.end(), std::back_inserter(same),
@@ -54,8 +55,8 @@ PlayerStanding playerStanding(const Game& game) {
     const std::vector<Film> films = filmsForBoxOfficeAt(game.allFilmList, domestic, i);
     if (films.empty()) continue;
     const std::vector<CastMember> cast = castMembersForBoxOfficeAt(game.allCastMembers, domestic, i);
-    const bool inCast =
-        std::any_of(cast.begin(), cast.end(), [&](const CastMember& c) { return c.name == game.state.myName; });
+    const bool inCast = std::any_of(cast.begin(), cast.end(),
+                                    [&](const CastMember& c) { return c.name == game.state.myName; });
     const Film& film = films.front();
     const bool counts = film.didAct == 1 ? (inCast || film.isPrincipal == 1) : inCast;
     if (!counts) continue;
@@ -63,14 +64,16 @@ PlayerStanding playerStanding(const Game& game) {
     standing.totalGross += domestic[i].totalGross;
     standing.totalBudget += film.budget;
     const std::string credit = film.isPrincipal == 1 ? film.role : "Lead";
-    auto count = std::find_if(roleCounts.begin(), roleCounts.end(), [&](const auto& c) { return c.first == credit; });
+    auto count =
+        std::find_if(roleCounts.begin(), roleCounts.end(), [&](const auto& c) { return c.first == credit; });
     if (count == roleCounts.end()) {
       roleCounts.emplace_back(credit, 1);
     } else {
       ++count->second;
     }
   }
-  if (standing.filmCount >= 1) standing.average = standing.totalGross / static_cast<double>(standing.filmCount);
+  if (standing.filmCount >= 1)
+    standing.average = standing.totalGross / static_cast<double>(standing.filmCount);
   for (const auto& [role, count] : roleCounts) {
     if (count > standing.bestRoleCount) {
       standing.bestRole = role;
@@ -105,7 +108,8 @@ std::string rolePhrase(const std::string& role, bool isMale) {
   return role;
 }
 
-StyledText standingParagraph(const Game& game, const PlayerStanding& standing, const std::string& headingFont) {
+StyledText standingParagraph(const Game& game, const PlayerStanding& standing,
+                             const std::string& headingFont) {
   const GameState& state = game.state;
   StyledText text;
   if (standing.filmCount < 1) {
@@ -142,10 +146,12 @@ void recordBankableHighs(Game& game, const PlayerStanding& standing) {
     const double perDollar = standing.totalGross / standing.totalBudget;
     if (perDollar > game.state.mostReturnPerDollar) game.set(&GameState::mostReturnPerDollar, perDollar);
   }
-  if (standing.totalGross > game.state.mostBankableStar) game.set(&GameState::mostBankableStar, standing.totalGross);
+  if (standing.totalGross > game.state.mostBankableStar)
+    game.set(&GameState::mostBankableStar, standing.totalGross);
 }
 
-BankableRowText bankableRowText(const std::vector<Bankable>& ranking, std::size_t row, const std::string& myName) {
+BankableRowText bankableRowText(const std::vector<Bankable>& ranking, std::size_t row,
+                                const std::string& myName) {
   BankableRowText text;
   if (row >= ranking.size()) return text;
   const Bankable& entry = ranking[row];

@@ -43,7 +43,8 @@ std::vector<Bankable> rankedWithPlayer(std::vector<Bankable> stars, const Bankab
 std::string rolePhrase(const std::string& role, bool isMale);
 
 // The paragraph on the player's standing; `headingFont` is the platform's heavy face.
-StyledText standingParagraph(const Game& game, const PlayerStanding& standing, const std::string& headingFont);
+StyledText standingParagraph(const Game& game, const PlayerStanding& standing,
+                             const std::string& headingFont);
 
 // Raises mostBankableStar to the gross and mostReturnPerDollar to gross per budget dollar when
 // they are higher; both only ever rise, and a budget of 0 leaves the return alone.
@@ -51,12 +52,13 @@ void recordBankableHighs(Game& game, const PlayerStanding& standing);
 
 // A ranking row's texts.
 struct BankableRowText {
-  std::string name;        // "12. Name", or "- Name" past the hundredth row
+  std::string name;          // "12. Name", or "- Name" past the hundredth row
   bool highlighted = false;  // the player's own row past the hundredth, in gold
-  std::string movies;      // "\n36 "
-  std::string gross;       // "$1,693,798,558"
-  std::string average;     // "\n$47,049,960 "
+  std::string movies;        // "\n36 "
+  std::string gross;         // "$1,693,798,558"
+  std::string average;       // "\n$47,049,960 "
 };
-BankableRowText bankableRowText(const std::vector<Bankable>& ranking, std::size_t row, const std::string& myName);
+BankableRowText bankableRowText(const std::vector<Bankable>& ranking, std::size_t row,
+                                const std::string& myName);
 
 }  // namespace lumora

@@ -74,6 +74,8 @@ void ChangeCastNamesViewController::closeButtonAction() {
   dismiss();
 }
 
-void ChangeCastNamesViewController::didTapView() { endEditing(); }
+void ChangeCastNamesViewController::didTapView() {
+  endEditing();
+}
 
 }  // namespace lumora

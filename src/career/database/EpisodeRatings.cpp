@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+
+#include "career/database/FilmDatabaseText.hpp"
 
 namespace lumora {
 
@@ -13,7 +14,8 @@ std::vector<Ratings> episodeRatingsRecords(const std::vector<Ratings>& ratings, 
   std::vector<Ratings> later;
   std::copy_if(ratings.begin(), ratings.end(), std::back_inserter(later),
                [&](const Ratings& r) { return r.parentSeriesId == filmId; });
-  std::stable_sort(later.begin(), later.end(), [](const Ratings& a, const Ratings& b) { return a.filmId < b.filmId; });
+  std::stable_sort(later.begin(), later.end(),
+                   [](const Ratings& a, const Ratings& b) { return a.filmId < b.filmId; });
   records.insert(records.end(), later.begin(), later.end());
   return records;
 }
@@ -30,7 +32,8 @@ std::vector<RatingsCopy> episodeRows(const std::vector<Ratings>& records) {
 
 std::string episodeTitle(const RatingsCopy& row) {
   const std::string season = "S" + std::to_string(row.seasonNumber);
-  return row.episodeNumber == 1 ? season + " Premiere" : season + " Episode " + std::to_string(row.episodeNumber);
+  return row.episodeNumber == 1 ? season + " Premiere"
+                                : season + " Episode " + std::to_string(row.episodeNumber);
 }
 
 std::string seasonViewershipText(const Film& film) {
@@ -44,9 +47,8 @@ std::string episodeRatingsHeaderText(const Film& film) {
 ViewerChange viewerChange(double viewers, double viewersBefore) {
   const double change = viewersBefore > 0 ? (viewers - viewersBefore) / viewersBefore * 100 : 0;
   if (!(change > 0) && !(change < 0)) return {};
-  char text[64];
-  std::snprintf(text, sizeof text, change > 0 ? "+%.1f%% " : "%.1f%% ", change);
-  return {change > 0 ? ChangeDirection::Up : ChangeDirection::Down, text};
+  return {change > 0 ? ChangeDirection::Up : ChangeDirection::Down,
+          (change > 0 ? "+" : "") + fixedDecimalText(change, 1) + "% "};
 }
 
 const char* changeSymbolName(ChangeDirection direction) {

@@ -15,7 +15,8 @@ std::vector<Cast> composeCastList(const Film& film, const std::string& myName,
   if (film.didAct < 1) {
     // Whatever their reply: the studio's offers are its billing.
     for (const CastMember& member : castMembers) {
-      if (member.filmId == film.filmId) cast.push_back({member.name, member.isLead == 1 ? "Lead" : "Support", ""});
+      if (member.filmId == film.filmId)
+        cast.push_back({member.name, member.isLead == 1 ? "Lead" : "Support", ""});
     }
   }
   return cast;
@@ -29,7 +30,8 @@ std::string castSecondLine(const Cast& cast, const std::string& myName) {
 }
 
 std::string castPictureName(const Cast& cast, const std::vector<Bankable>& stars) {
-  const bool star = std::any_of(stars.begin(), stars.end(), [&](const Bankable& s) { return s.name == cast.name; });
+  const bool star =
+      std::any_of(stars.begin(), stars.end(), [&](const Bankable& s) { return s.name == cast.name; });
   return star ? imageNameForTitle(cast.name) : kCastIconImage;
 }
 

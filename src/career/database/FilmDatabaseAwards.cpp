@@ -15,7 +15,9 @@ std::vector<Award> awardsWhere(const std::vector<Award>& awards, Keep keep) {
   return kept;
 }
 
-std::string bestPerformanceText(const Award& award) { return "Best Performance by an " + award.nameOfAward; }
+std::string bestPerformanceText(const Award& award) {
+  return "Best Performance by an " + award.nameOfAward;
+}
 
 std::string nominatedText(std::int64_t count, const char* show) {
   return "Nominated for " + std::to_string(count) + " " + show + (count == 1 ? "" : "s");
@@ -24,8 +26,9 @@ std::string nominatedText(std::int64_t count, const char* show) {
 AwardRowText awardRow(const Award& award, std::string category) {
   AwardRowText row;
   if (award.filmType == 0 || award.filmType == 1) {
-    row.heading = std::string(award.filmType == 0 ? "Oskar [" : "Emme [") + (award.isWinner > 0 ? "Winner" : "Nominee") +
-                  "] (" + std::to_string(award.yearAwarded) + ")";
+    row.heading = std::string(award.filmType == 0 ? "Oskar [" : "Emme [") +
+                  (award.isWinner > 0 ? "Winner" : "Nominee") + "] (" + std::to_string(award.yearAwarded) +
+                  ")";
   }
   row.category = std::move(category);
   row.filmTitle = award.filmTitle;
@@ -60,7 +63,8 @@ AwardSummary playerAwardSummary(const std::vector<Award>& awards) {
   const std::string emmes = ", " + std::to_string(otherEntries) + " Emmes";
   std::string headline;
   if (filmWins >= 2) {
-    headline = "Won " + std::to_string(filmWins) + " Oskars" + (tvWins >= 1 ? ", " + std::to_string(tvWins) + " Emmes" : "");
+    headline = "Won " + std::to_string(filmWins) + " Oskars" +
+               (tvWins >= 1 ? ", " + std::to_string(tvWins) + " Emmes" : "");
   } else if (filmWins == 1 || tvWins == 1) {
     headline = lastWinText;
   } else if (tvWins >= 2) {
@@ -135,7 +139,9 @@ std::string winsAndNominationsText(std::int64_t wins, std::int64_t nominations) 
   return std::to_string(wins) + " wins & " + std::to_string(nominations) + " nominations";
 }
 
-AwardRowText profileAwardRow(const Award& award) { return awardRow(award, bestPerformanceText(award)); }
+AwardRowText profileAwardRow(const Award& award) {
+  return awardRow(award, bestPerformanceText(award));
+}
 
 AwardRowText awardsListRow(const Award& award) {
   std::string category;

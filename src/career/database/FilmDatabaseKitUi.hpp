@@ -7,6 +7,8 @@
 
 #include "career/auditions/AuditionScreenKitUi.hpp"
 #include "platform/uikit/AttributedString.hpp"
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/View.hpp"
 #include "ui/common/Color.hpp"
@@ -77,6 +79,50 @@ inline Label* darkLabel(QWidget* parent, const char* name, int lines = 0) {
   Label* label = makeLabel(parent, name, lines);
   label->setTextColor(QColor(Qt::black));
   return label;
+}
+
+// A blue text link ("See all awards ›").
+inline Button* makeLinkButton(QWidget* parent, const char* name, const std::string& title) {
+  Button* button = makeButton(parent, name, title);
+  button->setTitleColor(QColor(0, 98, 255));
+  button->setTitleFontName(kDemiBold, 14);
+  button->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  return button;
+}
+
+// A white page of the database: a close button beside the centred `headerLabel`, and the column
+// the page's content goes into (inside a scroll area for the long pages).
+struct DatabasePage {
+  QVBoxLayout* column = nullptr;
+  Button* close = nullptr;
+  Label* header = nullptr;
+};
+inline DatabasePage makeDatabasePage(View* screen, bool scrolling = false) {
+  screen->setBackgroundColor(QColor(Qt::white));
+  auto* outer = new QVBoxLayout(screen);
+  outer->setContentsMargins(scrolling ? 0 : 16, 12, scrolling ? 0 : 16, scrolling ? 0 : 8);
+  outer->setSpacing(6);
+  DatabasePage page;
+  page.close = makeCloseButton(screen);
+  page.header = darkLabel(screen, "headerLabel", 1);
+  page.header->setFontName(kDemiBold, 18);
+  page.header->setAlignment(Qt::AlignCenter);
+  auto* bar = makeTopBar(page.close, page.header);
+  if (scrolling) bar->setContentsMargins(12, 0, 12, 0);
+  outer->addLayout(bar);
+  page.column = scrolling ? makeScrollingColumn(screen, outer) : outer;
+  return page;
+}
+
+// Hands a table its source and delegate and fills it; rows without a tap action take no
+// selection.
+inline void attachTable(TableView* table, TableViewDataSource* source, TableViewDelegate* delegate,
+                        bool selectable = false) {
+  table->setDataSource(source);
+  table->setDelegate(delegate);
+  table->setAllowsSelection(selectable);
+  table->setShowsScrollIndicator(false);
+  table->reloadData();
 }
 
 }  // namespace database_ui

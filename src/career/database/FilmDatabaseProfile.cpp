@@ -47,7 +47,8 @@ std::vector<Film> commercialCredits(const std::vector<Film>& films) {
 
 std::string profileRolesLine(const Game& game) {
   std::string roles = game.state.isMale ? "Actor" : "Actress";
-  if (std::any_of(game.allFilmList.begin(), game.allFilmList.end(), [](const Film& f) { return f.didAct == 0; })) {
+  if (std::any_of(game.allFilmList.begin(), game.allFilmList.end(),
+                  [](const Film& f) { return f.didAct == 0; })) {
     roles += "\tInvestor";
   }
   if (game.state.isStudioLaunched > 0) roles += "\tDirector";
@@ -74,7 +75,9 @@ std::vector<std::string> quoteLines(const std::map<std::int64_t, std::string>& q
   return lines;
 }
 
-std::string quoteCountText(std::size_t count) { return std::to_string(count) + " Quotes"; }
+std::string quoteCountText(std::size_t count) {
+  return std::to_string(count) + " Quotes";
+}
 
 std::string anyQuote(const std::map<std::int64_t, std::string>& quotes, RandomSource& random) {
   if (quotes.empty()) return kNoQuotesText;

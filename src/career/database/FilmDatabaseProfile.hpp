@@ -47,12 +47,12 @@ std::string quoteForTitle(const std::map<std::int64_t, std::string>& quotes, std
 enum class CreditStatus { InDevelopment, PostProduction, Released };
 struct FilmCreditRow {
   std::string title;
-  std::string kindLine;           // "\nFeature Film", "\nTV Series (2025 - 2027)"...; "" for an unknown kind
-  double kindLineSize = 13;       // 14 for a series season
+  std::string kindLine;      // "\nFeature Film", "\nTV Series (2025 - 2027)"...; "" for an unknown kind
+  double kindLineSize = 13;  // 14 for a series season
   CreditStatus status = CreditStatus::Released;
-  std::string statusText;         // "In Development", "Post-production", or " 7.5  2026" after the star
-  std::string episodesText;       // " 10eps" for a series season with auditions, else ""
-  std::string detailText;         // "  PG-13  2h 5m\nCharacter"
+  std::string statusText;    // "In Development", "Post-production", or " 7.5  2026" after the star
+  std::string episodesText;  // " 10eps" for a series season with auditions, else ""
+  std::string detailText;    // "  PG-13  2h 5m\nCharacter"
   friend bool operator==(const FilmCreditRow&, const FilmCreditRow&) = default;
 };
 FilmCreditRow filmCreditRow(const Game& game, const Film& film);

@@ -9,7 +9,9 @@ namespace lumora {
 namespace {
 
 // A value that is not a number sorts last instead of breaking the ordering.
-double orderable(double value) { return std::isnan(value) ? -std::numeric_limits<double>::infinity() : value; }
+double orderable(double value) {
+  return std::isnan(value) ? -std::numeric_limits<double>::infinity() : value;
+}
 
 template <class R, class Key>
 void sortLargestFirst(std::vector<R>& records, Key key) {

@@ -1,6 +1,7 @@
 #include "career/database/FilmDatabaseText.hpp"
 
 #include <algorithm>
+#include <cstdio>
 #include <vector>
 
 #include "platform/foundation/Formatting.hpp"
@@ -41,6 +42,12 @@ std::string ratingText(double rating) {
   return formatter.format(rating);
 }
 
+std::string fixedDecimalText(double value, int decimals) {
+  char text[400];
+  std::snprintf(text, sizeof text, "%.*f", decimals, value);
+  return text;
+}
+
 std::string groupedCountText(double count) {
   NumberFormatter formatter(NumberFormatter::Style::Decimal);
   formatter.setMaximumFractionDigits(0);
@@ -60,8 +67,9 @@ std::string featuredReviewTeaser(const std::string& review) {
   for (std::size_t i = 0; i < 3; ++i) teaser += words[i] + " ";
   if (words.size() > 3) {
     const std::string& fourth = words[3];
-    const bool stop = std::any_of(stopWordsToExcludeInFeaturedReview.begin(), stopWordsToExcludeInFeaturedReview.end(),
-                                  [&](const char* word) { return fourth == word; });
+    const bool stop =
+        std::any_of(stopWordsToExcludeInFeaturedReview.begin(), stopWordsToExcludeInFeaturedReview.end(),
+                    [&](const char* word) { return fourth == word; });
     if (!stop) teaser += fourth;
     teaser += "...";
   }

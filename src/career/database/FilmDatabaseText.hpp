@@ -20,6 +20,10 @@ std::string ordinalText(std::int64_t n);
 // fraction digit ("7.5", "8").
 std::string ratingText(double rating);
 
+// A number with a fixed count of decimals, whatever the locale ("12.5", "-20.0", "3"), rounded
+// half away from zero as printf does it.
+std::string fixedDecimalText(double value, int decimals);
+
 // A whole count with the locale's grouping ("12,345").
 std::string groupedCountText(double count);
 
@@ -27,7 +31,7 @@ std::string groupedCountText(double count);
 // word with "..." right after it, or just "..." when the fourth is one of the stop words.
 // Empty for two words or fewer; three words give no "...".
 inline const std::array<const char*, 8> stopWordsToExcludeInFeaturedReview = {"this", "or",  "of",   "and",
-                                                                            "on",   "was", "were", "with"};
+                                                                              "on",   "was", "were", "with"};
 std::string featuredReviewTeaser(const std::string& review);
 
 // The database's colours, opaque.

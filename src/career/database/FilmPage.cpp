@@ -14,7 +14,9 @@ std::string filmHeaderDetailText(const Film& film) {
   return std::to_string(film.yearReleased) + "  " + film.ageRating + "  " + runtimeText(film.lengthMinutes);
 }
 
-std::string firstGenre(const Film& film) { return film.genres.empty() ? std::string() : film.genres.front(); }
+std::string firstGenre(const Film& film) {
+  return film.genres.empty() ? std::string() : film.genres.front();
+}
 
 std::string filmDescriptionText(const Film& film, const std::vector<Film>& films) {
   if (film.typeOfFilm != kFeatureFilm || film.sequelNumber < 1) return film.movieDescription;
@@ -40,7 +42,8 @@ ViewingFigures viewingFigures(const Game& game, const Film& film) {
   if (ratings == game.allRatings.end()) return figures;
   if (!ratings->premiereViews.empty()) figures.premiereViewers = ratings->premiereViews.front();
   for (double views : ratings->premiereViews) figures.totalViewers = std::max(figures.totalViewers, views);
-  for (std::int64_t hours : ratings->hoursWatched) figures.hoursViewed = addSaturating(figures.hoursViewed, hours);
+  for (std::int64_t hours : ratings->hoursWatched)
+    figures.hoursViewed = addSaturating(figures.hoursViewed, hours);
   return figures;
 }
 
@@ -66,9 +69,12 @@ FilmFiguresBlock filmFiguresBlock(const Game& game, const Film& film) {
   block.lines.push_back({"Budget:", " " + currency.format(film.budget) + "\n"});
   if (film.typeOfFilm == kTelevisionSeries) {
     const ViewingFigures figures = viewingFigures(game, film);
-    block.lines.push_back({"Premiere: ", " " + compactCountText(toInt64Saturating(figures.premiereViewers)) + " viewers\n"});
-    block.lines.push_back({"Hours Viewed: ", " " + groupedCountText(static_cast<double>(figures.hoursViewed)) + " hours\n"});
-    block.lines.push_back({"Total Viewers: ", " " + compactCountText(toInt64Saturating(figures.totalViewers)) + " viewers\n"});
+    block.lines.push_back(
+        {"Premiere: ", " " + compactCountText(toInt64Saturating(figures.premiereViewers)) + " viewers\n"});
+    block.lines.push_back(
+        {"Hours Viewed: ", " " + groupedCountText(static_cast<double>(figures.hoursViewed)) + " hours\n"});
+    block.lines.push_back(
+        {"Total Viewers: ", " " + compactCountText(toInt64Saturating(figures.totalViewers)) + " viewers\n"});
     return block;
   }
   const CinemaFigures figures = cinemaFigures(game, film);
@@ -94,6 +100,8 @@ void rateTitle(Game& game, std::int64_t filmId, std::int64_t rating) {
   game.save(game.allFilmList);
 }
 
-std::int64_t myFilmRatingOf(const Film& film) { return toInt64Saturating(film.myRating); }
+std::int64_t myFilmRatingOf(const Film& film) {
+  return toInt64Saturating(film.myRating);
+}
 
 }  // namespace lumora

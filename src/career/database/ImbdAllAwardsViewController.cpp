@@ -16,19 +16,15 @@ constexpr const char* kAwardCell = "imbdAllAwardsViewCell";
 ImbdAllAwardsViewController::ImbdAllAwardsViewController(Game& game) : game_(game) {}
 
 void ImbdAllAwardsViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 12, 16, 8);
-  layout->setSpacing(6);
-  Button* close = makeCloseButton(this);
-  headerLabel = darkLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
-  headerLabel->setAlignment(Qt::AlignCenter);
-  layout->addLayout(makeTopBar(close, headerLabel));
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
   subHeaderLabel = darkLabel(this, "subHeaderLabel", 1);
   subHeaderLabel->setFontName(kDemiBold, 16);
   actorTitleLabel = darkLabel(this, "actorTitleLabel", 1);
-  actorTitleLabel->setAttributedText(AttributedString("AWARDS & NOMINATIONS", kerned(kDemiBold, 12, std::nullopt, 1.5)));
+  actorTitleLabel->setAttributedText(
+      AttributedString("AWARDS & NOMINATIONS", kerned(kDemiBold, 12, std::nullopt, 1.5)));
   imbdAllAwardTableView = makeTable(this, "imbdAllAwardTableView", 90);
   layout->addWidget(subHeaderLabel);
   layout->addWidget(actorTitleLabel);
@@ -43,17 +39,20 @@ void ImbdAllAwardsViewController::viewDidLoad() {
   allAwards = std::move(content.allAwards);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   imbdAllAwardTableView->registerCell<ImbdAllAwardsTableViewCell>(kAwardCell);
-  imbdAllAwardTableView->setDataSource(this);
-  imbdAllAwardTableView->setDelegate(this);
-  imbdAllAwardTableView->setAllowsSelection(false);
-  imbdAllAwardTableView->reloadData();
+  attachTable(imbdAllAwardTableView, this, this);
 }
 
-void ImbdAllAwardsViewController::closeButton() { dismiss(); }
+void ImbdAllAwardsViewController::closeButton() {
+  dismiss();
+}
 
-int ImbdAllAwardsViewController::numberOfRowsInSection(TableView&, int) { return static_cast<int>(allAwards.size()); }
+int ImbdAllAwardsViewController::numberOfRowsInSection(TableView&, int) {
+  return static_cast<int>(allAwards.size());
+}
 
-double ImbdAllAwardsViewController::heightForRowAt(TableView&, IndexPath) { return 90; }
+double ImbdAllAwardsViewController::heightForRowAt(TableView&, IndexPath) {
+  return 90;
+}
 
 TableViewCell* ImbdAllAwardsViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<ImbdAllAwardsTableViewCell>(kAwardCell, path);

@@ -11,7 +11,9 @@ namespace lumora {
 class Label;
 
 // The player's awards, or one title's, with their shows, categories and years.
-class ImbdAllAwardsViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class ImbdAllAwardsViewController : public ViewController,
+                                    public TableViewDataSource,
+                                    public TableViewDelegate {
   Q_OBJECT
  public:
   explicit ImbdAllAwardsViewController(Game& game);

@@ -16,15 +16,10 @@ constexpr const char* kCreditCell = "imbdViewCell";
 ImbdAllFilmographyViewController::ImbdAllFilmographyViewController(Game& game) : game_(game) {}
 
 void ImbdAllFilmographyViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 12, 16, 8);
-  layout->setSpacing(6);
-  Button* close = makeCloseButton(this);
-  headerLabel = darkLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
-  headerLabel->setAlignment(Qt::AlignCenter);
-  layout->addLayout(makeTopBar(close, headerLabel));
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
   numberOfTitlesLabel = darkLabel(this, "numberOfTitlesLabel", 2);
   actorTitleLabel = darkLabel(this, "actorTitleLabel", 1);
   imbdTableView = makeTable(this, "imbdTableView", 90);
@@ -38,9 +33,7 @@ void ImbdAllFilmographyViewController::viewDidLoad() {
   buildFilmography();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   imbdTableView->registerCell<ImbdTableViewCell>(kCreditCell);
-  imbdTableView->setDataSource(this);
-  imbdTableView->setDelegate(this);
-  imbdTableView->reloadData();
+  attachTable(imbdTableView, this, this, true);
 }
 
 void ImbdAllFilmographyViewController::buildFilmography() {
@@ -49,26 +42,32 @@ void ImbdAllFilmographyViewController::buildFilmography() {
   allCommercialCredits = commercialCredits(game_.allFilmList);
   const std::string credits = std::to_string(allFilmography.size());
   numberOfTitlesLabel->setAttributedText(
-      AttributedString(credits + " Film/TV, " + std::to_string(allCommercialCredits.size()) + " Commercial Credits",
-                       face(kMedium, 14, blackUI))
+      AttributedString(
+          credits + " Film/TV, " + std::to_string(allCommercialCredits.size()) + " Commercial Credits",
+          face(kMedium, 14, blackUI))
           .append("\nSorted by Most Recent", face(kMedium, 14)));
-  actorTitleLabel->setAttributedText(AttributedString(
-      std::string(game_.state.isMale ? "ACTOR" : "ACTRESS") + " (" + credits + ")", kerned(boldFontName().c_str(), 12, std::nullopt, 1.5)));
+  actorTitleLabel->setAttributedText(
+      AttributedString(std::string(game_.state.isMale ? "ACTOR" : "ACTRESS") + " (" + credits + ")",
+                       kerned(boldFontName().c_str(), 12, std::nullopt, 1.5)));
 }
 
-void ImbdAllFilmographyViewController::closeButton() { dismiss(); }
+void ImbdAllFilmographyViewController::closeButton() {
+  dismiss();
+}
 
 int ImbdAllFilmographyViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(allFilmography.size());
 }
 
-double ImbdAllFilmographyViewController::heightForRowAt(TableView&, IndexPath) { return 90; }
+double ImbdAllFilmographyViewController::heightForRowAt(TableView&, IndexPath) {
+  return 90;
+}
 
 TableViewCell* ImbdAllFilmographyViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<ImbdTableViewCell>(kCreditCell, path);
   cell->setSelectionHighlight(false);
-  cell->filmTitleLabel->setAttributedText(
-      filmCreditRowText(filmCreditRow(game_, allFilmography[static_cast<std::size_t>(path.row)]), blackUI, yellowUI));
+  cell->filmTitleLabel->setAttributedText(filmCreditRowText(
+      filmCreditRow(game_, allFilmography[static_cast<std::size_t>(path.row)]), blackUI, yellowUI));
   return cell;
 }
 

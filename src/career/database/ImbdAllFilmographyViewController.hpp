@@ -11,7 +11,9 @@ namespace lumora {
 class Label;
 
 // Every screen credit of the player, newest first, with the counts of credits and commercials.
-class ImbdAllFilmographyViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class ImbdAllFilmographyViewController : public ViewController,
+                                         public TableViewDataSource,
+                                         public TableViewDelegate {
   Q_OBJECT
  public:
   explicit ImbdAllFilmographyViewController(Game& game);

@@ -20,15 +20,10 @@ constexpr const char* kGrossCell = "boxOfficeGrossViewCell";
 ImbdBoxOfficeDetailViewController::ImbdBoxOfficeDetailViewController(Game& game) : game_(game) {}
 
 void ImbdBoxOfficeDetailViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 12, 16, 8);
-  layout->setSpacing(6);
-  Button* close = makeCloseButton(this);
-  headerLabel = darkLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
-  headerLabel->setAlignment(Qt::AlignCenter);
-  layout->addLayout(makeTopBar(close, headerLabel));
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
   budgetLabel = darkLabel(this, "budgetLabel", 1);
   budgetDetailLabel = darkLabel(this, "budgetDetailLabel", 1);
   budgetDetailLabel->setFontName(kMedium, 15);
@@ -66,20 +61,22 @@ void ImbdBoxOfficeDetailViewController::viewDidLoad() {
   openingWeekendTableView->registerCell<OpeningWeekendTableViewCell>(kOpeningCell);
   boxOfficeGrossTableView->registerCell<BoxOfficeGrossTableViewCell>(kGrossCell);
   for (TableView* table : {openingWeekendTableView, boxOfficeGrossTableView}) {
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->setAllowsSelection(false);
-    table->reloadData();
+    attachTable(table, this, this);
   }
 }
 
-void ImbdBoxOfficeDetailViewController::closeButton() { dismiss(); }
-
-int ImbdBoxOfficeDetailViewController::numberOfRowsInSection(TableView& table, int) {
-  return static_cast<int>(&table == openingWeekendTableView ? allOpeningWeekend.size() : allBoxOfficeReceipts.size());
+void ImbdBoxOfficeDetailViewController::closeButton() {
+  dismiss();
 }
 
-double ImbdBoxOfficeDetailViewController::heightForRowAt(TableView&, IndexPath) { return 35; }
+int ImbdBoxOfficeDetailViewController::numberOfRowsInSection(TableView& table, int) {
+  return static_cast<int>(&table == openingWeekendTableView ? allOpeningWeekend.size()
+                                                            : allBoxOfficeReceipts.size());
+}
+
+double ImbdBoxOfficeDetailViewController::heightForRowAt(TableView&, IndexPath) {
+  return 35;
+}
 
 TableViewCell* ImbdBoxOfficeDetailViewController::cellForRowAt(TableView& table, IndexPath path) {
   const auto row = static_cast<std::size_t>(path.row);

@@ -12,7 +12,9 @@ namespace lumora {
 class Label;
 
 // A released film's budget and, territory by territory, its opening weekend and gross.
-class ImbdBoxOfficeDetailViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class ImbdBoxOfficeDetailViewController : public ViewController,
+                                          public TableViewDataSource,
+                                          public TableViewDelegate {
   Q_OBJECT
  public:
   explicit ImbdBoxOfficeDetailViewController(Game& game);

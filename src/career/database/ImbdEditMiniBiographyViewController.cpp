@@ -62,8 +62,12 @@ void ImbdEditMiniBiographyViewController::saveBiographyText() {
   lumora::saveBiographyText(game_, aboutText);
 }
 
-void ImbdEditMiniBiographyViewController::closeButtonAction() { dismiss(); }
+void ImbdEditMiniBiographyViewController::closeButtonAction() {
+  dismiss();
+}
 
-void ImbdEditMiniBiographyViewController::didTapView() { endEditing(); }
+void ImbdEditMiniBiographyViewController::didTapView() {
+  endEditing();
+}
 
 }  // namespace lumora

@@ -29,16 +29,11 @@ std::optional<Color> changeTint(ChangeDirection direction) {
 ImbdEpisodeRatingsViewController::ImbdEpisodeRatingsViewController(Game& game) : game_(game) {}
 
 void ImbdEpisodeRatingsViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 12, 16, 8);
-  layout->setSpacing(6);
-  Button* close = makeCloseButton(this);
-  headerLabel = darkLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
-  headerLabel->setAlignment(Qt::AlignCenter);
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
   headerLabel->setText("Ratings");
-  layout->addLayout(makeTopBar(close, headerLabel));
   budgetLabel = darkLabel(this, "budgetLabel", 1);
   budgetDetailLabel = darkLabel(this, "budgetDetailLabel", 1);
   budgetDetailLabel->setFontName(kMedium, 15);
@@ -59,10 +54,7 @@ void ImbdEpisodeRatingsViewController::viewDidLoad() {
   buildPage();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   imbdEpisodeRatingTableView->registerCell<ImbdEpisodeRatingTableViewCell>(kEpisodeCell);
-  imbdEpisodeRatingTableView->setDataSource(this);
-  imbdEpisodeRatingTableView->setDelegate(this);
-  imbdEpisodeRatingTableView->setAllowsSelection(false);
-  imbdEpisodeRatingTableView->reloadData();
+  attachTable(imbdEpisodeRatingTableView, this, this);
 }
 
 void ImbdEpisodeRatingsViewController::buildPage() {
@@ -79,13 +71,17 @@ void ImbdEpisodeRatingsViewController::buildPage() {
   openingWeekendByCountryLabel->setAttributedText(AttributedString(seasonViewershipText(*film), heading));
 }
 
-void ImbdEpisodeRatingsViewController::closeButton() { dismiss(); }
+void ImbdEpisodeRatingsViewController::closeButton() {
+  dismiss();
+}
 
 int ImbdEpisodeRatingsViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(allRatingsCopy.size());
 }
 
-double ImbdEpisodeRatingsViewController::heightForRowAt(TableView&, IndexPath) { return 35; }
+double ImbdEpisodeRatingsViewController::heightForRowAt(TableView&, IndexPath) {
+  return 35;
+}
 
 TableViewCell* ImbdEpisodeRatingsViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<ImbdEpisodeRatingTableViewCell>(kEpisodeCell, path);
@@ -99,10 +95,10 @@ TableViewCell* ImbdEpisodeRatingsViewController::cellForRowAt(TableView& table, 
   } else {
     cell->episodeLabel->setText(episodeTitle(row));
     const ViewerChange change = viewerChange(row.premiereViews, allRatingsCopy[r - 1].premiereViews);
-    cell->viewershipLabel->setAttributedText(AttributedString(change.text, face(kDemiBold, 11))
-                                                 .appendSymbol(changeSymbolName(change.direction),
-                                                               changeTint(change.direction), 1 / 1.25, -2, 13)
-                                                 .append(viewers, face(kMedium, 13)));
+    cell->viewershipLabel->setAttributedText(
+        AttributedString(change.text, face(kDemiBold, 11))
+            .appendSymbol(changeSymbolName(change.direction), changeTint(change.direction), 1 / 1.25, -2, 13)
+            .append(viewers, face(kMedium, 13)));
   }
   cell->episodeLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell->viewershipLabel->setAdjustsFontSizeToFitWidth(true, 0.5);

@@ -13,7 +13,9 @@ namespace lumora {
 class Label;
 
 // A series season's viewers, episode by episode, each with its change from the row above.
-class ImbdEpisodeRatingsViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class ImbdEpisodeRatingsViewController : public ViewController,
+                                         public TableViewDataSource,
+                                         public TableViewDelegate {
   Q_OBJECT
  public:
   using RatingsCopy = lumora::RatingsCopy;

@@ -31,31 +31,15 @@ Button* genreButton(QWidget* parent, const char* name) {
   return button;
 }
 
-Button* pageLink(QWidget* parent, const char* name, const std::string& title) {
-  Button* button = makeButton(parent, name, title);
-  button->setTitleColor(QColor(0, 98, 255));
-  button->setTitleFontName(kDemiBold, 14);
-  button->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return button;
-}
-
 }  // namespace
 
 ImbdFilmDetailViewController::ImbdFilmDetailViewController(Game& game) : game_(game) {}
 
 void ImbdFilmDetailViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 12, 0, 0);
-  outer->setSpacing(4);
-  Button* close = makeCloseButton(this);
-  headerLabel = darkLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
-  headerLabel->setAlignment(Qt::AlignCenter);
-  auto* bar = makeTopBar(close, headerLabel);
-  bar->setContentsMargins(12, 0, 12, 0);
-  outer->addLayout(bar);
-  QVBoxLayout* page = makeScrollingColumn(this, outer);
+  const DatabasePage scrolling = makeDatabasePage(this, true);
+  QVBoxLayout* page = scrolling.column;
+  Button* close = scrolling.close;
+  headerLabel = scrolling.header;
 
   movieHeaderDetailLabel = darkLabel(this, "movieHeaderDetailLabel");
   page->addWidget(movieHeaderDetailLabel);
@@ -88,7 +72,7 @@ void ImbdFilmDetailViewController::loadView() {
   QVBoxLayout* awardColumn = nullptr;
   awardVerticalView = makePanel(this, "awardVerticalView", awardColumn);
   awardsSubtitleLabel = darkLabel(this, "awardsSubtitleLabel", 2);
-  awardButton = pageLink(this, "awardButton", "See all awards ›");
+  awardButton = makeLinkButton(this, "awardButton", "See all awards ›");
   awardColumn->addWidget(awardsSubtitleLabel);
   awardColumn->addWidget(awardButton);
   page->addWidget(awardVerticalView);
@@ -107,10 +91,10 @@ void ImbdFilmDetailViewController::loadView() {
   QVBoxLayout* knowColumn = nullptr;
   didYouKnowView = makePanel(this, "didYouKnowView", knowColumn);
   quoteLabel = darkLabel(this, "quoteLabel");
-  quoteButton = pageLink(this, "quoteButton", "See all quotes ›");
+  quoteButton = makeLinkButton(this, "quoteButton", "See all quotes ›");
   auto* chartRow = new QHBoxLayout();
   topMovieLabel = darkLabel(this, "topMovieLabel", 1);
-  topMovieButton = pageLink(this, "topMovieButton", "Top 250 ›");
+  topMovieButton = makeLinkButton(this, "topMovieButton", "Top 250 ›");
   chartRow->addWidget(topMovieLabel, 1);
   chartRow->addWidget(topMovieButton);
   knowColumn->addWidget(quoteLabel);
@@ -141,9 +125,10 @@ void ImbdFilmDetailViewController::loadView() {
   QVBoxLayout* moneyColumn = nullptr;
   boxOfficeVerticalView = makePanel(this, "boxOfficeVerticalView", moneyColumn);
   boxOfficeTitleLabel = darkLabel(this, "boxOfficeTitleLabel", 1);
-  boxOfficeTitleLabel->setAttributedText(AttributedString("BOX OFFICE", kerned(kDemiBold, 13, std::nullopt, 2.0)));
+  boxOfficeTitleLabel->setAttributedText(
+      AttributedString("BOX OFFICE", kerned(kDemiBold, 13, std::nullopt, 2.0)));
   boxOfficeLabel = darkLabel(this, "boxOfficeLabel");
-  Button* figures = pageLink(this, "boxOfficeButton", "See more ›");
+  Button* figures = makeLinkButton(this, "boxOfficeButton", "See more ›");
   moneyColumn->addWidget(boxOfficeTitleLabel);
   moneyColumn->addWidget(boxOfficeLabel);
   moneyColumn->addWidget(figures);
@@ -170,16 +155,14 @@ void ImbdFilmDetailViewController::viewDidLoad() {
     lumora::setBorder(category, 0.5, toQColor(hairlineGrey()));
   }
   reviewButton->setCornerRadius(5);
-  for (View* panel : {castVerticalView, awardVerticalView, reviewsVerticalView, boxOfficeVerticalView, didYouKnowView}) {
+  for (View* panel :
+       {castVerticalView, awardVerticalView, reviewsVerticalView, boxOfficeVerticalView, didYouKnowView}) {
     panel->setCornerRadius(2);
   }
   castTableView->registerCell<ImbdCastTableViewCell>(kCastCell);
-  castTableView->setDataSource(this);
-  castTableView->setDelegate(this);
-  castTableView->setAllowsSelection(false);
-  castTableView->setShowsScrollIndicator(false);
-  castTableView->setFixedHeight(static_cast<int>(kCastRowHeight * static_cast<double>(allCastMembers.size())));
-  castTableView->reloadData();
+  castTableView->setFixedHeight(
+      static_cast<int>(kCastRowHeight * static_cast<double>(allCastMembers.size())));
+  attachTable(castTableView, this, this);
   refreshRatingButton();
   loadUploadedImage();
 }
@@ -195,8 +178,9 @@ void ImbdFilmDetailViewController::fillPage() {
   const std::optional<std::size_t> rank = topGrossingRank(topGrossingFilms, film.title);
 
   headerLabel->setText(film.title);
-  movieHeaderDetailLabel->setAttributedText(AttributedString(film.title + "\n", face(kMedium, 30, textBlack()))
-                                                .append(filmHeaderDetailText(film), face(kMedium, 14)));
+  movieHeaderDetailLabel->setAttributedText(
+      AttributedString(film.title + "\n", face(kMedium, 30, textBlack()))
+          .append(filmHeaderDetailText(film), face(kMedium, 14)));
   const std::string genre = firstGenre(film);
   categoryButton1->setTitle(genre);
   categoryButton1->setVisible(!genre.empty());
@@ -206,10 +190,10 @@ void ImbdFilmDetailViewController::fillPage() {
   allCastMembers = composeCastList(film, state.myName, game_.allCastMembers);
 
   const std::string rating = ratingText(film.imbdRating);
-  ratingLabel->setAttributedText(AttributedString(rating, face(kDemiBold, 18, textBlack()))
-                                     .append("/10", face(kMedium, 14))
-                                     .append("\n" + groupedCountText(static_cast<double>(film.numImbdRatings)),
-                                             face(kMedium, 14)));
+  ratingLabel->setAttributedText(
+      AttributedString(rating, face(kDemiBold, 18, textBlack()))
+          .append("/10", face(kMedium, 14))
+          .append("\n" + groupedCountText(static_cast<double>(film.numImbdRatings)), face(kMedium, 14)));
 
   const std::string metascore = std::to_string(film.imbdMetascore);
   for (Label* score : {metaScoreLabel, metacriticFeaturedReviewRatingLabel}) {
@@ -222,10 +206,12 @@ void ImbdFilmDetailViewController::fillPage() {
   metacriticFeaturedReviewTitleLabel->setAttributedText(
       AttributedString("Metscore", face(kMedium, 12, textBlack()))
           .append(" (based on " + critics + " reviews)", face(kMedium, 12)));
-  topBilledCastLabel->setAttributedText(AttributedString("TOP BILLED CAST", kerned(kDemiBold, 13, std::nullopt, 2.0)));
+  topBilledCastLabel->setAttributedText(
+      AttributedString("TOP BILLED CAST", kerned(kDemiBold, 13, std::nullopt, 2.0)));
   movieDescriptionLabel->setText(filmDescriptionText(film, game_.allFilmList));
 
-  const AwardSummary summary = titleAwardSummary(titleAwards(game_.allMovieAwards, film.filmId), film.typeOfFilm);
+  const AwardSummary summary =
+      titleAwardSummary(titleAwards(game_.allMovieAwards, film.filmId), film.typeOfFilm);
   awardsSubtitleLabel->setAttributedText(
       AttributedString(summary.headline, face(kDemiBold, 16, textBlack()))
           .append("\n" + winsAndNominationsText(summary.wins, summary.nominations), face(kMedium, 12)));
@@ -239,9 +225,10 @@ void ImbdFilmDetailViewController::fillPage() {
                                                       .append(" " + rating, face(kDemiBold, 25, textBlack()))
                                                       .append("/10", face(kMedium, 14)));
   const std::string review = featuredReview(film);
-  featuredReviewLabel->setAttributedText(AttributedString("Featured Review\n", face(kDemiBold, 16, textBlack()))
-                                             .append(featuredReviewTeaser(review), face(kMedium, 12, textBlack()))
-                                             .append("\n" + review, face(kMedium, 12)));
+  featuredReviewLabel->setAttributedText(
+      AttributedString("Featured Review\n", face(kDemiBold, 16, textBlack()))
+          .append(featuredReviewTeaser(review), face(kMedium, 12, textBlack()))
+          .append("\n" + review, face(kMedium, 12)));
 
   const FilmFiguresBlock block = filmFiguresBlock(game_, film);
   AttributedString figures;
@@ -262,8 +249,9 @@ void ImbdFilmDetailViewController::refreshRatingButton() {
   myFilmRating = myFilmRatingOf(*film);
   if (film->myRating > 0) {
     ratingButton->setSystemImage("star.fill");
-    ratingButton->setAttributedTitle(AttributedString(" " + std::to_string(myFilmRating), face(kDemiBold, 25, textBlack()))
-                                         .append("/10", face(kMedium, 14, hairlineGrey())));
+    ratingButton->setAttributedTitle(
+        AttributedString(" " + std::to_string(myFilmRating), face(kDemiBold, 25, textBlack()))
+            .append("/10", face(kMedium, 14, hairlineGrey())));
   } else {
     ratingButton->setSystemImage("star");
     ratingButton->setTitle(" Rate this");
@@ -280,16 +268,22 @@ void ImbdFilmDetailViewController::loadUploadedImage() {
   }
 }
 
-void ImbdFilmDetailViewController::onNotificationWithNotification(const Notification&) { refreshRatingButton(); }
+void ImbdFilmDetailViewController::onNotificationWithNotification(const Notification&) {
+  refreshRatingButton();
+}
 
 void ImbdFilmDetailViewController::bounceAndPerformSegue(QWidget* button, const std::string& identifier) {
   tapBounceWithHaptic(button);
   performSegue(identifier);
 }
 
-void ImbdFilmDetailViewController::quoteButtonAction() { bounceAndPerformSegue(quoteButton, "goToQuoteDetail"); }
+void ImbdFilmDetailViewController::quoteButtonAction() {
+  bounceAndPerformSegue(quoteButton, "goToQuoteDetail");
+}
 
-void ImbdFilmDetailViewController::topMovieButtonAction() { bounceAndPerformSegue(topMovieButton, "goToTop250"); }
+void ImbdFilmDetailViewController::topMovieButtonAction() {
+  bounceAndPerformSegue(topMovieButton, "goToTop250");
+}
 
 void ImbdFilmDetailViewController::awardButtonAction() {
   tapBounceWithHaptic(awardButton);
@@ -317,21 +311,26 @@ void ImbdFilmDetailViewController::myRating() {
   performSegue("goToMyImbdRating");
 }
 
-void ImbdFilmDetailViewController::closeButton() { dismiss(); }
+void ImbdFilmDetailViewController::closeButton() {
+  dismiss();
+}
 
 int ImbdFilmDetailViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(allCastMembers.size());
 }
 
-double ImbdFilmDetailViewController::heightForRowAt(TableView&, IndexPath) { return kCastRowHeight; }
+double ImbdFilmDetailViewController::heightForRowAt(TableView&, IndexPath) {
+  return kCastRowHeight;
+}
 
 TableViewCell* ImbdFilmDetailViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<ImbdCastTableViewCell>(kCastCell, path);
   cell->setSelectionHighlight(false);
   cell->castImage->setCornerRadius(38);
   const Cast& cast = allCastMembers[static_cast<std::size_t>(path.row)];
-  cell->castTitleLabel->setAttributedText(AttributedString(cast.name, face(kMedium, 17, textBlack()))
-                                              .append(castSecondLine(cast, game_.state.myName), face(kMedium, 13)));
+  cell->castTitleLabel->setAttributedText(
+      AttributedString(cast.name, face(kMedium, 17, textBlack()))
+          .append(castSecondLine(cast, game_.state.myName), face(kMedium, 13)));
   if (cast.name == game_.state.myName) {
     if (hasUploadedImage) {
       cell->castImage->setImage(myUploadedImage, "headshot");

@@ -19,7 +19,9 @@ class View;
 
 // One title's page in the film database: header, ratings, critics' score, awards, cast,
 // description, quote, featured review, box office or viewing, and its all-time chart rank.
-class ImbdFilmDetailViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class ImbdFilmDetailViewController : public ViewController,
+                                     public TableViewDataSource,
+                                     public TableViewDelegate {
   Q_OBJECT
  public:
   explicit ImbdFilmDetailViewController(Game& game);

@@ -10,15 +10,10 @@ using namespace database_ui;
 ImbdMiniBiographyViewController::ImbdMiniBiographyViewController(Game& game) : game_(game) {}
 
 void ImbdMiniBiographyViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 12, 16, 16);
-  layout->setSpacing(10);
-  Button* close = makeCloseButton(this);
-  headerLabel = darkLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
-  headerLabel->setAlignment(Qt::AlignCenter);
-  layout->addLayout(makeTopBar(close, headerLabel));
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
   aboutLabel = darkLabel(this, "aboutLabel");
   aboutLabel->setFontName(kMedium, 15);
   aboutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -39,15 +34,21 @@ void ImbdMiniBiographyViewController::viewDidLoad() {
   showMiniBiography();
 }
 
-void ImbdMiniBiographyViewController::onNotificationWithNotification(const Notification&) { showMiniBiography(); }
+void ImbdMiniBiographyViewController::onNotificationWithNotification(const Notification&) {
+  showMiniBiography();
+}
 
 void ImbdMiniBiographyViewController::showMiniBiography() {
   headerLabel->setText("Mini Biography: " + game_.state.myName);
   aboutLabel->setText(miniBiographyText(game_.state));
 }
 
-void ImbdMiniBiographyViewController::closeButton() { dismiss(); }
+void ImbdMiniBiographyViewController::closeButton() {
+  dismiss();
+}
 
-void ImbdMiniBiographyViewController::editButton() { performSegue("goToEditMiniBiography"); }
+void ImbdMiniBiographyViewController::editButton() {
+  performSegue("goToEditMiniBiography");
+}
 
 }  // namespace lumora

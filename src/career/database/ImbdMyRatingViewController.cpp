@@ -93,7 +93,8 @@ void ImbdMyRatingViewController::starButton(int k) {
 
 void ImbdMyRatingViewController::rateImbdButton() {
   if (rating < 1) {
-    present(AlertController("⭐️ Choose a Rating! ⭐️", "\nYou need to choose a rating first.").addAction("👍"));
+    present(AlertController("⭐️ Choose a Rating! ⭐️", "\nYou need to choose a rating first.")
+                .addAction("👍"));
     return;
   }
   rateTitle(game_, game_.selection.selectedFilmId, rating);
@@ -101,6 +102,8 @@ void ImbdMyRatingViewController::rateImbdButton() {
   dismiss();
 }
 
-void ImbdMyRatingViewController::closeButton() { dismiss(); }
+void ImbdMyRatingViewController::closeButton() {
+  dismiss();
+}
 
 }  // namespace lumora

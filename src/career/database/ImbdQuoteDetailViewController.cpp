@@ -19,15 +19,10 @@ constexpr const char* kQuoteCell = "imbdQuoteViewCell";
 ImbdQuoteDetailViewController::ImbdQuoteDetailViewController(Game& game) : game_(game) {}
 
 void ImbdQuoteDetailViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 12, 16, 8);
-  layout->setSpacing(6);
-  Button* close = makeCloseButton(this);
-  headerLabel = darkLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
-  headerLabel->setAlignment(Qt::AlignCenter);
-  layout->addLayout(makeTopBar(close, headerLabel));
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
   quoteCountLabel = darkLabel(this, "quoteCountLabel", 1);
   quoteCountLabel->setFontName(kDemiBold, 13);
   layout->addWidget(quoteCountLabel);
@@ -47,13 +42,12 @@ void ImbdQuoteDetailViewController::viewDidLoad() {
   headerLabel->setText("Quotes: " + game_.state.myName);
   quoteCountLabel->setText(quoteCountText(game_.state.imbdQuotes.size()));
   quoteTableView->registerCell<ImbdQuoteTableViewCell>(kQuoteCell);
-  quoteTableView->setDataSource(this);
-  quoteTableView->setDelegate(this);
-  quoteTableView->setAllowsSelection(false);
-  quoteTableView->reloadData();
+  attachTable(quoteTableView, this, this);
 }
 
-void ImbdQuoteDetailViewController::closeButton() { dismiss(); }
+void ImbdQuoteDetailViewController::closeButton() {
+  dismiss();
+}
 
 int ImbdQuoteDetailViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(stringQuotes.size());
@@ -63,8 +57,9 @@ double ImbdQuoteDetailViewController::heightForRowAt(TableView& table, IndexPath
   // Rows fit their quote, from the estimated 120 points.
   const QFontMetrics metrics(uiFont(kMedium, 12));
   const int width = std::max(100, table.viewport()->width() - 32);
-  const QRect bounds = metrics.boundingRect(QRect(0, 0, width, 10'000), Qt::TextWordWrap,
-                                            QString::fromStdString(stringQuotes[static_cast<std::size_t>(path.row)]));
+  const QRect bounds =
+      metrics.boundingRect(QRect(0, 0, width, 10'000), Qt::TextWordWrap,
+                           QString::fromStdString(stringQuotes[static_cast<std::size_t>(path.row)]));
   return std::max(44, bounds.height() + 16);
 }
 

@@ -12,7 +12,9 @@ namespace lumora {
 class Label;
 
 // Every talk-show quote of the player.
-class ImbdQuoteDetailViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class ImbdQuoteDetailViewController : public ViewController,
+                                      public TableViewDataSource,
+                                      public TableViewDelegate {
   Q_OBJECT
  public:
   explicit ImbdQuoteDetailViewController(Game& game);

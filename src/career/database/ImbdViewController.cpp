@@ -23,31 +23,15 @@ constexpr const char* kAwardCell = "imbdAwardViewCell";
 constexpr int kShortListRows = 3;
 constexpr double kRowHeight = 90;
 
-Button* linkButton(QWidget* parent, const char* name, const std::string& title) {
-  Button* button = makeButton(parent, name, title);
-  button->setTitleColor(QColor(0, 98, 255));
-  button->setTitleFontName(kDemiBold, 14);
-  button->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-  return button;
-}
-
 }  // namespace
 
 ImbdViewController::ImbdViewController(Game& game) : game_(game) {}
 
 void ImbdViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 12, 0, 0);
-  outer->setSpacing(4);
-  Button* close = makeCloseButton(this);
-  headerLabel = darkLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
-  headerLabel->setAlignment(Qt::AlignCenter);
-  auto* bar = makeTopBar(close, headerLabel);
-  bar->setContentsMargins(12, 0, 12, 0);
-  outer->addLayout(bar);
-  QVBoxLayout* page = makeScrollingColumn(this, outer);
+  const DatabasePage scrolling = makeDatabasePage(this, true);
+  QVBoxLayout* page = scrolling.column;
+  Button* close = scrolling.close;
+  headerLabel = scrolling.header;
 
   imbdNameLabel = darkLabel(this, "imbdNameLabel");
   page->addWidget(imbdNameLabel);
@@ -62,7 +46,7 @@ void ImbdViewController::loadView() {
   imbdAboutDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* aboutColumn = new QVBoxLayout();
   aboutColumn->addWidget(imbdAboutDescriptionLabel, 1);
-  aboutColumn->addWidget(linkButton(this, "biographyButton", "Mini Biography ›"));
+  aboutColumn->addWidget(makeLinkButton(this, "biographyButton", "Mini Biography ›"));
   aboutRow->addWidget(profileImageView);
   aboutRow->addLayout(aboutColumn, 1);
   page->addLayout(aboutRow);
@@ -89,13 +73,13 @@ void ImbdViewController::loadView() {
   imbdTableView = makeTable(this, "imbdTableView", kRowHeight, kShortListRows);
   credits->addWidget(knownForTitleLabel);
   credits->addWidget(imbdTableView);
-  credits->addWidget(linkButton(this, "filmographyButton", "See full filmography ›"));
+  credits->addWidget(makeLinkButton(this, "filmographyButton", "See full filmography ›"));
   page->addWidget(filmographyVerticalView);
 
   QVBoxLayout* quotes = nullptr;
   quoteView = makePanel(this, "quoteView", quotes);
   quoteLabel = darkLabel(this, "quoteLabel");
-  quoteButton = linkButton(this, "quoteButton", "See all quotes ›");
+  quoteButton = makeLinkButton(this, "quoteButton", "See all quotes ›");
   quotes->addWidget(quoteLabel);
   quotes->addWidget(quoteButton);
   page->addWidget(quoteView);
@@ -103,7 +87,7 @@ void ImbdViewController::loadView() {
   QVBoxLayout* awards = nullptr;
   awardVerticalView = makePanel(this, "awardVerticalView", awards);
   awardsSubtitleLabel = darkLabel(this, "awardsSubtitleLabel", 2);
-  awardButton = linkButton(this, "awardButton", "See all awards ›");
+  awardButton = makeLinkButton(this, "awardButton", "See all awards ›");
   awardTableView = makeTable(this, "awardTableView", kRowHeight, kShortListRows);
   awards->addWidget(awardsSubtitleLabel);
   awards->addWidget(awardTableView);
@@ -111,8 +95,8 @@ void ImbdViewController::loadView() {
   page->addWidget(awardVerticalView);
 
   auto* charts = new QHBoxLayout();
-  Button* weekend = linkButton(this, "weekendBoxOfficeButton", "Weekend Box Office ›");
-  Button* television = linkButton(this, "topTenRatingsButton", "Top 10 TV ›");
+  Button* weekend = makeLinkButton(this, "weekendBoxOfficeButton", "Weekend Box Office ›");
+  Button* television = makeLinkButton(this, "topTenRatingsButton", "Top 10 TV ›");
   charts->addWidget(weekend);
   charts->addWidget(television);
   page->addLayout(charts);
@@ -136,10 +120,7 @@ void ImbdViewController::viewDidLoad() {
   for (TableView* table : {imbdTableView, awardTableView}) {
     table->registerCell<ImbdTableViewCell>(kCreditCell);
     table->registerCell<ImbdAwardTableViewCell>(kAwardCell);
-    table->setDataSource(this);
-    table->setDelegate(this);
-    table->setShowsScrollIndicator(false);
-    table->reloadData();
+    attachTable(table, this, this, true);
   }
   profileImageView->setCornerRadius(5);
   addToFavoritesButton->setCornerRadius(5);
@@ -150,7 +131,9 @@ void ImbdViewController::viewDidLoad() {
   loadProfileHeadshot();
 }
 
-void ImbdViewController::onNotificationWithNotification(const Notification&) { showNameAndBiography(); }
+void ImbdViewController::onNotificationWithNotification(const Notification&) {
+  showNameAndBiography();
+}
 
 void ImbdViewController::buildProfile() {
   const GameState& state = game_.state;
@@ -162,11 +145,13 @@ void ImbdViewController::buildProfile() {
   addToFavoritesButton->setTitle("\tAdd to favorites");
   addToFavoritesButton->setSystemImage("plus");
   addToFavoritesButton->setImageAfterTitle(false);
-  knownForTitleLabel->setAttributedText(AttributedString("KNOWN FOR", kerned(kDemiBold, 13, std::nullopt, 2.0)));
+  knownForTitleLabel->setAttributedText(
+      AttributedString("KNOWN FOR", kerned(kDemiBold, 13, std::nullopt, 2.0)));
   birthdayLabel->setAttributedText(
       AttributedString("Born: ", face(kMedium, 16, blackUI)).append(state.birthYear, face(kMedium, 16)));
-  quoteLabel->setAttributedText(AttributedString("Quotes", face(kDemiBold, 16, blackUI))
-                                    .append("\n" + anyQuote(state.imbdQuotes, game_.random), face(kMedium, 12)));
+  quoteLabel->setAttributedText(
+      AttributedString("Quotes", face(kDemiBold, 16, blackUI))
+          .append("\n" + anyQuote(state.imbdQuotes, game_.random), face(kMedium, 12)));
   const AwardSummary summary = playerAwardSummary(allAwardedFilmography);
   awardsSubtitleLabel->setAttributedText(
       AttributedString(summary.headline, face(kDemiBold, 16, blackUI))
@@ -180,11 +165,14 @@ void ImbdViewController::showNameAndBiography() {
 
 void ImbdViewController::loadProfileHeadshot() {
   if (KeyValueStore* s = store()) {
-    if (const std::optional<QImage> picture = storedHeadshotPicture(*s)) profileImageView->setImage(*picture, "headshot");
+    if (const std::optional<QImage> picture = storedHeadshotPicture(*s))
+      profileImageView->setImage(*picture, "headshot");
   }
 }
 
-void ImbdViewController::closeButton() { dismiss(); }
+void ImbdViewController::closeButton() {
+  dismiss();
+}
 
 void ImbdViewController::quoteButtonAction() {
   tapBounceWithHaptic(quoteButton);
@@ -197,17 +185,27 @@ void ImbdViewController::awardButtonAction() {
   performSegue("goToAllMyAwards");
 }
 
-void ImbdViewController::filmographyButton() { performSegue("goToAllFilmography"); }
-void ImbdViewController::biographyButton() { performSegue("goToMiniBiography"); }
-void ImbdViewController::weekendBoxOfficeButton() { performSegue("goToTopBoxOfficeWeekend"); }
-void ImbdViewController::topTenRatingsButton() { performSegue("goToTopTenRatings"); }
+void ImbdViewController::filmographyButton() {
+  performSegue("goToAllFilmography");
+}
+void ImbdViewController::biographyButton() {
+  performSegue("goToMiniBiography");
+}
+void ImbdViewController::weekendBoxOfficeButton() {
+  performSegue("goToTopBoxOfficeWeekend");
+}
+void ImbdViewController::topTenRatingsButton() {
+  performSegue("goToTopTenRatings");
+}
 
 int ImbdViewController::numberOfRowsInSection(TableView& table, int) {
   const std::size_t count = &table == imbdTableView ? allFilmography.size() : allAwardedFilmography.size();
   return static_cast<int>(std::min<std::size_t>(kShortListRows, count));
 }
 
-double ImbdViewController::heightForRowAt(TableView&, IndexPath) { return kRowHeight; }
+double ImbdViewController::heightForRowAt(TableView&, IndexPath) {
+  return kRowHeight;
+}
 
 TableViewCell* ImbdViewController::cellForRowAt(TableView& table, IndexPath path) {
   const auto row = static_cast<std::size_t>(path.row);
@@ -220,7 +218,8 @@ TableViewCell* ImbdViewController::cellForRowAt(TableView& table, IndexPath path
   }
   auto* cell = table.dequeueReusableCell<ImbdAwardTableViewCell>(kAwardCell, path);
   cell->setSelectionHighlight(false);
-  cell->filmTitleLabel->setAttributedText(awardRowText(profileAwardRow(allAwardedFilmography[row]), 12, blackUI));
+  cell->filmTitleLabel->setAttributedText(
+      awardRowText(profileAwardRow(allAwardedFilmography[row]), 12, blackUI));
   return cell;
 }
 

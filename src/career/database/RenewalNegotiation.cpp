@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "career/database/FilmDatabaseText.hpp"
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
@@ -18,7 +18,9 @@ constexpr const char* kDemiBold = "Avenir Next Demi Bold";
 const Color kYellowPalette{1.0, 0.77, 0.15, 1};
 const Color kGreenPalette{0.66, 0.93, 0.78, 1};
 
-double termOf(const Audition& a, bool isRoyalty) { return isRoyalty ? a.royalty : a.payment; }
+double termOf(const Audition& a, bool isRoyalty) {
+  return isRoyalty ? a.royalty : a.payment;
+}
 
 // The change in per cent; a season paid nothing (or a missing first season) gives no change.
 double percentChange(double value, double before) {
@@ -27,15 +29,13 @@ double percentChange(double value, double before) {
   return std::isfinite(change) ? change : 0;
 }
 
-std::string fixedText(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
+std::string royaltyText(double royalty) {
+  return fixedDecimalText(royalty, 2) + "%";
 }
 
-std::string royaltyText(double royalty) { return fixedText("%.2f%%", royalty); }
-
-std::string budgetText(double budget) { return compactCurrencyText(toInt64Saturating(budget)); }
+std::string budgetText(double budget) {
+  return compactCurrencyText(toInt64Saturating(budget));
+}
 
 std::string termText(double value, bool isRoyalty) {
   if (isRoyalty) return royaltyText(value);
@@ -51,17 +51,21 @@ const std::string& drawLine(RandomSource& random, const TextTable& lines) {
 }  // namespace
 
 std::int64_t signedAgentNegotiationBonus(const std::vector<TalentAgent>& agents) {
-  auto agent = std::find_if(agents.begin(), agents.end(), [](const TalentAgent& a) { return a.isSigned == 1; });
+  auto agent =
+      std::find_if(agents.begin(), agents.end(), [](const TalentAgent& a) { return a.isSigned == 1; });
   return agent == agents.end() ? 0 : agent->negotiationBonus;
 }
 
 std::optional<std::size_t> renewalSeasonIndex(const std::vector<Audition>& auditions, std::int64_t filmId) {
-  auto it = std::find_if(auditions.begin(), auditions.end(), [&](const Audition& a) { return a.filmId == filmId; });
+  auto it =
+      std::find_if(auditions.begin(), auditions.end(), [&](const Audition& a) { return a.filmId == filmId; });
   if (it == auditions.end()) return std::nullopt;
   return static_cast<std::size_t>(it - auditions.begin());
 }
 
-bool negotiatesRoyalty(const Audition& season) { return season.royalty > 0 && season.payment == 0; }
+bool negotiatesRoyalty(const Audition& season) {
+  return season.royalty > 0 && season.payment == 0;
+}
 
 std::optional<RenewalHistory> prepareRenewal(Game& game, NegotiationTerms& terms, std::string& pitchLine) {
   terms.negotiationBonus = signedAgentNegotiationBonus(game.allTalentAgents);
@@ -92,7 +96,8 @@ std::optional<RenewalHistory> prepareRenewal(Game& game, NegotiationTerms& terms
                      [](const Audition& a, const Audition& b) { return a.weekSubmitted < b.weekSubmitted; });
     for (const Audition& other : others) {
       const double value = termOf(other, terms.isRoyalty);
-      history.laterSeasons.push_back({other.seasonNumber, other.budget, value, percentChange(value, baselineValue)});
+      history.laterSeasons.push_back(
+          {other.seasonNumber, other.budget, value, percentChange(value, baselineValue)});
       baselineValue = value;
       baselineBudget = other.budget;
     }
@@ -130,7 +135,7 @@ StyledText renewalPageText(const Game& game, const RenewalHistory& history, cons
   const std::string seasonNumber = std::to_string(season.seasonNumber);
   // A rise in green with its sign, a fall in pink, nothing for no change.
   auto changeRun = [&](StyledText& text, double change, bool whole) {
-    const std::string shown = whole ? fixedText("%.0f", std::round(change)) : fixedText("%.2f", change);
+    const std::string shown = whole ? fixedDecimalText(std::round(change), 0) : fixedDecimalText(change, 2);
     if (change > 0) text.append("+" + shown + "% ", kDemiBold, 11, kGreenPalette);
     if (change < 0) text.append(shown + "% ", kDemiBold, 11, accentPink());
   };
@@ -145,8 +150,8 @@ StyledText renewalPageText(const Game& game, const RenewalHistory& history, cons
     text.append("\n\nS1 Budget " + budgetText(history.firstSeason->budget) + " • ", kDemiBold, 14, grey);
     text.append(termText(history.firstSeason->value, isRoyalty), kDemiBold, 14, kYellowPalette);
     for (const SeasonTermsLine& line : history.laterSeasons) {
-      text.append("\nS" + std::to_string(line.seasonNumber) + " Budget " + budgetText(line.budget) + " • ", kDemiBold,
-                  14, grey);
+      text.append("\nS" + std::to_string(line.seasonNumber) + " Budget " + budgetText(line.budget) + " • ",
+                  kDemiBold, 14, grey);
       text.append(termText(line.value, isRoyalty) + " ", kDemiBold, 14, kYellowPalette);
       changeRun(text, line.change, !isRoyalty);
     }
@@ -154,7 +159,7 @@ StyledText renewalPageText(const Game& game, const RenewalHistory& history, cons
   text.append("\nS" + seasonNumber + " Budget " + budgetText(season.budget) + " • ", kDemiBold, 14, grey);
   text.append(termText(history.offer.value, isRoyalty) + " ", kDemiBold, 14, kYellowPalette);
   text.append("\n\nS" + seasonNumber + " BUDGET ", kDemiBold, 11, grey);
-  text.append("+" + fixedText("%.0f", std::round(history.budgetChange)) + "%", kDemiBold, 11);
+  text.append("+" + fixedDecimalText(std::round(history.budgetChange), 0) + "%", kDemiBold, 11);
   text.append(isRoyalty ? " YOUR ROYALTY " : " YOUR PAY ", kDemiBold, 11, grey);
   changeRun(text, std::round(history.offer.change), true);
   return text;

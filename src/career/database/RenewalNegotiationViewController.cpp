@@ -86,7 +86,8 @@ void RenewalNegotiationViewController::viewDidLoad() {
 
 void RenewalNegotiationViewController::refreshLabels() {
   payLabel->setText(askedText(terms, formatter));
-  percentageLabel->setAttributedText(AttributedString(chanceText(terms), face(kDemiBold, 11, standardGrey())));
+  percentageLabel->setAttributedText(
+      AttributedString(chanceText(terms), face(kDemiBold, 11, standardGrey())));
 }
 
 void RenewalNegotiationViewController::upButtonAction() {
@@ -110,6 +111,8 @@ void RenewalNegotiationViewController::negotiateButtonAction() {
   negotiateButton->hide();
 }
 
-void RenewalNegotiationViewController::closeButtonAction() { dismiss(); }
+void RenewalNegotiationViewController::closeButtonAction() {
+  dismiss();
+}
 
 }  // namespace lumora

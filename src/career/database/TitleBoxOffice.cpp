@@ -6,7 +6,8 @@ namespace lumora {
 
 std::vector<BoxOffice> filmBoxOfficeRows(const std::vector<BoxOffice>& rows, std::int64_t filmId) {
   std::vector<BoxOffice> film;
-  std::copy_if(rows.begin(), rows.end(), std::back_inserter(film), [&](const BoxOffice& r) { return r.filmId == filmId; });
+  std::copy_if(rows.begin(), rows.end(), std::back_inserter(film),
+               [&](const BoxOffice& r) { return r.filmId == filmId; });
   return film;
 }
 
@@ -18,7 +19,8 @@ std::string estimatedBudgetText(double budget, const NumberFormatter& currency) 
   return currency.format(budget) + " (estimated)";
 }
 
-std::string territoryAmountText(double amount, const std::string& countryName, const NumberFormatter& currency) {
+std::string territoryAmountText(double amount, const std::string& countryName,
+                                const NumberFormatter& currency) {
   return currency.format(amount) + " (" + countryName + ")";
 }
 

@@ -19,6 +19,7 @@ std::string boxOfficeHeaderText(const Film& film);
 // "$2,500,000 (estimated)".
 std::string estimatedBudgetText(double budget, const NumberFormatter& currency);
 // "$1,200,000 (United Kingdom)".
-std::string territoryAmountText(double amount, const std::string& countryName, const NumberFormatter& currency);
+std::string territoryAmountText(double amount, const std::string& countryName,
+                                const NumberFormatter& currency);
 
 }  // namespace lumora

@@ -17,16 +17,11 @@ constexpr const char* kChartCell = "top250ViewCell";
 Top250MoviesViewController::Top250MoviesViewController(Game& game) : game_(game) {}
 
 void Top250MoviesViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 12, 16, 8);
-  layout->setSpacing(6);
-  Button* close = makeCloseButton(this);
-  headerLabel = darkLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
-  headerLabel->setAlignment(Qt::AlignCenter);
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
   headerLabel->setText("All-Time Box Office");
-  layout->addLayout(makeTopBar(close, headerLabel));
   budgetDetailLabel = darkLabel(this, "budgetDetailLabel", 0);
   budgetDetailLabel->setFontName(kMedium, 12);
   budgetDetailLabel->setText("Worldwide grosses of all time, your films in gold.");
@@ -52,23 +47,25 @@ void Top250MoviesViewController::viewDidLoad() {
   topGrossingFilms = lumora::topGrossingFilms(game_.allBoxOfficeList);
   decimalformatter = NumberFormatter(NumberFormatter::Style::Currency);
   decimalformatter.setMaximumFractionDigits(0);
-  openingWeekendByCountryLabel->setAttributedText(AttributedString("TOP 250", kerned(kDemiBold, 10, blackUI, 2.0)));
+  openingWeekendByCountryLabel->setAttributedText(
+      AttributedString("TOP 250", kerned(kDemiBold, 10, blackUI, 2.0)));
   worldwideTitleLabel->setAttributedText(AttributedString("WORLDWIDE", kerned(kDemiBold, 10, blackUI, 2.0)));
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   topMoviesTableView->registerCell<Top250MoviesTableViewCell>(kChartCell);
-  topMoviesTableView->setDataSource(this);
-  topMoviesTableView->setDelegate(this);
-  topMoviesTableView->setAllowsSelection(false);
-  topMoviesTableView->reloadData();
+  attachTable(topMoviesTableView, this, this);
 }
 
-void Top250MoviesViewController::closeButton() { dismiss(); }
+void Top250MoviesViewController::closeButton() {
+  dismiss();
+}
 
 int Top250MoviesViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(topGrossingFilms.size());
 }
 
-double Top250MoviesViewController::heightForRowAt(TableView&, IndexPath) { return 35; }
+double Top250MoviesViewController::heightForRowAt(TableView&, IndexPath) {
+  return 35;
+}
 
 TableViewCell* Top250MoviesViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<Top250MoviesTableViewCell>(kChartCell, path);

@@ -13,7 +13,9 @@ namespace lumora {
 class Label;
 
 // The all-time worldwide chart, the player's big openers in gold among the 200 fixed rows.
-class Top250MoviesViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class Top250MoviesViewController : public ViewController,
+                                   public TableViewDataSource,
+                                   public TableViewDelegate {
   Q_OBJECT
  public:
   explicit Top250MoviesViewController(Game& game);

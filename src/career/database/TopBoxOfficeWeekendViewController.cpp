@@ -17,16 +17,11 @@ constexpr const char* kWeekendCell = "topBoxOfficeWeekendViewCell";
 TopBoxOfficeWeekendViewController::TopBoxOfficeWeekendViewController(Game& game) : game_(game) {}
 
 void TopBoxOfficeWeekendViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 12, 16, 8);
-  layout->setSpacing(6);
-  Button* close = makeCloseButton(this);
-  headerLabel = darkLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
-  headerLabel->setAlignment(Qt::AlignCenter);
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
   headerLabel->setText("Weekend Box Office");
-  layout->addLayout(makeTopBar(close, headerLabel));
   lastWeekLabel = darkLabel(this, "lastWeekLabel", 1);
   lastWeekLabel->setFontName(kDemiBold, 14);
   layout->addWidget(lastWeekLabel);
@@ -56,20 +51,21 @@ void TopBoxOfficeWeekendViewController::viewDidLoad() {
                                                changeWeeksByIncrement);
   lastWeekLabel->setText(lastWeekendText(game_.state.weekNumber));
   topBoxOfficeWeekendTableView->registerCell<TopBoxOfficeWeekendTableViewCell>(kWeekendCell);
-  topBoxOfficeWeekendTableView->setDataSource(this);
-  topBoxOfficeWeekendTableView->setDelegate(this);
-  topBoxOfficeWeekendTableView->setAllowsSelection(false);
-  topBoxOfficeWeekendTableView->reloadData();
+  attachTable(topBoxOfficeWeekendTableView, this, this);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
 }
 
-void TopBoxOfficeWeekendViewController::closeButton() { dismiss(); }
+void TopBoxOfficeWeekendViewController::closeButton() {
+  dismiss();
+}
 
 int TopBoxOfficeWeekendViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(allBoxOfficeWeekends.size());
 }
 
-double TopBoxOfficeWeekendViewController::heightForRowAt(TableView&, IndexPath) { return 50; }
+double TopBoxOfficeWeekendViewController::heightForRowAt(TableView&, IndexPath) {
+  return 50;
+}
 
 TableViewCell* TopBoxOfficeWeekendViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<TopBoxOfficeWeekendTableViewCell>(kWeekendCell, path);

@@ -13,7 +13,9 @@ namespace lumora {
 class Label;
 
 // Last weekend's box office of the player's films.
-class TopBoxOfficeWeekendViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class TopBoxOfficeWeekendViewController : public ViewController,
+                                          public TableViewDataSource,
+                                          public TableViewDelegate {
   Q_OBJECT
  public:
   using BoxOfficeWeekend = lumora::BoxOfficeWeekend;

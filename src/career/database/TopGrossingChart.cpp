@@ -17,7 +17,8 @@ std::vector<MovieRecord> topGrossingFilms(const std::vector<BoxOffice>& boxOffic
     const std::vector<BoxOffice> rows = boxOfficeRowsOfSameFilm(boxOffice, boxOffice, i);
     double worldwide = 0;
     for (const BoxOffice& row : rows) worldwide += row.totalGross;
-    auto domestic = std::find_if(rows.begin(), rows.end(), [](const BoxOffice& r) { return r.countryId == 0; });
+    auto domestic =
+        std::find_if(rows.begin(), rows.end(), [](const BoxOffice& r) { return r.countryId == 0; });
     if (domestic == rows.end()) continue;  // never charted without its home market
     chart.push_back({domestic->title, domestic->year, toInt64Saturating(worldwide),
                      toInt64Saturating(domestic->totalGross), 1});

@@ -2,21 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
+#include "career/database/FilmDatabaseText.hpp"
 #include "state/SafeConvert.hpp"
 
 namespace lumora {
-
-namespace {
-
-std::string formatted(const char* format, double value) {
-  char text[64];
-  std::snprintf(text, sizeof text, format, value);
-  return text;
-}
-
-}  // namespace
 
 std::vector<TopTenRatings> topTenRatingsChart(const std::vector<Ratings>& ratings,
                                               std::int64_t weekNumberForTracking,
@@ -33,8 +23,9 @@ std::vector<TopTenRatings> topTenRatingsChart(const std::vector<Ratings>& rating
     if (thisWeek < 1) continue;
     chart.push_back({record.title, record.seasonNumber, lastWeek, thisWeek});
   }
-  std::stable_sort(chart.begin(), chart.end(),
-                   [](const TopTenRatings& a, const TopTenRatings& b) { return a.thisWeekHours > b.thisWeekHours; });
+  std::stable_sort(chart.begin(), chart.end(), [](const TopTenRatings& a, const TopTenRatings& b) {
+    return a.thisWeekHours > b.thisWeekHours;
+  });
   return chart;
 }
 
@@ -60,8 +51,8 @@ ViewerChange hoursChange(std::int64_t thisWeekHours, std::int64_t lastWeekHours)
 std::vector<Film> popularMedia(const std::vector<Film>& films, std::int64_t weekNumberForTracking) {
   std::vector<Film> popular;
   std::copy_if(films.begin(), films.end(), std::back_inserter(popular), [&](const Film& f) {
-    return (f.typeOfFilm == kFeatureFilm || f.typeOfFilm == kTelevisionSeries) && f.weekReleased < weekNumberForTracking &&
-           f.currentPopularity > kPopularMediaFloor;
+    return (f.typeOfFilm == kFeatureFilm || f.typeOfFilm == kTelevisionSeries) &&
+           f.weekReleased < weekNumberForTracking && f.currentPopularity > kPopularMediaFloor;
   });
   std::stable_sort(popular.begin(), popular.end(),
                    [](const Film& a, const Film& b) { return a.currentPopularity > b.currentPopularity; });
@@ -75,9 +66,12 @@ std::string popularMediaTitle(const Film& film) {
 ViewerChange popularityChange(const Film& film) {
   const double change = film.currentPopularity - film.lastWeekPopularity;
   if (!(change > 0) && !(change < 0)) return {};
-  return {change > 0 ? ChangeDirection::Up : ChangeDirection::Down, formatted(change > 0 ? "+%.1f%% " : "%.1f%% ", change)};
+  return {change > 0 ? ChangeDirection::Up : ChangeDirection::Down,
+          (change > 0 ? "+" : "") + fixedDecimalText(change, 1) + "% "};
 }
 
-std::string popularityText(double popularity) { return formatted("%.1f%% ", popularity); }
+std::string popularityText(double popularity) {
+  return fixedDecimalText(popularity, 1) + "% ";
+}
 
 }  // namespace lumora

@@ -108,9 +108,7 @@ void TopTenRatingsViewController::viewDidLoad() {
   buildChart();
   if (mainView) addDiagonalGradient(metflixPurple, metflixBlue, mainView);
   topTenRatingsTableView->registerCell<TopTenRatingsTableViewCell>(kChartCell);
-  topTenRatingsTableView->setDataSource(this);
-  topTenRatingsTableView->setDelegate(this);
-  topTenRatingsTableView->setAllowsSelection(false);
+  attachTable(topTenRatingsTableView, this, this);
   imageView->setCornerRadius(5);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   lumora::setCornerRadius(topTenRatingsTableView, 5);
@@ -123,11 +121,11 @@ void TopTenRatingsViewController::viewDidLoad() {
   hoursViewedLabel->setTextColor(standardGrey());
   previousWeekButton->setTintColor(metflixRed);
   nextWeekButton->setTintColor(metflixWhite);
-  topTenRatingsTableView->reloadData();
 }
 
 void TopTenRatingsViewController::buildChart() {
-  allTopTenRatings = topTenRatingsChart(game_.allRatings, game_.state.weekNumberForTracking, changeWeeksByIncrement);
+  allTopTenRatings =
+      topTenRatingsChart(game_.allRatings, game_.state.weekNumberForTracking, changeWeeksByIncrement);
   lastWeekLabel->setText(chartWeekText(changeWeeksByIncrement));
 }
 
@@ -178,14 +176,18 @@ void TopTenRatingsViewController::switchToPopularButton() {
   topTenRatingsTableView->reloadData();
 }
 
-void TopTenRatingsViewController::closeButton() { dismiss(); }
+void TopTenRatingsViewController::closeButton() {
+  dismiss();
+}
 
 int TopTenRatingsViewController::numberOfRowsInSection(TableView&, int) {
   if (isPopular == 0) return static_cast<int>(allTopTenRatings.size());
   return static_cast<int>(std::min(allPopularMedia.size(), kPopularMediaShown));
 }
 
-double TopTenRatingsViewController::heightForRowAt(TableView&, IndexPath) { return 50; }
+double TopTenRatingsViewController::heightForRowAt(TableView&, IndexPath) {
+  return 50;
+}
 
 TableViewCell* TopTenRatingsViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<TopTenRatingsTableViewCell>(kChartCell, path);
@@ -207,9 +209,10 @@ TableViewCell* TopTenRatingsViewController::cellForRowAt(TableView& table, Index
     const ViewerChange change = popularityChange(film);
     figure.append(change.text, face(kDemiBold, 10, changeColor(change.direction)));
     figure.append(popularityText(film.currentPopularity), face(kMedium, 15));
-    figure.appendSymbol(changeSymbolName(change.direction),
-                        change.direction == ChangeDirection::Flat ? standardGrey() : *changeColor(change.direction),
-                        1 / 1.25, -2, 15);
+    figure.appendSymbol(
+        changeSymbolName(change.direction),
+        change.direction == ChangeDirection::Flat ? standardGrey() : *changeColor(change.direction), 1 / 1.25,
+        -2, 15);
   }
   cell->hoursWatchedLabel->setAttributedText(figure);
   return cell;

@@ -18,7 +18,9 @@ class View;
 
 // The television chart of hours viewed, week by week back through the career, and the list of
 // the most popular titles.
-class TopTenRatingsViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class TopTenRatingsViewController : public ViewController,
+                                    public TableViewDataSource,
+                                    public TableViewDelegate {
   Q_OBJECT
  public:
   using TopTenRatings = lumora::TopTenRatings;

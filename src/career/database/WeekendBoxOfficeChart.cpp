@@ -14,7 +14,8 @@ std::vector<BoxOfficeWeekend> weekendBoxOfficeChart(const std::vector<BoxOffice>
   std::vector<BoxOfficeWeekend> chart;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const BoxOffice& row = rows[i];
-    if (std::any_of(chart.begin(), chart.end(), [&](const BoxOfficeWeekend& w) { return w.filmId == row.filmId; })) {
+    if (std::any_of(chart.begin(), chart.end(),
+                    [&](const BoxOfficeWeekend& w) { return w.filmId == row.filmId; })) {
       continue;
     }
     const std::vector<BoxOffice> film = boxOfficeRowsOfSameFilm(rows, rows, i);
@@ -34,7 +35,8 @@ std::vector<BoxOfficeWeekend> weekendBoxOfficeChart(const std::vector<BoxOffice>
       if (position < r.boxOfficeWeeklyEarnings.size()) weekend += r.boxOfficeWeeklyEarnings[position];
       gross += r.totalGross;
     }
-    if (weekend > 0) chart.push_back({row.filmId, row.title, toInt64Saturating(weekend), toInt64Saturating(gross)});
+    if (weekend > 0)
+      chart.push_back({row.filmId, row.title, toInt64Saturating(weekend), toInt64Saturating(gross)});
   }
   std::stable_sort(chart.begin(), chart.end(), [](const BoxOfficeWeekend& a, const BoxOfficeWeekend& b) {
     return a.weekendEarnings > b.weekendEarnings;

@@ -12,7 +12,8 @@ namespace {
 
 icu::UnicodeString toUnicode(std::string_view text) {
   const std::string clean = sanitizedUtf8(text);
-  return icu::UnicodeString::fromUTF8(icu::StringPiece(clean.data(), static_cast<std::int32_t>(clean.size())));
+  return icu::UnicodeString::fromUTF8(
+      icu::StringPiece(clean.data(), static_cast<std::int32_t>(clean.size())));
 }
 
 std::string toUtf8(const icu::UnicodeString& text) {
@@ -21,7 +22,9 @@ std::string toUtf8(const icu::UnicodeString& text) {
   return out;
 }
 
-bool isWhitespaceOrNewline(UChar32 c) { return u_isUWhiteSpace(c) || c == 0x85; }
+bool isWhitespaceOrNewline(UChar32 c) {
+  return u_isUWhiteSpace(c) || c == 0x85;
+}
 
 }  // namespace
 

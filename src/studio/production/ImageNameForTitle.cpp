@@ -4,6 +4,8 @@
 
 namespace lumora {
 
-std::string imageNameForTitle(std::string_view text) { return lettersAndDigitsOnly(lowercasedText(text)) + ".png"; }
+std::string imageNameForTitle(std::string_view text) {
+  return lettersAndDigitsOnly(lowercasedText(text)) + ".png";
+}
 
 }  // namespace lumora

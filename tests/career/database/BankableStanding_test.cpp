@@ -37,7 +37,9 @@ class BankableStandingTest : public ::testing::Test {
     c.name = name;
     game.allCastMembers.push_back(c);
   }
-  std::string paragraph(const PlayerStanding& s) { return standingParagraph(game, s, "Avenir Next Bold").plainText(); }
+  std::string paragraph(const PlayerStanding& s) {
+    return standingParagraph(game, s, "Avenir Next Bold").plainText();
+  }
 
   TestGame t;
   Game& game = t.game;
@@ -51,7 +53,8 @@ TEST_F(BankableStandingTest, AnUnknownIsRankedLastInGoldAndChangesNoHighs) {
   game.state.isMale = false;
   EXPECT_NE(paragraph(standing).find("struggling Actress,"), std::string::npos);
 
-  const std::vector<Bankable> ranking = rankedWithPlayer(game.listOfBankableStars, playerBankableEntry(game, standing));
+  const std::vector<Bankable> ranking =
+      rankedWithPlayer(game.listOfBankableStars, playerBankableEntry(game, standing));
   ASSERT_EQ(ranking.size(), 101u);
   const BankableRowText last = bankableRowText(ranking, 100, game.state.myName);
   EXPECT_EQ(last.name, "- Alex Reed");
@@ -96,10 +99,10 @@ TEST_F(BankableStandingTest, WhichFilmsCountAndTheRoleBestKnownFor) {
   release(1, "Lead", 1, 1, 100'000'000, 50'000'000);
   release(2, "Support", 1, 1, 40'000'000, 20'000'000);
   release(3, "Lead", 1, 1, 60'000'000, 30'000'000);
-  release(4, "Extra", 0, 1, 900'000'000, 1);          // background role, not in the cast: out
+  release(4, "Extra", 0, 1, 900'000'000, 1);            // background role, not in the cast: out
   release(5, "Director", 2, 0, 10'000'000, 5'000'000);  // own studio title, in its cast: "Lead"
   castAs(5, "Alex Reed");
-  release(6, "None", 0, 0, 70'000'000, 1);             // an investment cast under an old name: out
+  release(6, "None", 0, 0, 70'000'000, 1);  // an investment cast under an old name: out
   castAs(6, "Alexander Reed");
   game.allBoxOfficeList.push_back(boxOfficeRow(77, 0, 1, 5e9));  // no film record: out
 
@@ -111,8 +114,10 @@ TEST_F(BankableStandingTest, WhichFilmsCountAndTheRoleBestKnownFor) {
   EXPECT_EQ(standing.bestRole, "Lead");
   EXPECT_EQ(standing.bestRoleCount, 3);
   EXPECT_EQ(paragraph(standing),
-            "Alex Reed is best known as a Leading Actor based on credits in that role in 3 films, with $210,000,000 in "
-            "domestic box office earnings. On average, for every $1.00 invested into production, you returned $2.00");
+            "Alex Reed is best known as a Leading Actor based on credits in that role in 3 films, with "
+            "$210,000,000 in "
+            "domestic box office earnings. On average, for every $1.00 invested into production, you "
+            "returned $2.00");
   const StyledText text = standingParagraph(game, standing, "Avenir Next Bold");
   EXPECT_EQ(text.runs()[1].fontName, "Avenir Next Demi Bold");
   EXPECT_EQ(text.runs().back().color, (Color{0.66, 0.93, 0.78, 1}));

@@ -20,9 +20,10 @@ TEST(DatabaseScreenshotsTest, TheMainPagesRender) {
   ui.game().selection.selectedFilmId = 1;
   ui.game().selection.selectedAuditionId = 4;
   ui.game().allAuditionList = {};
-  for (const char* screen : {"ImbdViewController", "ImbdFilmDetailViewController", "ImbdBoxOfficeDetailViewController",
-                             "BankabilityViewController", "TopTenRatingsViewController",
-                             "TopBoxOfficeWeekendViewController", "ImbdAllFilmographyViewController"}) {
+  for (const char* screen :
+       {"ImbdViewController", "ImbdFilmDetailViewController", "ImbdBoxOfficeDetailViewController",
+        "BankabilityViewController", "TopTenRatingsViewController", "TopBoxOfficeWeekendViewController",
+        "ImbdAllFilmographyViewController"}) {
     ui.show(screen);
     const QImage shot = ui.screenshot();
     ASSERT_EQ(shot.size(), QSize(390, 844)) << screen;
@@ -30,7 +31,8 @@ TEST(DatabaseScreenshotsTest, TheMainPagesRender) {
     for (int y = 0; y < shot.height(); y += 3)
       for (int x = 0; x < shot.width(); x += 3) colours.insert(shot.pixel(x, y));
     EXPECT_GT(colours.size(), 20u) << screen << " drew little more than its background";
-    shot.save(QDir::temp().filePath(QString::fromLatin1("lumora-database-%1.png").arg(QLatin1String(screen))));
+    shot.save(
+        QDir::temp().filePath(QString::fromLatin1("lumora-database-%1.png").arg(QLatin1String(screen))));
   }
   setCurrentLocale("");
 }

@@ -45,8 +45,9 @@ inline BoxOffice boxOfficeRow(std::int64_t filmId, std::int64_t countryId, doubl
   BoxOffice b;
   b.filmId = filmId;
   b.countryId = countryId;
-  b.countryName = countryName.empty() ? (countryId == 0 ? "Domestic" : "Territory " + std::to_string(countryId))
-                                      : std::move(countryName);
+  b.countryName = countryName.empty()
+                      ? (countryId == 0 ? "Domestic" : "Territory " + std::to_string(countryId))
+                      : std::move(countryName);
   b.title = std::move(title);
   b.year = 2026;
   b.weekNumberForTracking = 10;
@@ -57,8 +58,9 @@ inline BoxOffice boxOfficeRow(std::int64_t filmId, std::int64_t countryId, doubl
 }
 
 // A series season's viewing record.
-inline Ratings seasonRatings(std::int64_t filmId, std::int64_t seasonNumber, std::vector<double> premiereViews,
-                             std::string title = "Show", std::int64_t parentSeriesId = -1) {
+inline Ratings seasonRatings(std::int64_t filmId, std::int64_t seasonNumber,
+                             std::vector<double> premiereViews, std::string title = "Show",
+                             std::int64_t parentSeriesId = -1) {
   Ratings r;
   r.filmId = filmId;
   r.parentSeriesId = parentSeriesId;
@@ -70,8 +72,8 @@ inline Ratings seasonRatings(std::int64_t filmId, std::int64_t seasonNumber, std
   return r;
 }
 
-inline Award award(std::int64_t awardOptionId, std::int64_t filmId, std::int64_t filmType, std::int64_t isWinner,
-                   std::string name = "Alex Reed", std::int64_t yearAwarded = 2027,
+inline Award award(std::int64_t awardOptionId, std::int64_t filmId, std::int64_t filmType,
+                   std::int64_t isWinner, std::string name = "Alex Reed", std::int64_t yearAwarded = 2027,
                    std::string nameOfAward = "Actor in a Leading Role", std::string filmTitle = "Film") {
   Award a;
   a.awardOptionId = awardOptionId;

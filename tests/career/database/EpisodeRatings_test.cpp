@@ -8,14 +8,16 @@ namespace lumora::testing {
 namespace {
 
 TEST(EpisodeRatings, AFirstSeasonGoesOnThroughLaterSeasonsByTheirIds) {
-  const std::vector<Ratings> ratings = {seasonRatings(30, 3, {900}, "Show", 10), seasonRatings(10, 1, {1000, 1200}),
+  const std::vector<Ratings> ratings = {seasonRatings(30, 3, {900}, "Show", 10),
+                                        seasonRatings(10, 1, {1000, 1200}),
                                         seasonRatings(20, 2, {800}, "Show", 10), seasonRatings(40, 1, {5})};
   const std::vector<Ratings> records = episodeRatingsRecords(ratings, 10);
   ASSERT_EQ(records.size(), 3u);
   EXPECT_EQ(records[0].filmId, 10);
   EXPECT_EQ(records[1].filmId, 20);
   EXPECT_EQ(records[2].filmId, 30);
-  EXPECT_EQ(episodeRows(records), (std::vector<RatingsCopy>{{1, 1000, 1}, {1, 1200, 2}, {2, 800, 1}, {3, 900, 1}}));
+  EXPECT_EQ(episodeRows(records),
+            (std::vector<RatingsCopy>{{1, 1000, 1}, {1, 1200, 2}, {2, 800, 1}, {3, 900, 1}}));
   // A later season's page shows its own records only.
   EXPECT_EQ(episodeRatingsRecords(ratings, 20).size(), 1u);
   // A season without a record yet has no rows; one with an empty list adds none.

@@ -52,7 +52,8 @@ TEST_F(FilmDatabaseProfileTest, RolesLineLooksAtEveryKindOfTitle) {
 
 TEST_F(FilmDatabaseProfileTest, BiographiesAndTheirDefaultSentences) {
   game.state.birthYear = "2005";
-  EXPECT_EQ(profileBiographyText(game.state), "Alex Reed was born in 2005 and was always interested in acting. ");
+  EXPECT_EQ(profileBiographyText(game.state),
+            "Alex Reed was born in 2005 and was always interested in acting. ");
   EXPECT_EQ(miniBiographyText(game.state), "Alex Reed was born in 2005 and was always interested in acting.");
 
   EXPECT_FALSE(saveBiographyText(game, ""));

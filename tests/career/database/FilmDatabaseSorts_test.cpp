@@ -26,9 +26,11 @@ TEST(SortBoxOfficeByOpeningWeekend, LargestFirstAndStable) {
   }
   std::vector<BoxOffice> byGross = rows;
   sortBoxOfficeByOpeningWeekend(rows);
-  EXPECT_EQ(idsOf(rows, [](const BoxOffice& r) { return r.countryId; }), (std::vector<std::int64_t>{1, 4, 0, 2, 3}));
+  EXPECT_EQ(idsOf(rows, [](const BoxOffice& r) { return r.countryId; }),
+            (std::vector<std::int64_t>{1, 4, 0, 2, 3}));
   sortBoxOfficeByTotalGross(byGross);
-  EXPECT_EQ(idsOf(byGross, [](const BoxOffice& r) { return r.countryId; }), (std::vector<std::int64_t>{0, 2, 1, 4, 3}));
+  EXPECT_EQ(idsOf(byGross, [](const BoxOffice& r) { return r.countryId; }),
+            (std::vector<std::int64_t>{0, 2, 1, 4, 3}));
 }
 
 TEST(SortFilmsNewestFirst, LargestReleaseWeekFirstEqualWeeksInListOrder) {
@@ -76,7 +78,8 @@ TEST(SortAuditionsByPerformanceRating, LargestFirstAndStable) {
     auditions[i].performanceRating = ratings[i];
   }
   sortAuditionsByPerformanceRating(auditions);
-  EXPECT_EQ(idsOf(auditions, [](const Audition& a) { return a.filmId; }), (std::vector<std::int64_t>{3, 1, 0, 2}));
+  EXPECT_EQ(idsOf(auditions, [](const Audition& a) { return a.filmId; }),
+            (std::vector<std::int64_t>{3, 1, 0, 2}));
 }
 
 }  // namespace

@@ -15,9 +15,9 @@ TEST(RuntimeText, HoursWithTheirBlankThenMinutes) {
 
 TEST(OrdinalText, SuffixByLastDigitsAndTeens) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {1, "1st"},     {2, "2nd"},     {3, "3rd"},   {4, "4th"},   {11, "11th"}, {12, "12th"}, {13, "13th"},
-      {21, "21st"},   {22, "22nd"},   {23, "23rd"}, {111, "111th"}, {112, "112th"}, {101, "101st"},
-      {0, "0th"},     {-1, "-1th"},   {-2, "-2th"}, {-11, "-11th"}};
+      {1, "1st"},     {2, "2nd"},   {3, "3rd"},   {4, "4th"},   {11, "11th"},   {12, "12th"},
+      {13, "13th"},   {21, "21st"}, {22, "22nd"}, {23, "23rd"}, {111, "111th"}, {112, "112th"},
+      {101, "101st"}, {0, "0th"},   {-1, "-1th"}, {-2, "-2th"}, {-11, "-11th"}};
   for (const auto& [n, text] : cases) EXPECT_EQ(ordinalText(n), text) << n;
 }
 

@@ -4,13 +4,13 @@
 
 #include "career/database/DatabaseCareer.hpp"
 #include "career/database/DatabaseStoryboardUi.hpp"
+#include "career/database/ImbdCastTableViewCell.hpp"
 #include "career/database/ImbdFilmDetailViewController.hpp"
 #include "career/database/Top250MoviesTableViewCell.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
-#include "career/database/ImbdCastTableViewCell.hpp"
 #include "state/content/GameContent.hpp"
 #include "support/ui/UiHarness.hpp"
 
@@ -31,7 +31,9 @@ class FilmPageScreensTest : public ::testing::Test {
     game().selection.selectedFilmId = filmId;
     ui.show("ImbdFilmDetailViewController");
   }
-  bool contains(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+  bool contains(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+  }
 
   UiHarness ui;
 };
@@ -48,7 +50,8 @@ TEST_F(FilmPageScreensTest, AFeatureFilmsPage) {
   EXPECT_EQ(ui.text("metacriticFeaturedReviewTitleLabel"), "Metscore (based on 41 reviews)");
   EXPECT_EQ(ui.text("topBilledCastLabel"), "TOP BILLED CAST");
   EXPECT_EQ(ui.text("movieDescriptionLabel"), "A story.");
-  EXPECT_EQ(ui.text("awardsSubtitleLabel"), "Best Performance by an Actor in a Leading Role\n1 wins & 1 nominations");
+  EXPECT_EQ(ui.text("awardsSubtitleLabel"),
+            "Best Performance by an Actor in a Leading Role\n1 wins & 1 nominations");
   EXPECT_EQ(ui.text("quoteLabel"), "Quotes\n[on The Last Human (2025)] I loved every minute.");
   EXPECT_TRUE(contains(ui.text("userReviewSectionRatingLabel"), " 7.5/10"));
   EXPECT_EQ(ui.text("featuredReviewLabel"),
@@ -59,7 +62,8 @@ TEST_F(FilmPageScreensTest, AFeatureFilmsPage) {
 
   // 600,000,000 worldwide sits below every fixed row with as much or more.
   const auto& table = topGrossingFilmsTable();
-  const auto above = std::count_if(table.begin(), table.end(), [](const MovieRecord& r) { return r.worldwide >= 600'000'000; });
+  const auto above = std::count_if(table.begin(), table.end(),
+                                   [](const MovieRecord& r) { return r.worldwide >= 600'000'000; });
   EXPECT_EQ(ui.text("topMovieLabel"), "#" + std::to_string(above + 1));
 
   EXPECT_EQ(rows("castTableView"), (std::vector<std::string>{"Alex Reed\nLead • Rosa", "Dana Hill\nDirector ",
@@ -113,12 +117,12 @@ TEST_F(FilmPageScreensTest, BoxOfficeByTerritoryAndTheAllTimeChart) {
   EXPECT_EQ(ui.text("headerLabel"), "Box Office: The Last Human (2025)");
   EXPECT_EQ(ui.text("budgetLabel"), "BUDGET");
   EXPECT_EQ(ui.text("budgetDetailLabel"), "$2,500,000 (estimated)");
-  EXPECT_EQ(rows("openingWeekendTableView"), (std::vector<std::string>{"$60,000,000 (Domestic)",
-                                                                       "$10,000,000 (United Kingdom)",
-                                                                       "$10,000,000 (Japan)"}));
-  EXPECT_EQ(rows("boxOfficeGrossTableView"), (std::vector<std::string>{"$400,000,000 (Domestic)",
-                                                                       "$150,000,000 (United Kingdom)",
-                                                                       "$50,000,000 (Japan)"}));
+  EXPECT_EQ(rows("openingWeekendTableView"),
+            (std::vector<std::string>{"$60,000,000 (Domestic)", "$10,000,000 (United Kingdom)",
+                                      "$10,000,000 (Japan)"}));
+  EXPECT_EQ(rows("boxOfficeGrossTableView"),
+            (std::vector<std::string>{"$400,000,000 (Domestic)", "$150,000,000 (United Kingdom)",
+                                      "$50,000,000 (Japan)"}));
   ui.dismiss();
 
   ui.tap("topMovieButton");
@@ -140,7 +144,8 @@ TEST_F(FilmPageScreensTest, BoxOfficeByTerritoryAndTheAllTimeChart) {
 TEST_F(FilmPageScreensTest, ASeriesViewingAndItsEpisodes) {
   openTitle(3);
   EXPECT_EQ(ui.text("boxOfficeLabel"),
-            "Budget: $12,000,000\nPremiere:  2.5M viewers\nHours Viewed:  4,100,000 hours\nTotal Viewers:  2.5M viewers\n");
+            "Budget: $12,000,000\nPremiere:  2.5M viewers\nHours Viewed:  4,100,000 hours\nTotal Viewers:  "
+            "2.5M viewers\n");
   EXPECT_EQ(ui.text("awardsSubtitleLabel"), "Nominated for 1 Emme\n0 wins & 1 nominations");
   ui.tap("boxOfficeButton");
   EXPECT_EQ(ui.text("headerLabel"), "Ratings: The Roommates (2025)");
@@ -162,7 +167,8 @@ TEST_F(FilmPageScreensTest, ACommercialHasNoBoxOfficePage) {
   ui.tap("boxOfficeButton");
   ASSERT_NE(ui.alert(), nullptr);
   EXPECT_EQ(ui.alert()->title, "🎞 No Theatrical Release 🎞");
-  EXPECT_EQ(ui.alert()->message, "\nThis film was not released in theatres and does not have any box office data.");
+  EXPECT_EQ(ui.alert()->message,
+            "\nThis film was not released in theatres and does not have any box office data.");
   ui.answer("👍");
   EXPECT_NE(ui.top<ImbdFilmDetailViewController>(), nullptr);
 }

@@ -92,7 +92,8 @@ TEST_F(FilmPageTest, SeriesFiguresFromTheFirstRatingsRecord) {
   game.allRatings = {ratings};
   // The premiere week: premiere and total viewers agree.
   EXPECT_EQ(figures(season),
-            "Budget: $12,000,000\nPremiere:  2.5M viewers\nHours Viewed:  1,500,000 hours\nTotal Viewers:  2.5M viewers\n");
+            "Budget: $12,000,000\nPremiere:  2.5M viewers\nHours Viewed:  1,500,000 hours\nTotal Viewers:  "
+            "2.5M viewers\n");
   EXPECT_EQ(figuresDestination(kTelevisionSeries), FiguresDestination::EpisodeRatings);
 
   game.allRatings[0].premiereViews = {2'000'000, 3'250'000, 2'900'000};
@@ -104,8 +105,9 @@ TEST_F(FilmPageTest, SeriesFiguresFromTheFirstRatingsRecord) {
 
   // A record without premiere entries (hours only) shows no viewers rather than failing.
   game.allRatings[0].premiereViews.clear();
-  EXPECT_EQ(figures(season),
-            "Budget: $12,000,000\nPremiere:  0 viewers\nHours Viewed:  3,500 hours\nTotal Viewers:  0 viewers\n");
+  EXPECT_EQ(
+      figures(season),
+      "Budget: $12,000,000\nPremiere:  0 viewers\nHours Viewed:  3,500 hours\nTotal Viewers:  0 viewers\n");
   game.allRatings.clear();
   EXPECT_EQ(viewingFigures(game, season).hoursViewed, 0);
 }
@@ -136,7 +138,8 @@ TEST_F(FilmPageTest, CastListOfActedAndStudioTitles) {
   offers[2].isLead = 0;
 
   EXPECT_EQ(composeCastList(film, "Alex Reed", offers),
-            (std::vector<Cast>{{"Alex Reed", "Lead", "Rosa"}, {"Dana Hill", "Director", ""}, {"Sam Ortiz", "Writer", ""}}));
+            (std::vector<Cast>{
+                {"Alex Reed", "Lead", "Rosa"}, {"Dana Hill", "Director", ""}, {"Sam Ortiz", "Writer", ""}}));
   film.didAct = 0;
   const std::vector<Cast> studio = composeCastList(film, "Alex Reed", offers);
   EXPECT_EQ(studio, (std::vector<Cast>{{"Dana Hill", "Director", ""},

@@ -30,11 +30,13 @@ TEST_F(ProfileScreensTest, TheProfileShowsTheActorsRealHistory) {
   ui.show("ImbdViewController");
   EXPECT_EQ(ui.text("headerLabel"), "Alex Reed");
   EXPECT_EQ(ui.text("imbdNameLabel"), "Alex Reed\nActor");
-  EXPECT_EQ(ui.text("imbdAboutDescriptionLabel"), "Alex Reed was born in 2005 and was always interested in acting. ");
+  EXPECT_EQ(ui.text("imbdAboutDescriptionLabel"),
+            "Alex Reed was born in 2005 and was always interested in acting. ");
   EXPECT_EQ(ui.text("birthdayLabel"), "Born: 2005");
   EXPECT_EQ(ui.text("knownForTitleLabel"), "KNOWN FOR");
   EXPECT_EQ(ui.text("quoteLabel"), "Quotes\n[on The Last Human (2025)] I loved every minute.");
-  EXPECT_EQ(ui.text("awardsSubtitleLabel"), "Best Performance by an Actor in a Leading Role\n1 wins & 2 nominations");
+  EXPECT_EQ(ui.text("awardsSubtitleLabel"),
+            "Best Performance by an Actor in a Leading Role\n1 wins & 2 nominations");
 
   // The three latest credits, commercials left out.
   const std::vector<std::string> credits = rows("imbdTableView");
@@ -46,8 +48,10 @@ TEST_F(ProfileScreensTest, TheProfileShowsTheActorsRealHistory) {
 
   const std::vector<std::string> awards = rows("awardTableView");
   ASSERT_EQ(awards.size(), 2u);
-  EXPECT_EQ(awards[0], "Oskar [Winner] (2026)\nBest Performance by an Actor in a Leading Role\nThe Last Human (2025)");
-  EXPECT_EQ(awards[1], "Emme [Nominee] (2026)\nBest Performance by an Outstanding Lead Actor\nThe Roommates (2025)");
+  EXPECT_EQ(awards[0],
+            "Oskar [Winner] (2026)\nBest Performance by an Actor in a Leading Role\nThe Last Human (2025)");
+  EXPECT_EQ(awards[1],
+            "Emme [Nominee] (2026)\nBest Performance by an Outstanding Lead Actor\nThe Roommates (2025)");
 }
 
 TEST_F(ProfileScreensTest, RowsOpenTheirTitlesPage) {
@@ -86,8 +90,9 @@ TEST_F(ProfileScreensTest, QuotesPageListsEveryQuoteTrimmed) {
   ui.tap("quoteButton");
   EXPECT_EQ(ui.text("headerLabel"), "Quotes: Alex Reed");
   EXPECT_EQ(ui.text("quoteCountLabel"), "2 Quotes");
-  EXPECT_EQ(rows("quoteTableView"),
-            (std::vector<std::string>{"[on The Last Human (2025)] I loved every minute.\n", "Second quote\n"}));
+  EXPECT_EQ(
+      rows("quoteTableView"),
+      (std::vector<std::string>{"[on The Last Human (2025)] I loved every minute.\n", "Second quote\n"}));
 }
 
 TEST_F(ProfileScreensTest, FullFilmographyCountsAndOpensTitles) {

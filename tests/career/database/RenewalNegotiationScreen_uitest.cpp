@@ -9,7 +9,8 @@
 namespace lumora::testing {
 namespace {
 
-Audition season(std::int64_t filmId, std::int64_t number, std::int64_t parent, double payment, double budget) {
+Audition season(std::int64_t filmId, std::int64_t number, std::int64_t parent, double payment,
+                double budget) {
   Audition a;
   a.filmId = filmId;
   a.typeOfFilm = kTelevisionSeries;
@@ -43,13 +44,17 @@ TEST_F(RenewalNegotiationScreenTest, StepsOfThirteenFromAHundredAndThirtySix) {
   ui.random().ints({0});
   ui.show("RenewalNegotiationViewController");
   const std::string page = ui.text("titleLabel");
-  EXPECT_EQ(page.rfind("SEASON 2\nTHE ROOMMATES\n\nWe are excited about Season 2 and the success of the show. My client "
-                       "Alex Reed, " + negotiationLines()[0],
-                       0),
-            0u)
+  EXPECT_EQ(
+      page.rfind(
+          "SEASON 2\nTHE ROOMMATES\n\nWe are excited about Season 2 and the success of the show. My client "
+          "Alex Reed, " +
+              negotiationLines()[0],
+          0),
+      0u)
       << page;
-  EXPECT_NE(page.find("\n\nS1 Budget $1M • $100,000\nS2 Budget $1.5M • $110,000 \n\nS2 BUDGET +50% YOUR PAY +10% "),
-            std::string::npos)
+  EXPECT_NE(
+      page.find("\n\nS1 Budget $1M • $100,000\nS2 Budget $1.5M • $110,000 \n\nS2 BUDGET +50% YOUR PAY +10% "),
+      std::string::npos)
       << page;
   EXPECT_EQ(ui.text("payLabel"), "$110,000");
   EXPECT_EQ(ui.text("percentageLabel"), "136% Chance");
@@ -75,7 +80,8 @@ TEST_F(RenewalNegotiationScreenTest, ASuccessfulNegotiationWritesTheSeasonByItsI
   ui.tap("upButton");
   ui.random().ints({5, 1});
   int refreshes = 0;
-  ObserverToken token = ui.notifications().addObserver(this, "mainNotification", [&](const Notification&) { ++refreshes; });
+  ObserverToken token =
+      ui.notifications().addObserver(this, "mainNotification", [&](const Notification&) { ++refreshes; });
   ui.tap("negotiateButton");
   ASSERT_NE(ui.alert(), nullptr);
   EXPECT_EQ(ui.alert()->title, "🤝 Success! ✅");

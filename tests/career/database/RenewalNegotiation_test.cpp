@@ -74,15 +74,18 @@ TEST_F(RenewalNegotiationTest, BudgetGrowthBeyondThePayRaisesTheChanceAndItsStep
 
   const StyledText page = renewalPageText(game, *history, pitchLine, terms.isRoyalty, "Avenir Next Bold");
   EXPECT_EQ(page.plainText(),
-            "SEASON 2\nTHE ROOMMATES\n\nWe are excited about Season 2 and the success of the show. My client Alex Reed, " +
-                pitchLine + "\n\nS1 Budget $1M • $100,000\nS2 Budget $1.5M • $110,000 \n\nS2 BUDGET +50% YOUR PAY +10% ");
+            "SEASON 2\nTHE ROOMMATES\n\nWe are excited about Season 2 and the success of the show. My client "
+            "Alex Reed, " +
+                pitchLine +
+                "\n\nS1 Budget $1M • $100,000\nS2 Budget $1.5M • $110,000 \n\nS2 BUDGET +50% YOUR PAY +10% ");
   EXPECT_EQ(page.runs()[1].fontName, "Avenir Next Bold");
   EXPECT_EQ(page.runs().back().color, (Color{0.66, 0.93, 0.78, 1}));
 }
 
 TEST_F(RenewalNegotiationTest, HistoryOfEverySeasonWithItsChange) {
   game.allAuditionList = {season(30, 3, 10, 90'000, 2'000'000, 60), season(10, 1, -1, 100'000, 1'000'000),
-                          season(40, 4, 10, 95'000, 3'000'000, 90), season(20, 2, 10, 120'000, 1'000'000, 30)};
+                          season(40, 4, 10, 95'000, 3'000'000, 90),
+                          season(20, 2, 10, 120'000, 1'000'000, 30)};
   const auto history = open(40);
   ASSERT_TRUE(history.has_value());
   ASSERT_EQ(history->laterSeasons.size(), 2u);
@@ -91,8 +94,9 @@ TEST_F(RenewalNegotiationTest, HistoryOfEverySeasonWithItsChange) {
   EXPECT_EQ(history->laterSeasons[1].seasonNumber, 3);
   EXPECT_NEAR(history->laterSeasons[1].change, -25, 1e-9);
   const std::string text = renewalPageText(game, *history, pitchLine, false, "B").plainText();
-  EXPECT_NE(text.find("\nS2 Budget $1M • $120,000 +20% \nS3 Budget $2M • $90,000 -25% \nS4 Budget $3M • $95,000 "),
-            std::string::npos)
+  EXPECT_NE(
+      text.find("\nS2 Budget $1M • $120,000 +20% \nS3 Budget $2M • $90,000 -25% \nS4 Budget $3M • $95,000 "),
+      std::string::npos)
       << text;
   EXPECT_NE(text.find("S4 BUDGET +50% YOUR PAY +6% "), std::string::npos) << text;
   // 95,000 / 90,000 grew less than 3M / 2M: r = 1.5 / (95/90).
@@ -138,7 +142,8 @@ TEST_F(RenewalNegotiationTest, TenStepsLeaveNoChanceButTheAgentsBonus) {
     }
     EXPECT_EQ(chanceText(terms), "0% Chance + 5% Agent Bonus");
     t.random.ints({n, 0});
-    EXPECT_EQ(negotiateRenewal(game, terms).result, n <= 3 ? NegotiationResult::Succeeded : NegotiationResult::Failed);
+    EXPECT_EQ(negotiateRenewal(game, terms).result,
+              n <= 3 ? NegotiationResult::Succeeded : NegotiationResult::Failed);
   }
   while (lowerAsk(terms)) {
   }
@@ -228,11 +233,11 @@ TEST_F(RenewalNegotiationTest, SeasonsPaidNothingGiveNoChangeInsteadOfADivisionB
                           season(20, 3, 10, 0, 0, 40), season(30, 4, 10, 60'000, 1'000'000, 60)};
   auto history = open(30);
   ASSERT_TRUE(history.has_value());
-  EXPECT_EQ(history->laterSeasons[0].change, 0);    // against a season paid nothing
+  EXPECT_EQ(history->laterSeasons[0].change, 0);  // against a season paid nothing
   EXPECT_NEAR(history->laterSeasons[1].change, -100, 1e-9);
-  EXPECT_EQ(history->offer.change, 0);              // against season 3, paid nothing
+  EXPECT_EQ(history->offer.change, 0);  // against season 3, paid nothing
   EXPECT_EQ(history->budgetChange, 0);
-  EXPECT_EQ(terms.chanceOfNegotiation, 100);        // no factor to compare
+  EXPECT_EQ(terms.chanceOfNegotiation, 100);  // no factor to compare
   EXPECT_EQ(terms.chanceOfNegotiationChange, 10);
   std::string text = renewalPageText(game, *history, pitchLine, false, "B").plainText();
   EXPECT_NE(text.find("\nS2 Budget $800K • $50,000 \nS3"), std::string::npos) << text;
@@ -246,7 +251,8 @@ TEST_F(RenewalNegotiationTest, SeasonsPaidNothingGiveNoChangeInsteadOfADivisionB
   ASSERT_TRUE(history.has_value());
   EXPECT_FALSE(history->firstSeason.has_value());
   text = renewalPageText(game, *history, pitchLine, false, "B").plainText();
-  EXPECT_NE(text.find(pitchLine + "\nS2 Budget $1.5M • $110,000 \n\nS2 BUDGET +0% YOUR PAY "), std::string::npos)
+  EXPECT_NE(text.find(pitchLine + "\nS2 Budget $1.5M • $110,000 \n\nS2 BUDGET +0% YOUR PAY "),
+            std::string::npos)
       << text;
 }
 

@@ -48,7 +48,8 @@ TEST(TopGrossingChart, MergedOnceWithEveryTerritoryAndPlacedByWorldwideGross) {
 
 TEST(TopGrossingChart, ATitleSharedWithAFixedRowTakesTheHigherPosition) {
   const MovieRecord& fixed = topGrossingFilmsTable()[150];
-  const std::vector<BoxOffice> tie = {boxOfficeRow(1, 0, 60'000'000, static_cast<double>(fixed.worldwide), fixed.title)};
+  const std::vector<BoxOffice> tie = {
+      boxOfficeRow(1, 0, 60'000'000, static_cast<double>(fixed.worldwide), fixed.title)};
   std::vector<MovieRecord> chart = topGrossingFilms(tie);
   // A tie sorts the merged row below the fixed one; the rank is the fixed row's.
   const auto rank = topGrossingRank(chart, fixed.title);

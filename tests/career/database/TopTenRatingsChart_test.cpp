@@ -7,9 +7,11 @@
 namespace lumora::testing {
 namespace {
 
-Ratings tracked(std::string title, std::int64_t season, std::int64_t firstWeek, std::vector<std::int64_t> hours) {
+Ratings tracked(std::string title, std::int64_t season, std::int64_t firstWeek,
+                std::vector<std::int64_t> hours) {
   Ratings r = seasonRatings(season, season, {1000}, std::move(title));
-  for (std::size_t i = 0; i < hours.size(); ++i) r.weeksTracked.push_back(firstWeek + static_cast<std::int64_t>(i));
+  for (std::size_t i = 0; i < hours.size(); ++i)
+    r.weeksTracked.push_back(firstWeek + static_cast<std::int64_t>(i));
   r.hoursWatched = std::move(hours);
   return r;
 }
@@ -23,8 +25,8 @@ TEST(TopTenRatingsChart, HoursOfTheChartedWeekMostFirst) {
       tracked("Old", 4, 10, {900}),                 // not tracked in 19: out
       tracked("Tie", 5, 19, {700}),
   };
-  EXPECT_EQ(topTenRatingsChart(ratings, 20, 0), (std::vector<TopTenRatings>{
-                                                    {"Steady", 1, 1200, 1500}, {"New", 2, 0, 700}, {"Tie", 5, 0, 700}}));
+  EXPECT_EQ(topTenRatingsChart(ratings, 20, 0),
+            (std::vector<TopTenRatings>{{"Steady", 1, 1200, 1500}, {"New", 2, 0, 700}, {"Tie", 5, 0, 700}}));
   // One week back is week 18.
   EXPECT_EQ(topTenRatingsChart(ratings, 20, 1),
             (std::vector<TopTenRatings>{{"Steady", 1, 100, 1200}, {"Idle", 3, 0, 400}}));

@@ -33,11 +33,11 @@ std::vector<BoxOffice> join(std::initializer_list<std::vector<BoxOffice>> films)
 TEST(WeekendBoxOfficeChart, OpenersLaterWeeksAndLeftOuts) {
   // The week just ended is 19 (now 20).
   const std::vector<BoxOffice> rows = join({
-      film(1, "Opener", 19, {{}, {}}, 1500),         // opened last weekend: 3,000 both ways
+      film(1, "Opener", 19, {{}, {}}, 1500),                          // opened last weekend: 3,000 both ways
       film(2, "Still Going", 16, {{100, 200, 300}, {10, 20, 30.9}}),  // its third tracked week is 19
-      film(3, "Gone", 12, {{100, 50}}),               // last tracked in week 14
-      film(4, "Nothing Taken", 17, {{5, 0}, {7, 0}}),  // took 0 in week 19
-      film(5, "Zero Opener", 19, {{}}, 0),             // opened with nothing: still listed
+      film(3, "Gone", 12, {{100, 50}}),                               // last tracked in week 14
+      film(4, "Nothing Taken", 17, {{5, 0}, {7, 0}}),                 // took 0 in week 19
+      film(5, "Zero Opener", 19, {{}}, 0),                            // opened with nothing: still listed
   });
   const std::vector<BoxOfficeWeekend> chart = weekendBoxOfficeChart(rows, 20);
   EXPECT_EQ(chart, (std::vector<BoxOfficeWeekend>{{1, "Opener", 3000, 3000},
@@ -47,7 +47,8 @@ TEST(WeekendBoxOfficeChart, OpenersLaterWeeksAndLeftOuts) {
 }
 
 TEST(WeekendBoxOfficeChart, EqualTakingsKeepReleaseOrderAndShortRowsAreSkipped) {
-  std::vector<BoxOffice> rows = join({film(1, "Older", 15, {{0, 0, 0, 50}}), film(2, "Newer", 17, {{0, 50}})});
+  std::vector<BoxOffice> rows =
+      join({film(1, "Older", 15, {{0, 0, 0, 50}}), film(2, "Newer", 17, {{0, 50}})});
   EXPECT_EQ(weekendBoxOfficeChart(rows, 20),
             (std::vector<BoxOfficeWeekend>{{1, "Older", 50, 1050}, {2, "Newer", 50, 1050}}));
   // A damaged territory row shorter than the film's first row adds nothing for that week.
