@@ -6,6 +6,7 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/QtClock.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "state/Game.hpp"
 
 namespace lumora {
 
@@ -30,21 +31,40 @@ AppSession::AppSession(const SessionOptions& options)
   } else {
     clock_ = std::make_unique<QtClock>();
   }
+  game_ = std::make_unique<Game>(*store_, notifications_, random_, *clock_);
   services_ = std::make_unique<Services>(*store_);
   registerGameScreens(storyboard_);
   storyboard_.setFailureHandler([](const std::string& message) { consolePrint(message); });
   window_ = std::make_unique<PhoneWindow>(storyboard_,
-                                          PlatformContext{game_, store_.get(), clock_.get(), &notifications_, services_.get()});
+                                          PlatformContext{game_.get(), store_.get(), clock_.get(), &notifications_, services_.get()});
 }
 
 AppSession::~AppSession() {
-  // The window's screens go first: they hold observers and timers on what follows.
+  // The window's screens go first: they hold observers and timers on what follows, and the
+  // game on the save beneath it.
   window_.reset();
+  game_.reset();
+}
+
+void loadSavedGame(Game& game) {
+  game.loadPlayerState();
+  game.loadRecordLists();
+  game.clampAuditionListValues();
 }
 
 void AppSession::launch() {
-  // Start-up is one action: the whole state is in memory before any screen can act.
-  window_->runAction([this] { window_->setRootScreen(storyboard_.initialScreen()); });
+  appDelegate_.didFinishLaunching();
+  appDelegate_.configurationForConnectingScene("Application");
+  sceneDelegate_.setWindow(window_.get());
+  sceneDelegate_.sceneWillConnect();
+  // Start-up is one action: the whole state is in memory before any screen can act, so no
+  // screen depends on which one happens to be shown first.
+  window_->runAction([this] {
+    loadSavedGame(*game_);
+    const std::vector<TabItem>& tabs = storyboard_.initialTabs();
+    if (tabs.empty()) window_->setRootScreen(storyboard_.initialScreen());
+    else window_->setRootTabs(tabs, initialTabIndex(*game_, tabs));
+  });
   launched_ = true;
 }
 

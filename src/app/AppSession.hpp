@@ -5,6 +5,8 @@
 #include <memory>
 #include <optional>
 
+#include "app/AppDelegate.hpp"
+#include "app/SceneDelegate.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -17,6 +19,10 @@ namespace lumora {
 
 class Game;
 
+// Brings the whole save into memory before any screen can act: the scalars, then every record
+// list in the career hub's order, then the hub's mending of out-of-range auditions.
+void loadSavedGame(Game& game);
+
 struct SessionOptions {
   // Where the save lives; none: an in-memory save (the scenario driver's default).
   std::optional<std::filesystem::path> dataDirectory;
@@ -26,8 +32,8 @@ struct SessionOptions {
 };
 
 // Everything one run of the game holds: the save, the notification centre, the clock,
-// the random source, the services, the storyboard and the window. The app and the
-// scenario driver each make one.
+// the random source, the game, the services, the storyboard and the window. The app and
+// the scenario driver each make one.
 class AppSession {
  public:
   static constexpr const char* kSaveFileName = "lumora.sqlite";
@@ -38,7 +44,8 @@ class AppSession {
   AppSession(const AppSession&) = delete;
   AppSession& operator=(const AppSession&) = delete;
 
-  // Loads the state, then shows the first screen.
+  // Launches as the phone does: the delegates, then the whole save loaded (one action),
+  // then the storyboard's first screen.
   void launch();
   bool launched() const { return launched_; }
 
@@ -51,7 +58,9 @@ class AppSession {
   Services& services() { return *services_; }
   Storyboard& storyboard() { return storyboard_; }
   PhoneWindow& window() { return *window_; }
-  Game* game() { return game_; }
+  Game* game() { return game_.get(); }
+  AppDelegate& appDelegate() { return appDelegate_; }
+  SceneDelegate& sceneDelegate() { return sceneDelegate_; }
 
  private:
   std::unique_ptr<KeyValueStore> store_;
@@ -60,8 +69,10 @@ class AppSession {
   ManualClock* manual_ = nullptr;
   SystemRandom random_;
   std::unique_ptr<Services> services_;
+  std::unique_ptr<Game> game_;
   Storyboard storyboard_;
-  Game* game_ = nullptr;
+  AppDelegate appDelegate_;
+  SceneDelegate sceneDelegate_;
   std::unique_ptr<PhoneWindow> window_;
   bool launched_ = false;
 };

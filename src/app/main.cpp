@@ -71,5 +71,13 @@ int main(int argc, char** argv) {
   }
   session->window().show();
   session->launch();
+  // The scene's comings and goings reach its delegate; the game saves as it goes, so none
+  // of them has anything to write.
+  lumora::SceneDelegate& scene = session->sceneDelegate();
+  QObject::connect(&app, &QGuiApplication::applicationStateChanged, [&scene](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) scene.sceneDidBecomeActive();
+    else scene.sceneWillResignActive();
+  });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&scene] { scene.sceneDidDisconnect(); });
   return app.exec();
 }

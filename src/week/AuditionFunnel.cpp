@@ -54,7 +54,7 @@ class Funnel {
     if (audition.sourceId > 0) run_.agentRelationshipDelta += delta;
   }
 
-  void line(std::string text) { addWeekLine(state_, std::move(text)); }
+  void line(std::string text) { addFeedLine(state_, std::move(text)); }
 
   void gainExperience(const std::string& title, double points) {
     state_.experiencePoints += points;

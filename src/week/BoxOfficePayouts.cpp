@@ -36,7 +36,7 @@ void payEquityShare(Game& game, const Film& film, double gross, WeekRun& run) {
     record.typeOfPayment = 3;
     record.sourceId = -1;
     record.managerEarnings = 0.0;
-    addWeekLine(game.state, "You received " + money(payout) +
+    addFeedLine(game.state, "You received " + money(payout) +
                                 " in box office earnings for directing and producing " + film.title);
   } else {
     double cut = 0.0;
@@ -48,7 +48,7 @@ void payEquityShare(Game& game, const Film& film, double gross, WeekRun& run) {
     record.typeOfPayment = 0;
     record.sourceId = signedId(game.allManagers);
     record.managerEarnings = cut;
-    addWeekLine(game.state,
+    addFeedLine(game.state,
                 "You received a " + money(payout) + " payout for your investment in " + film.title);
   }
   game.allEquityPayouts.push_back(record);
@@ -76,7 +76,7 @@ void payBoxOfficeRoyalty(Game& game, const Film& film, double gross, WeekRun& ru
   record.syndicationYears = 0;
   record.syndicationName = "";
   game.allRoyaltyPayouts.push_back(record);
-  addWeekLine(game.state, "You received a box office royalty of " + money(payout) + " for " + film.title +
+  addFeedLine(game.state, "You received a box office royalty of " + money(payout) + " for " + film.title +
                               " (" + money(gross) + " gross)");
   run.royaltyPayoutsAdded = true;
 }

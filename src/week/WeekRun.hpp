@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "state/GameState.hpp"
+#include "week/ActivityFeed.hpp"
 
 namespace lumora {
 
@@ -18,10 +19,5 @@ struct WeekRun {
   bool equityPayoutsAdded = false;
   bool royaltyPayoutsAdded = false;
 };
-
-// This week's feed reads newest first: a step puts its line at the front.
-inline void addWeekLine(GameState& state, std::string line) {
-  state.myActivityFeed.insert(state.myActivityFeed.begin(), std::move(line));
-}
 
 }  // namespace lumora

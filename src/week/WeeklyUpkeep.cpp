@@ -65,14 +65,14 @@ void advanceJobContract(Game& game) {
 void rollTalentAgentInterest(Game& game) {
   if (!rollInterest(game, 10, 5)) return;
   game.state.numberOfInterestedTalentAgents += 1;
-  addWeekLine(game.state, "A new agent is interested in working with you.");
+  addFeedLine(game.state, "A new agent is interested in working with you.");
   game.save(&GameState::numberOfInterestedTalentAgents);
 }
 
 void rollManagerInterest(Game& game) {
   if (!rollInterest(game, 15, 15)) return;
   game.state.numberOfInterestedManagers += 1;
-  addWeekLine(game.state, "A new manager is interested in working for you.");
+  addFeedLine(game.state, "A new manager is interested in working for you.");
   game.save(&GameState::numberOfInterestedManagers);
 }
 

@@ -489,6 +489,32 @@ TEST(AuditionFunnel, AnEmptyWeekStoresItsThreeListsAndSettlesTheFans) {
   EXPECT_EQ(t.state().followerCount, 6);
 }
 
+TEST(AuditionFunnel, ChangedListsAreStoredOnceAfterThePass) {
+  TestGame t;
+  t.state().weekNumberForTracking = 33;
+  // A feature film in its seventh week with a royalty, and a season premiering this week.
+  Audition film = nightShiftRole();
+  film.funnelStage = kStageWrapped;
+  film.isPrincipal = 0;
+  film.royalty = 2;
+  Audition season = film;
+  season.filmId = 8;
+  season.typeOfFilm = kTelevisionSeries;
+  season.weekReleased = 33;
+  season.budget = 1'000'000;
+  t.game.allAuditionList = {film, season};
+  t.game.allFilmList = {testing::releasedFilm(film, 7, 70, 50), testing::releasedFilm(season, 0, 0, 50)};
+  t.game.allBoxOfficeList = {testing::openingRow(7, 0, 1'000'000)};
+  WriteLog log(t.game);
+  processWeekRolesAndReleases(t.game);
+  EXPECT_EQ(log.keys, (std::vector<std::string>{
+                          "saveAllAuditionList", "saveAllFilmList", "saveAllWeeklyExperienceList",
+                          "saveAllBoxOfficeList", "saveAllRatings", "saveAllRoyaltyPayouts",
+                          "saveAllChirpList", "chirpId", "followerCount", "totalFans", "experiencePoints"}));
+  EXPECT_EQ(t.game.allRoyaltyPayouts.size(), 1u);
+  EXPECT_EQ(t.game.allRatings.size(), 1u);
+}
+
 TEST(AuditionFunnel, TheExperienceListHoldsThisWeeksGainsInPassOrder) {
   TestGame t;
   t.state().weekNumberForTracking = 13;

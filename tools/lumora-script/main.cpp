@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "GameAccess.hpp"
 #include "Json.hpp"
 #include "app/AppSession.hpp"
 #include "platform/foundation/Console.hpp"
@@ -130,9 +131,28 @@ class Runner {
       need(1, "store KEY");
       auto value = session().store().valueForKey(w[1]);
       print(Json::Object{{"cmd", "store"}, {"key", w[1]}, {"value", value ? toJson(*value) : Json()}});
-    } else if (cmd == "set" || cmd == "state" || cmd == "list") {
-      if (!session().game()) throw ScriptError{cmd + " needs the game state, which is not built into this version"};
-      throw ScriptError{cmd + " is not available yet"};
+    } else if (cmd == "set") {
+      need(2, "set KEY VALUE");
+      std::string why;
+      const auto value = Json::parse(restAfter(line, 2), &why);
+      if (!value) throw ScriptError{"VALUE must be JSON: " + why};
+      session().window().runAction([&] { why = lumora::script::setScalar(game(), w[1], *value); });
+      if (!why.empty()) throw ScriptError{why};
+      ok(cmd);
+    } else if (cmd == "state") {
+      need(1, "state KEY...");
+      Json::Object values;
+      for (std::size_t i = 1; i < w.size(); ++i) {
+        auto value = lumora::script::scalarValue(game(), w[i]);
+        if (!value) throw ScriptError{"unknown game-state key \"" + w[i] + "\""};
+        values.emplace_back(w[i], std::move(*value));
+      }
+      print(Json::Object{{"cmd", "state"}, {"values", values}});
+    } else if (cmd == "list") {
+      need(1, "list NAME");
+      auto list = lumora::script::recordList(game(), w[1]);
+      if (!list) throw ScriptError{"unknown record list \"" + w[1] + "\""};
+      print(Json::Object{{"cmd", "list"}, {"name", w[1]}, {"value", toJson(*list)}});
     } else if (cmd == "show") {
       need(1, "show CLASS");
       check(driver().show(w[1]));
@@ -160,6 +180,10 @@ class Runner {
       using D = lumora::SwipeGestureRecognizer::Direction;
       if (w[1] != "left" && w[1] != "right") throw ScriptError{"swipe goes left or right, not \"" + w[1] + "\""};
       check(driver().swipe(w[1] == "left" ? D::Left : D::Right));
+      ok(cmd);
+    } else if (cmd == "tab") {
+      need(1, "tab TITLE");
+      check(driver().selectTab(restAfter(line, 1)));
       ok(cmd);
     } else if (cmd == "dismiss") {
       check(driver().dismiss());
@@ -222,6 +246,7 @@ class Runner {
     }
     return *session_;
   }
+  lumora::Game& game() { return *session().game(); }
   lumora::ScreenDriver& driver() {
     session();
     return *driver_;
@@ -267,7 +292,7 @@ void usage() {
       "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
       "  seed N | locale NAME | launch | set KEY VALUE | state KEY... | store KEY | list NAME\n"
       "  show CLASS | screen | tap OUTLET | tap-row OUTLET ROW [SECTION] | type OUTLET TEXT\n"
-      "  select OUTLET INDEX | swipe left|right | dismiss | alert | answer TITLE\n"
+      "  select OUTLET INDEX | swipe left|right | tab TITLE | dismiss | alert | answer TITLE\n"
       "  advance SECONDS | screenshot FILE.png | log\n"
       "Prints one JSON object per line; stops with a non-zero exit at the first bad line.\n",
       stdout);

@@ -16,18 +16,20 @@ ActiveAuditionTableViewCell::ActiveAuditionTableViewCell(QWidget* parent) : Tabl
   setBackgroundColor(QColor(Qt::transparent));
   filmView = makeCard(this, "filmView", Color{0.13, 0.13, 0.15, 1}, 15);
   auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(12, 5, 12, 5);
+  outer->setContentsMargins(12, 4, 12, 4);
   outer->addWidget(filmView);
 
-  descriptionLabel = makeLabel(filmView, "descriptionLabel", 2);
+  descriptionLabel = makeLabel(filmView, "descriptionLabel", 3);
   descriptionLabel->setTextColor(QColor(Qt::white));
   descriptionSubLabel = makeLabel(filmView, "descriptionSubLabel", 1);
   stageLabel = makeLabel(filmView, "stageLabel", 1);
   stageLabel->setAlignment(Qt::AlignHCenter);
   stageLabel->setTextColor(QColor(Qt::black));
   stageLabel->layer().backgroundColor = QColor(Qt::white);
+  stageLabel->setFixedHeight(18);
   numberLabel = makeLabel(filmView, "numberLabel", 1);
   numberLabel->setAlignment(Qt::AlignHCenter);
+  numberLabel->setFixedHeight(38);
   numberSubLabel = makeLabel(filmView, "numberSubLabel", 1);
   numberSubLabel->setAlignment(Qt::AlignHCenter);
   numberSubLabel->setFontName(kMedium, 9);
@@ -47,13 +49,13 @@ ActiveAuditionTableViewCell::ActiveAuditionTableViewCell(QWidget* parent) : Tabl
   bottomRight->addWidget(progressBar, 1);
   bottomRight->addWidget(boostPreviewLabel);
   auto* right = new QVBoxLayout();
-  right->setSpacing(2);
+  right->setSpacing(0);
   right->addWidget(stageLabel);
   right->addWidget(numberLabel, 1);
   right->addWidget(numberSubLabel);
   right->addLayout(bottomRight);
   auto* row = new QHBoxLayout(filmView);
-  row->setContentsMargins(14, 8, 12, 8);
+  row->setContentsMargins(14, 4, 12, 4);
   row->addLayout(left, 1);
   auto* rightBox = new QWidget(filmView);
   rightBox->setFixedWidth(88);

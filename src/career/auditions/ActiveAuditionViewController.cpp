@@ -32,8 +32,9 @@ void ActiveAuditionViewController::loadView() {
   layout->addLayout(makeTopBar(close, headerLabel));
 
   auto* counters = new QHBoxLayout();
-  for (auto [label, name] : {std::pair{&submissionLabel, "submissionLabel"}, std::pair{&auditionLabel, "auditionLabel"},
-                             std::pair{&bookedLabel, "bookedLabel"}, std::pair{&releasesLabel, "releasesLabel"}}) {
+  for (auto [label, name] :
+       {std::pair{&submissionLabel, "submissionLabel"}, std::pair{&auditionLabel, "auditionLabel"},
+        std::pair{&bookedLabel, "bookedLabel"}, std::pair{&releasesLabel, "releasesLabel"}}) {
     *label = makeLabel(this, name, 2);
     (*label)->setAlignment(Qt::AlignHCenter);
     counters->addWidget(*label, 1);
@@ -63,7 +64,9 @@ void ActiveAuditionViewController::onNotificationWithNotification(const Notifica
   activeAuditionTableView->reloadData();
 }
 
-void ActiveAuditionViewController::closeButton() { dismiss(); }
+void ActiveAuditionViewController::closeButton() {
+  dismiss();
+}
 
 void ActiveAuditionViewController::refreshAuditionLists() {
   const std::int64_t tab = game_.state.auditionSelection;
@@ -119,7 +122,9 @@ int ActiveAuditionViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(currentList().size());
 }
 
-double ActiveAuditionViewController::heightForRowAt(TableView&, IndexPath) { return 100; }
+double ActiveAuditionViewController::heightForRowAt(TableView&, IndexPath) {
+  return 100;
+}
 
 TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<ActiveAuditionTableViewCell>(kCellIdentifier, path);
@@ -131,8 +136,8 @@ TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, Inde
   cell->boostPreviewLabel->hide();
 
   const Audition& audition = currentList()[static_cast<std::size_t>(path.row)];
-  const AuditionTrackerRow row =
-      buildAuditionTrackerRow(audition, game_.state.auditionSelection, game_.state.weekNumberForTracking, decimalformatter);
+  const AuditionTrackerRow row = buildAuditionTrackerRow(audition, game_.state.auditionSelection,
+                                                         game_.state.weekNumberForTracking, decimalformatter);
 
   const TextAttributes grey = face(kDemiBold, 12, standardGrey());
   AttributedString description(row.title, face(kDemiBold, 20));
@@ -140,7 +145,8 @@ TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, Inde
   if (row.season) description.append(" Season " + std::to_string(*row.season), grey);
   if (row.hasSecondLine) {
     if (row.score) {
-      description.append("\n" + std::to_string(*row.score) + " ", face(kDemiBold, 12, scoreColor(*row.score)));
+      description.append("\n" + std::to_string(*row.score) + " ",
+                         face(kDemiBold, 12, scoreColor(*row.score)));
       description.append(row.kindLine, grey);
     } else {
       description.append("\n- " + row.kindLine, grey);
@@ -150,8 +156,8 @@ TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, Inde
   if (row.royaltyMarker) description.append(" + ", grey).append("R", face(kDemiBold, 12, greenUI));
   cell->descriptionLabel->setAttributedText(description);
 
-  cell->numberLabel->setAttributedText(
-      AttributedString(row.numberText, face(fontString, row.numberIsYear ? 20 : 30, colorOf(row.numberColor))));
+  cell->numberLabel->setAttributedText(AttributedString(
+      row.numberText, face(fontString, row.numberIsYear ? 20 : 30, colorOf(row.numberColor))));
   cell->stageLabel->setAttributedText(AttributedString(row.stageText, face(kDemiBold, 12)));
   cell->numberSubLabel->setText(row.numberSubText);
   if (row.progressRating) {
@@ -163,7 +169,9 @@ TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, Inde
   return cell;
 }
 
-void ActiveAuditionViewController::didSelectRowAt(TableView&, IndexPath path) { openSelectedAudition(path.row); }
+void ActiveAuditionViewController::didSelectRowAt(TableView&, IndexPath path) {
+  openSelectedAudition(path.row);
+}
 
 void ActiveAuditionViewController::openSelectedAudition(int row) {
   const std::vector<Audition>& list = currentList();

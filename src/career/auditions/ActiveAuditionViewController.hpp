@@ -15,7 +15,9 @@ class Label;
 
 // The audition tracker: the actor's roles in the tab the hub chose (auditionSelection),
 // four counters and, on the submissions tab, the booking ratio. A row opens its detail.
-class ActiveAuditionViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class ActiveAuditionViewController : public ViewController,
+                                     public TableViewDataSource,
+                                     public TableViewDelegate {
   Q_OBJECT
  public:
   explicit ActiveAuditionViewController(Game& game);

@@ -27,7 +27,8 @@ WeeklyLineItem unionDuesLineItem(std::int64_t year) {
 
 void addUnionDuesLineItem(Game& game) {
   auto& lines = game.allWeeklyLineItems;
-  if (std::any_of(lines.begin(), lines.end(), [](const WeeklyLineItem& l) { return l.typeOfExpense == kUnionDuesExpense; })) {
+  if (std::any_of(lines.begin(), lines.end(),
+                  [](const WeeklyLineItem& l) { return l.typeOfExpense == kUnionDuesExpense; })) {
     return;
   }
   lines.push_back(unionDuesLineItem(game.state.yearNumber));

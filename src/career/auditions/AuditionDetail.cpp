@@ -11,9 +11,13 @@ namespace lumora {
 
 namespace {
 
-const char* unionText(const Audition& a) { return a.isUnion == 1 ? "UNION • " : "NON UNION • "; }
+const char* unionText(const Audition& a) {
+  return a.isUnion == 1 ? "UNION • " : "NON UNION • ";
+}
 
-std::string budgetText(const Audition& a) { return compactCurrencyText(toInt64Saturating(a.budget)); }
+std::string budgetText(const Audition& a) {
+  return compactCurrencyText(toInt64Saturating(a.budget));
+}
 
 std::string boostButtonTitle(std::int64_t cost, double shownRise) {
   NumberFormatter oneDecimal(NumberFormatter::Style::Decimal, "en_US");
@@ -57,7 +61,8 @@ BoostButtonModel boostButtonFor(const Audition& a, std::int64_t now) {
       model.ratingTitle = audition ? "REHEARSE AUDITION" : "REHEARSE PERFORMANCE";
       model.bar = BarVisibility::Shown;
       model.cost = rehearsalBoostCostFor(count);
-      model.buttonTitle = boostButtonTitle(model.cost, audition ? kRehearseBoostShown : kPerformanceBoostShown);
+      model.buttonTitle =
+          boostButtonTitle(model.cost, audition ? kRehearseBoostShown : kPerformanceBoostShown);
       return model;
     }
     case kStageWrapped:
@@ -93,8 +98,9 @@ std::optional<double> ratingBarValue(const Game& game, const Audition& shown) {
       return shown.performanceRating;
     case kStageWrapped: {
       const auto& list = game.allAuditionList;
-      auto live = std::find_if(list.begin(), list.end(),
-                               [&](const Audition& a) { return a.filmId == game.selection.selectedAuditionId; });
+      auto live = std::find_if(list.begin(), list.end(), [&](const Audition& a) {
+        return a.filmId == game.selection.selectedAuditionId;
+      });
       return live != list.end() ? live->hypeRating : shown.hypeRating;
     }
     default:
@@ -103,7 +109,8 @@ std::optional<double> ratingBarValue(const Game& game, const Audition& shown) {
 }
 
 bool negotiationOffered(const Audition& a, std::int64_t now) {
-  return a.seasonNumber >= 2 && a.didNegotiate == 0 && addSaturating(a.weekToWork, -now) >= kNegotiationLeadWeeks;
+  return a.seasonNumber >= 2 && a.didNegotiate == 0 &&
+         addSaturating(a.weekToWork, -now) >= kNegotiationLeadWeeks;
 }
 
 BoostResult rehearsalBoost(Game& game, AuditionDetailRecord& record) {
@@ -120,7 +127,8 @@ BoostResult rehearsalBoost(Game& game, AuditionDetailRecord& record) {
 
   if (shown.funnelStage == kStageInvited || shown.funnelStage == kStageBooked) {
     const bool audition = shown.funnelStage == kStageInvited;
-    const std::int64_t cost = rehearsalBoostCostFor(audition ? shown.rehearsalBoostCount : shown.performanceBoostCount);
+    const std::int64_t cost =
+        rehearsalBoostCostFor(audition ? shown.rehearsalBoostCount : shown.performanceBoostCount);
     if (state.totalEnergyAvailable < cost) return BoostResult::Refused;
     state.totalEnergyAvailable -= cost;
     for (Audition* a : {&stored, &shown}) {
@@ -180,8 +188,9 @@ std::vector<TintedText> payTitlePieces(const Audition& a) {
 
 std::string descriptionTitleText(const Audition& a) {
   if (a.typeOfFilm != kTelevisionSeries) return "DESCRIPTION";
-  return "SEASON " + std::to_string(a.seasonNumber) + " DESCRIPTION (" + std::to_string(a.numberOfEpisodesActed) +
-         "/" + std::to_string(a.numberOfEpisodesTotal) + " EPISODES)";
+  return "SEASON " + std::to_string(a.seasonNumber) + " DESCRIPTION (" +
+         std::to_string(a.numberOfEpisodesActed) + "/" + std::to_string(a.numberOfEpisodesTotal) +
+         " EPISODES)";
 }
 
 std::vector<WeeklyEarnings> residualEarningsForFilm(const std::vector<WeeklyEarnings>& payments,
@@ -209,7 +218,8 @@ std::vector<WeeklyEarnings> residualPaymentsFor(const Game& game, const Audition
 std::string residualPaymentTitle(std::size_t count, std::size_t row) {
   const auto number = static_cast<std::int64_t>(count) - static_cast<std::int64_t>(row);
   std::string suffix = ordinalSuffix(number);
-  std::transform(suffix.begin(), suffix.end(), suffix.begin(), [](unsigned char c) { return std::tolower(c); });
+  std::transform(suffix.begin(), suffix.end(), suffix.begin(),
+                 [](unsigned char c) { return std::tolower(c); });
   return std::to_string(number) + suffix + " Payment";
 }
 

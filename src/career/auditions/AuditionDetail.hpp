@@ -47,8 +47,8 @@ struct BoostButtonModel {
   std::string ratingTitle;                 // rehearsalTitleLabel
   bool ratingTitleHidden = false;
   BarVisibility bar = BarVisibility::Untouched;
-  std::int64_t cost = 0;                   // energy: the rehearsal price, or 25 to promote
-  std::string buttonTitle;                 // "16   +1.0", "Promote 25"
+  std::int64_t cost = 0;    // energy: the rehearsal price, or 25 to promote
+  std::string buttonTitle;  // "16   +1.0", "Promote 25"
 };
 BoostButtonModel boostButtonFor(const Audition& audition, std::int64_t now);
 

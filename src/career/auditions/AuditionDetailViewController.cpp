@@ -89,8 +89,9 @@ void AuditionDetailViewController::loadView() {
   descriptionLabel = makeLabel(this, "descriptionLabel");
   descriptionLabel->setFontName(kMedium, 14);
   descriptionLabel->setTextColor(QColor(229, 229, 234));
-  for (QWidget* w : std::initializer_list<QWidget*>{payTitleLabel, payLabel, roleTitleLabel, roleLabel, source, sourceLabel,
-                                                    descriptionTitleLabel, descriptionLabel}) {
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{payTitleLabel, payLabel, roleTitleLabel, roleLabel, source,
+                                       sourceLabel, descriptionTitleLabel, descriptionLabel}) {
     layout->addWidget(w);
   }
   negotiateButton = makeButton(this, "negotiateButton", "NEGOTIATE RENEWAL");
@@ -102,6 +103,7 @@ void AuditionDetailViewController::loadView() {
   residualTitleLabel->setText("RESIDUAL PAYMENTS");
   layout->addWidget(residualTitleLabel);
   residualSpecificsTableView = outlet(new TableView(this), "residualSpecificsTableView");
+  residualSpecificsTableView->setStyleSheet(QStringLiteral("background: transparent;"));
   layout->addWidget(residualSpecificsTableView, 1);
 
   close->onTap([this] { closeButton(); });
@@ -111,8 +113,8 @@ void AuditionDetailViewController::loadView() {
 
 void AuditionDetailViewController::viewDidLoad() {
   decimalformatter = wholeCurrencyFormatter();
-  mainObserver_ = game_.notifications.addObserver(this, "mainNotification",
-                                                  [this](const Notification& n) { onNotificationWithNotification(n); });
+  mainObserver_ = game_.notifications.addObserver(
+      this, "mainNotification", [this](const Notification& n) { onNotificationWithNotification(n); });
   residualTitleLabel->hide();
   rehearseBoostButton->setBackgroundColor(yellowBoostUIColor);
   negotiateButton->setBackgroundColor(accentMint());
@@ -130,9 +132,13 @@ void AuditionDetailViewController::viewDidLoad() {
   refreshRatingBar();
 }
 
-void AuditionDetailViewController::viewWillAppear() { refreshRatingBar(); }
+void AuditionDetailViewController::viewWillAppear() {
+  refreshRatingBar();
+}
 
-void AuditionDetailViewController::onNotificationWithNotification(const Notification&) { refreshRatingBar(); }
+void AuditionDetailViewController::onNotificationWithNotification(const Notification&) {
+  refreshRatingBar();
+}
 
 void AuditionDetailViewController::fillAuditionDetail() {
   record = findAuditionDetail(game_);
@@ -243,7 +249,9 @@ int AuditionDetailViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(myResidualPayments.size());
 }
 
-double AuditionDetailViewController::heightForRowAt(TableView&, IndexPath) { return 65; }
+double AuditionDetailViewController::heightForRowAt(TableView&, IndexPath) {
+  return 65;
+}
 
 TableViewCell* AuditionDetailViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<ResidualSpecificsTableViewCell>(kResidualCell, path);

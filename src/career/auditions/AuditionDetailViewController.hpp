@@ -19,7 +19,9 @@ class ProgressView;
 // One role of the portfolio: its terms and the one action its stage allows (rehearse the
 // audition, rehearse the performance, promote the title), a later season's renewal
 // negotiation, and the residuals the title has paid.
-class AuditionDetailViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class AuditionDetailViewController : public ViewController,
+                                     public TableViewDataSource,
+                                     public TableViewDelegate {
   Q_OBJECT
  public:
   explicit AuditionDetailViewController(Game& game);

@@ -28,8 +28,8 @@ void registerAuditionScreens(Storyboard& storyboard) {
   constexpr auto kSheet = PresentationStyle::Sheet;
   storyboard.registerSegue("CastingNetworkViewController", "goToCastingBoard", "CastingBoardViewController",
                            SegueKind::Modal, kSheet);
-  storyboard.registerSegue("ActiveAuditionViewController", "goToAuditionDetail", "AuditionDetailViewController",
-                           SegueKind::Modal, kSheet);
+  storyboard.registerSegue("ActiveAuditionViewController", "goToAuditionDetail",
+                           "AuditionDetailViewController", SegueKind::Modal, kSheet);
   // The talk show and the renewal negotiation come with their own screens.
   storyboard.registerSegue("AuditionDetailViewController", "goToFilmPromotion", "FilmPromotionViewController",
                            SegueKind::Modal, kSheet);
@@ -37,8 +37,8 @@ void registerAuditionScreens(Storyboard& storyboard) {
                            "RenewalNegotiationViewController", SegueKind::Modal, kSheet);
   storyboard.registerSegue("ShowreelViewController", "goToExistingFootage", "ShowreelFootageViewController",
                            SegueKind::Modal, kSheet);
-  storyboard.registerSegue("ShowreelViewController", "goToHeadshot", "HeadshotViewController", SegueKind::Modal,
-                           kSheet);
+  storyboard.registerSegue("ShowreelViewController", "goToHeadshot", "HeadshotViewController",
+                           SegueKind::Modal, kSheet);
 }
 
 }  // namespace lumora

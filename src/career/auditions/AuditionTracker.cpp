@@ -17,9 +17,11 @@ void orderAroundNow(std::vector<Audition>& list, std::int64_t now, bool includeN
                     WeekOf weekOf) {
   auto upcoming = [&](const Audition& a) { return includeNow ? weekOf(a) >= now : weekOf(a) > now; };
   auto split = std::stable_partition(list.begin(), list.end(), upcoming);
-  std::stable_sort(list.begin(), split, [&](const Audition& a, const Audition& b) { return weekOf(a) < weekOf(b); });
+  std::stable_sort(list.begin(), split,
+                   [&](const Audition& a, const Audition& b) { return weekOf(a) < weekOf(b); });
   if (pastMostRecentFirst) {
-    std::stable_sort(split, list.end(), [&](const Audition& a, const Audition& b) { return weekOf(a) > weekOf(b); });
+    std::stable_sort(split, list.end(),
+                     [&](const Audition& a, const Audition& b) { return weekOf(a) > weekOf(b); });
   }
 }
 
@@ -38,38 +40,27 @@ std::string kindLineFor(const Audition& a, const NumberFormatter& currency) {
   return kind.empty() ? std::string() : "| " + kind + " (" + firstGenre(a) + ") • " + pay;
 }
 
-// The right side of a row whose week of interest lies `n` weeks ahead (negative: past).
-void fillAuditionStep(AuditionTrackerRow& row, const Audition& a, std::int64_t n) {
+// The right side of a row waiting for its audition or its shoot, `n` weeks ahead (negative:
+// past): the weeks to go with the rating bar, or the mark of a step missed or done.
+void fillWaitingStep(AuditionTrackerRow& row, std::int64_t n, double rating, std::int64_t boostCount,
+                     bool audition) {
   if (n < 0) {
-    row.numberText = "X";
+    row.numberText = audition ? "X" : "-";
     row.numberColor = TrackerColor::Pink;
-    row.stageText = "Rejected";
+    row.stageText = audition ? "Rejected" : "Wrapped";
     return;
   }
   row.numberText = std::to_string(n);
-  row.numberColor = TrackerColor::Yellow;
-  row.stageText = "Audition";
+  row.numberColor = audition ? TrackerColor::Yellow : TrackerColor::Green;
+  row.stageText = audition ? "Audition" : "Shooting";
   row.numberSubText = "weeks";
-  row.progressRating = a.rehearsalRating;
-  row.boostPreviewShown = a.rehearsalBoostCount <= 8 && a.rehearsalRating < 100;
+  row.progressRating = rating;
+  row.boostPreviewShown = boostCount <= 8 && rating < 100;
 }
 
-void fillShootingStep(AuditionTrackerRow& row, const Audition& a, std::int64_t n) {
-  if (n < 0) {
-    row.numberText = "-";
-    row.numberColor = TrackerColor::Pink;
-    row.stageText = "Wrapped";
-    return;
-  }
-  row.numberText = std::to_string(n);
-  row.numberColor = TrackerColor::Green;
-  row.stageText = "Shooting";
-  row.numberSubText = "weeks";
-  row.progressRating = a.performanceRating;
-  row.boostPreviewShown = a.performanceBoostCount <= 8 && a.performanceRating < 100;
+const char* releasingWord(const Audition& a) {
+  return a.typeOfFilm == kCommercial ? "Releasing" : "Promoting";
 }
-
-const char* releasingWord(const Audition& a) { return a.typeOfFilm == kCommercial ? "Releasing" : "Promoting"; }
 
 void fillReleaseStep(AuditionTrackerRow& row, const Audition& a, std::int64_t n, bool releasesTab) {
   if (n < 0) {
@@ -95,7 +86,9 @@ void fillReleaseStep(AuditionTrackerRow& row, const Audition& a, std::int64_t n,
   }
 }
 
-std::int64_t weeksAhead(std::int64_t week, std::int64_t now) { return addSaturating(week, -now); }
+std::int64_t weeksAhead(std::int64_t week, std::int64_t now) {
+  return addSaturating(week, -now);
+}
 
 }  // namespace
 
@@ -169,7 +162,8 @@ AuditionTrackerRow buildAuditionTrackerRow(const Audition& a, std::int64_t tab, 
                                            const NumberFormatter& currency) {
   AuditionTrackerRow row;
   if (tab == kAuditionsTab) {
-    consolePrint("audition -- " + std::to_string(a.filmId) + " -- " + a.title + " --- " + std::to_string(a.sourceId));
+    consolePrint("audition -- " + std::to_string(a.filmId) + " -- " + a.title + " --- " +
+                 std::to_string(a.sourceId));
   }
   row.title = a.title;
   row.commercialWord = a.typeOfFilm == kCommercial;
@@ -199,10 +193,15 @@ AuditionTrackerRow buildAuditionTrackerRow(const Audition& a, std::int64_t tab, 
       }
       break;
     case kStageInvited:
-      if (submissionsTab || tab == kAuditionsTab) fillAuditionStep(row, a, weeksAhead(a.weekAudition, now));
+      if (submissionsTab || tab == kAuditionsTab) {
+        fillWaitingStep(row, weeksAhead(a.weekAudition, now), a.rehearsalRating, a.rehearsalBoostCount, true);
+      }
       break;
     case kStageBooked:
-      if (submissionsTab || tab == kBookingsTab) fillShootingStep(row, a, weeksAhead(a.weekToWork, now));
+      if (submissionsTab || tab == kBookingsTab) {
+        fillWaitingStep(row, weeksAhead(a.weekToWork, now), a.performanceRating, a.performanceBoostCount,
+                        false);
+      }
       break;
     case kStageWrapped:
       if (submissionsTab || tab >= kReleasesTab) {

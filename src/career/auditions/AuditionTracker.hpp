@@ -54,7 +54,7 @@ enum class TrackerColor { None, White, Yellow, Pink, PaleBlue, Green };
 struct AuditionTrackerRow {
   // Description, first line.
   std::string title;
-  bool commercialWord = false;       // "Commercial" follows the title
+  bool commercialWord = false;         // "Commercial" follows the title
   std::optional<std::int64_t> season;  // " Season n" for a later season of a series
   // Description, second line.
   bool hasSecondLine = false;

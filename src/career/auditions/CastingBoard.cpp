@@ -32,8 +32,9 @@ double typeTerm(std::int64_t typeOfFilm, std::int64_t episodes) {
 
 }  // namespace
 
-double castingBoardDifficulty(std::int64_t isPrincipal, std::int64_t isUnion, std::int64_t isSAG, std::int64_t payment,
-                              std::int64_t budget, std::int64_t typeOfFilm, std::int64_t episodes, double residual) {
+double castingBoardDifficulty(std::int64_t isPrincipal, std::int64_t isUnion, std::int64_t isSAG,
+                              std::int64_t payment, std::int64_t budget, std::int64_t typeOfFilm,
+                              std::int64_t episodes, double residual) {
   double difficulty = residual * 100.0;
   difficulty += isPrincipal == 1 ? 20 : 5;
   difficulty += static_cast<double>(std::min<std::int64_t>(100, budget / 100000));
@@ -47,8 +48,8 @@ double castingBoardDifficulty(std::int64_t isPrincipal, std::int64_t isUnion, st
 }
 
 double castingBoardDifficulty(const RolePosting& p, std::int64_t isSAG) {
-  return castingBoardDifficulty(p.isPrincipal, p.isUnion, isSAG, p.payment, p.budget, p.movie.type, p.episodes,
-                                p.residual);
+  return castingBoardDifficulty(p.isPrincipal, p.isUnion, isSAG, p.payment, p.budget, p.movie.type,
+                                p.episodes, p.residual);
 }
 
 RoleSchedule roleSchedule(const RolePosting& posting, const GameState& state) {
@@ -71,7 +72,8 @@ Audition buildAuditionFromPosting(Game& game, const RolePosting& p) {
   a.description = p.movie.plot;
   a.genres = {p.movie.genre};
   a.role = p.role;
-  a.characterName = generatedPersonName(random, state.isMale ? maleFirstNames() : femaleFirstNames(), commonSurnames());
+  a.characterName =
+      generatedPersonName(random, state.isMale ? maleFirstNames() : femaleFirstNames(), commonSurnames());
   a.numberOfEpisodesActed = p.episodes;
   a.numberOfEpisodesTotal = std::max(random.randomBelow(5) + 8, p.episodes);
   a.parentSeriesFilmId = -1;
@@ -110,7 +112,8 @@ Audition buildAuditionFromPosting(Game& game, const RolePosting& p) {
   game.allAuditionList.push_back(a);
   game.save(game.allAuditionList);
   game.save(&GameState::filmId);
-  consolePrint("Audition Difficulty -- " + std::to_string(toInt64Saturating(a.auditionDifficulty)) + " " + a.title);
+  consolePrint("Audition Difficulty -- " + std::to_string(toInt64Saturating(a.auditionDifficulty)) + " " +
+               a.title);
   consolePrint("Hype -- " + std::to_string(toInt64Saturating(a.hypeRating)) + " " + a.title);
   return a;
 }

@@ -17,8 +17,9 @@ inline constexpr const char* kCastingBoardSource = "Casting Access";
 // How hard a casting-board role is to get: residual × 100, 20 for a principal part (else 5),
 // budget in hundred-thousands and fee in thousands (each at most 100), 10 for a union role to a
 // member, 40 to a non-member, 5 for a non-union role, and a term by the kind of title.
-double castingBoardDifficulty(std::int64_t isPrincipal, std::int64_t isUnion, std::int64_t isSAG, std::int64_t payment,
-                              std::int64_t budget, std::int64_t typeOfFilm, std::int64_t episodes, double residual);
+double castingBoardDifficulty(std::int64_t isPrincipal, std::int64_t isUnion, std::int64_t isSAG,
+                              std::int64_t payment, std::int64_t budget, std::int64_t typeOfFilm,
+                              std::int64_t episodes, double residual);
 double castingBoardDifficulty(const RolePosting& posting, std::int64_t isSAG);
 
 // The audition and work weeks of a posting as the player is shown them.

@@ -126,13 +126,16 @@ void CastingBoardViewController::fillRoleDetails() {
   workYear = schedule.work.year;
   auditionTimelineLabel->setAttributedText(
       AttributedString("Auditions", heading)
-          .append("\nWeek " + std::to_string(auditionWeekNumber) + ", " + std::to_string(auditionYear), body));
+          .append("\nWeek " + std::to_string(auditionWeekNumber) + ", " + std::to_string(auditionYear),
+                  body));
   workTimelineLabel->setAttributedText(
       AttributedString("Work Information", heading)
           .append("\nWeek " + std::to_string(workWeekNumber) + ", " + std::to_string(workYear), body));
 }
 
-void CastingBoardViewController::closeButton() { dismiss(); }
+void CastingBoardViewController::closeButton() {
+  dismiss();
+}
 
 void CastingBoardViewController::submitButtonAction() {
   const RolePosting* posting = selectedPosting();
@@ -146,7 +149,8 @@ void CastingBoardViewController::submitButtonAction() {
   }
   if (!enough) {
     tapBounce(totalEnergyAvailableLabel);
-    present(AlertController("⚡️ Not Enough Energy! ⚡️", "\nYou don't have the energy to submit for this role.")
+    present(AlertController("⚡️ Not Enough Energy! ⚡️",
+                            "\nYou don't have the energy to submit for this role.")
                 .addAction("👍"));
   }
 }

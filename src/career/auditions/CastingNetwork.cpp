@@ -128,7 +128,8 @@ std::vector<Movie> loadEligibleRoles(Game& game) {
   return roles;
 }
 
-std::string generatedPersonName(RandomSource& random, const TextTable& givenNames, const TextTable& familyNames) {
+std::string generatedPersonName(RandomSource& random, const TextTable& givenNames,
+                                const TextTable& familyNames) {
   std::string name = pick(random, givenNames);
   name += ' ';
   name += pick(random, familyNames);
@@ -139,13 +140,20 @@ std::int64_t directorRatingRoll(RandomSource& random, std::int64_t overallTalent
   const std::int64_t spread = random.randomBelow(31) - 15;
   const std::int64_t u = random.randomBelow(101);
   std::int64_t adjustment = -2;
-  if (u <= 50) adjustment = 2;
-  else if (u <= 65) adjustment = 4;
-  else if (u <= 75) adjustment = 6;
-  else if (u <= 80) adjustment = 8;
-  else if (u <= 82) adjustment = 10;
-  else if (u <= 84) adjustment = 12;
-  else if (u == 85) adjustment = 15;
+  if (u <= 50)
+    adjustment = 2;
+  else if (u <= 65)
+    adjustment = 4;
+  else if (u <= 75)
+    adjustment = 6;
+  else if (u <= 80)
+    adjustment = 8;
+  else if (u <= 82)
+    adjustment = 10;
+  else if (u <= 84)
+    adjustment = 12;
+  else if (u == 85)
+    adjustment = 15;
   const std::int64_t rating = overallTalent + spread + adjustment;
   return rating < 0 ? random.randomBelow(7) + 1 : rating;
 }
@@ -168,7 +176,8 @@ CastingNetworkPostings generateRolePostings(Game& game, const std::vector<Movie>
     RolePosting p;
     const bool principal = random.randomBelow(2) == 1;
     const std::int64_t t = random.randomBelow(2);
-    p.movie = eligibleRoles[static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(eligibleRoles.size())))];
+    p.movie = eligibleRoles[static_cast<std::size_t>(
+        random.randomBelow(static_cast<std::int64_t>(eligibleRoles.size())))];
     p.isPrincipal = principal ? 1 : 0;
     if (principal) {
       p.role = p.movie.type == kTelevisionSeries ? castingTypesOfPrincipalForTV()[static_cast<std::size_t>(t)]
@@ -189,8 +198,10 @@ CastingNetworkPostings generateRolePostings(Game& game, const std::vector<Movie>
     p.auditionWeek = now + ahead;
     p.workWeek = now + ahead + 4 + random.randomBelow(17);
 
-    consolePrint("Assign Film Id = " + std::to_string(p.id) + " ---- Current Film Id --" + std::to_string(counter));
-    const bool known = std::any_of(postings.begin(), postings.end(), [&](const RolePosting& q) { return q.id == p.id; });
+    consolePrint("Assign Film Id = " + std::to_string(p.id) + " ---- Current Film Id --" +
+                 std::to_string(counter));
+    const bool known =
+        std::any_of(postings.begin(), postings.end(), [&](const RolePosting& q) { return q.id == p.id; });
     if (!known) postings.push_back(std::move(p));
   }
   return postings;
@@ -203,7 +214,8 @@ bool isPostingSubmitted(const Game& game, const RolePosting& posting) {
 
 PostingChoice choosePosting(const Game& game, const RolePosting& posting) {
   if (posting.isUnion == game.state.isSAG) {
-    return isPostingSubmitted(game, posting) ? PostingChoice::AlreadySubmitted : PostingChoice::OpenCastingBoard;
+    return isPostingSubmitted(game, posting) ? PostingChoice::AlreadySubmitted
+                                             : PostingChoice::OpenCastingBoard;
   }
   return posting.isUnion != 0 ? PostingChoice::UnionMembersOnly : PostingChoice::NonUnionForbidden;
 }

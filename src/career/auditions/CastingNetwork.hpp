@@ -15,18 +15,18 @@ namespace lumora {
 
 // One open role posting: a row of the posting table.
 struct RolePosting {
-  Movie movie;                    // the catalogue idea the role is for
-  std::string role;               // part word: "Extra" ... "Lead", "Co-Star", "Recurring"
-  std::int64_t isPrincipal = 0;   // 1 principal (speaking) part, 0 background
-  std::int64_t isUnion = 0;       // 1 union production
-  std::int64_t payment = 0;       // session fee
-  std::int64_t buyout = 0;        // 0 for none
+  Movie movie;                   // the catalogue idea the role is for
+  std::string role;              // part word: "Extra" ... "Lead", "Co-Star", "Recurring"
+  std::int64_t isPrincipal = 0;  // 1 principal (speaking) part, 0 background
+  std::int64_t isUnion = 0;      // 1 union production
+  std::int64_t payment = 0;      // session fee
+  std::int64_t buyout = 0;       // 0 for none
   std::int64_t budget = 0;
   std::int64_t auditionWeek = 0;  // absolute weeks
   std::int64_t workWeek = 0;
-  std::int64_t id = 0;            // becomes the submitted audition's filmId
-  double residual = 0.0;          // fraction of the session fee, 0 for none
-  std::int64_t episodes = 0;      // series only
+  std::int64_t id = 0;        // becomes the submitted audition's filmId
+  double residual = 0.0;      // fraction of the session fee, 0 for none
+  std::int64_t episodes = 0;  // series only
   std::int64_t directorRating = 0;
   std::string directorName;
 
@@ -53,7 +53,8 @@ CastingNetworkPostings generateRolePostings(Game& game, const std::vector<Movie>
 std::int64_t directorRatingRoll(RandomSource& random, std::int64_t overallTalent);
 
 // "given family" from the two pools, trimmed.
-std::string generatedPersonName(RandomSource& random, const TextTable& givenNames, const TextTable& familyNames);
+std::string generatedPersonName(RandomSource& random, const TextTable& givenNames,
+                                const TextTable& familyNames);
 
 // The buyout of a non-union commercial offered at `percentage` (50 to 150) of its fee: only the
 // multiples of 20 pay one, the product taken in double precision and cut to a whole amount.

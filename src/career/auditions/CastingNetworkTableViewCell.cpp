@@ -13,13 +13,14 @@ CastingNetworkTableViewCell::CastingNetworkTableViewCell(QWidget* parent) : Tabl
   setBackgroundColor(QColor(Qt::transparent));
   View* card = makeCard(this, "cardView", Color{0.97, 0.97, 0.98, 1}, 16);
   auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(14, 8, 14, 8);
+  outer->setContentsMargins(8, 8, 8, 8);
   outer->addWidget(card);
 
   projectTitleAndTypeLabel = makeLabel(card, "projectTitleAndTypeLabel");
   characterNameLabel = makeLabel(card, "characterNameLabel", 1);
   characterNameLabel->setFontName(kDemiBold, 16);
   characterNameLabel->setAlignment(Qt::AlignRight);
+  characterNameLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   detailLabel1 = makeLabel(card, "detailLabel1");
   detailLabel2 = makeLabel(card, "detailLabel2");
   detailLabel3 = makeLabel(card, "detailLabel3");
@@ -34,8 +35,8 @@ CastingNetworkTableViewCell::CastingNetworkTableViewCell(QWidget* parent) : Tabl
   submitButton->setMinimumHeight(44);
 
   auto* layout = new QGridLayout(card);
-  layout->setContentsMargins(14, 12, 14, 12);
-  layout->setHorizontalSpacing(8);
+  layout->setContentsMargins(12, 12, 12, 12);
+  layout->setHorizontalSpacing(4);
   layout->setVerticalSpacing(8);
   layout->addWidget(projectTitleAndTypeLabel, 0, 0, 1, 3);
   layout->addWidget(characterNameLabel, 0, 3);
@@ -46,6 +47,10 @@ CastingNetworkTableViewCell::CastingNetworkTableViewCell(QWidget* parent) : Tabl
   layout->addWidget(descriptionLabel, 2, 0, 1, 4);
   layout->addWidget(submitButton, 3, 0, 1, 4);
   layout->setRowStretch(2, 1);
+  detailLabel1->setFixedWidth(62);
+  detailLabel3->setFixedWidth(62);
+  layout->setColumnStretch(1, 1);
+  layout->setColumnStretch(3, 1);
 }
 
 }  // namespace lumora

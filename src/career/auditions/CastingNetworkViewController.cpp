@@ -19,16 +19,26 @@ namespace {
 constexpr const char* kCellIdentifier = "castingNetworkViewCell";
 
 const std::string kInfoMessage =
-    "\nHere you can submit your own applications for different media.\n\nSHOWREEL\nTo improve your chances of "
-    "being called for an audition, be sure to create a showreel first, and upgrade it as you get more and more "
-    "footage. As your showreel improves, you will get more callbacks (first tab next to the casting button).\n\n"
-    "EXPERIENCE\nYour experience trait (on the second tab) can be increased by taking acting classes and everytime "
-    "you get an audition and booking. Increasing all your traits including experience, will increase your callback "
-    "frequency.\n\nPRINCIPAL ROLES\nPrincipal roles are speaking roles and are needed to unlock the Screen Actor's "
-    "Union, talent agents and managers.\n\nBUYOUTS + RESIDUALS\nBuyouts are a lump sum fee paid to you instead of "
-    "residuals. As your career grows, residuals will act as passive income and provides a reoccuring paycheck for a "
-    "limited amount of time. Residuals decline over time and are based off the SESSION FEE while royalties are "
-    "forever and based off EARNINGS.\n\nAGENTS\nAgents have exclusive access to bigger projects and will become "
+    "\nHere you can submit your own applications for different media.\n\nSHOWREEL\nTo improve your chances "
+    "of "
+    "being called for an audition, be sure to create a showreel first, and upgrade it as you get more and "
+    "more "
+    "footage. As your showreel improves, you will get more callbacks (first tab next to the casting "
+    "button).\n\n"
+    "EXPERIENCE\nYour experience trait (on the second tab) can be increased by taking acting classes and "
+    "everytime "
+    "you get an audition and booking. Increasing all your traits including experience, will increase your "
+    "callback "
+    "frequency.\n\nPRINCIPAL ROLES\nPrincipal roles are speaking roles and are needed to unlock the Screen "
+    "Actor's "
+    "Union, talent agents and managers.\n\nBUYOUTS + RESIDUALS\nBuyouts are a lump sum fee paid to you "
+    "instead of "
+    "residuals. As your career grows, residuals will act as passive income and provides a reoccuring "
+    "paycheck for a "
+    "limited amount of time. Residuals decline over time and are based off the SESSION FEE while royalties "
+    "are "
+    "forever and based off EARNINGS.\n\nAGENTS\nAgents have exclusive access to bigger projects and will "
+    "become "
     "interested in you as your career grows.";
 
 }  // namespace
@@ -44,7 +54,7 @@ void CastingNetworkViewController::loadView() {
   headerLabel = makeLabel(this, "headerLabel", 1);
   headerLabel->setFontName(boldFontName(), 26);
   headerLabel->setAlignment(Qt::AlignHCenter);
-  infoButton_ = makeButton(this, "infoButton1", "ⓘ");
+  infoButton_ = makeButton(this, "infoButton1", "🧐");
   infoButton_->setTitleColor(QColor(142, 142, 147));
   infoButton_->setFixedSize(36, 36);
   auto* bar = new QHBoxLayout();
@@ -75,7 +85,9 @@ void CastingNetworkViewController::viewDidLoad() {
   fillCastingDescription();
 }
 
-void CastingNetworkViewController::loadEligibleRoles() { getEligibleRoles = lumora::loadEligibleRoles(game_); }
+void CastingNetworkViewController::loadEligibleRoles() {
+  getEligibleRoles = lumora::loadEligibleRoles(game_);
+}
 
 void CastingNetworkViewController::generateRolePostings() {
   for (RolePosting& posting : lumora::generateRolePostings(game_, getEligibleRoles)) {
@@ -88,7 +100,8 @@ void CastingNetworkViewController::fillCastingDescription() {
   const std::int64_t headshot = toInt64Saturating(game_.state.headshotScore);
   AttributedString text("Search and apply to auditions that include television, commercials and film. ",
                         face(kMedium, 12));
-  text.append("Increase your chances of landing an audition by updating your showreel ", face(kDemiBold, 12, blackUI));
+  text.append("Increase your chances of landing an audition by updating your showreel ",
+              face(kDemiBold, 12, blackUI));
   text.append(std::to_string(showreel), face(kDemiBold, 14, scoreColor(showreel)));
   text.append(" and headshot ", face(kDemiBold, 12, blackUI));
   text.append(std::to_string(headshot), face(kDemiBold, 14, scoreColor(headshot)));
@@ -101,9 +114,13 @@ void CastingNetworkViewController::prepareForSegue(const Segue& segue) {
   }
 }
 
-void CastingNetworkViewController::closeButton() { dismiss(); }
+void CastingNetworkViewController::closeButton() {
+  dismiss();
+}
 
-void CastingNetworkViewController::infoButton1() { presentAlert("🧐 Casting 🧐", kInfoMessage); }
+void CastingNetworkViewController::infoButton1() {
+  presentAlert("🧐 Casting 🧐", kInfoMessage);
+}
 
 void CastingNetworkViewController::presentAlert(const std::string& title, const std::string& message) {
   present(AlertController(title, message).addAction("👍"));
@@ -113,7 +130,9 @@ int CastingNetworkViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(castingNetworkPostings_.size());
 }
 
-double CastingNetworkViewController::heightForRowAt(TableView&, IndexPath) { return 280; }
+double CastingNetworkViewController::heightForRowAt(TableView&, IndexPath) {
+  return 280;
+}
 
 TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<CastingNetworkTableViewCell>(kCellIdentifier, path);
@@ -139,11 +158,12 @@ TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, Inde
                                             .append("Union:", caption)
                                             .append("\n\n", gap)
                                             .append("Budget:", caption));
-  cell->detailLabel2->setAttributedText(AttributedString(p.isPrincipal == 1 ? "Principal" : "Background", value)
-                                            .append("\n\n", gap)
-                                            .append(p.isUnion != 0 ? "Union" : "Non Union", value)
-                                            .append("\n\n", gap)
-                                            .append(currency.format(p.budget), value));
+  cell->detailLabel2->setAttributedText(
+      AttributedString(p.isPrincipal == 1 ? "Principal" : "Background", value)
+          .append("\n\n", gap)
+          .append(p.isUnion != 0 ? "Union" : "Non Union", value)
+          .append("\n\n", gap)
+          .append(currency.format(p.budget), value));
   cell->detailLabel3->setAttributedText(AttributedString("Payment:", caption)
                                             .append("\n\n", gap)
                                             .append(series ? "Episodes:" : "Buyout:", caption)
@@ -179,13 +199,15 @@ void CastingNetworkViewController::didSelectRowAt(TableView&, IndexPath path) {
       presentAlert("🎭 SUBMITTED! 🎭", "\nYou already submitted for this role. Choose another one.");
       break;
     case PostingChoice::UnionMembersOnly:
-      presentAlert("🎞 Screen Actor's Union 🎞",
-                   "\nBecome a member of the Screen Actor's Union to gain access to better pay, residuals, royalties "
-                   "and feature films.\n\nMembership can be found on the first tab.");
+      presentAlert(
+          "🎞 Screen Actor's Union 🎞",
+          "\nBecome a member of the Screen Actor's Union to gain access to better pay, residuals, royalties "
+          "and feature films.\n\nMembership can be found on the first tab.");
       break;
     case PostingChoice::NonUnionForbidden:
-      presentAlert("🎞 Screen Actors 🎞",
-                   "\nAs a member of the Screen Actors Union, you are not permitted to work non-union roles.");
+      presentAlert(
+          "🎞 Screen Actors 🎞",
+          "\nAs a member of the Screen Actors Union, you are not permitted to work non-union roles.");
       break;
   }
 }

@@ -12,7 +12,9 @@ HeadshotPurchase purchaseHeadshot(Game& game, int tier) {
   return HeadshotPurchase::Bought;
 }
 
-bool isBetween(double lower, double upper, double value) { return lower <= value && value <= upper; }
+bool isBetween(double lower, double upper, double value) {
+  return lower <= value && value <= upper;
+}
 
 std::optional<PlistData> storedHeadshotImage(const KeyValueStore& store) {
   const std::optional<PlistData> wrapped = store.dataForKey(kHeadshotImageKey);

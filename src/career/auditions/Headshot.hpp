@@ -17,7 +17,8 @@ struct HeadshotTier {
   double lowestScore;
   double highestScore;
 };
-inline constexpr std::array<HeadshotTier, 3> kHeadshotTiers{{{325.0, 1.0, 30.0}, {675.0, 31.0, 60.0}, {1450.0, 61.0, 100.0}}};
+inline constexpr std::array<HeadshotTier, 3> kHeadshotTiers{
+    {{325.0, 1.0, 30.0}, {675.0, 31.0, 60.0}, {1450.0, 61.0, 100.0}}};
 
 inline constexpr const char* kHeadshotImageKey = "headshotImage";
 inline constexpr double kHeadshotJpegQuality = 0.5;

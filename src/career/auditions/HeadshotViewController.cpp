@@ -113,7 +113,8 @@ void HeadshotViewController::refreshHeadshotPrices() {
   priceButton1->setTitle(decimalformatter.format(priceOption1));
   priceButton2->setTitle(decimalformatter.format(priceOption2));
   priceButton3->setTitle(decimalformatter.format(priceOption3));
-  totalCashAvailableLabel->setText("CASH AVAILABLE: " + decimalformatter.format(game_.state.totalCashAvailable));
+  totalCashAvailableLabel->setText("CASH AVAILABLE: " +
+                                   decimalformatter.format(game_.state.totalCashAvailable));
 }
 
 void HeadshotViewController::buyTier(int tier, Button* button) {
@@ -158,6 +159,8 @@ void HeadshotViewController::storePickedHeadshot(const QImage& picked) {
   storeHeadshotImage(game_.store, PlistData(bytes.begin(), bytes.end()));
 }
 
-void HeadshotViewController::closeButton() { dismiss(); }
+void HeadshotViewController::closeButton() {
+  dismiss();
+}
 
 }  // namespace lumora

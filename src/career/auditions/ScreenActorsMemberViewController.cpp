@@ -18,16 +18,24 @@ GradientLayer diagonalGradient(std::vector<QColor> colors) {
   return GradientLayer{std::move(colors), QPointF(0, 1), QPointF(1, 0), {}};
 }
 
-std::string upperCase(const std::string& text) { return QString::fromStdString(text).toUpper().toStdString(); }
+std::string upperCase(const std::string& text) {
+  return QString::fromStdString(text).toUpper().toStdString();
+}
 
 }  // namespace
 
+// The gradient is the lowest layer and spans the view at whatever size the window gives it
+// (the view is not laid out yet when the screen loads).
 void addBackdropGradient(View& view, const Color& a, const Color& b) {
-  view.insertGradient(diagonalGradient({toQColor(a), toQColor(b), toQColor(b), toQColor(b)}));
+  auto& gradients = view.layer().gradients;
+  gradients.insert(gradients.begin(), diagonalGradient({toQColor(a), toQColor(b), toQColor(b), toQColor(b)}));
+  view.update();
 }
 
 void addCardGradient(View& view, const Color& a, const Color& b) {
-  view.insertGradient(diagonalGradient({toQColor(a), toQColor(b), toQColor(b)}));
+  auto& gradients = view.layer().gradients;
+  gradients.insert(gradients.begin(), diagonalGradient({toQColor(a), toQColor(b), toQColor(b)}));
+  view.update();
 }
 
 ScreenActorsMemberViewController::ScreenActorsMemberViewController(Game& game) : game_(game) {}
@@ -64,11 +72,11 @@ void ScreenActorsMemberViewController::loadView() {
   card->addWidget(membershipDetailLabel, 1, 1);
 
   const std::pair<Label**, const char*> values[] = {
-      {&memberSinceLabel, "memberSinceLabel"},   {&unionRolesLabel, "unionRolesLabel"},
+      {&memberSinceLabel, "memberSinceLabel"},       {&unionRolesLabel, "unionRolesLabel"},
       {&principalRolesLabel, "principalRolesLabel"}, {&workDuesLabel, "workDuesLabel"},
-      {&monthlyDuesLabel, "monthlyDuesLabel"},   {&residualsPaidLabel, "residualsPaidLabel"}};
-  const char* captions[] = {"MEMBER SINCE", "UNION ROLES", "PRINCIPAL ROLES", "WORK DUES PAID", "MONTHLY DUES",
-                            "RESIDUALS PAID"};
+      {&monthlyDuesLabel, "monthlyDuesLabel"},       {&residualsPaidLabel, "residualsPaidLabel"}};
+  const char* captions[] = {"MEMBER SINCE",   "UNION ROLES",  "PRINCIPAL ROLES",
+                            "WORK DUES PAID", "MONTHLY DUES", "RESIDUALS PAID"};
   for (int i = 0; i < 6; ++i) {
     Label* caption = makeLabel(cardView, (std::string("captionLabel") + std::to_string(i + 1)).c_str(), 1);
     caption->setText(captions[i]);
@@ -106,6 +114,8 @@ void ScreenActorsMemberViewController::fillMembershipCard() {
   residualsPaidLabel->setText(currency.format(totalResidualsPaid(game_.allWeeklyEarnings)));
 }
 
-void ScreenActorsMemberViewController::closeButton() { dismiss(); }
+void ScreenActorsMemberViewController::closeButton() {
+  dismiss();
+}
 
 }  // namespace lumora

@@ -34,7 +34,8 @@ void ScreenActorsUnionViewController::loadView() {
   membershipTitleLabel->setAlignment(Qt::AlignHCenter);
   membershipDetailLabel = makeLabel(this, "membershipDetailLabel");
   layout->addWidget(membershipTitleLabel);
-  layout->addWidget(membershipDetailLabel, 1);
+  layout->addWidget(membershipDetailLabel);
+  layout->addStretch(1);
   joinNowButton = makeButton(this, "joinNowButton", "JOIN NOW");
   joinNowButton->setBackgroundColor(QColor(Qt::black));
   joinNowButton->setTitleColor(QColor(Qt::white));
@@ -61,17 +62,20 @@ void ScreenActorsUnionViewController::buildUnionPage() {
   const UnionEligibility met = unionEligibility(game_);
   const TextAttributes body = face(kMedium, 14);
   AttributedString detail(
-      "Join the world's biggest stars and gain access to high quality opportunities with better pay, residuals and "
+      "Join the world's biggest stars and gain access to high quality opportunities with better pay, "
+      "residuals and "
       "royalties.\n\n",
       body);
   detail.append("ELIGIBILITY:\n\n", face(kDemiBold, 18));
   if (met.principalRolesMet) ++eligibility;
-  detail.appendSymbol(met.principalRolesMet ? "checkmark.square.fill" : "x.square.fill", mutedGrey, 1.5, -9, 14);
+  detail.appendSymbol(met.principalRolesMet ? "checkmark.square.fill" : "x.square.fill", mutedGrey, 1.5, -9,
+                      14);
   detail.append("  3 Principal Roles\n", body);
   if (met.cashMet) ++eligibility;
   detail.appendSymbol(met.cashMet ? "checkmark.square.fill" : "x.square.fill", mutedGrey, 1.5, -9, 14);
   detail.append("  " + currency.format(kUnionMembershipFee) + "  Membership Fee\n\n", body);
-  detail.append("Members are responsible for paying 3% of earnings up to " + currency.format(kUnionWorkDuesCap) +
+  detail.append("Members are responsible for paying 3% of earnings up to " +
+                    currency.format(kUnionWorkDuesCap) +
                     " to the union and are limited to union only opportunities.",
                 body);
   membershipDetailLabel->setAttributedText(detail);
@@ -98,6 +102,8 @@ void ScreenActorsUnionViewController::joinButton() {
   }
 }
 
-void ScreenActorsUnionViewController::closeButton() { dismiss(); }
+void ScreenActorsUnionViewController::closeButton() {
+  dismiss();
+}
 
 }  // namespace lumora

@@ -15,9 +15,13 @@ namespace {
 constexpr const char* kNewScenesProducedKey = "newScenesProduced";
 constexpr const char* kNewSceneDescriptionsKey = "newSceneDescriptions";
 
-double roundedToCents(double value) { return std::round(value * 100.0) / 100.0; }
+double roundedToCents(double value) {
+  return std::round(value * 100.0) / 100.0;
+}
 
-std::int64_t wholeRating(double rating) { return toInt64Saturating(rating); }
+std::int64_t wholeRating(double rating) {
+  return toInt64Saturating(rating);
+}
 
 }  // namespace
 
@@ -26,8 +30,10 @@ void loadShowreelScenes(const KeyValueStore& store, ShowreelScenes& scenes) {
     std::vector<std::int64_t> ratings;
     bool ok = true;
     for (const PlistValue& v : *stored) {
-      if (const std::int64_t* i = v.asInteger()) ratings.push_back(*i);
-      else ok = false;
+      if (const std::int64_t* i = v.asInteger())
+        ratings.push_back(*i);
+      else
+        ok = false;
     }
     if (ok) scenes.newScenesProduced = std::move(ratings);
   }
@@ -35,8 +41,10 @@ void loadShowreelScenes(const KeyValueStore& store, ShowreelScenes& scenes) {
     std::vector<std::string> texts;
     bool ok = true;
     for (const PlistValue& v : *stored) {
-      if (const std::string* s = v.asString()) texts.push_back(*s);
-      else ok = false;
+      if (const std::string* s = v.asString())
+        texts.push_back(*s);
+      else
+        ok = false;
     }
     if (ok) scenes.newSceneDescriptions = std::move(texts);
   }
@@ -86,7 +94,8 @@ std::int64_t computeShowreelScore(Game& game, int howManyScenes, ShowreelScenes&
   storeShowreelScenes(game.store, scenes);
 
   const double sum = static_cast<double>(footage) + 0.5 * game.state.headshotScore +
-                     static_cast<double>(overallTalentScore(game.state)) + game.random.randomDouble(0.0, 25.0);
+                     static_cast<double>(overallTalentScore(game.state)) +
+                     game.random.randomDouble(0.0, 25.0);
   return toInt64Saturating(sum / kShowreelScoreScale * 100.0);
 }
 
@@ -119,8 +128,9 @@ std::vector<Audition> loadPerformanceFootage(const Game& game) {
   const std::string& myName = game.state.myName;
   for (const Audition& a : game.allAuditionList) {
     if (a.funnelStage <= kStageInvited || a.isPrincipal != 2) continue;
-    const bool castAsMe = std::any_of(game.allCastMembers.begin(), game.allCastMembers.end(),
-                                      [&](const CastMember& c) { return c.filmId == a.filmId && c.name == myName; });
+    const bool castAsMe =
+        std::any_of(game.allCastMembers.begin(), game.allCastMembers.end(),
+                    [&](const CastMember& c) { return c.filmId == a.filmId && c.name == myName; });
     if (castAsMe) footage.push_back(a);
   }
   sortAuditionsByPerformanceRating(footage);
@@ -136,13 +146,15 @@ FootageChoice chooseShowreelFootage(Game& game, const Audition& footage) {
 
 void unchooseShowreelFootage(Game& game, const Audition& footage) {
   std::vector<Audition>& chosen = game.selection.selectedShowreelFootage;
-  auto it = std::find_if(chosen.begin(), chosen.end(), [&](const Audition& a) { return a.filmId == footage.filmId; });
+  auto it = std::find_if(chosen.begin(), chosen.end(),
+                         [&](const Audition& a) { return a.filmId == footage.filmId; });
   if (it != chosen.end()) chosen.erase(it);
 }
 
 std::int64_t chosenFootageSum(const Game& game) {
   std::int64_t sum = 0;
-  for (const Audition& a : game.selection.selectedShowreelFootage) sum = addSaturating(sum, wholeRating(a.performanceRating));
+  for (const Audition& a : game.selection.selectedShowreelFootage)
+    sum = addSaturating(sum, wholeRating(a.performanceRating));
   return sum;
 }
 

@@ -89,10 +89,10 @@ void ShowreelFootageViewController::refreshFootageHeader() {
   if (selectedFootageAverage == 0) {
     headerLabel->setText("EXISTING FOOTAGE");
   } else if (!game_.selection.selectedShowreelFootage.empty()) {
-    headerLabel->setAttributedText(
-        AttributedString("EXISTING FOOTAGE (", face(kDemiBold, 21))
-            .append(std::to_string(selectedFootageAverage), face(kDemiBold, 18, scoreColor(selectedFootageAverage)))
-            .append(")", face(kDemiBold, 21)));
+    headerLabel->setAttributedText(AttributedString("EXISTING FOOTAGE (", face(kDemiBold, 21))
+                                       .append(std::to_string(selectedFootageAverage),
+                                               face(kDemiBold, 18, scoreColor(selectedFootageAverage)))
+                                       .append(")", face(kDemiBold, 21)));
   }
 }
 
@@ -108,13 +108,17 @@ void ShowreelFootageViewController::selectButton() {
   dismiss();
 }
 
-void ShowreelFootageViewController::closeButtonAction() { dismiss(); }
+void ShowreelFootageViewController::closeButtonAction() {
+  dismiss();
+}
 
 int ShowreelFootageViewController::numberOfRowsInSection(TableView&, int) {
   return static_cast<int>(allPerformanceFootage.size());
 }
 
-double ShowreelFootageViewController::heightForRowAt(TableView&, IndexPath) { return 55; }
+double ShowreelFootageViewController::heightForRowAt(TableView&, IndexPath) {
+  return 55;
+}
 
 TableViewCell* ShowreelFootageViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<ShowreelFootageTableViewCell>(kCellIdentifier, path);
@@ -136,7 +140,8 @@ void ShowreelFootageViewController::didSelectRowAt(TableView&, IndexPath path) {
   const Audition& r = allPerformanceFootage[static_cast<std::size_t>(path.row)];
   if (chooseShowreelFootage(game_, r) == FootageChoice::LimitReached) {
     // The row stays marked, but is not part of the choice.
-    present(AlertController("⚡️ Limit Reached ⚡️", "\nYou can only select up to 3 scenes for your showreel.")
+    present(AlertController("⚡️ Limit Reached ⚡️",
+                            "\nYou can only select up to 3 scenes for your showreel.")
                 .addAction("👍"));
   }
   selectedFootageAverage = chosenFootageSum(game_);

@@ -15,7 +15,9 @@ class Label;
 class View;
 
 // The footage choice: up to three booked or filmed principal roles to cut into the showreel.
-class ShowreelFootageViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class ShowreelFootageViewController : public ViewController,
+                                      public TableViewDataSource,
+                                      public TableViewDelegate {
   Q_OBJECT
  public:
   explicit ShowreelFootageViewController(Game& game);

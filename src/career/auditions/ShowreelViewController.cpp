@@ -34,14 +34,15 @@ void ShowreelViewController::loadView() {
   currentShowreelLabel = makeLabel(this, "currentShowreelLabel", 1);
   currentShowreelLabel->setFontName(boldFontName(), 20);
   currentShowreelLabel->setAlignment(Qt::AlignHCenter);
-  Button* info = makeButton(this, "infoButton1", "ⓘ");
+  Button* info = makeButton(this, "infoButton1", "🧐");
   info->setTitleColor(QColor(142, 142, 147));
   info->setFixedSize(36, 36);
   auto* bar = new QHBoxLayout();
   bar->addWidget(close);
-  bar->addWidget(currentShowreelLabel, 1);
+  bar->addStretch(1);
   bar->addWidget(info);
   layout->addLayout(bar);
+  layout->addWidget(currentShowreelLabel);
 
   descriptionLabel = makeLabel(this, "descriptionLabel");
   descriptionLabel->setFontName(kMedium, 13);
@@ -125,7 +126,9 @@ void ShowreelViewController::viewDidLoad() {
   }
 }
 
-void ShowreelViewController::onNotificationWithNotification(const Notification&) { refreshShowreelPage(); }
+void ShowreelViewController::onNotificationWithNotification(const Notification&) {
+  refreshShowreelPage();
+}
 
 void ShowreelViewController::refreshShowreelPage() {
   const GameState& state = game_.state;
@@ -138,8 +141,10 @@ void ShowreelViewController::refreshShowreelPage() {
     currentShowreelLabel->setText("Create a Showreel");
   }
   descriptionLabel->setText(
-      "Our team of professional filmmakers strive to produce high quality showreels to help you land auditions. No "
-      "existing footage? Work with our filmmakers to create production quality scenes leaving you with a spectacular "
+      "Our team of professional filmmakers strive to produce high quality showreels to help you land "
+      "auditions. No "
+      "existing footage? Work with our filmmakers to create production quality scenes leaving you with a "
+      "spectacular "
       "reel.");
 
   const bool footage = hasShowreelFootage(game_);
@@ -190,8 +195,8 @@ void ShowreelViewController::buyPackage(int scenesInPackage) {
     case ShowreelPurchase::TooManyScenes: {
       const std::string n = std::to_string(scenesInPackage);
       present(AlertController("🎥 Too Many Scenes 🎥", "\nYou can only have up to " + n +
-                                                           (scenesInPackage == 1 ? " scene" : " scenes") +
-                                                           " for this package.")
+                                                         (scenesInPackage == 1 ? " scene" : " scenes") +
+                                                         " for this package.")
                   .addAction("👍"));
       return;
     }
@@ -203,10 +208,11 @@ void ShowreelViewController::buyPackage(int scenesInPackage) {
 }
 
 void ShowreelViewController::infoButton1() {
-  present(AlertController("🧐 Showreel 🧐",
-                          "\nYour showreel is a combination of your overall trait level, headshot and scenes from "
-                          "existing footage. Showreels directly impact your chance of getting callbacks for auditions. "
-                          "Update your showreel as your career grows to land more auditions.")
+  present(AlertController(
+              "🧐 Showreel 🧐",
+              "\nYour showreel is a combination of your overall trait level, headshot and scenes from "
+              "existing footage. Showreels directly impact your chance of getting callbacks for auditions. "
+              "Update your showreel as your career grows to land more auditions.")
               .addAction("👍"));
 }
 
@@ -215,8 +221,12 @@ void ShowreelViewController::existingFootageButtonAction() {
   performSegue("goToExistingFootage");
 }
 
-void ShowreelViewController::headshotButtonAction() { performSegue("goToHeadshot"); }
+void ShowreelViewController::headshotButtonAction() {
+  performSegue("goToHeadshot");
+}
 
-void ShowreelViewController::closeButton() { dismiss(); }
+void ShowreelViewController::closeButton() {
+  dismiss();
+}
 
 }  // namespace lumora

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <bit>
-#include <cstdlib>
 #include <cstring>
+#include <deque>
 #include <limits>
-#include <vector>
+
+#include "platform/foundation/Utf8.hpp"
 
 namespace lumora {
 namespace {
@@ -19,49 +20,46 @@ std::uint64_t readBigEndian(const std::uint8_t* p, std::size_t n) {
   return v;
 }
 
-class Checker {
+// The structure shared by every reader of the format: the trailer, the offset table,
+// and one object's marker with its payload, all checked against the buffer. Nothing
+// here trusts an offset, a length or a reference before checking it.
+class Parser {
  public:
-  Checker(const std::uint8_t* bytes, std::size_t size, const BinaryPlistLimits& limits)
+  Parser(const std::uint8_t* bytes, std::size_t size, const BinaryPlistLimits& limits)
       : b_(bytes), size_(size), limits_(limits) {}
 
-  bool run() {
+ protected:
+  struct Object {
+    std::uint8_t marker = 0;
+    std::uint64_t length = 0;  // bytes, UTF-16 units or entries, by kind
+    std::size_t pos = 0;       // where the payload (or the references) starts
+    std::uint8_t kind() const { return marker & 0xF0; }
+  };
+
+  bool openTrailer() {
     if (b_ == nullptr || size_ < kHeaderSize + 1 + kTrailerSize || size_ > limits_.maxBytes) return false;
     if (std::memcmp(b_, "bplist00", kHeaderSize) != 0) return false;
     const std::uint8_t* t = b_ + size_ - kTrailerSize;
     offsetSize_ = t[6];
     refSize_ = t[7];
-    const std::uint64_t count = readBigEndian(t + 8, 8);
-    const std::uint64_t top = readBigEndian(t + 16, 8);
-    const std::uint64_t tableOffset = readBigEndian(t + 24, 8);
+    count_ = readBigEndian(t + 8, 8);
+    top_ = readBigEndian(t + 16, 8);
+    const std::uint64_t table = readBigEndian(t + 24, 8);
+    const std::size_t bodyEnd = size_ - kTrailerSize;
     if (offsetSize_ < 1 || offsetSize_ > 8 || refSize_ < 1 || refSize_ > 8) return false;
-    if (count == 0 || top >= count) return false;
-    objectsEnd_ = size_ - kTrailerSize;
     // Every object takes at least one byte, so a count beyond the body is a lie.
-    if (count > objectsEnd_ || tableOffset < kHeaderSize + 1 || tableOffset > objectsEnd_) return false;
-    if (count > (objectsEnd_ - tableOffset) / offsetSize_) return false;
-    const std::uint8_t* table = b_ + tableOffset;
-    offsets_.resize(count);
-    for (std::uint64_t i = 0; i < count; ++i) {
-      const std::uint64_t off = readBigEndian(table + i * offsetSize_, offsetSize_);
-      if (off < kHeaderSize || off >= tableOffset) return false;
-      offsets_[i] = static_cast<std::size_t>(off);
-    }
-    objectsEnd_ = static_cast<std::size_t>(tableOffset);
-    state_.assign(count, kUnvisited);
-    expanded_.assign(count, 0);
-    height_.assign(count, 0);
-    // A legitimate encoder does not share containers, so the expanded tree stays near
-    // the byte size; anything far beyond it is a hostile blob built to exhaust memory.
-    maxExpanded_ = 4 * static_cast<std::uint64_t>(size_) + 4096;
-    std::uint64_t total = 0;
-    return visit(top, 1, total);
+    if (count_ == 0 || top_ >= count_ || count_ > bodyEnd) return false;
+    if (table < kHeaderSize + 1 || table > bodyEnd || count_ > (bodyEnd - table) / offsetSize_) return false;
+    table_ = b_ + table;
+    objectsEnd_ = static_cast<std::size_t>(table);
+    maxProduced_ = 4 * static_cast<std::uint64_t>(size_) + 4096;
+    return true;
   }
 
- private:
-  enum State : std::uint8_t { kUnvisited, kOnPath, kDone };
+  bool fits(std::size_t pos, std::uint64_t n) const { return pos <= objectsEnd_ && n <= objectsEnd_ - pos; }
 
-  // Reads the length that follows a marker whose low nibble is 0xF (an integer object).
-  bool readLength(std::size_t& pos, std::uint64_t nibble, std::uint64_t& length) {
+  // The length that follows a marker whose low nibble is 0xF is an integer object.
+  bool readLength(std::size_t& pos, unsigned nibble, std::uint64_t& length) const {
     if (nibble != 0xF) {
       length = nibble;
       return true;
@@ -70,120 +68,146 @@ class Checker {
     const std::uint8_t m = b_[pos++];
     if ((m & 0xF0) != 0x10 || (m & 0x0F) > 3) return false;
     const std::size_t n = std::size_t{1} << (m & 0x0F);
-    if (n > objectsEnd_ - pos) return false;
+    if (!fits(pos, n)) return false;
     length = readBigEndian(b_ + pos, n);
-    if (n == 8 && length > (std::uint64_t{1} << 62)) return false;
     pos += n;
-    return true;
+    return length <= objectsEnd_;  // no payload can be longer than the body
   }
 
-  bool has(std::size_t pos, std::uint64_t n) const { return pos <= objectsEnd_ && n <= objectsEnd_ - pos; }
-
-  // A dictionary key must be a text without NUL characters (libplist asserts on those).
-  // Called once the object has been checked, so its bounds are known to be sound.
-  bool isCleanKey(std::uint64_t ref) {
-    std::size_t pos = offsets_[ref];
-    const std::uint8_t marker = b_[pos++];
-    const std::uint8_t kind = marker & 0xF0;
-    if (kind != 0x50 && kind != 0x60) return false;
-    std::uint64_t length = 0;
-    if (!readLength(pos, marker & 0x0F, length)) return false;
-    if (kind == 0x50) return std::memchr(b_ + pos, 0, length) == nullptr;
-    for (std::uint64_t i = 0; i < length; ++i) {
-      if (b_[pos + 2 * i] == 0 && b_[pos + 2 * i + 1] == 0) return false;
-    }
-    return true;
-  }
-
-  bool visit(std::uint64_t ref, int depth, std::uint64_t& total) {
-    if (depth > limits_.maxDepth) return false;
-    if (state_[ref] == kOnPath) return false;  // a cycle
-    if (state_[ref] == kDone) {
-      // libplist re-parses a shared object at every use, so its depth counts from each one.
-      return depth + height_[ref] - 1 <= limits_.maxDepth && add(total, expanded_[ref]);
-    }
-
-    std::size_t pos = offsets_[ref];
-    const std::uint8_t marker = b_[pos++];
-    const std::uint64_t low = marker & 0x0F;
-    std::uint64_t mine = 1;
-    int height = 1;
-    switch (marker & 0xF0) {
+  bool object(std::uint64_t ref, Object& o) const {
+    if (ref >= count_) return false;
+    const std::uint64_t offset = readBigEndian(table_ + ref * offsetSize_, offsetSize_);
+    if (offset < kHeaderSize || offset >= objectsEnd_) return false;
+    std::size_t pos = static_cast<std::size_t>(offset);
+    o.marker = b_[pos++];
+    const unsigned low = o.marker & 0x0F;
+    switch (o.kind()) {
       case 0x00:
-        if (marker != 0x08 && marker != 0x09) return false;  // null and fill are not values
-        break;
+        o.pos = pos;
+        return o.marker == 0x08 || o.marker == 0x09;  // null and fill are not values
       case 0x10: {
         if (low > 4) return false;
-        const std::size_t n = std::size_t{1} << low;
-        if (!has(pos, n)) return false;
+        o.length = std::uint64_t{1} << low;
+        o.pos = pos;
+        if (!fits(pos, o.length)) return false;
         // 16-byte integers only carry unsigned values that fit our signed 64 bits.
-        if (n == 16 && (readBigEndian(b_ + pos, 8) != 0 || b_[pos + 8] >= 0x80)) return false;
-        break;
+        return o.length != 16 || (readBigEndian(b_ + pos, 8) == 0 && b_[pos + 8] < 0x80);
       }
       case 0x20:
-        if ((low != 2 && low != 3) || !has(pos, std::size_t{1} << low)) return false;
-        break;
+        o.length = std::uint64_t{1} << low;
+        o.pos = pos;
+        return (low == 2 || low == 3) && fits(pos, o.length);
       case 0x30:
-        if (marker != 0x33 || !has(pos, 8)) return false;
-        break;
-      case 0x40: {
-        std::uint64_t length = 0;
-        if (!readLength(pos, low, length) || !has(pos, length)) return false;
-        break;
-      }
-      case 0x50: {
-        std::uint64_t length = 0;
-        if (!readLength(pos, low, length) || !has(pos, length)) return false;
-        for (std::uint64_t i = 0; i < length; ++i) {
-          if (b_[pos + i] >= 0x80) return false;
-        }
-        break;
-      }
+        o.length = 8;
+        o.pos = pos;
+        return o.marker == 0x33 && fits(pos, 8);
+      case 0x40:
+      case 0x50:
       case 0x60: {
-        std::uint64_t units = 0;
-        if (!readLength(pos, low, units) || units > objectsEnd_ || !has(pos, units * 2)) return false;
-        if (!wellFormedUtf16(b_ + pos, units)) return false;
-        break;
+        if (!readLength(pos, low, o.length)) return false;
+        o.pos = pos;
+        const std::uint64_t bytes = o.kind() == 0x60 ? 2 * o.length : o.length;
+        if (!fits(pos, bytes)) return false;
+        if (o.kind() == 0x50) {
+          for (std::uint64_t i = 0; i < o.length; ++i) {
+            if (b_[pos + i] >= 0x80) return false;  // "ASCII" texts hold ASCII
+          }
+        }
+        return true;
       }
       case 0x80:
-        if (!limits_.allowUid || (low != 0 && low != 1 && low != 3 && low != 7) || !has(pos, low + 1)) return false;
-        break;
+        o.length = low + 1;
+        o.pos = pos;
+        return limits_.allowUid && (low == 0 || low == 1 || low == 3 || low == 7) && fits(pos, o.length);
       case 0xA0:
       case 0xD0: {
-        const bool dict = (marker & 0xF0) == 0xD0;
-        std::uint64_t count = 0;
-        if (!readLength(pos, low, count)) return false;
-        const std::uint64_t refs = dict ? count * 2 : count;
-        if (count > objectsEnd_ || refs > (objectsEnd_ - pos) / refSize_) return false;
-        state_[ref] = kOnPath;
-        for (std::uint64_t i = 0; i < refs; ++i) {
-          const std::uint64_t child = readBigEndian(b_ + pos + i * refSize_, refSize_);
-          if (child >= offsets_.size()) return false;
-          if (!visit(child, depth + 1, mine)) return false;
-          if (dict && i < count && !isCleanKey(child)) return false;
-          height = std::max(height, 1 + height_[child]);
-        }
-        break;
+        if (!readLength(pos, low, o.length)) return false;
+        o.pos = pos;
+        const std::uint64_t refs = o.kind() == 0xD0 ? 2 * o.length : o.length;
+        return refs <= (objectsEnd_ - pos) / refSize_;
       }
       default:
         return false;  // sets and unknown kinds
     }
+  }
+
+  std::uint64_t childRef(const Object& o, std::uint64_t i) const {
+    return readBigEndian(b_ + o.pos + i * refSize_, refSize_);
+  }
+
+  // Expanded objects produced so far, shared ones counted at every use. An encoder
+  // does not share containers, so this stays near the byte size; a blob built to
+  // multiply itself ("billion laughs") runs past the limit and is refused.
+  bool produce(std::uint64_t n) {
+    produced_ += n;
+    return produced_ <= maxProduced_;
+  }
+
+  const std::uint8_t* b_;
+  std::size_t size_;
+  BinaryPlistLimits limits_;
+  unsigned offsetSize_ = 0;
+  unsigned refSize_ = 0;
+  std::uint64_t count_ = 0;
+  std::uint64_t top_ = 0;
+  const std::uint8_t* table_ = nullptr;
+  std::size_t objectsEnd_ = 0;
+  std::uint64_t produced_ = 0;
+  std::uint64_t maxProduced_ = 0;
+};
+
+// Checks a whole graph before libplist sees it (libplist trusts what it reads).
+class Checker : Parser {
+ public:
+  using Parser::Parser;
+
+  bool run() {
+    if (!openTrailer()) return false;
+    state_.assign(count_, kUnvisited);
+    expanded_.assign(count_, 0);
+    height_.assign(count_, 0);
+    return visit(top_, 1);
+  }
+
+ private:
+  enum State : std::uint8_t { kUnvisited, kOnPath, kDone };
+
+  bool visit(std::uint64_t ref, int depth) {
+    if (depth > limits_.maxDepth || ref >= count_ || state_[ref] == kOnPath) return false;
+    if (state_[ref] == kDone) {
+      // libplist re-parses a shared object at every use, so its depth counts from each one.
+      return depth + height_[ref] - 1 <= limits_.maxDepth && produce(expanded_[ref]);
+    }
+    Object o;
+    if (!object(ref, o)) return false;
+    const std::uint64_t before = produced_;
+    if (!produce(1)) return false;
+    int height = 1;
+    if (o.kind() == 0x60 && !wellFormedUtf16(o)) return false;
+    if (o.kind() == 0xA0 || o.kind() == 0xD0) {
+      const bool dict = o.kind() == 0xD0;
+      const std::uint64_t refs = dict ? 2 * o.length : o.length;
+      state_[ref] = kOnPath;
+      for (std::uint64_t i = 0; i < refs; ++i) {
+        const std::uint64_t child = childRef(o, i);
+        if (!visit(child, depth + 1)) return false;
+        if (dict && i < o.length && !isCleanKey(child)) return false;
+        height = std::max(height, 1 + height_[child]);
+      }
+    }
     state_[ref] = kDone;
-    expanded_[ref] = mine;
+    expanded_[ref] = produced_ - before;
     height_[ref] = height;
-    return add(total, mine);
+    return true;
   }
 
-  bool add(std::uint64_t& total, std::uint64_t n) {
-    total += n;
-    return total <= maxExpanded_;
-  }
-
-  static bool wellFormedUtf16(const std::uint8_t* p, std::uint64_t units) {
-    for (std::uint64_t i = 0; i < units; ++i) {
+  // libplist decodes UTF-16 itself; only hand it well-formed pairs.
+  bool wellFormedUtf16(const Object& o) const {
+    const std::uint8_t* p = b_ + o.pos;
+    for (std::uint64_t i = 0; i < o.length; ++i) {
       const unsigned u = (unsigned{p[2 * i]} << 8) | p[2 * i + 1];
       if (u >= 0xD800 && u <= 0xDBFF) {
-        if (i + 1 >= units) return false;
+        if (i + 1 >= o.length) return false;
         const unsigned next = (unsigned{p[2 * i + 2]} << 8) | p[2 * i + 3];
         if (next < 0xDC00 || next > 0xDFFF) return false;
         ++i;
@@ -194,23 +218,146 @@ class Checker {
     return true;
   }
 
-  const std::uint8_t* b_;
-  std::size_t size_;
-  BinaryPlistLimits limits_;
-  unsigned offsetSize_ = 0;
-  unsigned refSize_ = 0;
-  std::size_t objectsEnd_ = 0;
-  std::vector<std::size_t> offsets_;
+  // A dictionary key must be a text without NUL characters (libplist asserts on those).
+  bool isCleanKey(std::uint64_t ref) const {
+    Object o;
+    if (!object(ref, o)) return false;
+    if (o.kind() == 0x50) return std::memchr(b_ + o.pos, 0, o.length) == nullptr;
+    if (o.kind() != 0x60) return false;
+    for (std::uint64_t i = 0; i < o.length; ++i) {
+      if (b_[o.pos + 2 * i] == 0 && b_[o.pos + 2 * i + 1] == 0) return false;
+    }
+    return true;
+  }
+
   std::vector<std::uint8_t> state_;
   std::vector<std::uint64_t> expanded_;
   std::vector<int> height_;
-  std::uint64_t maxExpanded_ = 0;
+};
+
+// Decodes straight into values, checking as it goes.
+class Decoder : Parser {
+ public:
+  using Parser::Parser;
+
+  std::optional<PlistValue> run() {
+    if (!openTrailer()) return std::nullopt;
+    onPath_.assign(count_, 0);
+    textSlot_.assign(count_, -1);
+    PlistValue root;
+    if (!decode(top_, 1, root)) return std::nullopt;
+    return root;
+  }
+
+ private:
+  bool decode(std::uint64_t ref, int depth, PlistValue& out) {
+    Object o;
+    if (depth > limits_.maxDepth || !object(ref, o) || !produce(1)) return false;
+    const std::uint8_t* p = b_ + o.pos;
+    switch (o.kind()) {
+      case 0x00:
+        out = PlistValue(o.marker == 0x09);
+        return true;
+      case 0x10: {
+        // 1, 2 and 4 bytes are unsigned; 8 bytes signed; 16 bytes checked to fit.
+        const std::size_t n = std::min<std::size_t>(o.length, 8);
+        out = PlistValue(static_cast<std::int64_t>(readBigEndian(p + (o.length - n), n)));
+        return true;
+      }
+      case 0x20:
+        out = o.length == 4 ? PlistValue(static_cast<double>(std::bit_cast<float>(
+                                  static_cast<std::uint32_t>(readBigEndian(p, 4)))))
+                            : PlistValue(std::bit_cast<double>(readBigEndian(p, 8)));
+        return true;
+      case 0x30:
+        out = PlistValue(PlistDate{std::bit_cast<double>(readBigEndian(p, 8))});
+        return true;
+      case 0x40:
+        out = PlistValue(PlistData(p, p + o.length));
+        return true;
+      case 0x50:
+      case 0x60:
+        out = PlistValue(text(ref, o));
+        return true;
+      case 0xA0:
+        return decodeArray(ref, o, depth, out);
+      case 0xD0:
+        return decodeDictionary(ref, o, depth, out);
+      default:
+        return false;  // UIDs belong to keyed archives, not to values
+    }
+  }
+
+  bool decodeArray(std::uint64_t ref, const Object& o, int depth, PlistValue& out) {
+    if (onPath_[ref]) return false;  // a cycle
+    onPath_[ref] = 1;
+    PlistArray items(static_cast<std::size_t>(o.length));
+    for (std::uint64_t i = 0; i < o.length; ++i) {
+      if (!decode(childRef(o, i), depth + 1, items[i])) return false;
+    }
+    onPath_[ref] = 0;
+    out = PlistValue(std::move(items));
+    return true;
+  }
+
+  bool decodeDictionary(std::uint64_t ref, const Object& o, int depth, PlistValue& out) {
+    if (onPath_[ref]) return false;
+    onPath_[ref] = 1;
+    PlistDictionary entries;
+    for (std::uint64_t i = 0; i < o.length; ++i) {
+      Object key;
+      const std::uint64_t keyRef = childRef(o, i);
+      if (!object(keyRef, key) || (key.kind() != 0x50 && key.kind() != 0x60) || !produce(1)) return false;
+      PlistValue value;
+      if (!decode(childRef(o, o.length + i), depth + 1, value)) return false;
+      // Encoders write keys in order, so the hint is usually right; a repeated key keeps its first value.
+      entries.emplace_hint(entries.end(), text(keyRef, key), std::move(value));
+    }
+    onPath_[ref] = 0;
+    out = PlistValue(std::move(entries));
+    return true;
+  }
+
+  // Texts are decoded once and copied at later uses (keys repeat in every record).
+  const std::string& text(std::uint64_t ref, const Object& o) {
+    if (textSlot_[ref] >= 0) return texts_[static_cast<std::size_t>(textSlot_[ref])];
+    std::string s;
+    const std::uint8_t* p = b_ + o.pos;
+    if (o.kind() == 0x50) {
+      s.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(o.length));
+    } else {
+      s.reserve(static_cast<std::size_t>(o.length) * 2);
+      for (std::uint64_t i = 0; i < o.length; ++i) {
+        char32_t u = (char32_t{p[2 * i]} << 8) | p[2 * i + 1];
+        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < o.length) {
+          const char32_t next = (char32_t{p[2 * i + 2]} << 8) | p[2 * i + 3];
+          if (next >= 0xDC00 && next <= 0xDFFF) {
+            u = 0x10000 + ((u - 0xD800) << 10) + (next - 0xDC00);
+            ++i;
+          }
+        }
+        appendUtf8(s, (u >= 0xD800 && u <= 0xDFFF) ? char32_t{0xFFFD} : u);  // a lone half has no UTF-8
+      }
+    }
+    textSlot_[ref] = static_cast<std::int64_t>(texts_.size());
+    texts_.push_back(std::move(s));
+    return texts_.back();
+  }
+
+  std::vector<std::uint8_t> onPath_;
+  std::vector<std::int64_t> textSlot_;
+  std::deque<std::string> texts_;
 };
 
 }  // namespace
 
 bool checkBinaryPlist(const std::uint8_t* bytes, std::size_t size, const BinaryPlistLimits& limits) {
   return Checker(bytes, size, limits).run();
+}
+
+std::optional<PlistValue> readBinaryPlistValue(const std::uint8_t* bytes, std::size_t size,
+                                               const BinaryPlistLimits& limits) {
+  return Decoder(bytes, size, limits).run();
 }
 
 PlistNode parseBinaryPlist(const std::uint8_t* bytes, std::size_t size, const BinaryPlistLimits& limits) {
@@ -228,35 +375,6 @@ std::vector<std::uint8_t> writeBinaryPlist(plist_t root) {
   if (out != nullptr) bytes.assign(out, out + length);
   plist_to_bin_free(out);
   return bytes;
-}
-
-plist_t newExactDateNode(double secondsSinceReferenceDate) {
-  // A one-object binary list: header, the date, a one-byte offset table, the trailer.
-  std::uint8_t b[kHeaderSize + 9 + 1 + kTrailerSize] = {'b', 'p', 'l', 'i', 's', 't', '0', '0', 0x33};
-  const auto bits = std::bit_cast<std::uint64_t>(secondsSinceReferenceDate);
-  for (int i = 0; i < 8; ++i) b[9 + i] = static_cast<std::uint8_t>(bits >> (56 - 8 * i));
-  b[17] = kHeaderSize;
-  std::uint8_t* t = b + 18;
-  t[6] = 1;        // offset size
-  t[7] = 1;        // reference size
-  t[15] = 1;       // one object
-  t[31] = 17;      // offset table position
-  plist_t node = nullptr;
-  plist_from_bin(reinterpret_cast<const char*>(b), sizeof b, &node);
-  return node;
-}
-
-double exactDateValue(plist_t dateNode) {
-  // The binary writer keeps the full double, so read the date back from its output.
-  char* out = nullptr;
-  std::uint32_t length = 0;
-  plist_to_bin(dateNode, &out, &length);
-  double value = 0.0;
-  if (out != nullptr && length >= kHeaderSize + 9 && static_cast<std::uint8_t>(out[kHeaderSize]) == 0x33) {
-    value = std::bit_cast<double>(readBigEndian(reinterpret_cast<const std::uint8_t*>(out) + kHeaderSize + 1, 8));
-  }
-  plist_to_bin_free(out);
-  return value;
 }
 
 }  // namespace lumora

@@ -191,6 +191,9 @@ struct KeyValueStore::Impl {
     // operating system's hands once COMMIT returns, so a killed or crashed game never
     // loses it; a power cut can lose the last actions but never splits one.
     exec("PRAGMA synchronous = NORMAL");
+    // A checkpoint copies the log into the database and syncs: costly with big lists, so
+    // the game asks for one when idle (checkpoint()); this only bounds the log (64 MB).
+    exec("PRAGMA wal_autocheckpoint = 16384");
     exec("BEGIN EXCLUSIVE");
     try {
       checkOrCreateSchema(true);
@@ -529,6 +532,12 @@ std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
 }
 
 const std::string& KeyValueStore::lastError() const { return impl_->lastError; }
+
+bool KeyValueStore::checkpoint() {
+  if (impl_->actionDepth > 0) return false;
+  return sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+         SQLITE_OK;
+}
 
 std::filesystem::path defaultDataDirectory() {
   const char* xdg = std::getenv("XDG_DATA_HOME");

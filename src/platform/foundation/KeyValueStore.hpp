@@ -87,6 +87,10 @@ class KeyValueStore {
   // the values and the next commit writes them.
   const std::string& lastError() const;
 
+  // Moves committed writes from the write-ahead log into the database file. Commits
+  // never wait for this; call it when the game is idle. False inside an action or on failure.
+  bool checkpoint();
+
   void beginAction();
   void endAction();
   bool inAction() const;

@@ -70,11 +70,13 @@ class PlistValue {
   Storage v_;
 };
 
-// Binary property-list ("bplist00") encoding through libplist. Decoding reports
-// failure (nullopt) for anything malformed, truncated, cyclic or too deep; it never crashes.
+// The published binary property-list format ("bplist00"), as libplist and the phone
+// platform read and write it. Decoding reports failure (nullopt) for anything malformed,
+// truncated, cyclic, too deep or built to expand; it never crashes.
 // Nulls have no encoded form: inside containers they are left out, and a null alone
-// encodes to no bytes. Texts are written as UTF-8 with ill-formed bytes and NUL
-// characters replaced by U+FFFD. Dates keep their full double value.
+// encodes to no bytes. Ill-formed UTF-8 in a text is written as U+FFFD (a lone UTF-16
+// surrogate read back likewise). Reals stay reals, whole or not; dates keep their full
+// double value.
 PlistData encodeBinaryPlist(const PlistValue& value);
 std::optional<PlistValue> decodeBinaryPlist(const PlistData& bytes);
 std::optional<PlistValue> decodeBinaryPlist(const std::uint8_t* bytes, std::size_t size);

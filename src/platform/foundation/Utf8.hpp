@@ -1,13 +1,16 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace lumora {
 
-// True when `text` is well-formed UTF-8 without NUL characters (no overlong forms,
-// no surrogates, nothing above U+10FFFF).
-bool isCleanUtf8(std::string_view text);
+// Reads the code point at text[i] into `cp` and returns the bytes it takes. An
+// ill-formed sequence (overlong, surrogate, beyond U+10FFFF, cut short) takes one byte
+// and reads as U+FFFD.
+std::size_t decodeUtf8(std::string_view text, std::size_t i, char32_t& cp);
+void appendUtf8(std::string& out, char32_t cp);
 
 // `text` with every ill-formed sequence and every NUL replaced by U+FFFD, so it can go
 // where C strings of UTF-8 are expected.

@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -93,12 +94,19 @@ PhoneWindow::PhoneWindow(const Storyboard& storyboard, PlatformContext context, 
   backButton_->onTap([this] {
     if (auto* top = topScreen()) pop(*top);
   });
+  tabBar_ = new View(this);
+  tabBar_->setObjectName(QStringLiteral("qt_tabBar"));
+  tabBar_->setBackgroundColor(QColor(250, 250, 252));
+  tabBar_->setBorder(0.5, QColor(209, 209, 214));
+  tabBar_->hide();
 }
 
 PhoneWindow::~PhoneWindow() {
   // Screens die with the window; stop their timers first so nothing fires into them.
   for (auto& entry : stack_)
     if (entry.screen) entry.screen->invalidateTimers();
+  for (auto& tab : tabs_)
+    if (tab.screen) tab.screen->invalidateTimers();
 }
 
 PhoneWindow* PhoneWindow::forWidget(const QWidget* widget) {
@@ -124,13 +132,22 @@ ViewController* PhoneWindow::setRootScreen(const std::string& className) {
 }
 
 ViewController* PhoneWindow::setRootScreen(std::unique_ptr<ViewController> screen) {
-  dismissAlert();
-  for (auto& entry : stack_) retire(entry.screen);
-  stack_.clear();
+  clearScreens();
   ViewController* root = screen.release();
   attach(*root);
   stack_.push_back(Entry{root, SegueKind::Modal, PresentationStyle::FullScreen});
   root->loadViewIfNeeded();
+  return appearAsRoot(root);
+}
+
+void PhoneWindow::clearScreens() {
+  dismissAlert();
+  for (auto& entry : stack_) retire(entry.screen);
+  stack_.clear();
+  clearTabs();
+}
+
+ViewController* PhoneWindow::appearAsRoot(ViewController* root) {
   root->viewWillAppear();
   layoutScreens();
   QPointer<ViewController> guard(root);
@@ -138,6 +155,75 @@ ViewController* PhoneWindow::setRootScreen(std::unique_ptr<ViewController> scree
     if (guard) guard->viewDidAppear();
   });
   return root;
+}
+
+void PhoneWindow::clearTabs() {
+  // The selected tab may have gone with the stack already; retiring it again is harmless.
+  for (auto& tab : tabs_) {
+    retire(tab.screen);
+    if (tab.button) tab.button->deleteLater();
+  }
+  tabs_.clear();
+  selectedTab_ = 0;
+  tabBar_->hide();
+}
+
+ViewController* PhoneWindow::setRootTabs(const std::vector<TabItem>& tabs, std::size_t selected) {
+  std::vector<std::unique_ptr<ViewController>> built;
+  for (const TabItem& tab : tabs) {
+    built.push_back(instantiate(tab.className));
+    if (!built.back()) {
+      storyboard_.fail(storyboard_.hasScreen(tab.className) ? "screen " + tab.className + " needs the game context"
+                                                            : "unknown screen class " + tab.className);
+      return nullptr;
+    }
+  }
+  if (built.empty()) return nullptr;
+  if (selected >= built.size()) selected = 0;
+  clearScreens();
+
+  auto* bar = new QHBoxLayout;
+  delete tabBar_->layout();
+  tabBar_->setLayout(bar);
+  bar->setContentsMargins(6, 4, 6, 14);
+  bar->setSpacing(0);
+  for (std::size_t i = 0; i < built.size(); ++i) {
+    ViewController* screen = built[i].release();
+    attach(*screen);
+    screen->hide();
+    auto* button = new Button(tabs[i].icon + " " + tabs[i].title, tabBar_);
+    button->setObjectName(QString::fromStdString("qt_tab:" + tabs[i].title));
+    button->setTitleFont(uiFont("Avenir Next Demi Bold", 14));
+    button->onTap([this, i] { selectTab(i); });
+    bar->addWidget(button);
+    tabs_.push_back(Tab{screen, tabs[i].title, button});
+  }
+  selectedTab_ = selected;
+  ViewController* root = tabs_[selected].screen;
+  stack_.push_back(Entry{root, SegueKind::Modal, PresentationStyle::FullScreen});
+  // Every tab's view loads now, so each one observes and draws from the start.
+  for (auto& tab : tabs_) tab.screen->loadViewIfNeeded();
+  return appearAsRoot(root);
+}
+
+ViewController* PhoneWindow::tabScreen(std::size_t index) const { return tabs_.at(index).screen; }
+
+bool PhoneWindow::selectTab(std::size_t index) {
+  if (index >= tabs_.size() || stack_.size() != 1 || alert_) return false;
+  if (index == selectedTab_) return true;
+  QPointer<ViewController> hidden = stack_[0].screen;
+  QPointer<ViewController> shown = tabs_[index].screen;
+  if (!shown) return false;
+  if (hidden) hidden->viewWillDisappear();
+  shown->viewWillAppear();
+  stack_[0].screen = shown;
+  selectedTab_ = index;
+  layoutScreens();
+  enqueue([shown, hidden] {
+    if (shown) shown->viewDidAppear();
+    if (hidden) hidden->viewDidDisappear();
+  });
+  return true;
 }
 
 ViewController* PhoneWindow::rootScreen() const { return stack_.empty() ? nullptr : stack_.front().screen.data(); }
@@ -375,13 +461,17 @@ void PhoneWindow::runAction(const std::function<void()>& block) {
 }
 
 void PhoneWindow::layoutScreens() {
-  // Only the top screen and the sheets' presenters beneath it are drawn.
+  // Only the top screen and the sheets' presenters beneath it are drawn; a tab's screen
+  // leaves room for the tab bar.
+  for (auto& tab : tabs_)
+    if (tab.screen && (stack_.empty() || tab.screen != stack_[0].screen)) tab.screen->hide();
+  const QRect tabArea(0, 0, width(), height() - kTabBarHeight);
   bool visible = true;
   for (int i = int(stack_.size()) - 1; i >= 0; --i) {
     ViewController* screen = stack_[std::size_t(i)].screen;
     if (!screen) continue;
     const bool pushed = stack_[std::size_t(i)].kind == SegueKind::Push;
-    screen->setGeometry(pushed ? QRect(0, 44, width(), height() - 44) : rect());
+    screen->setGeometry(pushed ? QRect(0, 44, width(), height() - 44) : (i == 0 && !tabs_.empty()) ? tabArea : rect());
     screen->setVisible(visible);
     if (visible) screen->lower();
     if (stack_[std::size_t(i)].style == PresentationStyle::FullScreen) visible = false;
@@ -391,6 +481,14 @@ void PhoneWindow::layoutScreens() {
   const bool pushedTop = !stack_.empty() && stack_.back().kind == SegueKind::Push;
   backButton_->setVisible(pushedTop);
   backButton_->raise();
+  const bool tabsShown = !tabs_.empty() && stack_.size() == 1;
+  tabBar_->setGeometry(0, height() - kTabBarHeight, width(), kTabBarHeight);
+  tabBar_->setVisible(tabsShown);
+  if (tabsShown) tabBar_->raise();
+  for (std::size_t i = 0; i < tabs_.size(); ++i) {
+    const bool selected = i == selectedTab_;
+    tabs_[i].button->setTitleColor(selected ? QColor(255, 45, 85) : QColor(142, 142, 147));
+  }
   if (overlay_) overlay_->raise();
 }
 

@@ -20,6 +20,7 @@ class Game;
 class KeyValueStore;
 class NotificationCenter;
 class Services;
+class View;
 class ViewController;
 
 // What the screens reach through their window. The game may be null for screens that
@@ -43,13 +44,14 @@ struct FeedbackLog {
 };
 
 // The phone-shaped window (390 x 844) and the presentation machinery: the stack of
-// screens (presented or pushed), the one alert or menu at a time, and the appearance
-// calls that wait for the event loop.
+// screens (presented or pushed), an optional tab bar of root screens, the one alert or
+// menu at a time, and the appearance calls that wait for the event loop.
 class PhoneWindow : public QWidget {
   Q_OBJECT
  public:
   static constexpr int kWidth = 390;
   static constexpr int kHeight = 844;
+  static constexpr int kTabBarHeight = 64;
 
   PhoneWindow(const Storyboard& storyboard, PlatformContext context, QWidget* parent = nullptr);
   ~PhoneWindow() override;
@@ -64,6 +66,18 @@ class PhoneWindow : public QWidget {
   // (and reports through the storyboard) when the class cannot be built.
   ViewController* setRootScreen(const std::string& className);
   ViewController* setRootScreen(std::unique_ptr<ViewController> screen);
+  // Replaces every screen with a tab bar of root screens. Every tab is built and its view
+  // loaded now, in tab order, so each observes from the start; `selected` is shown. Returns
+  // the selected screen, or null (reported through the storyboard) when a tab cannot be built.
+  ViewController* setRootTabs(const std::vector<TabItem>& tabs, std::size_t selected);
+  // Shows another tab, as a tap on its button does. False when there is no such tab, or a
+  // presented screen or an alert covers the tab bar.
+  bool selectTab(std::size_t index);
+  std::size_t tabCount() const { return tabs_.size(); }
+  std::size_t selectedTab() const { return selectedTab_; }
+  const std::string& tabTitle(std::size_t index) const { return tabs_.at(index).title; }
+  ViewController* tabScreen(std::size_t index) const;
+  // The root screen: the selected tab's screen when there is a tab bar.
   ViewController* rootScreen() const;
   ViewController* topScreen() const;
   std::vector<ViewController*> screens() const;
@@ -107,6 +121,11 @@ class PhoneWindow : public QWidget {
     PresentationStyle style;
   };
   class AlertOverlay;
+  struct Tab {
+    QPointer<ViewController> screen;
+    std::string title;
+    Button* button = nullptr;
+  };
 
   int indexOf(const ViewController& screen) const;
   bool canPresentFrom(const ViewController& presenter, const std::string& what);
@@ -115,6 +134,9 @@ class PhoneWindow : public QWidget {
   void removeFrom(int index);
   void enqueue(std::function<void()> step);
   void retire(ViewController* screen);
+  void clearTabs();
+  void clearScreens();
+  ViewController* appearAsRoot(ViewController* root);
 
   const Storyboard& storyboard_;
   PlatformContext context_;
@@ -123,6 +145,9 @@ class PhoneWindow : public QWidget {
   QPointer<ViewController> alertPresenter_;
   AlertOverlay* overlay_ = nullptr;
   Button* backButton_ = nullptr;
+  std::vector<Tab> tabs_;
+  std::size_t selectedTab_ = 0;
+  View* tabBar_ = nullptr;
   std::deque<std::function<void()>> pending_;
   bool flushQueued_ = false;
   bool settling_ = false;

@@ -138,6 +138,24 @@ std::string ScreenDriver::dismiss() {
   return {};
 }
 
+std::string ScreenDriver::selectTab(const std::string& title) {
+  std::string titles;
+  for (std::size_t i = 0; i < window_.tabCount(); ++i) {
+    if (window_.tabTitle(i) != title) {
+      titles += (titles.empty() ? "" : ", ") + window_.tabTitle(i);
+      continue;
+    }
+    if (window_.presentedAlert()) return "an alert is up (\"" + window_.presentedAlert()->title + "\"); answer it first";
+    if (window_.topScreen() != window_.rootScreen())
+      return window_.topScreen()->className() + " covers the tab bar; dismiss it first";
+    window_.runAction([&] { window_.selectTab(i); });
+    settle();
+    return {};
+  }
+  if (titles.empty()) return "there is no tab bar";
+  return "no tab " + title + " (tabs: " + titles + ")";
+}
+
 std::string ScreenDriver::show(const std::string& className) {
   if (!window_.storyboard().hasScreen(className)) return "unknown screen class " + className;
   ViewController* shown = nullptr;

@@ -26,6 +26,8 @@ class ScreenDriver {
   std::string answer(const std::string& actionTitle);
   std::string dismiss();
   std::string show(const std::string& className);
+  // Taps the tab bar's tab with this title ("Home").
+  std::string selectTab(const std::string& title);
 
   // Runs what waits for the event loop: appearance calls and the deletion of dismissed screens.
   void settle();

@@ -18,6 +18,13 @@ enum class SegueKind { Modal, Push };
 // Sheet: the screen underneath stays and gets no appearance calls.
 enum class PresentationStyle { FullScreen, Sheet };
 
+// One tab of the first screen's tab bar: the screen's class and the tab's caption.
+struct TabItem {
+  std::string className;
+  std::string title;  // "Home"; what the driver selects it by
+  std::string icon;   // an emoji shown before the title
+};
+
 struct SegueRoute {
   std::string destination;
   SegueKind kind = SegueKind::Modal;
@@ -58,6 +65,9 @@ class Storyboard {
 
   void setInitialScreen(const std::string& className) { initial_ = className; }
   const std::string& initialScreen() const { return initial_; }
+  // A tab bar of root screens in place of the one initial screen (left to right).
+  void setInitialTabs(std::vector<TabItem> tabs) { tabs_ = std::move(tabs); }
+  const std::vector<TabItem>& initialTabs() const { return tabs_; }
 
   // A programming error (an unknown segue identifier): tests fail on it, the app logs it.
   void setFailureHandler(FailureHandler handler) { failure_ = std::move(handler); }
@@ -71,6 +81,7 @@ class Storyboard {
   std::map<std::string, Factory> factories_;
   std::map<std::pair<std::string, std::string>, SegueRoute> segues_;
   std::string initial_;
+  std::vector<TabItem> tabs_;
   FailureHandler failure_;
 };
 

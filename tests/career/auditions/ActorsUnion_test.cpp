@@ -77,7 +77,8 @@ TEST(ActorsUnion, JoiningWithExactlyTheFee) {
   EXPECT_DOUBLE_EQ(t.game.allWeeklyLineItems[0].amount, 20.0);
   EXPECT_EQ(t.game.allWeeklyLineItems[0].category, 1);
   EXPECT_TRUE(t.game.allWeeklyLineItems[0].isExpense);
-  EXPECT_EQ(writes, (std::vector<std::string>{"saveAllWeeklyLineItems", "totalCashAvailable", "memberSince", "isSAG"}));
+  EXPECT_EQ(writes, (std::vector<std::string>{"saveAllWeeklyLineItems", "totalCashAvailable", "memberSince",
+                                              "isSAG"}));
   EXPECT_EQ(t.store->integerForKey("isSAG"), 1);
   EXPECT_EQ(t.store->integerForKey("memberSince"), 2027);
 }

@@ -224,7 +224,7 @@ TEST_F(AuditionDetailTest, PayLineAndTitles) {
   a.budget = 500000;
   a.isUnion = 1;
   const std::vector<TintedText> expected{
-      {"$5,000", DetailTint::Mint}, {" Session"}, {", "}, {"2.5%", DetailTint::Gold}, {" Residual"}, {", "},
+      {"$5,000", DetailTint::Mint}, {" Session"}, {", "}, {"2.5%", DetailTint::Gold},  {" Residual"}, {", "},
       {"$2,500", DetailTint::Mint}, {" Buyout"},  {", "}, {"2.50%", DetailTint::Gold}, {" Royalty"}};
   EXPECT_EQ(payLinePieces(a, currency), expected);
   a.residual = 0.0153;

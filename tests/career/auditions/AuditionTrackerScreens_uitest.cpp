@@ -174,8 +174,9 @@ TEST_F(AuditionTrackerScreensTest, PromotionHandsOverToTheTalkShow) {
   EXPECT_EQ(game().selection.selectedAuditionIndex, 0);
   EXPECT_EQ(game().selection.promotionFilmId, 5);
   // The talk show comes with its own screen; until then the window notes the missing destination.
-  EXPECT_TRUE(ui.console().contains(
-      "missing destination FilmPromotionViewController for segue \"goToFilmPromotion\" from AuditionDetailViewController"));
+  EXPECT_TRUE(
+      ui.console().contains("missing destination FilmPromotionViewController for segue \"goToFilmPromotion\" "
+                            "from AuditionDetailViewController"));
   EXPECT_FALSE(ui.find("rehearseBoostButton")->isVisibleTo(ui.top()));
 }
 
@@ -191,8 +192,9 @@ TEST_F(AuditionTrackerScreensTest, NegotiationOfALaterSeason) {
   ui.tap("negotiateButton");
   EXPECT_EQ(game().selection.selectedAuditionIndex, 1);
   EXPECT_FALSE(ui.find("negotiateButton")->isVisibleTo(ui.top()));
-  EXPECT_TRUE(ui.console().contains("missing destination RenewalNegotiationViewController for segue "
-                                    "\"goToRenewalNegotiation\" from AuditionDetailViewController"));
+  EXPECT_TRUE(
+      ui.console().contains("missing destination RenewalNegotiationViewController for segue "
+                            "\"goToRenewalNegotiation\" from AuditionDetailViewController"));
 }
 
 }  // namespace

@@ -33,8 +33,12 @@ std::vector<std::int64_t> ids(const std::vector<Audition>& list) {
 TEST_F(AuditionTrackerTest, ListsHoldTheActorsRolesByStage) {
   Audition invested = actorRole(9, kStageWrapped);
   invested.didAct = 0;
-  const std::vector<Audition> all{actorRole(1, kStageClosed), actorRole(2, kStageSubmitted), actorRole(3, kStageInvited),
-                                  actorRole(4, kStageBooked), actorRole(5, kStageWrapped), invested,
+  const std::vector<Audition> all{actorRole(1, kStageClosed),
+                                  actorRole(2, kStageSubmitted),
+                                  actorRole(3, kStageInvited),
+                                  actorRole(4, kStageBooked),
+                                  actorRole(5, kStageWrapped),
+                                  invested,
                                   actorRole(6, 4)};
   const AuditionTrackerLists lists = refreshAuditionLists(all, kBookingsTab, 10);
   EXPECT_EQ(ids(lists.allSubmissions), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6}));
@@ -47,7 +51,8 @@ TEST_F(AuditionTrackerTest, ListsHoldTheActorsRolesByStage) {
 
 TEST_F(AuditionTrackerTest, EachTabOrdersItsOwnListAroundNow) {
   const std::int64_t now = 20;
-  auto at = [](std::int64_t id, std::int64_t stage, std::int64_t audition, std::int64_t work, std::int64_t release) {
+  auto at = [](std::int64_t id, std::int64_t stage, std::int64_t audition, std::int64_t work,
+               std::int64_t release) {
     Audition a = actorRole(id, stage);
     a.weekAudition = audition;
     a.weekToWork = work;
@@ -56,7 +61,8 @@ TEST_F(AuditionTrackerTest, EachTabOrdersItsOwnListAroundNow) {
   };
   // Auditions in weeks now - 1, now and now + 3: now, now + 3, then now - 1.
   std::vector<Audition> all{at(1, 1, now - 1, 0, 0), at(2, 1, now, 0, 0), at(3, 1, now + 3, 0, 0)};
-  EXPECT_EQ(ids(refreshAuditionLists(all, kAuditionsTab, now).allAuditions), (std::vector<std::int64_t>{2, 3, 1}));
+  EXPECT_EQ(ids(refreshAuditionLists(all, kAuditionsTab, now).allAuditions),
+            (std::vector<std::int64_t>{2, 3, 1}));
 
   // Shoots in weeks now and now + 2: now + 2, then now.
   all = {at(1, 2, 0, now, 0), at(2, 2, 0, now + 2, 0)};
@@ -64,7 +70,8 @@ TEST_F(AuditionTrackerTest, EachTabOrdersItsOwnListAroundNow) {
 
   // Releases in weeks now - 5, now - 1, now and now + 4: now + 4, then now, now - 1, now - 5.
   all = {at(1, 3, 0, 0, now - 5), at(2, 3, 0, 0, now - 1), at(3, 3, 0, 0, now), at(4, 3, 0, 0, now + 4)};
-  EXPECT_EQ(ids(refreshAuditionLists(all, kReleasesTab, now).allReleases), (std::vector<std::int64_t>{4, 3, 2, 1}));
+  EXPECT_EQ(ids(refreshAuditionLists(all, kReleasesTab, now).allReleases),
+            (std::vector<std::int64_t>{4, 3, 2, 1}));
 
   // Submissions go by filmId only, newest first, whatever their weeks; other tabs stay in list order.
   all = {at(5, 1, now + 9, 0, 0), at(8, 0, now + 1, 0, 0), at(6, 1, now + 2, 0, 0)};
@@ -80,11 +87,13 @@ TEST_F(AuditionTrackerTest, SortsAreStable) {
     a.weekToWork = 30;
     all.push_back(a);
   }
-  EXPECT_EQ(ids(refreshAuditionLists(all, kBookingsTab, 10).allBookings), (std::vector<std::int64_t>{1, 2, 3}));
+  EXPECT_EQ(ids(refreshAuditionLists(all, kBookingsTab, 10).allBookings),
+            (std::vector<std::int64_t>{1, 2, 3}));
 }
 
 TEST_F(AuditionTrackerTest, BookingRatio) {
-  std::vector<Audition> all{actorRole(1, kStageSubmitted), actorRole(2, kStageClosed), actorRole(3, kStageBooked)};
+  std::vector<Audition> all{actorRole(1, kStageSubmitted), actorRole(2, kStageClosed),
+                            actorRole(3, kStageBooked)};
   auto ratio = bookingRatio(refreshAuditionLists(all, kSubmissionsTab, 1));
   ASSERT_TRUE(ratio);
   EXPECT_EQ(bookingRatioText(*ratio), "33.33");
@@ -151,10 +160,13 @@ TEST_F(AuditionTrackerTest, StatusOfEveryRow) {
       {kBookingsTab, kStageBooked, -2, kFeatureFilm, "-", TrackerColor::Pink, "Wrapped", "", false},
       {kBookingsTab, kStageBooked, 0, kFeatureFilm, "0", TrackerColor::Green, "Shooting", "weeks", true},
       {kSubmissionsTab, kStageWrapped, -1, kFeatureFilm, "-", TrackerColor::PaleBlue, "Released", "", false},
-      {kSubmissionsTab, kStageWrapped, 2, kFeatureFilm, "2", TrackerColor::PaleBlue, "Promoting", "weeks", false},
-      {kSubmissionsTab, kStageWrapped, 2, kCommercial, "2", TrackerColor::PaleBlue, "Releasing", "weeks", false},
+      {kSubmissionsTab, kStageWrapped, 2, kFeatureFilm, "2", TrackerColor::PaleBlue, "Promoting", "weeks",
+       false},
+      {kSubmissionsTab, kStageWrapped, 2, kCommercial, "2", TrackerColor::PaleBlue, "Releasing", "weeks",
+       false},
       {kReleasesTab, kStageWrapped, -1, kFeatureFilm, "2026", TrackerColor::White, "Released", "", false},
-      {kReleasesTab, kStageWrapped, 4, kTelevisionSeries, "4", TrackerColor::PaleBlue, "Promoting", "weeks", true},
+      {kReleasesTab, kStageWrapped, 4, kTelevisionSeries, "4", TrackerColor::PaleBlue, "Promoting", "weeks",
+       true},
       {kReleasesTab, kStageWrapped, 4, kCommercial, "4", TrackerColor::PaleBlue, "Releasing", "weeks", true},
       {kSubmissionsTab, 4, 1, kFeatureFilm, "", TrackerColor::None, "", "", false},
   };
@@ -202,7 +214,8 @@ TEST_F(AuditionTrackerTest, ReleaseRowBoostOnlyForAPrincipalFilmOrSeriesBeforeIt
   a.weekReleased = 12;
   EXPECT_TRUE(buildAuditionTrackerRow(a, kReleasesTab, 10, currency()).boostPreviewShown);
   EXPECT_FALSE(buildAuditionTrackerRow(a, kSubmissionsTab, 10, currency()).boostPreviewShown);
-  EXPECT_FALSE(buildAuditionTrackerRow(a, kReleasesTab, 12, currency()).boostPreviewShown);  // release week itself
+  EXPECT_FALSE(
+      buildAuditionTrackerRow(a, kReleasesTab, 12, currency()).boostPreviewShown);  // release week itself
   Audition b = a;
   b.promoteHypeCount = 1;
   EXPECT_FALSE(buildAuditionTrackerRow(b, kReleasesTab, 10, currency()).boostPreviewShown);
@@ -235,9 +248,11 @@ TEST_F(AuditionTrackerTest, DescriptionByKindOfTitle) {
   EXPECT_EQ(row.kindLine, "| TV-Series (Drama) • $5,000");
 
   s.typeOfFilm = kStudentFilm;
-  EXPECT_EQ(buildAuditionTrackerRow(s, kBookingsTab, 1, currency()).kindLine, "| Student Film (Drama) • $5,000");
+  EXPECT_EQ(buildAuditionTrackerRow(s, kBookingsTab, 1, currency()).kindLine,
+            "| Student Film (Drama) • $5,000");
   s.typeOfFilm = kShortFilm;
-  EXPECT_EQ(buildAuditionTrackerRow(s, kBookingsTab, 1, currency()).kindLine, "| Short Film (Drama) • $5,000");
+  EXPECT_EQ(buildAuditionTrackerRow(s, kBookingsTab, 1, currency()).kindLine,
+            "| Short Film (Drama) • $5,000");
   s.typeOfFilm = 9;
   EXPECT_EQ(buildAuditionTrackerRow(s, kBookingsTab, 1, currency()).kindLine, "");
 }

@@ -40,7 +40,7 @@ TEST(CastingBoard, DifficultyTerms) {
     double expected;
   };
   const Case cases[] = {
-      {0, 0, 0, 999, 99999, kCommercial, 0, 0, 5 + 5 + 5},                   // background, non-union, commercial
+      {0, 0, 0, 999, 99999, kCommercial, 0, 0, 5 + 5 + 5},  // background, non-union, commercial
       {1, 0, 1, 250000, 30000000, kStudentFilm, 0, 0, 20 + 100 + 100 + 5 + 1},  // both caps at 100
       {1, 1, 1, 6082, 500000, kTelevisionSeries, 1, 0.01, 1 + 20 + 5 + 6 + 10 + 15},
       {1, 1, 1, 16082, 500000, kTelevisionSeries, 3, 0, 20 + 5 + 16 + 10 + 25},
@@ -74,6 +74,21 @@ TEST(CastingBoard, ScheduleWeeksOfTheYear) {
   s = roleSchedule(p, state);
   EXPECT_EQ(s.audition, (CalendarWeek{1, 2026}));
   EXPECT_EQ(s.work, (CalendarWeek{52, 2026}));
+}
+
+// The stored workYear follows the same calendar: a shoot in absolute week 104 seen from week
+// 40 of 2026 is in week 52 of 2026, not in 2027.
+TEST(CastingBoard, StoredWorkYearOfAShootInWeek52) {
+  TestGame t;
+  t.state().yearNumber = 2026;
+  t.state().weekNumber = 40;
+  t.state().weekNumberForTracking = 92;
+  t.state().totalEnergyAvailable = 20;
+  RolePosting p = featurePosting(7);
+  p.auditionWeek = 95;
+  p.workWeek = 104;
+  ASSERT_EQ(submitForPosting(t.game, p), SubmissionResult::Submitted);
+  EXPECT_EQ(t.game.allAuditionList[0].workYear, 2026);
 }
 
 TEST(CastingBoard, SubmissionAt20EnergyBuildsTheAudition) {
@@ -143,7 +158,8 @@ TEST(CastingBoard, SubmissionAt19EnergyChangesNothing) {
   EXPECT_EQ(t.state().totalEnergyAvailable, 19);
   EXPECT_EQ(t.state().filmId, 10);
   EXPECT_TRUE(t.game.allAuditionList.empty());
-  for (const char* key : {"saveAllAuditionList", "filmId", "totalEnergyAvailable"}) EXPECT_FALSE(t.store->hasKey(key));
+  for (const char* key : {"saveAllAuditionList", "filmId", "totalEnergyAvailable"})
+    EXPECT_FALSE(t.store->hasKey(key));
 }
 
 // Two titles never share an identifier: submitting for an earlier card never lowers the counter.

@@ -24,7 +24,8 @@ std::int64_t firstOfKind(const std::vector<Movie>& eligible, std::int64_t type) 
 TEST(CastingNetwork, EligibleRolesFollowMembership) {
   const std::vector<Movie> nonMember = eligibleCastingRoles(0);
   EXPECT_EQ(nonMember.size(), 325u);
-  EXPECT_TRUE(std::all_of(nonMember.begin(), nonMember.end(), [](const Movie& m) { return m.type >= kCommercial; }));
+  EXPECT_TRUE(
+      std::all_of(nonMember.begin(), nonMember.end(), [](const Movie& m) { return m.type >= kCommercial; }));
   EXPECT_EQ(eligibleCastingRoles(1).size(), movieIdeaCatalogue().size());
 }
 
@@ -119,7 +120,8 @@ TEST(CastingNetwork, FeatureFilmPayBaseDependsOnTheBudget) {
   for (const Case& c : {Case{64, 0, 2141}, Case{64, 469, 2610}, Case{65, 0, 1150}, Case{65, 410, 1560}}) {
     TestGame t;
     t.state().isSAG = 1;
-    t.random.ints({1, 0, firstOfKind(eligibleCastingRoles(1), kFeatureFilm), 0, 0, c.budgetDraw, c.baseDraw, 1});
+    t.random.ints(
+        {1, 0, firstOfKind(eligibleCastingRoles(1), kFeatureFilm), 0, 0, c.budgetDraw, c.baseDraw, 1});
     t.random.reals({0.015});
     const RolePosting p = generateRolePostings(t.game, eligibleCastingRoles(1)).front();
     EXPECT_EQ(p.budget, 10000 * (c.budgetDraw + 10));
@@ -217,9 +219,11 @@ TEST(CastingNetwork, ChoosingAPosting) {
     bool submitted;
     PostingChoice expected;
   };
-  for (const Case& c : {Case{0, 0, false, PostingChoice::OpenCastingBoard}, Case{1, 1, false, PostingChoice::OpenCastingBoard},
-                        Case{0, 0, true, PostingChoice::AlreadySubmitted}, Case{1, 1, true, PostingChoice::AlreadySubmitted},
-                        Case{0, 1, false, PostingChoice::UnionMembersOnly}, Case{1, 0, true, PostingChoice::NonUnionForbidden}}) {
+  for (const Case& c :
+       {Case{0, 0, false, PostingChoice::OpenCastingBoard},
+        Case{1, 1, false, PostingChoice::OpenCastingBoard}, Case{0, 0, true, PostingChoice::AlreadySubmitted},
+        Case{1, 1, true, PostingChoice::AlreadySubmitted}, Case{0, 1, false, PostingChoice::UnionMembersOnly},
+        Case{1, 0, true, PostingChoice::NonUnionForbidden}}) {
     t.game.allAuditionList.clear();
     // Any stage counts as submitted.
     if (c.submitted) t.game.allAuditionList.push_back(actorRole(20, kStageClosed));

@@ -25,7 +25,8 @@ class CastingScreensTest : public ::testing::Test {
   // Scripts the first posting: a background part in a commercial, union or not as asked.
   void scriptFirstPostingAsCommercial(bool unionPosting) {
     const std::vector<Movie> eligible = eligibleCastingRoles(game().state.isSAG);
-    const auto commercial = std::find_if(eligible.begin(), eligible.end(), [](const Movie& m) { return m.type == kCommercial; });
+    const auto commercial =
+        std::find_if(eligible.begin(), eligible.end(), [](const Movie& m) { return m.type == kCommercial; });
     const std::int64_t z = (game().state.isSAG != 0) == unionPosting ? 0 : 2;
     ui.random().ints({0, 0, commercial - eligible.begin(), 0, z});
   }
@@ -53,9 +54,10 @@ TEST_F(CastingScreensTest, TheNetworkShowsEightPostingsAndAdvancesTheCounter) {
     EXPECT_NE(rows[i].find("DIRECTOR"), std::string::npos) << rows[i];
     EXPECT_NE(rows[i].find(p.residual == 0 ? "No" : "%"), std::string::npos) << rows[i];
   }
-  EXPECT_EQ(ui.text("descriptionLabel"),
-            "Search and apply to auditions that include television, commercials and film. Increase your chances of "
-            "landing an audition by updating your showreel 5 and headshot 0");
+  EXPECT_EQ(
+      ui.text("descriptionLabel"),
+      "Search and apply to auditions that include television, commercials and film. Increase your chances of "
+      "landing an audition by updating your showreel 5 and headshot 0");
 
   ui.tap("infoButton1");
   ASSERT_NE(ui.alert(), nullptr);
@@ -79,8 +81,9 @@ TEST_F(CastingScreensTest, SubmittingFromTheBoardThenTheCardCountsAsSubmitted) {
   EXPECT_EQ(game().selection.selectedCastingCategory, 0);
   EXPECT_EQ(ui.text("submitButton"), "Submit 20⚡");
   EXPECT_EQ(ui.text("totalEnergyAvailableLabel"), "20");
-  EXPECT_NE(ui.text("castingTitleLabel").find("\nCommercial (Commercial) | Non Union | " + posting.directorName),
-            std::string::npos);
+  EXPECT_NE(
+      ui.text("castingTitleLabel").find("\nCommercial (Commercial) | Non Union | " + posting.directorName),
+      std::string::npos);
   EXPECT_NE(ui.text("castingDescriptionLabel").find(posting.role + " (Background)\n◷ Submissions Due Soon "),
             std::string::npos)
       << ui.text("castingDescriptionLabel");

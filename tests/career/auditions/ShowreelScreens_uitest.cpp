@@ -19,7 +19,9 @@ namespace {
 
 class ShowreelScreensTest : public ::testing::Test {
  protected:
-  ShowreelScreensTest() : ui([](Storyboard& board) { registerAuditionScreens(board); }) { setCurrentLocale("en_US"); }
+  ShowreelScreensTest() : ui([](Storyboard& board) { registerAuditionScreens(board); }) {
+    setCurrentLocale("en_US");
+  }
   ~ShowreelScreensTest() override { setCurrentLocale(""); }
 
   Game& game() { return ui.game(); }
@@ -54,7 +56,8 @@ TEST_F(ShowreelScreensTest, AFreshActorBuysTheOneScenePackage) {
   const std::string scenes = ui.text("newSceneLabel");
   EXPECT_EQ(scenes.rfind("You had a scene produced where you ", 0), 0u) << scenes;
   EXPECT_NE(ui.text("existingFootageTitleLabel").find("Scene Performance ("), std::string::npos);
-  EXPECT_EQ(ui.text("currentShowreelLabel"), "Your Showreel is Rated " + std::to_string(game().state.showreelScore));
+  EXPECT_EQ(ui.text("currentShowreelLabel"),
+            "Your Showreel is Rated " + std::to_string(game().state.showreelScore));
 
   // A later visit shows the produced scenes from the store.
   ui.show("ShowreelViewController");

@@ -37,14 +37,14 @@ TEST(Showreel, SceneValueOfALowFifthTraitIsAlways0Point75) {
 TEST(Showreel, SceneRatingHoldsExperienceAt100) {
   TestGame t;
   GameState& s = t.state();
-  s.experiencePoints = 20000;  // F = 100, not 200
-  s.talentTrait1 = 40;         // H = 30
+  s.experiencePoints = 20000;                             // F = 100, not 200
+  s.talentTrait1 = 40;                                    // H = 30
   s.talentTrait2 = s.talentTrait3 = s.talentTrait4 = 60;  // G = 60
   // hi = (100 + 60 + 30 + 10) / 4 = 50; lo = 30; a draw of 40 gives (200 + 40) / 5.
   t.random.reals({40.0});
   EXPECT_DOUBLE_EQ(sceneRating(s, t.random, 10.0), 48.0);
   // When hi is below the smallest term, lo becomes hi / 2.
-  s.talentTrait1 = 100;                                      // H = 75
+  s.talentTrait1 = 100;                                    // H = 75
   s.talentTrait2 = s.talentTrait3 = s.talentTrait4 = 100;  // G = 100
   // hi = 275 / 4 = 68.75 < 75, so the draw lies in [34.375, 68.75]; a scripted -5 is held at 34.375.
   t.random.reals({-5.0});
@@ -141,8 +141,9 @@ TEST(Showreel, FootageListsBookedPrincipalRolesBestFirst) {
   ownTitle.isPrincipal = 2;
   Audition ownTitleWithoutMe = footage(4, 99);
   ownTitleWithoutMe.isPrincipal = 2;
-  t.game.allAuditionList = {background, invited, footage(5, 50, kStageBooked), ownTitle, ownTitleWithoutMe,
-                            footage(6, 60), footage(7, 80.9)};
+  t.game.allAuditionList = {background,      invited,           footage(5, 50, kStageBooked),
+                            ownTitle,        ownTitleWithoutMe, footage(6, 60),
+                            footage(7, 80.9)};
   CastMember me;
   me.filmId = 3;
   me.name = "Ava Stone";

@@ -11,7 +11,9 @@ namespace {
 
 class UnionScreensTest : public ::testing::Test {
  protected:
-  UnionScreensTest() : ui([](Storyboard& board) { registerAuditionScreens(board); }) { setCurrentLocale("en_US"); }
+  UnionScreensTest() : ui([](Storyboard& board) { registerAuditionScreens(board); }) {
+    setCurrentLocale("en_US");
+  }
   ~UnionScreensTest() override { setCurrentLocale(""); }
 
   Game& game() { return ui.game(); }
@@ -27,11 +29,13 @@ TEST_F(UnionScreensTest, TermsAndMarks) {
   game().state.totalCashAvailable = 50000;
   ui.show("ScreenActorsUnionViewController");
   EXPECT_EQ(ui.text("membershipTitleLabel"), "\nMEMBERSHIP & BENEFITS\n\nMember Benefits");
-  EXPECT_EQ(ui.text("membershipDetailLabel"),
-            "Join the world's biggest stars and gain access to high quality opportunities with better pay, residuals "
-            "and royalties.\n\nELIGIBILITY:\n\n☒  3 Principal Roles\n☑  $3,000  Membership Fee\n\nMembers are "
-            "responsible for paying 3% of earnings up to $750,000 to the union and are limited to union only "
-            "opportunities.");
+  EXPECT_EQ(
+      ui.text("membershipDetailLabel"),
+      "Join the world's biggest stars and gain access to high quality opportunities with better pay, "
+      "residuals "
+      "and royalties.\n\nELIGIBILITY:\n\n☒  3 Principal Roles\n☑  $3,000  Membership Fee\n\nMembers are "
+      "responsible for paying 3% of earnings up to $750,000 to the union and are limited to union only "
+      "opportunities.");
   EXPECT_EQ(ui.top<ScreenActorsUnionViewController>()->eligibility, 1);
   ui.tap("joinNowButton");
   ASSERT_NE(ui.alert(), nullptr);

@@ -9,7 +9,7 @@ namespace {
 
 TEST(OrdinalSuffix, ByTheLastDigitsTeensAside) {
   const std::pair<std::int64_t, const char*> cases[] = {
-      {1, "ST"},  {21, "ST"}, {101, "ST"}, {11, "TH"}, {111, "TH"}, {1011, "TH"}, {2, "ND"},  {22, "ND"},
+      {1, "ST"},  {21, "ST"}, {101, "ST"},  {11, "TH"}, {111, "TH"}, {1011, "TH"}, {2, "ND"},  {22, "ND"},
       {12, "TH"}, {3, "RD"},  {1003, "RD"}, {13, "TH"}, {113, "TH"}, {10, "TH"},   {14, "TH"}, {0, "TH"}};
   for (const auto& [n, suffix] : cases) EXPECT_EQ(ordinalSuffix(n), suffix) << n;
 }

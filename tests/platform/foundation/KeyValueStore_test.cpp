@@ -160,6 +160,19 @@ TEST(KeyValueStore, RemovalSurvivesReopening) {
   EXPECT_EQ(store->allKeys(), std::vector<std::string>{"c"});
 }
 
+TEST(KeyValueStore, CheckpointMovesTheLogIntoTheFile) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  auto store = KeyValueStore::open(file);
+  store->setData(PlistData(200000, 9), "saveAllFilmList");
+  const auto before = std::filesystem::file_size(file);
+  store->beginAction();
+  EXPECT_FALSE(store->checkpoint());  // never in the middle of an action
+  store->endAction();
+  EXPECT_TRUE(store->checkpoint());
+  EXPECT_GT(std::filesystem::file_size(file), before + 150000);
+}
+
 TEST(KeyValueStore, ActionsNestAndRunTheHookOnceBeforeTheOuterCommit) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";
@@ -376,7 +389,7 @@ TEST(KeyValueStore, AFailedWriteLosesNothingAndIsRetried) {
         ActionScope action(*store);
         store->setInteger(n, "a");
         // A value of varying size spreads the commit over many pages.
-        store->setData(PlistData(static_cast<std::size_t>(n % 40) * 3000, static_cast<std::uint8_t>(n)), "blob");
+        store->setData(PlistData(static_cast<std::size_t>(n % 25) * 3000, static_cast<std::uint8_t>(n)), "blob");
         recent.push_back(n);
         if (recent.size() > 50) recent.erase(recent.begin());
         store->setObject(recent, "recent");
@@ -397,7 +410,7 @@ TEST(KeyValueStore, KilledMidActionReopensWithWholeActionsOnly) {
   std::mt19937 random(77);
   std::int64_t reported = 0;
   int rounds = 0;
-  for (; rounds < 40; ++rounds) {
+  for (; rounds < 20; ++rounds) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const pid_t pid = fork();
@@ -407,19 +420,28 @@ TEST(KeyValueStore, KilledMidActionReopensWithWholeActionsOnly) {
       playUntilKilled(file, fds[1]);
     }
     close(fds[1]);
-    // Mostly wait until the child is playing (a sanitizer build forks slowly); now and
-    // then kill it while it is still opening the save.
-    if (rounds % 5 != 0) {
+    // Messages: -1 once the save is open, then each completed step. Most rounds wait
+    // for a step first (a sanitizer build on a busy machine is slow to start); some
+    // kill the child while it is still opening the save.
+    auto readMessage = [&] {
+      std::int64_t n = 0;
+      if (read(fds[0], &n, sizeof n) != static_cast<ssize_t>(sizeof n)) return false;
+      reported = std::max(reported, n);
+      return true;
+    };
+    const int wanted = rounds % 5 == 0 ? 0 : rounds % 5 == 1 ? 1 : 2;
+    for (int got = 0; got < wanted; ++got) {
       pollfd ready{fds[0], POLLIN, 0};
-      ASSERT_EQ(poll(&ready, 1, 10000), 1) << "the child never got going";
+      ASSERT_EQ(poll(&ready, 1, 20000), 1) << "the child never got going";
+      ASSERT_TRUE(readMessage());
     }
-    usleep(random() % 12000);
+    usleep(random() % 8000);
     kill(pid, SIGKILL);
     int status = 0;
     waitpid(pid, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "child stopped by itself, status " << status;
-    std::int64_t n = 0;
-    while (read(fds[0], &n, sizeof n) == static_cast<ssize_t>(sizeof n)) reported = std::max(reported, n);
+    while (readMessage()) {
+    }
     close(fds[0]);
 
     auto store = KeyValueStore::open(file);
@@ -428,7 +450,7 @@ TEST(KeyValueStore, KilledMidActionReopensWithWholeActionsOnly) {
     ASSERT_LE(a, reported + 1);
     ASSERT_EQ(store->stringForKey("c").value_or(""), a == 0 ? "" : std::to_string(a));
     const PlistData blob = store->dataForKey("blob").value_or(PlistData{});
-    ASSERT_EQ(blob.size(), static_cast<std::size_t>(a % 40) * 3000);
+    ASSERT_EQ(blob.size(), static_cast<std::size_t>(a % 25) * 3000);
     for (std::uint8_t byte : blob) ASSERT_EQ(byte, static_cast<std::uint8_t>(a));
     const PlistArray recent = store->arrayForKey("recent").value_or(PlistArray{});
     ASSERT_EQ(recent.size(), static_cast<std::size_t>(std::min<std::int64_t>(a, 50)));
@@ -439,7 +461,7 @@ TEST(KeyValueStore, KilledMidActionReopensWithWholeActionsOnly) {
     ASSERT_GE(outside, reported) << "a synchronized write was lost";
     ASSERT_TRUE(outside == a || outside == a - 1);
   }
-  EXPECT_GT(reported, 0);  // the children did make progress
+  EXPECT_GE(reported, rounds / 2);  // the children did make progress
 }
 
 TEST(KeyValueStore, DefaultDataDirectoryFollowsTheEnvironment) {

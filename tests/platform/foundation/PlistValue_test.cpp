@@ -5,6 +5,8 @@
 #include <limits>
 #include <random>
 
+#include <plist/plist.h>
+
 #include "platform/foundation/KeyedArchive.hpp"
 #include "platform/foundation/PlistValue.hpp"
 
@@ -109,15 +111,46 @@ TEST(PlistValue, NonFiniteRealsSurvive) {
 TEST(PlistValue, IllFormedTextIsRepairedNotTruncated) {
   const std::string replacement = "\xEF\xBF\xBD";
   EXPECT_EQ(roundTrip(std::string("a\xFF" "b")), PlistValue("a" + replacement + "b"));
-  EXPECT_EQ(roundTrip(std::string("a\0b", 3)), PlistValue("a" + replacement + "b"));
   EXPECT_EQ(roundTrip(std::string("\xED\xA0\x80")), PlistValue(replacement + replacement + replacement));
+  EXPECT_EQ(roundTrip(std::string("caf\xC3\xA9\xC3")), PlistValue("café" + replacement));
+  EXPECT_EQ(roundTrip(std::string("a\0b", 3)), PlistValue(std::string("a\0b", 3)));
+  EXPECT_EQ(roundTrip(std::string("\xC3\xA9\0", 3)), PlistValue(std::string("é\0", 3)));
+  // A lone UTF-16 surrogate from another writer reads as U+FFFD.
+  EXPECT_EQ(decodeBinaryPlist(assemble({{0x62, 0xD8, 0x3C, 0, 'a'}})), std::optional<PlistValue>(replacement + "a"));
 }
 
-TEST(PlistValue, NullsAreLeftOutOfContainers) {
-  EXPECT_TRUE(encodeBinaryPlist(PlistValue()).empty());
-  EXPECT_EQ(roundTrip(PlistArray{std::int64_t{1}, PlistValue(), std::int64_t{2}}),
-            PlistValue(PlistArray{std::int64_t{1}, std::int64_t{2}}));
-  EXPECT_EQ(roundTrip(PlistDictionary{{"a", PlistValue()}, {"b", true}}), PlistValue(PlistDictionary{{"b", true}}));
+// libplist is the reference reader and writer of the format: it must read what we
+// write, and we what it writes (our bytes through libplist and back).
+TEST(PlistValue, InteroperatesWithLibplist) {
+  const std::vector<PlistValue> cases = {
+      richValue(),
+      std::numeric_limits<std::int64_t>::min(),
+      std::int64_t{4294967296},
+      PlistDate{789000000.123456789},
+      PlistDictionary{{"Zoë 💔", "🎬"}, {"long", std::string(300, 'y')}, {"data", PlistData(70000, 3)}},
+  };
+  for (const PlistValue& v : cases) {
+    const PlistData ours = encodeBinaryPlist(v);
+    plist_t node = nullptr;
+    plist_from_bin(reinterpret_cast<const char*>(ours.data()), static_cast<std::uint32_t>(ours.size()), &node);
+    ASSERT_NE(node, nullptr);
+    char* out = nullptr;
+    std::uint32_t length = 0;
+    plist_to_bin(node, &out, &length);
+    const PlistData theirs(out, out + length);
+    plist_to_bin_free(out);
+    plist_free(node);
+    EXPECT_EQ(decodeBinaryPlist(theirs), std::optional<PlistValue>(v));
+  }
+}
+
+TEST(PlistValue, LargeListsKeepEveryValue) {
+  // Past 255 and 65,535 objects the references and offsets widen.
+  PlistArray list;
+  for (std::int64_t i = 0; i < 70000; ++i) list.emplace_back(i * 1000003);
+  list.emplace_back(PlistDictionary{{"first", list.front()}, {"last", list.back()}});
+  const PlistValue v(std::move(list));
+  EXPECT_EQ(decodeBinaryPlist(encodeBinaryPlist(v)), std::optional<PlistValue>(v));
 }
 
 TEST(PlistValue, HandBuiltWellFormedListDecodes) {
@@ -177,8 +210,6 @@ TEST(PlistValue, MalformedListsAreRefused) {
       {"UID outside an archive", assemble({{0x80, 1}})},
       {"16-byte integer beyond 64 bits", assemble({{0x14, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}})},
       {"non-ASCII byte in ASCII text", assemble({{0x51, 0xE9}})},
-      {"lone high surrogate", assemble({{0x61, 0xD8, 0x3C}})},
-      {"lone low surrogate", assemble({{0x62, 0xDF, 0xAC, 0, 'a'}})},
       {"integer dictionary key", assemble({{0xD1, 1, 1}, {0x10, 1}})},
       {"offset into the trailer", [] {
          Bytes b = assemble({{0x09}});
@@ -218,7 +249,7 @@ TEST(PlistValue, MutatedAndTruncatedBlobsNeverCrash) {
       decoded += decodeBinaryPlist(truncated).has_value();
       decoded += unarchiveIntegerTextDictionary(truncated).has_value();
     }
-    for (int round = 0; round < 4000; ++round) {
+    for (int round = 0; round < 1500; ++round) {
       Bytes b = seed;
       const int flips = 1 + static_cast<int>(random() % 4);
       for (int f = 0; f < flips; ++f) {

@@ -10,11 +10,12 @@
 namespace lumora::testing {
 namespace {
 
-// The first screen renders offscreen with its text and emoji (a blank or one-colour
-// picture means fonts or painting broke).
+// The first screen of a first launch renders offscreen with its text and emoji (a blank or
+// one-colour picture means fonts or painting broke).
 TEST(ScreenshotTest, TheFirstScreenRendersTextAndEmoji) {
   UiHarness ui([](Storyboard& board) { registerGameScreens(board); });
-  ui.show(ui.storyboard().initialScreen());
+  const std::vector<TabItem>& tabs = ui.storyboard().initialTabs();
+  ui.showTabs(tabs.at(initialTabIndex(ui.game(), tabs)).title);
   const QImage shot = ui.screenshot();
   ASSERT_EQ(shot.size(), QSize(390, 844));
   std::set<QRgb> colours;

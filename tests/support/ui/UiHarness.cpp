@@ -6,10 +6,8 @@
 
 namespace lumora::testing {
 
-UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens)
-    : store_(KeyValueStore::openInMemory()),
-      services_(std::make_unique<Services>(*store_)),
-      game_(std::make_unique<Game>(*store_, notifications_, random_, clock_)) {
+UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens, bool /*withGame*/)
+    : services_(std::make_unique<Services>(*test_.store)) {
   services_->urls.setLaunchesForReal(false);
   services_->photos.setUsesFileDialog(false);
   if (registerScreens) registerScreens(storyboard_);
@@ -18,7 +16,7 @@ UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens)
     if (!expectFailures_) ADD_FAILURE() << "storyboard: " << message;
   });
   window_ = std::make_unique<PhoneWindow>(
-      storyboard_, PlatformContext{game_.get(), store_.get(), &clock_, &notifications_, services_.get()});
+      storyboard_, PlatformContext{&test_.game, test_.store.get(), &test_.clock, &test_.notifications, services_.get()});
   window_->show();
   driver_ = std::make_unique<ScreenDriver>(*window_);
 }
@@ -37,10 +35,25 @@ ViewController* UiHarness::show(const std::string& className) {
   return top();
 }
 
+ViewController* UiHarness::showTabs(const std::string& selectedTitle) {
+  const std::vector<TabItem>& tabs = storyboard_.initialTabs();
+  std::size_t selected = tabs.size();
+  for (std::size_t i = 0; i < tabs.size(); ++i)
+    if (tabs[i].title == selectedTitle) selected = i;
+  if (selected == tabs.size()) {
+    ADD_FAILURE() << "no tab " << selectedTitle;
+    return nullptr;
+  }
+  window_->runAction([&] { window_->setRootTabs(tabs, selected); });
+  driver_->settle();
+  return top();
+}
+
 QWidget* UiHarness::find(const std::string& outlet) const {
   ViewController* screen = top();
   QWidget* widget = screen ? findOutlet(*screen, outlet) : nullptr;
-  if (!widget) ADD_FAILURE() << "no outlet " << outlet << " on " << (screen ? screen->className() : "(no screen)");
+  if (!widget)
+    ADD_FAILURE() << "no outlet " << outlet << " on " << (screen ? screen->className() : "(no screen)");
   return widget;
 }
 
@@ -49,20 +62,33 @@ std::string UiHarness::text(const std::string& outlet) const {
   return widget ? outletText(widget) : std::string();
 }
 
-void UiHarness::tap(const std::string& outlet) { check("tap " + outlet, driver_->tap(outlet)); }
+void UiHarness::tap(const std::string& outlet) {
+  check("tap " + outlet, driver_->tap(outlet));
+}
 void UiHarness::tapRow(const std::string& outlet, int row, int section) {
   check("tap-row " + outlet, driver_->tapRow(outlet, row, section));
 }
 void UiHarness::type(const std::string& outlet, const std::string& text) {
   check("type " + outlet, driver_->type(outlet, text));
 }
-void UiHarness::select(const std::string& outlet, int index) { check("select " + outlet, driver_->select(outlet, index)); }
-void UiHarness::swipe(SwipeGestureRecognizer::Direction direction) { check("swipe", driver_->swipe(direction)); }
-void UiHarness::answer(const std::string& actionTitle) { check("answer " + actionTitle, driver_->answer(actionTitle)); }
-void UiHarness::dismiss() { check("dismiss", driver_->dismiss()); }
+void UiHarness::select(const std::string& outlet, int index) {
+  check("select " + outlet, driver_->select(outlet, index));
+}
+void UiHarness::swipe(SwipeGestureRecognizer::Direction direction) {
+  check("swipe", driver_->swipe(direction));
+}
+void UiHarness::answer(const std::string& actionTitle) {
+  check("answer " + actionTitle, driver_->answer(actionTitle));
+}
+void UiHarness::selectTab(const std::string& title) {
+  check("tab " + title, driver_->selectTab(title));
+}
+void UiHarness::dismiss() {
+  check("dismiss", driver_->dismiss());
+}
 
 void UiHarness::advance(double seconds) {
-  clock_.advance(seconds);
+  test_.clock.advance(seconds);
   driver_->settle();
 }
 

@@ -15,29 +15,33 @@
 #include "platform/uikit/ScreenDriver.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "platform/uikit/ViewController.hpp"
-#include "state/Game.hpp"
+#include "support/core/TestGame.hpp"
 
 namespace lumora::testing {
 
-// A fresh screen context for one test: an in-memory save, a manual clock, a seeded random
-// source, the game on them (first-launch state), recording services, a console capture and
-// an offscreen phone window. Inputs go
+// A fresh screen context for one test: a fresh game (in-memory save, manual clock, scripted
+// random source, first-launch state; see TestGame), recording services, a console capture
+// and an offscreen phone window whose screens are built with that game. Inputs go
 // through the same driver as the scenario tool; each returns after the appearance calls
 // that follow it have run. A failed input (unknown outlet, no alert...) fails the test.
 class UiHarness {
  public:
   // `registerScreens` fills the storyboard (tests register their own screens, or the game's).
-  explicit UiHarness(const std::function<void(Storyboard&)>& registerScreens = {});
+  // The screens get a game context built on the harness's store, random source and clock
+  // (first-launch state; the default stars draw their ratings first). The second argument
+  // is kept for older call sites: every harness has a game.
+  explicit UiHarness(const std::function<void(Storyboard&)>& registerScreens = {}, bool withGame = true);
   ~UiHarness();
 
   Storyboard& storyboard() { return storyboard_; }
   PhoneWindow& window() { return *window_; }
-  KeyValueStore& store() { return *store_; }
-  ManualClock& clock() { return clock_; }
-  NotificationCenter& notifications() { return notifications_; }
-  ScriptedRandom& random() { return random_; }
+  Game& game() { return test_.game; }
+  GameState& state() { return test_.game.state; }
+  KeyValueStore& store() { return *test_.store; }
+  ManualClock& clock() { return test_.clock; }
+  NotificationCenter& notifications() { return test_.notifications; }
+  ScriptedRandom& random() { return test_.random; }
   Services& services() { return *services_; }
-  Game& game() { return *game_; }
   ConsoleCapture& console() { return console_; }
   FeedbackLog& feedback() { return window_->feedback(); }
 
@@ -46,6 +50,8 @@ class UiHarness {
   void expectFailures(bool expect) { expectFailures_ = expect; }
 
   ViewController* show(const std::string& className);
+  // The storyboard's tab bar as the root, with the tab of this title shown.
+  ViewController* showTabs(const std::string& selectedTitle);
   ViewController* top() const { return window_->topScreen(); }
   template <class T>
   T* top() const {
@@ -66,6 +72,7 @@ class UiHarness {
   const AlertController* alert() const { return window_->presentedAlert(); }
   void answer(const std::string& actionTitle);
   void dismiss();
+  void selectTab(const std::string& title);
   void advance(double seconds);
   void settle() { driver_->settle(); }
   const std::vector<std::string>& segues() const { return window_->segueLog(); }
@@ -75,12 +82,8 @@ class UiHarness {
   void check(const std::string& what, const std::string& error);
 
   ConsoleCapture console_;
-  std::unique_ptr<KeyValueStore> store_;
-  NotificationCenter notifications_;
-  ManualClock clock_;
-  ScriptedRandom random_{1};
+  TestGame test_;
   std::unique_ptr<Services> services_;
-  std::unique_ptr<Game> game_;
   Storyboard storyboard_;
   std::unique_ptr<PhoneWindow> window_;
   std::unique_ptr<ScreenDriver> driver_;

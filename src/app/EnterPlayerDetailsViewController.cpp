@@ -1,0 +1,95 @@
+#include "app/EnterPlayerDetailsViewController.hpp"
+
+#include "platform/foundation/Console.hpp"
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/GestureRecognizer.hpp"
+#include "platform/uikit/SegmentedControl.hpp"
+#include "platform/uikit/TextField.hpp"
+#include "platform/uikit/View.hpp"
+#include "state/CareerHub.hpp"
+#include "state/Game.hpp"
+#include "ui/common/FeedbackUi.hpp"
+#include "ui/common/ScreenLayoutUi.hpp"
+#include "ui/common/SharedColors.hpp"
+
+namespace lumora {
+
+EnterPlayerDetailsViewController::EnterPlayerDetailsViewController(Game& game) : game_(game) {}
+
+void EnterPlayerDetailsViewController::loadView() {
+  insertGradient(GradientLayer{{toQColor(pinkPaletteUI), toQColor(bluePaletteUI)}, {0, 0}, {1, 1}, {}});
+  auto* screen = new QVBoxLayout(this);
+  screen->setContentsMargins(20, 96, 20, 40);
+  screen->setSpacing(14);
+
+  auto* title = screenTitleLabel(this, "🎬 A Star Is Born 🎬", 30);
+  title->setAlignment(Qt::AlignHCenter);
+  screen->addWidget(title);
+  auto* subtitle = new Label("You are 18. It is week 1 of 2025.\nWho steps onto the stage?", this);
+  subtitle->setFont(uiFont("Avenir Next Medium", 16));
+  subtitle->setAlignment(Qt::AlignHCenter);
+  subtitle->setNumberOfLines(0);
+  screen->addWidget(subtitle);
+  screen->addSpacing(10);
+
+  summaryView = outlet(cardView(this, QColor(Qt::white)), "summaryView");
+  auto* form = columnLayout(summaryView, 20, 10);
+  form->addWidget(sectionHeaderLabel(summaryView, "STAGE NAME"));
+  artistNameField = outlet(new TextField(summaryView), "artistNameField");
+  artistNameField->setFont(uiFont("Avenir Next Medium", 18));
+  artistNameField->setMinimumHeight(44);
+  artistNameField->setStyleSheet(
+      QStringLiteral("QLineEdit { background: #F2F2F7; border: none; border-radius: 10px; padding: 0 12px; "
+                     "color: #1C1C1E; }"));
+  form->addWidget(artistNameField);
+  form->addSpacing(8);
+  form->addWidget(sectionHeaderLabel(summaryView, "SEX"));
+  segmentController =
+      outlet(new SegmentedControl({"♂️ Male", "♀️ Female"}, summaryView), "segmentController");
+  segmentController->setMinimumHeight(36);
+  segmentController->setTitleAttributes(uiFont("Avenir Next Medium", 15), QColor(60, 60, 67), false);
+  segmentController->setTitleAttributes(uiFont("Avenir Next Demi Bold", 15), QColor(28, 28, 30), true);
+  form->addWidget(segmentController);
+  form->addSpacing(14);
+  saveButton = outlet(tileButton(summaryView, "SAVE", QColor(28, 28, 30), 52, 18), "saveButton");
+  saveButton->setTitleColor(QColor(Qt::white));
+  form->addWidget(saveButton);
+  screen->addWidget(summaryView);
+  screen->addStretch(1);
+
+  segmentController->onValueChanged = [this] { segmentControllerChanged(); };
+  saveButton->onTap([this] { saveButtonAction(); });
+  // The return key closes the keyboard too; only the save button saves.
+  artistNameField->onShouldReturn = [] { return true; };
+}
+
+void EnterPlayerDetailsViewController::viewDidLoad() {
+  segmentController->setSelectedSegmentIndex(0);
+  segmentController->setSelectedSegmentTintColor(toQColor(bluePaletteUI));
+  summaryView->setCornerRadius(20);
+  saveButton->setCornerRadius(18);
+  artistNameField->becomeFirstResponder();
+  new TapGestureRecognizer(this, [this] { didTapView(); });
+  artistNameField->setPlaceholder("Enter a name", toQColor(standardGrey()));
+}
+
+void EnterPlayerDetailsViewController::didTapView() {
+  endEditing();
+}
+
+void EnterPlayerDetailsViewController::segmentControllerChanged() {
+  const bool isMale = segmentController->selectedSegmentIndex() == 0;
+  choosePlayerSex(game_, isMale);
+  segmentController->setSelectedSegmentTintColor(toQColor(isMale ? bluePaletteUI : pinkPaletteUI));
+}
+
+void EnterPlayerDetailsViewController::saveButtonAction() {
+  tapBounceWithHaptic(saveButton);
+  const std::string name = artistNameField->textValue();
+  consolePrint(name);
+  savePlayerDetails(game_, name);
+  game_.notifications.post("mainNotification", this);
+  dismiss();
+}
+
+}  // namespace lumora

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "platform/uikit/ViewController.hpp"
+#include "ui/common/Color.hpp"
+
+namespace lumora {
+
+class Button;
+class Game;
+class SegmentedControl;
+class TextField;
+class View;
+
+// The new actor's form: a name and a sex. Saving names the actor and closes the form.
+class EnterPlayerDetailsViewController : public ViewController {
+  Q_OBJECT
+ public:
+  explicit EnterPlayerDetailsViewController(Game& game);
+
+  void loadView() override;
+  void viewDidLoad() override;
+
+  // Actions.
+  void didTapView();
+  void segmentControllerChanged();
+  void saveButtonAction();
+
+  // Outlets.
+  View* summaryView = nullptr;
+  Button* saveButton = nullptr;
+  TextField* artistNameField = nullptr;
+  SegmentedControl* segmentController = nullptr;  // 0 male, 1 female
+
+  const Color bluePaletteUI{0.71, 0.91, 0.98, 1.0};
+  const Color pinkPaletteUI{1.0, 0.55, 0.64, 1.0};
+
+ private:
+  Game& game_;
+};
+
+}  // namespace lumora

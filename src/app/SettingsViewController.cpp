@@ -1,0 +1,142 @@
+#include "app/SettingsViewController.hpp"
+
+#include "platform/services/Services.hpp"
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/Label.hpp"
+#include "platform/uikit/View.hpp"
+#include "state/Game.hpp"
+#include "state/LifeResets.hpp"
+#include "ui/common/FeedbackMail.hpp"
+#include "ui/common/FeedbackUi.hpp"
+#include "ui/common/ScreenLayoutUi.hpp"
+#include "ui/common/SettingsLinks.hpp"
+
+namespace lumora {
+
+namespace {
+const QColor kHeader(242, 242, 247);
+const QColor kLink(248, 248, 250);
+}  // namespace
+
+SettingsViewController::SettingsViewController(Game& game) : game_(game) {}
+
+void SettingsViewController::loadView() {
+  setBackgroundColor(QColor(236, 236, 242));
+  auto* screen = new QVBoxLayout(this);
+  screen->setContentsMargins(16, 52, 16, 20);
+  screen->setSpacing(12);
+
+  screen->addWidget(screenTitleLabel(this, "⚙️ Settings"));
+
+  summaryView = outlet(cardView(this, QColor(Qt::white)), "summaryView");
+  auto* summary = columnLayout(summaryView, 14, 8);
+  auto section = [&](const char* name, const std::string& title) {
+    auto* view = outlet(cardView(summaryView, kHeader), name);
+    view->setFixedHeight(34);
+    auto* label = sectionHeaderLabel(view, title);
+    label->setTextColor(QColor(60, 60, 67));
+    label->setAlignment(Qt::AlignCenter);
+    columnLayout(view, 0, 0)->addWidget(label);
+    summary->addWidget(view);
+    return view;
+  };
+
+  headerView = section("headerView", "🏆 LEADERBOARD");
+  leaderboardButton =
+      outlet(tileButton(summaryView, "Highest Net Worth", QColor(Qt::white), 48, 16), "leaderboardButton");
+  summary->addWidget(leaderboardButton);
+  summary->addSpacing(6);
+
+  headerView2 = section("headerView2", "💌 FEEDBACK");
+  feedbackButton = outlet(tileButton(summaryView, "Send Feedback or Report a Bug", QColor(Qt::white), 48, 16),
+                          "feedbackButton");
+  summary->addWidget(feedbackButton);
+  summary->addSpacing(6);
+
+  headerView3 = section("headerView3", "🎮 MORE GAMES BY THE MAKER");
+  const SettingsLinks& links = settingsLinks();
+  const char* names[] = {"tryGame1", "tryGame2", "tryGame3", "tryGame4", "tryGame5"};
+  Button** gameButtons[] = {&tryGame1, &tryGame2, &tryGame3, &tryGame4, &tryGame5};
+  for (int i = 0; i < 5; ++i) {
+    Button* button =
+        outlet(tileButton(summaryView, links.games[std::size_t(i)].title, kLink, 38, 15), names[i]);
+    lumora::setBorder(button, 1, QColor(229, 229, 234));
+    button->onTap([this, i] { tryGameAction(i + 1); });
+    summary->addWidget(button);
+    *gameButtons[i] = button;
+  }
+  summary->addSpacing(6);
+
+  headerView4 = section("headerView4", "🔄 A NEW LIFE");
+  restartButton = outlet(tileButton(summaryView, "Restart", QColor(255, 105, 120), 48, 17), "restartButton");
+  restartButton->setTitleColor(QColor(Qt::white));
+  summary->addWidget(restartButton);
+  screen->addWidget(summaryView);
+  screen->addStretch(1);
+
+  leaderboardButton->onTap([this] { checkGCLeaderboard(); });
+  feedbackButton->onTap([this] { sendEmail(); });
+  restartButton->onTap([this] { restartButtonAction(); });
+}
+
+void SettingsViewController::viewDidLoad() {
+  leaderboardButton->setBackgroundColor(bluePaletteUI);
+  feedbackButton->setBackgroundColor(purplePaletteUI);
+  summaryView->setCornerRadius(10);
+  leaderboardButton->setCornerRadius(20);
+  feedbackButton->setCornerRadius(20);
+  for (View* view : {headerView, headerView2, headerView3, headerView4}) view->setCornerRadius(20);
+  restartButton->setCornerRadius(12);
+  for (Button* button : tryGames()) button->setCornerRadius(10);
+}
+
+void SettingsViewController::checkGCLeaderboard() {
+  present(services()->leaderboards.makeSheet(
+              LEADERBOARD_ID, [this](ViewController&) { gameCenterViewControllerDidFinish(); }),
+          PresentationStyle::Sheet);
+  tapBounceWithHaptic(leaderboardButton);
+}
+
+void SettingsViewController::gameCenterViewControllerDidFinish() {
+  dismiss();
+}
+
+void SettingsViewController::sendEmail() {
+  tapBounceWithHaptic(feedbackButton);
+  const FeedbackMail mail = feedbackMail();
+  Services& s = *services();
+  if (s.mail.canSendMail()) {
+    s.mail.present(*this, MailDraft{{mail.recipient}, mail.subject, mail.body, false},
+                   [this](ViewController&, MailComposeResult) { mailComposeControllerDidFinish(); });
+    return;
+  }
+  const auto address = mailAppAddress(
+      mail, [](const std::string& url) { return UrlOpener::isValidUrl(url); },
+      [&s](const std::string& url) { return s.urls.canOpenURL(url); });
+  if (address) s.urls.open(*address);
+}
+
+void SettingsViewController::mailComposeControllerDidFinish() {
+  dismiss();
+}
+
+void SettingsViewController::restartButtonAction() {
+  confirmRestart();
+}
+
+void SettingsViewController::confirmRestart() {
+  tapBounceWithHaptic(restartButton);
+  present(AlertController(
+              "Restart?",
+              "\nAll progress will be reset.\n\nAny permanent upgrades will be transferred to your new life.")
+              .addAction("Close")
+              .addAction("Restart", AlertActionStyle::Default, [this] { restartGame(game_, this); }));
+}
+
+void SettingsViewController::tryGameAction(int index) {
+  const std::string& address = settingsLinks().games[std::size_t(index - 1)].address;
+  UrlOpener& urls = services()->urls;
+  if (UrlOpener::isValidUrl(address) && urls.canOpenURL(address)) urls.open(address);
+}
+
+}  // namespace lumora

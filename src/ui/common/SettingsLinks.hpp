@@ -1,0 +1,35 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+
+// The addresses the settings screen reaches outside the game: the developer's feedback mail
+// and the store pages of the maker's other games. They are settings, kept in the compiled-in
+// file config/settingsLinks.tsv ("setting<TAB>value", one row each), not in code.
+
+namespace lumora {
+
+struct StoreLink {
+  std::string title;    // the link button's caption
+  std::string address;  // an https address
+};
+
+struct SettingsLinks {
+  std::string feedbackAddress;
+  std::array<StoreLink, 5> games;  // tryGame1 ... tryGame5
+};
+
+// The game's own settings, read once. A broken file is a build mistake: ContentError.
+const SettingsLinks& settingsLinks();
+
+// Reads a settings file; throws ContentError ("file:line: reason") for a missing, repeated or
+// unknown setting, a feedback address that is not a plain mail address, or a link that is not
+// an https address without spaces.
+SettingsLinks parseSettingsLinks(std::string_view file, std::string_view bytes);
+
+// A plain mail address: letters, digits and ". _ -" on both sides of one "@", a dot in the
+// domain. The address goes into mail links unencoded, so nothing else is allowed.
+bool isPlainMailAddress(std::string_view address);
+
+}  // namespace lumora

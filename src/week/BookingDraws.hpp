@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+
+#include "state/Game.hpp"
+
+namespace lumora {
+
+// The draws shared by the roles the summary makes (agent bookings and series renewals).
+
+// Absolute weeks of the audition, the shoot and the release, and the year of the shoot.
+struct RoleSchedule {
+  std::int64_t weekAudition = 0;
+  std::int64_t weekToWork = 0;
+  std::int64_t weekReleased = 0;
+  std::int64_t workYear = 0;
+};
+// The audition 2 to 15 weeks ahead, the shoot 4 to 20 weeks after it, the release 8 to 15
+// weeks after the shoot.
+RoleSchedule drawRoleSchedule(Game& game);
+
+// Rehearsal rating and the performance rating that follows from it.
+struct RoleRatings {
+  double rehearsal = 0.0;
+  double performance = 0.0;
+};
+RoleRatings drawRoleRatings(Game& game);
+
+// What a draw of 0 to 100 adds to a director's rating.
+std::int64_t directorRatingAdjustment(std::int64_t draw);
+
+// A new person's rating below 0 is replaced by 1 to 7.
+std::int64_t floorCreditRating(Game& game, std::int64_t rating);
+
+// A title's hype from the director's rating and the actor's talent.
+double drawHype(Game& game, std::int64_t directorRating, std::int64_t talent);
+
+// Sets what every role made in the summary starts with: made this week, the schedule, the
+// ratings and hype, no boosts, no buyout, no negotiation, no equity, acted by the actor.
+void startNewRole(Audition& role, const GameState& state, const RoleSchedule& schedule,
+                  const RoleRatings& ratings, double hype);
+
+}  // namespace lumora

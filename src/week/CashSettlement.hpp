@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "state/Game.hpp"
+#include "ui/common/Color.hpp"
+
+namespace lumora {
+
+// Union dues are 3 % of each payment until this much has been paid in dues.
+inline constexpr double kUnionDuesCap = 750'000.0;
+
+// What pay day shows on the summary.
+struct PayDay {
+  double income = 0.0;
+  double expenses = 0.0;
+  std::string incomeText;    // in greenPaletteUI
+  std::string expensesText;  // in pinkPaletteUI, after " | "
+  std::string fansText;      // "+1,250 FANS", "-40 FANS" or empty
+  Color fansColor{};
+  bool isReleasingThisWeek = false;  // one of the actor's titles (not a commercial) came out last week
+};
+
+// The week's pay day: session fees of roles shot last week, commercial residuals, union dues,
+// every payout stamped with this week, endorsements, the part-time job, less the weekly
+// expenses. Changes the cash by the difference and resets the week's fan count.
+PayDay settleWeeklyCash(Game& game);
+
+}  // namespace lumora

@@ -1,0 +1,256 @@
+#include "week/FamilyWeek.hpp"
+
+#include <unicode/locid.h>
+#include <unicode/uchar.h>
+#include <unicode/unistr.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/Formatting.hpp"
+#include "state/DoubleDescription.hpp"
+#include "state/SafeConvert.hpp"
+#include "state/content/GameContent.hpp"
+
+namespace lumora {
+
+namespace {
+
+// Seconds from the Unix epoch to the property-list reference date (2001-01-01 UTC).
+constexpr double kReferenceDateOffset = 978307200.0;
+
+std::string upperCased(const std::string& text) {
+  std::string out;
+  icu::UnicodeString::fromUTF8(text).toUpper(icu::Locale::getRoot()).toUTF8String(out);
+  return out;
+}
+
+const std::string& drawFrom(Game& game, const std::vector<std::string>& list) {
+  return list[static_cast<std::size_t>(game.random.randomBelow(static_cast<std::int64_t>(list.size())))];
+}
+
+bool takesPictureSetB(const std::string& partnerImage) {
+  auto containsAny = [&](const TextTable& numbers) {
+    return std::any_of(numbers.begin(), numbers.end(), [&](const std::string& number) {
+      return partnerImage.find(number) != std::string::npos;
+    });
+  };
+  return containsAny(manPictureNumbers()) || containsAny(womanPictureNumbers());
+}
+
+void deliverChild(Game& game, const Matches& partner) {
+  GameState& state = game.state;
+  RandomSource& random = game.random;
+  state.childId += 1;
+  const std::int64_t gender = random.randomBelow(2);
+  const bool girl = gender == 1;
+  std::string image;
+  if (takesPictureSetB(partner.matchImage)) {
+    image = std::string(girl ? "femalechildb" : "malechildb") + std::to_string(1 + random.randomBelow(3)) +
+            ".png";
+  } else {
+    image = std::string(girl ? "femalechildw" : "malechildw") + std::to_string(1 + random.randomBelow(6)) +
+            ".png";
+  }
+
+  Child child;
+  child.id = state.childId;
+  child.name = "Newborn";
+  child.gender = gender;
+  child.birthYear = state.yearNumber;
+  child.birthWeek = state.weekNumber;
+  child.birthWeekForTracking = state.weekNumberForTracking;
+  child.relationship = girl ? "Daughter" : "Son";
+  child.partnerName = partner.name;
+  child.artistName = state.myName;
+  child.weeklyEnergyCost = 3 + random.randomBelow(8);
+  child.weeklyFinancialCost = random.randomDouble(75.0, 250.0);
+  child.imageString = image;
+  child.occupation = "";
+  child.improvization = random.randomBelow(21) - 10;
+  child.movement = random.randomBelow(21) - 10;
+  child.sceneStudy = random.randomBelow(21) - 10;
+  child.voice = random.randomBelow(21) - 10;
+  child.experience = 0;
+  child.charisma = random.randomBelow(21) - 10;
+  child.totalEnergyMax = 100 + random.randomBelow(36);
+  child.admiration = 100.0;
+  child.weeklyAdmirationLoss = random.randomDouble(0.25, 1.25);
+  child.followers = 0;
+  child.typeOfRelationship = 1;
+  child.ageofDeath = 65 + random.randomBelow(26);
+  child.causeOfDeath = "";
+  child.extraOne = 0.0;
+  child.extraTwo = "";
+
+  game.allChildList.push_back(child);
+  state.childEnergyCost += child.weeklyEnergyCost;
+  game.save(game.allChildList);
+  game.save(&GameState::childEnergyCost, &GameState::childId);
+}
+
+void postAsPartner(Game& game, const Matches& partner, std::string message, std::string image) {
+  GameState& state = game.state;
+  RandomSource& random = game.random;
+  state.chirpId += 1;
+  Chirp chirp;
+  chirp.id = state.chirpId;
+  chirp.artistId = partner.matchId + 200'000;
+  chirp.chirpName = partner.name;
+  chirp.message = std::move(message);
+  chirp.isPinned = 0;
+  chirp.weekNumberForTracking = state.weekNumberForTracking;
+  chirp.yearNumber = state.yearNumber;
+  const double likes = random.randomDouble(0.05, 0.2) * random.randomDouble(100.0, 10'000.0);
+  chirp.likeCount = toInt64Saturating(likes);
+  chirp.commentCount = toInt64Saturating(likes * random.randomDouble(0.1, 0.5));
+  chirp.reChirpCount = toInt64Saturating(likes * random.randomDouble(0.1, 0.5));
+  chirp.news = 0;
+  chirp.imageString = std::move(image);
+  chirp.typeOfAccount = 3;
+  chirp.filmId = -1;
+  chirp.timestamp = PlistDate{game.clock.now() - kReferenceDateOffset};
+  game.allChirpList.insert(game.allChirpList.begin(), std::move(chirp));
+  game.save(game.allChirpList);
+  game.save(&GameState::chirpId);
+}
+
+}  // namespace
+
+std::string socialHandle(const std::string& name) {
+  const icu::UnicodeString lower = icu::UnicodeString::fromUTF8(name).toLower(icu::Locale::getRoot());
+  icu::UnicodeString kept;
+  for (std::int32_t i = 0; i < lower.length();) {
+    const UChar32 c = lower.char32At(i);
+    if (!u_isUWhiteSpace(c) && c != U'-') kept.append(c);
+    i += U16_LENGTH(c);
+  }
+  std::string out;
+  kept.toUTF8String(out);
+  return out;
+}
+
+double divorceShare(const Game& game) {
+  const GameState& state = game.state;
+  double property = 0.0;
+  for (const Property& home : game.allPropertyList) {
+    property += home.pricePaid * (state.realEstateIndex - home.realEstateIndex + 1.0);
+  }
+  double vehicles = 0.0;
+  for (const Transportation& vehicle : game.allTransportationOwnedList) {
+    vehicles += vehicle.pricePaid +
+                static_cast<double>(state.yearNumber - vehicle.yearPurchased) * -0.025 * vehicle.pricePaid;
+  }
+  const double share = ((property + state.totalCashAvailable) + vehicles) * 0.5;
+  return std::isfinite(share) && share > 0.0 ? share : 0.0;
+}
+
+std::string divorceShareText(double share) {
+  NumberFormatter formatter(NumberFormatter::Style::Currency);
+  formatter.setMinimumFractionDigits(0);
+  formatter.setMaximumFractionDigits(0);
+  if (!(share >= 0.0)) return "";
+  if (share < 1'000.0) return formatter.format(share);
+  formatter.setMaximumFractionDigits(1);
+  struct Band {
+    double unit;
+    const char* letter;
+  };
+  static constexpr Band kBands[] = {{1e3, "K"}, {1e6, "M"}, {1e9, "B"}, {1e12, "T"}};
+  for (const Band& band : kBands) {
+    if (share < band.unit * 1'000.0) return formatter.format(share / band.unit) + band.letter;
+  }
+  return "";
+}
+
+std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
+  GameState& state = game.state;
+  RandomSource& random = game.random;
+
+  const auto partnerIt = std::find_if(game.allMatchesList.begin(), game.allMatchesList.end(),
+                                      [](const Matches& match) { return match.relationshipState >= 1; });
+  if (partnerIt == game.allMatchesList.end()) return std::nullopt;
+  const auto partnerIndex = static_cast<std::size_t>(partnerIt - game.allMatchesList.begin());
+
+  const std::string partingLine = drawFrom(game, partnerBreakupLines());
+  const double upkeep = static_cast<double>(partnerIt->maintenance);
+
+  if (partnerIt->timeToBirth == 0) deliverChild(game, *partnerIt);
+
+  Matches& partner = game.allMatchesList[partnerIndex];
+  if (partner.timeToBirth >= 0) {
+    partner.timeToBirth -= 1;
+    if (partner.timeToBirth < 0) partner.maintenance += 5 + random.randomBelow(21);
+  }
+
+  partner.relationshipStatus -= upkeep / 100.0 + (partner.timeToBirth >= 1 ? 1.0 : 0.0);
+  partner.relationshipStatus -= upkeep / 100.0;
+  consolePrint("Current Relationship Status -- " + doubleDescription(partner.relationshipStatus));
+
+  std::optional<PartnerLeavingAlert> alert;
+  if (partner.relationshipStatus >= 0.0) {
+    if (random.randomBelow(21) == 5) {
+      const Matches poster = partner;
+      const std::vector<std::string> texts = partnerChirpTexts(state.myName);
+      postAsPartner(game, poster, drawFrom(game, texts), "");
+    }
+  } else {
+    const std::int64_t bonus = partner.energyBonus;
+    const std::int64_t wasState = partner.relationshipState;
+    state.totalEnergyMax -= bonus + 1;
+    partner.relationshipState = -1;
+    partner.weekEndedDating = state.weekNumberForTracking;
+    partner.breakupLine = partingLine;
+    const Matches ex = partner;
+
+    if (wasState >= 3) {
+      const std::string opening =
+          "\n" + state.myName +
+          ", I can't keep living like this with you ignoring my existence. I signed the "
+          "divorce papers today and ";
+      const std::string ending = "\n\nYou lost your energy bonus of " + std::to_string(bonus) +
+                                 " and an additional -2 for all the trauma a divorce will be causing you...";
+      if (state.signPrenup != 0) {
+        alert = PartnerLeavingAlert{
+            "🤬 I WANT A DIVORCE!🤬",
+            opening + "even though we signed a prenup, I don't want your DIRTY money." + ending, "✍️"};
+      } else {
+        const double share = divorceShare(game);
+        alert = PartnerLeavingAlert{"🤬 I WANT A DIVORCE!🤬",
+                                    opening + "will be taking my share (" + divorceShareText(share) +
+                                        ") of what WE built in cash!\n\nIf you do not have the cash on hand, "
+                                        "you will take a negative "
+                                        "balance." +
+                                        ending,
+                                    "✍️"};
+        state.totalCashAvailable -= share;
+        game.save(&GameState::totalCashAvailable);
+      }
+      state.energyLossExDrama += 2;
+      state.totalEnergyMax -= 1;
+      state.askForMoneyEnergyCost = 5;
+      state.signPrenup = 0;
+      game.save(&GameState::signPrenup, &GameState::energyLossExDrama, &GameState::askForMoneyEnergyCost,
+                &GameState::totalEnergyMax);
+    } else {
+      alert = PartnerLeavingAlert{
+          "🤬" + upperCased(state.myName) + "!🤬",
+          "\n'" + partingLine + ".'\n\n-" + ex.name +
+              "😭\n\nYou let our relationship die by putting in ZERO effort. You lost your energy bonus of " +
+              std::to_string(bonus) +
+              " and an additional -1 for all the drama your now ex will be causing you.",
+          "💔"};
+      state.energyLossExDrama += 1;
+      state.askForMoneyEnergyCost = 5;
+      game.save(&GameState::energyLossExDrama, &GameState::askForMoneyEnergyCost, &GameState::totalEnergyMax);
+      postAsPartner(game, ex, state.myName + "💔 " + partingLine + " @" + socialHandle(state.myName),
+                    ex.matchImage);
+    }
+  }
+
+  game.save(game.allMatchesList);
+  return alert;
+}
+
+}  // namespace lumora

@@ -1,0 +1,43 @@
+#include "week/SummaryFormat.hpp"
+
+#include <cmath>
+
+#include "platform/foundation/Formatting.hpp"
+#include "ui/common/CompactText.hpp"
+
+namespace lumora {
+
+std::string moneyText(double amount) {
+  NumberFormatter formatter(NumberFormatter::Style::Currency);
+  formatter.setMinimumFractionDigits(0);
+  formatter.setMaximumFractionDigits(0);
+  return formatter.format(amount);
+}
+
+std::string decimalText(std::int64_t value) {
+  NumberFormatter formatter(NumberFormatter::Style::Decimal);
+  formatter.setMaximumFractionDigits(0);
+  return formatter.format(value);
+}
+
+std::optional<std::int64_t> wholeAmount(double amount) {
+  if (!std::isfinite(amount)) return std::nullopt;
+  const double whole = std::trunc(amount);
+  if (whole >= 9223372036854775808.0 || whole < -9223372036854775808.0) return std::nullopt;
+  return static_cast<std::int64_t>(whole);
+}
+
+std::optional<std::string> compactMoneyText(double amount) {
+  const std::optional<std::int64_t> whole = wholeAmount(amount);
+  if (!whole) return std::nullopt;
+  return compactCurrencyText(*whole);
+}
+
+std::string trimmedText(const std::string& text) {
+  const char* blanks = " \t\n\r\v\f";
+  const std::size_t first = text.find_first_not_of(blanks);
+  if (first == std::string::npos) return "";
+  return text.substr(first, text.find_last_not_of(blanks) - first + 1);
+}
+
+}  // namespace lumora

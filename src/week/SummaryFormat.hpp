@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "ui/common/Color.hpp"
+
+namespace lumora {
+
+// The weekly summary's palette.
+inline constexpr Color bluePaletteUI{0.71, 0.91, 0.98, 1.0};
+inline constexpr Color yellowPaletteUI{0.96, 0.89, 0.65, 1.0};
+inline constexpr Color purplePaletteUI{0.85, 0.75, 0.99, 1.0};
+inline constexpr Color greenPaletteUI{0.66, 0.93, 0.78, 1.0};
+inline constexpr Color pinkPaletteUI{1.0, 0.55, 0.64, 1.0};
+
+// Money in full currency text of the current locale with no fraction digits ("$10,200").
+std::string moneyText(double amount);
+
+// A count in grouped decimal text of the current locale ("1,250").
+std::string decimalText(std::int64_t value);
+
+// An amount in whole currency units, truncated toward zero; nullopt when it is not a
+// finite number within the 64-bit range, so that no line ever shows a made-up amount.
+std::optional<std::int64_t> wholeAmount(double amount);
+
+// compactCurrencyText of the truncated amount; nullopt when the amount has no whole value.
+std::optional<std::string> compactMoneyText(double amount);
+
+// The text without leading and trailing white space and line breaks.
+std::string trimmedText(const std::string& text);
+
+}  // namespace lumora

@@ -1,0 +1,378 @@
+#include "week/Syndication.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "state/SafeConvert.hpp"
+#include "state/content/GameContent.hpp"
+#include "ui/common/CompactText.hpp"
+#include "week/ActivityFeed.hpp"
+#include "week/CashSettlement.hpp"
+#include "week/SummaryFormat.hpp"
+
+namespace lumora {
+
+namespace {
+
+constexpr double kOfferCap = 1'000'000'000.0;
+
+// An offer above a billion becomes a whole number of millions from 500 to 1,200.
+double cappedOffer(double value, RandomSource& random) {
+  if (value > kOfferCap) return static_cast<double>(random.randomBelow(701) + 500) * 1'000'000.0;
+  return value;
+}
+
+Film* findFilm(Game& game, std::int64_t filmId) {
+  for (Film& film : game.allFilmList) {
+    if (film.filmId == filmId) return &film;
+  }
+  return nullptr;
+}
+
+Ratings* findRatings(Game& game, std::int64_t filmId) {
+  for (Ratings& ratings : game.allRatings) {
+    if (ratings.filmId == filmId) return &ratings;
+  }
+  return nullptr;
+}
+
+std::int64_t signedManagerId(const Game& game) {
+  for (const Manager& manager : game.allManagers) {
+    if (manager.isSigned == 1) return manager.id;
+  }
+  return 0;
+}
+
+std::int64_t signedAgentId(const Game& game) {
+  for (const TalentAgent& agent : game.allTalentAgents) {
+    if (agent.isSigned == 1) return agent.id;
+  }
+  return 0;
+}
+
+bool contains(const std::vector<std::string>& names, const std::string& name) {
+  return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+struct Saves {
+  bool earnings = false;
+  bool ratings = false;
+  bool equity = false;
+  bool royalty = false;
+};
+
+void makeOffers(Game& game) {
+  GameState& state = game.state;
+  RandomSource& random = game.random;
+  const std::int64_t now = state.weekNumberForTracking;
+  const TextTable& names = mediaNames();
+  const TextTable& images = mediaImageNames();
+
+  std::vector<std::size_t> candidates;
+  for (std::size_t i = 0; i < game.allFilmList.size(); ++i) {
+    const Film& film = game.allFilmList[i];
+    if (film.weekReleased < now && film.typeOfFilm < 2) candidates.push_back(i);
+  }
+
+  for (std::size_t index : candidates) {
+    const Film& film = game.allFilmList[index];
+    if (now - film.weekReleased < kSyndicationFirstOfferWeeks) continue;
+    const double popularity = film.currentPopularity;
+    if (!(popularity > random.randomDouble(10.0, 100.0))) continue;
+
+    auto firstRecord = std::find_if(game.allSyndication.begin(), game.allSyndication.end(),
+                                    [&](const Syndication& s) { return s.filmId == film.filmId; });
+    const bool hasRecord = firstRecord != game.allSyndication.end();
+    if (hasRecord && firstRecord->didAcceptOffer) continue;
+    if (popularity <= 10.0) continue;
+
+    const auto k = static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(names.size())));
+    const std::string& name = names[k];
+    const std::string image = trimmedText(images[k]);
+
+    if (hasRecord) {
+      std::optional<double> value = syndicationOfferValue(game, film, 1.0);
+      if (!value) continue;
+      const double offered = cappedOffer(*value * random.randomDouble(0.75, 1.25), random);
+      const std::optional<std::int64_t> offer = wholeAmount(offered);
+      if (!offer) continue;
+      const std::int64_t years = syndicationYears(popularity, random);
+      for (Syndication& record : game.allSyndication) {
+        if (record.filmId != film.filmId || contains(record.networkNames, name)) continue;
+        record.networkNames.push_back(name);
+        record.networkOffers.push_back(*offer);
+        record.networkYears.push_back(years);
+        record.networkImages.push_back(image);
+        break;
+      }
+      continue;
+    }
+
+    std::optional<double> value = syndicationOfferValue(game, film, 1.0);
+    if (!value) continue;
+    const std::optional<std::int64_t> truncated = wholeAmount(*value);
+    if (!truncated) continue;
+    const std::int64_t offer = toInt64Saturating(cappedOffer(static_cast<double>(*truncated), random));
+    const std::int64_t years = syndicationYears(popularity, random);
+    if (film.typeOfFilm == 0 && !(offer > 0 && years > 0)) continue;
+
+    Syndication record;
+    record.filmId = film.filmId;
+    record.filmName = film.title;
+    record.filmType = film.typeOfFilm;
+    record.filmReleased = film.weekReleased;
+    record.networkNames = {name};
+    record.networkOffers = {offer};
+    record.networkYears = {years};
+    record.networkImages = {image};
+    record.didAcceptOffer = false;
+    record.networkIndexWon = -1;
+    record.weekOfFirstOffer = now;
+    record.weekStarted = 0;
+    record.weeksRemaining = 0;
+    record.totalEarnings = 0;
+    record.payment = film.payment;
+    record.residualRate = film.residualRate;
+    record.royaltyRate = film.royaltyRate;
+    record.sourceId = film.sourceId;
+    game.allSyndication.push_back(std::move(record));
+  }
+}
+
+void closeBidding(Game& game, Syndication& record, Saves& saves) {
+  GameState& state = game.state;
+  const std::int64_t now = state.weekNumberForTracking;
+  const std::size_t count = record.networkNames.size();
+  if (count < 2 || record.networkOffers.size() < count || record.networkYears.size() < count) return;
+
+  const auto w = static_cast<std::size_t>(game.random.randomBelow(static_cast<std::int64_t>(count)));
+  record.networkIndexWon = static_cast<std::int64_t>(w);
+  record.weekStarted = now;
+  const std::int64_t years = record.networkYears[w];
+  record.weeksRemaining = years * 52;
+  const std::int64_t offer = record.networkOffers[w];
+  record.totalEarnings = addSaturating(record.totalEarnings, offer);
+  record.didAcceptOffer = true;
+  const std::string name = record.networkNames[w];
+
+  addFeedLine(state, name + " paid " + compactCurrencyText(offer) + " to acquire the rights to " +
+                         record.filmName + " for " + std::to_string(years) + " year(s)");
+
+  Film* film = findFilm(game, record.filmId);
+  if (film == nullptr) return;
+
+  const std::int64_t sinceRelease = state.yearNumber - film->yearReleased;
+  if (sinceRelease <= 4) {
+    const double before = film->currentPopularity;
+    film->currentPopularity = before < 95.0 ? before + static_cast<double>(sinceRelease) : 100.0;
+    film->lastWeekPopularity = before;
+  }
+
+  const double dealGross = static_cast<double>(offer);
+  // A share that is not a number (a damaged rate) is not paid rather than stored.
+  const double equityShare = film->equityPercentage / 100.0 * dealGross;
+  if (film->equityPercentage > 0.0 && std::isfinite(equityShare * (1.0 - state.managerCommission))) {
+    EquityPayout payout;
+    payout.id = film->filmId + 100;
+    payout.filmId = film->filmId;
+    payout.yearNumber = state.yearNumber;
+    payout.weekNumberForTracking = now;
+    if (film->isPrincipal != 2) {
+      const double managerShare = state.managerCommission * equityShare;
+      payout.payOut = equityShare - managerShare;
+      payout.typeOfPayment = 1;
+      payout.sourceId = signedManagerId(game);
+      payout.managerEarnings = managerShare;
+      if (std::optional<std::string> amount = compactMoneyText(payout.payOut)) {
+        addFeedLine(state, "You received a " + *amount + " payout for your investment in " + film->title);
+      }
+    } else {
+      payout.payOut = equityShare;
+      payout.typeOfPayment = 4;
+      payout.sourceId = -1;
+      payout.managerEarnings = 0.0;
+      if (std::optional<std::string> amount = compactMoneyText(equityShare)) {
+        addFeedLine(state, "You received " + *amount +
+                               " in syndication earnings for directing and producing " + film->title);
+      }
+    }
+    game.allEquityPayouts.push_back(payout);
+    saves.equity = true;
+  }
+
+  const double royaltyShare = film->royaltyRate / 100.0 * dealGross;
+  if (film->royaltyRate > 0.0 && std::isfinite(royaltyShare * (1.0 - state.agentCommission))) {
+    const double agentShare = royaltyShare * state.agentCommission;
+    RoyaltyPayout payout;
+    payout.id = film->filmId + 100;
+    payout.filmId = film->filmId;
+    payout.yearNumber = state.yearNumber;
+    payout.weekNumberForTracking = now;
+    payout.payout = royaltyShare - agentShare;
+    payout.typeOfPayment = 1;
+    payout.sourceId = signedAgentId(game);
+    payout.agentEarnings = agentShare;
+    payout.totalDealGross = dealGross;
+    payout.syndicationYears = years;
+    payout.syndicationName = name;
+    if (std::optional<std::string> amount = compactMoneyText(payout.payout)) {
+      addFeedLine(state, "You received a royalty of " + *amount + " for " + film->title + "'s syndication.");
+    }
+    game.allRoyaltyPayouts.push_back(payout);
+    saves.royalty = true;
+  }
+}
+
+void runDeal(Game& game, Syndication& record, Saves& saves) {
+  GameState& state = game.state;
+  const std::int64_t now = state.weekNumberForTracking;
+
+  if (record.residualRate > 0.0 && record.weeksRemaining % 12 == 0 &&
+      std::isfinite(record.residualRate * record.payment)) {
+    double rateNow = record.residualRate;
+    const std::int64_t age = now - record.filmReleased;
+    if (age >= 53) {
+      for (std::int64_t year = 0; year < age / 52; ++year) rateNow *= 0.9;
+    }
+    const double amount = rateNow * record.payment;
+    double rate = 1.0;
+    // Only union members pay union dues.
+    if (state.isSAG == 1 && state.workDuesPaidSAG < kUnionDuesCap) {
+      state.workDuesPaidSAG += amount * 0.03;
+      rate = 0.97;
+    }
+    if (state.agentCommission > 0.0 && record.sourceId > 0) rate -= state.agentCommission;
+    WeeklyEarnings earnings;
+    earnings.filmId = record.filmId;
+    earnings.filmTitle = record.filmName;
+    earnings.filmType = record.filmType;
+    earnings.sessionEarned = 0.0;
+    earnings.buyoutEarned = 0.0;
+    earnings.residualsEarned = amount * rate;
+    earnings.royaltyEarned = 0.0;
+    earnings.earningDescription = "";
+    earnings.yearNumber = state.yearNumber;
+    earnings.weekNumberForTracking = now;
+    game.allWeeklyEarnings.push_back(earnings);
+    saves.earnings = true;
+  }
+
+  if (Ratings* ratings = findRatings(game, record.filmId);
+      ratings != nullptr && !ratings->hoursWatched.empty()) {
+    const double last = static_cast<double>(ratings->hoursWatched.back());
+    if (last >= 100'000.0) {
+      std::optional<double> boosted;
+      if (record.weekStarted == now) {
+        boosted = last * game.random.randomDouble(1.5, 2.0);
+      } else {
+        const double dealWeeks = static_cast<double>(now - record.weekStarted + record.weeksRemaining);
+        if (dealWeeks > 0.0) {
+          const double lifted = (static_cast<double>(record.weeksRemaining) / dealWeeks - 0.3) * last;
+          if (lifted > 100'000.0) boosted = lifted;
+        }
+      }
+      if (boosted) {
+        if (std::optional<std::int64_t> hours = wholeAmount(*boosted)) {
+          ratings->hoursWatched.push_back(*hours);
+          ratings->weeksTracked.push_back(now - 1);
+          saves.ratings = true;
+        }
+      }
+    }
+  }
+
+  record.weeksRemaining -= 1;
+}
+
+void endDeal(Syndication& record) {
+  record.didAcceptOffer = false;
+  record.weeksRemaining = 0;
+  record.weekStarted = 0;
+  const std::int64_t w = record.networkIndexWon;
+  record.networkIndexWon = -1;
+  if (w >= 0 && static_cast<std::size_t>(w) < record.networkNames.size() &&
+      static_cast<std::size_t>(w) < record.networkYears.size() &&
+      static_cast<std::size_t>(w) < record.networkOffers.size()) {
+    const auto i = static_cast<std::size_t>(w);
+    record.networkNameSigned.push_back(record.networkNames[i]);
+    record.networkYearSigned.push_back(record.networkYears[i]);
+    record.networkOfferSigned.push_back(record.networkOffers[i]);
+  }
+  record.networkNames.clear();
+  record.networkOffers.clear();
+  record.networkYears.clear();
+  record.networkImages.clear();
+}
+
+}  // namespace
+
+std::optional<double> syndicationOfferValue(const Game& game, const Film& film, double randomFactor) {
+  const double p = film.currentPopularity;
+  const double b = film.budget;
+  const double q = film.imbdRating + static_cast<double>(film.imbdMetascore) / 10.0;
+  double value = 0.0;
+  if (film.typeOfFilm == 0) {
+    bool hasBoxOffice = false;
+    double gross = 0.0;
+    for (const BoxOffice& row : game.allBoxOfficeList) {
+      if (row.filmId != film.filmId) continue;
+      hasBoxOffice = true;
+      gross += row.totalGross;
+    }
+    if (!hasBoxOffice || b == 0.0) return std::nullopt;
+    double growth = gross / b - 1.0;
+    growth = growth < 0.0 ? 0.0 : growth * 0.5;
+    value = p / 100.0 * (q / 20.0 + growth) * (b * 0.25);
+  } else {
+    const Ratings* ratings = nullptr;
+    for (const Ratings& row : game.allRatings) {
+      if (row.filmId == film.filmId) {
+        ratings = &row;
+        break;
+      }
+    }
+    if (ratings == nullptr || ratings->premiereViews.empty() || ratings->premiereViews.front() == 0.0) {
+      return std::nullopt;
+    }
+    const double ratio = ratings->premiereViews.back() / ratings->premiereViews.front();
+    value = p / 100.0 * ((ratio + q / 200.0) * b);
+  }
+  value *= randomFactor;
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+std::int64_t syndicationYears(double p, RandomSource& random) {
+  if (!(p >= 0.0) || p > 300.0) return 1;
+  if (p < 26.0) return 1;
+  if (p < 51.0) return 1 + random.randomBelow(2);
+  if (p < 66.0) return 1 + random.randomBelow(3);
+  if (p < 81.0) return 2 + random.randomBelow(3);
+  if (p < 96.0) return 3 + random.randomBelow(3);
+  return 3 + random.randomBelow(5);
+}
+
+void runSyndicationWeek(Game& game) {
+  makeOffers(game);
+
+  Saves saves;
+  const std::int64_t now = game.state.weekNumberForTracking;
+  for (Syndication& record : game.allSyndication) {
+    if (now - record.weekOfFirstOffer >= kSyndicationBiddingWeeks && !record.didAcceptOffer) {
+      closeBidding(game, record, saves);
+    } else if (record.didAcceptOffer && record.weeksRemaining >= 1) {
+      runDeal(game, record, saves);
+    } else if (record.didAcceptOffer) {
+      endDeal(record);
+    }
+  }
+
+  if (saves.earnings) game.save(game.allWeeklyEarnings);
+  game.save(game.allSyndication);
+  if (saves.ratings) game.save(game.allRatings);
+  if (saves.equity) game.save(game.allEquityPayouts);
+  if (saves.royalty) game.save(game.allRoyaltyPayouts);
+}
+
+}  // namespace lumora

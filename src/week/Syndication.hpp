@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+
+#include "platform/foundation/RandomSource.hpp"
+#include "state/Game.hpp"
+
+namespace lumora {
+
+// Offers start in the 29th week after a title's release; bidding closes four weeks after the
+// first offer once two networks have bid.
+inline constexpr std::int64_t kSyndicationFirstOfferWeeks = 29;
+inline constexpr std::int64_t kSyndicationBiddingWeeks = 4;
+
+// The networks' offers for released films and series, the choice of the winning network, the
+// running deals (residual checks every twelfth week, a lift of the series' viewing) and their
+// end. Writes this week's payout rows; the cash settlement that follows adds them to the cash.
+void runSyndicationWeek(Game& game);
+
+// What a network offers for a title before the cap and truncation. `randomFactor` is 1 for a
+// title's first offer. nullopt when the title lacks what the value needs (no box office, no
+// ratings, a budget of 0, a first week with no viewers), or the value is not finite: the title
+// then gets no offer this week.
+std::optional<double> syndicationOfferValue(const Game& game, const Film& film, double randomFactor);
+
+// Contract years by the title's popularity; a popularity between two bands counts in the
+// lower one.
+std::int64_t syndicationYears(double popularity, RandomSource& random);
+
+}  // namespace lumora

@@ -1,0 +1,119 @@
+#include "week/WeeklySummarySteps.hpp"
+
+#include <algorithm>
+
+#include "week/AgentBookings.hpp"
+#include "week/CastReplies.hpp"
+#include "week/FameScore.hpp"
+#include "week/SecurityCheck.hpp"
+#include "week/Syndication.hpp"
+#include "week/TelevisionRenewals.hpp"
+#include "week/WeeklyProgress.hpp"
+
+namespace lumora {
+
+namespace {
+
+bool hasNominations(const Game& game, std::int64_t filmType) {
+  return std::any_of(game.allMovieAwards.begin(), game.allMovieAwards.end(), [&](const Award& award) {
+    return award.yearAwarded == game.state.yearNumber && award.filmType == filmType;
+  });
+}
+
+}  // namespace
+
+WeeklySummary runWeeklySummarySecondHalf(Game& game) {
+  GameState& state = game.state;
+  WeeklySummary summary;
+  state.filmId += 1;
+
+  runSyndicationWeek(game);
+  summary.energy = state.totalEnergyAvailable;
+  summary.payDay = settleWeeklyCash(game);
+  advanceActingClasses(game);
+  runAgentBooking(game);
+  runTelevisionRenewals(game);
+  advanceScreenplays(game);
+  driftFilmPopularity(game);
+  runCastReplies(game);
+  // The security check reads the fame level; it is brought up to date first, as the acting
+  // screen would store it.
+  refreshFameLevel(game);
+  runSecurityCheck(game);
+  summary.events = pickWeeklyEvents(game);
+  summary.feed = mergeWeeklyActivityFeed(game);
+  summary.showsReleaseButton = summary.payDay.isReleasingThisWeek;
+  summary.nominationsTitle = nominationsButtonTitle(game);
+  expireEndorsements(game);
+  return summary;
+}
+
+WeeklySummaryAppearance runWeeklySummaryAppearance(Game& game) {
+  WeeklySummaryAppearance appearance;
+  appearance.offersFreeEnergy = shouldOfferFreeEnergy(game.state);
+  appearance.partnerAlert = runFamilyAndPartnerWeek(game);
+  return appearance;
+}
+
+std::optional<std::string> nominationsButtonTitle(const Game& game) {
+  const std::int64_t week = game.state.weekNumber;
+  if (week == 4 && hasNominations(game, 0)) return "OSKAR NOMINATIONS ";
+  if (week == 8 && hasNominations(game, 1)) return "EMME NOMINATIONS ";
+  return std::nullopt;
+}
+
+bool chooseWeeklyAwardShow(Game& game) {
+  const std::int64_t week = game.state.weekNumber;
+  if (week != 4 && week != 8) return false;
+  game.state.weeklyAwardIsEmme = week == 8 ? 1 : 0;
+  return true;
+}
+
+void expireEndorsements(Game& game) {
+  GameState& state = game.state;
+  for (Endorsement& deal : game.allEndorsements) {
+    if (deal.weeksRemaining <= 0) continue;
+    deal.weeksRemaining -= 1;
+    if (deal.weeksRemaining == 0) {
+      state.endorsementWeeklyEnergyCost -= deal.weeklyEnergyCost;
+      addFeedLine(state, "Your endorsement with " + deal.companyName + " came to an end.");
+    }
+  }
+  game.save(game.allEndorsements);
+  game.save(&GameState::endorsementWeeklyEnergyCost);
+  storeCarriedActivityFeed(game);
+}
+
+bool shouldOfferFreeEnergy(const GameState& state) {
+  return state.writtenReview == 0 && state.weekNumber == 31;
+}
+
+std::string freeEnergyMessage(const GameState& state) {
+  return "Hey, " + state.myName +
+         "! Answer a quick question and you'll gain +250 ENERGY!\n\nHow would you describe our app so far?";
+}
+
+const std::vector<std::string>& freeEnergyAnswers() {
+  static const std::vector<std::string> answers{"It's Awesome! 🥳", "It's Great 😁", "It's Good 🙂",
+                                                "It's Okay 😬"};
+  return answers;
+}
+
+void grantFreeEnergy(Game& game, const void* sender) {
+  game.state.writtenReview += 1;
+  game.state.totalEnergyAvailable += 250;
+  game.save(&GameState::writtenReview, &GameState::totalEnergyAvailable);
+  game.notifications.post("mainNotification", sender);
+}
+
+void driftRealEstateIndex(Game& game) {
+  double index = game.state.realEstateIndex + game.random.randomDouble(-0.01, 0.01);
+  if (index <= 0.5) {
+    index = 0.51;
+  } else if (index >= 1.5) {
+    index = 1.49;
+  }
+  game.set(&GameState::realEstateIndex, index);
+}
+
+}  // namespace lumora

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "state/Game.hpp"
+#include "week/ActivityFeed.hpp"
+#include "week/CashSettlement.hpp"
+#include "week/FamilyWeek.hpp"
+#include "week/RandomEvents.hpp"
+
+namespace lumora {
+
+// The second half of the week, run once when the weekly summary loads, in this order:
+// syndication and payouts, pay day, acting classes, agent bookings, television renewals,
+// screenplays, the films' popularity, studio cast replies, the fame level, the security check,
+// the random events, the activity feed, the release and nomination buttons and the end of
+// endorsements. The result is what the summary shows.
+struct WeeklySummary {
+  std::int64_t energy = 0;  // the energy after syndication, before anything else moves it
+  PayDay payDay;
+  WeeklyEvents events;
+  MergedActivityFeed feed;
+  bool showsReleaseButton = false;              // "RELEASING THIS WEEK "
+  std::optional<std::string> nominationsTitle;  // "OSKAR NOMINATIONS " or "EMME NOMINATIONS "
+};
+WeeklySummary runWeeklySummarySecondHalf(Game& game);
+
+// What the summary does each time it comes into view: the week-31 free-energy question is
+// asked first (the screen presents it), then the family and partner week runs.
+struct WeeklySummaryAppearance {
+  bool offersFreeEnergy = false;
+  std::optional<PartnerLeavingAlert> partnerAlert;
+};
+WeeklySummaryAppearance runWeeklySummaryAppearance(Game& game);
+
+// The award nominations button of weeks 4 (film) and 8 (television): its title when this
+// year's nominations of that show exist.
+std::optional<std::string> nominationsButtonTitle(const Game& game);
+
+// The award show the nominations button opens: sets weeklyAwardIsEmme. False in weeks with no
+// nominations button (the tap then does nothing).
+bool chooseWeeklyAwardShow(Game& game);
+
+// Endorsements run down a week; one that ends frees its weekly energy and says so in the
+// (next week's) feed.
+void expireEndorsements(Game& game);
+
+// The week-31 question that rewards 250 energy, asked while it was never answered.
+bool shouldOfferFreeEnergy(const GameState& state);
+inline constexpr const char* kFreeEnergyTitle = "🔥 FREE ENERGY 🔥";
+std::string freeEnergyMessage(const GameState& state);
+// The four answers, in order; the first also asks for a store review.
+const std::vector<std::string>& freeEnergyAnswers();
+// Any answer: +250 energy, the question counted as answered, "mainNotification" posted.
+void grantFreeEnergy(Game& game, const void* sender = nullptr);
+
+// Closing the summary lets the real-estate index drift, kept within 0.51 and 1.49.
+void driftRealEstateIndex(Game& game);
+
+}  // namespace lumora

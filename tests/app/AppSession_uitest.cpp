@@ -1,0 +1,77 @@
+#include <gtest/gtest.h>
+
+#include "app/AppSession.hpp"
+#include "app/MovieManagementViewController.hpp"
+#include "platform/uikit/Animations.hpp"
+#include "platform/uikit/ScreenDriver.hpp"
+#include "state/Game.hpp"
+#include "support/core/RecordSamples.hpp"
+#include "support/core/TempDirectory.hpp"
+#include "support/core/TestGame.hpp"
+
+namespace lumora::testing {
+namespace {
+
+SessionOptions optionsFor(const test::TempDirectory& dir) {
+  SessionOptions options;
+  options.dataDirectory = dir.path();
+  options.seed = 3;
+  options.manualClock = true;
+  return options;
+}
+
+// Launches a session and lets the first appearance calls run.
+ViewController* launch(AppSession& session) {
+  session.launch();
+  ScreenDriver(session.window()).settle();
+  return session.window().topScreen();
+}
+
+TEST(AppSessionTest, LaunchLoadsTheWholeSaveBeforeTheFirstScreenActs) {
+  test::TempDirectory dir;
+  {
+    TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
+    earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.game.set(&GameState::totalCashAvailable, 4321.5);
+    earlier.game.set(&GameState::tutorialPulse, 1);
+    earlier.game.allAuditionList.push_back(sampleRecord<Audition>());
+    earlier.game.save(earlier.game.allAuditionList);
+  }
+  AppSession session(optionsFor(dir));
+  ViewController* first = launch(session);
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->className(), "HomeViewController");  // a named actor opens on the home tab
+  ASSERT_EQ(session.window().tabCount(), 3u);
+  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(session.window().tabScreen(i)->isViewLoaded()) << i;
+  const Game& game = *session.game();
+  EXPECT_EQ(game.state.totalCashAvailable, 4321.5);
+  ASSERT_EQ(game.allAuditionList.size(), 1u);
+  EXPECT_EQ(game.allAuditionList[0].title, sampleRecord<Audition>().title);
+  ASSERT_EQ(game.allWeeklyLineItems.size(), 1u);  // the basic-needs line of every life
+  EXPECT_EQ(game.allWeeklyLineItems[0].title, "Basic Needs");
+}
+
+TEST(AppSessionTest, TheCastingPulseShowsOnTheFirstLaunchOnly) {
+  test::TempDirectory dir;
+  {
+    AppSession session(optionsFor(dir));
+    ViewController* first = launch(session);
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->className(), "EnterPlayerDetailsViewController");  // a first launch: the hub's form
+    auto* hub = dynamic_cast<MovieManagementViewController*>(session.window().rootScreen());
+    ASSERT_NE(hub, nullptr);
+    EXPECT_EQ(session.window().feedback().pulses, std::vector<std::string>{"castingButton"});
+    EXPECT_TRUE(hasRunningAnimations(hub->castingButton));
+    EXPECT_EQ(session.store().integerForKey("tutorialPulse"), 1);
+  }
+  AppSession again(optionsFor(dir));
+  launch(again);
+  auto* hub = dynamic_cast<MovieManagementViewController*>(again.window().rootScreen());
+  ASSERT_NE(hub, nullptr);
+  EXPECT_TRUE(again.window().feedback().pulses.empty());
+  EXPECT_FALSE(hasRunningAnimations(hub->castingButton));
+  EXPECT_EQ(again.game()->state.tutorialPulse, 1);
+}
+
+}  // namespace
+}  // namespace lumora::testing

@@ -1,0 +1,83 @@
+#include <gtest/gtest.h>
+
+#include "support/ui/ProbeScreens.hpp"
+#include "support/ui/UiHarness.hpp"
+
+namespace lumora::testing {
+namespace {
+
+class TabBarTest : public ::testing::Test {
+ protected:
+  TabBarTest()
+      : ui([this](Storyboard& board) {
+          for (const char* name : {"Home", "Hub", "Settings", "Detail"})
+            board.registerScreen(name, Storyboard::PlainFactory([this] {
+                                   return std::unique_ptr<ViewController>(new ProbeViewController(journal));
+                                 }));
+          board.registerSegue("Hub", "goToDetail", "Detail");
+          board.setInitialTabs(
+              {{"Home", "Home", "🏠"}, {"Hub", "Career", "🎬"}, {"Settings", "Settings", "⚙️"}});
+        }) {}
+
+  std::vector<std::string> journal;
+  UiHarness ui;
+};
+
+TEST_F(TabBarTest, EveryTabLoadsAtOnceAndOnlyTheSelectedOneAppears) {
+  ui.showTabs("Career");
+  const std::vector<std::string> expected{"Home.viewDidLoad", "Hub.viewDidLoad", "Settings.viewDidLoad",
+                                          "Hub.viewWillAppear", "Hub.viewDidAppear"};
+  EXPECT_EQ(journal, expected);
+  EXPECT_EQ(ui.top()->className(), "Hub");
+  EXPECT_EQ(ui.window().rootScreen(), ui.top());
+  EXPECT_EQ(ui.top()->geometry(),
+            QRect(0, 0, PhoneWindow::kWidth, PhoneWindow::kHeight - PhoneWindow::kTabBarHeight));
+  EXPECT_FALSE(ui.window().tabScreen(0)->isVisible());
+}
+
+TEST_F(TabBarTest, SwitchingTabsRunsTheAppearanceCallsOfBoth) {
+  ui.showTabs("Home");
+  journal.clear();
+  ui.selectTab("Settings");
+  const std::vector<std::string> expected{"Home.viewWillDisappear", "Settings.viewWillAppear",
+                                          "Settings.viewDidAppear", "Home.viewDidDisappear"};
+  EXPECT_EQ(journal, expected);
+  EXPECT_EQ(ui.top()->className(), "Settings");
+  EXPECT_EQ(ui.window().selectedTab(), 2u);
+}
+
+TEST_F(TabBarTest, APresentedScreenCoversTheTabBarUntilDismissed) {
+  ui.showTabs("Career");
+  auto* hub = dynamic_cast<ProbeViewController*>(ui.top());
+  hub->onAction = [](ProbeViewController& self) { self.performSegue("goToDetail"); };
+  ui.tap("actionButton");
+  ASSERT_EQ(ui.top()->className(), "Detail");
+  ScreenDriver driver(ui.window());
+  EXPECT_EQ(driver.selectTab("Home"), "Detail covers the tab bar; dismiss it first");
+  EXPECT_FALSE(ui.window().selectTab(0));
+  ui.dismiss();
+  ui.selectTab("Home");
+  EXPECT_EQ(ui.top()->className(), "Home");
+  EXPECT_EQ(driver.selectTab("Studio"), "no tab Studio (tabs: Home, Career, Settings)");
+}
+
+TEST_F(TabBarTest, AHiddenTabCannotPresent) {
+  ui.showTabs("Home");
+  auto* hub = dynamic_cast<ProbeViewController*>(ui.window().tabScreen(1));
+  EXPECT_FALSE(hub->performSegue("goToDetail"));
+  EXPECT_EQ(ui.top()->className(), "Home");
+}
+
+TEST_F(TabBarTest, ANewRootScreenRetiresEveryTab) {
+  ui.showTabs("Home");
+  QPointer<ViewController> settings = ui.window().tabScreen(2);
+  ui.show("Detail");  // presented over the tab
+  ui.window().runAction([&] { ui.window().setRootScreen("Hub"); });
+  ui.settle();
+  EXPECT_EQ(ui.window().tabCount(), 0u);
+  EXPECT_TRUE(settings.isNull());
+  EXPECT_EQ(ui.top()->geometry(), QRect(0, 0, PhoneWindow::kWidth, PhoneWindow::kHeight));
+}
+
+}  // namespace
+}  // namespace lumora::testing

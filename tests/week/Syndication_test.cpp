@@ -1,0 +1,443 @@
+#include "week/Syndication.hpp"
+
+#include <gmock/gmock.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+#include "week/SummaryTestSupport.hpp"
+
+namespace lumora::testing {
+namespace {
+
+using ::testing::ElementsAre;
+
+class SyndicationTest : public SummaryTest {
+ protected:
+  static constexpr std::int64_t kNow = 39;
+
+  void SetUp() override {
+    SummaryTest::SetUp();
+    state.weekNumberForTracking = kNow;
+    state.yearNumber = 2026;
+  }
+
+  // A feature film released 29 weeks ago, worth 340,000 to a network at popularity 80:
+  // 0.8 x (14 / 20 + (3M / 1M - 1) x 0.5) x 1M x 0.25.
+  Film& addFeature() {
+    Film film;
+    film.filmId = 7;
+    film.title = "Night Run";
+    film.typeOfFilm = 0;
+    film.isPrincipal = 1;
+    film.weekReleased = kNow - 29;
+    film.yearReleased = 2025;
+    film.currentPopularity = 80.0;
+    film.budget = 1'000'000.0;
+    film.imbdRating = 7.0;
+    film.imbdMetascore = 70;
+    film.payment = 20'000.0;
+    film.residualRate = 0.05;
+    film.sourceId = 3;
+    game.allFilmList.push_back(film);
+    BoxOffice row;
+    row.filmId = 7;
+    row.totalGross = 3'000'000.0;
+    game.allBoxOfficeList.push_back(row);
+    return game.allFilmList.back();
+  }
+
+  Film& addSeries(std::vector<double> premiereViews) {
+    Film film;
+    film.filmId = 9;
+    film.title = "Harbor Lights";
+    film.typeOfFilm = 1;
+    film.weekReleased = kNow - 40;
+    film.currentPopularity = 60.0;
+    film.budget = 2'000'000.0;
+    game.allFilmList.push_back(film);
+    Ratings ratings;
+    ratings.filmId = 9;
+    ratings.premiereViews = std::move(premiereViews);
+    game.allRatings.push_back(ratings);
+    return game.allFilmList.back();
+  }
+
+  Syndication& addBidding(std::int64_t firstOffer, std::vector<std::string> names,
+                          std::vector<std::int64_t> offers, std::vector<std::int64_t> years) {
+    Syndication record;
+    record.filmId = 7;
+    record.filmName = "Night Run";
+    record.filmType = 0;
+    record.filmReleased = kNow - 40;
+    record.networkImages = std::vector<std::string>(names.size(), "x.png");
+    record.networkNames = std::move(names);
+    record.networkOffers = std::move(offers);
+    record.networkYears = std::move(years);
+    record.networkIndexWon = -1;
+    record.weekOfFirstOffer = firstOffer;
+    game.allSyndication.push_back(record);
+    return game.allSyndication.back();
+  }
+
+  Syndication& addRunningDeal(std::int64_t weeksRemaining, std::int64_t weekStarted) {
+    Syndication record;
+    record.filmId = 9;
+    record.filmName = "Harbor Lights";
+    record.filmType = 1;
+    record.filmReleased = kNow - 10;
+    record.networkNames = {"Tulu"};
+    record.networkOffers = {2'000'000};
+    record.networkYears = {2};
+    record.networkImages = {"tulu.png"};
+    record.didAcceptOffer = true;
+    record.networkIndexWon = 0;
+    record.weekOfFirstOffer = weekStarted - 4;
+    record.weekStarted = weekStarted;
+    record.weeksRemaining = weeksRemaining;
+    record.payment = 20'000.0;
+    record.residualRate = 0.05;
+    game.allSyndication.push_back(record);
+    return game.allSyndication.back();
+  }
+};
+
+TEST_F(SyndicationTest, TheFirstOfferOpensTheTitlesBidding) {
+  addFeature();
+  random.reals({50.0});  // popularity 80 beats the draw
+  random.ints({1, 1});   // HPO Max; 2 + 1 years
+  runSyndicationWeek(game);
+
+  ASSERT_EQ(game.allSyndication.size(), 1u);
+  const Syndication& record = game.allSyndication[0];
+  EXPECT_EQ(record.filmId, 7);
+  EXPECT_EQ(record.filmName, "Night Run");
+  EXPECT_EQ(record.filmReleased, kNow - 29);
+  EXPECT_THAT(record.networkNames, ElementsAre("HPO Max"));
+  EXPECT_THAT(record.networkOffers, ElementsAre(340'000));
+  EXPECT_THAT(record.networkYears, ElementsAre(3));
+  EXPECT_THAT(record.networkImages, ElementsAre("hpomax.png"));
+  EXPECT_FALSE(record.didAcceptOffer);
+  EXPECT_EQ(record.networkIndexWon, -1);
+  EXPECT_EQ(record.weekOfFirstOffer, kNow);
+  EXPECT_DOUBLE_EQ(record.payment, 20'000.0);
+  EXPECT_DOUBLE_EQ(record.residualRate, 0.05);
+  EXPECT_EQ(record.sourceId, 3);
+  EXPECT_TRUE(t.store->hasKey("saveAllSyndication"));
+}
+
+TEST_F(SyndicationTest, OffersStartInThe29thWeekAfterRelease) {
+  addFeature().weekReleased = kNow - 28;
+  random.reals({50.0});
+  runSyndicationWeek(game);
+  EXPECT_TRUE(game.allSyndication.empty());
+  EXPECT_EQ(random.pendingReals(), 1u) << "no popularity draw before the 29th week";
+}
+
+TEST_F(SyndicationTest, ATitleAtPopularityTenNeverGetsAnOffer) {
+  addFeature().currentPopularity = 10.0;
+  random.reals({10.0});
+  random.ints({1, 1});
+  runSyndicationWeek(game);
+  EXPECT_TRUE(game.allSyndication.empty());
+}
+
+TEST_F(SyndicationTest, LaterOffersComeWithARandomFactorAndOnePerNetwork) {
+  addFeature();
+  addBidding(kNow - 1, {"HPO Max"}, {340'000}, {3});
+  random.reals({50.0, 1.25});
+  random.ints({0, 2});  // Metflix; 2 + 2 years
+  runSyndicationWeek(game);
+  EXPECT_THAT(game.allSyndication[0].networkNames, ElementsAre("HPO Max", "Metflix"));
+  EXPECT_THAT(game.allSyndication[0].networkOffers, ElementsAre(340'000, 425'000));
+  EXPECT_THAT(game.allSyndication[0].networkYears, ElementsAre(3, 4));
+  EXPECT_EQ(game.allSyndication[0].weekOfFirstOffer, kNow - 1);
+
+  random.reals({50.0, 1.0});
+  random.ints({1, 0});  // HPO Max again: nothing added
+  runSyndicationWeek(game);
+  EXPECT_EQ(game.allSyndication[0].networkNames.size(), 2u);
+}
+
+TEST_F(SyndicationTest, AnOfferAboveABillionBecomesWholeMillions) {
+  Film& film = addFeature();
+  film.currentPopularity = 100.0;
+  film.budget = 1'000'000'000.0;
+  game.allBoxOfficeList[0].totalGross = 10'000'000'000.0;  // worth 1.3 billion
+  random.reals({50.0});
+  random.ints({3, 200, 0});  // Tulu; 700 million; 3 years
+  runSyndicationWeek(game);
+  ASSERT_EQ(game.allSyndication.size(), 1u);
+  EXPECT_THAT(game.allSyndication[0].networkOffers, ElementsAre(700'000'000));
+  EXPECT_THAT(game.allSyndication[0].networkNames, ElementsAre("Tulu"));
+}
+
+TEST_F(SyndicationTest, AFilmWorthNothingGetsNoRecordButASeriesDoes) {
+  Film& film = addFeature();
+  film.imbdRating = 0.0;
+  film.imbdMetascore = 0;
+  game.allBoxOfficeList[0].totalGross = 500'000.0;
+  addSeries({1'000.0, 1'000.0}).budget = 0.0;
+  random.reals({50.0, 50.0});
+  random.ints({0, 0, 1});
+  runSyndicationWeek(game);
+  ASSERT_EQ(game.allSyndication.size(), 1u);
+  EXPECT_EQ(game.allSyndication[0].filmId, 9);
+  EXPECT_THAT(game.allSyndication[0].networkOffers, ElementsAre(0));
+}
+
+TEST_F(SyndicationTest, ATitleWithoutTheFiguresAnOfferNeedsIsSkipped) {
+  struct Case {
+    const char* what;
+    std::function<void()> arrange;
+  };
+  const std::vector<Case> cases{
+      {"film with a budget of 0", [this] { addFeature().budget = 0.0; }},
+      {"film without box office",
+       [this] {
+         addFeature();
+         game.allBoxOfficeList.clear();
+       }},
+      {"series whose first week had no viewers",
+       [this] {
+         addSeries({0.0, 5'000.0});
+       }},
+      {"series with no viewing figures", [this] { addSeries({}); }},
+  };
+  for (const Case& c : cases) {
+    game.allFilmList.clear();
+    game.allBoxOfficeList.clear();
+    game.allRatings.clear();
+    game.allSyndication.clear();
+    c.arrange();
+    random.reals({50.0});
+    random.ints({0, 0});
+    runSyndicationWeek(game);
+    EXPECT_TRUE(game.allSyndication.empty()) << c.what;
+  }
+}
+
+TEST_F(SyndicationTest, ASeriesOfferFollowsItsViewersAndPopularity) {
+  Film& series = addSeries({1'000'000.0, 800'000.0});
+  series.imbdRating = 8.0;
+  series.imbdMetascore = 60;
+  random.reals({50.0});
+  random.ints({6, 1});
+  runSyndicationWeek(game);
+  // 0.6 x ((0.8 + 14 / 200) x 2M)
+  ASSERT_EQ(game.allSyndication.size(), 1u);
+  EXPECT_THAT(game.allSyndication[0].networkOffers, ElementsAre(1'044'000));
+  EXPECT_THAT(game.allSyndication[0].networkNames, ElementsAre("YouView Premium"));
+  EXPECT_THAT(game.allSyndication[0].networkYears, ElementsAre(2));
+}
+
+TEST_F(SyndicationTest, ContractYearsByPopularityWithGapsInTheBandBelow) {
+  struct Case {
+    double popularity;
+    std::int64_t draw;
+    std::int64_t years;
+  };
+  for (const Case& c :
+       {Case{10.0, 4, 1}, Case{25.5, 4, 1}, Case{30.0, 1, 2}, Case{50.5, 1, 2}, Case{65.5, 2, 3},
+        Case{80.5, 2, 4}, Case{95.5, 2, 5}, Case{100.0, 4, 7}, Case{301.0, 4, 1}}) {
+    ScriptedRandom r;
+    r.ints({c.draw});
+    EXPECT_EQ(syndicationYears(c.popularity, r), c.years) << c.popularity;
+  }
+}
+
+TEST_F(SyndicationTest, BiddingClosesFourWeeksAfterTheFirstOfferAndPaysTheShares) {
+  Film& film = addFeature();
+  film.currentPopularity = 80.0;
+  film.equityPercentage = 10.0;
+  film.royaltyRate = 5.0;
+  state.managerCommission = 0.1;
+  state.agentCommission = 0.1;
+  Manager manager;
+  manager.id = 55;
+  manager.isSigned = 1;
+  game.allManagers.push_back(manager);
+  TalentAgent agent;
+  agent.id = 66;
+  agent.isSigned = 1;
+  game.allTalentAgents.push_back(agent);
+  addBidding(kNow - 4, {"HPO Max", "Tulu"}, {1'000'000, 2'000'000}, {3, 2});
+
+  random.reals({90.0});  // no new offer this week
+  random.ints({1});      // Tulu wins
+  runSyndicationWeek(game);
+
+  const Syndication& record = game.allSyndication[0];
+  EXPECT_TRUE(record.didAcceptOffer);
+  EXPECT_EQ(record.networkIndexWon, 1);
+  EXPECT_EQ(record.weekStarted, kNow);
+  EXPECT_EQ(record.weeksRemaining, 104);
+  EXPECT_EQ(record.totalEarnings, 2'000'000);
+  EXPECT_DOUBLE_EQ(game.allFilmList[0].currentPopularity, 81.0);
+  EXPECT_DOUBLE_EQ(game.allFilmList[0].lastWeekPopularity, 80.0);
+
+  ASSERT_EQ(game.allEquityPayouts.size(), 1u);
+  const EquityPayout& equity = game.allEquityPayouts[0];
+  EXPECT_EQ(equity.id, 107);
+  EXPECT_EQ(equity.weekNumberForTracking, kNow);
+  EXPECT_DOUBLE_EQ(equity.payOut, 180'000.0);
+  EXPECT_DOUBLE_EQ(equity.managerEarnings, 20'000.0);
+  EXPECT_EQ(equity.typeOfPayment, 1);
+  EXPECT_EQ(equity.sourceId, 55);
+
+  ASSERT_EQ(game.allRoyaltyPayouts.size(), 1u);
+  const RoyaltyPayout& royalty = game.allRoyaltyPayouts[0];
+  EXPECT_DOUBLE_EQ(royalty.payout, 90'000.0);
+  EXPECT_DOUBLE_EQ(royalty.agentEarnings, 10'000.0);
+  EXPECT_DOUBLE_EQ(royalty.totalDealGross, 2'000'000.0);
+  EXPECT_EQ(royalty.syndicationYears, 2);
+  EXPECT_EQ(royalty.syndicationName, "Tulu");
+  EXPECT_EQ(royalty.sourceId, 66);
+
+  EXPECT_THAT(state.myActivityFeed,
+              ElementsAre("You received a royalty of $90K for Night Run's syndication.",
+                          "You received a $180K payout for your investment in Night Run",
+                          "Tulu paid $2M to acquire the rights to Night Run for 2 year(s)"));
+  EXPECT_TRUE(t.store->hasKey("saveAllEquityPayouts"));
+  EXPECT_TRUE(t.store->hasKey("saveAllRoyaltyPayouts"));
+}
+
+TEST_F(SyndicationTest, AnOwnStudioTitlePaysTheProducersShare) {
+  Film& film = addFeature();
+  film.isPrincipal = 2;
+  film.equityPercentage = 10.0;
+  state.managerCommission = 0.1;
+  addBidding(kNow - 6, {"HPO Max", "Tulu"}, {1'000'000, 2'000'000}, {3, 2});
+  random.reals({90.0});
+  random.ints({1});
+  runSyndicationWeek(game);
+  ASSERT_EQ(game.allEquityPayouts.size(), 1u);
+  EXPECT_DOUBLE_EQ(game.allEquityPayouts[0].payOut, 200'000.0);
+  EXPECT_EQ(game.allEquityPayouts[0].typeOfPayment, 4);
+  EXPECT_EQ(game.allEquityPayouts[0].sourceId, -1);
+  EXPECT_EQ(state.myActivityFeed.front(),
+            "You received $200K in syndication earnings for directing and producing Night Run");
+}
+
+TEST_F(SyndicationTest, ASingleOfferIsNeverSigned) {
+  addBidding(kNow - 30, {"HPO Max"}, {1'000'000}, {3});
+  runSyndicationWeek(game);
+  EXPECT_FALSE(game.allSyndication[0].didAcceptOffer);
+  EXPECT_TRUE(state.myActivityFeed.empty());
+}
+
+TEST_F(SyndicationTest, ResidualChecksOfARunningDeal) {
+  struct Case {
+    const char* what;
+    std::int64_t isSAG;
+    double duesPaid;
+    std::int64_t sourceId;
+    std::int64_t weeksSinceRelease;
+    double residuals;
+    double duesAdded;
+  };
+  const std::vector<Case> cases{
+      {"member", 1, 0.0, 0, 10, 970.0, 30.0},
+      {"non-member pays no dues", 0, 0.0, 0, 10, 1000.0, 0.0},
+      {"member past the dues cap", 1, 750'000.0, 0, 10, 1000.0, 0.0},
+      {"member booked by the agent", 1, 0.0, 3, 10, 870.0, 30.0},
+      {"two full years after release", 0, 0.0, 0, 104, 810.0, 0.0},
+  };
+  for (const Case& c : cases) {
+    game.allSyndication.clear();
+    game.allWeeklyEarnings.clear();
+    state.isSAG = c.isSAG;
+    state.workDuesPaidSAG = c.duesPaid;
+    state.agentCommission = 0.1;
+    Syndication& deal = addRunningDeal(48, kNow - 56);
+    deal.sourceId = c.sourceId;
+    deal.filmReleased = kNow - c.weeksSinceRelease;
+    runSyndicationWeek(game);
+    ASSERT_EQ(game.allWeeklyEarnings.size(), 1u) << c.what;
+    const WeeklyEarnings& row = game.allWeeklyEarnings[0];
+    EXPECT_NEAR(row.residualsEarned, c.residuals, 1e-9) << c.what;
+    EXPECT_NEAR(state.workDuesPaidSAG - c.duesPaid, c.duesAdded, 1e-9) << c.what;
+    EXPECT_EQ(row.filmTitle, "Harbor Lights") << c.what;
+    EXPECT_EQ(row.weekNumberForTracking, kNow) << c.what;
+    EXPECT_EQ(game.allSyndication[0].weeksRemaining, 47) << c.what;
+  }
+}
+
+TEST_F(SyndicationTest, AOneYearDealPaysFourChecksAndThenEnds) {
+  addRunningDeal(52, kNow - 1);
+  game.allSyndication[0].networkYears = {1};
+  for (int week = 0; week < 53; ++week) {
+    runSyndicationWeek(game);
+    state.weekNumberForTracking += 1;
+  }
+  EXPECT_EQ(game.allWeeklyEarnings.size(), 4u);
+  const Syndication& record = game.allSyndication[0];
+  EXPECT_FALSE(record.didAcceptOffer);
+  EXPECT_EQ(record.networkIndexWon, -1);
+  EXPECT_EQ(record.weekStarted, 0);
+  EXPECT_EQ(record.weeksRemaining, 0);
+  EXPECT_TRUE(record.networkNames.empty());
+  EXPECT_TRUE(record.networkOffers.empty());
+  EXPECT_THAT(record.networkNameSigned, ElementsAre("Tulu"));
+  EXPECT_THAT(record.networkOfferSigned, ElementsAre(2'000'000));
+  EXPECT_THAT(record.networkYearSigned, ElementsAre(1));
+}
+
+TEST_F(SyndicationTest, ARunningDealLiftsTheSeriesViewing) {
+  addRunningDeal(94, kNow - 10).residualRate = 0.0;
+  Ratings ratings;
+  ratings.filmId = 9;
+  ratings.hoursWatched = {1'000'000};
+  ratings.weeksTracked = {kNow - 11};
+  game.allRatings.push_back(ratings);
+  runSyndicationWeek(game);
+  // (94 / 104 - 0.3) x 1,000,000, in real numbers
+  EXPECT_THAT(game.allRatings[0].hoursWatched, ElementsAre(1'000'000, 603'846));
+  EXPECT_THAT(game.allRatings[0].weeksTracked, ElementsAre(kNow - 11, kNow - 1));
+  EXPECT_TRUE(t.store->hasKey("saveAllRatings"));
+}
+
+TEST_F(SyndicationTest, TheViewingBoostNeedsAHundredThousandHours) {
+  addRunningDeal(94, kNow - 10).residualRate = 0.0;
+  Ratings ratings;
+  ratings.filmId = 9;
+  ratings.hoursWatched = {99'999};
+  game.allRatings.push_back(ratings);
+  runSyndicationWeek(game);
+  EXPECT_THAT(game.allRatings[0].hoursWatched, ElementsAre(99'999));
+  EXPECT_FALSE(t.store->hasKey("saveAllRatings"));
+}
+
+TEST_F(SyndicationTest, TheDealsFirstWeekDoublesTheViewingAtMost) {
+  addRunningDeal(104, kNow).residualRate = 0.0;
+  Ratings ratings;
+  ratings.filmId = 9;
+  ratings.hoursWatched = {200'000};
+  game.allRatings.push_back(ratings);
+  random.reals({1.5});
+  runSyndicationWeek(game);
+  EXPECT_THAT(game.allRatings[0].hoursWatched, ElementsAre(200'000, 300'000));
+}
+
+TEST_F(SyndicationTest, DamagedRatesPayNothingRatherThanStoreNaN) {
+  Film& film = addFeature();
+  film.royaltyRate = std::numeric_limits<double>::infinity();
+  film.equityPercentage = std::numeric_limits<double>::infinity();
+  state.agentCommission = 0.1;
+  state.managerCommission = 0.1;
+  addBidding(kNow - 4, {"HPO Max", "Tulu"}, {1'000'000, 2'000'000}, {3, 2});
+  addRunningDeal(48, kNow - 56).payment = std::numeric_limits<double>::quiet_NaN();
+  random.reals({90.0});
+  random.ints({1});
+  runSyndicationWeek(game);
+  EXPECT_TRUE(game.allSyndication[0].didAcceptOffer);
+  EXPECT_TRUE(game.allRoyaltyPayouts.empty());
+  EXPECT_TRUE(game.allEquityPayouts.empty());
+  EXPECT_TRUE(game.allWeeklyEarnings.empty());
+  EXPECT_DOUBLE_EQ(state.workDuesPaidSAG, 0.0);
+  EXPECT_EQ(game.allSyndication[1].weeksRemaining, 47);
+}
+
+}  // namespace
+}  // namespace lumora::testing
