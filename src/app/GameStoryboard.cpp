@@ -6,6 +6,7 @@
 #include "app/MovieManagementViewController.hpp"
 #include "app/SettingsViewController.hpp"
 #include "career/auditions/AuditionStoryboardUi.hpp"
+#include "career/database/DatabaseStoryboardUi.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "state/Game.hpp"
 #include "week/EnergyTransparencyViewController.hpp"
@@ -83,6 +84,9 @@ void registerGameScreens(Storyboard& storyboard) {
   storyboard.setInitialTabs({{"HomeViewController", "Home", "🏠"},
                              {"MovieManagementViewController", "Career", "🎬"},
                              {"SettingsViewController", "Settings", "⚙️"}});
+
+  // The film database; after the screens whose segues lead into it.
+  registerDatabaseScreens(storyboard);
 
   // Keep this block last. The week's report screens open from hubs built elsewhere: each
   // entry is wired as soon as its hub is registered above.

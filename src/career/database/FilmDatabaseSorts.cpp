@@ -6,13 +6,49 @@
 
 namespace lumora {
 
+namespace {
+
+// A value that is not a number sorts last instead of breaking the ordering.
+double orderable(double value) {
+  return std::isnan(value) ? -std::numeric_limits<double>::infinity() : value;
+}
+
+template <class R, class Key>
+void sortLargestFirst(std::vector<R>& records, Key key) {
+  std::stable_sort(records.begin(), records.end(), [&](const R& a, const R& b) { return key(a) > key(b); });
+}
+
+}  // namespace
+
+void sortFilmsNewestFirst(std::vector<Film>& films) {
+  sortLargestFirst(films, [](const Film& f) { return f.weekReleased; });
+}
+
 void sortBoxOfficeByOpeningWeekend(std::vector<BoxOffice>& rows) {
-  // A value that is not a number sorts last instead of breaking the ordering.
-  auto key = [](const BoxOffice& r) {
-    return std::isnan(r.openingWeekend) ? -std::numeric_limits<double>::infinity() : r.openingWeekend;
-  };
-  std::stable_sort(rows.begin(), rows.end(),
-                   [&](const BoxOffice& a, const BoxOffice& b) { return key(a) > key(b); });
+  sortLargestFirst(rows, [](const BoxOffice& r) { return orderable(r.openingWeekend); });
+}
+
+void sortBoxOfficeByTotalGross(std::vector<BoxOffice>& rows) {
+  sortLargestFirst(rows, [](const BoxOffice& r) { return orderable(r.totalGross); });
+}
+
+void sortAwardsNewestFirst(std::vector<Award>& awards) {
+  sortLargestFirst(awards, [](const Award& a) { return a.yearAwarded; });
+}
+
+std::vector<BoxOffice> boxOfficeRowsOfSameFilm(const std::vector<BoxOffice>& rows,
+                                               const std::vector<BoxOffice>& indexed, std::size_t index) {
+  std::vector<BoxOffice> same;
+  if (index >= indexed.size()) return same;
+  const std::int64_t filmId = indexed[index].filmId;
+  std::copy_if(rows.begin(), rows.end(), std::back_inserter(same),
+               [&](const BoxOffice& r) { return r.filmId == filmId; });
+  return same;
+}
+
+const Film* findFilm(const std::vector<Film>& films, std::int64_t filmId) {
+  auto it = std::find_if(films.begin(), films.end(), [&](const Film& f) { return f.filmId == filmId; });
+  return it == films.end() ? nullptr : &*it;
 }
 
 }  // namespace lumora

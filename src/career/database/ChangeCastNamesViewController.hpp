@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/uikit/ViewController.hpp"
+#include "state/Game.hpp"
+
+namespace lumora {
+
+class Button;
+class Label;
+class TapGestureRecognizer;
+class TextField;
+class View;
+
+// Gives the star last tapped on the studio cast list a display name of the player's own.
+class ChangeCastNamesViewController : public ViewController {
+  Q_OBJECT
+ public:
+  explicit ChangeCastNamesViewController(Game& game);
+  ~ChangeCastNamesViewController() override;
+
+  void loadView() override;
+  void viewDidLoad() override;
+  void prepareRenameScreen();
+  void createButtonAction();
+  void closeButtonAction();
+  void saveArtistName();
+  void didTapView();
+
+  TextField* editArtistNameField = nullptr;
+  View* summaryView = nullptr;
+  Button* closeButton = nullptr;
+  Button* createButton = nullptr;
+  Label* titleLabel = nullptr;
+  std::string newArtistName;
+
+ private:
+  Game& game_;
+  std::unique_ptr<TapGestureRecognizer> tap_;
+};
+
+}  // namespace lumora

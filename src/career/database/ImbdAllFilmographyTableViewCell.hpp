@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/uikit/TableView.hpp"
+
+namespace lumora {
+
+// A credit cell of the full filmography's layout; the rows use ImbdTableViewCell.
+class ImbdAllFilmographyTableViewCell : public TableViewCell {
+  Q_OBJECT
+ public:
+  explicit ImbdAllFilmographyTableViewCell(QWidget* parent = nullptr);
+};
+
+}  // namespace lumora

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/uikit/TableView.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "state/Game.hpp"
+
+namespace lumora {
+
+class Label;
+
+// Every screen credit of the player, newest first, with the counts of credits and commercials.
+class ImbdAllFilmographyViewController : public ViewController,
+                                         public TableViewDataSource,
+                                         public TableViewDelegate {
+  Q_OBJECT
+ public:
+  explicit ImbdAllFilmographyViewController(Game& game);
+
+  void loadView() override;
+  void viewDidLoad() override;
+  void buildFilmography();
+  void closeButton();
+
+  int numberOfRowsInSection(TableView& table, int section) override;
+  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
+  double heightForRowAt(TableView& table, IndexPath path) override;
+  void didSelectRowAt(TableView& table, IndexPath path) override;
+
+  TableView* imbdTableView = nullptr;
+  Label* headerLabel = nullptr;
+  Label* numberOfTitlesLabel = nullptr;
+  Label* actorTitleLabel = nullptr;
+  const Color blackUI{0, 0, 0, 1};
+  const Color yellowUI{0.96, 0.77, 0.10, 1};
+  std::vector<Film> allFilmography;
+  std::vector<Film> allCommercialCredits;
+
+ private:
+  Game& game_;
+};
+
+}  // namespace lumora

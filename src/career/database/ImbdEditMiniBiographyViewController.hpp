@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/uikit/ViewController.hpp"
+#include "state/Game.hpp"
+
+namespace lumora {
+
+class Button;
+class Label;
+class TapGestureRecognizer;
+class TextView;
+class View;
+
+// Writes the mini biography. An empty text never replaces the one stored.
+class ImbdEditMiniBiographyViewController : public ViewController {
+  Q_OBJECT
+ public:
+  explicit ImbdEditMiniBiographyViewController(Game& game);
+  ~ImbdEditMiniBiographyViewController() override;
+
+  void loadView() override;
+  void viewDidLoad() override;
+  void saveAboutButton();
+  void saveBiographyText();
+  void closeButtonAction();
+  void didTapView();
+
+  View* aboutView = nullptr;
+  Button* closeButton = nullptr;
+  Button* saveButton = nullptr;
+  Label* headerLabel = nullptr;
+  TextView* textField = nullptr;
+  std::string aboutText;
+
+ private:
+  Game& game_;
+  std::unique_ptr<TapGestureRecognizer> tap_;
+};
+
+}  // namespace lumora

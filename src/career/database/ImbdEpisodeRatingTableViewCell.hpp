@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/uikit/TableView.hpp"
+
+namespace lumora {
+
+class Label;
+
+// One episode: its name and its viewers with the change.
+class ImbdEpisodeRatingTableViewCell : public TableViewCell {
+  Q_OBJECT
+ public:
+  explicit ImbdEpisodeRatingTableViewCell(QWidget* parent = nullptr);
+
+  Label* episodeLabel = nullptr;
+  Label* viewershipLabel = nullptr;
+};
+
+}  // namespace lumora

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <QImage>
+#include <cstdint>
+#include <vector>
+
+#include "career/database/FilmCastList.hpp"
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/uikit/TableView.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "state/Game.hpp"
+#include "state/content/GameContent.hpp"
+
+namespace lumora {
+
+class Button;
+class Label;
+class View;
+
+// One title's page in the film database: header, ratings, critics' score, awards, cast,
+// description, quote, featured review, box office or viewing, and its all-time chart rank.
+class ImbdFilmDetailViewController : public ViewController,
+                                     public TableViewDataSource,
+                                     public TableViewDelegate {
+  Q_OBJECT
+ public:
+  explicit ImbdFilmDetailViewController(Game& game);
+
+  void loadView() override;
+  void viewDidLoad() override;
+
+  void fillPage();
+  void refreshRatingButton();
+  void loadUploadedImage();
+  void onNotificationWithNotification(const Notification& notification);
+
+  // Actions.
+  void quoteButtonAction();
+  void topMovieButtonAction();
+  void awardButtonAction();
+  void boxOfficeButton();
+  void myRating();
+  void closeButton();
+  void bounceAndPerformSegue(QWidget* button, const std::string& identifier);
+
+  int numberOfRowsInSection(TableView& table, int section) override;
+  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
+  double heightForRowAt(TableView& table, IndexPath path) override;
+
+  Label* headerLabel = nullptr;
+  Label* movieHeaderDetailLabel = nullptr;
+  Label* ratingLabel = nullptr;
+  Button* categoryButton1 = nullptr;
+  Button* categoryButton2 = nullptr;
+  Button* categoryButton3 = nullptr;
+  Label* metaScoreLabel = nullptr;
+  Label* metaScoreSubtitleLabel = nullptr;
+  Label* awardsSubtitleLabel = nullptr;
+  Label* topMovieLabel = nullptr;
+  Label* quoteLabel = nullptr;
+  Button* awardButton = nullptr;
+  Button* ratingButton = nullptr;
+  View* castVerticalView = nullptr;
+  View* awardVerticalView = nullptr;
+  View* reviewsVerticalView = nullptr;
+  View* boxOfficeVerticalView = nullptr;
+  View* didYouKnowView = nullptr;
+  Label* topBilledCastLabel = nullptr;
+  Label* movieDescriptionLabel = nullptr;
+  Label* userReviewSectionRatingLabel = nullptr;
+  Label* metacriticFeaturedReviewTitleLabel = nullptr;
+  Label* metacriticFeaturedReviewRatingLabel = nullptr;
+  Label* featuredReviewLabel = nullptr;
+  Button* reviewButton = nullptr;
+  Label* boxOfficeTitleLabel = nullptr;
+  Button* quoteButton = nullptr;
+  Label* boxOfficeLabel = nullptr;
+  Button* topMovieButton = nullptr;
+  TableView* castTableView = nullptr;
+
+  std::int64_t typeOfFilm = 0;
+  std::vector<Cast> allCastMembers;
+  std::int64_t myFilmRating = 0;
+  QImage myUploadedImage;
+  bool hasUploadedImage = false;
+  // The all-time chart as this page merged it (the chart screen shows the same).
+  std::vector<MovieRecord> topGrossingFilms;
+
+ private:
+  Game& game_;
+  ObserverToken ratingObserver_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,75 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/foundation/NotificationCenter.hpp"
+#include "platform/uikit/TableView.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "state/Game.hpp"
+
+namespace lumora {
+
+class Button;
+class ImageView;
+class Label;
+class View;
+
+// The player's own page in the film database: name and roles, headshot, biography, the three
+// latest credits, a quote and the awards; the way into every other page of the database.
+class ImbdViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+  Q_OBJECT
+ public:
+  explicit ImbdViewController(Game& game);
+
+  void loadView() override;
+  void viewDidLoad() override;
+
+  void onNotificationWithNotification(const Notification& notification);
+  void buildProfile();
+  void showNameAndBiography();
+  void loadProfileHeadshot();
+
+  // Actions.
+  void closeButton();
+  void quoteButtonAction();
+  void awardButtonAction();
+  // Links of the layout.
+  void filmographyButton();
+  void biographyButton();
+  void weekendBoxOfficeButton();
+  void topTenRatingsButton();
+
+  int numberOfRowsInSection(TableView& table, int section) override;
+  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
+  double heightForRowAt(TableView& table, IndexPath path) override;
+  void didSelectRowAt(TableView& table, IndexPath path) override;
+
+  TableView* imbdTableView = nullptr;
+  TableView* awardTableView = nullptr;
+  Button* awardButton = nullptr;
+  Button* addToFavoritesButton = nullptr;
+  Button* quoteButton = nullptr;
+  Label* headerLabel = nullptr;
+  Label* imbdNameLabel = nullptr;
+  Label* imbdAboutDescriptionLabel = nullptr;
+  ImageView* profileImageView = nullptr;
+  Label* knownForTitleLabel = nullptr;
+  Label* birthdayLabel = nullptr;
+  Label* awardsSubtitleLabel = nullptr;
+  Label* personalDetailLabel = nullptr;
+  Label* quoteLabel = nullptr;
+  View* filmographyVerticalView = nullptr;
+  View* awardVerticalView = nullptr;
+  View* personalDetailVerticalView = nullptr;
+  View* quoteView = nullptr;
+  const Color blackUI{0, 0, 0, 1};
+  const Color yellowUI{0.96, 0.77, 0.10, 1};
+  std::vector<Film> allFilmography;
+  std::vector<Award> allAwardedFilmography;
+
+ private:
+  Game& game_;
+  ObserverToken imbdObserver_;
+};
+
+}  // namespace lumora
