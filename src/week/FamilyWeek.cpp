@@ -17,8 +17,6 @@ namespace lumora {
 
 namespace {
 
-// Seconds from the Unix epoch to the property-list reference date (2001-01-01 UTC).
-constexpr double kReferenceDateOffset = 978307200.0;
 
 std::string upperCased(const std::string& text) {
   std::string out;

@@ -20,9 +20,6 @@ namespace lumora {
 
 namespace {
 
-// Seconds from the Unix epoch to the property-list reference date, 2001-01-01 UTC.
-constexpr double kReferenceDateOffset = 978'307'200.0;
-
 Film* firstFilmWithId(Game& game, std::int64_t filmId) {
   auto it = std::find_if(game.allFilmList.begin(), game.allFilmList.end(),
                          [&](const Film& film) { return film.filmId == filmId; });

@@ -17,6 +17,9 @@ struct PlistDate {
   friend bool operator==(const PlistDate&, const PlistDate&) = default;
 };
 
+// Seconds from the Unix epoch to the property-list reference date.
+inline constexpr double kReferenceDateOffset = 978'307'200.0;
+
 class PlistValue;
 using PlistArray = std::vector<PlistValue>;
 using PlistDictionary = std::map<std::string, PlistValue>;
