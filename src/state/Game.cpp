@@ -25,13 +25,17 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
 #undef LUMORA_SCALAR_KEYED_SLOT_
 
   listSlots_.reserve(listCount);
-#define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                             \
-  listSlots_.push_back(ListSlot{key, hasLoader, false, [this] { return encodeRecordList(list); }, \
-                                [this](const PlistData& bytes, std::string& error) {              \
-                                  auto decoded = decodeRecordList<Type>(bytes, &error);           \
-                                  if (!decoded) return false;                                     \
-                                  list = std::move(*decoded);                                     \
-                                  return true;                                                    \
+#define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                                      \
+  listSlots_.push_back(ListSlot{key, hasLoader, false, [this] { writeRecords(list, list##Stored_, key); }, \
+                                [this](const std::vector<PlistData>& elements, std::string& error) {       \
+                                  return decodeElements(elements, list, list##Stored_, error);             \
+                                },                                                                         \
+                                [this](const PlistData& bytes, std::string& error) {                       \
+                                  auto decoded = decodeRecordList<Type>(bytes, &error);                    \
+                                  if (!decoded) return false;                                              \
+                                  list = std::move(*decoded);                                              \
+                                  list##Stored_ = StoredList<Type>{list, false};                           \
+                                  return true;                                                             \
                                 }});
   LUMORA_RECORD_LISTS(LUMORA_LIST_SLOT_)
 #undef LUMORA_LIST_SLOT_
@@ -190,20 +194,62 @@ void Game::saveList(std::size_t index, const void* list, const void* expected, c
 
 void Game::writeList(ListSlot& slot) {
   slot.pending = false;
-  // On failure the stored value stays as it was; the in-memory change stays too.
-  PlistData bytes;
+  // On failure the elements written so far stay pending with the action, the in-memory
+  // change stays too, and the next write of the list writes it whole.
   try {
-    bytes = slot.encode();
+    slot.write();
   } catch (const std::exception& e) {
     consolePrint(e.what());
     return;
   }
-  if (bytes.empty()) {  // a property list is never empty
-    consolePrint(std::string("The list \"") + slot.key + "\" could not be encoded.");
-    return;
-  }
-  store.setData(bytes, slot.key);
   store.synchronize();
+}
+
+template <class R>
+void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key) {
+  // The list's elements reach the store together, inside an action or not.
+  ActionScope action(store);
+  const std::vector<PlistData>* elements = store.elements(key);
+  const bool whole = !stored.inStore || elements == nullptr || elements->size() != stored.records.size();
+  stored.inStore = false;
+  store.resizeElements(key, list.size());
+  if (whole) stored.records.clear();
+  stored.records.resize(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    // A list mostly changes at its end or in a few records: only those are encoded.
+    if (!whole && i < stored.records.size() && list[i] == stored.records[i] && elements->size() > i &&
+        !(*elements)[i].empty())
+      continue;
+    store.setElement(key, i, encodeBinaryPlist(PlistValue(encodeRecord(list[i]))));
+    stored.records[i] = list[i];
+  }
+  stored.inStore = true;
+}
+
+template <class R>
+bool Game::decodeElements(const std::vector<PlistData>& elements, std::vector<R>& list, StoredList<R>& stored,
+                          std::string& error) {
+  std::vector<R> decoded;
+  decoded.reserve(elements.size());
+  for (const PlistData& bytes : elements) {
+    std::optional<PlistValue> value = decodeBinaryPlist(bytes);
+    if (!value) {
+      error = "an element is not a binary property list";
+      return false;
+    }
+    const PlistDictionary* dictionary = value->asDictionary();
+    if (!dictionary) {
+      error = "an entry is not a dictionary";
+      return false;
+    }
+    R record{};
+    if (!decodeRecord(*dictionary, record, error)) return false;
+    decoded.push_back(std::move(record));
+  }
+  list = std::move(decoded);
+  stored.records = list;
+  stored.inStore = true;
+  return true;
 }
 
 void Game::flushPendingLists() {
@@ -219,6 +265,11 @@ bool Game::hasPendingLists() const {
 void Game::loadList(std::size_t index) {
   ListSlot& slot = listSlots_[index];
   if (slot.pending) writeList(slot);
+  if (const std::vector<PlistData>* elements = store.elements(slot.key)) {
+    std::string error;
+    if (!slot.decodeElements(*elements, error)) setAsideUnreadable(slot.key, error);
+    return;
+  }
   std::optional<PlistValue> value = store.valueForKey(slot.key);
   if (!value) return;
   const PlistData* bytes = value->asData();

@@ -192,8 +192,19 @@ class Game {
     const char* key;
     bool hasLoader;
     bool pending = false;
-    std::function<PlistData()> encode;
+    // Writes the records that differ from what the store holds (all of them when the store
+    // holds the list whole, or not as last written).
+    std::function<void()> write;
+    // Reads the list back from the store's elements; false (and why) when one does not decode.
+    std::function<bool(const std::vector<PlistData>&, std::string&)> decodeElements;
+    // Reads a list stored whole (a save of an earlier version).
     std::function<bool(const PlistData&, std::string&)> decode;
+  };
+  // The records of one list as the store holds them, to find what an action changed.
+  template <class R>
+  struct StoredList {
+    std::vector<R> records;
+    bool inStore = false;  // the store holds exactly `records`, element by element
   };
   enum ListIndex : std::size_t {
 #define LUMORA_GAME_LIST_INDEX_(Type, list, key, hasLoader) list##Index,
@@ -216,6 +227,14 @@ class Game {
   std::vector<ScalarSlot> scalarSlots_;                       // table order
   std::unordered_map<const void*, std::size_t> scalarIndex_;  // member address -> slot
   std::vector<ListSlot> listSlots_;
+#define LUMORA_GAME_STORED_LIST_(Type, list, key, hasLoader) StoredList<Type> list##Stored_;
+  LUMORA_RECORD_LISTS(LUMORA_GAME_STORED_LIST_)
+#undef LUMORA_GAME_STORED_LIST_
+  template <class R>
+  void writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key);
+  template <class R>
+  bool decodeElements(const std::vector<PlistData>& elements, std::vector<R>& list, StoredList<R>& stored,
+                      std::string& error);
   std::function<void(std::string_view)> writeObserver_;
 };
 

@@ -1,7 +1,7 @@
 #include "platform/foundation/KeyValueStore.hpp"
 
-#include <sqlite3.h>
 #include <pwd.h>
+#include <sqlite3.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,7 +21,9 @@ namespace {
 
 // "LMRA": marks a database as ours, so another program's SQLite file is recognised as foreign.
 constexpr int kApplicationId = 0x4C4D5241;
-constexpr int kSchemaVersion = 1;
+// 2: lists kept element by element (tables "list" and "list_element"). A version-1 save is
+// upgraded in place when it is opened; its lists stay whole until they are next written.
+constexpr int kSchemaVersion = 2;
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -37,7 +39,9 @@ double wallSeconds() {
   return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
 }
 
-std::string quoted(const std::filesystem::path& file) { return "\"" + file.string() + "\""; }
+std::string quoted(const std::filesystem::path& file) {
+  return "\"" + file.string() + "\"";
+}
 
 const char* kElsewhere = "or start Lumora with --data-dir and another folder";
 
@@ -127,11 +131,26 @@ std::string textFromDouble(double v) {
 
 }  // namespace
 
+// A list kept element by element, as memory holds it.
+struct ElementList {
+  std::vector<PlistData> elements;
+  std::unordered_set<std::size_t> changed;  // positions written since the last commit
+  bool fresh = false;                       // made in this run: the database may hold stray rows
+  // The whole list as one data value, made when a getter first asks for it.
+  mutable std::optional<PlistValue> whole;
+  mutable bool wholeFailed = false;
+};
+
 struct KeyValueStore::Impl {
   std::filesystem::path path;
   Database db;
   Statement upsert, remove, insertAside, selectRow;
+  Statement upsertList, removeList, upsertElement, trimElements;
   std::unordered_map<std::string, PlistValue> values;
+  // Keys kept element by element (never also in `values`), and the element count of each as
+  // the database holds it.
+  std::unordered_map<std::string, ElementList> lists;
+  std::unordered_map<std::string, std::size_t> committedLists;
   // Rows that did not decode: set aside automatically before they are overwritten.
   std::unordered_map<std::string, PlistData> undecodable;
   std::unordered_set<std::string> dirty;
@@ -172,7 +191,8 @@ struct KeyValueStore::Impl {
 
   void openDatabase(const std::string& location) {
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    const int rc =
+        sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     db.reset(raw);
     if (rc != SQLITE_OK) fail(rc);
     sqlite3_extended_result_codes(db.get(), 1);
@@ -202,11 +222,21 @@ struct KeyValueStore::Impl {
       sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
-    upsert = prepare("INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+    upsert = prepare(
+        "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     remove = prepare("DELETE FROM kv WHERE key = ?1");
     insertAside = prepare("INSERT INTO set_aside (key, bytes, time, reason) VALUES (?1, ?2, ?3, ?4)");
     selectRow = prepare("SELECT value FROM kv WHERE key = ?1");
+    upsertList = prepare(
+        "INSERT INTO list (key, count) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET count = "
+        "excluded.count");
+    removeList = prepare("DELETE FROM list WHERE key = ?1");
+    upsertElement = prepare(
+        "INSERT INTO list_element (key, position, bytes) VALUES (?1, ?2, ?3) "
+        "ON CONFLICT(key, position) DO UPDATE SET bytes = excluded.bytes");
+    trimElements = prepare("DELETE FROM list_element WHERE key = ?1 AND position >= ?2");
     loadRows();
+    loadLists();
   }
 
   void checkOrCreateSchema(bool create) {
@@ -217,8 +247,10 @@ struct KeyValueStore::Impl {
     if (appId == 0 && version == 0 && tables == 0) {
       if (!create) return;
       exec("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID");
-      exec("CREATE TABLE set_aside (id INTEGER PRIMARY KEY, key TEXT NOT NULL, bytes BLOB NOT NULL, "
-           "time REAL NOT NULL, reason TEXT NOT NULL)");
+      exec(
+          "CREATE TABLE set_aside (id INTEGER PRIMARY KEY, key TEXT NOT NULL, bytes BLOB NOT NULL, "
+          "time REAL NOT NULL, reason TEXT NOT NULL)");
+      createListTables();
       exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
       exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
       return;
@@ -226,14 +258,99 @@ struct KeyValueStore::Impl {
     if (appId != kApplicationId) {
       throw StoreError("The file " + name +
                        " is a database of another program, not a Lumora save. It has been left untouched. "
-                       "Move it away to start a new save, " + kElsewhere + ".");
+                       "Move it away to start a new save, " +
+                       kElsewhere + ".");
     }
     if (version > kSchemaVersion) {
       throw StoreError("The save file " + name +
                        " was written by a newer version of Lumora. It has been left untouched. "
-                       "Update Lumora to go on with this save, " + kElsewhere + ".");
+                       "Update Lumora to go on with this save, " +
+                       kElsewhere + ".");
     }
     if (!hasTable("kv") || !hasTable("set_aside")) fail(SQLITE_CORRUPT);
+    if (version < 2 && create) {
+      createListTables();
+      exec("PRAGMA user_version = 2");
+    } else if (version >= 2 && (!hasTable("list") || !hasTable("list_element"))) {
+      fail(SQLITE_CORRUPT);
+    }
+  }
+
+  void createListTables() {
+    exec("CREATE TABLE list (key TEXT PRIMARY KEY NOT NULL, count INTEGER NOT NULL) WITHOUT ROWID");
+    exec(
+        "CREATE TABLE list_element (key TEXT NOT NULL, position INTEGER NOT NULL, bytes BLOB NOT NULL, "
+        "PRIMARY KEY (key, position)) WITHOUT ROWID");
+  }
+
+  // A list whose rows do not add up (an element missing) reads as absent and is set aside,
+  // as an undecodable row is: its elements, as one array of data values.
+  void loadLists() {
+    std::unordered_map<std::string, std::size_t> counts;
+    {
+      Statement s = prepare("SELECT key, count FROM list");
+      int rc;
+      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+        counts[key] = static_cast<std::size_t>(std::max<sqlite3_int64>(0, sqlite3_column_int64(s.get(), 1)));
+      }
+      if (rc != SQLITE_DONE) fail(rc);
+    }
+    std::unordered_map<std::string, std::vector<std::pair<std::int64_t, PlistData>>> rows;
+    {
+      Statement s = prepare("SELECT key, position, bytes FROM list_element ORDER BY key, position");
+      int rc;
+      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+        const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 2));
+        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 2));
+        rows[key].emplace_back(sqlite3_column_int64(s.get(), 1), PlistData(blob, blob + size));
+      }
+      if (rc != SQLITE_DONE) fail(rc);
+    }
+    for (auto& [key, count] : counts) {
+      auto& found = rows[key];
+      bool whole = found.size() == count;
+      for (std::size_t i = 0; whole && i < found.size(); ++i) whole = found[i].first == std::int64_t(i);
+      committedLists[key] = count;
+      // Written both ways by a damaged file: the whole value wins, the elements go aside.
+      if (values.count(key) != 0 || undecodable.count(key) != 0) whole = false;
+      if (!whole) {
+        PlistArray kept;
+        for (auto& row : found) kept.emplace_back(std::move(row.second));
+        PlistData bytes = encodeBinaryPlist(PlistValue(std::move(kept)));
+        if (values.count(key) == 0 && undecodable.count(key) == 0) {
+          undecodable.emplace(key, std::move(bytes));
+        } else {
+          pendingAside.push_back({key, std::move(bytes), wallSeconds(), "list elements that do not add up"});
+        }
+        continue;
+      }
+      ElementList list;
+      list.elements.reserve(found.size());
+      for (auto& row : found) list.elements.push_back(std::move(row.second));
+      lists.emplace(key, std::move(list));
+    }
+  }
+
+  // The whole list as one data value; nullptr when an element is not a property list.
+  const PlistValue* wholeList(const ElementList& list) const {
+    if (list.whole) return &*list.whole;
+    if (list.wholeFailed) return nullptr;
+    PlistArray array;
+    array.reserve(list.elements.size());
+    for (const PlistData& element : list.elements) {
+      std::optional<PlistValue> value = decodeBinaryPlist(element);
+      if (!value) {
+        list.wholeFailed = true;
+        return nullptr;
+      }
+      array.push_back(std::move(*value));
+    }
+    list.whole = PlistValue(encodeBinaryPlist(PlistValue(std::move(array))));
+    return &*list.whole;
   }
 
   void loadRows() {
@@ -284,18 +401,62 @@ struct KeyValueStore::Impl {
           !writeAside({key, bad->second, wallSeconds(), "stored value could not be decoded"})) {
         return false;
       }
+      if (auto list = lists.find(key); list != lists.end()) {
+        if (!bindKey(remove.get(), key) || !run(remove.get()) || !writeElements(key, list->second))
+          return false;
+        continue;
+      }
+      if (committedLists.count(key) != 0 && !removeElements(key)) return false;
       auto it = values.find(key);
       if (it == values.end()) {
-        sqlite3_bind_text(remove.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        bindKey(remove.get(), key);
         if (!run(remove.get())) return false;
         continue;
       }
       const PlistData bytes = encodeBinaryPlist(it->second);
-      sqlite3_bind_text(upsert.get(), 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+      bindKey(upsert.get(), key);
       sqlite3_bind_blob64(upsert.get(), 2, bytes.data(), bytes.size(), SQLITE_STATIC);
       if (!run(upsert.get())) return false;
     }
     return true;
+  }
+
+  static bool bindKey(sqlite3_stmt* s, const std::string& key) {
+    return sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) == SQLITE_OK;
+  }
+
+  // Only the elements changed since the last commit, and the count.
+  bool writeElements(const std::string& key, const ElementList& list) {
+    const std::size_t count = list.elements.size();
+    auto committed = committedLists.find(key);
+    const std::size_t before = committed == committedLists.end() ? 0 : committed->second;
+    for (std::size_t position : list.changed) {
+      if (position >= count) continue;
+      const PlistData& bytes = list.elements[position];
+      bindKey(upsertElement.get(), key);
+      sqlite3_bind_int64(upsertElement.get(), 2, static_cast<sqlite3_int64>(position));
+      sqlite3_bind_blob64(upsertElement.get(), 3, bytes.data(), bytes.size(), SQLITE_STATIC);
+      if (!run(upsertElement.get())) return false;
+    }
+    if (count < before || list.fresh) {
+      bindKey(trimElements.get(), key);
+      sqlite3_bind_int64(trimElements.get(), 2, static_cast<sqlite3_int64>(count));
+      if (!run(trimElements.get())) return false;
+    }
+    if (count != before || committed == committedLists.end()) {
+      bindKey(upsertList.get(), key);
+      sqlite3_bind_int64(upsertList.get(), 2, static_cast<sqlite3_int64>(count));
+      if (!run(upsertList.get())) return false;
+    }
+    return true;
+  }
+
+  bool removeElements(const std::string& key) {
+    bindKey(trimElements.get(), key);
+    sqlite3_bind_int64(trimElements.get(), 2, 0);
+    if (!run(trimElements.get())) return false;
+    bindKey(removeList.get(), key);
+    return run(removeList.get());
   }
 
   bool commit() {
@@ -320,7 +481,16 @@ struct KeyValueStore::Impl {
       consolePrint(lastError);
       return false;
     }
-    for (const std::string& key : dirty) undecodable.erase(key);
+    for (const std::string& key : dirty) {
+      undecodable.erase(key);
+      if (auto list = lists.find(key); list != lists.end()) {
+        list->second.changed.clear();
+        list->second.fresh = false;
+        committedLists[key] = list->second.elements.size();
+      } else {
+        committedLists.erase(key);
+      }
+    }
     dirty.clear();
     pendingAside.clear();
     lastError.clear();
@@ -329,7 +499,9 @@ struct KeyValueStore::Impl {
 
   const PlistValue* find(const std::string& key) const {
     auto it = values.find(key);
-    return it == values.end() ? nullptr : &it->second;
+    if (it != values.end()) return &it->second;
+    auto list = lists.find(key);
+    return list == lists.end() ? nullptr : wholeList(list->second);
   }
 };
 
@@ -358,7 +530,8 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
                      "). Check its permissions, " + kElsewhere + ".");
   }
   if (std::filesystem::is_directory(file, ec)) {
-    throw StoreError("The save file " + quoted(file) + " is a folder, not a file. Move it away, " + kElsewhere + ".");
+    throw StoreError("The save file " + quoted(file) + " is a folder, not a file. Move it away, " +
+                     kElsewhere + ".");
   }
   store->impl_->openDatabase(file.string());
   return store;
@@ -370,18 +543,30 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
   return store;
 }
 
-const std::filesystem::path& KeyValueStore::path() const { return impl_->path; }
+const std::filesystem::path& KeyValueStore::path() const {
+  return impl_->path;
+}
 
 std::optional<PlistValue> KeyValueStore::valueForKey(const std::string& key) const {
   const PlistValue* v = impl_->find(key);
   return v ? std::optional<PlistValue>(*v) : std::nullopt;
 }
 
-const PlistValue* KeyValueStore::find(const std::string& key) const { return impl_->find(key); }
+const PlistValue* KeyValueStore::find(const std::string& key) const {
+  return impl_->find(key);
+}
 
-bool KeyValueStore::hasKey(const std::string& key) const { return impl_->find(key) != nullptr; }
+bool KeyValueStore::hasKey(const std::string& key) const {
+  return impl_->find(key) != nullptr;
+}
 
 std::optional<PlistData> KeyValueStore::rawBytesForKey(const std::string& key) const {
+  if (auto list = impl_->lists.find(key); list != impl_->lists.end()) {
+    // As the key would be stored whole; elements that are no property list, as they are.
+    if (const PlistValue* whole = impl_->wholeList(list->second)) return encodeBinaryPlist(*whole);
+    PlistArray kept(list->second.elements.begin(), list->second.elements.end());
+    return encodeBinaryPlist(PlistValue(std::move(kept)));
+  }
   if (impl_->dirty.count(key) != 0) {
     const PlistValue* v = impl_->find(key);
     return v ? std::optional<PlistData>(encodeBinaryPlist(*v)) : std::nullopt;
@@ -455,17 +640,28 @@ std::optional<PlistDictionary> KeyValueStore::dictionaryForKey(const std::string
   return v && v->isDictionary() ? std::optional<PlistDictionary>(*v->asDictionary()) : std::nullopt;
 }
 
-void KeyValueStore::setInteger(std::int64_t value, const std::string& key) { setObject(PlistValue(value), key); }
-void KeyValueStore::setDouble(double value, const std::string& key) { setObject(PlistValue(value), key); }
-void KeyValueStore::setBool(bool value, const std::string& key) { setObject(PlistValue(value), key); }
-void KeyValueStore::setString(const std::string& value, const std::string& key) { setObject(PlistValue(value), key); }
-void KeyValueStore::setData(const PlistData& value, const std::string& key) { setObject(PlistValue(value), key); }
+void KeyValueStore::setInteger(std::int64_t value, const std::string& key) {
+  setObject(PlistValue(value), key);
+}
+void KeyValueStore::setDouble(double value, const std::string& key) {
+  setObject(PlistValue(value), key);
+}
+void KeyValueStore::setBool(bool value, const std::string& key) {
+  setObject(PlistValue(value), key);
+}
+void KeyValueStore::setString(const std::string& value, const std::string& key) {
+  setObject(PlistValue(value), key);
+}
+void KeyValueStore::setData(const PlistData& value, const std::string& key) {
+  setObject(PlistValue(value), key);
+}
 
 void KeyValueStore::setObject(const PlistValue& value, const std::string& key) {
   if (value.isNull()) {
     removeObjectForKey(key);
     return;
   }
+  impl_->lists.erase(key);
   impl_->values.insert_or_assign(key, value);
   impl_->changed(key);
 }
@@ -475,21 +671,59 @@ void KeyValueStore::setObject(PlistValue&& value, const std::string& key) {
     removeObjectForKey(key);
     return;
   }
+  impl_->lists.erase(key);
   impl_->values.insert_or_assign(key, std::move(value));
   impl_->changed(key);
 }
 
 void KeyValueStore::removeObjectForKey(const std::string& key) {
-  const bool present = impl_->values.erase(key) != 0;
+  const bool present = (impl_->values.erase(key) + impl_->lists.erase(key)) != 0;
   if (present || impl_->undecodable.count(key) != 0) impl_->changed(key);
 }
 
 std::vector<std::string> KeyValueStore::allKeys() const {
   std::vector<std::string> keys;
-  keys.reserve(impl_->values.size());
+  keys.reserve(impl_->values.size() + impl_->lists.size());
   for (const auto& entry : impl_->values) keys.push_back(entry.first);
+  for (const auto& entry : impl_->lists) keys.push_back(entry.first);
   std::sort(keys.begin(), keys.end());
   return keys;
+}
+
+void KeyValueStore::resizeElements(const std::string& key, std::size_t count) {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end()) {
+    impl_->values.erase(key);
+    found = impl_->lists.emplace(key, ElementList{}).first;
+    found->second.fresh = true;
+  }
+  ElementList& list = found->second;
+  const std::size_t before = list.elements.size();
+  list.elements.resize(count);
+  for (std::size_t position = before; position < count; ++position) list.changed.insert(position);
+  list.whole.reset();
+  list.wholeFailed = false;
+  // Written when the action ends: the new elements are set by then.
+  impl_->dirty.insert(key);
+}
+
+void KeyValueStore::setElement(const std::string& key, std::size_t position, PlistData bytes) {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end() || position >= found->second.elements.size()) {
+    throw std::out_of_range("KeyValueStore::setElement: \"" + key + "\" has no element " +
+                            std::to_string(position));
+  }
+  ElementList& list = found->second;
+  list.elements[position] = std::move(bytes);
+  list.changed.insert(position);
+  list.whole.reset();
+  list.wholeFailed = false;
+  impl_->changed(key);
+}
+
+const std::vector<PlistData>* KeyValueStore::elements(const std::string& key) const {
+  auto found = impl_->lists.find(key);
+  return found == impl_->lists.end() ? nullptr : &found->second.elements;
 }
 
 bool KeyValueStore::synchronize() {
@@ -497,16 +731,22 @@ bool KeyValueStore::synchronize() {
   return impl_->commit();
 }
 
-void KeyValueStore::beginAction() { ++impl_->actionDepth; }
+void KeyValueStore::beginAction() {
+  ++impl_->actionDepth;
+}
 
 void KeyValueStore::endAction() {
   if (impl_->actionDepth == 0) return;
   if (--impl_->actionDepth == 0) impl_->commit();
 }
 
-bool KeyValueStore::inAction() const { return impl_->actionDepth > 0; }
+bool KeyValueStore::inAction() const {
+  return impl_->actionDepth > 0;
+}
 
-void KeyValueStore::setBeforeCommit(std::function<void()> hook) { impl_->beforeCommit = std::move(hook); }
+void KeyValueStore::setBeforeCommit(std::function<void()> hook) {
+  impl_->beforeCommit = std::move(hook);
+}
 
 void KeyValueStore::setAside(const std::string& key, const PlistData& bytes, const std::string& reason) {
   impl_->pendingAside.push_back({key, bytes, wallSeconds(), reason});
@@ -531,7 +771,9 @@ std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
   return out;
 }
 
-const std::string& KeyValueStore::lastError() const { return impl_->lastError; }
+const std::string& KeyValueStore::lastError() const {
+  return impl_->lastError;
+}
 
 bool KeyValueStore::checkpoint() {
   if (impl_->actionDepth > 0) return false;

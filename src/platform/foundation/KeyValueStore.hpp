@@ -29,7 +29,8 @@ struct SetAsideValue {
 };
 
 // The stand-in for the phone's defaults store. On disk: one SQLite database (WAL),
-// one row per key, each value a binary property list. A read always sees the
+// one row per key, each value a binary property list (a list kept element by element: one
+// row per element, see resizeElements). A read always sees the
 // latest write of this run.
 //
 // Durability: one player action is one transaction. Writes made between
@@ -77,6 +78,20 @@ class KeyValueStore {
   void setObject(PlistValue&& value, const std::string& key);
   void removeObjectForKey(const std::string& key);
   std::vector<std::string> allKeys() const;
+
+  // ---- lists kept element by element --------------------------------------------------------
+  // A long list (a record list) can be kept one element a row, each element its own binary
+  // property list, so that an action writes only the elements it changed. Through every getter
+  // above such a key reads as one data value: the binary property list of the array of its
+  // elements, as a list stored whole reads.
+  //
+  // Makes `key` a list of `count` elements, keeping the ones it had at positions below `count`;
+  // a key that held any other value starts with none. A new position must be set (setElement)
+  // before the action ends.
+  void resizeElements(const std::string& key, std::size_t count);
+  void setElement(const std::string& key, std::size_t position, PlistData bytes);
+  // The elements of a key kept element by element; nullptr for any other key.
+  const std::vector<PlistData>* elements(const std::string& key) const;
 
   // Flushes what is pending outside an action; inside an action it is a no-op (the
   // action's end commits). Returns false when the write failed.
