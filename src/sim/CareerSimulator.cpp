@@ -119,8 +119,11 @@ bool CareerSimulator::chance(int percent) {
 }
 
 void CareerSimulator::tap(const std::function<void()>& block) {
-  ActionScope action(*store_);
-  block();
+  {
+    ActionScope action(*store_);
+    block();
+  }
+  if (afterEachTap_) afterEachTap_();
 }
 
 WeekTiming CareerSimulator::playWeek() {
@@ -276,8 +279,13 @@ void CareerSimulator::checkScalarInvariants() const {
 void CareerSimulator::checkFullInvariants() const {
   checkScalarInvariants();
   const Game& game = *game_;
-  // Each list as stored is the list in memory: nothing was left unwritten, nothing is lost
-  // on the way through the store.
+  // A played career never damages its own save: anything kept aside was torn or lost.
+  if (const std::vector<SetAsideValue> aside = store_->setAsideValues(); !aside.empty())
+    throw InvariantBroken(
+        text("the save kept \"", aside.front().key, "\" aside (", aside.front().reason, ")"));
+  if (!store_->lastError().empty()) throw InvariantBroken(text("the save failed: ", store_->lastError()));
+    // Each list as stored is the list in memory: nothing was left unwritten, nothing is lost
+    // on the way through the store.
 #define LUMORA_SIM_CHECK_LIST_(Type, list, key, hasLoader)                                                   \
   {                                                                                                          \
     checkRecordReals(game.list, key);                                                                        \

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -77,6 +78,10 @@ class CareerSimulator {
   // Bytes the save takes: the database files on disk, or the stored values in memory.
   std::uint64_t saveBytes() const;
 
+  // Called after each of the player's taps has ended its store action (a benchmark's baseline
+  // writes its own copy of the save there).
+  void setAfterEachTap(std::function<void()> hook) { afterEachTap_ = std::move(hook); }
+
   // Records per list, in the game's list order.
   std::vector<std::pair<std::string, std::size_t>> listSizes() const;
 
@@ -96,6 +101,7 @@ class CareerSimulator {
   SystemRandom policyRandom_;
   ManualClock clock_;
   std::unique_ptr<Game> game_;
+  std::function<void()> afterEachTap_;
 };
 
 }  // namespace lumora

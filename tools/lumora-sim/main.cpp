@@ -5,6 +5,8 @@
 // With --data-dir the save is a real one on disk, and a run resumes a save that is already
 // there, playing on until the career is N years long. Exit status: 0 when the career reached
 // its length, 1 when an invariant broke or the save could not be used, 2 for bad options.
+#include <sys/resource.h>
+
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -134,8 +136,10 @@ int main(int argc, char** argv) {
       endWeekMs.push_back(timing.endWeekMs);
       if (sim.weeksPlayed() % 52 != 0 && sim.weeksPlayed() < totalWeeks) continue;
 
-      // A year is over: check everything, then report it.
+      // A year is over: check everything, then report it. Between years is an idle moment, when
+      // the game may fold its write-ahead log into the save.
       sim.checkFullInvariants();
+      sim.store().checkpoint();
       const auto sizes = sim.listSizes();
       const std::int64_t year = (sim.weeksPlayed() + 51) / 52;
       if (report && !headerWritten) {
@@ -163,9 +167,11 @@ int main(int argc, char** argv) {
       endWeekMs.clear();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("lumora-sim: %lld years played (seed %llu) in %.1f s; save %.1f MB\n",
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("lumora-sim: %lld years played (seed %llu) in %.1f s; save %.1f MB; peak memory %.1f MB\n",
                 static_cast<long long>(options.years), static_cast<unsigned long long>(options.seed), seconds,
-                double(sim.saveBytes()) / 1e6);
+                double(sim.saveBytes()) / 1e6, double(usage.ru_maxrss) / 1024.0);
     return 0;
   } catch (const lumora::InvariantBroken& e) {
     for (const std::string& line : console.lines()) std::cerr << line << "\n";

@@ -278,9 +278,11 @@ struct KeyValueStore::Impl {
 
   void createListTables() {
     exec("CREATE TABLE list (key TEXT PRIMARY KEY NOT NULL, count INTEGER NOT NULL) WITHOUT ROWID");
+    // A rowid table: an element (often near a kilobyte) stays on its page, where a table
+    // without rowids would spill most of it to an overflow page of its own.
     exec(
         "CREATE TABLE list_element (key TEXT NOT NULL, position INTEGER NOT NULL, bytes BLOB NOT NULL, "
-        "PRIMARY KEY (key, position)) WITHOUT ROWID");
+        "PRIMARY KEY (key, position))");
   }
 
   // A list whose rows do not add up (an element missing) reads as absent and is set aside,
