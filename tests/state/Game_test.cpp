@@ -147,6 +147,79 @@ TEST(RecordLists, AValueThatIsNotDataKeepsTheListAndIsSetAside) {
   EXPECT_EQ(t.store->setAsideValues().size(), 1u);
 }
 
+// ---- the list's records in the store, one element each -----------------------------------------
+
+PlistData elementOf(const Audition& audition) {
+  return encodeBinaryPlist(PlistValue(encodeRecord(audition)));
+}
+
+TEST(RecordLists, ASaveWritesOnlyTheRecordsThatChanged) {
+  TestGame t;
+  t.game.allAuditionList = {sampleRecord<Audition>(0), sampleRecord<Audition>(1), sampleRecord<Audition>(2)};
+  t.game.save(t.game.allAuditionList);
+  // A marker in the first element shows whether the game writes that element again.
+  const PlistData marker = elementOf(sampleRecord<Audition>(5));
+  t.store->setElement("saveAllAuditionList", 0, marker);
+  {
+    ActionScope action(*t.store);
+    t.game.allAuditionList[1].funnelStage = kStageBooked;
+    t.game.allAuditionList.push_back(sampleRecord<Audition>(3));
+    t.game.save(t.game.allAuditionList);
+  }
+  const std::vector<PlistData>& elements = *t.store->elements("saveAllAuditionList");
+  ASSERT_EQ(elements.size(), 4u);
+  EXPECT_EQ(elements[0], marker);
+  for (std::size_t i = 1; i < 4; ++i) EXPECT_EQ(elements[i], elementOf(t.game.allAuditionList[i])) << i;
+
+  // A store that no longer holds what the game last wrote is written whole.
+  t.store->resizeElements("saveAllAuditionList", 0);
+  t.game.allAuditionList.pop_back();
+  t.game.save(t.game.allAuditionList);
+  EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
+}
+
+TEST(RecordLists, AListStoredWholeIsReadAndThenKeptElementByElement) {
+  TestGame t;
+  const std::vector<Film> films{sampleRecord<Film>(0), sampleRecord<Film>(1)};
+  t.store->setData(encodeRecordList(films), "saveAllFilmList");
+  t.game.loadRecordLists();
+  EXPECT_EQ(t.game.allFilmList, films);
+  t.game.allFilmList[1].title = "Recut";
+  t.game.save(t.game.allFilmList);
+  ASSERT_NE(t.store->elements("saveAllFilmList"), nullptr);
+  EXPECT_EQ(t.store->elements("saveAllFilmList")->size(), 2u);
+
+  // A later launch reads the elements back.
+  const std::vector<Film> saved = t.game.allFilmList;
+  t.game.allFilmList.clear();
+  t.game.loadList<Film>();
+  EXPECT_EQ(t.game.allFilmList, saved);
+}
+
+TEST(RecordLists, ARecordThatDoesNotDecodeSetsTheWholeListAside) {
+  TestGame t;
+  PlistDictionary broken = encodeRecord(sampleRecord<Audition>(1));
+  broken.erase("title");
+  {
+    ActionScope action(*t.store);
+    t.store->resizeElements("saveAllAuditionList", 2);
+    t.store->setElement("saveAllAuditionList", 0, elementOf(sampleRecord<Audition>(0)));
+    t.store->setElement("saveAllAuditionList", 1, encodeBinaryPlist(PlistValue(broken)));
+  }
+  t.game.allAuditionList = {sampleRecord<Audition>(7)};
+  ConsoleCapture console;
+  t.game.loadList<Audition>();
+  EXPECT_EQ(t.game.allAuditionList, std::vector{sampleRecord<Audition>(7)});
+  ASSERT_EQ(console.lines().size(), 1u);
+  EXPECT_NE(console.lines()[0].find("\"title\""), std::string::npos) << console.lines()[0];
+  const std::vector<SetAsideValue> aside = t.store->setAsideValues();
+  ASSERT_EQ(aside.size(), 1u);
+  // Kept aside as the whole list reads, both records in it.
+  const std::optional<PlistValue> kept = decodeBinaryPlist(aside[0].bytes);
+  ASSERT_TRUE(kept && kept->asData());
+  EXPECT_EQ(decodeBinaryPlist(*kept->asData())->asArray()->size(), 2u);
+}
+
 TEST(RecordLists, HubLoadReadsTheFeedThePulseAndTheQuotes) {
   TestGame t;
   t.store->setObject(PlistArray{PlistValue("🎬 Booked a role")}, "myActivityFeed");

@@ -437,7 +437,13 @@ struct KeyValueStore::Impl {
       const PlistData& bytes = list.elements[position];
       bindKey(upsertElement.get(), key);
       sqlite3_bind_int64(upsertElement.get(), 2, static_cast<sqlite3_int64>(position));
-      sqlite3_bind_blob64(upsertElement.get(), 3, bytes.data(), bytes.size(), SQLITE_STATIC);
+      // A position grown but never set is kept as an empty element (it reads back as a value
+      // that does not decode) rather than failing every commit from now on.
+      if (bytes.empty()) {
+        sqlite3_bind_zeroblob(upsertElement.get(), 3, 0);
+      } else {
+        sqlite3_bind_blob64(upsertElement.get(), 3, bytes.data(), bytes.size(), SQLITE_STATIC);
+      }
       if (!run(upsertElement.get())) return false;
     }
     if (count < before || list.fresh) {

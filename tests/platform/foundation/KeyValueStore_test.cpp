@@ -1,10 +1,11 @@
-#include <gtest/gtest.h>
+#include "platform/foundation/KeyValueStore.hpp"
 
-#include <sqlite3.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <poll.h>
 #include <pwd.h>
 #include <signal.h>
+#include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -17,7 +18,6 @@
 #include <sstream>
 
 #include "platform/foundation/Console.hpp"
-#include "platform/foundation/KeyValueStore.hpp"
 #include "support/core/TempDirectory.hpp"
 
 namespace lumora {
@@ -193,7 +193,7 @@ TEST(KeyValueStore, ActionsNestAndRunTheHookOnceBeforeTheOuterCommit) {
         EXPECT_TRUE(store->inAction());
       }
       EXPECT_EQ(hookRuns, 0);
-      EXPECT_TRUE(store->synchronize());  // a no-op inside an action
+      EXPECT_TRUE(store->synchronize());        // a no-op inside an action
       EXPECT_EQ(store->integerForKey("b"), 2);  // reads see writes at once
     }
     EXPECT_FALSE(store->inAction());
@@ -248,6 +248,175 @@ TEST(KeyValueStore, UndecodableRowIsSetAsideBeforeItIsOverwritten) {
 }
 
 // Opening must fail with a message naming the file, and leave the file as it was.
+// ---- lists kept element by element ---------------------------------------------------------
+
+PlistData element(const std::string& title, std::int64_t week) {
+  return encodeBinaryPlist(PlistValue(PlistDictionary{{"title", title}, {"week", week}}));
+}
+
+// What a list of these elements reads as: one data value, the array of the elements.
+PlistValue wholeList(const std::vector<PlistData>& elements) {
+  PlistArray array;
+  for (const PlistData& e : elements) array.push_back(*decodeBinaryPlist(e));
+  return PlistValue(encodeBinaryPlist(PlistValue(std::move(array))));
+}
+
+std::int64_t sqlCount(const std::filesystem::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, sql.c_str(), -1, &s, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+  std::int64_t n = -1;
+  if (sqlite3_step(s) == SQLITE_ROW) n = sqlite3_column_int64(s, 0);
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return n;
+}
+
+void setElements(KeyValueStore& store, const std::string& key, const std::vector<PlistData>& elements) {
+  ActionScope action(store);
+  store.resizeElements(key, elements.size());
+  for (std::size_t i = 0; i < elements.size(); ++i) store.setElement(key, i, elements[i]);
+}
+
+TEST(KeyValueStoreElements, ReadAsOneDataValueAndSurviveReopening) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  std::vector<PlistData> list{element("First", 1), element("Second 🎬", 2), element("Third", 3)};
+  {
+    auto store = KeyValueStore::open(file);
+    setElements(*store, "saveAllFilmList", list);
+    EXPECT_EQ(store->valueForKey("saveAllFilmList"), wholeList(list));
+    // Grow at the end, change one in the middle, then shrink from the end: each survives.
+    {
+      ActionScope action(*store);
+      store->resizeElements("saveAllFilmList", 4);
+      store->setElement("saveAllFilmList", 3, element("Fourth", 4));
+      store->setElement("saveAllFilmList", 1, element("Second, recut", 2));
+    }
+    list = {list[0], element("Second, recut", 2), list[2], element("Fourth", 4)};
+    EXPECT_EQ(store->dataForKey("saveAllFilmList"), *wholeList(list).asData());
+  }
+  {
+    auto store = KeyValueStore::open(file);
+    ASSERT_NE(store->elements("saveAllFilmList"), nullptr);
+    EXPECT_EQ(*store->elements("saveAllFilmList"), list);
+    EXPECT_EQ(store->allKeys(), std::vector<std::string>{"saveAllFilmList"});
+    EXPECT_EQ(decodeBinaryPlist(*store->rawBytesForKey("saveAllFilmList")), wholeList(list));
+    store->resizeElements("saveAllFilmList", 1);
+    store->synchronize();
+  }
+  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"), std::vector<PlistData>{list[0]});
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_element"), 1);
+}
+
+TEST(KeyValueStoreElements, AKeyMovesBetweenWholeAndElementsWithoutLeftovers) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  {
+    auto store = KeyValueStore::open(file);
+    store->setData(PlistData{1, 2, 3}, "saveAllChirpList");
+    setElements(*store, "saveAllChirpList", {element("Post", 9)});
+    EXPECT_EQ(store->valueForKey("saveAllChirpList"), wholeList({element("Post", 9)}));
+    setElements(*store, "saveAllRatings", {element("Pilot", 1), element("Finale", 2)});
+    store->setString("whole again", "saveAllRatings");
+    store->removeObjectForKey("saveAllChirpList");
+    EXPECT_EQ(store->elements("saveAllRatings"), nullptr);
+    EXPECT_FALSE(store->hasKey("saveAllChirpList"));
+  }
+  auto store = KeyValueStore::open(file);
+  EXPECT_EQ(store->stringForKey("saveAllRatings"), "whole again");
+  EXPECT_FALSE(store->hasKey("saveAllChirpList"));
+  store.reset();
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_element"), 0);
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list"), 0);
+}
+
+TEST(KeyValueStoreElements, ASaveOfTheFirstVersionIsUpgradedInPlace) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const PlistData wholeFilms = encodeBinaryPlist(PlistValue(PlistArray{PlistDictionary{{"title", "Old"}}}));
+  runSql(file,
+         "CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID;"
+         "CREATE TABLE set_aside (id INTEGER PRIMARY KEY, key TEXT NOT NULL, bytes BLOB NOT NULL, "
+         "time REAL NOT NULL, reason TEXT NOT NULL);"
+         "PRAGMA application_id = 1280135745; PRAGMA user_version = 1;");
+  {
+    auto store = KeyValueStore::open(file);
+    store->setData(wholeFilms, "saveAllFilmList");
+  }
+  runSql(file, "DROP TABLE list; DROP TABLE list_element; PRAGMA user_version = 1;");
+  {
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->dataForKey("saveAllFilmList"), wholeFilms);
+    EXPECT_EQ(store->elements("saveAllFilmList"), nullptr);
+    setElements(*store, "saveAllFilmList", {element("New", 1)});
+  }
+  EXPECT_EQ(sqlCount(file, "PRAGMA user_version"), 2);
+  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"),
+            std::vector<PlistData>{element("New", 1)});
+}
+
+TEST(KeyValueStoreElements, ElementsThatDoNotAddUpReadAsAbsentAndAreSetAsideWhenRewritten) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  setElements(*KeyValueStore::open(file), "saveAllAwards",
+              {element("a", 1), element("b", 2), element("c", 3)});
+  runSql(file, "DELETE FROM list_element WHERE position = 1");
+  auto store = KeyValueStore::open(file);
+  EXPECT_FALSE(store->hasKey("saveAllAwards"));
+  EXPECT_EQ(store->elements("saveAllAwards"), nullptr);
+  setElements(*store, "saveAllAwards", {element("fresh", 4)});
+  const std::vector<SetAsideValue> aside = store->setAsideValues();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(aside[0].key, "saveAllAwards");
+  // Both surviving elements are kept, as they were.
+  EXPECT_EQ(decodeBinaryPlist(aside[0].bytes), PlistValue(PlistArray{element("a", 1), element("c", 3)}));
+  store.reset();
+  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllAwards"),
+            std::vector<PlistData>{element("fresh", 4)});
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_element"), 1);
+}
+
+TEST(KeyValueStoreElements, AnElementOutsideTheListIsRefused) {
+  auto store = KeyValueStore::openInMemory();
+  EXPECT_THROW(store->setElement("saveAllFilmList", 0, element("x", 1)), std::out_of_range);
+  store->resizeElements("saveAllFilmList", 1);
+  EXPECT_THROW(store->setElement("saveAllFilmList", 1, element("x", 1)), std::out_of_range);
+  // The position grown but never set does not jam the commits that follow.
+  ConsoleCapture console;
+  EXPECT_TRUE(store->synchronize());
+  store->setInteger(2, "weekNumber");
+  EXPECT_TRUE(store->lastError().empty());
+  EXPECT_TRUE(console.lines().empty());
+  EXPECT_EQ(store->elements("saveAllFilmList")->size(), 1u);
+  EXPECT_FALSE(store->hasKey("saveAllFilmList"));  // an empty element is no property list
+}
+
+TEST(KeyValueStoreElements, AFailedWriteKeepsTheChangedElementsForTheNextCommit) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  auto store = KeyValueStore::open(file);
+  setElements(*store, "saveAllAuditionList", {element("kept", 1)});
+  const PlistData big = encodeBinaryPlist(PlistValue(PlistData(256 * 1024, 9)));
+  ConsoleCapture console;
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 64 * 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
+  setElements(*store, "saveAllAuditionList", {element("changed", 1), big});
+  const bool failed = !store->lastError().empty();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+  EXPECT_TRUE(failed);
+  EXPECT_TRUE(store->synchronize());
+  store.reset();
+  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllAuditionList"),
+            (std::vector<PlistData>{element("changed", 1), big}));
+}
+
 void expectRefused(const std::filesystem::path& file, const std::string& wordInMessage) {
   const std::string before = readFile(file);
   try {
@@ -335,7 +504,8 @@ TEST(KeyValueStore, RefusesAReadOnlySave) {
       KeyValueStore::open(file);
     } catch (const StoreError& e) {
       const std::string message = e.what();
-      return message.find(file.string()) != std::string::npos && message.find("write permission") != std::string::npos;
+      return message.find(file.string()) != std::string::npos &&
+             message.find("write permission") != std::string::npos;
     }
     return false;
   });
@@ -389,11 +559,21 @@ TEST(KeyValueStore, AFailedWriteLosesNothingAndIsRetried) {
         ActionScope action(*store);
         store->setInteger(n, "a");
         // A value of varying size spreads the commit over many pages.
-        store->setData(PlistData(static_cast<std::size_t>(n % 25) * 3000, static_cast<std::uint8_t>(n)), "blob");
+        store->setData(PlistData(static_cast<std::size_t>(n % 25) * 3000, static_cast<std::uint8_t>(n)),
+                       "blob");
         recent.push_back(n);
         if (recent.size() > 50) recent.erase(recent.begin());
         store->setObject(recent, "recent");
         store->setString(std::to_string(n), "c");
+        // A list kept element by element: its count and two of its elements move with n.
+        const std::size_t count = static_cast<std::size_t>(n % 30) + 1;
+        store->resizeElements("elements", count);
+        const PlistData stamp = encodeBinaryPlist(PlistValue(n));
+        store->setElement("elements", 0, stamp);
+        for (std::size_t i = 1; i < count; ++i) {
+          if (store->elements("elements")->at(i).empty() || i + 1 == count)
+            store->setElement("elements", i, stamp);
+        }
       }
       store->setInteger(n, "outside");
       store->synchronize();
@@ -456,6 +636,14 @@ TEST(KeyValueStore, KilledMidActionReopensWithWholeActionsOnly) {
     ASSERT_EQ(recent.size(), static_cast<std::size_t>(std::min<std::int64_t>(a, 50)));
     if (!recent.empty()) {
       ASSERT_EQ(recent.back(), PlistValue(a));
+    }
+    if (a > 0) {
+      const std::vector<PlistData>* elements = store->elements("elements");
+      ASSERT_NE(elements, nullptr);
+      ASSERT_EQ(elements->size(), static_cast<std::size_t>(a % 30) + 1);
+      const PlistData stamp = encodeBinaryPlist(PlistValue(a));
+      ASSERT_EQ(elements->front(), stamp);
+      ASSERT_EQ(elements->back(), stamp);
     }
     const std::int64_t outside = store->integerForKey("outside");
     ASSERT_GE(outside, reported) << "a synchronized write was lost";
