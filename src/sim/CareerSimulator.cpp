@@ -73,11 +73,63 @@ bool drawnAtFirstLaunch(std::string_view key) {
   return key == Game::listKey<Bankable>();
 }
 
+// The records as the store holds them, element by element (or whole, in a save of an earlier
+// version); none when nothing is stored.
+template <class R>
+std::optional<std::vector<R>> storedRecords(const KeyValueStore& store, const char* key) {
+  std::string error;
+  if (const std::vector<PlistData>* elements = store.elements(key)) {
+    std::vector<R> records(elements->size());
+    for (std::size_t i = 0; i < elements->size(); ++i) {
+      const std::optional<PlistValue> value = decodeBinaryPlist((*elements)[i]);
+      const PlistDictionary* dictionary = value ? value->asDictionary() : nullptr;
+      if (!dictionary) throw InvariantBroken(text("\"", key, "\" element ", i, " is not a stored record"));
+      if (!decodeRecord(*dictionary, records[i], error))
+        throw InvariantBroken(text("\"", key, "\" element ", i, " does not decode: ", error));
+    }
+    return records;
+  }
+  const std::optional<PlistData> bytes = store.dataForKey(key);
+  if (!bytes) return std::nullopt;
+  auto decoded = decodeRecordList<R>(*bytes, &error);
+  if (!decoded) throw InvariantBroken(text("\"", key, "\" does not decode: ", error));
+  return decoded;
+}
+
+// Each list as stored is the list in memory: nothing was left unwritten, nothing is lost on the
+// way through the store.
+template <class R>
+void checkStoredList(const KeyValueStore& store, const char* key, const std::vector<R>& list,
+                     bool hasLoader) {
+  checkRecordReals(list, key);
+  const std::optional<std::vector<R>> stored = storedRecords<R>(store, key);
+  if (stored) {
+    if (hasLoader && *stored != list)
+      throw InvariantBroken(text("\"", key, "\" reads back other than it is in memory (", stored->size(),
+                                 " stored, ", list.size(), " in memory)"));
+  } else if (hasLoader && !list.empty() && !drawnAtFirstLaunch(key)) {
+    throw InvariantBroken(text("\"", key, "\" holds ", list.size(), " records but none are stored"));
+  }
+}
+
 template <class R, class Id>
 void checkUnique(const std::vector<R>& list, const char* what, Id id) {
   std::set<decltype(id(list.front()))> seen;
   for (const R& record : list) {
     if (!seen.insert(id(record)).second) throw InvariantBroken(text(what, " used twice"));
+  }
+}
+
+// Every key as it is kept: lists element by element, the rest whole.
+void copyStore(const KeyValueStore& from, KeyValueStore& to) {
+  ActionScope action(to);
+  for (const std::string& key : from.allKeys()) {
+    if (const std::vector<PlistData>* elements = from.elements(key)) {
+      to.resizeElements(key, elements->size());
+      for (std::size_t i = 0; i < elements->size(); ++i) to.setElement(key, i, (*elements)[i]);
+    } else if (const PlistValue* value = from.find(key)) {
+      to.setObject(*value, key);
+    }
   }
 }
 
@@ -87,7 +139,11 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
     : dataDirectory_(options.dataDirectory),
       gameRandom_(options.seed),
       policyRandom_(options.seed ^ kPolicyStream) {
-  if (dataDirectory_) {
+  if (dataDirectory_ && options.copyIntoMemory) {
+    store_ = KeyValueStore::openInMemory();
+    copyStore(*KeyValueStore::open(*dataDirectory_ / kSaveFileName), *store_);
+    dataDirectory_.reset();
+  } else if (dataDirectory_) {
     std::filesystem::create_directories(*dataDirectory_);
     store_ = KeyValueStore::open(*dataDirectory_ / kSaveFileName);
   } else {
@@ -284,23 +340,8 @@ void CareerSimulator::checkFullInvariants() const {
     throw InvariantBroken(
         text("the save kept \"", aside.front().key, "\" aside (", aside.front().reason, ")"));
   if (!store_->lastError().empty()) throw InvariantBroken(text("the save failed: ", store_->lastError()));
-    // Each list as stored is the list in memory: nothing was left unwritten, nothing is lost
-    // on the way through the store.
-#define LUMORA_SIM_CHECK_LIST_(Type, list, key, hasLoader)                                                   \
-  {                                                                                                          \
-    checkRecordReals(game.list, key);                                                                        \
-    std::optional<PlistData> bytes = store_->dataForKey(key);                                                \
-    if (bytes) {                                                                                             \
-      std::string error;                                                                                     \
-      auto decoded = decodeRecordList<Type>(*bytes, &error);                                                 \
-      if (!decoded) throw InvariantBroken(text("\"", key, "\" does not decode: ", error));                   \
-      if (hasLoader && *decoded != game.list)                                                                \
-        throw InvariantBroken(text("\"", key, "\" reads back other than it is in memory (", decoded->size(), \
-                                   " stored, ", game.list.size(), " in memory)"));                           \
-    } else if (hasLoader && !game.list.empty() && !drawnAtFirstLaunch(key)) {                                \
-      throw InvariantBroken(text("\"", key, "\" holds ", game.list.size(), " records but none are stored")); \
-    }                                                                                                        \
-  }
+#define LUMORA_SIM_CHECK_LIST_(Type, list, key, hasLoader) \
+  checkStoredList(*store_, key, game.list, hasLoader);
   LUMORA_RECORD_LISTS(LUMORA_SIM_CHECK_LIST_)
 #undef LUMORA_SIM_CHECK_LIST_
 

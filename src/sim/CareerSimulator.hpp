@@ -33,6 +33,9 @@ struct SimulatorOptions {
   std::uint64_t seed = 1;
   // A real save on disk (resumed when it holds a game); none: in memory.
   std::optional<std::filesystem::path> dataDirectory;
+  // Plays on a copy of that save in memory, leaving the file as it was: the same career
+  // as a resumed run on disk, for a measure of the store alone.
+  bool copyIntoMemory = false;
 };
 
 // What one week of play cost, in wall time.

@@ -127,6 +127,12 @@ int main(int argc, char** argv) {
     sim.checkFullInvariants();
 
     const std::int64_t totalWeeks = options.years * 52;
+    // Where a resumed save stood tells a run that was killed how far it had come.
+    if (options.dataDir && !options.quiet) {
+      std::printf("lumora-sim: save opened after %lld weeks played; playing to week %lld\n",
+                  static_cast<long long>(sim.weeksPlayed()), static_cast<long long>(totalWeeks));
+      std::fflush(stdout);
+    }
     bool headerWritten = false;
     std::vector<double> weekMs, endWeekMs;
     while (sim.weeksPlayed() < totalWeeks) {

@@ -1,0 +1,759 @@
+// Long careers, made by the simulator and kept on disk: the week's end, opening the save, one
+// action's write and the memory of an open save, on our store and on the baseline the phone
+// platform's own defaults store gives: the whole save as one binary property list, rewritten
+// whole at each write.
+//
+//   career_bench [benchmark flags]
+//
+// The saves (1, 10, 50 and 100 years, one seed) are made on first use in a temporary folder
+// that is removed at exit; a table of baseline/ours ratios follows the benchmarks.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "career/auditions/CastingBoard.hpp"
+#include "career/auditions/CastingNetwork.hpp"
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/KeyValueStore.hpp"
+#include "platform/foundation/KeyedArchive.hpp"
+#include "platform/foundation/PlistValue.hpp"
+#include "sim/CareerSimulator.hpp"
+#include "state/Game.hpp"
+#include "state/RecordCodec.hpp"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace lumora;
+
+constexpr std::uint64_t kSeed = 1;
+constexpr int kWeeksPerYear = 52;
+constexpr int kLongestCareer = 100;
+const std::vector<int> kCareerYears = {1, 10, 50, 100};
+constexpr const char* kMemoryChildFlag = "--report-memory-after-opening";
+
+// ---- the bench's own folder ---------------------------------------------------------------
+
+class ScratchFolder {
+ public:
+  const fs::path& path() {
+    if (path_.empty()) {
+      std::string pattern = (fs::temp_directory_path() / "lumora-career-bench-XXXXXX").string();
+      if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot make a temporary folder: " + std::string(std::strerror(errno)));
+      path_ = pattern;
+      watchForExit();
+    }
+    return path_;
+  }
+  void remove() {
+    if (path_.empty()) return;
+    std::error_code ignored;
+    fs::remove_all(path_, ignored);
+    path_.clear();
+  }
+  ~ScratchFolder() { remove(); }
+
+ private:
+  // A bench stopped by a signal removes nothing itself: a small process that outlives it does,
+  // once the pipe it holds open closes.
+  void watchForExit() {
+    int ends[2];
+    if (pipe2(ends, O_CLOEXEC) != 0) return;
+    const pid_t watcher = fork();
+    if (watcher == 0) {
+      close(ends[1]);
+      // Nothing of the bench's output is held open past its end.
+      const int nowhere = open("/dev/null", O_RDWR);
+      for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
+      char byte;
+      while (read(ends[0], &byte, 1) < 0 && errno == EINTR) {
+      }
+      std::error_code ignored;
+      fs::remove_all(path_, ignored);
+      _exit(0);
+    }
+    close(ends[0]);
+    if (watcher < 0) close(ends[1]);
+  }
+
+  fs::path path_;
+};
+
+ScratchFolder& scratch() {
+  static ScratchFolder folder;
+  return folder;
+}
+
+// The rules' console lines would interleave with the benchmark output.
+ConsoleCapture& quietConsole() {
+  static ConsoleCapture capture;
+  return capture;
+}
+
+fs::path freshFolder(const std::string& name) {
+  const fs::path folder = scratch().path() / name;
+  fs::remove_all(folder);
+  fs::create_directories(folder);
+  return folder;
+}
+
+void copyFolder(const fs::path& from, const fs::path& to) {
+  fs::remove_all(to);
+  fs::copy(from, to, fs::copy_options::recursive);
+}
+
+// ---- the saves ------------------------------------------------------------------------------
+
+// A save of `years` simulated years, made once. Each goes on from the next shorter one, so the
+// four saves cost one 100-year career, and a save is the same career whichever benchmarks run.
+const fs::path& careerSave(int years) {
+  static std::map<int, fs::path> saves;
+  if (auto found = saves.find(years); found != saves.end()) return found->second;
+  for (int shorter : kCareerYears) {
+    if (shorter < years) careerSave(shorter);
+  }
+  const fs::path folder = scratch().path() / ("career-" + std::to_string(years));
+  auto shorter = saves.lower_bound(years);
+  if (shorter != saves.begin()) {
+    copyFolder(std::prev(shorter)->second, folder);
+  } else {
+    fs::remove_all(folder);
+  }
+  std::cerr << "making the " << years << "-year save ..." << std::endl;
+  {
+    CareerSimulator sim(SimulatorOptions{kSeed, folder});
+    while (sim.weeksPlayed() < std::int64_t(years) * kWeeksPerYear) {
+      sim.playWeek();
+      quietConsole().clear();
+    }
+  }
+  return saves.emplace(years, folder).first->second;
+}
+
+fs::path saveFile(const fs::path& folder) {
+  return folder / CareerSimulator::kSaveFileName;
+}
+
+// Every key of a store as the defaults store would hold it: lists as one data value each.
+PlistValue wholeSaveOf(const KeyValueStore& store) {
+  PlistDictionary save;
+  for (const std::string& key : store.allKeys()) {
+    if (const PlistValue* value = store.find(key)) save.emplace(key, *value);
+  }
+  return PlistValue(std::move(save));
+}
+
+// As the platform writes a file atomically: a new file beside it, renamed over the old one.
+void writeWholeFile(const fs::path& file, const PlistData& bytes) {
+  const fs::path next = fs::path(file).concat(".new");
+  {
+    std::ofstream out(next, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
+    out.close();
+    if (!out) throw std::runtime_error("cannot write " + next.string());
+  }
+  fs::rename(next, file);
+}
+
+PlistData readWholeFile(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  PlistData bytes(fs::file_size(file));
+  in.read(reinterpret_cast<char*>(bytes.data()), std::streamsize(bytes.size()));
+  if (!in) throw std::runtime_error("cannot read " + file.string());
+  return bytes;
+}
+
+// ---- the baseline ---------------------------------------------------------------------------
+
+// The phone platform's defaults store: the whole save in memory as one dictionary (key ->
+// value, a record list as one data value), and at each write the whole dictionary encoded
+// and the whole file rewritten. It follows a game played on an in-memory store: after each
+// tap, every list the game saved in it is encoded whole again, every scalar's current value
+// taken, and the file written.
+class WholeFileSave {
+ public:
+  WholeFileSave(CareerSimulator& sim, fs::path file)
+      : sim_(sim),
+        game_(sim.game()),
+        store_(sim.store()),
+        file_(std::move(file)),
+        save_(wholeSaveOf(store_)) {
+#define LUMORA_BENCH_LIST_ENCODER_(Type, list, key, hasLoader) \
+  encoders_.emplace(key, [this] { return encodeRecordList(game_.list); });
+    LUMORA_RECORD_LISTS(LUMORA_BENCH_LIST_ENCODER_)
+#undef LUMORA_BENCH_LIST_ENCODER_
+    game_.observeWrites([this](std::string_view key) {
+      if (encoders_.count(std::string(key)) != 0) savedLists_.emplace(key);
+    });
+    sim_.setAfterEachTap([this] {
+      if (writeEachTap_) write();
+    });
+    write();
+  }
+  ~WholeFileSave() {
+    sim_.setAfterEachTap(nullptr);
+    game_.observeWrites(nullptr);
+  }
+  WholeFileSave(const WholeFileSave&) = delete;
+  WholeFileSave& operator=(const WholeFileSave&) = delete;
+
+  // Off while the player's untimed turn runs; write() then brings the file up to date once,
+  // as the writes of each tap would have left it.
+  void writeEachTap(bool on) {
+    writeEachTap_ = on;
+  }
+  const fs::path& file() const {
+    return file_;
+  }
+
+  void write() {
+    PlistDictionary& save = *save_.asDictionary();
+    for (const std::string& key : savedLists_) save[key] = PlistValue(encoders_.at(key)());
+    savedLists_.clear();
+    // Scalars, including the few keys the rules write to the store directly.
+    std::set<std::string> present;
+    for (const std::string& key : store_.allKeys()) {
+      present.insert(key);
+      if (encoders_.count(key) != 0) continue;
+      const PlistValue* value = store_.find(key);
+      if (value == nullptr) continue;
+      auto stored = save.find(key);
+      if (stored == save.end()) {
+        save.emplace(key, *value);
+      } else if (stored->second != *value) {
+        stored->second = *value;
+      }
+    }
+    std::erase_if(save, [&](const auto& entry) { return present.count(entry.first) == 0; });
+    writeWholeFile(file_, encodeBinaryPlist(save_));
+  }
+
+ private:
+  CareerSimulator& sim_;
+  Game& game_;
+  KeyValueStore& store_;
+  fs::path file_;
+  PlistValue save_;
+  std::unordered_map<std::string, std::function<PlistData()>> encoders_;
+  std::set<std::string> savedLists_;
+  bool writeEachTap_ = true;
+};
+
+// The same game as a save on disk, on an in-memory copy of it: it plays the very weeks the
+// save on disk would.
+std::unique_ptr<CareerSimulator> openInMemory(const fs::path& folder) {
+  SimulatorOptions options;
+  options.seed = kSeed;
+  options.dataDirectory = folder;
+  options.copyIntoMemory = true;
+  return std::make_unique<CareerSimulator>(options);
+}
+
+// The baseline's file of a save, written once.
+const fs::path& wholeFileOf(int years) {
+  static std::map<int, fs::path> files;
+  if (auto found = files.find(years); found != files.end()) return found->second;
+  const fs::path file = freshFolder("whole-file-" + std::to_string(years)) / "save.plist";
+  {
+    const std::unique_ptr<KeyValueStore> store = KeyValueStore::open(saveFile(careerSave(years)));
+    writeWholeFile(file, encodeBinaryPlist(wholeSaveOf(*store)));
+  }
+  return files.emplace(years, file).first->second;
+}
+
+// What the baseline holds once the whole file is read: the dictionary, and the game's state
+// and lists decoded from it.
+struct WholeFileGame {
+  PlistValue save;
+  GameState state;
+#define LUMORA_BENCH_LIST_MEMBER_(Type, list, key, hasLoader) std::vector<Type> list;
+  LUMORA_RECORD_LISTS(LUMORA_BENCH_LIST_MEMBER_)
+#undef LUMORA_BENCH_LIST_MEMBER_
+};
+
+template <class T>
+void readScalar(const PlistDictionary& save, const char* key, T& out) {
+  if (auto found = save.find(key); found != save.end()) record_codec::fromPlist(found->second, out);
+}
+void readScalar(const PlistDictionary& save, const char* key, std::map<std::int64_t, std::string>& out) {
+  auto found = save.find(key);
+  if (found == save.end() || !found->second.isData()) return;
+  if (auto dictionary = unarchiveIntegerTextDictionary(*found->second.asData())) out = std::move(*dictionary);
+}
+
+std::unique_ptr<WholeFileGame> openWholeFile(const fs::path& file) {
+  auto game = std::make_unique<WholeFileGame>();
+  std::optional<PlistValue> save = decodeBinaryPlist(readWholeFile(file));
+  if (!save || !save->isDictionary()) throw std::runtime_error(file.string() + " does not decode");
+  game->save = std::move(*save);
+  const PlistDictionary& dictionary = *game->save.asDictionary();
+  // Every keyed scalar, whenever the game reads it back: a little more than our launch reads.
+#define LUMORA_BENCH_READ_(kind, name, firstLaunch, readBack) readScalar(dictionary, #name, game->state.name);
+#define LUMORA_BENCH_READ_KEYED_(kind, name, key, firstLaunch, readBack) \
+  readScalar(dictionary, key, game->state.name);
+  LUMORA_GAME_STATE_KEYS(LUMORA_BENCH_READ_, LUMORA_BENCH_READ_KEYED_)
+#undef LUMORA_BENCH_READ_
+#undef LUMORA_BENCH_READ_KEYED_
+  readScalar(dictionary, "myActivityFeed", game->state.myActivityFeed);
+#define LUMORA_BENCH_DECODE_LIST_(Type, list, key, hasLoader)                                     \
+  if (hasLoader) {                                                                                \
+    if (auto found = dictionary.find(key); found != dictionary.end() && found->second.isData()) { \
+      auto decoded = decodeRecordList<Type>(*found->second.asData());                             \
+      if (!decoded) throw std::runtime_error(std::string(key) + " does not decode");              \
+      game->list = std::move(*decoded);                                                           \
+    }                                                                                             \
+  }
+  LUMORA_RECORD_LISTS(LUMORA_BENCH_DECODE_LIST_)
+#undef LUMORA_BENCH_DECODE_LIST_
+  return game;
+}
+
+// ---- an open career, kept across a benchmark's repetitions ----------------------------------
+
+enum class Store { Ours, Baseline };
+
+const char* storeName(Store store) {
+  return store == Store::Ours ? "ours" : "baseline";
+}
+
+struct OpenCareer {
+  std::string name;
+  fs::path folder;
+  std::unique_ptr<CareerSimulator> sim;
+  std::unique_ptr<WholeFileSave> wholeFile;  // the baseline's
+
+  ~OpenCareer() {
+    wholeFile.reset();
+    sim.reset();
+    std::error_code ignored;
+    fs::remove_all(folder, ignored);
+  }
+};
+
+std::unique_ptr<OpenCareer>& currentCareer() {
+  static std::unique_ptr<OpenCareer> career;
+  return career;
+}
+
+// The player's turn, which no benchmark times; the baseline's file is brought up to date once.
+void playerTurn(OpenCareer& career) {
+  if (career.wholeFile) career.wholeFile->writeEachTap(false);
+  career.sim->playerTurn();
+  if (career.wholeFile) {
+    career.wholeFile->write();
+    career.wholeFile->writeEachTap(true);
+  }
+  quietConsole().clear();
+}
+
+// A copy of the save of `years` years, opened on `store` for one benchmark (`use`), with one
+// week played so that nothing is measured cold. Each benchmark gets its own copy.
+OpenCareer& openCareer(Store store, int years, const std::string& use) {
+  const std::string name = use + "/" + storeName(store) + "/" + std::to_string(years);
+  std::unique_ptr<OpenCareer>& career = currentCareer();
+  if (career && career->name == name) return *career;
+  career.reset();
+  const fs::path& save = careerSave(years);
+  auto opened = std::make_unique<OpenCareer>();
+  opened->name = name;
+  opened->folder = scratch().path() / ("open-" + std::to_string(years));
+  if (store == Store::Ours) {
+    copyFolder(save, opened->folder);
+    opened->sim = std::make_unique<CareerSimulator>(SimulatorOptions{kSeed, opened->folder});
+  } else {
+    fs::remove_all(opened->folder);
+    fs::create_directories(opened->folder);
+    opened->sim = openInMemory(save);
+    opened->wholeFile = std::make_unique<WholeFileSave>(*opened->sim, opened->folder / "save.plist");
+  }
+  playerTurn(*opened);
+  opened->sim->endWeekAndCloseSummary();
+  quietConsole().clear();
+  career = std::move(opened);
+  return *career;
+}
+
+template <class Body>
+void guarded(benchmark::State& state, Body&& body) {
+  try {
+    body();
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+  }
+}
+
+// ---- memory ---------------------------------------------------------------------------------
+
+struct Memory {
+  double residentBefore = 0;  // bytes
+  double residentAfter = 0;
+  double peak = 0;
+};
+
+double residentBytes() {
+  std::ifstream statm("/proc/self/statm");
+  long long size = 0, resident = 0;
+  statm >> size >> resident;
+  return double(resident) * double(sysconf(_SC_PAGESIZE));
+}
+
+// The process's own peak (VmHWM): getrusage's would count the parent's before the exec.
+double peakResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) * 1024.0;
+  }
+  return 0;
+}
+
+// In the child process: opens a save as the game does and prints what the process holds.
+int reportMemoryAfterOpening(Store store, const fs::path& path) {
+  ConsoleCapture console;
+  const double before = residentBytes();
+  if (store == Store::Ours) {
+    CareerSimulator sim(SimulatorOptions{kSeed, path});
+    benchmark::DoNotOptimize(sim.game().allAuditionList.data());
+    std::cout << before << ' ' << residentBytes() << ' ' << peakResidentBytes() << std::endl;
+  } else {
+    const std::unique_ptr<WholeFileGame> game = openWholeFile(path);
+    benchmark::DoNotOptimize(game->allAuditionList.data());
+    std::cout << before << ' ' << residentBytes() << ' ' << peakResidentBytes() << std::endl;
+  }
+  return 0;
+}
+
+// A fresh process, so that nothing this one made is counted.
+Memory memoryAfterOpening(Store store, const fs::path& path) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+  const std::string storeArgument = storeName(store);
+  const std::string pathArgument = path.string();
+  const pid_t child = fork();
+  if (child < 0) {
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    throw std::runtime_error("fork failed");
+  }
+  if (child == 0) {
+    dup2(pipeEnds[1], STDOUT_FILENO);
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    const char* argv[] = {"career_bench", kMemoryChildFlag, storeArgument.c_str(), pathArgument.c_str(),
+                          nullptr};
+    execv("/proc/self/exe", const_cast<char* const*>(argv));
+    _exit(127);
+  }
+  close(pipeEnds[1]);
+  std::string output;
+  char buffer[256];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) break;
+    output.append(buffer, std::size_t(n));
+  }
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  Memory memory;
+  std::istringstream line(output);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
+      !(line >> memory.residentBefore >> memory.residentAfter >> memory.peak))
+    throw std::runtime_error("the process opening the save failed");
+  return memory;
+}
+
+// ---- the benchmarks -----------------------------------------------------------------------
+
+double maximum(const std::vector<double>& values) {
+  return *std::max_element(values.begin(), values.end());
+}
+
+// One repetition is one week: the player's turn untimed, then the end-week tap and the
+// summary's taps timed, so that the repetitions' median is the median week.
+void benchEndOfWeek(benchmark::State& state, Store store) {
+  guarded(state, [&] {
+    OpenCareer& career = openCareer(store, int(state.range(0)), "end-of-week");
+    playerTurn(career);
+    for (auto _ : state) career.sim->endWeekAndCloseSummary();
+    quietConsole().clear();
+    // Both hold the whole save: ours as rows of a database with its log, the baseline as one file.
+    state.counters["save_MB"] =
+        double(career.wholeFile ? fs::file_size(career.wholeFile->file()) : career.sim->saveBytes()) /
+        (1024.0 * 1024.0);
+  });
+}
+
+void benchOpenSave(benchmark::State& state, Store store) {
+  guarded(state, [&] {
+    const int years = int(state.range(0));
+    if (store == Store::Ours) {
+      const fs::path folder = scratch().path() / "opening";
+      copyFolder(careerSave(years), folder);
+      for (auto _ : state) {
+        auto sim = std::make_unique<CareerSimulator>(SimulatorOptions{kSeed, folder});
+        benchmark::DoNotOptimize(sim->game().allAuditionList.data());
+        state.PauseTiming();
+        sim.reset();
+        state.ResumeTiming();
+      }
+      fs::remove_all(folder);
+    } else {
+      const fs::path& file = wholeFileOf(years);
+      for (auto _ : state) {
+        std::unique_ptr<WholeFileGame> game = openWholeFile(file);
+        benchmark::DoNotOptimize(game->allAuditionList.data());
+        state.PauseTiming();
+        game.reset();
+        state.ResumeTiming();
+      }
+    }
+    quietConsole().clear();
+  });
+}
+
+// One submission for a casting posting: an audition appended to the list, the energy and the
+// filmId counter written, in one action.
+void benchSubmission(benchmark::State& state, Store store) {
+  guarded(state, [&] {
+    OpenCareer& career = openCareer(store, int(state.range(0)), "submission");
+    Game& game = career.sim->game();
+    RolePosting posting;
+    posting.movie = eligibleCastingRoles(game.state.isSAG).front();
+    posting.role = "Extra";
+    posting.payment = 150;
+    posting.auditionWeek = game.state.weekNumberForTracking + 2;
+    posting.workWeek = game.state.weekNumberForTracking + 6;
+    posting.directorName = "Mara Quill";
+    for (auto _ : state) {
+      game.state.totalEnergyAvailable = std::max<std::int64_t>(game.state.totalEnergyAvailable, 100);
+      posting.id = game.state.filmId + 1;
+      {
+        ActionScope action(game.store);
+        if (submitForPosting(game, posting) != SubmissionResult::Submitted)
+          throw std::runtime_error("the submission was refused");
+      }
+      if (career.wholeFile) career.wholeFile->write();
+    }
+    quietConsole().clear();
+  });
+}
+
+void benchMemory(benchmark::State& state, Store store) {
+  guarded(state, [&] {
+    const int years = int(state.range(0));
+    fs::path path;
+    if (store == Store::Ours) {
+      path = scratch().path() / "memory";
+      copyFolder(careerSave(years), path);
+    } else {
+      path = wholeFileOf(years);
+    }
+    Memory memory;
+    for (auto _ : state) memory = memoryAfterOpening(store, path);
+    if (store == Store::Ours) fs::remove_all(path);
+    constexpr double kMB = 1024.0 * 1024.0;
+    state.counters["resident_MB"] = memory.residentAfter / kMB;
+    state.counters["before_opening_MB"] = memory.residentBefore / kMB;
+    state.counters["peak_MB"] = memory.peak / kMB;
+  });
+}
+
+void registerBenchmarks() {
+  for (Store store : {Store::Ours, Store::Baseline}) {
+    auto* weeks = benchmark::RegisterBenchmark((std::string("EndOfWeek/") + storeName(store)).c_str(),
+                                               benchEndOfWeek, store);
+    for (int years : kCareerYears) weeks->Arg(years);
+    // The baseline's weeks are slow; fewer of them still give a steady median.
+    weeks->Iterations(1)
+        ->Repetitions(store == Store::Ours ? 52 : 26)
+        ->ComputeStatistics("max", maximum)
+        ->ReportAggregatesOnly()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (Store store : {Store::Ours, Store::Baseline}) {
+    benchmark::RegisterBenchmark((std::string("OpenSave/") + storeName(store)).c_str(), benchOpenSave, store)
+        ->Arg(kLongestCareer)
+        ->Iterations(2)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (Store store : {Store::Ours, Store::Baseline}) {
+    benchmark::RegisterBenchmark((std::string("Submission/") + storeName(store)).c_str(), benchSubmission,
+                                 store)
+        ->Arg(kLongestCareer)
+        ->Iterations(store == Store::Ours ? 50 : 10)
+        ->Repetitions(5)
+        ->ReportAggregatesOnly()
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+  for (Store store : {Store::Ours, Store::Baseline}) {
+    benchmark::RegisterBenchmark((std::string("MemoryAfterOpening/") + storeName(store)).c_str(), benchMemory,
+                                 store)
+        ->Arg(kLongestCareer)
+        ->Iterations(1)
+        ->UseRealTime()
+        ->Unit(benchmark::kMillisecond);
+  }
+}
+
+// ---- the table ------------------------------------------------------------------------------
+
+// The console's report, then a table of each measure on both stores and the targets.
+class RatioReporter : public benchmark::ConsoleReporter {
+ public:
+  using ConsoleReporter::ConsoleReporter;
+
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.error_occurred) continue;
+      const bool single = run.run_type == Run::RT_Iteration && run.repetitions <= 1;
+      if (run.aggregate_name != "median" && !single) continue;
+      Measure& measure = measures_[run.run_name.function_name + "/" + run.run_name.args];
+      measure.milliseconds = run.GetAdjustedRealTime() * millisecondsPer(run.time_unit);
+      if (auto found = run.counters.find("resident_MB"); found != run.counters.end())
+        measure.residentMB = found->second.value;
+    }
+  }
+
+  void Finalize() override {
+    ConsoleReporter::Finalize();
+    std::ostream& out = GetOutputStream();
+    out << "\nbaseline/ours (medians, wall time)\n";
+    for (int years : kCareerYears) {
+      const std::string arg = std::to_string(years);
+      pair(out, "end of week, " + arg + (years == 1 ? " year" : " years"), "EndOfWeek", arg, false);
+    }
+    const std::string longest = std::to_string(kLongestCareer);
+    pair(out, "opening the " + longest + "-year save", "OpenSave", longest, false);
+    pair(out, "one submission, " + longest + "-year save", "Submission", longest, false);
+    pair(out, "resident memory, " + longest + "-year save open", "MemoryAfterOpening", longest, true);
+
+    out << "\ntargets\n";
+    const Measure* week100 = find("EndOfWeek/ours/" + longest);
+    const Measure* week1 = find("EndOfWeek/ours/1");
+    const Measure* baseline100 = find("EndOfWeek/baseline/" + longest);
+    const Measure* open100 = find("OpenSave/ours/" + longest);
+    const Measure* memory100 = find("MemoryAfterOpening/ours/" + longest);
+    if (week100)
+      target(out, "end of week, 100 years, median within 16 ms", format(week100->milliseconds, " ms"),
+             week100->milliseconds <= 16.0);
+    if (week100 && week1)
+      target(out, "end of week, 100 years, within 3\u00d7 the 1-year save's",
+             format(week100->milliseconds / week1->milliseconds, "\u00d7"),
+             week100->milliseconds <= 3.0 * week1->milliseconds);
+    if (open100)
+      target(out, "opening the 100-year save within 200 ms", format(open100->milliseconds, " ms"),
+             open100->milliseconds <= 200.0);
+    if (week100 && baseline100)
+      target(out, "end of week, 100 years, at least 10\u00d7 faster than the baseline",
+             format(baseline100->milliseconds / week100->milliseconds, "\u00d7"),
+             baseline100->milliseconds >= 10.0 * week100->milliseconds);
+    if (memory100)
+      target(out, "resident memory after opening the 100-year save under 200 MB",
+             format(memory100->residentMB, " MB"), memory100->residentMB < 200.0);
+  }
+
+ private:
+  struct Measure {
+    double milliseconds = 0;
+    double residentMB = 0;
+  };
+
+  static double millisecondsPer(benchmark::TimeUnit unit) {
+    switch (unit) {
+      case benchmark::kNanosecond:
+        return 1e-6;
+      case benchmark::kMicrosecond:
+        return 1e-3;
+      case benchmark::kMillisecond:
+        return 1.0;
+      case benchmark::kSecond:
+        return 1e3;
+    }
+    return 1.0;
+  }
+
+  static std::string format(double value, const char* unit) {
+    char text[64];
+    std::snprintf(text, sizeof text, value < 10 ? "%.2f%s" : value < 100 ? "%.1f%s" : "%.0f%s", value, unit);
+    return text;
+  }
+
+  const Measure* find(const std::string& name) const {
+    auto found = measures_.find(name);
+    return found == measures_.end() ? nullptr : &found->second;
+  }
+
+  void pair(std::ostream& out, const std::string& label, const std::string& family, const std::string& arg,
+            bool memory) const {
+    const Measure* ours = find(family + "/ours/" + arg);
+    const Measure* baseline = find(family + "/baseline/" + arg);
+    if (!ours || !baseline) return;
+    const double a = memory ? ours->residentMB : ours->milliseconds;
+    const double b = memory ? baseline->residentMB : baseline->milliseconds;
+    const char* unit = memory ? " MB" : " ms";
+    out << "  " << label << ": ours " << format(a, unit) << ", baseline " << format(b, unit) << ", ratio "
+        << format(b / a, "\u00d7") << "\n";
+  }
+
+  static void target(std::ostream& out, const std::string& label, const std::string& value, bool met) {
+    out << "  " << label << ": " << value << (met ? " (met)" : " (MISSED)") << "\n";
+  }
+
+  std::map<std::string, Measure> measures_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc == 4 && std::string_view(argv[1]) == kMemoryChildFlag) {
+    try {
+      return reportMemoryAfterOpening(std::string_view(argv[2]) == "ours" ? Store::Ours : Store::Baseline,
+                                      argv[3]);
+    } catch (const std::exception& e) {
+      std::cerr << "career_bench: " << e.what() << "\n";
+      return 1;
+    }
+  }
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  quietConsole();
+  registerBenchmarks();
+  RatioReporter reporter(isatty(STDOUT_FILENO) ? benchmark::ConsoleReporter::OO_ColorTabular
+                                               : benchmark::ConsoleReporter::OO_Tabular);
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  currentCareer().reset();
+  scratch().remove();
+  benchmark::Shutdown();
+  return 0;
+}

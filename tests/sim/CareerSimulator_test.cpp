@@ -1,0 +1,239 @@
+#include "sim/CareerSimulator.hpp"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <limits>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "platform/foundation/Console.hpp"
+#include "support/core/TempDirectory.hpp"
+
+namespace lumora {
+namespace {
+
+using test::TempDirectory;
+
+constexpr std::int64_t kWeeksPerYear = 52;
+
+void playWeeks(CareerSimulator& sim, std::int64_t weeks) {
+  for (std::int64_t i = 0; i < weeks; ++i) sim.playWeek();
+}
+
+// What a career holds at a moment: every list the game reads back, and the scalars read at launch.
+struct CareerSnapshot {
+#define LUMORA_SNAPSHOT_LIST_(Type, list, key, hasLoader) std::vector<Type> list;
+  LUMORA_RECORD_LISTS(LUMORA_SNAPSHOT_LIST_)
+#undef LUMORA_SNAPSHOT_LIST_
+  GameState state;
+
+  explicit CareerSnapshot(const Game& game) : state(game.state) {
+#define LUMORA_SNAPSHOT_COPY_(Type, list, key, hasLoader) list = game.list;
+    LUMORA_RECORD_LISTS(LUMORA_SNAPSHOT_COPY_)
+#undef LUMORA_SNAPSHOT_COPY_
+  }
+};
+
+// Lists compared with ==: a failure names the list rather than printing thousands of records.
+void expectSameCareer(const CareerSnapshot& expected, const Game& actual) {
+#define LUMORA_EXPECT_LIST_(Type, list, key, hasLoader)               \
+  if (hasLoader) {                                                    \
+    EXPECT_TRUE(expected.list == actual.list) << #list << " differs"; \
+  }
+  LUMORA_RECORD_LISTS(LUMORA_EXPECT_LIST_)
+#undef LUMORA_EXPECT_LIST_
+#define LUMORA_EXPECT_SCALAR_(kind, name, firstLaunch, readBack) \
+  if (ReadBack::readBack == ReadBack::AtLaunch) {                \
+    EXPECT_EQ(expected.state.name, actual.state.name) << #name;  \
+  }
+#define LUMORA_EXPECT_KEYED_SCALAR_(kind, name, key, firstLaunch, readBack) \
+  LUMORA_EXPECT_SCALAR_(kind, name, firstLaunch, readBack)
+  LUMORA_GAME_STATE_KEYS(LUMORA_EXPECT_SCALAR_, LUMORA_EXPECT_KEYED_SCALAR_)
+#undef LUMORA_EXPECT_SCALAR_
+#undef LUMORA_EXPECT_KEYED_SCALAR_
+}
+
+// The rules' console lines would bury a failure's message.
+class CareerSimulatorTest : public ::testing::Test {
+ private:
+  ConsoleCapture console_;
+};
+
+TEST_F(CareerSimulatorTest, AYearInMemoryPlaysTheGameAndKeepsEveryInvariant) {
+  CareerSimulator sim(SimulatorOptions{.seed = 3});
+  playWeeks(sim, kWeeksPerYear);
+  ASSERT_NO_THROW(sim.checkFullInvariants());
+
+  const Game& game = sim.game();
+  EXPECT_EQ(sim.weeksPlayed(), kWeeksPerYear);
+  EXPECT_EQ(game.state.yearNumber, 2026);
+  EXPECT_EQ(game.state.weekNumber, 1);
+  EXPECT_FALSE(game.state.myName.empty()) << "the player never entered their details";
+
+  // The player took part: submissions reached the casting rooms and some became work.
+  const auto& auditions = game.allAuditionList;
+  EXPECT_GT(auditions.size(), 20u);
+  EXPECT_TRUE(std::ranges::any_of(auditions, [](const Audition& a) { return a.weekSubmitted > 1; }));
+  EXPECT_TRUE(std::ranges::any_of(auditions, [](const Audition& a) { return a.funnelStage >= kStageBooked; }))
+      << "no role was booked in a year";
+  EXPECT_FALSE(game.allWeeklyEarnings.empty());
+}
+
+TEST_F(CareerSimulatorTest, TheSameSeedPlaysTheSameCareerAndAnotherSeedAnother) {
+  CareerSimulator first(SimulatorOptions{.seed = 11});
+  CareerSimulator second(SimulatorOptions{.seed = 11});
+  CareerSimulator other(SimulatorOptions{.seed = 12});
+  for (CareerSimulator* sim : {&first, &second, &other}) playWeeks(*sim, 26);
+
+  expectSameCareer(CareerSnapshot(first.game()), second.game());
+  EXPECT_EQ(first.listSizes(), second.listSizes());
+
+  const Game& a = first.game();
+  const Game& c = other.game();
+  EXPECT_FALSE(a.allAuditionList == c.allAuditionList &&
+               a.state.totalCashAvailable == c.state.totalCashAvailable)
+      << "the seed does not reach the game's draws";
+}
+
+TEST_F(CareerSimulatorTest, ACareerOnDiskResumesWhereItWasClosed) {
+  TempDirectory dir;
+  const SimulatorOptions options{.seed = 5, .dataDirectory = dir.path()};
+  constexpr std::int64_t kFirstSitting = 30;
+  constexpr std::int64_t kSecondSitting = 20;
+
+  std::optional<CareerSnapshot> atClose;
+  {
+    CareerSimulator sim(options);
+    playWeeks(sim, kFirstSitting);
+    ASSERT_NO_THROW(sim.checkFullInvariants());
+    ASSERT_FALSE(sim.game().allAuditionList.empty());
+    atClose.emplace(sim.game());
+  }
+  {
+    CareerSimulator resumed(options);
+    EXPECT_EQ(resumed.weeksPlayed(), kFirstSitting);
+    expectSameCareer(*atClose, resumed.game());
+    ASSERT_NO_THROW(resumed.checkFullInvariants());
+
+    playWeeks(resumed, kSecondSitting);
+    ASSERT_NO_THROW(resumed.checkFullInvariants());
+    atClose.emplace(resumed.game());
+  }
+  CareerSimulator third(options);
+  EXPECT_EQ(third.weeksPlayed(), kFirstSitting + kSecondSitting);
+  expectSameCareer(*atClose, third.game());
+  EXPECT_NO_THROW(third.checkFullInvariants());
+}
+
+TEST_F(CareerSimulatorTest, ACopyInMemoryPlaysTheWeeksTheSaveOnDiskWouldAndLeavesTheFile) {
+  TempDirectory dir;
+  const SimulatorOptions onDisk{.seed = 9, .dataDirectory = dir.path()};
+  {
+    CareerSimulator sim(onDisk);
+    playWeeks(sim, 12);
+  }
+  SimulatorOptions copied = onDisk;
+  copied.copyIntoMemory = true;
+  CareerSimulator copy(copied);
+  playWeeks(copy, 10);
+  ASSERT_NO_THROW(copy.checkFullInvariants());
+  {
+    CareerSimulator resumed(onDisk);
+    EXPECT_EQ(resumed.weeksPlayed(), 12);  // the copy's weeks never reached the file
+    playWeeks(resumed, 10);
+    expectSameCareer(CareerSnapshot(resumed.game()), copy.game());
+  }
+}
+
+struct PlantedFault {
+  const char* name;
+  std::function<void(Game&, KeyValueStore&)> plant;
+  const char* reported;  // part of the message that must name the fault
+};
+
+void PrintTo(const PlantedFault& fault, std::ostream* out) {
+  *out << fault.name;
+}
+
+class CareerSimulatorFaults : public ::testing::TestWithParam<PlantedFault> {
+ private:
+  ConsoleCapture console_;
+};
+
+TEST_P(CareerSimulatorFaults, TheFullCheckCatchesIt) {
+  CareerSimulator sim(SimulatorOptions{.seed = 36});
+  // Each fault needs auditions and a film to plant into; the check must pass before it.
+  while (sim.game().allFilmList.empty() && sim.weeksPlayed() < 3 * kWeeksPerYear) sim.playWeek();
+  ASSERT_FALSE(sim.game().allFilmList.empty());
+  ASSERT_GE(sim.game().allAuditionList.size(), 2u);
+  ASSERT_NO_THROW(sim.checkFullInvariants());
+
+  GetParam().plant(sim.game(), sim.store());
+  try {
+    sim.checkFullInvariants();
+    FAIL() << "the check passed";
+  } catch (const InvariantBroken& e) {
+    EXPECT_NE(std::string(e.what()).find(GetParam().reported), std::string::npos) << e.what();
+  }
+}
+
+constexpr double kNotANumber = std::numeric_limits<double>::quiet_NaN();
+
+INSTANTIATE_TEST_SUITE_P(
+    Planted, CareerSimulatorFaults,
+    ::testing::Values(
+        PlantedFault{"CashNotFinite",
+                     [](Game& g, KeyValueStore&) { g.set(&GameState::totalCashAvailable, kNotANumber); },
+                     "totalCashAvailable"},
+        PlantedFault{"EnergyBelowZero",
+                     [](Game& g, KeyValueStore&) { g.set(&GameState::totalEnergyAvailable, -1); },
+                     "totalEnergyAvailable"},
+        PlantedFault{"WeekPastTheYear", [](Game& g, KeyValueStore&) { g.set(&GameState::weekNumber, 53); },
+                     "weekNumber is 53"},
+        PlantedFault{"TrackingWeekAhead",
+                     [](Game& g, KeyValueStore&) {
+                       g.set(&GameState::weekNumberForTracking, g.state.weekNumberForTracking + 1);
+                     },
+                     "weekNumberForTracking"},
+        PlantedFault{"RecordRealNotFinite",
+                     [](Game& g, KeyValueStore&) {
+                       g.allFilmList.front().budget = std::numeric_limits<double>::infinity();
+                       g.save(g.allFilmList);
+                     },
+                     "\"saveAllFilmList\" record 0 has budget"},
+        PlantedFault{"AuditionFilmIdTwice",
+                     [](Game& g, KeyValueStore&) {
+                       g.allAuditionList.push_back(g.allAuditionList.front());
+                       g.save(g.allAuditionList);
+                     },
+                     "An audition's filmId used twice"},
+        PlantedFault{"FilmIdCounterBehind",
+                     [](Game& g, KeyValueStore&) {
+                       const auto highest = std::ranges::max(g.allAuditionList, {}, &Audition::filmId).filmId;
+                       g.set(&GameState::filmId, highest);
+                     },
+                     "the filmId counter"},
+        PlantedFault{"ListChangedButNotSaved",
+                     [](Game& g, KeyValueStore&) { g.allAuditionList.front().hypeRating += 1.0; },
+                     "\"saveAllAuditionList\" reads back other than it is in memory"},
+        PlantedFault{"ListRecordsDroppedFromTheSave",
+                     [](Game&, KeyValueStore& store) { store.removeObjectForKey(Game::listKey<Film>()); },
+                     "\"saveAllFilmList\" holds"},
+        PlantedFault{"ListBytesTorn",
+                     [](Game&, KeyValueStore& store) {
+                       store.setData(PlistData{'b', 'p', 'l', 'i', 's', 't'}, Game::listKey<Audition>());
+                     },
+                     "\"saveAllAuditionList\" does not decode"},
+        PlantedFault{"ValueSetAside",
+                     [](Game&, KeyValueStore& store) {
+                       store.setAside("totalFans", PlistData{0xff, 0x00}, "unreadable");
+                     },
+                     "kept \"totalFans\" aside"}),
+    [](const ::testing::TestParamInfo<PlantedFault>& fault) { return std::string(fault.param.name); });
+
+}  // namespace
+}  // namespace lumora
