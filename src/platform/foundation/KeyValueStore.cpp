@@ -129,6 +129,11 @@ std::string textFromDouble(double v) {
   return std::string(buffer, result.ptr);
 }
 
+std::string columnText(sqlite3_stmt* s, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+  return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
+}
+
 }  // namespace
 
 // A list kept element by element, as memory holds it.
@@ -293,8 +298,7 @@ struct KeyValueStore::Impl {
       Statement s = prepare("SELECT key, count FROM list");
       int rc;
       while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+        std::string key = columnText(s.get(), 0);
         counts[key] = static_cast<std::size_t>(std::max<sqlite3_int64>(0, sqlite3_column_int64(s.get(), 1)));
       }
       if (rc != SQLITE_DONE) fail(rc);
@@ -304,8 +308,7 @@ struct KeyValueStore::Impl {
       Statement s = prepare("SELECT key, position, bytes FROM list_element ORDER BY key, position");
       int rc;
       while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-        std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+        std::string key = columnText(s.get(), 0);
         const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 2));
         const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 2));
         rows[key].emplace_back(sqlite3_column_int64(s.get(), 1), PlistData(blob, blob + size));
@@ -359,8 +362,7 @@ struct KeyValueStore::Impl {
     Statement s = prepare("SELECT key, value FROM kv");
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-      const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-      std::string key(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+      std::string key = columnText(s.get(), 0);
       const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 1));
       const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1));
       if (auto value = decodeBinaryPlist(blob, size)) {
@@ -766,13 +768,11 @@ std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
   Statement s = impl_->prepare("SELECT key, bytes, time, reason FROM set_aside ORDER BY id");
   while (sqlite3_step(s.get()) == SQLITE_ROW) {
     SetAsideValue v;
-    const auto* k = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-    v.key.assign(k ? k : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+    v.key = columnText(s.get(), 0);
     const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 1));
     v.bytes.assign(blob, blob + sqlite3_column_bytes(s.get(), 1));
     v.time = sqlite3_column_double(s.get(), 2);
-    const auto* r = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 3));
-    v.reason.assign(r ? r : "", static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 3)));
+    v.reason = columnText(s.get(), 3);
     out.push_back(std::move(v));
   }
   out.insert(out.end(), impl_->pendingAside.begin(), impl_->pendingAside.end());

@@ -41,6 +41,19 @@ void runSql(const std::filesystem::path& file, const std::string& sql) {
   sqlite3_close(db);
 }
 
+// Runs `writes` under a 64 KB file-size limit, which makes a write fail the way a full disk does.
+void underFileSizeLimit(const std::function<void()>& writes) {
+  rlimit old{};
+  getrlimit(RLIMIT_FSIZE, &old);
+  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
+  rlimit small = old;
+  small.rlim_cur = 64 * 1024;
+  setrlimit(RLIMIT_FSIZE, &small);
+  writes();
+  setrlimit(RLIMIT_FSIZE, &old);
+  signal(SIGXFSZ, oldHandler);
+}
+
 const std::vector<std::pair<std::string, PlistValue>>& everyKind() {
   static const std::vector<std::pair<std::string, PlistValue>> values = {
       {"zero", std::int64_t{0}},
@@ -400,16 +413,11 @@ TEST(KeyValueStoreElements, AFailedWriteKeepsTheChangedElementsForTheNextCommit)
   setElements(*store, "saveAllAuditionList", {element("kept", 1)});
   const PlistData big = encodeBinaryPlist(PlistValue(PlistData(256 * 1024, 9)));
   ConsoleCapture console;
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 64 * 1024;
-  setrlimit(RLIMIT_FSIZE, &small);
-  setElements(*store, "saveAllAuditionList", {element("changed", 1), big});
-  const bool failed = !store->lastError().empty();
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  bool failed = false;
+  underFileSizeLimit([&] {
+    setElements(*store, "saveAllAuditionList", {element("changed", 1), big});
+    failed = !store->lastError().empty();
+  });
   EXPECT_TRUE(failed);
   EXPECT_TRUE(store->synchronize());
   store.reset();
@@ -519,18 +527,13 @@ TEST(KeyValueStore, AFailedWriteLosesNothingAndIsRetried) {
   store->setInteger(1, "weekNumber");
   ConsoleCapture console;
 
-  // A file-size limit makes the next write fail the way a full disk does.
-  rlimit old{};
-  getrlimit(RLIMIT_FSIZE, &old);
-  auto oldHandler = signal(SIGXFSZ, SIG_IGN);
-  rlimit small = old;
-  small.rlim_cur = 64 * 1024;
-  setrlimit(RLIMIT_FSIZE, &small);
-  store->setData(PlistData(512 * 1024, 7), "headshotImage");
-  const std::string error = store->lastError();
-  const bool failed = !store->synchronize();
-  setrlimit(RLIMIT_FSIZE, &old);
-  signal(SIGXFSZ, oldHandler);
+  std::string error;
+  bool failed = false;
+  underFileSizeLimit([&] {
+    store->setData(PlistData(512 * 1024, 7), "headshotImage");
+    error = store->lastError();
+    failed = !store->synchronize();
+  });
 
   EXPECT_TRUE(failed);
   EXPECT_NE(error.find(file.string()), std::string::npos) << error;
