@@ -216,10 +216,9 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   if (whole) stored.records.clear();
   stored.records.resize(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    // A list mostly changes at its end or in a few records: only those are encoded.
-    if (!whole && i < stored.records.size() && list[i] == stored.records[i] && elements->size() > i &&
-        !(*elements)[i].empty())
-      continue;
+    // A list mostly changes at its end or in a few records: only those are encoded. A position
+    // just grown holds no element yet, even when its record equals the blank one beside it.
+    if (!whole && list[i] == stored.records[i] && !(*elements)[i].empty()) continue;
     store.setElement(key, i, encodeBinaryPlist(PlistValue(encodeRecord(list[i]))));
     stored.records[i] = list[i];
   }
