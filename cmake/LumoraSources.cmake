@@ -1,14 +1,14 @@
-# Sorts the source tree into the core library (no Qt), the UI library, the app,
-# the two test executables and the tools, by folder and by file name, so that a
-# new file needs no edit here.
+#Sorts the source tree into the core library(no Qt), the UI library, the app,
+#the two test executables and the tools, by folder alone, so that a new file
+#needs no edit here.
 #
-#   UI library : src/platform/uikit/, src/platform/services/, src/app/ (but main.cpp),
-#                and any *ViewController, *TableViewCell, *CollectionViewCell or *Ui file
-#   core       : every other file under src/
-#   core tests : tests/**/*_test.cpp and tests/support/core/
-#   UI tests   : tests/**/*_uitest.cpp and tests/support/ui/
-#   tools      : one executable per folder of tools/; those listed in
-#                LUMORA_UI_TOOL_NAMES link the UI library, the others only the core
+#UI library : src / platform / uikit /, src / platform / services /, src / app / (but main.cpp),
+#and every screens / folder(src / <subsystem> / screens /)
+#core : every other file under src / (no Qt, ever)
+#core tests : tests /**/* _test.cpp and tests / support / core /
+#UI tests : tests /**/* _uitest.cpp and tests / support / ui /
+#tools : one executable per folder of tools / ; those listed in
+#LUMORA_UI_TOOL_NAMES link the UI library, the others only the core
 
 set(LUMORA_UI_TOOL_NAMES lumora-script)
 
@@ -20,11 +20,9 @@ set(LUMORA_UI_SOURCES)
 set(LUMORA_APP_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 foreach(f ${_all_src})
   file(RELATIVE_PATH rel ${CMAKE_SOURCE_DIR}/src ${f})
-  get_filename_component(stem ${f} NAME_WE)
   if(rel STREQUAL "app/main.cpp")
     continue()
-  elseif(rel MATCHES "^platform/(uikit|services)/" OR rel MATCHES "^app/"
-         OR stem MATCHES "(ViewController|TableViewCell|CollectionViewCell|Ui)$")
+  elseif(rel MATCHES "^(platform/uikit|platform/services|app)/" OR rel MATCHES "(^|/)screens/")
     list(APPEND LUMORA_UI_SOURCES ${f})
   else()
     list(APPEND LUMORA_CORE_SOURCES ${f})

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/foundation/Color.hpp"
 #include "platform/uikit/ViewController.hpp"
-#include "ui/common/Color.hpp"
 
 namespace lumora {
 

@@ -10,9 +10,9 @@
 #include "platform/uikit/View.hpp"
 #include "state/CareerHub.hpp"
 #include "state/Game.hpp"
-#include "ui/common/FeedbackUi.hpp"
-#include "ui/common/ScreenLayoutUi.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenLayout.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
 
 namespace lumora {
 

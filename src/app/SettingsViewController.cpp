@@ -7,9 +7,9 @@
 #include "state/Game.hpp"
 #include "state/LifeResets.hpp"
 #include "ui/common/FeedbackMail.hpp"
-#include "ui/common/FeedbackUi.hpp"
-#include "ui/common/ScreenLayoutUi.hpp"
 #include "ui/common/SettingsLinks.hpp"
+#include "ui/common/screens/ScreenLayout.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
 
 namespace lumora {
 

@@ -3,8 +3,8 @@
 #include <array>
 #include <string>
 
+#include "platform/foundation/Color.hpp"
 #include "platform/uikit/ViewController.hpp"
-#include "ui/common/Color.hpp"
 
 namespace lumora {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
-#include "ui/common/Color.hpp"
 
 namespace lumora {
 

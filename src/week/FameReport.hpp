@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
-#include "ui/common/Color.hpp"
 #include "week/FameScore.hpp"
 
 namespace lumora {

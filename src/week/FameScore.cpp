@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "state/SafeConvert.hpp"
-#include "ui/common/TalentScore.hpp"
+#include "state/TalentScore.hpp"
 
 namespace lumora {
 

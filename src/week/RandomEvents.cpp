@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "state/SafeConvert.hpp"
+#include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/TalentScore.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
-#include "ui/common/Color.hpp"
 
 namespace lumora {
 

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/common/Color.hpp"
+#include "platform/foundation/Color.hpp"
 
 namespace lumora {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/common/TalentScore.hpp"
+#include "state/TalentScore.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/BookingDraws.hpp"
 

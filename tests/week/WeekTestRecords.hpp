@@ -7,8 +7,8 @@
 
 #include "money/BookingRatingRolls.hpp"
 #include "state/Game.hpp"
+#include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/TalentScore.hpp"
 #include "week/WeekCalendar.hpp"
 
 namespace lumora::testing {

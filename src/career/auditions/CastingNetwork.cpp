@@ -5,7 +5,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/TalentScore.hpp"
+#include "state/TalentScore.hpp"
 
 namespace lumora {
 

@@ -5,8 +5,8 @@
 
 #include "career/auditions/AuditionSorts.hpp"
 #include "state/SafeConvert.hpp"
+#include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/TalentScore.hpp"
 
 namespace lumora {
 

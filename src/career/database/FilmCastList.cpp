@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "studio/production/ImageNameForTitle.hpp"
+#include "career/database/ImageNameForTitle.hpp"
 
 namespace lumora {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/common/Color.hpp"
+#include "platform/foundation/Color.hpp"
 
 // Texts and colours shared by the film database's pages.
 

@@ -1,12 +1,11 @@
 #pragma once
 
+#include <Qt>
 #include <optional>
 #include <string>
 #include <vector>
 
-#include <Qt>
-
-#include "ui/common/Color.hpp"
+#include "platform/foundation/Color.hpp"
 
 class QFont;
 class QColor;
@@ -16,10 +15,10 @@ namespace lumora {
 
 // Attributes of one run of attributed text. Unset fields take the label's own.
 struct TextAttributes {
-  std::string fontName;   // "Avenir Next Demi Bold"; empty: the label's font
-  double fontSize = 0;    // points; 0: the label's size
+  std::string fontName;  // "Avenir Next Demi Bold"; empty: the label's font
+  double fontSize = 0;   // points; 0: the label's size
   std::optional<Color> color;
-  double kern = 0;        // extra spacing between letters, in points
+  double kern = 0;  // extra spacing between letters, in points
   bool underline = false;
   bool strikethrough = false;
 };

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/common/Color.hpp"
+#include "platform/foundation/Color.hpp"
 
 class QPainter;
 class QWidget;
@@ -32,7 +32,7 @@ std::string boldFontName();
 QFont uiFont(const std::string& faceName, double pointSize);
 
 struct GradientLayer {
-  std::vector<QColor> colors;  // evenly spaced stops
+  std::vector<QColor> colors;    // evenly spaced stops
   QPointF startPoint{0.5, 0.0};  // in the layer's unit square
   QPointF endPoint{0.5, 1.0};
   QRectF frame;  // empty: the whole view

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "ui/common/Color.hpp"
+#include "platform/foundation/Color.hpp"
 
 namespace lumora {
 

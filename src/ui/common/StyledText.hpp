@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "ui/common/Color.hpp"
+#include "platform/foundation/Color.hpp"
 
 namespace lumora {
 

@@ -10,7 +10,7 @@
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/TextField.hpp"
 #include "support/ui/UiHarness.hpp"
-#include "ui/common/FeedbackUi.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -49,9 +49,12 @@ class WidgetScreen : public ViewController,
     picker->setDelegate(this);
     heading = outlet(new Label(this), "headerLabel");
     heading->setGeometry(0, 320, 100, 30);
-    segments->onValueChanged = [this] { journal.push_back("segment " + std::to_string(segments->selectedSegmentIndex())); };
+    segments->onValueChanged = [this] {
+      journal.push_back("segment " + std::to_string(segments->selectedSegmentIndex()));
+    };
     field->onEditingChanged = [this] { journal.push_back("typed " + field->textValue()); };
-    new SwipeGestureRecognizer(this, SwipeGestureRecognizer::Direction::Left, [this] { journal.push_back("swiped left"); });
+    new SwipeGestureRecognizer(this, SwipeGestureRecognizer::Direction::Left,
+                               [this] { journal.push_back("swiped left"); });
     new TapGestureRecognizer(this, [this] { journal.push_back("tapped view"); });
   }
   void viewDidLoad() override {
@@ -66,12 +69,16 @@ class WidgetScreen : public ViewController,
     cell->priceLabel->setText("$" + std::to_string(path.row + 1) + "K");
     return cell;
   }
-  void didSelectRowAt(TableView&, IndexPath path) override { journal.push_back("select " + std::to_string(path.row)); }
+  void didSelectRowAt(TableView&, IndexPath path) override {
+    journal.push_back("select " + std::to_string(path.row));
+  }
   void didDeselectRowAt(TableView&, IndexPath path) override {
     journal.push_back("deselect " + std::to_string(path.row));
   }
   int numberOfRowsInComponent(PickerView&, int) override { return 3; }
-  std::string titleForRow(PickerView&, int row, int) override { return std::vector<std::string>{"ACTION", "COMEDY", "DRAMA"}[std::size_t(row)]; }
+  std::string titleForRow(PickerView&, int row, int) override {
+    return std::vector<std::string>{"ACTION", "COMEDY", "DRAMA"}[std::size_t(row)];
+  }
   void didSelectRow(PickerView&, int row, int) override { journal.push_back("genre " + std::to_string(row)); }
 
   std::vector<std::string> rows{"Ana Reyes", "Bo Chen", "Cy Okafor"};
@@ -117,8 +124,11 @@ TEST_F(WidgetsTest, ReloadReusesCellsClearsSelectionAndRowsReadAsText) {
   screen->table->reloadData();
   EXPECT_TRUE(screen->table->indexPathsForSelectedRows().empty());
   EXPECT_EQ(screen->table->numberOfRows(0), 2);
-  EXPECT_GE(dynamic_cast<RowCell*>(first)->reuses + dynamic_cast<RowCell*>(screen->table->cellForRow({0, 1}))->reuses, 1);
-  EXPECT_EQ(outletRows(ui.find("castTableView")), (std::vector<std::string>{"Dee Park | $1K", "Eli Stone | $2K"}));
+  EXPECT_GE(dynamic_cast<RowCell*>(first)->reuses +
+                dynamic_cast<RowCell*>(screen->table->cellForRow({0, 1}))->reuses,
+            1);
+  EXPECT_EQ(outletRows(ui.find("castTableView")),
+            (std::vector<std::string>{"Dee Park | $1K", "Eli Stone | $2K"}));
   // Cell labels are the row's, not the screen's outlets.
   for (QWidget* widget : outletsOf(*screen)) EXPECT_NE(widget->objectName(), "nameLabel");
 }

@@ -1,0 +1,183 @@
+#include "career/auditions/screens/ActiveAuditionViewController.hpp"
+
+#include <QVBoxLayout>
+
+#include "career/auditions/screens/ActiveAuditionTableViewCell.hpp"
+#include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "platform/uikit/ImageView.hpp"
+#include "platform/uikit/ProgressView.hpp"
+#include "state/Game.hpp"
+#include "state/SafeConvert.hpp"
+#include "ui/common/SharedColors.hpp"
+
+namespace lumora {
+
+using namespace audition_ui;
+
+namespace {
+constexpr const char* kCellIdentifier = "activeAuditionViewCell";
+}
+
+ActiveAuditionViewController::ActiveAuditionViewController(Game& game) : game_(game) {}
+
+void ActiveAuditionViewController::loadView() {
+  setBackgroundColor(QColor(Qt::white));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 16, 12, 0);
+  layout->setSpacing(10);
+  Button* close = makeCloseButton(this);
+  headerLabel = makeLabel(this, "headerLabel", 2);
+  headerLabel->setFontName(kDemiBold, 20);
+  headerLabel->setAlignment(Qt::AlignHCenter);
+  layout->addLayout(makeTopBar(close, headerLabel));
+
+  auto* counters = new QHBoxLayout();
+  for (auto [label, name] :
+       {std::pair{&submissionLabel, "submissionLabel"}, std::pair{&auditionLabel, "auditionLabel"},
+        std::pair{&bookedLabel, "bookedLabel"}, std::pair{&releasesLabel, "releasesLabel"}}) {
+    *label = makeLabel(this, name, 2);
+    (*label)->setAlignment(Qt::AlignHCenter);
+    counters->addWidget(*label, 1);
+  }
+  layout->addLayout(counters);
+  activeAuditionTableView = outlet(new TableView(this), "activeAuditionTableView");
+  layout->addWidget(activeAuditionTableView, 1);
+  close->onTap([this] { closeButton(); });
+}
+
+void ActiveAuditionViewController::viewDidLoad() {
+  fontString = platformAtLeast(14) ? "Avenir Next Bold" : "Avenir Next Demi Bold";
+  portfolioObserver_ = game_.notifications.addObserver(
+      this, "portfolioNotification", [this](const Notification& n) { onNotificationWithNotification(n); });
+  decimalformatter = wholeCurrencyFormatter();
+  refreshAuditionLists();
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  activeAuditionTableView->registerCell<ActiveAuditionTableViewCell>(kCellIdentifier);
+  activeAuditionTableView->setDataSource(this);
+  activeAuditionTableView->setDelegate(this);
+  activeAuditionTableView->setShowsScrollIndicator(false);
+  activeAuditionTableView->reloadData();
+}
+
+void ActiveAuditionViewController::onNotificationWithNotification(const Notification&) {
+  refreshAuditionLists();
+  activeAuditionTableView->reloadData();
+}
+
+void ActiveAuditionViewController::closeButton() {
+  dismiss();
+}
+
+void ActiveAuditionViewController::refreshAuditionLists() {
+  const std::int64_t tab = game_.state.auditionSelection;
+  lists = lumora::refreshAuditionLists(game_.allAuditionList, tab, game_.state.weekNumberForTracking);
+  if (tab == kSubmissionsTab) {
+    if (const std::optional<double> ratio = bookingRatio(lists)) {
+      const TextAttributes small = face(kDemiBold, 10, standardGrey());
+      headerLabel->setAttributedText(AttributedString("All Submissions", face(kDemiBold, 20))
+                                         .append("\n", small)
+                                         .append(bookingRatioText(*ratio), small)
+                                         .append("% BOOKING RATIO", small));
+    } else {
+      headerLabel->setText("All Submissions");
+    }
+  } else {
+    headerLabel->setText(trackerHeaderText(tab));
+  }
+  fillCounter(submissionLabel, lists.allSubmissions.size(), std::nullopt, "\nSUBMISSIONS");
+  fillCounter(auditionLabel, lists.allAuditions.size(), yellowUI, "\nAUDITIONS");
+  fillCounter(bookedLabel, lists.allBookings.size(), greenUI, "\nBOOKINGS");
+  fillCounter(releasesLabel, lists.allReleases.size(), bluePaletteUI, "\nRELEASES");
+}
+
+void ActiveAuditionViewController::fillCounter(Label* label, std::size_t count, std::optional<Color> color,
+                                               const char* caption) {
+  label->setAttributedText(
+      AttributedString(std::to_string(count), face(kDemiBold, 18, color)).append(caption, face(kMedium, 8)));
+}
+
+const std::vector<Audition>& ActiveAuditionViewController::currentList() const {
+  return listForTab(lists, game_.state.auditionSelection);
+}
+
+std::optional<Color> ActiveAuditionViewController::colorOf(TrackerColor color) const {
+  switch (color) {
+    case TrackerColor::White:
+      return whiteUI;
+    case TrackerColor::Yellow:
+      return yellowUI;
+    case TrackerColor::Pink:
+      return pinkUI;
+    case TrackerColor::PaleBlue:
+      return bluePaletteUI;
+    case TrackerColor::Green:
+      return greenUI;
+    case TrackerColor::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+int ActiveAuditionViewController::numberOfRowsInSection(TableView&, int) {
+  return static_cast<int>(currentList().size());
+}
+
+double ActiveAuditionViewController::heightForRowAt(TableView&, IndexPath) {
+  return 100;
+}
+
+TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, IndexPath path) {
+  auto* cell = table.dequeueReusableCell<ActiveAuditionTableViewCell>(kCellIdentifier, path);
+  cell->setSelectionHighlight(false);
+  cell->descriptionLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  cell->filmView->setCornerRadius(15);
+  cell->stageLabel->setCornerRadius(8);
+  cell->progressBar->hide();
+  cell->boostPreviewLabel->hide();
+
+  const Audition& audition = currentList()[static_cast<std::size_t>(path.row)];
+  const AuditionTrackerRow row = buildAuditionTrackerRow(audition, game_.state.auditionSelection,
+                                                         game_.state.weekNumberForTracking, decimalformatter);
+
+  const TextAttributes grey = face(kDemiBold, 12, standardGrey());
+  AttributedString description(row.title, face(kDemiBold, 20));
+  if (row.commercialWord) description.append("Commercial", face(kDemiBold, 22));
+  if (row.season) description.append(" Season " + std::to_string(*row.season), grey);
+  if (row.hasSecondLine) {
+    if (row.score) {
+      description.append("\n" + std::to_string(*row.score) + " ",
+                         face(kDemiBold, 12, scoreColor(*row.score)));
+      description.append(row.kindLine, grey);
+    } else {
+      description.append("\n- " + row.kindLine, grey);
+    }
+  }
+  if (row.residualMarker) description.append(" + ", grey).append("%", face(kDemiBold, 12, yellowUI));
+  if (row.royaltyMarker) description.append(" + ", grey).append("R", face(kDemiBold, 12, greenUI));
+  cell->descriptionLabel->setAttributedText(description);
+
+  cell->numberLabel->setAttributedText(AttributedString(
+      row.numberText, face(fontString, row.numberIsYear ? 20 : 30, colorOf(row.numberColor))));
+  cell->stageLabel->setAttributedText(AttributedString(row.stageText, face(kDemiBold, 12)));
+  cell->numberSubLabel->setText(row.numberSubText);
+  if (row.progressRating) {
+    cell->progressBar->show();
+    cell->progressBar->setProgress(*row.progressRating / 100.0);
+    cell->progressBar->setProgressTintColor(toQColor(scoreColor(toInt64Saturating(*row.progressRating))));
+  }
+  cell->boostPreviewLabel->setVisible(row.boostPreviewShown);
+  return cell;
+}
+
+void ActiveAuditionViewController::didSelectRowAt(TableView&, IndexPath path) {
+  openSelectedAudition(path.row);
+}
+
+void ActiveAuditionViewController::openSelectedAudition(int row) {
+  const std::vector<Audition>& list = currentList();
+  if (row < 0 || static_cast<std::size_t>(row) >= list.size()) return;
+  game_.selection.selectedAuditionId = list[static_cast<std::size_t>(row)].filmId;
+  performSegue("goToAuditionDetail");
+}
+
+}  // namespace lumora

@@ -1,0 +1,271 @@
+#include "career/auditions/screens/AuditionDetailViewController.hpp"
+
+#include <QVBoxLayout>
+
+#include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "career/auditions/screens/ResidualSpecificsTableViewCell.hpp"
+#include "platform/uikit/ProgressView.hpp"
+#include "state/Game.hpp"
+#include "state/SafeConvert.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace audition_ui;
+
+namespace {
+
+constexpr const char* kResidualCell = "residualSpecificsViewCell";
+
+std::optional<Color> tintColor(DetailTint tint) {
+  switch (tint) {
+    case DetailTint::Mint:
+      return accentMint();
+    case DetailTint::Gold:
+      return highlightGold();
+    case DetailTint::Pink:
+      return accentPink();
+    case DetailTint::None:
+      break;
+  }
+  return std::nullopt;
+}
+
+Label* captionLabel(QWidget* parent, const char* name) {
+  Label* label = makeLabel(parent, name, 1);
+  label->setFontName(kDemiBold, 11);
+  label->setTextColor(standardGrey());
+  return label;
+}
+
+}  // namespace
+
+AuditionDetailViewController::AuditionDetailViewController(Game& game) : game_(game) {}
+
+void AuditionDetailViewController::loadView() {
+  setBackgroundColor(QColor(28, 28, 30));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 16, 18, 12);
+  layout->setSpacing(8);
+  Button* close = makeCloseButton(this);
+  headerLabel = makeLabel(this, "headerLabel", 2);
+  headerLabel->setAlignment(Qt::AlignHCenter);
+  headerLabel->setTextColor(QColor(Qt::white));
+  totalEnergyAvailableLabel = makeLabel(this, "totalEnergyAvailableLabel", 1);
+  totalEnergyAvailableLabel->setFontName(kDemiBold, 16);
+  totalEnergyAvailableLabel->setTextColor(QColor(Qt::white));
+  auto* bar = makeTopBar(close, headerLabel);
+  bar->addWidget(totalEnergyAvailableLabel);
+  layout->addLayout(bar);
+
+  rehearsalTitleLabel = captionLabel(this, "rehearsalTitleLabel");
+  progressBar1 = new ProgressView(this);
+  progressBar1->setObjectName(QStringLiteral("progressBar1"));
+  progressBar1->setFixedHeight(15);
+  rehearseBoostButton = makeButton(this, "rehearseBoostButton");
+  rehearseBoostButton->setTitleColor(QColor(Qt::black));
+  rehearseBoostButton->setMinimumHeight(40);
+  auto* boostRow = new QHBoxLayout();
+  boostRow->addWidget(progressBar1, 1);
+  boostRow->addWidget(rehearseBoostButton);
+  layout->addWidget(rehearsalTitleLabel);
+  layout->addLayout(boostRow);
+
+  payTitleLabel = captionLabel(this, "payTitleLabel");
+  payLabel = makeLabel(this, "payLabel", 2);
+  payLabel->setTextColor(QColor(Qt::white));
+  roleTitleLabel = captionLabel(this, "roleTitleLabel");
+  roleTitleLabel->setText("ROLE");
+  roleLabel = makeLabel(this, "roleLabel", 1);
+  roleLabel->setFontName(kDemiBold, 17);
+  roleLabel->setTextColor(QColor(Qt::white));
+  auto* source = captionLabel(this, "sourceTitleLabel");
+  source->setText("SOURCE");
+  sourceLabel = makeLabel(this, "sourceLabel", 1);
+  sourceLabel->setFontName(kDemiBold, 17);
+  sourceLabel->setTextColor(QColor(Qt::white));
+  descriptionTitleLabel = captionLabel(this, "descriptionTitleLabel");
+  descriptionLabel = makeLabel(this, "descriptionLabel");
+  descriptionLabel->setFontName(kMedium, 14);
+  descriptionLabel->setTextColor(QColor(229, 229, 234));
+  for (QWidget* w :
+       std::initializer_list<QWidget*>{payTitleLabel, payLabel, roleTitleLabel, roleLabel, source,
+                                       sourceLabel, descriptionTitleLabel, descriptionLabel}) {
+    layout->addWidget(w);
+  }
+  negotiateButton = makeButton(this, "negotiateButton", "NEGOTIATE RENEWAL");
+  negotiateButton->setTitleColor(QColor(Qt::black));
+  negotiateButton->setTitleFontName(kDemiBold, 14);
+  negotiateButton->setMinimumHeight(40);
+  layout->addWidget(negotiateButton);
+  residualTitleLabel = captionLabel(this, "residualTitleLabel");
+  residualTitleLabel->setText("RESIDUAL PAYMENTS");
+  layout->addWidget(residualTitleLabel);
+  residualSpecificsTableView = outlet(new TableView(this), "residualSpecificsTableView");
+  residualSpecificsTableView->setStyleSheet(QStringLiteral("background: transparent;"));
+  layout->addWidget(residualSpecificsTableView, 1);
+
+  close->onTap([this] { closeButton(); });
+  rehearseBoostButton->onTap([this] { rehearsalBoostButton(); });
+  negotiateButton->onTap([this] { negotiationButton(); });
+}
+
+void AuditionDetailViewController::viewDidLoad() {
+  decimalformatter = wholeCurrencyFormatter();
+  mainObserver_ = game_.notifications.addObserver(
+      this, "mainNotification", [this](const Notification& n) { onNotificationWithNotification(n); });
+  residualTitleLabel->hide();
+  rehearseBoostButton->setBackgroundColor(yellowBoostUIColor);
+  negotiateButton->setBackgroundColor(accentMint());
+  lumora::setCornerRadius(progressBar1, 7.5);
+  rehearseBoostButton->setCornerRadius(10);
+  negotiateButton->setCornerRadius(10);
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  payLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  residualSpecificsTableView->registerCell<ResidualSpecificsTableViewCell>(kResidualCell);
+  residualSpecificsTableView->setDataSource(this);
+  residualSpecificsTableView->setDelegate(this);
+  residualSpecificsTableView->setAllowsSelection(false);
+  residualSpecificsTableView->setShowsScrollIndicator(false);
+  fillAuditionDetail();
+  refreshRatingBar();
+}
+
+void AuditionDetailViewController::viewWillAppear() {
+  refreshRatingBar();
+}
+
+void AuditionDetailViewController::onNotificationWithNotification(const Notification&) {
+  refreshRatingBar();
+}
+
+void AuditionDetailViewController::fillAuditionDetail() {
+  record = findAuditionDetail(game_);
+  if (!record.found()) return;
+  const Audition& r = record.shown();
+  const std::string displayTitle = r.typeOfFilm == kCommercial ? "Commercial" : r.title;
+
+  myResidualPayments = residualPaymentsFor(game_, r);
+  residualTitleLabel->setVisible(!myResidualPayments.empty());
+  residualSpecificsTableView->reloadData();
+
+  headerLabel->setAttributedText(
+      AttributedString(displayTitle, face(kDemiBold, 18)).append("\nSUBMISSIONS", face(kMedium, 8)));
+  AttributedString pay;
+  for (const TintedText& piece : payLinePieces(r, decimalformatter)) {
+    pay.append(piece.text, face(kDemiBold, 17, tintColor(piece.tint)));
+  }
+  payLabel->setAttributedText(pay);
+  payTitleLabel->setText(payTitlePieces(r).front().text);
+  if (r.isPrincipal == 1) roleTitleLabel->setText("PRINCIPAL ROLE");
+  descriptionTitleLabel->setText(descriptionTitleText(r));
+  descriptionLabel->setText(r.description);
+  roleLabel->setText(r.role);
+  sourceLabel->setText(r.source);
+  negotiateButton->setVisible(negotiationOffered(r, game_.state.weekNumberForTracking));
+  refreshBoostButton();
+}
+
+void AuditionDetailViewController::refreshRatingBar() {
+  if (record.found()) {
+    const Audition& r = record.shown();
+    if (const std::optional<double> value = ratingBarValue(game_, r)) {
+      progressBar1->setProgress(*value / 100.0);
+      progressBar1->setProgressTintColor(toQColor(scoreColor(toInt64Saturating(*value))));
+    } else if (r.funnelStage <= kStageSubmitted) {
+      progressBar1->hide();
+      rehearsalTitleLabel->hide();
+    }
+  }
+  totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
+}
+
+void AuditionDetailViewController::refreshBoostButton() {
+  if (!record.found()) return;
+  const Audition& r = record.shown();
+  const BoostButtonModel model = boostButtonFor(r, game_.state.weekNumberForTracking);
+  if (model.action == BoostAction::RehearseAudition) rehearseBoostCost = model.cost;
+  if (model.action == BoostAction::RehearsePerformance) performanceBoostCost = model.cost;
+
+  rehearseBoostButton->setVisible(model.action != BoostAction::None);
+  rehearsalTitleLabel->setVisible(!model.ratingTitleHidden);
+  rehearsalTitleLabel->setText(model.ratingTitle);
+  if (model.bar == BarVisibility::Shown) progressBar1->show();
+  if (model.bar == BarVisibility::Hidden) progressBar1->hide();
+
+  if (model.action == BoostAction::Promote) {
+    rehearseBoostButton->setTitle(model.buttonTitle);
+    rehearseBoostButton->setSystemImage("bolt.fill");
+    rehearseBoostButton->setImageAfterTitle(true);
+    rehearseBoostButton->setBackgroundColor(purplePaletteUI);
+  } else if (model.action != BoostAction::None) {
+    rehearseBoostButton->setAttributedTitle(AttributedString(model.buttonTitle, face(kDemiBold, 12)));
+  }
+
+  if (r.funnelStage == kStageWrapped) {
+    const std::vector<TintedText> pieces = payTitlePieces(r);
+    AttributedString title;
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+      const bool last = i + 1 == pieces.size();
+      title.append(pieces[i].text, face(last ? kDemiBold : kMedium, 12, tintColor(pieces[i].tint)));
+    }
+    payTitleLabel->setAttributedText(title);
+  }
+}
+
+void AuditionDetailViewController::rehearsalBoostButton() {
+  switch (rehearsalBoost(game_, record)) {
+    case BoostResult::Rehearsed:
+      refreshRatingBar();
+      refreshBoostButton();
+      tapBounceWithHaptic(rehearseBoostButton);
+      game_.notifications.post("mainNotification", this);
+      break;
+    case BoostResult::PromotionStarted:
+      rehearseBoostButton->hide();
+      totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
+      performSegue("goToFilmPromotion");
+      break;
+    case BoostResult::Refused:
+      tapBounce(totalEnergyAvailableLabel);
+      break;
+  }
+}
+
+void AuditionDetailViewController::negotiationButton() {
+  negotiateButton->hide();
+  game_.selection.selectedAuditionIndex = record.getAuditionIndex;
+  tapBounceWithHaptic(negotiateButton);
+  performSegue("goToRenewalNegotiation");
+}
+
+void AuditionDetailViewController::closeButton() {
+  game_.notifications.post("portfolioNotification", this);
+  dismiss();
+}
+
+int AuditionDetailViewController::numberOfRowsInSection(TableView&, int) {
+  return static_cast<int>(myResidualPayments.size());
+}
+
+double AuditionDetailViewController::heightForRowAt(TableView&, IndexPath) {
+  return 65;
+}
+
+TableViewCell* AuditionDetailViewController::cellForRowAt(TableView& table, IndexPath path) {
+  auto* cell = table.dequeueReusableCell<ResidualSpecificsTableViewCell>(kResidualCell, path);
+  cell->setSelectionHighlight(false);
+  cell->mainView->setCornerRadius(10);
+  const auto row = static_cast<std::size_t>(path.row);
+  const WeeklyEarnings& payment = myResidualPayments[row];
+  cell->titleLabel->setText(residualPaymentTitle(myResidualPayments.size(), row));
+  cell->subTitleLabel->setText(residualPaymentWhen(payment, game_.state.weekNumberForTracking));
+  NumberFormatter currency(NumberFormatter::Style::Currency);
+  currency.setMaximumFractionDigits(2);
+  cell->residualsPaidLabel->setAttributedText(
+      AttributedString(currency.format(payment.residualsEarned), face(kDemiBold, 17, accentMint())));
+  return cell;
+}
+
+}  // namespace lumora

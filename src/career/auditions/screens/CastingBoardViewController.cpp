@@ -1,0 +1,158 @@
+#include "career/auditions/screens/CastingBoardViewController.hpp"
+
+#include <QVBoxLayout>
+
+#include "career/auditions/CastingBoard.hpp"
+#include "career/auditions/TitleKind.hpp"
+#include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "state/Game.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace audition_ui;
+
+CastingBoardViewController::CastingBoardViewController(Game& game) : game_(game) {}
+
+void CastingBoardViewController::loadView() {
+  setBackgroundColor(QColor(242, 242, 247));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 16, 16, 24);
+  layout->setSpacing(12);
+  Button* close = makeCloseButton(this);
+  headerLabel = makeLabel(this, "headerLabel", 1);
+  headerLabel->setFontName(boldFontName(), 24);
+  headerLabel->setAlignment(Qt::AlignHCenter);
+  totalEnergyAvailableLabel = makeLabel(this, "totalEnergyAvailableLabel", 1);
+  totalEnergyAvailableLabel->setFontName(kDemiBold, 16);
+  auto* bar = makeTopBar(close, headerLabel);
+  bar->addWidget(totalEnergyAvailableLabel);
+  layout->addLayout(bar);
+
+  aboutView = makeCard(this, "aboutView", kWhite, 20);
+  auto* about = new QVBoxLayout(aboutView);
+  about->setContentsMargins(18, 18, 18, 18);
+  about->setSpacing(14);
+  castingTitleLabel = makeLabel(aboutView, "castingTitleLabel");
+  castingDescriptionLabel = makeLabel(aboutView, "castingDescriptionLabel");
+  auditionTimelineLabel = makeLabel(aboutView, "auditionTimelineLabel");
+  workTimelineLabel = makeLabel(aboutView, "workTimelineLabel");
+  about->addWidget(castingTitleLabel);
+  about->addWidget(castingDescriptionLabel);
+  auto* timeline = new QHBoxLayout();
+  timeline->addWidget(auditionTimelineLabel);
+  timeline->addWidget(workTimelineLabel);
+  about->addLayout(timeline);
+  about->addStretch(1);
+  layout->addWidget(aboutView, 1);
+
+  submitButton = makeButton(this, "submitButton");
+  submitButton->setBackgroundColor(blueCastingUI);
+  submitButton->setTitleColor(QColor(Qt::white));
+  submitButton->setTitleFontName(kDemiBold, 18);
+  submitButton->setMinimumHeight(52);
+  layout->addWidget(submitButton);
+
+  close->onTap([this] { closeButton(); });
+  submitButton->onTap([this] { submitButtonAction(); });
+}
+
+void CastingBoardViewController::viewDidLoad() {
+  italicFontString = platformAtLeast(14) ? "Avenir Next Medium Italic" : "Avenir Next Medium";
+  aboutView->setCornerRadius(20);
+  submitButton->setCornerRadius(5);
+  headerLabel->setText("Casting Board");
+  fillRoleDetails();
+  setUpSubmitButton();
+}
+
+void CastingBoardViewController::setUpSubmitButton() {
+  submitButton->setTitle("Submit 20");
+  submitButton->setSystemImage("bolt.fill");
+  submitButton->setImageAfterTitle(true);
+}
+
+const RolePosting* CastingBoardViewController::selectedPosting() const {
+  if (!postings_ || postings_->empty()) return nullptr;
+  const std::int64_t row = game_.selection.selectedCastingCategory;
+  if (row < 0 || static_cast<std::size_t>(row) >= postings_->size()) return nullptr;
+  return &(*postings_)[static_cast<std::size_t>(row)];
+}
+
+void CastingBoardViewController::fillRoleDetails() {
+  const NumberFormatter decimal = twoDigitDecimalFormatter();
+  const NumberFormatter currency = wholeCurrencyFormatter();
+  totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
+  const RolePosting* posting = selectedPosting();
+  if (!posting) return;
+  const RolePosting& p = *posting;
+  const TextAttributes italic = face(italicFontString, 12);
+
+  AttributedString title(p.movie.title, face(kDemiBold, 20, blueCastingUI));
+  if (const std::string kind = titleKindWords(p.movie.type); !kind.empty()) {
+    title.append("\n" + kind + " (" + p.movie.genre + ")", italic);
+  }
+  title.append(p.isUnion != 0 ? " | Union" : " | Non Union", italic);
+  title.append(" | " + p.directorName, italic);
+  castingTitleLabel->setAttributedText(title);
+
+  const TextAttributes body = face(kMedium, 14);
+  const TextAttributes heading = face(kDemiBold, 14, kBlack);
+  AttributedString about(p.role, face(kDemiBold, 20, kBlack));
+  about.append(p.isPrincipal == 1 ? " (Principal)" : " (Background)", face(kDemiBold, 12, kBlack));
+  about.append("\n", face(kDemiBold, 12));
+  about.appendSymbol("clock", kBlack, 1.0 / 1.5, -1, 12);
+  about.append(" Submissions Due Soon ", face(kDemiBold, 12, kBlack));
+  about.append(p.isUnion != 0 ? "\nUnion" : "\nNon Union", body);
+  about.append(" / " + currency.format(p.payment) + " session", body);
+  if (p.buyout > 0) about.append(", " + currency.format(p.buyout) + " buyout", body);
+  about.append("\n\nDescription", heading);
+  about.append("\n" + p.movie.plot, body);
+  if (p.episodes > 0) {
+    about.append("\n\nNumber of Episodes", heading);
+    about.append("\n" + std::to_string(p.episodes) + " Episode(s)", body);
+  }
+  about.append("\n\nRate Details", heading);
+  about.append("\n" + currency.format(p.payment) + " session", body);
+  if (p.residual != 0) about.append(", " + decimal.format(p.residual * 100.0) + "% residuals", body);
+  if (p.buyout > 0) about.append(", " + currency.format(p.buyout) + " buyout", body);
+  about.append("\n", body);
+  castingDescriptionLabel->setAttributedText(about);
+
+  const RoleSchedule schedule = roleSchedule(p, game_.state);
+  auditionWeekNumber = schedule.audition.week;
+  auditionYear = schedule.audition.year;
+  workWeekNumber = schedule.work.week;
+  workYear = schedule.work.year;
+  auditionTimelineLabel->setAttributedText(
+      AttributedString("Auditions", heading)
+          .append("\nWeek " + std::to_string(auditionWeekNumber) + ", " + std::to_string(auditionYear),
+                  body));
+  workTimelineLabel->setAttributedText(
+      AttributedString("Work Information", heading)
+          .append("\nWeek " + std::to_string(workWeekNumber) + ", " + std::to_string(workYear), body));
+}
+
+void CastingBoardViewController::closeButton() {
+  dismiss();
+}
+
+void CastingBoardViewController::submitButtonAction() {
+  const RolePosting* posting = selectedPosting();
+  const bool enough = game_.state.totalEnergyAvailable >= kSubmissionEnergyCost;
+  if (enough && posting && submitForPosting(game_, *posting) == SubmissionResult::Submitted) {
+    totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
+    tapBounceWithHaptic(submitButton);
+    game_.notifications.post("mainNotification", this);
+    dismiss();
+    return;
+  }
+  if (!enough) {
+    tapBounce(totalEnergyAvailableLabel);
+    present(AlertController("⚡️ Not Enough Energy! ⚡️",
+                            "\nYou don't have the energy to submit for this role.")
+                .addAction("👍"));
+  }
+}
+
+}  // namespace lumora

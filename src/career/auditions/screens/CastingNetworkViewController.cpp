@@ -1,0 +1,215 @@
+#include "career/auditions/screens/CastingNetworkViewController.hpp"
+
+#include <QVBoxLayout>
+
+#include "career/auditions/TitleKind.hpp"
+#include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "career/auditions/screens/CastingBoardViewController.hpp"
+#include "career/auditions/screens/CastingNetworkTableViewCell.hpp"
+#include "state/Game.hpp"
+#include "state/SafeConvert.hpp"
+#include "ui/common/SharedColors.hpp"
+
+namespace lumora {
+
+using namespace audition_ui;
+
+namespace {
+
+constexpr const char* kCellIdentifier = "castingNetworkViewCell";
+
+const std::string kInfoMessage =
+    "\nHere you can submit your own applications for different media.\n\nSHOWREEL\nTo improve your chances "
+    "of "
+    "being called for an audition, be sure to create a showreel first, and upgrade it as you get more and "
+    "more "
+    "footage. As your showreel improves, you will get more callbacks (first tab next to the casting "
+    "button).\n\n"
+    "EXPERIENCE\nYour experience trait (on the second tab) can be increased by taking acting classes and "
+    "everytime "
+    "you get an audition and booking. Increasing all your traits including experience, will increase your "
+    "callback "
+    "frequency.\n\nPRINCIPAL ROLES\nPrincipal roles are speaking roles and are needed to unlock the Screen "
+    "Actor's "
+    "Union, talent agents and managers.\n\nBUYOUTS + RESIDUALS\nBuyouts are a lump sum fee paid to you "
+    "instead of "
+    "residuals. As your career grows, residuals will act as passive income and provides a reoccuring "
+    "paycheck for a "
+    "limited amount of time. Residuals decline over time and are based off the SESSION FEE while royalties "
+    "are "
+    "forever and based off EARNINGS.\n\nAGENTS\nAgents have exclusive access to bigger projects and will "
+    "become "
+    "interested in you as your career grows.";
+
+}  // namespace
+
+CastingNetworkViewController::CastingNetworkViewController(Game& game) : game_(game) {}
+
+void CastingNetworkViewController::loadView() {
+  setBackgroundColor(QColor(Qt::white));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 16, 16, 0);
+  layout->setSpacing(10);
+  closeButton_ = makeCloseButton(this);
+  headerLabel = makeLabel(this, "headerLabel", 1);
+  headerLabel->setFontName(boldFontName(), 26);
+  headerLabel->setAlignment(Qt::AlignHCenter);
+  infoButton_ = makeButton(this, "infoButton1", "🧐");
+  infoButton_->setTitleColor(QColor(142, 142, 147));
+  infoButton_->setFixedSize(36, 36);
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(closeButton_);
+  bar->addWidget(headerLabel, 1);
+  bar->addWidget(infoButton_);
+  layout->addLayout(bar);
+  descriptionLabel = makeLabel(this, "descriptionLabel");
+  layout->addWidget(descriptionLabel);
+  castingNetworkTableView = outlet(new TableView(this), "castingNetworkTableView");
+  layout->addWidget(castingNetworkTableView, 1);
+
+  closeButton_->onTap([this] { closeButton(); });
+  infoButton_->onTap([this] { infoButton1(); });
+}
+
+void CastingNetworkViewController::viewDidLoad() {
+  loadEligibleRoles();
+  castingNetworkPostings_.clear();
+  generateRolePostings();
+  headerLabel->setText("Casting Network");
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  castingNetworkTableView->registerCell<CastingNetworkTableViewCell>(kCellIdentifier);
+  castingNetworkTableView->setDataSource(this);
+  castingNetworkTableView->setDelegate(this);
+  castingNetworkTableView->setShowsScrollIndicator(false);
+  castingNetworkTableView->reloadData();
+  fillCastingDescription();
+}
+
+void CastingNetworkViewController::loadEligibleRoles() {
+  getEligibleRoles = lumora::loadEligibleRoles(game_);
+}
+
+void CastingNetworkViewController::generateRolePostings() {
+  for (RolePosting& posting : lumora::generateRolePostings(game_, getEligibleRoles)) {
+    castingNetworkPostings_.push_back(std::move(posting));
+  }
+}
+
+void CastingNetworkViewController::fillCastingDescription() {
+  const std::int64_t showreel = game_.state.showreelScore;
+  const std::int64_t headshot = toInt64Saturating(game_.state.headshotScore);
+  AttributedString text("Search and apply to auditions that include television, commercials and film. ",
+                        face(kMedium, 12));
+  text.append("Increase your chances of landing an audition by updating your showreel ",
+              face(kDemiBold, 12, blackUI));
+  text.append(std::to_string(showreel), face(kDemiBold, 14, scoreColor(showreel)));
+  text.append(" and headshot ", face(kDemiBold, 12, blackUI));
+  text.append(std::to_string(headshot), face(kDemiBold, 14, scoreColor(headshot)));
+  descriptionLabel->setAttributedText(text);
+}
+
+void CastingNetworkViewController::prepareForSegue(const Segue& segue) {
+  if (auto* board = dynamic_cast<CastingBoardViewController*>(segue.destination)) {
+    board->setPostings(&castingNetworkPostings_);
+  }
+}
+
+void CastingNetworkViewController::closeButton() {
+  dismiss();
+}
+
+void CastingNetworkViewController::infoButton1() {
+  presentAlert("🧐 Casting 🧐", kInfoMessage);
+}
+
+void CastingNetworkViewController::presentAlert(const std::string& title, const std::string& message) {
+  present(AlertController(title, message).addAction("👍"));
+}
+
+int CastingNetworkViewController::numberOfRowsInSection(TableView&, int) {
+  return static_cast<int>(castingNetworkPostings_.size());
+}
+
+double CastingNetworkViewController::heightForRowAt(TableView&, IndexPath) {
+  return 280;
+}
+
+TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, IndexPath path) {
+  auto* cell = table.dequeueReusableCell<CastingNetworkTableViewCell>(kCellIdentifier, path);
+  cell->setSelectionHighlight(false);
+  const RolePosting& p = castingNetworkPostings_[static_cast<std::size_t>(path.row)];
+  const NumberFormatter currency = wholeCurrencyFormatter();
+  const NumberFormatter decimal = twoDigitDecimalFormatter();
+  const TextAttributes gap = face(kMedium, 8);
+  const TextAttributes caption = face(kMedium, 12);
+  const TextAttributes value = face(kDemiBold, 12);
+
+  AttributedString title(p.movie.title, face(kDemiBold, 14, blackUI));
+  if (p.movie.type == kCommercial) {
+    title.append("Commercial", face(kDemiBold, 14, blackUI));
+  } else if (const std::string kind = titleKindWords(p.movie.type); !kind.empty()) {
+    title.append("\n" + kind + " (" + p.movie.genre + ")", face(kDemiBold, 12));
+  }
+  cell->projectTitleAndTypeLabel->setAttributedText(title);
+
+  const bool series = p.movie.type == kTelevisionSeries;
+  cell->detailLabel1->setAttributedText(AttributedString("Role Type:", caption)
+                                            .append("\n\n", gap)
+                                            .append("Union:", caption)
+                                            .append("\n\n", gap)
+                                            .append("Budget:", caption));
+  cell->detailLabel2->setAttributedText(
+      AttributedString(p.isPrincipal == 1 ? "Principal" : "Background", value)
+          .append("\n\n", gap)
+          .append(p.isUnion != 0 ? "Union" : "Non Union", value)
+          .append("\n\n", gap)
+          .append(currency.format(p.budget), value));
+  cell->detailLabel3->setAttributedText(AttributedString("Payment:", caption)
+                                            .append("\n\n", gap)
+                                            .append(series ? "Episodes:" : "Buyout:", caption)
+                                            .append("\n\n", gap)
+                                            .append("Residuals:", caption));
+  cell->detailLabel4->setAttributedText(
+      AttributedString(currency.format(p.payment), value)
+          .append("\n\n", gap)
+          .append(series ? std::to_string(p.episodes) : currency.format(p.buyout), value)
+          .append("\n\n", gap)
+          .append(p.residual == 0 ? std::string("No") : decimal.format(p.residual * 100.0) + "%", value));
+  cell->descriptionLabel->setText(p.movie.plot);
+  cell->characterNameLabel->setText(p.role);
+
+  AttributedString director(p.directorName, face(kDemiBold, 11));
+  director.append(" ", face(kDemiBold, 11));
+  director.append(std::to_string(p.directorRating), face(kDemiBold, 11, scoreColor(p.directorRating)));
+  director.append("\nDIRECTOR", face(kMedium, 7));
+  director.setParagraphStyle(ParagraphStyle{Qt::AlignHCenter});
+  cell->submitButton->setAttributedTitle(director);
+  return cell;
+}
+
+void CastingNetworkViewController::didSelectRowAt(TableView&, IndexPath path) {
+  const auto row = static_cast<std::size_t>(path.row);
+  if (row >= castingNetworkPostings_.size()) return;
+  switch (choosePosting(game_, castingNetworkPostings_[row])) {
+    case PostingChoice::OpenCastingBoard:
+      game_.selection.selectedCastingCategory = path.row;
+      performSegue("goToCastingBoard");
+      break;
+    case PostingChoice::AlreadySubmitted:
+      presentAlert("🎭 SUBMITTED! 🎭", "\nYou already submitted for this role. Choose another one.");
+      break;
+    case PostingChoice::UnionMembersOnly:
+      presentAlert(
+          "🎞 Screen Actor's Union 🎞",
+          "\nBecome a member of the Screen Actor's Union to gain access to better pay, residuals, royalties "
+          "and feature films.\n\nMembership can be found on the first tab.");
+      break;
+    case PostingChoice::NonUnionForbidden:
+      presentAlert(
+          "🎞 Screen Actors 🎞",
+          "\nAs a member of the Screen Actors Union, you are not permitted to work non-union roles.");
+      break;
+  }
+}
+
+}  // namespace lumora

@@ -1,0 +1,121 @@
+#include "career/auditions/screens/ScreenActorsMemberViewController.hpp"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "career/auditions/ActorsUnion.hpp"
+#include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "platform/uikit/ImageView.hpp"
+#include "state/Game.hpp"
+
+namespace lumora {
+
+using namespace audition_ui;
+
+namespace {
+
+GradientLayer diagonalGradient(std::vector<QColor> colors) {
+  return GradientLayer{std::move(colors), QPointF(0, 1), QPointF(1, 0), {}};
+}
+
+std::string upperCase(const std::string& text) {
+  return QString::fromStdString(text).toUpper().toStdString();
+}
+
+}  // namespace
+
+// The gradient is the lowest layer and spans the view at whatever size the window gives it
+// (the view is not laid out yet when the screen loads).
+void addBackdropGradient(View& view, const Color& a, const Color& b) {
+  auto& gradients = view.layer().gradients;
+  gradients.insert(gradients.begin(), diagonalGradient({toQColor(a), toQColor(b), toQColor(b), toQColor(b)}));
+  view.update();
+}
+
+void addCardGradient(View& view, const Color& a, const Color& b) {
+  auto& gradients = view.layer().gradients;
+  gradients.insert(gradients.begin(), diagonalGradient({toQColor(a), toQColor(b), toQColor(b)}));
+  view.update();
+}
+
+ScreenActorsMemberViewController::ScreenActorsMemberViewController(Game& game) : game_(game) {}
+
+void ScreenActorsMemberViewController::loadView() {
+  mainView = makeCard(this, "mainView", Color{0.23, 0.23, 0.23, 1}, 0);
+  auto* screen = new QVBoxLayout(this);
+  screen->setContentsMargins(0, 0, 0, 0);
+  screen->addWidget(mainView);
+  auto* layout = new QVBoxLayout(mainView);
+  layout->setContentsMargins(20, 16, 20, 24);
+  layout->setSpacing(14);
+  Button* close = makeCloseButton(mainView);
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(close);
+  bar->addStretch(1);
+  layout->addLayout(bar);
+
+  cardView = makeCard(mainView, "cardView", kWhite, 15);
+  auto* card = new QGridLayout(cardView);
+  card->setContentsMargins(18, 18, 18, 18);
+  card->setVerticalSpacing(10);
+  imageView = new ImageView(cardView);
+  imageView->setObjectName(QStringLiteral("imageView"));
+  imageView->setImageNamed("screenActorsUnion");
+  imageView->setFixedSize(64, 64);
+  membershipTitleLabel = makeLabel(cardView, "membershipTitleLabel", 1);
+  membershipTitleLabel->setFontName(kDemiBold, 20);
+  membershipDetailLabel = makeLabel(cardView, "membershipDetailLabel");
+  membershipDetailLabel->setText("SCREEN ACTORS UNION • MEMBER");
+  membershipDetailLabel->setFontName(kMedium, 11);
+  card->addWidget(imageView, 0, 0, 2, 1);
+  card->addWidget(membershipTitleLabel, 0, 1);
+  card->addWidget(membershipDetailLabel, 1, 1);
+
+  const std::pair<Label**, const char*> values[] = {
+      {&memberSinceLabel, "memberSinceLabel"},       {&unionRolesLabel, "unionRolesLabel"},
+      {&principalRolesLabel, "principalRolesLabel"}, {&workDuesLabel, "workDuesLabel"},
+      {&monthlyDuesLabel, "monthlyDuesLabel"},       {&residualsPaidLabel, "residualsPaidLabel"}};
+  const char* captions[] = {"MEMBER SINCE",   "UNION ROLES",  "PRINCIPAL ROLES",
+                            "WORK DUES PAID", "MONTHLY DUES", "RESIDUALS PAID"};
+  for (int i = 0; i < 6; ++i) {
+    Label* caption = makeLabel(cardView, (std::string("captionLabel") + std::to_string(i + 1)).c_str(), 1);
+    caption->setText(captions[i]);
+    caption->setFontName(kMedium, 10);
+    Label* value = makeLabel(cardView, values[i].second, 1);
+    value->setFontName(kDemiBold, 18);
+    *values[i].first = value;
+    const int row = 2 + (i / 2) * 2;
+    card->addWidget(caption, row, i % 2);
+    card->addWidget(value, row + 1, i % 2);
+  }
+  layout->addWidget(cardView);
+  layout->addStretch(1);
+  close->onTap([this] { closeButton(); });
+}
+
+void ScreenActorsMemberViewController::viewDidLoad() {
+  if (game_.store.hasKey("memberSince")) game_.load(&GameState::memberSince);
+  addBackdropGradient(*mainView, colorTopDarkYellow, colorBottomDarkGrey);
+  addCardGradient(*cardView, colorWhite, colorTopLightYellow);
+  imageView->setCornerRadius(32);
+  cardView->setCornerRadius(15);
+  fillMembershipCard();
+}
+
+void ScreenActorsMemberViewController::fillMembershipCard() {
+  const NumberFormatter currency = wholeCurrencyFormatter();
+  membershipTitleLabel->setText(upperCase(game_.state.myName));
+  memberSinceLabel->setText(std::to_string(game_.state.memberSince));
+  workDuesLabel->setAttributedText(
+      AttributedString(currency.format(game_.state.workDuesPaidSAG), face(kDemiBold, 18)));
+  unionRolesLabel->setText(std::to_string(unionRoleCount(game_.allAuditionList)));
+  principalRolesLabel->setText(std::to_string(unionPrincipalRoleCount(game_.allAuditionList)));
+  monthlyDuesLabel->setText(currency.format(kUnionWeeklyDues));
+  residualsPaidLabel->setText(currency.format(totalResidualsPaid(game_.allWeeklyEarnings)));
+}
+
+void ScreenActorsMemberViewController::closeButton() {
+  dismiss();
+}
+
+}  // namespace lumora

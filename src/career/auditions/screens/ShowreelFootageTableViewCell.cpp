@@ -1,0 +1,25 @@
+#include "career/auditions/screens/ShowreelFootageTableViewCell.hpp"
+
+#include <QHBoxLayout>
+
+#include "career/auditions/screens/AuditionScreenKit.hpp"
+
+namespace lumora {
+
+using namespace audition_ui;
+
+ShowreelFootageTableViewCell::ShowreelFootageTableViewCell(QWidget* parent) : TableViewCell(parent) {
+  performanceRatingLabel = makeLabel(this, "performanceRatingLabel", 1);
+  performanceRatingLabel->setFixedSize(36, 36);
+  performanceRatingLabel->setAlignment(Qt::AlignCenter);
+  performanceRatingLabel->setFontName(kDemiBold, 14);
+  performanceRatingLabel->setTextColor(QColor(Qt::white));
+  titleLabel = makeLabel(this, "titleLabel", 2);
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(16, 4, 40, 4);
+  row->setSpacing(12);
+  row->addWidget(performanceRatingLabel);
+  row->addWidget(titleLabel, 1);
+}
+
+}  // namespace lumora

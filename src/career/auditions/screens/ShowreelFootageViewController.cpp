@@ -1,0 +1,159 @@
+#include "career/auditions/screens/ShowreelFootageViewController.hpp"
+
+#include <QVBoxLayout>
+
+#include "career/auditions/Showreel.hpp"
+#include "career/auditions/TitleKind.hpp"
+#include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "career/auditions/screens/ShowreelFootageTableViewCell.hpp"
+#include "platform/foundation/Console.hpp"
+#include "state/Game.hpp"
+#include "state/SafeConvert.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace audition_ui;
+
+namespace {
+
+constexpr const char* kCellIdentifier = "showreelFootageViewCell";
+
+std::string typeLine(const Audition& a) {
+  if (a.typeOfFilm == kCommercial) return a.role;
+  const std::string kind = titleKindWords(a.typeOfFilm);
+  if (kind.empty()) return {};
+  // A record without genres shows an empty genre.
+  std::string line = kind + " (" + (a.genres.empty() ? std::string() : a.genres.front()) + ")";
+  if (a.typeOfFilm == kTelevisionSeries) line += " • Season " + std::to_string(a.seasonNumber);
+  return line;
+}
+
+}  // namespace
+
+ShowreelFootageViewController::ShowreelFootageViewController(Game& game) : game_(game) {}
+
+void ShowreelFootageViewController::loadView() {
+  setBackgroundColor(QColor(Qt::white));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 16, 16, 20);
+  layout->setSpacing(10);
+  closeButton = makeCloseButton(this);
+  headerLabel = makeLabel(this, "headerLabel", 1);
+  headerLabel->setFontName(kDemiBold, 21);
+  headerLabel->setAlignment(Qt::AlignHCenter);
+  layout->addLayout(makeTopBar(closeButton, headerLabel));
+  summaryView = makeCard(this, "summaryView", Color{0.95, 0.95, 0.97, 1}, 20);
+  auto* summary = new QVBoxLayout(summaryView);
+  summary->setContentsMargins(14, 10, 14, 10);
+  Label* hint = makeLabel(summaryView, "summaryLabel");
+  hint->setText("Choose up to 3 scenes from your booked and filmed roles to cut into your showreel.");
+  hint->setFontName(kMedium, 13);
+  summary->addWidget(hint);
+  layout->addWidget(summaryView);
+  showreelFootageTableView = outlet(new TableView(this), "showreelFootageTableView");
+  layout->addWidget(showreelFootageTableView, 1);
+  approveButton = makeButton(this, "approveButton", "APPROVE");
+  approveButton->setBackgroundColor(QColor(Qt::black));
+  approveButton->setTitleColor(QColor(Qt::white));
+  approveButton->setTitleFontName(kDemiBold, 16);
+  approveButton->setMinimumHeight(50);
+  layout->addWidget(approveButton);
+
+  closeButton->onTap([this] { closeButtonAction(); });
+  approveButton->onTap([this] { selectButton(); });
+}
+
+void ShowreelFootageViewController::viewDidLoad() {
+  game_.selection.selectedShowreelFootage.clear();
+  selectedFootageAverage = 0;
+  summaryView->setCornerRadius(20);
+  approveButton->setCornerRadius(20);
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  showreelFootageTableView->registerCell<ShowreelFootageTableViewCell>(kCellIdentifier);
+  showreelFootageTableView->setDataSource(this);
+  showreelFootageTableView->setDelegate(this);
+  showreelFootageTableView->setAllowsMultipleSelection(true);
+  showreelFootageTableView->setShowsScrollIndicator(false);
+  loadPerformanceFootage();
+  refreshFootageHeader();
+}
+
+void ShowreelFootageViewController::loadPerformanceFootage() {
+  allPerformanceFootage = lumora::loadPerformanceFootage(game_);
+  showreelFootageTableView->reloadData();
+}
+
+void ShowreelFootageViewController::refreshFootageHeader() {
+  if (selectedFootageAverage == 0) {
+    headerLabel->setText("EXISTING FOOTAGE");
+  } else if (!game_.selection.selectedShowreelFootage.empty()) {
+    headerLabel->setAttributedText(AttributedString("EXISTING FOOTAGE (", face(kDemiBold, 21))
+                                       .append(std::to_string(selectedFootageAverage),
+                                               face(kDemiBold, 18, scoreColor(selectedFootageAverage)))
+                                       .append(")", face(kDemiBold, 21)));
+  }
+}
+
+void ShowreelFootageViewController::printChoice() {
+  std::string line = std::to_string(game_.selection.selectedShowreelFootage.size()) + " scenes chosen:";
+  for (const Audition& a : game_.selection.selectedShowreelFootage) line += " " + std::to_string(a.filmId);
+  consolePrint(line);
+}
+
+void ShowreelFootageViewController::selectButton() {
+  tapBounceWithHaptic(approveButton);
+  game_.notifications.post("showreelNotification", this);
+  dismiss();
+}
+
+void ShowreelFootageViewController::closeButtonAction() {
+  dismiss();
+}
+
+int ShowreelFootageViewController::numberOfRowsInSection(TableView&, int) {
+  return static_cast<int>(allPerformanceFootage.size());
+}
+
+double ShowreelFootageViewController::heightForRowAt(TableView&, IndexPath) {
+  return 55;
+}
+
+TableViewCell* ShowreelFootageViewController::cellForRowAt(TableView& table, IndexPath path) {
+  auto* cell = table.dequeueReusableCell<ShowreelFootageTableViewCell>(kCellIdentifier, path);
+  cell->performanceRatingLabel->setCornerRadius(18);
+  const Audition& r = allPerformanceFootage[static_cast<std::size_t>(path.row)];
+  const std::string titleFace = platformAtLeast(14) ? kBold : kDemiBold;
+  AttributedString title(r.title, face(titleFace, 20));
+  if (r.typeOfFilm == kCommercial) title.append("Commercial", face(titleFace, 20));
+  title.append("\n" + typeLine(r), face(kMedium, 12, standardGrey()));
+  cell->titleLabel->setAttributedText(title);
+  cell->titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  const std::int64_t rating = toInt64Saturating(r.performanceRating);
+  cell->performanceRatingLabel->setText(std::to_string(rating));
+  cell->performanceRatingLabel->layer().backgroundColor = toQColor(scoreColor(rating));
+  return cell;
+}
+
+void ShowreelFootageViewController::didSelectRowAt(TableView&, IndexPath path) {
+  const Audition& r = allPerformanceFootage[static_cast<std::size_t>(path.row)];
+  if (chooseShowreelFootage(game_, r) == FootageChoice::LimitReached) {
+    // The row stays marked, but is not part of the choice.
+    present(AlertController("⚡️ Limit Reached ⚡️",
+                            "\nYou can only select up to 3 scenes for your showreel.")
+                .addAction("👍"));
+  }
+  selectedFootageAverage = chosenFootageSum(game_);
+  refreshFootageHeader();
+  printChoice();
+}
+
+void ShowreelFootageViewController::didDeselectRowAt(TableView&, IndexPath path) {
+  unchooseShowreelFootage(game_, allPerformanceFootage[static_cast<std::size_t>(path.row)]);
+  selectedFootageAverage = chosenFootageSum(game_);
+  refreshFootageHeader();
+  printChoice();
+}
+
+}  // namespace lumora

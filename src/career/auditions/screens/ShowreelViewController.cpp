@@ -1,0 +1,232 @@
+#include "career/auditions/screens/ShowreelViewController.hpp"
+
+#include <QGridLayout>
+#include <QVBoxLayout>
+
+#include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "state/Game.hpp"
+#include "state/SafeConvert.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace audition_ui;
+
+namespace {
+
+AttributedString scoreInBrackets(const std::string& caption, std::int64_t score) {
+  return AttributedString(caption + " (", face(kDemiBold, 13))
+      .append(std::to_string(score), face(kDemiBold, 12, scoreColor(score)))
+      .append(")", face(kDemiBold, 13));
+}
+
+}  // namespace
+
+ShowreelViewController::ShowreelViewController(Game& game) : game_(game) {}
+
+void ShowreelViewController::loadView() {
+  setBackgroundColor(QColor(242, 242, 247));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 16, 18, 20);
+  layout->setSpacing(10);
+  Button* close = makeCloseButton(this);
+  currentShowreelLabel = makeLabel(this, "currentShowreelLabel", 1);
+  currentShowreelLabel->setFontName(boldFontName(), 20);
+  currentShowreelLabel->setAlignment(Qt::AlignHCenter);
+  Button* info = makeButton(this, "infoButton1", "🧐");
+  info->setTitleColor(QColor(142, 142, 147));
+  info->setFixedSize(36, 36);
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(close);
+  bar->addStretch(1);
+  bar->addWidget(info);
+  layout->addLayout(bar);
+  layout->addWidget(currentShowreelLabel);
+
+  descriptionLabel = makeLabel(this, "descriptionLabel");
+  descriptionLabel->setFontName(kMedium, 13);
+  layout->addWidget(descriptionLabel);
+
+  existingFootageButton = makeButton(this, "existingFootageButton", "CHOOSE FOOTAGE");
+  headshotButton = makeButton(this, "headshotButton", "HEADSHOT");
+  for (Button* b : {existingFootageButton, headshotButton}) {
+    b->setBackgroundColor(kWhite);
+    b->setTitleColor(QColor(Qt::black));
+    b->setTitleFontName(kDemiBold, 13);
+    b->setMinimumHeight(40);
+  }
+  existingFootageTitleLabel = makeLabel(this, "existingFootageTitleLabel", 1);
+  headshotLabel = makeLabel(this, "headshotLabel", 1);
+  for (Label* l : {existingFootageTitleLabel, headshotLabel}) l->setFontName(kDemiBold, 13);
+  auto* sources = new QGridLayout();
+  sources->addWidget(existingFootageTitleLabel, 0, 0);
+  sources->addWidget(headshotLabel, 0, 1);
+  sources->addWidget(existingFootageButton, 1, 0);
+  sources->addWidget(headshotButton, 1, 1);
+  layout->addLayout(sources);
+
+  cashAvailableLabel = makeLabel(this, "cashAvailableLabel", 1);
+  cashAvailableLabel->setFontName(kDemiBold, 13);
+  cashAvailableLabel->setAlignment(Qt::AlignHCenter);
+  layout->addWidget(cashAvailableLabel);
+
+  auto* packages = new QHBoxLayout();
+  packages->setSpacing(8);
+  View** options[] = {&viewOption1, &viewOption2, &viewOption3};
+  Label** prices[] = {&priceLabel1, &priceLabel2, &priceLabel3};
+  const char* buttons[] = {"oneSceneButton", "twoSceneButton", "threeSceneButton"};
+  for (int i = 0; i < 3; ++i) {
+    const std::string n = std::to_string(i + 1);
+    View* option = makeCard(this, ("viewOption" + n).c_str(), kWhite, 10);
+    auto* box = new QVBoxLayout(option);
+    box->setContentsMargins(8, 10, 8, 10);
+    Label* scenesLabel = makeLabel(option, ("sceneCountLabel" + n).c_str(), 2);
+    scenesLabel->setText(n + (i == 0 ? " SCENE" : " SCENES"));
+    scenesLabel->setFontName(kDemiBold, 13);
+    scenesLabel->setAlignment(Qt::AlignHCenter);
+    Label* price = makeLabel(option, ("priceLabel" + n).c_str(), 1);
+    price->setFontName(kDemiBold, 16);
+    price->setAlignment(Qt::AlignHCenter);
+    Button* buy = makeButton(option, buttons[i], "BUY");
+    buy->setBackgroundColor(QColor(Qt::black));
+    buy->setTitleColor(QColor(Qt::white));
+    buy->setCornerRadius(8);
+    box->addWidget(scenesLabel);
+    box->addWidget(price);
+    box->addWidget(buy);
+    buy->onTap([this, i] { buyPackage(i + 1); });
+    *options[i] = option;
+    *prices[i] = price;
+    packages->addWidget(option, 1);
+  }
+  layout->addLayout(packages);
+
+  newSceneLabel = makeLabel(this, "newSceneLabel");
+  layout->addWidget(newSceneLabel);
+  layout->addStretch(1);
+
+  close->onTap([this] { closeButton(); });
+  info->onTap([this] { infoButton1(); });
+  existingFootageButton->onTap([this] { existingFootageButtonAction(); });
+  headshotButton->onTap([this] { headshotButtonAction(); });
+}
+
+void ShowreelViewController::viewDidLoad() {
+  showreelObserver_ = game_.notifications.addObserver(
+      this, "showreelNotification", [this](const Notification& n) { onNotificationWithNotification(n); });
+  decimalformatter = wholeCurrencyFormatter();
+  game_.load(&GameState::existingFootageScore);
+  game_.load(&GameState::headshotScore);
+  loadShowreelScenes(game_.store, scenes);
+  refreshShowreelPage();
+  for (QWidget* w : std::initializer_list<QWidget*>{viewOption1, viewOption2, viewOption3, headshotButton,
+                                                    existingFootageButton}) {
+    lumora::setCornerRadius(w, 10);
+  }
+}
+
+void ShowreelViewController::onNotificationWithNotification(const Notification&) {
+  refreshShowreelPage();
+}
+
+void ShowreelViewController::refreshShowreelPage() {
+  const GameState& state = game_.state;
+  if (state.showreelScore != 0) {
+    const std::string bold = platformAtLeast(14) ? kBold : kDemiBold;
+    currentShowreelLabel->setAttributedText(
+        AttributedString("Your Showreel is Rated ", face(bold, 20))
+            .append(std::to_string(state.showreelScore), face(bold, 20, scoreColor(state.showreelScore))));
+  } else {
+    currentShowreelLabel->setText("Create a Showreel");
+  }
+  descriptionLabel->setText(
+      "Our team of professional filmmakers strive to produce high quality showreels to help you land "
+      "auditions. No "
+      "existing footage? Work with our filmmakers to create production quality scenes leaving you with a "
+      "spectacular "
+      "reel.");
+
+  const bool footage = hasShowreelFootage(game_);
+  existingFootageButton->setVisible(footage);
+  const bool showFootage = footage ? state.existingFootageScore > 0 : !scenes.newScenesProduced.empty();
+  if (showFootage) {
+    existingFootageTitleLabel->setAttributedText(
+        scoreInBrackets("Scene Performance", toInt64Saturating(state.existingFootageScore)));
+  } else {
+    existingFootageTitleLabel->setText("No Scene Performances");
+  }
+  if (state.headshotScore > 0) {
+    headshotLabel->setAttributedText(scoreInBrackets("Headshot", toInt64Saturating(state.headshotScore)));
+  } else {
+    headshotLabel->setText("No Current Headshot");
+  }
+
+  priceLabel1->setText(decimalformatter.format(kSceneCosts[0]));
+  priceLabel2->setText(decimalformatter.format(kSceneCosts[1]));
+  priceLabel3->setText(decimalformatter.format(kSceneCosts[2]));
+  cashAvailableLabel->setText("CASH AVAILABLE: " + decimalformatter.format(state.totalCashAvailable));
+
+  AttributedString produced;
+  const std::size_t count = std::min(scenes.newScenesProduced.size(), scenes.newSceneDescriptions.size());
+  for (std::size_t i = 0; i < count; ++i) {
+    const std::int64_t rating = scenes.newScenesProduced[i];
+    produced.append(scenes.newSceneDescriptions[i] + " (", face(kDemiBold, 13));
+    produced.append(std::to_string(rating), face(kDemiBold, 12, scoreColor(rating)));
+    produced.append(")\n", face(kDemiBold, 13));
+  }
+  if (produced.empty()) {
+    newSceneLabel->setText("");
+  } else {
+    newSceneLabel->setAttributedText(produced);
+  }
+}
+
+Label* ShowreelViewController::priceLabel(int scenesInPackage) const {
+  return scenesInPackage == 1 ? priceLabel1 : scenesInPackage == 2 ? priceLabel2 : priceLabel3;
+}
+
+void ShowreelViewController::buyPackage(int scenesInPackage) {
+  howManyScenes = scenesInPackage;
+  switch (purchaseShowreelPackage(game_, scenesInPackage, scenes)) {
+    case ShowreelPurchase::NotEnoughCash:
+      tapBounce(priceLabel(scenesInPackage));
+      return;
+    case ShowreelPurchase::TooManyScenes: {
+      const std::string n = std::to_string(scenesInPackage);
+      present(AlertController("🎥 Too Many Scenes 🎥", "\nYou can only have up to " + n +
+                                                         (scenesInPackage == 1 ? " scene" : " scenes") +
+                                                         " for this package.")
+                  .addAction("👍"));
+      return;
+    }
+    case ShowreelPurchase::Bought:
+      refreshShowreelPage();
+      game_.notifications.post("mainNotification", this);
+      return;
+  }
+}
+
+void ShowreelViewController::infoButton1() {
+  present(AlertController(
+              "🧐 Showreel 🧐",
+              "\nYour showreel is a combination of your overall trait level, headshot and scenes from "
+              "existing footage. Showreels directly impact your chance of getting callbacks for auditions. "
+              "Update your showreel as your career grows to land more auditions.")
+              .addAction("👍"));
+}
+
+void ShowreelViewController::existingFootageButtonAction() {
+  tapBounceWithHaptic(existingFootageButton);
+  performSegue("goToExistingFootage");
+}
+
+void ShowreelViewController::headshotButtonAction() {
+  performSegue("goToHeadshot");
+}
+
+void ShowreelViewController::closeButton() {
+  dismiss();
+}
+
+}  // namespace lumora

@@ -1,7 +1,0 @@
-#include "career/database/ImbdAllFilmographyTableViewCell.hpp"
-
-namespace lumora {
-
-ImbdAllFilmographyTableViewCell::ImbdAllFilmographyTableViewCell(QWidget* parent) : TableViewCell(parent) {}
-
-}  // namespace lumora

@@ -1,0 +1,117 @@
+#include "career/database/screens/BankabilityViewController.hpp"
+
+#include <QHBoxLayout>
+
+#include "career/database/BankableStanding.hpp"
+#include "career/database/FilmDatabaseText.hpp"
+#include "career/database/screens/BankabilityTableViewCell.hpp"
+#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "ui/common/screens/AttributedStyledText.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+namespace {
+constexpr const char* kStarCell = "bankabilityViewCell";
+}
+
+BankabilityViewController::BankabilityViewController(Game& game)
+    : bankableStars(game.listOfBankableStars), game_(game) {}
+
+void BankabilityViewController::loadView() {
+  setBackgroundColor(QColor(Qt::white));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  mainView = new View(this);
+  mainView->setObjectName(QStringLiteral("mainView"));
+  outer->addWidget(mainView);
+  auto* layout = new QVBoxLayout(mainView);
+  layout->setContentsMargins(16, 12, 16, 12);
+  layout->setSpacing(8);
+  Button* close = makeCloseButton(mainView);
+  headerLabel = darkLabel(mainView, "headerLabel", 1);
+  headerLabel->setFontName(kDemiBold, 22);
+  headerLabel->setAlignment(Qt::AlignCenter);
+  headerLabel->setText("Bankable 100");
+  switchButton = makeButton(mainView, "switchButton");
+  switchButton->setSystemImage("star.circle.fill");
+  switchButton->setTintColor(QColor(Qt::black));
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(close);
+  bar->addWidget(headerLabel, 1);
+  bar->addWidget(switchButton);
+  layout->addLayout(bar);
+  // The paragraph's white and mint figures need a dark ground.
+  View* standing = makeCard(mainView, "standingView", Color{0.1, 0.1, 0.12, 1}, 10);
+  auto* standingColumn = new QVBoxLayout(standing);
+  standingColumn->setContentsMargins(12, 10, 12, 10);
+  descriptionLabel = makeLabel(standing, "descriptionLabel");
+  descriptionLabel->setTextColor(QColor(229, 229, 234));
+  standingColumn->addWidget(descriptionLabel);
+  layout->addWidget(standing);
+  lastWeekLabel = darkLabel(mainView, "lastWeekLabel", 1);
+  lastWeekLabel->setAttributedText(
+      AttributedString("DOMESTIC BOX OFFICE", kerned(kDemiBold, 11, std::nullopt, 2.0)));
+  tableViewHeaderLabel = darkLabel(mainView, "tableViewHeaderLabel", 1);
+  tableViewHeaderLabel->setAttributedText(
+      AttributedString("GROSS / AVG", kerned(kDemiBold, 11, std::nullopt, 2.0)));
+  tableViewHeaderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  auto* headings = new QHBoxLayout();
+  headings->addWidget(lastWeekLabel, 1);
+  headings->addWidget(tableViewHeaderLabel);
+  layout->addLayout(headings);
+  bankabilityTableView = makeTable(mainView, "bankabilityTableView", 70);
+  layout->addWidget(bankabilityTableView, 1);
+  close->onTap([this] { closeButton(); });
+}
+
+void BankabilityViewController::viewDidLoad() {
+  formatter = NumberFormatter(NumberFormatter::Style::Currency);
+  formatter.setMaximumFractionDigits(0);
+  addDiagonalGradient(yellowPaletteUI, greenPaletteUI, mainView);
+  bankabilityTableView->registerCell<BankabilityTableViewCell>(kStarCell);
+  attachTable(bankabilityTableView, this, this);
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  lumora::setCornerRadius(bankabilityTableView, 5);
+  showPlayerStanding();
+}
+
+void BankabilityViewController::showPlayerStanding() {
+  const PlayerStanding standing = playerStanding(game_);
+  bankableStars = rankedWithPlayer(bankableStars, playerBankableEntry(game_, standing));
+  descriptionLabel->setAttributedText(attributedString(standingParagraph(game_, standing, boldFontName())));
+  recordBankableHighs(game_, standing);
+  bankabilityTableView->reloadData();
+}
+
+void BankabilityViewController::closeButton() {
+  dismiss();
+}
+
+int BankabilityViewController::numberOfRowsInSection(TableView&, int) {
+  return static_cast<int>(bankableStars.size());
+}
+
+double BankabilityViewController::heightForRowAt(TableView&, IndexPath) {
+  return 70;
+}
+
+TableViewCell* BankabilityViewController::cellForRowAt(TableView& table, IndexPath path) {
+  auto* cell = table.dequeueReusableCell<BankabilityTableViewCell>(kStarCell, path);
+  cell->setSelectionHighlight(false);
+  const BankableRowText row =
+      bankableRowText(bankableStars, static_cast<std::size_t>(path.row), game_.state.myName);
+  cell->actorTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  cell->actorTitleLabel->setAttributedText(
+      AttributedString(row.name,
+                       face(kDemiBold, 15, row.highlighted ? std::optional<Color>(starGold()) : std::nullopt))
+          .append(row.movies, face(kDemiBold, 12, hairlineGrey()))
+          .append("MOVIES", face(kMedium, 8, hairlineGrey())));
+  cell->statLabel->setAttributedText(AttributedString(row.gross, face(kMedium, 15))
+                                         .append(row.average, face(kMedium, 12, hairlineGrey()))
+                                         .append("AVG", face(kMedium, 8, hairlineGrey())));
+  return cell;
+}
+
+}  // namespace lumora

@@ -1,0 +1,43 @@
+#include "career/database/screens/FilmDatabaseRows.hpp"
+
+#include "career/auditions/Headshot.hpp"
+#include "career/database/FilmDatabaseText.hpp"
+#include "career/database/screens/FilmDatabaseKit.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+AttributedString filmCreditRowText(const FilmCreditRow& row, const Color& blackUI, const Color& yellowUI) {
+  AttributedString text(row.title, face(kMedium, 17, blackUI));
+  text.append(row.kindLine, face(kMedium, row.kindLineSize));
+  text.append("\n", face(kMedium, 13));
+  if (row.status == CreditStatus::Released) {
+    text.appendSymbol("star.fill", yellowUI, 1 / 1.5, -1, 13);
+    text.append(row.statusText, face(kMedium, 13, blackUI));
+    text.append(row.episodesText, face(kMedium, 13));
+  } else {
+    text.append(row.statusText, face(kMedium, 13, accentBlue()));
+  }
+  text.append(row.detailText, face(kMedium, 13));
+  return text;
+}
+
+AttributedString awardRowText(const AwardRowText& row, double bodySize, const Color& blackUI) {
+  AttributedString text;
+  text.append(row.heading, face(kMedium, 17, blackUI));
+  text.append("\n" + row.category, face(kMedium, bodySize, blackUI));
+  text.append("\n" + row.filmTitle, face(kMedium, bodySize, blackUI));
+  text.append(row.releaseYear, face(kMedium, bodySize));
+  return text;
+}
+
+std::optional<QImage> storedHeadshotPicture(const KeyValueStore& store) {
+  const std::optional<PlistData> bytes = storedHeadshotImage(store);
+  if (!bytes || bytes->empty()) return std::nullopt;
+  QImage picture = QImage::fromData(bytes->data(), static_cast<int>(bytes->size()));
+  if (picture.isNull()) return std::nullopt;
+  return picture;
+}
+
+}  // namespace lumora

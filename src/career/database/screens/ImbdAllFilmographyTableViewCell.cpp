@@ -1,0 +1,7 @@
+#include "career/database/screens/ImbdAllFilmographyTableViewCell.hpp"
+
+namespace lumora {
+
+ImbdAllFilmographyTableViewCell::ImbdAllFilmographyTableViewCell(QWidget* parent) : TableViewCell(parent) {}
+
+}  // namespace lumora

@@ -1,0 +1,105 @@
+#include "career/database/screens/ImbdBoxOfficeDetailViewController.hpp"
+
+#include <QHBoxLayout>
+
+#include "career/database/FilmDatabaseSorts.hpp"
+#include "career/database/TitleBoxOffice.hpp"
+#include "career/database/screens/BoxOfficeGrossTableViewCell.hpp"
+#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "career/database/screens/OpeningWeekendTableViewCell.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+namespace {
+constexpr const char* kOpeningCell = "openingWeekendViewCell";
+constexpr const char* kGrossCell = "boxOfficeGrossViewCell";
+}  // namespace
+
+ImbdBoxOfficeDetailViewController::ImbdBoxOfficeDetailViewController(Game& game) : game_(game) {}
+
+void ImbdBoxOfficeDetailViewController::loadView() {
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
+  budgetLabel = darkLabel(this, "budgetLabel", 1);
+  budgetDetailLabel = darkLabel(this, "budgetDetailLabel", 1);
+  budgetDetailLabel->setFontName(kMedium, 15);
+  budgetDetailLabel->setText("-");
+  openingWeekendByCountryLabel = darkLabel(this, "openingWeekendByCountryLabel", 1);
+  openingWeekendTableView = makeTable(this, "openingWeekendTableView", 35);
+  grossByCountryLabel = darkLabel(this, "grossByCountryLabel", 1);
+  boxOfficeGrossTableView = makeTable(this, "boxOfficeGrossTableView", 35);
+  layout->addWidget(budgetLabel);
+  layout->addWidget(budgetDetailLabel);
+  layout->addWidget(openingWeekendByCountryLabel);
+  layout->addWidget(openingWeekendTableView, 1);
+  layout->addWidget(grossByCountryLabel);
+  layout->addWidget(boxOfficeGrossTableView, 1);
+  close->onTap([this] { closeButton(); });
+}
+
+void ImbdBoxOfficeDetailViewController::viewDidLoad() {
+  decimalformatter = NumberFormatter(NumberFormatter::Style::Currency);
+  decimalformatter.setMaximumFractionDigits(0);
+  headerLabel->setText("Filmography: " + game_.state.myName);
+  const TextAttributes heading = kerned(kDemiBold, 10, blackUI, 2.0);
+  budgetLabel->setAttributedText(AttributedString("BUDGET", heading));
+  openingWeekendByCountryLabel->setAttributedText(AttributedString("OPENING WEEKEND BY COUNTRY", heading));
+  grossByCountryLabel->setAttributedText(AttributedString("GROSS BY COUNTRY", heading));
+  if (const Film* film = findFilm(game_.allFilmList, game_.selection.selectedFilmId)) {
+    budgetDetailLabel->setText(estimatedBudgetText(film->budget, decimalformatter));
+    allOpeningWeekend = filmBoxOfficeRows(game_.allBoxOfficeList, game_.selection.selectedFilmId);
+    sortBoxOfficeByOpeningWeekend(allOpeningWeekend);
+    allBoxOfficeReceipts = filmBoxOfficeRows(game_.allBoxOfficeList, game_.selection.selectedFilmId);
+    sortBoxOfficeByTotalGross(allBoxOfficeReceipts);
+    headerLabel->setText(boxOfficeHeaderText(*film));
+  }
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  openingWeekendTableView->registerCell<OpeningWeekendTableViewCell>(kOpeningCell);
+  boxOfficeGrossTableView->registerCell<BoxOfficeGrossTableViewCell>(kGrossCell);
+  for (TableView* table : {openingWeekendTableView, boxOfficeGrossTableView}) {
+    attachTable(table, this, this);
+  }
+}
+
+void ImbdBoxOfficeDetailViewController::closeButton() {
+  dismiss();
+}
+
+int ImbdBoxOfficeDetailViewController::numberOfRowsInSection(TableView& table, int) {
+  return static_cast<int>(&table == openingWeekendTableView ? allOpeningWeekend.size()
+                                                            : allBoxOfficeReceipts.size());
+}
+
+double ImbdBoxOfficeDetailViewController::heightForRowAt(TableView&, IndexPath) {
+  return 35;
+}
+
+TableViewCell* ImbdBoxOfficeDetailViewController::cellForRowAt(TableView& table, IndexPath path) {
+  const auto row = static_cast<std::size_t>(path.row);
+  Label* label = nullptr;
+  TableViewCell* cell = nullptr;
+  std::string text;
+  if (&table == openingWeekendTableView) {
+    auto* opening = table.dequeueReusableCell<OpeningWeekendTableViewCell>(kOpeningCell, path);
+    const BoxOffice& entry = allOpeningWeekend[row];
+    text = territoryAmountText(entry.openingWeekend, entry.countryName, decimalformatter);
+    label = opening->boxOfficeLabel;
+    cell = opening;
+  } else {
+    auto* gross = table.dequeueReusableCell<BoxOfficeGrossTableViewCell>(kGrossCell, path);
+    const BoxOffice& entry = allBoxOfficeReceipts[row];
+    text = territoryAmountText(entry.totalGross, entry.countryName, decimalformatter);
+    label = gross->boxOfficeLabel;
+    cell = gross;
+  }
+  label->setAttributedText(AttributedString(text, face(kMedium, 13, blackUI)));
+  label->setAdjustsFontSizeToFitWidth(true, 0.5);
+  cell->setSelectionHighlight(false);
+  return cell;
+}
+
+}  // namespace lumora

@@ -1,0 +1,73 @@
+#include "career/database/screens/ImbdEditMiniBiographyViewController.hpp"
+
+#include "career/database/FilmDatabaseProfile.hpp"
+#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "platform/uikit/Animations.hpp"
+#include "platform/uikit/GestureRecognizer.hpp"
+#include "platform/uikit/TextView.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+ImbdEditMiniBiographyViewController::ImbdEditMiniBiographyViewController(Game& game) : game_(game) {}
+ImbdEditMiniBiographyViewController::~ImbdEditMiniBiographyViewController() = default;
+
+void ImbdEditMiniBiographyViewController::loadView() {
+  setBackgroundColor(QColor(0, 0, 0, 120));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 80, 16, 80);
+  aboutView = makeCard(this, "aboutView", Color{1, 1, 1, 1}, 20);
+  auto* column = new QVBoxLayout(aboutView);
+  column->setContentsMargins(16, 16, 16, 16);
+  column->setSpacing(10);
+  closeButton = makeCloseButton(aboutView);
+  headerLabel = darkLabel(aboutView, "headerLabel", 1);
+  headerLabel->setFontName(kDemiBold, 18);
+  headerLabel->setAlignment(Qt::AlignCenter);
+  headerLabel->setText("Mini Biography");
+  column->addLayout(makeTopBar(closeButton, headerLabel));
+  textField = new TextView(aboutView);
+  textField->setObjectName(QStringLiteral("textField"));
+  textField->setPlaceholderText(QStringLiteral("Write a few lines about yourself..."));
+  column->addWidget(textField, 1);
+  saveButton = makeButton(aboutView, "saveButton", "Save");
+  saveButton->setBackgroundColor(QColor(245, 197, 24));
+  saveButton->setTitleColor(QColor(Qt::black));
+  saveButton->setTitleFontName(kDemiBold, 16);
+  saveButton->setMinimumHeight(44);
+  column->addWidget(saveButton);
+  layout->addWidget(aboutView, 1);
+  closeButton->onTap([this] { closeButtonAction(); });
+  saveButton->onTap([this] { saveAboutButton(); });
+}
+
+void ImbdEditMiniBiographyViewController::viewDidLoad() {
+  aboutView->setCornerRadius(20);
+  saveButton->setCornerRadius(18);
+  textField->becomeFirstResponder();
+  tap_ = std::make_unique<TapGestureRecognizer>(this, [this] { didTapView(); });
+  if (!game_.state.aboutDescription.empty()) textField->setTextValue(game_.state.aboutDescription);
+}
+
+void ImbdEditMiniBiographyViewController::saveAboutButton() {
+  impactOccurred(saveButton, HapticStyle::Light);
+  saveBiographyText();
+  game_.notifications.post("imbdNotification", this);
+  dismiss();
+}
+
+void ImbdEditMiniBiographyViewController::saveBiographyText() {
+  aboutText = textField->textValue();
+  lumora::saveBiographyText(game_, aboutText);
+}
+
+void ImbdEditMiniBiographyViewController::closeButtonAction() {
+  dismiss();
+}
+
+void ImbdEditMiniBiographyViewController::didTapView() {
+  endEditing();
+}
+
+}  // namespace lumora

@@ -1,0 +1,108 @@
+#include "career/database/screens/ImbdEpisodeRatingsViewController.hpp"
+
+#include "career/database/FilmDatabaseSorts.hpp"
+#include "career/database/TitleBoxOffice.hpp"
+#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "career/database/screens/ImbdEpisodeRatingTableViewCell.hpp"
+#include "ui/common/SharedColors.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+namespace {
+constexpr const char* kEpisodeCell = "imbdEpisodeRatingViewCell";
+
+std::optional<Color> changeTint(ChangeDirection direction) {
+  switch (direction) {
+    case ChangeDirection::Up:
+      return accentMint();
+    case ChangeDirection::Down:
+      return accentPink();
+    case ChangeDirection::Flat:
+      break;
+  }
+  return standardGrey();
+}
+}  // namespace
+
+ImbdEpisodeRatingsViewController::ImbdEpisodeRatingsViewController(Game& game) : game_(game) {}
+
+void ImbdEpisodeRatingsViewController::loadView() {
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
+  headerLabel->setText("Ratings");
+  budgetLabel = darkLabel(this, "budgetLabel", 1);
+  budgetDetailLabel = darkLabel(this, "budgetDetailLabel", 1);
+  budgetDetailLabel->setFontName(kMedium, 15);
+  budgetDetailLabel->setText("-");
+  openingWeekendByCountryLabel = darkLabel(this, "openingWeekendByCountryLabel", 1);
+  imbdEpisodeRatingTableView = makeTable(this, "imbdEpisodeRatingTableView", 35);
+  layout->addWidget(budgetLabel);
+  layout->addWidget(budgetDetailLabel);
+  layout->addWidget(openingWeekendByCountryLabel);
+  layout->addWidget(imbdEpisodeRatingTableView, 1);
+  close->onTap([this] { closeButton(); });
+}
+
+void ImbdEpisodeRatingsViewController::viewDidLoad() {
+  allRatingsCopy.clear();
+  decimalformatter = NumberFormatter(NumberFormatter::Style::Decimal);
+  decimalformatter.setMaximumFractionDigits(0);
+  buildPage();
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  imbdEpisodeRatingTableView->registerCell<ImbdEpisodeRatingTableViewCell>(kEpisodeCell);
+  attachTable(imbdEpisodeRatingTableView, this, this);
+}
+
+void ImbdEpisodeRatingsViewController::buildPage() {
+  const TextAttributes heading = kerned(kDemiBold, 10, blackUI, 2.0);
+  budgetLabel->setAttributedText(AttributedString("BUDGET", heading));
+  const Film* film = findFilm(game_.allFilmList, game_.selection.selectedFilmId);
+  if (!film) return;
+  NumberFormatter currency(NumberFormatter::Style::Currency);
+  currency.setMaximumFractionDigits(0);
+  budgetDetailLabel->setText(estimatedBudgetText(film->budget, currency));
+  allEpisodeRatings = episodeRatingsRecords(game_.allRatings, game_.selection.selectedFilmId);
+  allRatingsCopy = episodeRows(allEpisodeRatings);
+  headerLabel->setText(episodeRatingsHeaderText(*film));
+  openingWeekendByCountryLabel->setAttributedText(AttributedString(seasonViewershipText(*film), heading));
+}
+
+void ImbdEpisodeRatingsViewController::closeButton() {
+  dismiss();
+}
+
+int ImbdEpisodeRatingsViewController::numberOfRowsInSection(TableView&, int) {
+  return static_cast<int>(allRatingsCopy.size());
+}
+
+double ImbdEpisodeRatingsViewController::heightForRowAt(TableView&, IndexPath) {
+  return 35;
+}
+
+TableViewCell* ImbdEpisodeRatingsViewController::cellForRowAt(TableView& table, IndexPath path) {
+  auto* cell = table.dequeueReusableCell<ImbdEpisodeRatingTableViewCell>(kEpisodeCell, path);
+  cell->setSelectionHighlight(false);
+  const auto r = static_cast<std::size_t>(path.row);
+  const RatingsCopy& row = allRatingsCopy[r];
+  const std::string viewers = " " + decimalformatter.format(row.premiereViews);
+  if (r == 0) {
+    cell->episodeLabel->setText("S" + std::to_string(row.seasonNumber) + " Premiere");
+    cell->viewershipLabel->setAttributedText(AttributedString(viewers, face(kMedium, 13)));
+  } else {
+    cell->episodeLabel->setText(episodeTitle(row));
+    const ViewerChange change = viewerChange(row.premiereViews, allRatingsCopy[r - 1].premiereViews);
+    cell->viewershipLabel->setAttributedText(
+        AttributedString(change.text, face(kDemiBold, 11))
+            .appendSymbol(changeSymbolName(change.direction), changeTint(change.direction), 1 / 1.25, -2, 13)
+            .append(viewers, face(kMedium, 13)));
+  }
+  cell->episodeLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  cell->viewershipLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  return cell;
+}
+
+}  // namespace lumora

@@ -1,0 +1,346 @@
+#include "career/database/screens/ImbdFilmDetailViewController.hpp"
+
+#include <QHBoxLayout>
+
+#include "career/database/FilmDatabaseAwards.hpp"
+#include "career/database/FilmDatabaseProfile.hpp"
+#include "career/database/FilmDatabaseSorts.hpp"
+#include "career/database/FilmDatabaseText.hpp"
+#include "career/database/FilmPage.hpp"
+#include "career/database/TopGrossingChart.hpp"
+#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "career/database/screens/FilmDatabaseRows.hpp"
+#include "career/database/screens/ImbdCastTableViewCell.hpp"
+#include "platform/uikit/ImageView.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+namespace {
+
+constexpr const char* kCastCell = "imbdCastViewCell";
+constexpr double kCastRowHeight = 90;
+
+Button* genreButton(QWidget* parent, const char* name) {
+  Button* button = makeButton(parent, name);
+  button->setTitleColor(QColor(Qt::black));
+  button->setTitleFontName(kMedium, 13);
+  return button;
+}
+
+}  // namespace
+
+ImbdFilmDetailViewController::ImbdFilmDetailViewController(Game& game) : game_(game) {}
+
+void ImbdFilmDetailViewController::loadView() {
+  const DatabasePage scrolling = makeDatabasePage(this, true);
+  QVBoxLayout* page = scrolling.column;
+  Button* close = scrolling.close;
+  headerLabel = scrolling.header;
+
+  movieHeaderDetailLabel = darkLabel(this, "movieHeaderDetailLabel");
+  page->addWidget(movieHeaderDetailLabel);
+  auto* genres = new QHBoxLayout();
+  categoryButton1 = genreButton(this, "categoryButton1");
+  categoryButton2 = genreButton(this, "categoryButton2");
+  categoryButton3 = genreButton(this, "categoryButton3");
+  genres->addWidget(categoryButton1);
+  genres->addWidget(categoryButton2);
+  genres->addWidget(categoryButton3);
+  genres->addStretch(1);
+  page->addLayout(genres);
+
+  auto* ratings = new QHBoxLayout();
+  ratingLabel = darkLabel(this, "ratingLabel", 2);
+  ratingButton = makeButton(this, "ratingButton");
+  ratingButton->setTitleColor(QColor(0, 98, 255));
+  ratingButton->setTitleFontName(kDemiBold, 15);
+  metaScoreLabel = darkLabel(this, "metaScoreLabel", 1);
+  metaScoreLabel->setFixedSize(36, 36);
+  metaScoreLabel->setAlignment(Qt::AlignCenter);
+  metaScoreLabel->setFontName(kDemiBold, 15);
+  metaScoreSubtitleLabel = darkLabel(this, "metaScoreSubtitleLabel", 2);
+  ratings->addWidget(ratingLabel);
+  ratings->addWidget(ratingButton, 1);
+  ratings->addWidget(metaScoreLabel);
+  ratings->addWidget(metaScoreSubtitleLabel);
+  page->addLayout(ratings);
+
+  QVBoxLayout* awardColumn = nullptr;
+  awardVerticalView = makePanel(this, "awardVerticalView", awardColumn);
+  awardsSubtitleLabel = darkLabel(this, "awardsSubtitleLabel", 2);
+  awardButton = makeLinkButton(this, "awardButton", "See all awards ›");
+  awardColumn->addWidget(awardsSubtitleLabel);
+  awardColumn->addWidget(awardButton);
+  page->addWidget(awardVerticalView);
+
+  QVBoxLayout* castColumn = nullptr;
+  castVerticalView = makePanel(this, "castVerticalView", castColumn);
+  topBilledCastLabel = darkLabel(this, "topBilledCastLabel", 1);
+  castTableView = makeTable(this, "castTableView", kCastRowHeight);
+  castColumn->addWidget(topBilledCastLabel);
+  castColumn->addWidget(castTableView);
+  movieDescriptionLabel = darkLabel(this, "movieDescriptionLabel");
+  movieDescriptionLabel->setFontName(kMedium, 14);
+  castColumn->addWidget(movieDescriptionLabel);
+  page->addWidget(castVerticalView);
+
+  QVBoxLayout* knowColumn = nullptr;
+  didYouKnowView = makePanel(this, "didYouKnowView", knowColumn);
+  quoteLabel = darkLabel(this, "quoteLabel");
+  quoteButton = makeLinkButton(this, "quoteButton", "See all quotes ›");
+  auto* chartRow = new QHBoxLayout();
+  topMovieLabel = darkLabel(this, "topMovieLabel", 1);
+  topMovieButton = makeLinkButton(this, "topMovieButton", "Top 250 ›");
+  chartRow->addWidget(topMovieLabel, 1);
+  chartRow->addWidget(topMovieButton);
+  knowColumn->addWidget(quoteLabel);
+  knowColumn->addWidget(quoteButton);
+  knowColumn->addLayout(chartRow);
+  page->addWidget(didYouKnowView);
+
+  QVBoxLayout* reviewColumn = nullptr;
+  reviewsVerticalView = makePanel(this, "reviewsVerticalView", reviewColumn);
+  userReviewSectionRatingLabel = darkLabel(this, "userReviewSectionRatingLabel", 1);
+  auto* critics = new QHBoxLayout();
+  metacriticFeaturedReviewRatingLabel = darkLabel(this, "metacriticFeaturedReviewRatingLabel", 1);
+  metacriticFeaturedReviewRatingLabel->setFixedSize(30, 30);
+  metacriticFeaturedReviewRatingLabel->setAlignment(Qt::AlignCenter);
+  metacriticFeaturedReviewTitleLabel = darkLabel(this, "metacriticFeaturedReviewTitleLabel", 1);
+  critics->addWidget(metacriticFeaturedReviewRatingLabel);
+  critics->addWidget(metacriticFeaturedReviewTitleLabel, 1);
+  featuredReviewLabel = darkLabel(this, "featuredReviewLabel");
+  reviewButton = makeButton(this, "reviewButton", "Reviews");
+  reviewButton->setTitleColor(QColor(Qt::black));
+  reviewButton->setBackgroundColor(QColor(245, 197, 24));
+  reviewColumn->addWidget(userReviewSectionRatingLabel);
+  reviewColumn->addLayout(critics);
+  reviewColumn->addWidget(featuredReviewLabel);
+  reviewColumn->addWidget(reviewButton);
+  page->addWidget(reviewsVerticalView);
+
+  QVBoxLayout* moneyColumn = nullptr;
+  boxOfficeVerticalView = makePanel(this, "boxOfficeVerticalView", moneyColumn);
+  boxOfficeTitleLabel = darkLabel(this, "boxOfficeTitleLabel", 1);
+  boxOfficeTitleLabel->setAttributedText(
+      AttributedString("BOX OFFICE", kerned(kDemiBold, 13, std::nullopt, 2.0)));
+  boxOfficeLabel = darkLabel(this, "boxOfficeLabel");
+  Button* figures = makeLinkButton(this, "boxOfficeButton", "See more ›");
+  moneyColumn->addWidget(boxOfficeTitleLabel);
+  moneyColumn->addWidget(boxOfficeLabel);
+  moneyColumn->addWidget(figures);
+  page->addWidget(boxOfficeVerticalView);
+  page->addStretch(1);
+
+  close->onTap([this] { closeButton(); });
+  quoteButton->onTap([this] { quoteButtonAction(); });
+  topMovieButton->onTap([this] { topMovieButtonAction(); });
+  awardButton->onTap([this] { awardButtonAction(); });
+  figures->onTap([this] { boxOfficeButton(); });
+  ratingButton->onTap([this] { myRating(); });
+}
+
+void ImbdFilmDetailViewController::viewDidLoad() {
+  ratingObserver_ = game_.notifications.addObserver(
+      this, "imbdRatingNotification", [this](const Notification& n) { onNotificationWithNotification(n); });
+  topGrossingFilms = topGrossingFilmsTable();
+  fillPage();
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  for (Button* category : {categoryButton1, categoryButton2, categoryButton3}) {
+    category->setBackgroundColor(QColor(Qt::transparent));
+    category->setCornerRadius(5);
+    lumora::setBorder(category, 0.5, toQColor(hairlineGrey()));
+  }
+  reviewButton->setCornerRadius(5);
+  for (View* panel :
+       {castVerticalView, awardVerticalView, reviewsVerticalView, boxOfficeVerticalView, didYouKnowView}) {
+    panel->setCornerRadius(2);
+  }
+  castTableView->registerCell<ImbdCastTableViewCell>(kCastCell);
+  castTableView->setFixedHeight(
+      static_cast<int>(kCastRowHeight * static_cast<double>(allCastMembers.size())));
+  attachTable(castTableView, this, this);
+  refreshRatingButton();
+  loadUploadedImage();
+}
+
+void ImbdFilmDetailViewController::fillPage() {
+  const Film* found = findFilm(game_.allFilmList, game_.selection.selectedFilmId);
+  if (!found) return;
+  const Film film = *found;
+  typeOfFilm = film.typeOfFilm;
+  const GameState& state = game_.state;
+
+  topGrossingFilms = lumora::topGrossingFilms(game_.allBoxOfficeList);
+  const std::optional<std::size_t> rank = topGrossingRank(topGrossingFilms, film.title);
+
+  headerLabel->setText(film.title);
+  movieHeaderDetailLabel->setAttributedText(
+      AttributedString(film.title + "\n", face(kMedium, 30, textBlack()))
+          .append(filmHeaderDetailText(film), face(kMedium, 14)));
+  const std::string genre = firstGenre(film);
+  categoryButton1->setTitle(genre);
+  categoryButton1->setVisible(!genre.empty());
+  categoryButton2->hide();
+  categoryButton3->hide();
+
+  allCastMembers = composeCastList(film, state.myName, game_.allCastMembers);
+
+  const std::string rating = ratingText(film.imbdRating);
+  ratingLabel->setAttributedText(
+      AttributedString(rating, face(kDemiBold, 18, textBlack()))
+          .append("/10", face(kMedium, 14))
+          .append("\n" + groupedCountText(static_cast<double>(film.numImbdRatings)), face(kMedium, 14)));
+
+  const std::string metascore = std::to_string(film.imbdMetascore);
+  for (Label* score : {metaScoreLabel, metacriticFeaturedReviewRatingLabel}) {
+    score->setText(metascore);
+    lumora::setBackgroundColor(score, toQColor(scoreColor(film.imbdMetascore)));
+  }
+  const std::string critics = std::to_string(film.numMetascoreRatings);
+  metaScoreSubtitleLabel->setAttributedText(AttributedString("Metscore", face(kDemiBold, 18, textBlack()))
+                                                .append("\n" + critics + " critics", face(kMedium, 14)));
+  metacriticFeaturedReviewTitleLabel->setAttributedText(
+      AttributedString("Metscore", face(kMedium, 12, textBlack()))
+          .append(" (based on " + critics + " reviews)", face(kMedium, 12)));
+  topBilledCastLabel->setAttributedText(
+      AttributedString("TOP BILLED CAST", kerned(kDemiBold, 13, std::nullopt, 2.0)));
+  movieDescriptionLabel->setText(filmDescriptionText(film, game_.allFilmList));
+
+  const AwardSummary summary =
+      titleAwardSummary(titleAwards(game_.allMovieAwards, film.filmId), film.typeOfFilm);
+  awardsSubtitleLabel->setAttributedText(
+      AttributedString(summary.headline, face(kDemiBold, 16, textBlack()))
+          .append("\n" + winsAndNominationsText(summary.wins, summary.nominations), face(kMedium, 12)));
+  topMovieLabel->setAttributedText(AttributedString(topGrossingRankText(rank), face(kMedium, 12)));
+  quoteLabel->setAttributedText(
+      AttributedString("Quotes", face(kDemiBold, 16, textBlack()))
+          .append("\n" + quoteForTitle(state.imbdQuotes, film.filmId, game_.random), face(kMedium, 12)));
+
+  userReviewSectionRatingLabel->setAttributedText(AttributedString("", face(kDemiBold, 16, textBlack()))
+                                                      .appendSymbol("star.fill", starGold(), 1.2, -1, 16)
+                                                      .append(" " + rating, face(kDemiBold, 25, textBlack()))
+                                                      .append("/10", face(kMedium, 14)));
+  const std::string review = featuredReview(film);
+  featuredReviewLabel->setAttributedText(
+      AttributedString("Featured Review\n", face(kDemiBold, 16, textBlack()))
+          .append(featuredReviewTeaser(review), face(kMedium, 12, textBlack()))
+          .append("\n" + review, face(kMedium, 12)));
+
+  const FilmFiguresBlock block = filmFiguresBlock(game_, film);
+  AttributedString figures;
+  for (const FigureLine& line : block.lines) {
+    figures.append(line.caption, face(kMedium, 12, textBlack())).append(line.value, face(kMedium, 12));
+  }
+  figures.append(block.closingNote, face(kMedium, 12));
+  boxOfficeLabel->setAttributedText(figures);
+}
+
+void ImbdFilmDetailViewController::refreshRatingButton() {
+  const Film* film = findFilm(game_.allFilmList, game_.selection.selectedFilmId);
+  if (!film) {
+    ratingButton->setSystemImage("star");
+    ratingButton->setTitle("Rate this");
+    return;
+  }
+  myFilmRating = myFilmRatingOf(*film);
+  if (film->myRating > 0) {
+    ratingButton->setSystemImage("star.fill");
+    ratingButton->setAttributedTitle(
+        AttributedString(" " + std::to_string(myFilmRating), face(kDemiBold, 25, textBlack()))
+            .append("/10", face(kMedium, 14, hairlineGrey())));
+  } else {
+    ratingButton->setSystemImage("star");
+    ratingButton->setTitle(" Rate this");
+  }
+}
+
+void ImbdFilmDetailViewController::loadUploadedImage() {
+  if (KeyValueStore* s = store()) {
+    if (const std::optional<QImage> picture = storedHeadshotPicture(*s)) {
+      myUploadedImage = *picture;
+      hasUploadedImage = true;
+      castTableView->reloadData();
+    }
+  }
+}
+
+void ImbdFilmDetailViewController::onNotificationWithNotification(const Notification&) {
+  refreshRatingButton();
+}
+
+void ImbdFilmDetailViewController::bounceAndPerformSegue(QWidget* button, const std::string& identifier) {
+  tapBounceWithHaptic(button);
+  performSegue(identifier);
+}
+
+void ImbdFilmDetailViewController::quoteButtonAction() {
+  bounceAndPerformSegue(quoteButton, "goToQuoteDetail");
+}
+
+void ImbdFilmDetailViewController::topMovieButtonAction() {
+  bounceAndPerformSegue(topMovieButton, "goToTop250");
+}
+
+void ImbdFilmDetailViewController::awardButtonAction() {
+  tapBounceWithHaptic(awardButton);
+  game_.selection.showSelectedFilmAwardsOnly = 1;
+  performSegue("goToAllMovieAwards");
+}
+
+void ImbdFilmDetailViewController::boxOfficeButton() {
+  switch (figuresDestination(typeOfFilm)) {
+    case FiguresDestination::EpisodeRatings:
+      performSegue("goToEpisodeRatingDetail");
+      break;
+    case FiguresDestination::BoxOffice:
+      performSegue("goToBoxOfficeDetail");
+      break;
+    case FiguresDestination::NoTheatricalRelease:
+      present(AlertController(kNoTheatricalReleaseTitle, kNoTheatricalReleaseMessage).addAction("👍"));
+      break;
+  }
+}
+
+void ImbdFilmDetailViewController::myRating() {
+  if (myFilmRating >= 1) return;
+  tapBounceWithHaptic(ratingButton);
+  performSegue("goToMyImbdRating");
+}
+
+void ImbdFilmDetailViewController::closeButton() {
+  dismiss();
+}
+
+int ImbdFilmDetailViewController::numberOfRowsInSection(TableView&, int) {
+  return static_cast<int>(allCastMembers.size());
+}
+
+double ImbdFilmDetailViewController::heightForRowAt(TableView&, IndexPath) {
+  return kCastRowHeight;
+}
+
+TableViewCell* ImbdFilmDetailViewController::cellForRowAt(TableView& table, IndexPath path) {
+  auto* cell = table.dequeueReusableCell<ImbdCastTableViewCell>(kCastCell, path);
+  cell->setSelectionHighlight(false);
+  cell->castImage->setCornerRadius(38);
+  const Cast& cast = allCastMembers[static_cast<std::size_t>(path.row)];
+  cell->castTitleLabel->setAttributedText(
+      AttributedString(cast.name, face(kMedium, 17, textBlack()))
+          .append(castSecondLine(cast, game_.state.myName), face(kMedium, 13)));
+  if (cast.name == game_.state.myName) {
+    if (hasUploadedImage) {
+      cell->castImage->setImage(myUploadedImage, "headshot");
+    } else {
+      cell->castImage->setImageNamed(kCastIconImage);
+    }
+  } else {
+    cell->castImage->setImageNamed(castPictureName(cast, game_.listOfBankableStars));
+  }
+  return cell;
+}
+
+}  // namespace lumora

@@ -1,0 +1,54 @@
+#include "career/database/screens/ImbdMiniBiographyViewController.hpp"
+
+#include "career/database/FilmDatabaseProfile.hpp"
+#include "career/database/screens/FilmDatabaseKit.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+ImbdMiniBiographyViewController::ImbdMiniBiographyViewController(Game& game) : game_(game) {}
+
+void ImbdMiniBiographyViewController::loadView() {
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
+  aboutLabel = darkLabel(this, "aboutLabel");
+  aboutLabel->setFontName(kMedium, 15);
+  aboutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(aboutLabel);
+  Button* edit = makeButton(this, "editButton", "Edit");
+  edit->setTitleColor(QColor(0, 98, 255));
+  edit->setTitleFontName(kDemiBold, 15);
+  layout->addWidget(edit, 0, Qt::AlignLeft);
+  layout->addStretch(1);
+  close->onTap([this] { closeButton(); });
+  edit->onTap([this] { editButton(); });
+}
+
+void ImbdMiniBiographyViewController::viewDidLoad() {
+  imbdObserver_ = game_.notifications.addObserver(
+      this, "imbdNotification", [this](const Notification& n) { onNotificationWithNotification(n); });
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  showMiniBiography();
+}
+
+void ImbdMiniBiographyViewController::onNotificationWithNotification(const Notification&) {
+  showMiniBiography();
+}
+
+void ImbdMiniBiographyViewController::showMiniBiography() {
+  headerLabel->setText("Mini Biography: " + game_.state.myName);
+  aboutLabel->setText(miniBiographyText(game_.state));
+}
+
+void ImbdMiniBiographyViewController::closeButton() {
+  dismiss();
+}
+
+void ImbdMiniBiographyViewController::editButton() {
+  performSegue("goToEditMiniBiography");
+}
+
+}  // namespace lumora

@@ -1,0 +1,109 @@
+#include "career/database/screens/ImbdMyRatingViewController.hpp"
+
+#include <QHBoxLayout>
+
+#include "career/database/FilmDatabaseSorts.hpp"
+#include "career/database/FilmPage.hpp"
+#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "ui/common/SharedColors.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+ImbdMyRatingViewController::ImbdMyRatingViewController(Game& game) : game_(game) {}
+
+void ImbdMyRatingViewController::loadView() {
+  setBackgroundColor(QColor(28, 28, 30));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 16, 18, 24);
+  layout->setSpacing(16);
+  Button* close = makeCloseButton(this);
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(close);
+  bar->addStretch(1);
+  layout->addLayout(bar);
+  layout->addStretch(1);
+  rateNumberLabel = makeLabel(this, "rateNumberLabel", 1);
+  rateNumberLabel->setFontName(kDemiBold, 40);
+  rateNumberLabel->setTextColor(QColor(245, 197, 24));
+  rateNumberLabel->setAlignment(Qt::AlignCenter);
+  rateTitleLabel = makeLabel(this, "rateTitleLabel", 0);
+  rateTitleLabel->setFontName(kDemiBold, 18);
+  rateTitleLabel->setTextColor(QColor(Qt::white));
+  rateTitleLabel->setAlignment(Qt::AlignCenter);
+  layout->addWidget(rateNumberLabel);
+  layout->addWidget(rateTitleLabel);
+  auto* stars = new QHBoxLayout();
+  stars->setSpacing(2);
+  for (int k = 1; k <= 10; ++k) {
+    const std::string name = "starButton" + std::to_string(k);
+    Button* star = makeButton(this, name.c_str());
+    star->setFixedSize(32, 36);
+    star->onTap([this, k] { starButton(k); });
+    starButtons[static_cast<std::size_t>(k - 1)] = star;
+    stars->addWidget(star);
+  }
+  layout->addLayout(stars);
+  rateButton = makeButton(this, "rateButton", "Rate");
+  rateButton->setTitleFontName(kDemiBold, 16);
+  rateButton->setMinimumHeight(44);
+  layout->addWidget(rateButton);
+  layout->addStretch(1);
+  close->onTap([this] { closeButton(); });
+  rateButton->onTap([this] { rateImbdButton(); });
+}
+
+void ImbdMyRatingViewController::viewDidLoad() {
+  rateButton->setCornerRadius(8);
+  rateButton->setBackgroundColor(QColor(Qt::transparent));
+  resetStars();
+  showRatingTitle();
+}
+
+void ImbdMyRatingViewController::resetStars() {
+  for (Button* star : starButtons) {
+    star->setSystemImage("star");
+    star->setTintColor(standardGrey());
+  }
+  rateButton->setTintColor(whiteUI);
+  rateButton->setTitleColor(whiteUI);
+}
+
+void ImbdMyRatingViewController::showRatingTitle() {
+  rateNumberLabel->setText("");
+  rateTitleLabel->setText("");
+  if (const Film* film = findFilm(game_.allFilmList, game_.selection.selectedFilmId)) {
+    rateTitleLabel->setText("How would you rate " + film->title + "?");
+  }
+}
+
+void ImbdMyRatingViewController::starButton(int k) {
+  resetStars();
+  for (int i = 0; i < k; ++i) {
+    starButtons[static_cast<std::size_t>(i)]->setSystemImage("star.fill");
+    starButtons[static_cast<std::size_t>(i)]->setTintColor(bluePaletteUI);
+  }
+  rateButton->setBackgroundColor(bluePaletteUI);
+  rateButton->setTintColor(QColor(Qt::black));
+  rateButton->setTitleColor(QColor(Qt::black));
+  rateNumberLabel->setText(std::to_string(k));
+  rating = k;
+}
+
+void ImbdMyRatingViewController::rateImbdButton() {
+  if (rating < 1) {
+    present(AlertController("⭐️ Choose a Rating! ⭐️", "\nYou need to choose a rating first.")
+                .addAction("👍"));
+    return;
+  }
+  rateTitle(game_, game_.selection.selectedFilmId, rating);
+  game_.notifications.post("imbdRatingNotification", this);
+  dismiss();
+}
+
+void ImbdMyRatingViewController::closeButton() {
+  dismiss();
+}
+
+}  // namespace lumora

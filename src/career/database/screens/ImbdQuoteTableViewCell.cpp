@@ -1,0 +1,19 @@
+#include "career/database/screens/ImbdQuoteTableViewCell.hpp"
+
+#include <QVBoxLayout>
+
+#include "career/database/screens/FilmDatabaseKit.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+ImbdQuoteTableViewCell::ImbdQuoteTableViewCell(QWidget* parent) : TableViewCell(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 4, 16, 4);
+  layout->setSpacing(8);
+  quoteLabel = darkLabel(this, "quoteLabel", 0);
+  layout->addWidget(quoteLabel, 1);
+}
+
+}  // namespace lumora

@@ -1,0 +1,233 @@
+#include "career/database/screens/ImbdViewController.hpp"
+
+#include <QHBoxLayout>
+#include <algorithm>
+
+#include "career/database/FilmDatabaseAwards.hpp"
+#include "career/database/FilmDatabaseProfile.hpp"
+#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "career/database/screens/FilmDatabaseRows.hpp"
+#include "career/database/screens/ImbdAwardTableViewCell.hpp"
+#include "career/database/screens/ImbdTableViewCell.hpp"
+#include "platform/uikit/ImageView.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+namespace {
+
+constexpr const char* kCreditCell = "imbdViewCell";
+constexpr const char* kAwardCell = "imbdAwardViewCell";
+constexpr int kShortListRows = 3;
+constexpr double kRowHeight = 90;
+
+}  // namespace
+
+ImbdViewController::ImbdViewController(Game& game) : game_(game) {}
+
+void ImbdViewController::loadView() {
+  const DatabasePage scrolling = makeDatabasePage(this, true);
+  QVBoxLayout* page = scrolling.column;
+  Button* close = scrolling.close;
+  headerLabel = scrolling.header;
+
+  imbdNameLabel = darkLabel(this, "imbdNameLabel");
+  page->addWidget(imbdNameLabel);
+  auto* aboutRow = new QHBoxLayout();
+  aboutRow->setSpacing(10);
+  profileImageView = new ImageView(this);
+  profileImageView->setObjectName(QStringLiteral("profileImageView"));
+  profileImageView->setFixedSize(100, 140);
+  profileImageView->setImageNamed("castIcon.png");
+  imbdAboutDescriptionLabel = darkLabel(this, "imbdAboutDescriptionLabel");
+  imbdAboutDescriptionLabel->setFontName(kMedium, 13);
+  imbdAboutDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* aboutColumn = new QVBoxLayout();
+  aboutColumn->addWidget(imbdAboutDescriptionLabel, 1);
+  aboutColumn->addWidget(makeLinkButton(this, "biographyButton", "Mini Biography ›"));
+  aboutRow->addWidget(profileImageView);
+  aboutRow->addLayout(aboutColumn, 1);
+  page->addLayout(aboutRow);
+  addToFavoritesButton = makeButton(this, "addToFavoritesButton");
+  addToFavoritesButton->setBackgroundColor(QColor(245, 197, 24));
+  addToFavoritesButton->setTitleColor(QColor(Qt::black));
+  addToFavoritesButton->setTitleFontName(kDemiBold, 15);
+  addToFavoritesButton->setMinimumHeight(40);
+  page->addWidget(addToFavoritesButton);
+
+  QVBoxLayout* details = nullptr;
+  personalDetailVerticalView = makePanel(this, "personalDetailVerticalView", details);
+  personalDetailLabel = darkLabel(this, "personalDetailLabel", 1);
+  personalDetailLabel->setFontName(kDemiBold, 13);
+  personalDetailLabel->setText("PERSONAL DETAILS");
+  birthdayLabel = darkLabel(this, "birthdayLabel", 1);
+  details->addWidget(personalDetailLabel);
+  details->addWidget(birthdayLabel);
+  page->addWidget(personalDetailVerticalView);
+
+  QVBoxLayout* credits = nullptr;
+  filmographyVerticalView = makePanel(this, "filmographyVerticalView", credits);
+  knownForTitleLabel = darkLabel(this, "knownForTitleLabel", 1);
+  imbdTableView = makeTable(this, "imbdTableView", kRowHeight, kShortListRows);
+  credits->addWidget(knownForTitleLabel);
+  credits->addWidget(imbdTableView);
+  credits->addWidget(makeLinkButton(this, "filmographyButton", "See full filmography ›"));
+  page->addWidget(filmographyVerticalView);
+
+  QVBoxLayout* quotes = nullptr;
+  quoteView = makePanel(this, "quoteView", quotes);
+  quoteLabel = darkLabel(this, "quoteLabel");
+  quoteButton = makeLinkButton(this, "quoteButton", "See all quotes ›");
+  quotes->addWidget(quoteLabel);
+  quotes->addWidget(quoteButton);
+  page->addWidget(quoteView);
+
+  QVBoxLayout* awards = nullptr;
+  awardVerticalView = makePanel(this, "awardVerticalView", awards);
+  awardsSubtitleLabel = darkLabel(this, "awardsSubtitleLabel", 2);
+  awardButton = makeLinkButton(this, "awardButton", "See all awards ›");
+  awardTableView = makeTable(this, "awardTableView", kRowHeight, kShortListRows);
+  awards->addWidget(awardsSubtitleLabel);
+  awards->addWidget(awardTableView);
+  awards->addWidget(awardButton);
+  page->addWidget(awardVerticalView);
+
+  auto* charts = new QHBoxLayout();
+  Button* weekend = makeLinkButton(this, "weekendBoxOfficeButton", "Weekend Box Office ›");
+  Button* television = makeLinkButton(this, "topTenRatingsButton", "Top 10 TV ›");
+  charts->addWidget(weekend);
+  charts->addWidget(television);
+  page->addLayout(charts);
+  page->addStretch(1);
+
+  close->onTap([this] { closeButton(); });
+  quoteButton->onTap([this] { quoteButtonAction(); });
+  awardButton->onTap([this] { awardButtonAction(); });
+  findChild<Button*>(QStringLiteral("filmographyButton"))->onTap([this] { filmographyButton(); });
+  findChild<Button*>(QStringLiteral("biographyButton"))->onTap([this] { biographyButton(); });
+  weekend->onTap([this] { weekendBoxOfficeButton(); });
+  television->onTap([this] { topTenRatingsButton(); });
+}
+
+void ImbdViewController::viewDidLoad() {
+  imbdObserver_ = game_.notifications.addObserver(
+      this, "imbdNotification", [this](const Notification& n) { onNotificationWithNotification(n); });
+  buildProfile();
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  awardsSubtitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  for (TableView* table : {imbdTableView, awardTableView}) {
+    table->registerCell<ImbdTableViewCell>(kCreditCell);
+    table->registerCell<ImbdAwardTableViewCell>(kAwardCell);
+    attachTable(table, this, this, true);
+  }
+  profileImageView->setCornerRadius(5);
+  addToFavoritesButton->setCornerRadius(5);
+  for (View* panel : {filmographyVerticalView, awardVerticalView, personalDetailVerticalView, quoteView}) {
+    panel->setCornerRadius(2);
+  }
+  showNameAndBiography();
+  loadProfileHeadshot();
+}
+
+void ImbdViewController::onNotificationWithNotification(const Notification&) {
+  showNameAndBiography();
+}
+
+void ImbdViewController::buildProfile() {
+  const GameState& state = game_.state;
+  allFilmography = screenCredits(game_.allFilmList);
+  allAwardedFilmography = playerAwards(game_.allMovieAwards, state.myName);
+
+  imbdNameLabel->setAttributedText(AttributedString(state.myName + "\n", face(kMedium, 30, blackUI))
+                                       .append(profileRolesLine(game_), face(kMedium, 14)));
+  addToFavoritesButton->setTitle("\tAdd to favorites");
+  addToFavoritesButton->setSystemImage("plus");
+  addToFavoritesButton->setImageAfterTitle(false);
+  knownForTitleLabel->setAttributedText(
+      AttributedString("KNOWN FOR", kerned(kDemiBold, 13, std::nullopt, 2.0)));
+  birthdayLabel->setAttributedText(
+      AttributedString("Born: ", face(kMedium, 16, blackUI)).append(state.birthYear, face(kMedium, 16)));
+  quoteLabel->setAttributedText(
+      AttributedString("Quotes", face(kDemiBold, 16, blackUI))
+          .append("\n" + anyQuote(state.imbdQuotes, game_.random), face(kMedium, 12)));
+  const AwardSummary summary = playerAwardSummary(allAwardedFilmography);
+  awardsSubtitleLabel->setAttributedText(
+      AttributedString(summary.headline, face(kDemiBold, 16, blackUI))
+          .append("\n" + winsAndNominationsText(summary.wins, summary.nominations), face(kMedium, 12)));
+}
+
+void ImbdViewController::showNameAndBiography() {
+  headerLabel->setText(game_.state.myName);
+  imbdAboutDescriptionLabel->setText(profileBiographyText(game_.state));
+}
+
+void ImbdViewController::loadProfileHeadshot() {
+  if (KeyValueStore* s = store()) {
+    if (const std::optional<QImage> picture = storedHeadshotPicture(*s))
+      profileImageView->setImage(*picture, "headshot");
+  }
+}
+
+void ImbdViewController::closeButton() {
+  dismiss();
+}
+
+void ImbdViewController::quoteButtonAction() {
+  tapBounceWithHaptic(quoteButton);
+  performSegue("goToImbdQuotes");
+}
+
+void ImbdViewController::awardButtonAction() {
+  tapBounceWithHaptic(awardButton);
+  game_.selection.showSelectedFilmAwardsOnly = 0;
+  performSegue("goToAllMyAwards");
+}
+
+void ImbdViewController::filmographyButton() {
+  performSegue("goToAllFilmography");
+}
+void ImbdViewController::biographyButton() {
+  performSegue("goToMiniBiography");
+}
+void ImbdViewController::weekendBoxOfficeButton() {
+  performSegue("goToTopBoxOfficeWeekend");
+}
+void ImbdViewController::topTenRatingsButton() {
+  performSegue("goToTopTenRatings");
+}
+
+int ImbdViewController::numberOfRowsInSection(TableView& table, int) {
+  const std::size_t count = &table == imbdTableView ? allFilmography.size() : allAwardedFilmography.size();
+  return static_cast<int>(std::min<std::size_t>(kShortListRows, count));
+}
+
+double ImbdViewController::heightForRowAt(TableView&, IndexPath) {
+  return kRowHeight;
+}
+
+TableViewCell* ImbdViewController::cellForRowAt(TableView& table, IndexPath path) {
+  const auto row = static_cast<std::size_t>(path.row);
+  if (&table == imbdTableView) {
+    auto* cell = table.dequeueReusableCell<ImbdTableViewCell>(kCreditCell, path);
+    cell->setSelectionHighlight(false);
+    cell->filmTitleLabel->setAttributedText(
+        filmCreditRowText(filmCreditRow(game_, allFilmography[row]), blackUI, yellowUI));
+    return cell;
+  }
+  auto* cell = table.dequeueReusableCell<ImbdAwardTableViewCell>(kAwardCell, path);
+  cell->setSelectionHighlight(false);
+  cell->filmTitleLabel->setAttributedText(
+      awardRowText(profileAwardRow(allAwardedFilmography[row]), 12, blackUI));
+  return cell;
+}
+
+void ImbdViewController::didSelectRowAt(TableView& table, IndexPath path) {
+  const auto row = static_cast<std::size_t>(path.row);
+  game_.selection.selectedFilmId =
+      &table == imbdTableView ? allFilmography[row].filmId : allAwardedFilmography[row].filmId;
+  performSegue("goToFilmDetail");
+}
+
+}  // namespace lumora

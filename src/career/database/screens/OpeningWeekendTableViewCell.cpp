@@ -1,0 +1,19 @@
+#include "career/database/screens/OpeningWeekendTableViewCell.hpp"
+
+#include <QVBoxLayout>
+
+#include "career/database/screens/FilmDatabaseKit.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+OpeningWeekendTableViewCell::OpeningWeekendTableViewCell(QWidget* parent) : TableViewCell(parent) {
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(16, 4, 16, 4);
+  layout->setSpacing(8);
+  boxOfficeLabel = darkLabel(this, "boxOfficeLabel", 1);
+  layout->addWidget(boxOfficeLabel, 1);
+}
+
+}  // namespace lumora

@@ -1,0 +1,118 @@
+#include "career/database/screens/RenewalNegotiationViewController.hpp"
+
+#include <QHBoxLayout>
+
+#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "platform/uikit/ImageView.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/AttributedStyledText.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+RenewalNegotiationViewController::RenewalNegotiationViewController(Game& game) : game_(game) {}
+
+void RenewalNegotiationViewController::loadView() {
+  setBackgroundColor(QColor(28, 28, 30));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 16, 18, 20);
+  layout->setSpacing(12);
+  closeButton = makeCloseButton(this);
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(closeButton);
+  bar->addStretch(1);
+  imageView = new ImageView(this);
+  imageView->setObjectName(QStringLiteral("imageView"));
+  imageView->setFixedSize(44, 44);
+  imageView->setSystemImage("theatermasks.fill", QColor(255, 196, 38));
+  bar->addWidget(imageView);
+  layout->addLayout(bar);
+  titleLabel = makeLabel(this, "titleLabel", 0);
+  titleLabel->setTextColor(QColor(Qt::white));
+  titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(titleLabel, 1);
+
+  auto* asking = new QHBoxLayout();
+  downButton = makeButton(this, "downButton");
+  downButton->setSystemImage("minus.circle.fill");
+  downButton->setFixedSize(44, 44);
+  auto* figures = new QVBoxLayout();
+  payLabel = makeLabel(this, "payLabel", 1);
+  payLabel->setFontName(kDemiBold, 28);
+  payLabel->setTextColor(QColor(Qt::white));
+  payLabel->setAlignment(Qt::AlignCenter);
+  percentageLabel = makeLabel(this, "percentageLabel", 1);
+  percentageLabel->setAlignment(Qt::AlignCenter);
+  figures->addWidget(payLabel);
+  figures->addWidget(percentageLabel);
+  upButton = makeButton(this, "upButton");
+  upButton->setSystemImage("plus.circle.fill");
+  upButton->setFixedSize(44, 44);
+  asking->addWidget(downButton);
+  asking->addLayout(figures, 1);
+  asking->addWidget(upButton);
+  layout->addLayout(asking);
+  negotiateButton = makeButton(this, "negotiateButton");
+  negotiateButton->setTitleColor(QColor(Qt::black));
+  negotiateButton->setTitleFontName(kDemiBold, 16);
+  negotiateButton->setMinimumHeight(52);
+  layout->addWidget(negotiateButton);
+
+  closeButton->onTap([this] { closeButtonAction(); });
+  upButton->onTap([this] { upButtonAction(); });
+  downButton->onTap([this] { downButtonAction(); });
+  negotiateButton->onTap([this] { negotiateButtonAction(); });
+}
+
+void RenewalNegotiationViewController::viewDidLoad() {
+  formatter = NumberFormatter(NumberFormatter::Style::Currency);
+  formatter.setMaximumFractionDigits(0);
+  negotiateButton->setCornerRadius(20);
+  negotiateButton->setBackgroundColor(greenPaletteUI);
+  upButton->setTintColor(standardGrey());
+  downButton->setTintColor(standardGrey());
+  std::string pitchLine;
+  if (const std::optional<RenewalHistory> history = prepareRenewal(game_, terms, pitchLine)) {
+    titleLabel->setAttributedText(
+        attributedString(renewalPageText(game_, *history, pitchLine, terms.isRoyalty, boldFontName())));
+  }
+  negotiateButton->setTitle("NEGOTIATE 75");
+  negotiateButton->setSystemImage("bolt.fill");
+  negotiateButton->setImageAfterTitle(true);
+  refreshLabels();
+}
+
+void RenewalNegotiationViewController::refreshLabels() {
+  payLabel->setText(askedText(terms, formatter));
+  percentageLabel->setAttributedText(
+      AttributedString(chanceText(terms), face(kDemiBold, 11, standardGrey())));
+}
+
+void RenewalNegotiationViewController::upButtonAction() {
+  if (terms.paymentCount <= kMaxNegotiationSteps - 1) tapBounceWithHaptic(upButton);
+  raiseAsk(terms);
+  refreshLabels();
+}
+
+void RenewalNegotiationViewController::downButtonAction() {
+  if (terms.paymentCount > 0) tapBounceWithHaptic(downButton);
+  lowerAsk(terms);
+  refreshLabels();
+}
+
+void RenewalNegotiationViewController::negotiateButtonAction() {
+  const NegotiationOutcome outcome = negotiateRenewal(game_, terms);
+  if (outcome.result == NegotiationResult::NoSeason) return;
+  present(AlertController(outcome.alertTitle, outcome.alertMessage).addAction("👍"));
+  if (outcome.result == NegotiationResult::NotEnoughEnergy) return;
+  game_.notifications.post("mainNotification", this);
+  negotiateButton->hide();
+}
+
+void RenewalNegotiationViewController::closeButtonAction() {
+  dismiss();
+}
+
+}  // namespace lumora

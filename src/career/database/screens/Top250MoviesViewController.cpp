@@ -1,0 +1,83 @@
+#include "career/database/screens/Top250MoviesViewController.hpp"
+
+#include <QHBoxLayout>
+
+#include "career/database/TopGrossingChart.hpp"
+#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "career/database/screens/Top250MoviesTableViewCell.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+namespace {
+constexpr const char* kChartCell = "top250ViewCell";
+}
+
+Top250MoviesViewController::Top250MoviesViewController(Game& game) : game_(game) {}
+
+void Top250MoviesViewController::loadView() {
+  const DatabasePage page = makeDatabasePage(this);
+  QVBoxLayout* layout = page.column;
+  Button* close = page.close;
+  headerLabel = page.header;
+  headerLabel->setText("All-Time Box Office");
+  budgetDetailLabel = darkLabel(this, "budgetDetailLabel", 0);
+  budgetDetailLabel->setFontName(kMedium, 12);
+  budgetDetailLabel->setText("Worldwide grosses of all time, your films in gold.");
+  layout->addWidget(budgetDetailLabel);
+  auto* headings = new QHBoxLayout();
+  openingWeekendByCountryLabel = darkLabel(this, "openingWeekendByCountryLabel", 1);
+  worldwideTitleLabel = darkLabel(this, "worldwideTitleLabel", 1);
+  worldwideTitleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  headings->addWidget(openingWeekendByCountryLabel, 1);
+  headings->addWidget(worldwideTitleLabel);
+  layout->addLayout(headings);
+  grossByCountryLabel = darkLabel(this, "grossByCountryLabel", 1);
+  grossByCountryLabel->hide();
+  layout->addWidget(grossByCountryLabel);
+  topMoviesTableView = makeTable(this, "topMoviesTableView", 35);
+  layout->addWidget(topMoviesTableView, 1);
+  close->onTap([this] { closeButton(); });
+}
+
+void Top250MoviesViewController::viewDidLoad() {
+  // Only the film page opens this chart, and nothing changes the box office in between, so
+  // merging again gives the chart exactly as the page left it.
+  topGrossingFilms = lumora::topGrossingFilms(game_.allBoxOfficeList);
+  decimalformatter = NumberFormatter(NumberFormatter::Style::Currency);
+  decimalformatter.setMaximumFractionDigits(0);
+  openingWeekendByCountryLabel->setAttributedText(
+      AttributedString("TOP 250", kerned(kDemiBold, 10, blackUI, 2.0)));
+  worldwideTitleLabel->setAttributedText(AttributedString("WORLDWIDE", kerned(kDemiBold, 10, blackUI, 2.0)));
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  topMoviesTableView->registerCell<Top250MoviesTableViewCell>(kChartCell);
+  attachTable(topMoviesTableView, this, this);
+}
+
+void Top250MoviesViewController::closeButton() {
+  dismiss();
+}
+
+int Top250MoviesViewController::numberOfRowsInSection(TableView&, int) {
+  return static_cast<int>(topGrossingFilms.size());
+}
+
+double Top250MoviesViewController::heightForRowAt(TableView&, IndexPath) {
+  return 35;
+}
+
+TableViewCell* Top250MoviesViewController::cellForRowAt(TableView& table, IndexPath path) {
+  auto* cell = table.dequeueReusableCell<Top250MoviesTableViewCell>(kChartCell, path);
+  cell->setSelectionHighlight(false);
+  const MovieRecord& record = topGrossingFilms[static_cast<std::size_t>(path.row)];
+  cell->moveRecordTitleLabel->setText(record.title);
+  cell->moveRecordTitleLabel->setTextColor(record.realOrGame == 1 ? yellowUI : blackUI);
+  cell->movieRecordLabel->setAttributedText(
+      AttributedString(decimalformatter.format(record.worldwide), face(kMedium, 13, blackUI)));
+  cell->moveRecordTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  cell->movieRecordLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  return cell;
+}
+
+}  // namespace lumora

@@ -1,0 +1,35 @@
+#include "career/database/screens/TopBoxOfficeWeekendTableViewCell.hpp"
+
+#include <QHBoxLayout>
+
+#include "career/database/screens/FilmDatabaseKit.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+TopBoxOfficeWeekendTableViewCell::TopBoxOfficeWeekendTableViewCell(QWidget* parent) : TableViewCell(parent) {
+  auto* outer = new QHBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  boxOfficeView = new View(this);
+  boxOfficeView->setObjectName(QStringLiteral("boxOfficeView"));
+  outer->addWidget(boxOfficeView);
+  auto* row = new QHBoxLayout(boxOfficeView);
+  row->setContentsMargins(16, 4, 16, 4);
+  row->setSpacing(8);
+  titleLabel = darkLabel(boxOfficeView, "titleLabel", 2);
+  titleLabel->setFontName(kDemiBold, 14);
+  weekendLabel = darkLabel(boxOfficeView, "weekendLabel", 1);
+  weekendLabel->setFontName(kMedium, 14);
+  weekendLabel->setFixedWidth(80);
+  weekendLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  grossLabel = darkLabel(boxOfficeView, "grossLabel", 1);
+  grossLabel->setFontName(kMedium, 14);
+  grossLabel->setFixedWidth(80);
+  grossLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  row->addWidget(titleLabel, 1);
+  row->addWidget(weekendLabel);
+  row->addWidget(grossLabel);
+}
+
+}  // namespace lumora

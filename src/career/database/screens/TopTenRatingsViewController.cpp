@@ -1,0 +1,221 @@
+#include "career/database/screens/TopTenRatingsViewController.hpp"
+
+#include <QHBoxLayout>
+#include <algorithm>
+
+#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "career/database/screens/TopTenRatingsTableViewCell.hpp"
+#include "platform/uikit/ImageView.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace database_ui;
+
+namespace {
+
+constexpr const char* kChartCell = "topTenRatingsViewCell";
+
+std::optional<Color> changeColor(ChangeDirection direction) {
+  if (direction == ChangeDirection::Up) return accentMint();
+  if (direction == ChangeDirection::Down) return accentPink();
+  return std::nullopt;
+}
+
+Label* whiteLabel(QWidget* parent, const char* name, double size) {
+  Label* label = makeLabel(parent, name, 1);
+  label->setFontName(kDemiBold, size);
+  label->setTextColor(QColor(Qt::white));
+  return label;
+}
+
+}  // namespace
+
+TopTenRatingsViewController::TopTenRatingsViewController(Game& game) : game_(game) {}
+
+void TopTenRatingsViewController::loadView() {
+  setBackgroundColor(QColor(20, 20, 20));
+  auto* outer = new QVBoxLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  mainView = new View(this);
+  mainView->setObjectName(QStringLiteral("mainView"));
+  outer->addWidget(mainView);
+  auto* layout = new QVBoxLayout(mainView);
+  layout->setContentsMargins(16, 12, 16, 12);
+  layout->setSpacing(8);
+  Button* close = makeCloseButton(mainView);
+  headerLabel = whiteLabel(mainView, "headerLabel", 20);
+  headerLabel->setText("Top 10");
+  headerLabel->setAlignment(Qt::AlignCenter);
+  switchButton = makeButton(mainView, "switchButton");
+  switchButton->setSystemImage("arrow.up.circle.fill");
+  switchButton->setTintColor(QColor(Qt::white));
+  switchButton->setTitleFontName(kDemiBold, 24);
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(close);
+  bar->addWidget(headerLabel, 1);
+  bar->addWidget(switchButton);
+  layout->addLayout(bar);
+
+  auto* intro = new QHBoxLayout();
+  imageView = new ImageView(mainView);
+  imageView->setObjectName(QStringLiteral("imageView"));
+  imageView->setFixedSize(56, 56);
+  imageView->setImageNamed("netflix");
+  descriptionLabel = whiteLabel(mainView, "descriptionLabel", 22);
+  descriptionLabel->setText("TV (English)");
+  intro->addWidget(imageView);
+  intro->addWidget(descriptionLabel, 1);
+  layout->addLayout(intro);
+
+  auto* weeks = new QHBoxLayout();
+  previousWeekButton = makeButton(mainView, "previousWeekButton");
+  previousWeekButton->setSystemImage("chevron.left");
+  previousWeekButton->setTitleFontName(kDemiBold, 26);
+  lastWeekLabel = whiteLabel(mainView, "lastWeekLabel", 14);
+  lastWeekLabel->setAlignment(Qt::AlignCenter);
+  nextWeekButton = makeButton(mainView, "nextWeekButton");
+  nextWeekButton->setSystemImage("chevron.right");
+  nextWeekButton->setTitleFontName(kDemiBold, 26);
+  weeks->addWidget(previousWeekButton);
+  weeks->addWidget(lastWeekLabel, 1);
+  weeks->addWidget(nextWeekButton);
+  layout->addLayout(weeks);
+
+  auto* headings = new QHBoxLayout();
+  headings->setContentsMargins(16, 0, 16, 0);
+  tvShowLabel = whiteLabel(mainView, "tvShowLabel", 11);
+  tvShowLabel->setText("TV SHOW");
+  hoursViewedLabel = whiteLabel(mainView, "hoursViewedLabel", 11);
+  hoursViewedLabel->setText("HOURS VIEWED");
+  hoursViewedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  headings->addWidget(tvShowLabel, 1);
+  headings->addWidget(hoursViewedLabel);
+  layout->addLayout(headings);
+  topTenRatingsTableView = makeTable(mainView, "topTenRatingsTableView", 50);
+  layout->addWidget(topTenRatingsTableView, 1);
+
+  close->onTap([this] { closeButton(); });
+  previousWeekButton->onTap([this] { previousWeekButtonAction(); });
+  nextWeekButton->onTap([this] { nextWeekButtonAction(); });
+  switchButton->onTap([this] { switchToPopularButton(); });
+}
+
+void TopTenRatingsViewController::viewDidLoad() {
+  numberFormatter = NumberFormatter(NumberFormatter::Style::Decimal);
+  allTopTenRatings.clear();
+  buildChart();
+  if (mainView) addDiagonalGradient(metflixPurple, metflixBlue, mainView);
+  topTenRatingsTableView->registerCell<TopTenRatingsTableViewCell>(kChartCell);
+  attachTable(topTenRatingsTableView, this, this);
+  imageView->setCornerRadius(5);
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  lumora::setCornerRadius(topTenRatingsTableView, 5);
+  QPalette palette = topTenRatingsTableView->viewport()->palette();
+  palette.setColor(QPalette::Base, QColor(24, 24, 24));
+  palette.setColor(QPalette::Window, QColor(24, 24, 24));
+  topTenRatingsTableView->viewport()->setPalette(palette);
+  topTenRatingsTableView->viewport()->setAutoFillBackground(true);
+  tvShowLabel->setTextColor(standardGrey());
+  hoursViewedLabel->setTextColor(standardGrey());
+  previousWeekButton->setTintColor(metflixRed);
+  nextWeekButton->setTintColor(metflixWhite);
+}
+
+void TopTenRatingsViewController::buildChart() {
+  allTopTenRatings =
+      topTenRatingsChart(game_.allRatings, game_.state.weekNumberForTracking, changeWeeksByIncrement);
+  lastWeekLabel->setText(chartWeekText(changeWeeksByIncrement));
+}
+
+void TopTenRatingsViewController::buildPopularList() {
+  allPopularMedia = popularMedia(game_.allFilmList, game_.state.weekNumberForTracking);
+}
+
+void TopTenRatingsViewController::previousWeekButtonAction() {
+  tapBounceWithHaptic(previousWeekButton);
+  previousWeekButton->setTintColor(metflixWhite);
+  nextWeekButton->setTintColor(metflixRed);
+  ++changeWeeksByIncrement;
+  buildChart();
+  topTenRatingsTableView->reloadData();
+}
+
+void TopTenRatingsViewController::nextWeekButtonAction() {
+  if (changeWeeksByIncrement <= 0) return;
+  tapBounceWithHaptic(nextWeekButton);
+  previousWeekButton->setTintColor(metflixRed);
+  nextWeekButton->setTintColor(metflixWhite);
+  --changeWeeksByIncrement;
+  buildChart();
+  topTenRatingsTableView->reloadData();
+}
+
+void TopTenRatingsViewController::switchToPopularButton() {
+  if (isPopular == 0) {
+    isPopular = 1;
+    switchButton->setSystemImage("arrow.down.circle.fill");
+    nextWeekButton->hide();
+    previousWeekButton->hide();
+    descriptionLabel->setText("Popular");
+    lastWeekLabel->setText("THIS WEEK");
+    tvShowLabel->setText("MEDIA");
+    hoursViewedLabel->setText("POPULARITY");
+    buildPopularList();
+  } else {
+    switchButton->setSystemImage("arrow.up.circle.fill");
+    isPopular = 0;
+    hoursViewedLabel->setText("HOURS VIEWED");
+    descriptionLabel->setText("TV (English)");
+    tvShowLabel->setText("TV SHOW");
+    nextWeekButton->show();
+    previousWeekButton->show();
+    buildChart();
+  }
+  topTenRatingsTableView->reloadData();
+}
+
+void TopTenRatingsViewController::closeButton() {
+  dismiss();
+}
+
+int TopTenRatingsViewController::numberOfRowsInSection(TableView&, int) {
+  if (isPopular == 0) return static_cast<int>(allTopTenRatings.size());
+  return static_cast<int>(std::min(allPopularMedia.size(), kPopularMediaShown));
+}
+
+double TopTenRatingsViewController::heightForRowAt(TableView&, IndexPath) {
+  return 50;
+}
+
+TableViewCell* TopTenRatingsViewController::cellForRowAt(TableView& table, IndexPath path) {
+  auto* cell = table.dequeueReusableCell<TopTenRatingsTableViewCell>(kChartCell, path);
+  cell->setSelectionHighlight(false);
+  cell->setBackgroundColor(QColor(24, 24, 24));
+  cell->titleLabel->setTextColor(QColor(Qt::white));
+  cell->hoursWatchedLabel->setTextColor(QColor(Qt::white));
+  const auto r = static_cast<std::size_t>(path.row);
+  AttributedString figure;
+  if (isPopular == 0) {
+    const TopTenRatings& entry = allTopTenRatings[r];
+    cell->titleLabel->setText(seasonChartTitle(entry.filmTitle, entry.seasonNumber));
+    const ViewerChange change = hoursChange(entry.thisWeekHours, entry.lastWeekHours);
+    figure.append(change.text, face(kDemiBold, 10, changeColor(change.direction)));
+    figure.append(numberFormatter.format(entry.thisWeekHours), face(kMedium, 15));
+  } else {
+    const Film& film = allPopularMedia[r];
+    cell->titleLabel->setText(popularMediaTitle(film));
+    const ViewerChange change = popularityChange(film);
+    figure.append(change.text, face(kDemiBold, 10, changeColor(change.direction)));
+    figure.append(popularityText(film.currentPopularity), face(kMedium, 15));
+    figure.appendSymbol(
+        changeSymbolName(change.direction),
+        change.direction == ChangeDirection::Flat ? standardGrey() : *changeColor(change.direction), 1 / 1.25,
+        -2, 15);
+  }
+  cell->hoursWatchedLabel->setAttributedText(figure);
+  return cell;
+}
+
+}  // namespace lumora

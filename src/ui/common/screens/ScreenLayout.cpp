@@ -1,0 +1,63 @@
+#include "ui/common/screens/ScreenLayout.hpp"
+
+namespace lumora {
+
+namespace {
+const QColor kSectionGrey(120, 120, 128);
+}
+
+QVBoxLayout* columnLayout(QWidget* owner, int margin, int spacing) {
+  auto* layout = new QVBoxLayout(owner);
+  layout->setContentsMargins(margin, margin, margin, margin);
+  layout->setSpacing(spacing);
+  return layout;
+}
+
+QHBoxLayout* rowLayout(QWidget* owner, int margin, int spacing) {
+  auto* layout = new QHBoxLayout(owner);
+  layout->setContentsMargins(margin, margin, margin, margin);
+  layout->setSpacing(spacing);
+  return layout;
+}
+
+View* cardView(QWidget* parent, const QColor& background) {
+  auto* view = new View(parent);
+  view->setBackgroundColor(background);
+  return view;
+}
+
+Button* tileButton(QWidget* parent, const std::string& title, const QColor& background, int height,
+                   double fontSize) {
+  auto* button = new Button(title, parent);
+  button->setTitleFont(uiFont("Avenir Next Demi Bold", fontSize));
+  button->setTitleColor(QColor(28, 28, 30));
+  button->setBackgroundColor(background);
+  button->setMinimumHeight(height);
+  button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+  return button;
+}
+
+Button* sectionHeaderButton(QWidget* parent, const std::string& title) {
+  auto* button = new Button(title, parent);
+  button->setTitleFont(uiFont(boldFontName(), 12));
+  button->setTitleColor(kSectionGrey);
+  button->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  button->setFixedHeight(18);
+  return button;
+}
+
+Label* sectionHeaderLabel(QWidget* parent, const std::string& title) {
+  auto* label = new Label(title, parent);
+  label->setFont(uiFont(boldFontName(), 12));
+  label->setTextColor(kSectionGrey);
+  return label;
+}
+
+Label* screenTitleLabel(QWidget* parent, const std::string& title, double size) {
+  auto* label = new Label(title, parent);
+  label->setFont(uiFont(boldFontName(), size));
+  label->setAdjustsFontSizeToFitWidth(true);
+  return label;
+}
+
+}  // namespace lumora

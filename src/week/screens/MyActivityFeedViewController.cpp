@@ -1,0 +1,67 @@
+#include "week/screens/MyActivityFeedViewController.hpp"
+
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/Label.hpp"
+#include "platform/uikit/View.hpp"
+#include "state/Game.hpp"
+#include "week/ActivityFeed.hpp"
+
+namespace lumora {
+
+MyActivityFeedViewController::MyActivityFeedViewController(Game& game) : game_(game) {}
+
+void MyActivityFeedViewController::loadView() {
+  setBackgroundColor(QColor(250, 248, 244));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 56, 18, 28);
+
+  summaryView = outlet(new View(this), "summaryView");
+  summaryView->setBackgroundColor(QColor(Qt::white));
+  auto* inner = new QVBoxLayout(summaryView);
+  inner->setContentsMargins(16, 16, 16, 16);
+  titleLabel = outlet(new Label(summaryView), "titleLabel");
+  titleLabel->setFont(uiFont(boldFontName(), 24));
+  titleLabel->setAlignment(Qt::AlignHCenter);
+  descriptionLabel = outlet(new Label(), "descriptionLabel");
+  descriptionLabel->setNumberOfLines(0);
+  descriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  auto* scroll = new QScrollArea(summaryView);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(descriptionLabel);
+  inner->addWidget(titleLabel);
+  inner->addWidget(scroll, 1);
+  layout->addWidget(summaryView, 1);
+
+  // Part of the layout, not used by this screen.
+  offerButton = outlet(new Button(this), "offerButton");
+  offerButton->setVisible(false);
+
+  closeButtonControl_ = outlet(new Button("CLOSE", this), "closeButton");
+  closeButtonControl_->setTitleFontName("Avenir Next Demi Bold", 16);
+  closeButtonControl_->setTitleColor(QColor(Qt::white));
+  closeButtonControl_->setBackgroundColor(QColor(30, 30, 30));
+  closeButtonControl_->setCornerRadius(20);
+  closeButtonControl_->setMinimumHeight(48);
+  closeButtonControl_->onTap([this] { closeButton(); });
+  layout->addWidget(closeButtonControl_);
+}
+
+void MyActivityFeedViewController::viewDidLoad() {
+  summaryView->setCornerRadius(20);
+  titleLabel->setText("ACTIVITY");
+  AttributedString text;
+  for (const std::string& entry : activityScreenEntries(game_.state)) {
+    text.append("• " + entry + "\n", TextAttributes{"Avenir Next Demi Bold", 11, {}, 0, false, false});
+  }
+  descriptionLabel->setAttributedText(text);
+}
+
+void MyActivityFeedViewController::closeButton() {
+  dismiss();
+}
+
+}  // namespace lumora

@@ -1,0 +1,47 @@
+#pragma once
+
+#include "platform/foundation/Color.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "week/CareerSnapshot.hpp"
+
+namespace lumora {
+
+class Game;
+class Label;
+
+// The career snapshot: this in-game year against the one before. Read-only; filled once,
+// when the view loads.
+class SnapshotViewController : public ViewController {
+  Q_OBJECT
+ public:
+  explicit SnapshotViewController(Game& game) : game_(game) {}
+
+  void loadView() override;
+  void viewDidLoad() override;
+
+  void showCareerSnapshot();
+  void closeButton();
+
+  const CareerSnapshot& snapshot() const { return snapshot_; }
+
+  static constexpr Color greenUIColor{0.43, 0.72, 0.23, 1.0};  // a rise
+  static constexpr Color redUIColor{0.87, 0.38, 0.38, 1.0};    // a fall
+
+  View* summaryView = nullptr;
+  Label* totalSubmissionLabel = nullptr;
+  Label* totalBookingsLabel = nullptr;
+  Label* submissionBookingRatioLabel = nullptr;
+  Label* bestPerformanceLabel = nullptr;
+  Label* totalEarningsLabel = nullptr;
+  Label* totalResidualLabel = nullptr;
+  Label* filmsReleasedLabel = nullptr;
+  Label* numberOfFansLabel = nullptr;
+  Label* biggestOpeningWeekendLabel = nullptr;
+  Label* biggestPremiereLabel = nullptr;
+
+ private:
+  Game& game_;
+  CareerSnapshot snapshot_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,245 @@
+#include "week/screens/WeeklySummaryViewController.hpp"
+
+#include <QHBoxLayout>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+#include "platform/services/Services.hpp"
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/Label.hpp"
+#include "platform/uikit/View.hpp"
+#include "state/Game.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+#include "week/SummaryFormat.hpp"
+
+namespace lumora {
+
+namespace {
+
+constexpr const char* kDemiBold = "Avenir Next Demi Bold";
+
+Label* makeLabel(ViewController& screen, const char* name, double size,
+                 Qt::Alignment alignment = Qt::AlignHCenter) {
+  auto* label = screen.outlet(new Label(&screen), name);
+  label->setFont(uiFont(kDemiBold, size));
+  label->setAlignment(alignment);
+  return label;
+}
+
+Button* makeButton(ViewController& screen, const char* name) {
+  auto* button = screen.outlet(new Button(&screen), name);
+  button->setTitleColor(QColor(Qt::black));
+  button->setTitleFontName(kDemiBold, 16);
+  button->setMinimumHeight(48);
+  return button;
+}
+
+// The title of an announcement button, its arrow after the title.
+void showArrowButton(Button* button, const std::string& title) {
+  button->setTitle(title);
+  button->setSystemImage("arrow.right.circle.fill");
+  button->setImageAfterTitle(true);
+  button->setVisible(true);
+}
+
+}  // namespace
+
+WeeklySummaryViewController::WeeklySummaryViewController(Game& game) : game_(game) {}
+
+void WeeklySummaryViewController::loadView() {
+  setBackgroundColor(QColor(250, 248, 244));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(20, 56, 20, 28);
+  layout->setSpacing(10);
+
+  headerLabel = makeLabel(*this, "headerLabel", 26);
+  headerLabel->setText("WEEKLY SUMMARY");
+  totalEnergyAvailableLabel = makeLabel(*this, "totalEnergyAvailableLabel", 30);
+  revenueAmountLabel = makeLabel(*this, "revenueAmountLabel", 15);
+  fansAddedLabel = makeLabel(*this, "fansAddedLabel", 15);
+  ventureInvestmentLabel = makeLabel(*this, "ventureInvestmentLabel", 12);
+  ventureInvestmentLabel->setText("INCOME | EXPENSES");
+  ventureInvestmentLabel->setTextColor(QColor(140, 140, 140));
+  layout->addWidget(headerLabel);
+  layout->addWidget(totalEnergyAvailableLabel);
+  layout->addWidget(revenueAmountLabel);
+  layout->addWidget(ventureInvestmentLabel);
+  layout->addWidget(fansAddedLabel);
+
+  auto* feedCard = new View(this);
+  feedCard->setBackgroundColor(QColor(Qt::white));
+  feedCard->setCornerRadius(16);
+  auto* feedLayout = new QVBoxLayout(feedCard);
+  feedLayout->setContentsMargins(14, 12, 14, 12);
+  feedTitleLabel = makeLabel(*this, "feedTitleLabel", 14, Qt::AlignLeft);
+  feedTitleLabel->setParent(feedCard);
+  feedTitleLabel->setText("THIS WEEK");
+  feedTitleLabel->setVisible(false);
+  myFeedLabel = makeLabel(*this, "myFeedLabel", 13, Qt::AlignLeft | Qt::AlignTop);
+  myFeedLabel->setNumberOfLines(0);
+  auto* scroll = new QScrollArea(feedCard);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setWidget(myFeedLabel);
+  feedLayout->addWidget(feedTitleLabel);
+  feedLayout->addWidget(scroll, 1);
+  layout->addWidget(feedCard, 1);
+
+  randomEventButton1 = makeButton(*this, "randomEventButton1");
+  randomEventButton2 = makeButton(*this, "randomEventButton2");
+  randomEventButton3 = makeButton(*this, "randomEventButton3");
+  newReleaseButton = makeButton(*this, "newReleaseButton");
+  awardButton = makeButton(*this, "awardButton");
+  closeButtonControl_ = makeButton(*this, "closeButton");
+  closeButtonControl_->setTitle("CLOSE");
+  closeButtonControl_->setBackgroundColor(QColor(30, 30, 30));
+  closeButtonControl_->setTitleColor(QColor(Qt::white));
+  closeButtonControl_->setCornerRadius(20);
+  for (Button* button : {randomEventButton1, randomEventButton2, randomEventButton3, newReleaseButton,
+                         awardButton, closeButtonControl_}) {
+    layout->addWidget(button);
+  }
+
+  randomEventButton1->onTap([this] { eventButton1(); });
+  randomEventButton2->onTap([this] { eventButton2(); });
+  randomEventButton3->onTap([this] { eventButton3(); });
+  awardButton->onTap([this] { awardButtonAction(); });
+  newReleaseButton->onTap([this] { newReleaseButtonAction(); });
+  closeButtonControl_->onTap([this] { closeButton(); });
+}
+
+void WeeklySummaryViewController::viewDidLoad() {
+  observer_ = game_.notifications.addObserver(
+      this, "mainNotification", [this](const Notification&) { onNotificationWithNotification(); });
+
+  const WeeklySummary summary = runWeeklySummarySecondHalf(game_);
+
+  totalEnergyAvailableLabel->setText(std::to_string(summary.energy));
+  showPayDay(summary.payDay);
+  events_ = summary.events;
+  buttonEvent1 = events_.buttons[0] ? events_.buttons[0]->code : 0;
+  buttonEvent2 = events_.buttons[1] ? events_.buttons[1]->code : 0;
+  buttonEvent3 = events_.buttons[2] ? events_.buttons[2]->code : 0;
+  for (Button* button : {randomEventButton1, randomEventButton2, randomEventButton3})
+    button->setCornerRadius(20);
+  showEventButton(randomEventButton1, events_.buttons[0]);
+  showEventButton(randomEventButton2, events_.buttons[1]);
+  showEventButton(randomEventButton3, events_.buttons[2]);
+  showFeed(summary.feed);
+
+  isReleasingThisWeek = summary.showsReleaseButton;
+  if (isReleasingThisWeek) {
+    showArrowButton(newReleaseButton, "RELEASING THIS WEEK ");
+  } else {
+    newReleaseButton->setVisible(false);
+  }
+  if (summary.nominationsTitle) {
+    showArrowButton(awardButton, *summary.nominationsTitle);
+  } else {
+    awardButton->setVisible(false);
+  }
+}
+
+void WeeklySummaryViewController::viewDidAppear() {
+  const WeeklySummaryAppearance appearance = runWeeklySummaryAppearance(game_);
+  if (appearance.offersFreeEnergy) offerFreeEnergy();
+  if (appearance.partnerAlert) {
+    AlertController alert(appearance.partnerAlert->title, appearance.partnerAlert->message);
+    alert.addAction(appearance.partnerAlert->actionTitle);
+    present(std::move(alert));
+  }
+}
+
+void WeeklySummaryViewController::showPayDay(const PayDay& payDay) {
+  const TextAttributes money{kDemiBold, 15, std::nullopt, 0, false, false};
+  TextAttributes income = money;
+  income.color = greenPaletteUI;
+  TextAttributes expenses = money;
+  expenses.color = pinkPaletteUI;
+  AttributedString text(payDay.incomeText, income);
+  text.append(" | ", money);
+  text.append(payDay.expensesText, expenses);
+  revenueAmountLabel->setAttributedText(text);
+
+  fansAddedLabel->setText(payDay.fansText);
+  if (!payDay.fansText.empty()) fansAddedLabel->setTextColor(payDay.fansColor);
+}
+
+void WeeklySummaryViewController::showEventButton(Button* button,
+                                                  const std::optional<WeeklyEventButton>& event) {
+  if (!event) {
+    button->setVisible(false);
+    return;
+  }
+  button->setTitle(event->title);
+  button->setBackgroundColor(event->background);
+  button->setSystemImage(event->showsBoltImage ? "bolt.fill" : "");
+  button->setImageAfterTitle(true);
+  button->setVisible(true);
+}
+
+void WeeklySummaryViewController::showFeed(const MergedActivityFeed& feed) {
+  if (feed.showsFeedTitle) feedTitleLabel->setVisible(true);
+  AttributedString text;
+  for (const std::string& line : feed.lines)
+    text.append(line + "\n", TextAttributes{kDemiBold, 13, {}, 0, false, false});
+  myFeedLabel->setAttributedText(text);
+}
+
+void WeeklySummaryViewController::runEventButton(std::size_t index, Button* button) {
+  tapBounceWithHaptic(button);
+  const std::optional<WeeklyEventButton>& event = events_.buttons[index];
+  if (event) {
+    const WeeklyEventOutcome outcome = handleWeeklyEvent(game_, *event, this);
+    totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
+    if (!outcome.segue.empty()) performSegue(outcome.segue);
+    if (outcome.showsAlert) {
+      AlertController alert(outcome.alertTitle, outcome.alertMessage);
+      alert.addAction("👍");
+      present(std::move(alert));
+    }
+  }
+  // An event runs at most once per summary.
+  button->setVisible(false);
+}
+
+void WeeklySummaryViewController::eventButton1() {
+  runEventButton(0, randomEventButton1);
+}
+void WeeklySummaryViewController::eventButton2() {
+  runEventButton(1, randomEventButton2);
+}
+void WeeklySummaryViewController::eventButton3() {
+  runEventButton(2, randomEventButton3);
+}
+
+void WeeklySummaryViewController::awardButtonAction() {
+  if (!chooseWeeklyAwardShow(game_)) return;
+  awardButton->setVisible(false);
+  performSegue("goToWeeklyAwardDetail");
+  tapBounceWithHaptic(awardButton);
+}
+
+void WeeklySummaryViewController::newReleaseButtonAction() {
+  newReleaseButton->setVisible(false);
+}
+
+void WeeklySummaryViewController::closeButton() {
+  driftRealEstateIndex(game_);
+  dismiss();
+}
+
+void WeeklySummaryViewController::offerFreeEnergy() {
+  AlertController alert(kFreeEnergyTitle, freeEnergyMessage(game_.state));
+  const std::vector<std::string>& answers = freeEnergyAnswers();
+  alert.addAction(answers[0], AlertActionStyle::Default, [this] {
+    if (Services* services = this->services()) services->reviewPrompt.requestReview(this);
+    grantFreeEnergy(game_, this);
+  });
+  for (std::size_t i = 1; i < answers.size(); ++i) {
+    alert.addAction(answers[i], AlertActionStyle::Default, [this] { grantFreeEnergy(game_, this); });
+  }
+  present(std::move(alert));
+}
+
+}  // namespace lumora

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include "career/database/DatabaseCareer.hpp"
+#include "career/database/screens/DatabaseRoutes.hpp"
+#include "career/database/screens/TopBoxOfficeWeekendTableViewCell.hpp"
+#include "platform/foundation/Formatting.hpp"
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/View.hpp"
+#include "support/ui/UiHarness.hpp"
+
+namespace lumora::testing {
+namespace {
+
+class ChartScreensTest : public ::testing::Test {
+ protected:
+  ChartScreensTest() : ui([](Storyboard& board) { registerDatabaseScreens(board); }) {
+    setCurrentLocale("en_US");
+    seedCareer(game());
+  }
+  ~ChartScreensTest() override { setCurrentLocale(""); }
+
+  Game& game() { return ui.game(); }
+  std::vector<std::string> rows(const std::string& table) { return outletRows(ui.find(table)); }
+
+  UiHarness ui;
+};
+
+TEST_F(ChartScreensTest, LastWeekendsBoxOffice) {
+  BoxOffice opener = boxOfficeRow(9, 0, 4'000'000, 4'000'000, "Fresh Out");
+  opener.weekNumberForTracking = 59;
+  game().allBoxOfficeList.push_back(opener);
+  ui.show("ImbdViewController");
+  ui.tap("weekendBoxOfficeButton");
+  EXPECT_EQ(ui.text("lastWeekLabel"), "Last Weekend (Week 7)");
+  EXPECT_EQ(rows("topBoxOfficeWeekendTableView"),
+            (std::vector<std::string>{"Fresh Out | $4M | $4M", "The Last Human | $2.3M | $600M"}));
+  auto* table = ui.find<TableView>("topBoxOfficeWeekendTableView");
+  auto* first = qobject_cast<TopBoxOfficeWeekendTableViewCell*>(table->cellForRow({0, 0}));
+  auto* second = qobject_cast<TopBoxOfficeWeekendTableViewCell*>(table->cellForRow({0, 1}));
+  EXPECT_EQ(first->boxOfficeView->layer().backgroundColor, QColor::fromRgbF(0.96f, 0.96f, 0.96f));
+  EXPECT_EQ(second->boxOfficeView->layer().backgroundColor, QColor(Qt::white));
+
+  game().allBoxOfficeList.clear();
+  game().state.weekNumber = 1;
+  ui.show("TopBoxOfficeWeekendViewController");
+  EXPECT_EQ(ui.text("lastWeekLabel"), "Last Weekend (Week 52)");
+  EXPECT_TRUE(rows("topBoxOfficeWeekendTableView").empty());
+}
+
+TEST_F(ChartScreensTest, TelevisionChartWeekByWeekAndThePopularList) {
+  ui.show("ImbdViewController");
+  ui.tap("topTenRatingsButton");
+  EXPECT_EQ(ui.text("lastWeekLabel"), "LAST WEEK");
+  const std::vector<std::string> lastWeek = rows("topTenRatingsTableView");
+  ASSERT_EQ(lastWeek.size(), 1u);
+  EXPECT_EQ(lastWeek[0], "The Roommates: S2 | +25% 1,500,000");
+
+  ui.feedback().clear();
+  ui.tap("nextWeekButton");  // already the newest week: nothing at all
+  EXPECT_EQ(ui.feedback().hapticImpacts, 0);
+  ui.tap("previousWeekButton");
+  EXPECT_EQ(ui.feedback().bounceCount("previousWeekButton"), 1);
+  EXPECT_EQ(ui.text("lastWeekLabel"), "2 WEEKS AGO");
+  EXPECT_EQ(rows("topTenRatingsTableView"), (std::vector<std::string>{"The Roommates: S2 | 1,200,000"}));
+  for (int i = 0; i < 3; ++i) ui.tap("previousWeekButton");
+  EXPECT_EQ(ui.text("lastWeekLabel"), "5 WEEKS AGO");
+  EXPECT_TRUE(rows("topTenRatingsTableView").empty());
+
+  // Every title released before this week and more popular than 5.
+  for (Film& film : game().allFilmList) {
+    film.currentPopularity = 40;
+    film.lastWeekPopularity = 42.5;
+  }
+  ui.tap("switchButton");
+  EXPECT_EQ(ui.text("descriptionLabel"), "Popular");
+  EXPECT_EQ(ui.text("lastWeekLabel"), "THIS WEEK");
+  EXPECT_EQ(ui.text("tvShowLabel"), "MEDIA");
+  EXPECT_EQ(ui.text("hoursViewedLabel"), "POPULARITY");
+  EXPECT_TRUE(ui.find("previousWeekButton")->isHidden());
+  const std::vector<std::string> popular = rows("topTenRatingsTableView");
+  ASSERT_EQ(popular.size(), 3u);
+  EXPECT_EQ(popular[0].rfind("The Last Human | -2.5% 40.0% ", 0), 0u) << popular[0];
+  EXPECT_EQ(popular[1].rfind("The Roommates: S1 | ", 0), 0u) << popular[1];
+
+  ui.tap("switchButton");  // back to the week still chosen
+  EXPECT_EQ(ui.text("descriptionLabel"), "TV (English)");
+  EXPECT_EQ(ui.text("hoursViewedLabel"), "HOURS VIEWED");
+  EXPECT_EQ(ui.text("lastWeekLabel"), "5 WEEKS AGO");
+  EXPECT_FALSE(ui.find("previousWeekButton")->isHidden());
+}
+
+TEST_F(ChartScreensTest, ASeasonWithHoursMissingForTheWeekIsLeftOut) {
+  game().allRatings[1].hoursWatched.pop_back();  // tracked in week 59 without its hours
+  ui.show("TopTenRatingsViewController");
+  EXPECT_TRUE(rows("topTenRatingsTableView").empty());
+  ui.tap("previousWeekButton");
+  EXPECT_EQ(rows("topTenRatingsTableView"), (std::vector<std::string>{"The Roommates: S2 | 1,200,000"}));
+}
+
+}  // namespace
+}  // namespace lumora::testing
