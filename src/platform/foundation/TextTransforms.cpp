@@ -16,7 +16,7 @@ icu::UnicodeString toUnicode(std::string_view text) {
       icu::StringPiece(clean.data(), static_cast<std::int32_t>(clean.size())));
 }
 
-std::string toUtf8(const icu::UnicodeString& text) {
+std::string unicodeToUtf8(const icu::UnicodeString& text) {
   std::string out;
   text.toUTF8String(out);
   return out;
@@ -31,13 +31,13 @@ bool isWhitespaceOrNewline(UChar32 c) {
 std::string lowercasedText(std::string_view text) {
   icu::UnicodeString value = toUnicode(text);
   value.toLower(icu::Locale::getRoot());
-  return toUtf8(value);
+  return unicodeToUtf8(value);
 }
 
 std::string uppercasedText(std::string_view text) {
   icu::UnicodeString value = toUnicode(text);
   value.toUpper(icu::Locale::getRoot());
-  return toUtf8(value);
+  return unicodeToUtf8(value);
 }
 
 std::string capitalizedText(std::string_view text) {
@@ -51,7 +51,7 @@ std::string capitalizedText(std::string_view text) {
     out.append(atWordStart ? u_totitle(c) : c);
     atWordStart = isWhitespaceOrNewline(c);
   }
-  return toUtf8(out);
+  return unicodeToUtf8(out);
 }
 
 std::string trimmingWhitespaceAndNewlines(std::string_view text) {
@@ -64,7 +64,7 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text) {
     if (!isWhitespaceOrNewline(value.char32At(previous))) break;
     end = previous;
   }
-  return toUtf8(value.tempSubStringBetween(start, end));
+  return unicodeToUtf8(value.tempSubStringBetween(start, end));
 }
 
 std::string lettersAndDigitsOnly(std::string_view text) {
@@ -74,7 +74,7 @@ std::string lettersAndDigitsOnly(std::string_view text) {
     const UChar32 c = value.char32At(i);
     if (u_isalnum(c) || u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) out.append(c);
   }
-  return toUtf8(out);
+  return unicodeToUtf8(out);
 }
 
 }  // namespace lumora
