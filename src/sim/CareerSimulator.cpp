@@ -19,6 +19,7 @@
 #include "week/HomeScreen.hpp"
 #include "week/JobBoard.hpp"
 #include "week/RandomEvents.hpp"
+#include "week/WeekSteps.hpp"
 #include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
@@ -292,24 +293,23 @@ void CareerSimulator::searchAndSubmit() {
 
 void CareerSimulator::endWeekAndCloseSummary() {
   Game& game = *game_;
-  WeeklySummary summary;
+  WeekOutcome outcome;
   // The end-week tap: the week's first half, the summary's load (the second half), and the
   // home screen's redraw that the summary's post sets off.
   tap([&] {
-    endWeek(game);
-    summary = runWeeklySummarySecondHalf(game);
+    runWeekHalf(game, WeekHalf::EndWeek, outcome, stepObserver_);
+    runWeekHalf(game, WeekHalf::SummaryLoads, outcome, stepObserver_);
     game.notifications.post("mainNotification", this);
     rollOverYear(game);
     reportLeaderboardScoresIfDue(game, [](const LeaderboardScore&) {});
   });
   // The summary comes into view.
-  WeeklySummaryAppearance appearance;
-  tap([&] { appearance = runWeeklySummaryAppearance(game); });
-  if (appearance.offersFreeEnergy) tap([&] { grantFreeEnergy(game, this); });
-  for (const auto& button : summary.events.buttons) {
+  tap([&] { runWeekHalf(game, WeekHalf::SummaryAppears, outcome, stepObserver_); });
+  if (outcome.appearance.offersFreeEnergy) tap([&] { grantFreeEnergy(game, this); });
+  for (const auto& button : outcome.summary.events.buttons) {
     if (button && chance(50)) tap([&] { handleWeeklyEvent(game, *button, this); });
   }
-  tap([&] { driftRealEstateIndex(game); });
+  tap([&] { runWeekHalf(game, WeekHalf::SummaryCloses, outcome, stepObserver_); });
 }
 
 void CareerSimulator::checkScalarInvariants() const {

@@ -15,6 +15,7 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RandomSource.hpp"
 #include "state/Game.hpp"
+#include "week/WeekSteps.hpp"
 
 // A whole career played without a screen: a seeded player taps through what the game offers
 // (casting searches, submissions, rehearsals, the union, headshots, the showreel, part-time
@@ -85,6 +86,10 @@ class CareerSimulator {
   // writes its own copy of the save there).
   void setAfterEachTap(std::function<void()> hook) { afterEachTap_ = std::move(hook); }
 
+  // Called around each step of the week's table as the end-week tap and the summary walk it
+  // (the per-step benchmark's timing).
+  void setStepObserver(WeekStepObserver observer) { stepObserver_ = std::move(observer); }
+
   // Records per list, in the game's list order.
   std::vector<std::pair<std::string, std::size_t>> listSizes() const;
 
@@ -105,6 +110,7 @@ class CareerSimulator {
   ManualClock clock_;
   std::unique_ptr<Game> game_;
   std::function<void()> afterEachTap_;
+  WeekStepObserver stepObserver_;
 };
 
 }  // namespace lumora

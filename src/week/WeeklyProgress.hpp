@@ -15,10 +15,6 @@ std::string actingClassName(std::int64_t classId);
 // reaches its last week is reported in the feed.
 void advanceActingClasses(Game& game);
 
-// Counts screenplays being written down a week, and in weeks 24 and 48 of the year offers the
-// finished ones for sale; a sale adds its price to the cash (and stores it).
-void advanceScreenplays(Game& game);
-
 // Lets the popularity of each released film and series drift towards its rating.
 void driftFilmPopularity(Game& game);
 

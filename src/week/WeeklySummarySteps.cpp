@@ -2,13 +2,7 @@
 
 #include <algorithm>
 
-#include "week/AgentBookings.hpp"
-#include "week/CastReplies.hpp"
-#include "week/FameScore.hpp"
-#include "week/SecurityCheck.hpp"
-#include "week/Syndication.hpp"
-#include "week/TelevisionRenewals.hpp"
-#include "week/WeeklyProgress.hpp"
+#include "week/WeekSteps.hpp"
 
 namespace lumora {
 
@@ -23,36 +17,20 @@ bool hasNominations(const Game& game, std::int64_t filmType) {
 }  // namespace
 
 WeeklySummary runWeeklySummarySecondHalf(Game& game) {
-  GameState& state = game.state;
-  WeeklySummary summary;
-  state.filmId += 1;
-
-  runSyndicationWeek(game);
-  summary.energy = state.totalEnergyAvailable;
-  summary.payDay = settleWeeklyCash(game);
-  advanceActingClasses(game);
-  runAgentBooking(game);
-  runTelevisionRenewals(game);
-  advanceScreenplays(game);
-  driftFilmPopularity(game);
-  runCastReplies(game);
-  // The security check reads the fame level; it is brought up to date first, as the acting
-  // screen would store it.
-  refreshFameLevel(game);
-  runSecurityCheck(game);
-  summary.events = pickWeeklyEvents(game);
-  summary.feed = mergeWeeklyActivityFeed(game);
-  summary.showsReleaseButton = summary.payDay.isReleasingThisWeek;
-  summary.nominationsTitle = nominationsButtonTitle(game);
-  expireEndorsements(game);
-  return summary;
+  WeekOutcome outcome;
+  runWeekHalf(game, WeekHalf::SummaryLoads, outcome);
+  return outcome.summary;
 }
 
 WeeklySummaryAppearance runWeeklySummaryAppearance(Game& game) {
-  WeeklySummaryAppearance appearance;
-  appearance.offersFreeEnergy = shouldOfferFreeEnergy(game.state);
-  appearance.partnerAlert = runFamilyAndPartnerWeek(game);
-  return appearance;
+  WeekOutcome outcome;
+  runWeekHalf(game, WeekHalf::SummaryAppears, outcome);
+  return outcome.appearance;
+}
+
+void closeWeeklySummary(Game& game) {
+  WeekOutcome outcome;
+  runWeekHalf(game, WeekHalf::SummaryCloses, outcome);
 }
 
 std::optional<std::string> nominationsButtonTitle(const Game& game) {

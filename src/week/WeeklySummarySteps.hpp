@@ -5,19 +5,16 @@
 #include <string>
 #include <vector>
 
+#include "life/family/FamilyWeek.hpp"
+#include "money/CashSettlement.hpp"
 #include "state/Game.hpp"
 #include "week/ActivityFeed.hpp"
-#include "week/CashSettlement.hpp"
-#include "week/FamilyWeek.hpp"
 #include "week/RandomEvents.hpp"
 
 namespace lumora {
 
-// The second half of the week, run once when the weekly summary loads, in this order:
-// syndication and payouts, pay day, acting classes, agent bookings, television renewals,
-// screenplays, the films' popularity, studio cast replies, the fame level, the security check,
-// the random events, the activity feed, the release and nomination buttons and the end of
-// endorsements. The result is what the summary shows.
+// The second half of the week, run once when the weekly summary loads: the summary-load steps
+// of the week's table (week/WeekSteps.hpp), in order. The result is what the summary shows.
 struct WeeklySummary {
   std::int64_t energy = 0;  // the energy after syndication, before anything else moves it
   PayDay payDay;
@@ -28,13 +25,23 @@ struct WeeklySummary {
 };
 WeeklySummary runWeeklySummarySecondHalf(Game& game);
 
-// What the summary does each time it comes into view: the week-31 free-energy question is
-// asked first (the screen presents it), then the family and partner week runs.
+// What the summary does each time it comes into view (the summary-appear steps): the week-31
+// free-energy question is asked first (the screen presents it), then the family and partner
+// week runs.
 struct WeeklySummaryAppearance {
   bool offersFreeEnergy = false;
   std::optional<PartnerLeavingAlert> partnerAlert;
 };
 WeeklySummaryAppearance runWeeklySummaryAppearance(Game& game);
+
+// What the week's steps hand to the summary screen.
+struct WeekOutcome {
+  WeeklySummary summary;
+  WeeklySummaryAppearance appearance;
+};
+
+// Closing the summary: the summary-close steps of the week's table.
+void closeWeeklySummary(Game& game);
 
 // The award nominations button of weeks 4 (film) and 8 (television): its title when this
 // year's nominations of that show exist.

@@ -14,13 +14,6 @@ void refillWeeklyEnergy(Game& game);
 // Counts the part-time job contract down; a contract already at 0 clears its pay and energy.
 void advanceJobContract(Game& game);
 
-// In weeks 10, 20, ... a union member with at least 5 booked principal roles may interest
-// one more talent agent: a chance of (experience level - 1) in 100.
-void rollTalentAgentInterest(Game& game);
-
-// The same for managers, in weeks 15, 30 and 45, from 15 booked principal roles.
-void rollManagerInterest(Game& game);
-
 // Every twelfth tracked week, one bankable star in ten moves by -5...5 (kept in 1...100).
 void driftBankableRatings(Game& game);
 

@@ -225,7 +225,7 @@ void WeeklySummaryViewController::newReleaseButtonAction() {
 }
 
 void WeeklySummaryViewController::closeButton() {
-  driftRealEstateIndex(game_);
+  closeWeeklySummary(game_);
   dismiss();
 }
 

@@ -1,4 +1,4 @@
-#include "week/AgentBookings.hpp"
+#include "career/representation/AgentBookings.hpp"
 
 #include <gmock/gmock.h>
 

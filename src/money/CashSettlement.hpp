@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
+#include "week/WeekStep.hpp"
 
 namespace lumora {
 
@@ -26,5 +27,10 @@ struct PayDay {
 // every payout stamped with this week, endorsements, the part-time job, less the weekly
 // expenses. Changes the cash by the difference and resets the week's fan count.
 PayDay settleWeeklyCash(Game& game);
+
+namespace money {
+// This subsystem's rows of the week's table.
+WeekSteps weekSteps();
+}  // namespace money
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
-#include "week/CastReplies.hpp"
+#include "studio/production/CastReplies.hpp"
 
 #include "week/ActivityFeed.hpp"
+#include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
 
@@ -42,5 +43,16 @@ void runCastReplies(Game& game) {
   game.save(game.allCastMembers);
   game.save(game.allBudgets);
 }
+
+namespace production {
+
+WeekSteps weekSteps() {
+  return {
+      {"studio cast replies", WeekHalf::SummaryLoads, WeekOrder::StudioCastReplies,
+       [](Game& game, WeekOutcome&) { runCastReplies(game); }},
+  };
+}
+
+}  // namespace production
 
 }  // namespace lumora

@@ -1,10 +1,10 @@
-#include "week/CashSettlement.hpp"
+#include "money/CashSettlement.hpp"
 
 #include <gmock/gmock.h>
 
 #include "week/SummaryFormat.hpp"
-#include "week/WeeklyUpkeep.hpp"
 #include "week/SummaryTestSupport.hpp"
+#include "week/WeeklyUpkeep.hpp"
 
 namespace lumora::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "week/SecurityCheck.hpp"
+#include "life/lifestyle/SecurityCheck.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,6 +8,7 @@
 #include "state/content/GameContent.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"
+#include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
 
@@ -184,5 +185,16 @@ void runSecurityCheck(Game& game) {
   game.save(game.allSecurityEvents);
   game.save(&GameState::securityConcernEnergyLoss);
 }
+
+namespace lifestyle {
+
+WeekSteps weekSteps() {
+  return {
+      {"security check", WeekHalf::SummaryLoads, WeekOrder::SecurityCheck,
+       [](Game& game, WeekOutcome&) { runSecurityCheck(game); }},
+  };
+}
+
+}  // namespace lifestyle
 
 }  // namespace lumora

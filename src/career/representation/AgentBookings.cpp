@@ -1,9 +1,10 @@
-#include "week/AgentBookings.hpp"
+#include "career/representation/AgentBookings.hpp"
 
 #include <algorithm>
 #include <string>
 #include <vector>
 
+#include "career/representation/AgentInterest.hpp"
 #include "money/AuditionDifficulty.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/DoubleDescription.hpp"
@@ -13,6 +14,7 @@
 #include "week/ActivityFeed.hpp"
 #include "week/BookingDraws.hpp"
 #include "week/SummaryFormat.hpp"
+#include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
 
@@ -179,5 +181,20 @@ void runAgentBooking(Game& game) {
   }
   consolePrint("Audition Difficulty Agent -- " + std::to_string(toInt64Saturating(difficulty)));
 }
+
+namespace representation {
+
+WeekSteps weekSteps() {
+  return {
+      {"talent agent interest", WeekHalf::EndWeek, WeekOrder::TalentAgentInterest,
+       [](Game& game, WeekOutcome&) { rollTalentAgentInterest(game); }},
+      {"manager interest", WeekHalf::EndWeek, WeekOrder::ManagerInterest,
+       [](Game& game, WeekOutcome&) { rollManagerInterest(game); }},
+      {"agent bookings", WeekHalf::SummaryLoads, WeekOrder::AgentBookings,
+       [](Game& game, WeekOutcome&) { runAgentBooking(game); }},
+  };
+}
+
+}  // namespace representation
 
 }  // namespace lumora

@@ -1,15 +1,16 @@
-#include "week/Syndication.hpp"
+#include "studio/finance/Syndication.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
+#include "money/CashSettlement.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
 #include "ui/common/CompactText.hpp"
 #include "week/ActivityFeed.hpp"
-#include "week/CashSettlement.hpp"
 #include "week/SummaryFormat.hpp"
+#include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
 
@@ -374,5 +375,16 @@ void runSyndicationWeek(Game& game) {
   if (saves.equity) game.save(game.allEquityPayouts);
   if (saves.royalty) game.save(game.allRoyaltyPayouts);
 }
+
+namespace studio_finance {
+
+WeekSteps weekSteps() {
+  return {
+      {"syndication", WeekHalf::SummaryLoads, WeekOrder::Syndication,
+       [](Game& game, WeekOutcome&) { runSyndicationWeek(game); }},
+  };
+}
+
+}  // namespace studio_finance
 
 }  // namespace lumora

@@ -5,6 +5,7 @@
 
 #include "platform/foundation/RandomSource.hpp"
 #include "state/Game.hpp"
+#include "week/WeekStep.hpp"
 
 namespace lumora {
 
@@ -27,5 +28,10 @@ std::optional<double> syndicationOfferValue(const Game& game, const Film& film, 
 // Contract years by the title's popularity; a popularity between two bands counts in the
 // lower one.
 std::int64_t syndicationYears(double popularity, RandomSource& random);
+
+namespace studio_finance {
+// This subsystem's rows of the week's table.
+WeekSteps weekSteps();
+}  // namespace studio_finance
 
 }  // namespace lumora

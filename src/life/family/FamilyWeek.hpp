@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/Game.hpp"
+#include "week/WeekStep.hpp"
 
 namespace lumora {
 
@@ -31,5 +32,10 @@ std::string divorceShareText(double share);
 
 // The social handle of a name: lower case, without white space or hyphens.
 std::string socialHandle(const std::string& name);
+
+namespace family {
+// This subsystem's rows of the week's table.
+WeekSteps weekSteps();
+}  // namespace family
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/Game.hpp"
+#include "week/WeekStep.hpp"
 
 namespace lumora {
 
@@ -14,5 +15,10 @@ inline constexpr std::int64_t kCastDeclined = 3;
 // when it is over the actor accepts (the fee goes to the title's cast spending), counters with
 // a higher fee and royalty, or declines. Each answer is added at the end of the week's feed.
 void runCastReplies(Game& game);
+
+namespace production {
+// This subsystem's rows of the week's table.
+WeekSteps weekSteps();
+}  // namespace production
 
 }  // namespace lumora

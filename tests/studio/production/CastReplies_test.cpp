@@ -1,4 +1,4 @@
-#include "week/CastReplies.hpp"
+#include "studio/production/CastReplies.hpp"
 
 #include <gmock/gmock.h>
 

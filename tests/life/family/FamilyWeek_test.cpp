@@ -1,4 +1,4 @@
-#include "week/FamilyWeek.hpp"
+#include "life/family/FamilyWeek.hpp"
 
 #include <gmock/gmock.h>
 

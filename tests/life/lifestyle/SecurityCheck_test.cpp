@@ -1,4 +1,4 @@
-#include "week/SecurityCheck.hpp"
+#include "life/lifestyle/SecurityCheck.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "week/Syndication.hpp"
+#include "studio/finance/Syndication.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "week/FamilyWeek.hpp"
+#include "life/family/FamilyWeek.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -12,11 +12,11 @@
 #include "state/DoubleDescription.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
+#include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
 
 namespace {
-
 
 std::string upperCased(const std::string& text) {
   std::string out;
@@ -250,5 +250,18 @@ std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
   game.save(game.allMatchesList);
   return alert;
 }
+
+namespace family {
+
+WeekSteps weekSteps() {
+  return {
+      {"family and partner", WeekHalf::SummaryAppears, WeekOrder::FamilyAndPartner,
+       [](Game& game, WeekOutcome& outcome) {
+         outcome.appearance.partnerAlert = runFamilyAndPartnerWeek(game);
+       }},
+  };
+}
+
+}  // namespace family
 
 }  // namespace lumora

@@ -1,7 +1,8 @@
-#include "week/CashSettlement.hpp"
+#include "money/CashSettlement.hpp"
 
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"
+#include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
 
@@ -125,5 +126,16 @@ PayDay settleWeeklyCash(Game& game) {
   state.fansGainedThisWeek = 0;
   return payDay;
 }
+
+namespace money {
+
+WeekSteps weekSteps() {
+  return {
+      {"cash settlement", WeekHalf::SummaryLoads, WeekOrder::CashSettlement,
+       [](Game& game, WeekOutcome& outcome) { outcome.summary.payDay = settleWeeklyCash(game); }},
+  };
+}
+
+}  // namespace money
 
 }  // namespace lumora
