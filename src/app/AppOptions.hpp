@@ -8,13 +8,14 @@
 
 namespace lumora {
 
-// The game's command line: --data-dir DIR, --seed N, --help, --version.
+// The game's command line: --data-dir DIR, --seed N, --verbose, --help, --version.
 struct AppOptions {
   std::optional<std::filesystem::path> dataDirectory;
   std::optional<std::uint64_t> seed;
   bool help = false;
   bool version = false;
-  std::string error;  // non-empty: the one line to print, and the exit is non-zero
+  bool verbose = false;  // log lines on the terminal too
+  std::string error;     // non-empty: the one line to print, and the exit is non-zero
 };
 
 AppOptions parseAppOptions(const std::vector<std::string>& arguments);

@@ -37,6 +37,8 @@ struct SessionOptions {
 class AppSession {
  public:
   static constexpr const char* kSaveFileName = "lumora.sqlite";
+  // The game's console lines, beside the save (see logConsoleToFile).
+  static constexpr const char* kLogFileName = "lumora.log";
 
   // Opens the save; throws StoreError (with a message for the player) when it cannot.
   explicit AppSession(const SessionOptions& options);

@@ -1,5 +1,4 @@
 #include <QMessageBox>
-
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +8,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/AppSession.hpp"
+#include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/uikit/Application.hpp"
 
@@ -59,7 +59,9 @@ int main(int argc, char** argv) {
   std::setlocale(LC_NUMERIC, "C");
 
   lumora::SessionOptions sessionOptions;
-  sessionOptions.dataDirectory = options.dataDirectory ? *options.dataDirectory : lumora::defaultDataDirectory();
+  const std::filesystem::path dataDirectory =
+      options.dataDirectory ? *options.dataDirectory : lumora::defaultDataDirectory();
+  sessionOptions.dataDirectory = dataDirectory;
   sessionOptions.seed = options.seed;
   std::unique_ptr<lumora::AppSession> session;
   try {
@@ -69,6 +71,12 @@ int main(int argc, char** argv) {
     if (onRealScreen()) QMessageBox::critical(nullptr, QStringLiteral("Lumora cannot open its save"), QString::fromUtf8(error.what()));
     return 1;
   }
+  // The folder exists now that the save is open. The console lines are the game's own log,
+  // kept beside the save; the terminal shows them only with --verbose.
+  const std::string logProblem =
+      lumora::logConsoleToFile(dataDirectory / lumora::AppSession::kLogFileName, options.verbose);
+  if (!logProblem.empty())
+    std::fprintf(stderr, "lumora: %s; its lines stay on the terminal\n", logProblem.c_str());
   session->window().show();
   session->launch();
   // The scene's comings and goings reach its delegate; the game saves as it goes, so none

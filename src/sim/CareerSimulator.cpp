@@ -248,7 +248,7 @@ void CareerSimulator::rehearseBookedRoles() {
   const std::int64_t now = game.state.weekNumberForTracking;
   std::vector<std::int64_t> candidates;
   for (const Audition& audition : game.allAuditionList) {
-    const BoostButtonModel button = boostButtonFor(audition, now);
+    const BoostButtonModel button = boostButtonFor(audition, now, game.destinations);
     if (button.action == BoostAction::RehearseAudition || button.action == BoostAction::RehearsePerformance)
       candidates.push_back(audition.filmId);
   }
@@ -257,7 +257,7 @@ void CareerSimulator::rehearseBookedRoles() {
     game.selection.selectedAuditionId = filmId;
     AuditionDetailRecord record = findAuditionDetail(game);
     if (!record.found()) continue;
-    const BoostButtonModel button = boostButtonFor(record.shown(), now);
+    const BoostButtonModel button = boostButtonFor(record.shown(), now, game.destinations);
     if (button.cost > game.state.totalEnergyAvailable) continue;
     tap([&] { rehearsalBoost(game, record); });
   }

@@ -14,6 +14,7 @@
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RandomSource.hpp"
+#include "state/Destinations.hpp"
 #include "state/GameState.hpp"
 #include "state/LifeRecords.hpp"
 #include "state/MoneyRecords.hpp"
@@ -118,6 +119,8 @@ class Game {
 
   GameState state;
   Selection selection;
+  // Which screens the actions that open them can reach (see Destinations).
+  Destinations destinations;
 
 #define LUMORA_GAME_LIST_MEMBER_(Type, list, key, hasLoader) std::vector<Type> list;
   LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_MEMBER_)

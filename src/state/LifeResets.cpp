@@ -135,11 +135,15 @@ void emptyEndorsements(Game& game) {
 
 // ---- restart ----------------------------------------------------------------------------------
 
+std::int64_t newLifeEnergy(const GameState& state) {
+  return state.permanentEnergyUpgrade >= 1 ? addSaturating(100, state.permanentEnergyUpgrade)
+                                           : std::int64_t{100};
+}
+
 void resetLifeBasics(Game& game) {
   GameState& s = game.state;
   const double vault = s.myVault;
-  const std::int64_t energy =
-      s.permanentEnergyUpgrade >= 1 ? addSaturating(100, s.permanentEnergyUpgrade) : std::int64_t{100};
+  const std::int64_t energy = newLifeEnergy(s);
   s.ageCount = 18;
   s.myName.clear();
   s.totalCashAvailable = vault + 0.0;

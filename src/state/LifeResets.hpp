@@ -17,6 +17,9 @@ namespace lumora {
 // "mainNotification" with `sender` as object.
 void restartGame(Game& game, const void* sender);
 
+// The energy (available and maximum) a new life begins with: 100 and the permanent upgrade.
+std::int64_t newLifeEnergy(const GameState& state);
+
 void resetLifeBasics(Game& game);
 void resetCareerScores(Game& game);
 void resetProfileAndFilmHistory(Game& game);

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <limits>
 
+#include "state/LifeResets.hpp"
 #include "state/SafeConvert.hpp"
+#include "week/HomeScreen.hpp"
 
 namespace lumora {
 
@@ -96,8 +98,12 @@ std::vector<EnergyRow> energyBreakdownRows(const Game& game) {
 
   const std::int64_t years =
       std::max<std::int64_t>(minusSaturating(state.yearNumber, firstYearOfPlay(game)), 0);
+  // The roll-overs stop at the lowest maximum, so ageing can never have taken more than the
+  // life's starting maximum down to it.
+  const std::int64_t mostAgingCanTake =
+      std::max<std::int64_t>(minusSaturating(newLifeEnergy(state), kLowestEnergyMax), 0);
   cost(EnergySection::MaxEnergyLoss, state.ageCount < kSteeperAgingAge ? "Aging (-1/yr) " : "Aging (-2/yr) ",
-       agingEnergyLoss(state.ageCount, years));
+       std::min(agingEnergyLoss(state.ageCount, years), mostAgingCanTake));
   if (state.annualCheckupTotal < 0)
     rows.push_back(
         {EnergySection::MaxEnergyLoss, "Annual Checkup ", std::to_string(state.annualCheckupTotal)});

@@ -31,7 +31,7 @@ void rollOverYear(Game& game) {
     state.weekNumber = 1;
     state.ageCount += 1;
     state.totalEnergyMax -= state.ageCount > 44 ? 2 : 1;
-    state.totalEnergyMax = std::max<std::int64_t>(state.totalEnergyMax, 25);
+    state.totalEnergyMax = std::max(state.totalEnergyMax, kLowestEnergyMax);
   } else if (state.weekNumber % 10 == 0) {
     state.gameCenterScoresSubmitted = 0;
   }

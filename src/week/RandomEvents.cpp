@@ -130,17 +130,19 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
     }
     case kBankrollOrCharityEvent:
       if (signedManager(game) != nullptr) {
+        if (!game.destinations.built(kAngelInvestingSegue)) return WeeklyEventOutcome{};
         if (state.totalEnergyAvailable < 25) {
           return notEnoughEnergy("\nYou do not have enough energy to hear out a film pitch.");
         }
         state.totalEnergyAvailable -= 25;
-        return segueTo("goToAngelInvesting");
+        return segueTo(kAngelInvestingSegue);
       }
       return charityGift(game, button.amount, "❤️ A Philanthropist! ❤️ ");
     case kCharityEvent:
       return charityGift(game, button.amount, "❤️  A Philanthropist! ❤️ ");
     case kEndorsementOrFamilyEvent: {
       if (const Manager* manager = signedManager(game)) {
+        if (!game.destinations.built(kEndorsementsSegue)) return WeeklyEventOutcome{};
         if (state.totalEnergyAvailable < 15) {
           return notEnoughEnergy("\nYou do not have enough energy to meet with a brand.");
         }
@@ -148,7 +150,7 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
         if (std::optional<std::int64_t> company = pickEndorsementCompany(game)) {
           state.eventEndorsementCompanyId = *company;
           state.totalEnergyAvailable -= 15;
-          return segueTo("goToEndorsements");
+          return segueTo(kEndorsementsSegue);
         }
         return alert("My Mistake",
                      "\nThis deal was pulled last minute after they discovered you signed an exclusivity "
@@ -163,12 +165,12 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
                    "\nYour family asked you for money and you came through! It takes a village...");
     }
     case kRoyaltyDealEvent:
-      if (!hasSignedAgent(game)) return WeeklyEventOutcome{};
+      if (!hasSignedAgent(game) || !game.destinations.built(kRoyaltyDealSegue)) return WeeklyEventOutcome{};
       if (state.totalEnergyAvailable < 25) {
         return notEnoughEnergy("\nYou do not have enough energy to look over a royalty deal.");
       }
       state.totalEnergyAvailable -= 25;
-      return segueTo("goToRoyaltyDeal");
+      return segueTo(kRoyaltyDealSegue);
     default:
       return WeeklyEventOutcome{};
   }
@@ -184,10 +186,15 @@ WeeklyEvents pickWeeklyEvents(Game& game) {
   return events;
 }
 
-WeeklyEventButton configureEventButton(Game& game, WeeklyEvents& events) {
+std::optional<WeeklyEventButton> configureEventButton(Game& game, WeeklyEvents& events) {
   GameState& state = game.state;
   const std::int64_t a = game.random.randomBelow(state.hasAgentRoyalty >= 1 ? 8 : 7);
   const bool hasManager = signedManager(game) != nullptr;
+  // An event that opens a screen not built yet is not offered: the slot stays empty.
+  auto opening = [&game](const char* segue, WeeklyEventButton button) -> std::optional<WeeklyEventButton> {
+    if (!game.destinations.built(segue)) return std::nullopt;
+    return button;
+  };
   switch (a) {
     case 0:
       return energyButton(kMeetAndGreetEvent, "Meet and Greet 25", yellowPaletteUI);
@@ -201,7 +208,9 @@ WeeklyEventButton configureEventButton(Game& game, WeeklyEvents& events) {
                                false, price};
     }
     case 4:
-      if (hasManager) return energyButton(kBankrollOrCharityEvent, "Bankroll a Film 25", bluePaletteUI);
+      if (hasManager)
+        return opening(kAngelInvestingSegue,
+                       energyButton(kBankrollOrCharityEvent, "Bankroll a Film 25", bluePaletteUI));
       [[fallthrough]];
     case 5: {
       // Each button keeps its own amount: two gifts in one summary charge what each shows.
@@ -209,11 +218,13 @@ WeeklyEventButton configureEventButton(Game& game, WeeklyEvents& events) {
       return moneyButton(a + 1, "Charity Event ", events.charityEventDonation);
     }
     case 6:
-      if (hasManager) return energyButton(kEndorsementOrFamilyEvent, "Endorsement 15", greenPaletteUI);
+      if (hasManager)
+        return opening(kEndorsementsSegue,
+                       energyButton(kEndorsementOrFamilyEvent, "Endorsement 15", greenPaletteUI));
       events.familyDonation = eventDonationAmount(game);
       return moneyButton(kEndorsementOrFamilyEvent, "Family Ask ", events.familyDonation);
     default:
-      return energyButton(kRoyaltyDealEvent, "Royalty Deal 25", purplePaletteUI);
+      return opening(kRoyaltyDealSegue, energyButton(kRoyaltyDealEvent, "Royalty Deal 25", purplePaletteUI));
   }
 }
 

@@ -42,8 +42,15 @@ struct WeeklyEvents {
 // Draws how many buttons show this week (none to three) and dresses each.
 WeeklyEvents pickWeeklyEvents(Game& game);
 
-// Draws one event and dresses its button.
-WeeklyEventButton configureEventButton(Game& game, WeeklyEvents& events);
+// Draws one event and dresses its button. Nothing when the event would open a screen that is
+// not built ("Bankroll a Film", "Endorsement", "Royalty Deal"): its slot stays empty, and no
+// further draw is made for it.
+std::optional<WeeklyEventButton> configureEventButton(Game& game, WeeklyEvents& events);
+
+// The screens the events open.
+inline constexpr const char* kAngelInvestingSegue = "goToAngelInvesting";
+inline constexpr const char* kEndorsementsSegue = "goToEndorsements";
+inline constexpr const char* kRoyaltyDealSegue = "goToRoyaltyDeal";
 
 // The amount of a charity gift or family ask: 5 to 15 units of the cash's order of magnitude,
 // or 15 % of the cash when that would be more than the cash.

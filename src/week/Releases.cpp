@@ -180,14 +180,15 @@ void trackCinemaWeek(Game& game, const Audition& audition, std::int64_t weeksOut
   if (weeksOut == 7) payBoxOfficeShares(game, film, gross, run);
 }
 
-// How well a season holds its audience from one week to the next, by its score.
+// How well a season holds its audience from one week to the next, by its score, in five
+// bands; a score between two bands counts in the lower one. Outside them all it holds at 1.0.
 double holdFactor(RandomSource& random, double s) {
-  if (s >= 0.0 && s <= 3.0) return random.randomDouble(0.5, 0.8);
-  if (s >= 3.001 && s <= 5.0) return random.randomDouble(0.6, 0.85);
-  if (s >= 5.001 && s <= 7.0) return random.randomDouble(0.7, 0.9);
-  if (s >= 7.001 && s <= 9.0) return random.randomDouble(0.8, 1.0);
-  if (s >= 9.001 && s <= 250.0) return random.randomDouble(0.8, 1.1);
-  return 1.0;
+  if (!(s >= 0.0) || s > 250.0) return 1.0;
+  if (s < 3.001) return random.randomDouble(0.5, 0.8);
+  if (s < 5.001) return random.randomDouble(0.6, 0.85);
+  if (s < 7.001) return random.randomDouble(0.7, 0.9);
+  if (s < 9.001) return random.randomDouble(0.8, 1.0);
+  return random.randomDouble(0.8, 1.1);
 }
 
 void trackTelevisionWeek(Game& game, const Audition& audition, std::int64_t weeksOut, double multiplier,

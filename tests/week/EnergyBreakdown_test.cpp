@@ -44,6 +44,22 @@ TEST_F(EnergyBreakdownTest, AgingCountsTheRollOversOfThisLife) {
   }
 }
 
+TEST_F(EnergyBreakdownTest, AgingNeverShowsMoreThanTheFloorOf25Allows) {
+  struct Case {
+    std::int64_t age;
+    std::int64_t upgrade;
+    const char* line;
+  };
+  // At 90 the roll-overs would have taken 118, but a maximum of 100 falls only to 25.
+  for (const Case& c : {Case{90, 0, "Aging (-2/yr) |-75"}, Case{90, 40, "Aging (-2/yr) |-115"},
+                        Case{69, 0, "Aging (-2/yr) |-75"}, Case{68, 0, "Aging (-2/yr) |-74"}}) {
+    state.ageCount = c.age;
+    state.yearNumber = 2025 + c.age - 18;
+    state.permanentEnergyUpgrade = c.upgrade;
+    EXPECT_EQ(linesOf(EnergySection::MaxEnergyLoss), Lines{c.line}) << c.age << " " << c.upgrade;
+  }
+}
+
 TEST_F(EnergyBreakdownTest, AnHeirAgesFromTheTakeOver) {
   Legacy parent;
   parent.yearPassed = 2050;

@@ -24,6 +24,12 @@ class RandomEventsTest : public SummaryTest {
     agent.isSigned = 1;
     game.allTalentAgents.push_back(agent);
   }
+  // The screens that the events open, as the storyboard would answer once they are built.
+  void buildEventScreens() {
+    game.destinations.answerWith([](const std::string& segue) {
+      return segue == kAngelInvestingSegue || segue == kEndorsementsSegue || segue == kRoyaltyDealSegue;
+    });
+  }
   WeeklyEventButton button(std::int64_t code, double amount = 0.0) {
     WeeklyEventButton b;
     b.code = code;
@@ -63,6 +69,7 @@ TEST_F(RandomEventsTest, TheButtonsOfEachDraw) {
   };
   state.totalCashAvailable = 5'000.0;
   state.hasAgentRoyalty = 1;
+  buildEventScreens();
   const std::vector<Case> cases{
       {0, false, 1, "Meet and Greet 25", yellowPaletteUI, true},
       {1, false, 2, "Street Mime 30", greenPaletteUI, true},
@@ -80,20 +87,56 @@ TEST_F(RandomEventsTest, TheButtonsOfEachDraw) {
     if (c.manager) signManager();
     WeeklyEvents events;
     random.ints({c.draw, 0});
-    const WeeklyEventButton b = configureEventButton(game, events);
-    EXPECT_EQ(b.code, c.code) << c.title;
-    EXPECT_EQ(b.title, c.title);
-    EXPECT_EQ(b.background, c.background) << c.title;
-    EXPECT_EQ(b.showsBoltImage, c.bolt) << c.title;
+    const std::optional<WeeklyEventButton> b = configureEventButton(game, events);
+    ASSERT_TRUE(b.has_value()) << c.title;
+    EXPECT_EQ(b->code, c.code) << c.title;
+    EXPECT_EQ(b->title, c.title);
+    EXPECT_EQ(b->background, c.background) << c.title;
+    EXPECT_EQ(b->showsBoltImage, c.bolt) << c.title;
     while (random.pendingInts() > 0) random.randomBelow(1);
   }
 }
 
+TEST_F(RandomEventsTest, AnEventWhoseScreenIsNotBuiltIsNotDrawn) {
+  state.totalCashAvailable = 5'000.0;
+  state.hasAgentRoyalty = 1;
+  signManager();
+  for (const std::int64_t draw : {4, 6, 7}) {
+    WeeklyEvents events;
+    random.ints({draw, 3});
+    EXPECT_FALSE(configureEventButton(game, events).has_value()) << draw;
+    EXPECT_EQ(random.pendingInts(), 1u) << "no draw is made for an event not offered: " << draw;
+    random.randomBelow(1);
+  }
+  // Its slot stays empty; the next slot draws as it would have.
+  random.ints({91, 4, 0, 6});
+  const WeeklyEvents events = pickWeeklyEvents(game);
+  EXPECT_FALSE(events.buttons[0].has_value());
+  ASSERT_TRUE(events.buttons[1].has_value());
+  EXPECT_EQ(events.buttons[1]->title, "Meet and Greet 25");
+  EXPECT_FALSE(events.buttons[2].has_value());
+  EXPECT_EQ(random.pendingInts(), 0u);
+}
+
+TEST_F(RandomEventsTest, AnEventWhoseScreenIsNotBuiltChargesNothing) {
+  signManager();
+  signAgent();
+  state.totalEnergyAvailable = 40;
+  for (const std::int64_t code : {kBankrollOrCharityEvent, kEndorsementOrFamilyEvent, kRoyaltyDealEvent}) {
+    const WeeklyEventOutcome o = handleWeeklyEvent(game, button(code));
+    EXPECT_TRUE(o.segue.empty()) << code;
+    EXPECT_FALSE(o.showsAlert) << code;
+    EXPECT_EQ(state.totalEnergyAvailable, 40) << code;
+  }
+}
+
 TEST_F(RandomEventsTest, TheRoyaltyDealIsDrawnOnlyWithAnAgentRoyalty) {
+  buildEventScreens();
   random.ints({7});
   WeeklyEvents events;
-  const WeeklyEventButton b = configureEventButton(game, events);
-  EXPECT_NE(b.code, kRoyaltyDealEvent) << "a draw of 7 is out of range 0..6 and is clamped";
+  const std::optional<WeeklyEventButton> b = configureEventButton(game, events);
+  ASSERT_TRUE(b.has_value());
+  EXPECT_NE(b->code, kRoyaltyDealEvent) << "a draw of 7 is out of range 0..6 and is clamped";
 }
 
 TEST_F(RandomEventsTest, DonationAmountsFollowTheCash) {
@@ -199,6 +242,7 @@ TEST_F(RandomEventsTest, TooLittleEnergyOrCashChangesNothing) {
       {7, false, 100, 99.0, 100.0, kNotEnoughCashTitle,
        "\nYou do not have enough cash to give to your family."},
   };
+  buildEventScreens();
   for (const Case& c : cases) {
     game.allManagers.clear();
     if (c.manager) signManager();
@@ -242,6 +286,7 @@ TEST_F(RandomEventsTest, TheCheckupMovesTheEnergyMaximum) {
 }
 
 TEST_F(RandomEventsTest, TheManagersEventsOpenTheirScreens) {
+  buildEventScreens();
   signManager();
   state.totalEnergyAvailable = 40;
   WeeklyEventOutcome o = handleWeeklyEvent(game, button(kBankrollOrCharityEvent));
@@ -258,6 +303,7 @@ TEST_F(RandomEventsTest, TheManagersEventsOpenTheirScreens) {
 }
 
 TEST_F(RandomEventsTest, TheAgentsRoyaltyDeal) {
+  buildEventScreens();
   state.totalEnergyAvailable = 30;
   WeeklyEventOutcome o = handleWeeklyEvent(game, button(kRoyaltyDealEvent));
   EXPECT_FALSE(o.showsAlert) << "without a signed agent nothing happens";
@@ -275,6 +321,7 @@ TEST_F(RandomEventsTest, TheAgentsRoyaltyDeal) {
 }
 
 TEST_F(RandomEventsTest, WithEveryCompanyTakenTheDealIsPulled) {
+  buildEventScreens();
   signManager();
   state.totalEnergyAvailable = 20;
   for (const EndorsementCompanyKey& company : endorsementCompanyKeys()) {
@@ -351,9 +398,9 @@ TEST_F(RandomEventsTest, TwoCharityButtonsEachChargeTheAmountTheyShow) {
   state.totalCashAvailable = 5'000.0;
   WeeklyEvents events;
   random.ints({5, 0});  // charity of 500
-  const WeeklyEventButton first = configureEventButton(game, events);
+  const WeeklyEventButton first = *configureEventButton(game, events);
   random.ints({5, 10});  // charity of 1,500
-  const WeeklyEventButton second = configureEventButton(game, events);
+  const WeeklyEventButton second = *configureEventButton(game, events);
   EXPECT_EQ(first.title, "Charity Event $500");
   EXPECT_EQ(second.title, "Charity Event $1.5K");
   EXPECT_DOUBLE_EQ(events.charityEventDonation, 1'500.0);

@@ -378,7 +378,7 @@ TEST_F(SeasonRunTest, ASeasonAddsAWeekOfViewersWhileEpisodesAreLeft) {
   EXPECT_FALSE(run.ratingsChanged);
 }
 
-TEST_F(SeasonRunTest, TheHoldFactorFollowsTheScoreAndItsGaps) {
+TEST_F(SeasonRunTest, TheHoldFactorFollowsTheScoreWithNoGapsBetweenItsBands) {
   struct Case {
     double rating;
     std::int64_t metascore;
@@ -386,8 +386,12 @@ TEST_F(SeasonRunTest, TheHoldFactorFollowsTheScoreAndItsGaps) {
     double scripted;  // that draw
     double factor;
   } cases[] = {
-      {6.0, 0, true, 0.65, 0.65},    // s 3.0: 0.5...0.8
-      {6.001, 0, false, 0, 1.0},     // s 3.0005, between two bands
+      {6.0, 0, true, 0.65, 0.65},  // s 3.0: 0.5...0.8
+      // A draw outside the band is held at its ends, which shows the band taken.
+      {6.001, 0, true, 0.84, 0.8},   // s 3.0005 counts in the lower band
+      {6.002, 0, true, 0.5, 0.6},    // s 3.001 opens the next: 0.6...0.85
+      {18.001, 0, true, 1.1, 1.0},   // s 9.0005, still 0.8...1.0
+      {500.0, 0, true, 1.1, 1.1},    // s 250.0, the top band's end
       {10.0, 0, true, 0.84, 0.84},   // s 5.0: 0.6...0.85
       {16.0, 40, true, 1.05, 1.05},  // s 10.0: 0.8...1.1
       {-2.0, 0, false, 0, 1.0},      // below every band

@@ -1,6 +1,7 @@
 #include "GameAccess.hpp"
 
 #include <limits>
+#include <set>
 
 #include "state/Game.hpp"
 #include "state/RecordCodec.hpp"
@@ -118,6 +119,35 @@ std::string assign(Game& game, T GameState::*field, const std::string& key, cons
   return {};
 }
 
+// The records of `records`, each from its fields (absent ones keep their defaults).
+template <class R>
+std::string decodeRecords(const PlistValue& records, std::vector<R>& out) {
+  const PlistArray* array = records.asArray();
+  if (!array) return "a record list is a JSON array of objects";
+  std::vector<R> list;
+  list.reserve(array->size());
+  for (std::size_t i = 0; i < array->size(); ++i) {
+    const std::string which = "record " + std::to_string(i);
+    const PlistDictionary* fields = (*array)[i].asDictionary();
+    if (!fields) return which + " is not an object";
+    R record{};
+    std::set<std::string> known;
+    std::string why;
+    R::visitFields([&](const char* name, auto member) {
+      known.insert(name);
+      const auto found = fields->find(name);
+      if (why.empty() && found != fields->end() && !record_codec::fromPlist(found->second, record.*member))
+        why = which + ": \"" + name + "\" holds a value of the wrong kind";
+    });
+    for (const auto& [key, value] : *fields)
+      if (why.empty() && known.count(key) == 0) why = which + " has no field \"" + key + "\"";
+    if (!why.empty()) return why;
+    list.push_back(std::move(record));
+  }
+  out = std::move(list);
+  return {};
+}
+
 }  // namespace
 
 std::string setScalar(Game& game, const std::string& key, const Json& value) {
@@ -155,6 +185,49 @@ std::optional<PlistValue> recordList(const Game& game, const std::string& name) 
   LUMORA_RECORD_LISTS(LUMORA_LIST_)
 #undef LUMORA_LIST_
   return std::nullopt;
+}
+
+std::string setRecordList(Game& game, const std::string& name, const PlistValue& records) {
+#define LUMORA_SET_LIST_(Type, list, storeKey, hasLoader)                            \
+  if (name == #list || name == storeKey) {                                           \
+    std::vector<Type> decoded;                                                       \
+    if (std::string why = decodeRecords(records, decoded); !why.empty()) return why; \
+    game.list = std::move(decoded);                                                  \
+    game.save(game.list);                                                            \
+    return {};                                                                       \
+  }
+  LUMORA_RECORD_LISTS(LUMORA_SET_LIST_)
+#undef LUMORA_SET_LIST_
+  return "unknown record list \"" + name + "\"";
+}
+
+std::string setSelection(Game& game, const std::string& name, const Json& value) {
+  Selection& s = game.selection;
+  std::int64_t Selection::*field = nullptr;
+  for (const auto& [known, member] : std::initializer_list<std::pair<const char*, std::int64_t Selection::*>>{
+           {"selectedFilmId", &Selection::selectedFilmId},
+           {"showSelectedFilmAwardsOnly", &Selection::showSelectedFilmAwardsOnly},
+           {"selectedStudioFilmId", &Selection::selectedStudioFilmId},
+           {"selectedAuditionId", &Selection::selectedAuditionId},
+           {"selectedAuditionIndex", &Selection::selectedAuditionIndex},
+           {"promotionFilmId", &Selection::promotionFilmId},
+           {"selectedCastingCategory", &Selection::selectedCastingCategory},
+           {"selectedChildIndex", &Selection::selectedChildIndex},
+           {"selectedTalentAgentId", &Selection::selectedTalentAgentId},
+           {"selectedManagerId", &Selection::selectedManagerId},
+           {"selectedEndorsementId", &Selection::selectedEndorsementId},
+           {"selectedScreenplayId", &Selection::selectedScreenplayId},
+           {"selectedMatchRow", &Selection::selectedMatchRow},
+           {"selectedLifestyleCategory", &Selection::selectedLifestyleCategory},
+           {"selectedCastId", &Selection::selectedCastId},
+       }) {
+    if (name == known) field = member;
+  }
+  if (!field) return "unknown selection variable \"" + name + "\"";
+  const std::int64_t* number = value.asInteger();
+  if (!number) return name + " takes a whole number";
+  s.*field = *number;
+  return {};
 }
 
 }  // namespace lumora::script

@@ -25,4 +25,13 @@ std::optional<Json> scalarValue(const Game& game, const std::string& key);
 // A record list in its stored form (an array of dictionaries); nullopt for an unknown name.
 std::optional<PlistValue> recordList(const Game& game, const std::string& name);
 
+// Replaces a record list with `records` (an array of dictionaries, as recordList gives it) and
+// writes it as the game does. A field left out keeps the record's default; an unknown field
+// or a value of the wrong kind refuses the whole list. Returns "" or what is wrong.
+std::string setRecordList(Game& game, const std::string& name, const PlistValue& records);
+
+// Sets one of the in-memory selection variables (selectedFilmId, selectedCastId ...) to a
+// whole number. Returns "" or what is wrong.
+std::string setSelection(Game& game, const std::string& name, const Json& value);
+
 }  // namespace lumora::script

@@ -3,7 +3,6 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QImage>
-
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -67,6 +66,50 @@ Json toJson(const lumora::PlistValue& value) {
     return Json(out);
   }
   return Json();
+}
+
+// The inverse of toJson, for the shape `list` prints: {"date": ISO text} is a date and
+// {"data": base64} is data. Nullopt and the reason in `why` for what has no stored form.
+std::optional<lumora::PlistValue> toPlist(const Json& json, std::string& why) {
+  if (const auto* i = json.asInteger()) return lumora::PlistValue(*i);
+  if (const auto* d = json.asReal()) return lumora::PlistValue(*d);
+  if (const auto* b = json.asBool()) return lumora::PlistValue(*b);
+  if (const auto* s = json.asString()) return lumora::PlistValue(*s);
+  if (const auto* items = json.asArray()) {
+    lumora::PlistArray out;
+    for (const Json& item : *items) {
+      auto value = toPlist(item, why);
+      if (!value) return std::nullopt;
+      out.push_back(std::move(*value));
+    }
+    return lumora::PlistValue(std::move(out));
+  }
+  if (const auto* members = json.asObject()) {
+    if (members->size() == 1 && members->front().first == "date" && members->front().second.asString()) {
+      const QDateTime when = QDateTime::fromString(
+          QString::fromStdString(*members->front().second.asString()), Qt::ISODateWithMs);
+      if (!when.isValid()) {
+        why = "\"" + *members->front().second.asString() + "\" is not an ISO date";
+        return std::nullopt;
+      }
+      return lumora::PlistValue(
+          lumora::PlistDate{double(when.toMSecsSinceEpoch()) / 1000.0 - kReferenceDateOffset});
+    }
+    if (members->size() == 1 && members->front().first == "data" && members->front().second.asString()) {
+      const QByteArray bytes =
+          QByteArray::fromBase64(QByteArray::fromStdString(*members->front().second.asString()));
+      return lumora::PlistValue(lumora::PlistData(bytes.begin(), bytes.end()));
+    }
+    lumora::PlistDictionary out;
+    for (const auto& [key, item] : *members) {
+      auto value = toPlist(item, why);
+      if (!value) return std::nullopt;
+      out[key] = std::move(*value);
+    }
+    return lumora::PlistValue(std::move(out));
+  }
+  why = "null has no stored form";
+  return std::nullopt;
 }
 
 struct ScriptError {
@@ -139,8 +182,27 @@ class Runner {
       session().window().runAction([&] { why = lumora::script::setScalar(game(), w[1], *value); });
       if (!why.empty()) throw ScriptError{why};
       ok(cmd);
+    } else if (cmd == "set-list") {
+      need(2, "set-list KEY JSON");
+      std::string why;
+      const auto json = Json::parse(restAfter(line, 2), &why);
+      if (!json) throw ScriptError{"JSON must be JSON: " + why};
+      const auto records = toPlist(*json, why);
+      if (!records) throw ScriptError{why};
+      session().window().runAction([&] { why = lumora::script::setRecordList(game(), w[1], *records); });
+      if (!why.empty()) throw ScriptError{why};
+      ok(cmd);
+    } else if (cmd == "selection") {
+      need(2, "selection NAME VALUE");
+      std::string why;
+      const auto value = Json::parse(w[2], &why);
+      if (!value) throw ScriptError{"VALUE must be a whole number, not \"" + w[2] + "\""};
+      why = lumora::script::setSelection(game(), w[1], *value);
+      if (!why.empty()) throw ScriptError{why};
+      ok(cmd);
     } else if (cmd == "state") {
       need(1, "state KEY...");
+      requireLaunch(cmd);
       Json::Object values;
       for (std::size_t i = 1; i < w.size(); ++i) {
         auto value = lumora::script::scalarValue(game(), w[i]);
@@ -150,6 +212,7 @@ class Runner {
       print(Json::Object{{"cmd", "state"}, {"values", values}});
     } else if (cmd == "list") {
       need(1, "list NAME");
+      requireLaunch(cmd);
       auto list = lumora::script::recordList(game(), w[1]);
       if (!list) throw ScriptError{"unknown record list \"" + w[1] + "\""};
       print(Json::Object{{"cmd", "list"}, {"name", w[1]}, {"value", toJson(*list)}});
@@ -170,6 +233,10 @@ class Runner {
     } else if (cmd == "type") {
       need(1, "type OUTLET TEXT");
       check(driver().type(w[1], restAfter(line, 2)));
+      ok(cmd);
+    } else if (cmd == "scroll") {
+      need(2, "scroll OUTLET DY");
+      check(driver().scroll(w[1], toInt(w[2], "DY")));
       ok(cmd);
     } else if (cmd == "select") {
       need(2, "select OUTLET INDEX");
@@ -251,6 +318,11 @@ class Runner {
     session();
     return *driver_;
   }
+  // The game's state is only the player's once the save is loaded.
+  void requireLaunch(const std::string& cmd) {
+    if (!session_ || !session_->launched())
+      throw ScriptError{cmd + " reads the launched game: launch first (set and set-list may come before)"};
+  }
   void check(const std::string& error) {
     if (!error.empty()) throw ScriptError{error};
   }
@@ -258,6 +330,7 @@ class Runner {
   void print(const Json& json) { std::cout << json.dump() << '\n' << std::flush; }
 
   void screen() {
+    driver().settleAnimations();
     lumora::ViewController* top = session().window().topScreen();
     if (!top) throw ScriptError{"no screen is shown (launch or show first)"};
     Json::Object outlets;
@@ -290,10 +363,15 @@ void usage() {
       "Usage: lumora-script [--data-dir DIR] [SCENARIO]\n"
       "Runs a scenario (a file, or standard input) on the game's screens offscreen, with a\n"
       "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
-      "  seed N | locale NAME | launch | set KEY VALUE | state KEY... | store KEY | list NAME\n"
-      "  show CLASS | screen | tap OUTLET | tap-row OUTLET ROW [SECTION] | type OUTLET TEXT\n"
-      "  select OUTLET INDEX | swipe left|right | tab TITLE | dismiss | alert | answer TITLE\n"
-      "  advance SECONDS | screenshot FILE.png | log\n"
+      "  seed N | locale NAME | launch | set KEY VALUE | set-list KEY JSON | selection NAME VALUE\n"
+      "  state KEY... | store KEY | list NAME | show CLASS | screen | tap OUTLET\n"
+      "  tap-row OUTLET ROW [SECTION] | type OUTLET TEXT | select OUTLET INDEX | scroll OUTLET DY\n"
+      "  swipe left|right | tab TITLE | dismiss | alert | answer TITLE | advance SECONDS\n"
+      "  screenshot FILE.png | log\n"
+      "set-list takes the records in the shape list prints (a field left out keeps its default);\n"
+      "selection sets selectedFilmId, selectedCastId and the other selection variables; state\n"
+      "and list answer only after launch. screen and screenshot first run every animation to\n"
+      "its end on the game clock (advance moves that clock).\n"
       "Prints one JSON object per line; stops with a non-zero exit at the first bad line.\n",
       stdout);
 }
@@ -312,7 +390,11 @@ int main(int argc, char** argv) {
     } else if (arg == "--version") {
       std::printf("lumora-script %s\n", LUMORA_VERSION);
       return 0;
-    } else if (arg == "--data-dir" && i + 1 < argc) {
+    } else if (arg == "--data-dir") {
+      if (i + 1 >= argc || argv[i + 1][0] == '\0' || std::string(argv[i + 1]).rfind("--", 0) == 0) {
+        std::fprintf(stderr, "lumora-script: --data-dir needs a folder\n");
+        return 2;
+      }
       options.dataDirectory = std::filesystem::path(argv[++i]);
     } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
       std::fprintf(stderr, "lumora-script: unknown option \"%s\" (try --help)\n", arg.c_str());

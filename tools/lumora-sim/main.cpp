@@ -1,6 +1,6 @@
 // lumora-sim: plays a whole career without a screen and reports what each in-game year cost.
 //
-//   lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--quiet]
+//   lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--quiet] [--version]
 //
 // With --data-dir the save is a real one on disk, and a run resumes a save that is already
 // there, playing on until the career is N years long. Exit status: 0 when the career reached
@@ -8,7 +8,6 @@
 #include <sys/resource.h>
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <clocale>
 #include <cstdio>
@@ -21,70 +20,13 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "sim/CareerSimulator.hpp"
+#include "sim/SimOptions.hpp"
+
+#ifndef LUMORA_VERSION
+#define LUMORA_VERSION "0"
+#endif
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--quiet]\n"
-    "  --years N       career length in in-game years (default 100)\n"
-    "  --seed S        seed of the game's and the player's draws (default 1)\n"
-    "  --data-dir DIR  keep the save on disk in DIR (resumed when it exists); default: in memory\n"
-    "  --report FILE   write a line per in-game year (tab-separated) to FILE\n"
-    "  --quiet         print only the final line\n";
-
-struct Options {
-  std::int64_t years = 100;
-  std::uint64_t seed = 1;
-  std::optional<std::string> dataDir;
-  std::optional<std::string> report;
-  bool quiet = false;
-};
-
-struct OptionError {
-  std::string message;
-};
-
-template <class T>
-T parseNumber(const std::string& option, const std::string& value, T lowest, T highest) {
-  T parsed{};
-  const auto result = std::from_chars(value.data(), value.data() + value.size(), parsed);
-  if (result.ec != std::errc() || result.ptr != value.data() + value.size() || parsed < lowest ||
-      parsed > highest) {
-    throw OptionError{option + " takes a whole number from " + std::to_string(lowest) + " to " +
-                      std::to_string(highest) + ", not \"" + value + "\""};
-  }
-  return parsed;
-}
-
-Options parseOptions(int argc, char** argv) {
-  Options options;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    auto value = [&]() -> std::string {
-      if (i + 1 >= argc) throw OptionError{arg + " needs a value"};
-      return argv[++i];
-    };
-    if (arg == "--years") {
-      options.years = parseNumber<std::int64_t>(arg, value(), 1, 1000);
-    } else if (arg == "--seed") {
-      options.seed = parseNumber<std::uint64_t>(arg, value(), 0, UINT64_MAX);
-    } else if (arg == "--data-dir") {
-      options.dataDir = value();
-      if (options.dataDir->empty()) throw OptionError{"--data-dir needs a folder"};
-    } else if (arg == "--report") {
-      options.report = value();
-      if (options.report->empty()) throw OptionError{"--report needs a file"};
-    } else if (arg == "--quiet") {
-      options.quiet = true;
-    } else if (arg == "--help" || arg == "-h") {
-      std::cout << kUsage;
-      std::exit(0);
-    } else {
-      throw OptionError{"unknown option \"" + arg + "\""};
-    }
-  }
-  return options;
-}
 
 double median(std::vector<double> values) {
   if (values.empty()) return 0.0;
@@ -97,12 +39,18 @@ double median(std::vector<double> values) {
 
 int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
-  Options options;
-  try {
-    options = parseOptions(argc, argv);
-  } catch (const OptionError& e) {
-    std::cerr << "lumora-sim: " << e.message << "\n" << kUsage;
+  const lumora::SimOptions options = lumora::parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
+  if (!options.error.empty()) {
+    std::cerr << "lumora-sim: " << options.error << "\n" << lumora::kSimUsage;
     return 2;
+  }
+  if (options.help) {
+    std::cout << lumora::kSimUsage;
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "lumora-sim " << LUMORA_VERSION << "\n";
+    return 0;
   }
 
   std::ofstream report;

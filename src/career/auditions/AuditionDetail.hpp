@@ -20,6 +20,8 @@ inline constexpr double kRehearseBoostShown = 1.0;        // the amounts printed
 inline constexpr double kPerformanceBoostShown = 0.5;
 inline constexpr std::int64_t kPromotionEnergyCost = 25;
 inline constexpr std::int64_t kNegotiationLeadWeeks = 11;
+// The talk show that a promotion opens.
+inline constexpr const char* kFilmPromotionSegue = "goToFilmPromotion";
 
 // The records with the selected filmId (the screen shows the first) and the list index of the
 // first of them.
@@ -50,7 +52,9 @@ struct BoostButtonModel {
   std::int64_t cost = 0;    // energy: the rehearsal price, or 25 to promote
   std::string buttonTitle;  // "16   +1.0", "Promote 25"
 };
-BoostButtonModel boostButtonFor(const Audition& audition, std::int64_t now);
+// Promotion is offered only while the talk show's screen is built (see Destinations); until
+// then a wrapped title shows its hype without a button.
+BoostButtonModel boostButtonFor(const Audition& audition, std::int64_t now, const Destinations& destinations);
 
 // The bar's rating: rehearsal at stage 1, performance at 2, the live hype of the stored record
 // at 3 (the talk show raises it while this screen is open). Nothing at other stages.
@@ -64,7 +68,8 @@ enum class BoostResult { Rehearsed, PromotionStarted, Refused };
 
 // The action button: a rehearsal at stage 1 or 2 (energy paid, count + 1, rating + 1.5, list
 // and energy stored), or at stage 3 the promotion's 25 energy (then the talk show takes over).
-// Refused, changing nothing, for too little energy, a promoted title or any other stage.
+// Refused, changing nothing, for too little energy, a promoted title, a talk show not built
+// or any other stage.
 BoostResult rehearsalBoost(Game& game, AuditionDetailRecord& record);
 
 // ---- texts -----------------------------------------------------------------------------------

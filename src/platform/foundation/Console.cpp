@@ -1,8 +1,14 @@
 #include "platform/foundation/Console.hpp"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+#include <memory>
 #include <mutex>
+#include <system_error>
 
 namespace lumora {
 namespace {
@@ -17,6 +23,53 @@ ConsoleCapture*& currentCapture() {
   return current;
 }
 
+struct LogFile {
+  std::filesystem::path path;
+  std::ofstream out;
+  std::uintmax_t size = 0;
+  std::uintmax_t maxBytes = 0;
+  bool alsoToTerminal = false;
+};
+
+std::unique_ptr<LogFile>& currentLog() {
+  static std::unique_ptr<LogFile> log;
+  return log;
+}
+
+void printToTerminal(std::string_view line) {
+  std::fwrite(line.data(), 1, line.size(), stdout);
+  std::fputc('\n', stdout);
+  std::fflush(stdout);
+}
+
+std::string localTimeText() {
+  const std::time_t now = std::time(nullptr);
+  std::tm parts{};
+  localtime_r(&now, &parts);
+  char text[32] = {};
+  std::strftime(text, sizeof text, "%Y-%m-%d %H:%M:%S", &parts);
+  return text;
+}
+
+// Appends one line, moving a full file aside first. False when the file cannot be written.
+bool appendToLog(LogFile& log, std::string_view line) {
+  const std::string entry = localTimeText() + "  " + std::string(line) + "\n";
+  if (log.size > 0 && log.size + entry.size() > log.maxBytes) {
+    log.out.close();
+    std::error_code ec;
+    std::filesystem::path older = log.path;
+    older += ".1";
+    std::filesystem::rename(log.path, older, ec);
+    log.out.open(log.path, std::ios::binary | std::ios::trunc);
+    log.size = 0;
+  }
+  log.out.write(entry.data(), std::streamsize(entry.size()));
+  log.out.flush();
+  if (!log.out) return false;
+  log.size += entry.size();
+  return true;
+}
+
 }  // namespace
 
 void consolePrint(std::string_view line) {
@@ -26,9 +79,35 @@ void consolePrint(std::string_view line) {
     capture->lines_.emplace_back(line);
     if (!capture->echo_) return;
   }
-  std::fwrite(line.data(), 1, line.size(), stdout);
-  std::fputc('\n', stdout);
-  std::fflush(stdout);
+  std::unique_ptr<LogFile>& log = currentLog();
+  if (!log) {
+    printToTerminal(line);
+    return;
+  }
+  const bool written = appendToLog(*log, line);
+  if (log->alsoToTerminal || !written) printToTerminal(line);
+}
+
+std::string logConsoleToFile(const std::filesystem::path& file, bool alsoToTerminal,
+                             std::uintmax_t maxBytes) {
+  auto log = std::make_unique<LogFile>();
+  log->path = file;
+  log->maxBytes = maxBytes;
+  log->alsoToTerminal = alsoToTerminal;
+  log->out.open(file, std::ios::binary | std::ios::app);
+  if (!log->out)
+    return "the log file \"" + file.string() + "\" cannot be written (" + std::strerror(errno) + ")";
+  std::error_code ec;
+  log->size = std::filesystem::file_size(file, ec);
+  if (ec) log->size = 0;
+  std::lock_guard lock(consoleMutex());
+  currentLog() = std::move(log);
+  return {};
+}
+
+void logConsoleToTerminal() {
+  std::lock_guard lock(consoleMutex());
+  currentLog().reset();
 }
 
 ConsoleCapture::ConsoleCapture() {

@@ -201,7 +201,9 @@ struct KeyValueStore::Impl {
     db.reset(raw);
     if (rc != SQLITE_OK) fail(rc);
     sqlite3_extended_result_codes(db.get(), 1);
-    if (sqlite3_db_readonly(db.get(), "main") == 1) fail(SQLITE_READONLY);
+    // Opened read-only without an error of its own: the reason is the file's permissions.
+    if (sqlite3_db_readonly(db.get(), "main") == 1)
+      throw StoreError(describeFailure(path, SQLITE_READONLY, "the file is read-only"));
     // One process owns the save: exclusive locking keeps a second copy of the game out
     // and lets WAL work without a shared-memory file.
     exec("PRAGMA locking_mode = EXCLUSIVE");

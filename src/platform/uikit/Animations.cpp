@@ -4,7 +4,9 @@
 #include <QVariantAnimation>
 #include <QWidget>
 #include <algorithm>
+#include <cmath>
 
+#include "platform/foundation/Clock.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/Style.hpp"
 
@@ -12,6 +14,7 @@ namespace lumora {
 
 namespace {
 const char* const kAnimationName = "qt_lumoraScaleAnimation";
+const char* const kStartedAt = "lumoraStartedAt";  // the game clock's time at the start
 
 std::string nameOf(const QWidget* view) {
   const QString name = view->objectName();
@@ -29,6 +32,8 @@ QVariantAnimation* startScaleAnimation(QWidget* view, double from, double to, do
   animation->setStartValue(from);
   animation->setEndValue(to);
   animation->setDuration(std::max(1, int(seconds * 1000)));
+  if (auto* window = PhoneWindow::forWidget(view); window && window->context().clock)
+    animation->setProperty(kStartedAt, window->context().clock->now());
   QObject::connect(animation, &QVariantAnimation::valueChanged, view,
                    [view](const QVariant& value) { setWidgetScale(*view, value.toDouble()); });
   return animation;
@@ -77,6 +82,20 @@ void addScalePulse(QWidget* view, double from, double to, double duration, bool 
 
 void recordStrokeAnimation(QWidget* view, double value) {
   if (auto* log = logFor(view)) log->strokeAnimations.emplace_back(nameOf(view), value);
+}
+
+void finishAnimations(QWidget* root, double now) {
+  if (!root) return;
+  for (auto* animation : root->findChildren<QVariantAnimation*>(QString::fromLatin1(kAnimationName))) {
+    if (animation->state() == QAbstractAnimation::Stopped) continue;
+    if (animation->loopCount() >= 0) {
+      animation->setCurrentTime(animation->totalDuration());  // ends it: it stops and goes
+      continue;
+    }
+    const double elapsed = std::max(0.0, now - animation->property(kStartedAt).toDouble());
+    animation->pause();
+    animation->setCurrentTime(int(std::fmod(elapsed * 1000.0, double(animation->duration()))));
+  }
 }
 
 void removeAllAnimations(QWidget* view) {

@@ -22,6 +22,11 @@ void addScalePulse(QWidget* view, double from, double to, double duration, bool 
 // view itself draws it).
 void recordStrokeAnimation(QWidget* view, double value);
 
+// Brings the animations of `root` and everything in it to where they rest, so that a look at
+// the screen does not depend on how fast it was taken: a bounce or spring runs to its end; a
+// pulse, which never ends, stops at the phase the game clock (`now`, seconds) gives it.
+void finishAnimations(QWidget* root, double now);
+
 // Stops every animation of the view and puts its scale back to identity.
 void removeAllAnimations(QWidget* view);
 bool hasRunningAnimations(const QWidget* view);

@@ -5,7 +5,7 @@
 
 namespace lumora {
 
-// The game's pictures by asset name ("netflix", "headshot1"), from the compiled-in
+// The game's pictures by asset name ("metflix", "headshot1"), from the compiled-in
 // resources under images/ (PNG or JPEG). A name is never a file path: anything with a
 // path separator or "..", or an unknown name, gives a drawn placeholder.
 class AssetCatalog {

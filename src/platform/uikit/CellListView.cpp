@@ -90,7 +90,9 @@ void CellListView::reloadData() {
       cell->hide();
       pool_[cell->reuseIdentifier_].push_back(cell);
     }
-  for (Label* header : headers_) header->deleteLater();
+  // A section without a title has no header: its slot holds nullptr.
+  for (Label* header : headers_)
+    if (header) header->deleteLater();
   headers_.clear();
   cells_.clear();
   counts_.clear();

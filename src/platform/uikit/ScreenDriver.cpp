@@ -1,7 +1,11 @@
 #include "platform/uikit/ScreenDriver.hpp"
 
+#include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QScrollBar>
 
+#include "platform/foundation/Clock.hpp"
+#include "platform/uikit/Animations.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/CellListView.hpp"
 #include "platform/uikit/Outlets.hpp"
@@ -22,9 +26,27 @@ void ScreenDriver::settle() {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QImage ScreenDriver::screenshot() {
+void ScreenDriver::settleAnimations() {
   settle();
+  const Clock* clock = window_.context().clock;
+  finishAnimations(&window_, clock ? clock->now() : 0.0);
+  settle();
+}
+
+QImage ScreenDriver::screenshot() {
+  settleAnimations();
   return window_.grab().toImage();
+}
+
+std::string ScreenDriver::scroll(const std::string& outlet, int dy) {
+  QWidget* widget = nullptr;
+  if (auto error = locate(outlet, widget); !error.empty()) return error;
+  auto* area = qobject_cast<QAbstractScrollArea*>(widget);
+  if (!area) return "outlet " + outlet + " (" + outletKind(widget) + ") does not scroll";
+  QScrollBar* bar = area->verticalScrollBar();
+  bar->setValue(bar->value() + dy);
+  settle();
+  return {};
 }
 
 std::string ScreenDriver::locate(const std::string& outlet, QWidget*& widget) {

@@ -28,9 +28,15 @@ class ScreenDriver {
   std::string show(const std::string& className);
   // Taps the tab bar's tab with this title ("Home").
   std::string selectTab(const std::string& title);
+  // Scrolls a table, collection or other scrolling outlet by `dy` points (down when positive).
+  std::string scroll(const std::string& outlet, int dy);
 
   // Runs what waits for the event loop: appearance calls and the deletion of dismissed screens.
   void settle();
+  // settle(), then every animation brought to rest on the game clock (see finishAnimations):
+  // what a look at the screen sees does not depend on how fast it was taken.
+  void settleAnimations();
+  // The window after settleAnimations().
   QImage screenshot();
 
  private:

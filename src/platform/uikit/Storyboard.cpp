@@ -18,7 +18,15 @@ void Storyboard::registerSegue(const std::string& sourceClass, const std::string
   segues_[{sourceClass, identifier}] = SegueRoute{destinationClass, kind, style};
 }
 
-bool Storyboard::hasScreen(const std::string& className) const { return factories_.count(className) > 0; }
+bool Storyboard::hasScreen(const std::string& className) const {
+  return factories_.count(className) > 0;
+}
+
+bool Storyboard::leadsToScreen(const std::string& identifier) const {
+  for (const auto& [key, route] : segues_)
+    if (key.second == identifier && hasScreen(route.destination)) return true;
+  return false;
+}
 
 bool Storyboard::needsGame(const std::string& className) const {
   auto it = factories_.find(className);

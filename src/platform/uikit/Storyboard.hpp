@@ -54,6 +54,8 @@ class Storyboard {
                      SegueKind kind = SegueKind::Modal, PresentationStyle style = PresentationStyle::FullScreen);
 
   bool hasScreen(const std::string& className) const;
+  // Whether a segue of this identifier, from any screen, leads to a registered screen.
+  bool leadsToScreen(const std::string& identifier) const;
   bool needsGame(const std::string& className) const;
   const SegueRoute* route(const std::string& sourceClass, const std::string& identifier) const;
   std::vector<std::string> screenNames() const;

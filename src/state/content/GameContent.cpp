@@ -8,82 +8,86 @@ namespace lumora {
 namespace {
 
 // Where a table lives, what its first line must read and how many rows the rules expect.
-struct TableSpec {
+struct ContentTableFile {
   std::string_view resource;
   std::string_view header;
   std::size_t rows;
 };
 
-ContentTable openTable(const TableSpec& spec) {
+ContentTable openTable(const ContentTableFile& spec) {
   auto bytes = embeddedResource(spec.resource);
   if (!bytes) throw ContentError(std::string(spec.resource) + ": not compiled into the binary");
   return ContentTable(spec.resource, *bytes, spec.header, spec.rows);
 }
 
-TextTable texts(const TableSpec& spec) {
+TextTable texts(const ContentTableFile& spec) {
   return openTable(spec).column(0);
 }
 
-constexpr TableSpec kMovieIdeaCatalogue{"content/movieIdeaCatalogue.tsv", "title\tplot\ttype\tgenre", 1181};
-constexpr TableSpec kBoxOfficeCountries{"content/boxOfficeCountries.tsv", "id\tname\tpercentage", 52};
-constexpr TableSpec kTopGrossingFilms{"content/topGrossingFilms.tsv", "title\tyear\tworldwide\tdomestic",
-                                      200};
-constexpr TableSpec kBankableStars{"content/bankableStars.tsv", "id\tname\ttotalGross\ttotalMovies\taverage",
-                                   100};
-constexpr TableSpec kAwardOptions{"content/awardOptionsTable.tsv",
-                                  "id\ttypeOfFilm\tawardShow\tawardName\tgender\troleType", 14};
-constexpr TableSpec kAgeRatingsMovie{"content/ageRatingsMovie.tsv", "ageRating", 3};
-constexpr TableSpec kAgeRatingsTV{"content/ageRatingsTV.tsv", "ageRating", 3};
+constexpr ContentTableFile kMovieIdeaCatalogue{"content/movieIdeaCatalogue.tsv", "title\tplot\ttype\tgenre",
+                                               1181};
+constexpr ContentTableFile kBoxOfficeCountries{"content/boxOfficeCountries.tsv", "id\tname\tpercentage", 52};
+constexpr ContentTableFile kTopGrossingFilms{"content/topGrossingFilms.tsv",
+                                             "title\tyear\tworldwide\tdomestic", 200};
+constexpr ContentTableFile kBankableStars{"content/bankableStars.tsv",
+                                          "id\tname\ttotalGross\ttotalMovies\taverage", 100};
+constexpr ContentTableFile kAwardOptions{"content/awardOptionsTable.tsv",
+                                         "id\ttypeOfFilm\tawardShow\tawardName\tgender\troleType", 14};
+constexpr ContentTableFile kAgeRatingsMovie{"content/ageRatingsMovie.tsv", "ageRating", 3};
+constexpr ContentTableFile kAgeRatingsTV{"content/ageRatingsTV.tsv", "ageRating", 3};
 
-constexpr TableSpec kCommonFirstNames{"content/commonFirstNames.tsv", "name", 92};
-constexpr TableSpec kCommonSurnames{"content/commonSurnames.tsv", "name", 109};
-constexpr TableSpec kMaleFirstNames{"content/maleFirstNames.tsv", "name", 79};
-constexpr TableSpec kFemaleFirstNames{"content/femaleFirstNames.tsv", "name", 86};
-constexpr TableSpec kLargeMaleFirstNamePool{"content/largeMaleFirstNamePool.tsv", "name", 188};
-constexpr TableSpec kLargeFemaleFirstNamePool{"content/largeFemaleFirstNamePool.tsv", "name", 134};
+constexpr ContentTableFile kCommonFirstNames{"content/commonFirstNames.tsv", "name", 92};
+constexpr ContentTableFile kCommonSurnames{"content/commonSurnames.tsv", "name", 109};
+constexpr ContentTableFile kMaleFirstNames{"content/maleFirstNames.tsv", "name", 79};
+constexpr ContentTableFile kFemaleFirstNames{"content/femaleFirstNames.tsv", "name", 86};
+constexpr ContentTableFile kLargeMaleFirstNamePool{"content/largeMaleFirstNamePool.tsv", "name", 188};
+constexpr ContentTableFile kLargeFemaleFirstNamePool{"content/largeFemaleFirstNamePool.tsv", "name", 134};
 
-constexpr TableSpec kRivalFilmTitlePool{"content/rivalFilmTitlePool.tsv", "title", 148};
-constexpr TableSpec kReleaseReviewsPoor{"content/releaseReviewsPoor.tsv", "review", 59};
-constexpr TableSpec kReleaseReviewsMixed{"content/releaseReviewsMixed.tsv", "review", 63};
-constexpr TableSpec kReleaseReviewsGood{"content/releaseReviewsGood.tsv", "review", 69};
-constexpr TableSpec kProductionScenes{"content/productionScenes.tsv", "description", 40};
-constexpr TableSpec kActingClassNames{"content/actingClassNames.tsv", "name", 15};
-constexpr TableSpec kNegotiationLines{"content/negotiationLines.tsv", "line", 11};
-constexpr TableSpec kResponsesToAgree{"content/responsesToAgree.tsv", "line", 8};
-constexpr TableSpec kReasonsToRefuse{"content/reasonsToRefuse.tsv", "line", 16};
-constexpr TableSpec kCastingTypesOfBackground{"content/castingTypesOfBackground.tsv", "role", 4};
-constexpr TableSpec kCastingTypesOfPrincipals{"content/castingTypesOfPrincipals.tsv", "role", 2};
-constexpr TableSpec kCastingTypesOfPrincipalForTV{"content/castingTypesOfPrincipalForTV.tsv", "role", 2};
-constexpr TableSpec kAgentTypesOfPrincipals{"content/agentTypesOfPrincipals.tsv", "role", 3};
-constexpr TableSpec kAgentTypesOfPrincipalForTV{"content/agentTypesOfPrincipalForTV.tsv", "role", 2};
+constexpr ContentTableFile kRivalFilmTitlePool{"content/rivalFilmTitlePool.tsv", "title", 148};
+constexpr ContentTableFile kReleaseReviewsPoor{"content/releaseReviewsPoor.tsv", "review", 59};
+constexpr ContentTableFile kReleaseReviewsMixed{"content/releaseReviewsMixed.tsv", "review", 63};
+constexpr ContentTableFile kReleaseReviewsGood{"content/releaseReviewsGood.tsv", "review", 69};
+constexpr ContentTableFile kProductionScenes{"content/productionScenes.tsv", "description", 40};
+constexpr ContentTableFile kActingClassNames{"content/actingClassNames.tsv", "name", 15};
+constexpr ContentTableFile kNegotiationLines{"content/negotiationLines.tsv", "line", 11};
+constexpr ContentTableFile kResponsesToAgree{"content/responsesToAgree.tsv", "line", 8};
+constexpr ContentTableFile kReasonsToRefuse{"content/reasonsToRefuse.tsv", "line", 16};
+constexpr ContentTableFile kCastingTypesOfBackground{"content/castingTypesOfBackground.tsv", "role", 4};
+constexpr ContentTableFile kCastingTypesOfPrincipals{"content/castingTypesOfPrincipals.tsv", "role", 2};
+constexpr ContentTableFile kCastingTypesOfPrincipalForTV{"content/castingTypesOfPrincipalForTV.tsv", "role",
+                                                         2};
+constexpr ContentTableFile kAgentTypesOfPrincipals{"content/agentTypesOfPrincipals.tsv", "role", 3};
+constexpr ContentTableFile kAgentTypesOfPrincipalForTV{"content/agentTypesOfPrincipalForTV.tsv", "role", 2};
 
-constexpr TableSpec kMediaNetworks{"content/mediaNetworks.tsv", "mediaName\tmediaImageName", 7};
-constexpr TableSpec kImprovGames{"content/improvGames.tsv", "title\tdescription", 18};
-constexpr TableSpec kCharityList{"content/charityList.tsv", "cause", 11};
-constexpr TableSpec kTypesOfStalkingEnergyLoss{"content/typesOfStalkingEnergyLoss.tsv", "incident", 18};
-constexpr TableSpec kTypesOfBreakins{"content/typesOfBreakins.tsv", "incident", 11};
-constexpr TableSpec kTypesOfFanHacks{"content/typesOfFanHacks.tsv", "incident", 7};
-constexpr TableSpec kTypesOfFinancialHacks{"content/typesOfFinancialHacks.tsv", "incident", 7};
-constexpr TableSpec kTypesOfBlackmail{"content/typesOfBlackmail.tsv", "incident", 5};
-constexpr TableSpec kActivityTips{"content/activityTips.tsv", "tip", 12};
-constexpr TableSpec kRandomJobList{"content/randomJobList.tsv", "jobTitle\tenergyCost\tjobPay", 5};
-constexpr TableSpec kPartnerBreakupLines{"content/partnerBreakupLines.tsv", "line", 90};
-constexpr TableSpec kPartnerChirpTexts{"content/partnerChirpTexts.tsv", "text", kPartnerChirpTextCount};
-constexpr TableSpec kManPictureNumbers{"content/manPictureNumbers.tsv", "number", 19};
-constexpr TableSpec kWomanPictureNumbers{"content/womanPictureNumbers.tsv", "number", 64};
+constexpr ContentTableFile kMediaNetworks{"content/mediaNetworks.tsv", "mediaName\tmediaImageName", 7};
+constexpr ContentTableFile kImprovGames{"content/improvGames.tsv", "title\tdescription", 18};
+constexpr ContentTableFile kCharityList{"content/charityList.tsv", "cause", 11};
+constexpr ContentTableFile kTypesOfStalkingEnergyLoss{"content/typesOfStalkingEnergyLoss.tsv", "incident",
+                                                      18};
+constexpr ContentTableFile kTypesOfBreakins{"content/typesOfBreakins.tsv", "incident", 11};
+constexpr ContentTableFile kTypesOfFanHacks{"content/typesOfFanHacks.tsv", "incident", 7};
+constexpr ContentTableFile kTypesOfFinancialHacks{"content/typesOfFinancialHacks.tsv", "incident", 7};
+constexpr ContentTableFile kTypesOfBlackmail{"content/typesOfBlackmail.tsv", "incident", 5};
+constexpr ContentTableFile kActivityTips{"content/activityTips.tsv", "tip", 12};
+constexpr ContentTableFile kRandomJobList{"content/randomJobList.tsv", "jobTitle\tenergyCost\tjobPay", 5};
+constexpr ContentTableFile kPartnerBreakupLines{"content/partnerBreakupLines.tsv", "line", 90};
+constexpr ContentTableFile kPartnerChirpTexts{"content/partnerChirpTexts.tsv", "text",
+                                              kPartnerChirpTextCount};
+constexpr ContentTableFile kManPictureNumbers{"content/manPictureNumbers.tsv", "number", 19};
+constexpr ContentTableFile kWomanPictureNumbers{"content/womanPictureNumbers.tsv", "number", 64};
 
 // The partner's posts that name the player hold this marker where the name goes.
 constexpr std::string_view kMyNameMarker = "{myName}";
 
 // A one-column table, parsed on first use.
-template <const TableSpec& Spec>
+template <const ContentTableFile& Spec>
 const TextTable& textTable() {
   static const TextTable table = texts(Spec);
   return table;
 }
 
 struct Registered {
-  const TableSpec* spec;
+  const ContentTableFile* spec;
   std::function<void()> load;
 };
 

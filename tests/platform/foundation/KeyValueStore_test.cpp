@@ -512,8 +512,11 @@ TEST(KeyValueStore, RefusesAReadOnlySave) {
       KeyValueStore::open(file);
     } catch (const StoreError& e) {
       const std::string message = e.what();
+      // The refusal gives the real reason, not the database's "not an error".
       return message.find(file.string()) != std::string::npos &&
-             message.find("write permission") != std::string::npos;
+             message.find("write permission") != std::string::npos &&
+             message.find("(the file is read-only)") != std::string::npos &&
+             message.find("not an error") == std::string::npos;
     }
     return false;
   });

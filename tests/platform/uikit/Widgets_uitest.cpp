@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QEvent>
+#include <QScrollBar>
+#include <QtGlobal>
+
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/CollectionView.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
@@ -62,6 +67,10 @@ class WidgetScreen : public ViewController,
     picker->reloadAllComponents();
   }
 
+  int numberOfSections(TableView&) override { return int(headers.size()); }
+  std::string titleForHeaderInSection(TableView&, int section) override {
+    return headers[std::size_t(section)];
+  }
   int numberOfRowsInSection(TableView&, int) override { return int(rows.size()); }
   TableViewCell* cellForRowAt(TableView& t, IndexPath path) override {
     auto* cell = t.dequeueReusableCell<RowCell>("castCell", path);
@@ -82,6 +91,7 @@ class WidgetScreen : public ViewController,
   void didSelectRow(PickerView&, int row, int) override { journal.push_back("genre " + std::to_string(row)); }
 
   std::vector<std::string> rows{"Ana Reyes", "Bo Chen", "Cy Okafor"};
+  std::vector<std::string> headers{""};  // one section, without a title
   std::vector<std::string> journal;
   TableView* table = nullptr;
   SegmentedControl* segments = nullptr;
@@ -131,6 +141,30 @@ TEST_F(WidgetsTest, ReloadReusesCellsClearsSelectionAndRowsReadAsText) {
             (std::vector<std::string>{"Dee Park | $1K", "Eli Stone | $2K"}));
   // Cell labels are the row's, not the screen's outlets.
   for (QWidget* widget : outletsOf(*screen)) EXPECT_NE(widget->objectName(), "nameLabel");
+}
+
+std::vector<std::string>& qtWarnings() {
+  static std::vector<std::string> warnings;
+  return warnings;
+}
+
+TEST_F(WidgetsTest, SectionsWithAndWithoutTitlesReloadWithoutStrayHeaders) {
+  qtWarnings().clear();
+  const QtMessageHandler previous =
+      qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& message) {
+        qtWarnings().push_back(message.toStdString());
+      });
+  screen->headers = {"", "RESIDUALS", ""};
+  screen->table->reloadData();
+  screen->table->reloadData();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  qInstallMessageHandler(previous);
+
+  EXPECT_TRUE(qtWarnings().empty()) << qtWarnings().front();
+  const auto shown = screen->table->findChildren<Label*>(QStringLiteral("qt_sectionHeader"));
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_EQ(shown.front()->text(), "RESIDUALS");
+  EXPECT_EQ(screen->table->numberOfRows(2), 3);
 }
 
 TEST_F(WidgetsTest, ATapOnAMissingRowIsReported) {
@@ -214,6 +248,32 @@ TEST_F(WidgetsTest, TheBounceShrinksAtOnceAndRecordsEachHaptic) {
   removeAllAnimations(field);
   EXPECT_DOUBLE_EQ(widgetScale(*field), 1.0);
   EXPECT_FALSE(hasRunningAnimations(field));
+}
+
+TEST_F(WidgetsTest, AScreenshotWaitsForABounceAndHoldsAPulseWhereTheGameClockSays) {
+  QWidget* field = ui.find("artistNameField");
+  QWidget* heading = ui.find("headerLabel");
+  tapBounceWithHaptic(field);
+  addScalePulse(heading, 1.0, 1.2, 0.5, true);  // out and back in one second
+  ui.screenshot();
+  EXPECT_DOUBLE_EQ(widgetScale(*field), 1.0) << "the bounce ran to its end";
+  EXPECT_FALSE(hasRunningAnimations(field));
+  EXPECT_DOUBLE_EQ(widgetScale(*heading), 1.0) << "the clock has not moved: the pulse's start";
+  ui.clock().advance(2.5);
+  ui.screenshot();
+  EXPECT_NEAR(widgetScale(*heading), 1.2, 1e-9) << "half way through its third round";
+  EXPECT_TRUE(hasRunningAnimations(heading));
+}
+
+TEST_F(WidgetsTest, AScrollMovesAListAndNothingElse) {
+  screen->rows.assign(40, "Ana Reyes");
+  screen->table->reloadData();
+  ScreenDriver driver(ui.window());
+  EXPECT_EQ(driver.scroll("castTableView", 120), "");
+  EXPECT_EQ(screen->table->verticalScrollBar()->value(), 120);
+  EXPECT_EQ(driver.scroll("castTableView", -500), "");
+  EXPECT_EQ(screen->table->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(driver.scroll("segmentController", 10), "outlet segmentController (segmented) does not scroll");
 }
 
 }  // namespace

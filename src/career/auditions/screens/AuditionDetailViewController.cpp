@@ -184,7 +184,7 @@ void AuditionDetailViewController::refreshRatingBar() {
 void AuditionDetailViewController::refreshBoostButton() {
   if (!record.found()) return;
   const Audition& r = record.shown();
-  const BoostButtonModel model = boostButtonFor(r, game_.state.weekNumberForTracking);
+  const BoostButtonModel model = boostButtonFor(r, game_.state.weekNumberForTracking, game_.destinations);
   if (model.action == BoostAction::RehearseAudition) rehearseBoostCost = model.cost;
   if (model.action == BoostAction::RehearsePerformance) performanceBoostCost = model.cost;
 
@@ -225,7 +225,7 @@ void AuditionDetailViewController::rehearsalBoostButton() {
     case BoostResult::PromotionStarted:
       rehearseBoostButton->hide();
       totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
-      performSegue("goToFilmPromotion");
+      performSegue(kFilmPromotionSegue);
       break;
     case BoostResult::Refused:
       tapBounce(totalEnergyAvailableLabel);

@@ -62,7 +62,7 @@ void TopTenRatingsViewController::loadView() {
   imageView = new ImageView(mainView);
   imageView->setObjectName(QStringLiteral("imageView"));
   imageView->setFixedSize(56, 56);
-  imageView->setImageNamed("netflix");
+  imageView->setImageNamed("metflix");
   descriptionLabel = whiteLabel(mainView, "descriptionLabel", 22);
   descriptionLabel->setText("TV (English)");
   intro->addWidget(imageView);

@@ -34,6 +34,16 @@ class AuditionTrackerScreensTest : public ::testing::Test {
     return a;
   }
 
+  // A finished film, not promoted yet, on the detail screen.
+  void showWrappedTitleWith25Energy() {
+    Audition wrapped = role(5, kStageWrapped, "Big Premiere");
+    wrapped.hypeRating = 40;
+    game().allAuditionList = {wrapped};
+    game().selection.selectedAuditionId = 5;
+    game().state.totalEnergyAvailable = 25;
+    ui.show("AuditionDetailViewController");
+  }
+
   UiHarness ui;
 };
 
@@ -157,13 +167,18 @@ TEST_F(AuditionTrackerScreensTest, DetailOfASubmissionShowsTermsOnly) {
   EXPECT_EQ(ui.text("descriptionTitleLabel"), "SEASON 1 DESCRIPTION (2/9 EPISODES)");
 }
 
+TEST_F(AuditionTrackerScreensTest, NoPromotionIsOfferedBeforeTheTalkShowIsBuilt) {
+  showWrappedTitleWith25Energy();
+  EXPECT_FALSE(ui.find("rehearseBoostButton")->isVisibleTo(ui.top()));
+  EXPECT_EQ(ui.text("rehearsalTitleLabel"), "HYPE");
+  EXPECT_DOUBLE_EQ(ui.find<ProgressView>("progressBar1")->progress(), 0.4);
+  EXPECT_EQ(game().state.totalEnergyAvailable, 25);
+}
+
 TEST_F(AuditionTrackerScreensTest, PromotionHandsOverToTheTalkShow) {
-  Audition wrapped = role(5, kStageWrapped, "Big Premiere");
-  wrapped.hypeRating = 40;
-  game().allAuditionList = {wrapped};
-  game().selection.selectedAuditionId = 5;
-  game().state.totalEnergyAvailable = 25;
-  ui.show("AuditionDetailViewController");
+  // The talk show, once its screen is registered (a stand-in here).
+  ui.storyboard().registerScreen<ViewController>("FilmPromotionViewController");
+  showWrappedTitleWith25Energy();
   EXPECT_EQ(ui.text("rehearseBoostButton"), "Promote 25⚡");
   EXPECT_EQ(ui.text("rehearsalTitleLabel"), "HYPE");
   EXPECT_EQ(ui.text("payTitleLabel"), "NON UNION •  $0 BUDGET | PAID");
@@ -173,11 +188,10 @@ TEST_F(AuditionTrackerScreensTest, PromotionHandsOverToTheTalkShow) {
   EXPECT_EQ(game().state.totalEnergyAvailable, 0);
   EXPECT_EQ(game().selection.selectedAuditionIndex, 0);
   EXPECT_EQ(game().selection.promotionFilmId, 5);
-  // The talk show comes with its own screen; until then the window notes the missing destination.
-  EXPECT_TRUE(
-      ui.console().contains("missing destination FilmPromotionViewController for segue \"goToFilmPromotion\" "
-                            "from AuditionDetailViewController"));
-  EXPECT_FALSE(ui.find("rehearseBoostButton")->isVisibleTo(ui.top()));
+  ASSERT_NE(ui.top(), nullptr);
+  EXPECT_EQ(ui.top()->className(), "FilmPromotionViewController");
+  EXPECT_EQ(ui.segues().back(),
+            "AuditionDetailViewController -goToFilmPromotion-> FilmPromotionViewController");
 }
 
 TEST_F(AuditionTrackerScreensTest, NegotiationOfALaterSeason) {

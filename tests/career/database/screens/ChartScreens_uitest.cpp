@@ -5,6 +5,7 @@
 #include "career/database/screens/TopBoxOfficeWeekendTableViewCell.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
+#include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/View.hpp"
 #include "support/ui/UiHarness.hpp"
 
@@ -87,6 +88,11 @@ TEST_F(ChartScreensTest, TelevisionChartWeekByWeekAndThePopularList) {
   EXPECT_EQ(ui.text("hoursViewedLabel"), "HOURS VIEWED");
   EXPECT_EQ(ui.text("lastWeekLabel"), "5 WEEKS AGO");
   EXPECT_FALSE(ui.find("previousWeekButton")->isHidden());
+}
+
+TEST_F(ChartScreensTest, TheRatingsChartShowsTheGamesOwnNetwork) {
+  ui.show("TopTenRatingsViewController");
+  EXPECT_EQ(ui.find<ImageView>("imageView")->imageName(), "metflix");
 }
 
 TEST_F(ChartScreensTest, ASeasonWithHoursMissingForTheWeekIsLeftOut) {
