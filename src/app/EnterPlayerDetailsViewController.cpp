@@ -11,6 +11,7 @@
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenLayout.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -26,17 +27,17 @@ void EnterPlayerDetailsViewController::loadView() {
   title->setAlignment(Qt::AlignHCenter);
   screen->addWidget(title);
   auto* subtitle = new Label("You are 18. It is week 1 of 2025.\nWho steps onto the stage?", this);
-  subtitle->setFont(uiFont("Avenir Next Medium", 16));
+  subtitle->setFont(uiFont(kMedium, TextSize::Callout));
   subtitle->setAlignment(Qt::AlignHCenter);
   subtitle->setNumberOfLines(0);
   screen->addWidget(subtitle);
   screen->addSpacing(10);
 
-  summaryView = outlet(cardView(this, QColor(Qt::white)), "summaryView");
+  summaryView = outlet(cardView(this, toQColor(palette::surface)), "summaryView");
   auto* form = columnLayout(summaryView, 20, 10);
   form->addWidget(sectionHeaderLabel(summaryView, "STAGE NAME"));
   artistNameField = outlet(new TextField(summaryView), "artistNameField");
-  artistNameField->setFont(uiFont("Avenir Next Medium", 18));
+  artistNameField->setFont(uiFont(kMedium, TextSize::Title3));
   artistNameField->setMinimumHeight(44);
   artistNameField->setStyleSheet(
       QStringLiteral("QLineEdit { background: #F2F2F7; border: none; border-radius: 10px; padding: 0 12px; "
@@ -47,12 +48,14 @@ void EnterPlayerDetailsViewController::loadView() {
   segmentController =
       outlet(new SegmentedControl({"♂️ Male", "♀️ Female"}, summaryView), "segmentController");
   segmentController->setMinimumHeight(36);
-  segmentController->setTitleAttributes(uiFont("Avenir Next Medium", 15), QColor(60, 60, 67), false);
-  segmentController->setTitleAttributes(uiFont("Avenir Next Demi Bold", 15), QColor(28, 28, 30), true);
+  segmentController->setTitleAttributes(uiFont(kMedium, TextSize::Body), toQColor(palette::secondaryText),
+                                        false);
+  segmentController->setTitleAttributes(uiFont(kDemiBold, TextSize::Body), toQColor(palette::label), true);
   form->addWidget(segmentController);
   form->addSpacing(14);
-  saveButton = outlet(tileButton(summaryView, "SAVE", QColor(28, 28, 30), 52, 18), "saveButton");
-  saveButton->setTitleColor(QColor(Qt::white));
+  saveButton =
+      outlet(tileButton(summaryView, "SAVE", toQColor(palette::darkBackground), 52, 18), "saveButton");
+  saveButton->setTitleColor(toQColor(palette::textOnDark));
   form->addWidget(saveButton);
   screen->addWidget(summaryView);
   screen->addStretch(1);

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Color.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -31,8 +32,8 @@ class EnterPlayerDetailsViewController : public ViewController {
   TextField* artistNameField = nullptr;
   SegmentedControl* segmentController = nullptr;  // 0 male, 1 female
 
-  const Color bluePaletteUI{0.71, 0.91, 0.98, 1.0};
-  const Color pinkPaletteUI{1.0, 0.55, 0.64, 1.0};
+  const Color bluePaletteUI = palette::bluePaletteUI;
+  const Color pinkPaletteUI = palette::pinkPaletteUI;
 
  private:
   Game& game_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "platform/uikit/Storyboard.hpp"
@@ -9,13 +10,19 @@ namespace lumora {
 
 class Game;
 
-// Registers every screen of the game and every segue between them, and the first screen:
-// a tab bar of the home screen, the career hub and the settings.
+// Registers every screen of the game and the segues that leave them (each part of the game
+// declares its own, in any order), and the first screen: a tab bar of the home screen, the
+// career hub and the settings.
 void registerGameScreens(Storyboard& storyboard);
 
-// The screens of a new life: the career hub with its segues, the new player form and the
-// settings (part of registerGameScreens; alone, for tests of these screens).
-void registerStartScreens(Storyboard& storyboard);
+// A built screen whose way in leaves a hub not built yet. The hub declares the segue when it
+// comes, and the screen leaves this list.
+struct WaitingScreen {
+  std::string screen;
+  std::string hub;
+  std::string segue;
+};
+const std::vector<WaitingScreen>& screensWaitingForTheirHub();
 
 // The tab shown at launch: the career hub while no actor has been named, else the first.
 std::size_t initialTabIndex(const Game& game, const std::vector<TabItem>& tabs);

@@ -13,21 +13,22 @@
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenLayout.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 namespace {
-const QColor kPanel(242, 242, 247);
-const QColor kRoles = toQColor(Color{0.71, 0.91, 0.98, 1.0});
-const QColor kTraining = toQColor(Color{0.85, 0.75, 0.99, 1.0});
-const QColor kLinks = toQColor(Color{0.66, 0.93, 0.78, 1.0});
-const QColor kStudio = toQColor(Color{0.99, 0.86, 0.55, 1.0});
+const QColor kPanel = toQColor(palette::groupedBackground);
+const QColor kRoles = toQColor(palette::bluePaletteUI);
+const QColor kTraining = toQColor(palette::purplePaletteUI);
+const QColor kLinks = toQColor(palette::greenPaletteUI);
+const QColor kStudio = toQColor(palette::studioPaletteUI);
 }  // namespace
 
 MovieManagementViewController::MovieManagementViewController(Game& game) : game_(game) {}
 
 void MovieManagementViewController::loadView() {
-  insertGradient(GradientLayer{{QColor(255, 228, 234), QColor(226, 247, 236)}, {0, 0}, {1, 1}, {}});
+  insertGradient(GradientLayer{{toQColor(palette::blush), toQColor(palette::mint)}, {0, 0}, {1, 1}, {}});
   auto* screen = new QVBoxLayout(this);
   screen->setContentsMargins(16, 52, 16, 12);
   screen->setSpacing(10);
@@ -42,14 +43,14 @@ void MovieManagementViewController::loadView() {
       QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
   screen->addWidget(scroll, 1);
 
-  summaryView = outlet(cardView(nullptr, QColor(255, 255, 255, 235)), "summaryView");
+  summaryView = outlet(cardView(nullptr, toQColor(palette::frosted)), "summaryView");
   scroll->setWidget(summaryView);
   auto* summary = columnLayout(summaryView, 12, 10);
 
   castingButton =
       outlet(tileButton(summaryView, "🔎 SEARCH CASTING CALLS · ⚡️5", toQColor(accentPink()), 54, 17),
              "castingButton");
-  castingButton->setTitleColor(QColor(Qt::white));
+  castingButton->setTitleColor(toQColor(palette::textOnDark));
   summary->addWidget(castingButton);
 
   // The actor's roles, by stage.
@@ -131,7 +132,7 @@ void MovieManagementViewController::loadView() {
   studioRow->setSpacing(8);
   button10 = outlet(tileButton(view9, "", kStudio, 44), "button10");
   studioNameLabel = outlet(new Label(button10), "studioNameLabel");
-  studioNameLabel->setFont(uiFont("Avenir Next Demi Bold", 15));
+  studioNameLabel->setFont(uiFont(kDemiBold, TextSize::Body));
   studioNameLabel->setAlignment(Qt::AlignCenter);
   studioNameLabel->setAdjustsFontSizeToFitWidth(true);
   studioNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);

@@ -10,31 +10,32 @@
 #include "ui/common/SettingsLinks.hpp"
 #include "ui/common/screens/ScreenLayout.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 namespace {
-const QColor kHeader(242, 242, 247);
-const QColor kLink(248, 248, 250);
+const QColor kHeader = toQColor(palette::groupedBackground);
+const QColor kLink = toQColor(palette::linkBackground);
 }  // namespace
 
 SettingsViewController::SettingsViewController(Game& game) : game_(game) {}
 
 void SettingsViewController::loadView() {
-  setBackgroundColor(QColor(236, 236, 242));
+  setBackgroundColor(toQColor(palette::settingsBackground));
   auto* screen = new QVBoxLayout(this);
   screen->setContentsMargins(16, 52, 16, 20);
   screen->setSpacing(12);
 
   screen->addWidget(screenTitleLabel(this, "⚙️ Settings"));
 
-  summaryView = outlet(cardView(this, QColor(Qt::white)), "summaryView");
+  summaryView = outlet(cardView(this, toQColor(palette::surface)), "summaryView");
   auto* summary = columnLayout(summaryView, 14, 8);
   auto section = [&](const char* name, const std::string& title) {
     auto* view = outlet(cardView(summaryView, kHeader), name);
     view->setFixedHeight(34);
     auto* label = sectionHeaderLabel(view, title);
-    label->setTextColor(QColor(60, 60, 67));
+    label->setTextColor(toQColor(palette::secondaryText));
     label->setAlignment(Qt::AlignCenter);
     columnLayout(view, 0, 0)->addWidget(label);
     summary->addWidget(view);
@@ -42,14 +43,15 @@ void SettingsViewController::loadView() {
   };
 
   headerView = section("headerView", "🏆 LEADERBOARD");
-  leaderboardButton =
-      outlet(tileButton(summaryView, "Highest Net Worth", QColor(Qt::white), 48, 16), "leaderboardButton");
+  leaderboardButton = outlet(tileButton(summaryView, "Highest Net Worth", toQColor(palette::surface), 48, 16),
+                             "leaderboardButton");
   summary->addWidget(leaderboardButton);
   summary->addSpacing(6);
 
   headerView2 = section("headerView2", "💌 FEEDBACK");
-  feedbackButton = outlet(tileButton(summaryView, "Send Feedback or Report a Bug", QColor(Qt::white), 48, 16),
-                          "feedbackButton");
+  feedbackButton =
+      outlet(tileButton(summaryView, "Send Feedback or Report a Bug", toQColor(palette::surface), 48, 16),
+             "feedbackButton");
   summary->addWidget(feedbackButton);
   summary->addSpacing(6);
 
@@ -60,7 +62,7 @@ void SettingsViewController::loadView() {
   for (int i = 0; i < 5; ++i) {
     Button* button =
         outlet(tileButton(summaryView, links.games[std::size_t(i)].title, kLink, 38, 15), names[i]);
-    lumora::setBorder(button, 1, QColor(229, 229, 234));
+    lumora::setBorder(button, 1, toQColor(palette::separator));
     button->onTap([this, i] { tryGameAction(i + 1); });
     summary->addWidget(button);
     *gameButtons[i] = button;
@@ -68,8 +70,9 @@ void SettingsViewController::loadView() {
   summary->addSpacing(6);
 
   headerView4 = section("headerView4", "🔄 A NEW LIFE");
-  restartButton = outlet(tileButton(summaryView, "Restart", QColor(255, 105, 120), 48, 17), "restartButton");
-  restartButton->setTitleColor(QColor(Qt::white));
+  restartButton =
+      outlet(tileButton(summaryView, "Restart", toQColor(palette::danger), 48, 17), "restartButton");
+  restartButton->setTitleColor(toQColor(palette::textOnDark));
   summary->addWidget(restartButton);
   screen->addWidget(summaryView);
   screen->addStretch(1);

@@ -5,6 +5,7 @@
 
 #include "platform/foundation/Color.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -46,8 +47,8 @@ class SettingsViewController : public ViewController {
   Button* leaderboardButton = nullptr;
   Button* feedbackButton = nullptr;
 
-  const Color bluePaletteUI{0.71, 0.91, 0.98, 1.0};
-  const Color purplePaletteUI{0.85, 0.75, 0.99, 1.0};
+  const Color bluePaletteUI = palette::bluePaletteUI;
+  const Color purplePaletteUI = palette::purplePaletteUI;
   const std::string LEADERBOARD_ID = "HIGHESTNET";
 
  private:

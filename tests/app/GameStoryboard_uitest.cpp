@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QMetaObject>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <regex>
+#include <set>
 #include <sstream>
 
 #include "app/GameStoryboard.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "support/core/TestGame.hpp"
+#include "week/screens/WeeklySummaryViewController.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -15,11 +21,23 @@ std::filesystem::path sourceRoot() {
   return std::filesystem::path(__FILE__).parent_path().parent_path().parent_path() / "src";
 }
 
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+Storyboard gameStoryboard() {
+  Storyboard board;
+  registerGameScreens(board);
+  return board;
+}
+
 // Every segue the game's screens perform must be registered for that screen, and every
 // registered segue must start from a registered screen.
 TEST(GameStoryboardTest, EverySegueTheCodePerformsIsRegistered) {
-  Storyboard board;
-  registerGameScreens(board);
+  const Storyboard board = gameStoryboard();
   ASSERT_TRUE(board.hasScreen(board.initialScreen()));
   for (const auto& [key, route] : board.segues()) EXPECT_TRUE(board.hasScreen(key.first)) << key.first;
 
@@ -31,10 +49,7 @@ TEST(GameStoryboardTest, EverySegueTheCodePerformsIsRegistered) {
   for (const std::string& screen : board.screenNames()) {
     auto it = sources.find(screen);
     if (it == sources.end()) continue;
-    std::ifstream in(it->second);
-    std::stringstream text;
-    text << in.rdbuf();
-    const std::string code = text.str();
+    const std::string code = fileText(it->second);
     for (std::sregex_iterator m(code.begin(), code.end(), perform), end; m != end; ++m) {
       EXPECT_NE(board.route(screen, (*m)[1].str()), nullptr)
           << screen << " performs unregistered \"" << (*m)[1] << "\"";
@@ -42,6 +57,62 @@ TEST(GameStoryboardTest, EverySegueTheCodePerformsIsRegistered) {
     }
   }
   RecordProperty("performSeguesChecked", checked);
+}
+
+// The week's events choose the segue the weekly summary performs.
+TEST(GameStoryboardTest, EverySegueTheWeeksEventsChooseIsRegisteredForTheSummary) {
+  const Storyboard board = gameStoryboard();
+  const std::string summary = storyboardName<WeeklySummaryViewController>();
+  const std::regex chosen(R"(segueTo\(\s*"([^"]+)\")");
+  int checked = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot())) {
+    if (entry.path().extension() != ".cpp") continue;
+    const std::string code = fileText(entry.path());
+    for (std::sregex_iterator m(code.begin(), code.end(), chosen), end; m != end; ++m, ++checked)
+      EXPECT_NE(board.route(summary, (*m)[1].str()), nullptr)
+          << entry.path() << " chooses \"" << (*m)[1] << "\"";
+  }
+  EXPECT_GT(checked, 0);
+}
+
+// From the tab bar along every declared segue, every registered screen is reached, or waits
+// for its hub; a waiting screen that is reached (its hub came) must leave the list.
+TEST(GameStoryboardTest, EveryScreenIsReachedFromTheTabBarOrWaitsForItsHub) {
+  const Storyboard board = gameStoryboard();
+  std::set<std::string> reached;
+  std::deque<std::string> next;
+  for (const TabItem& tab : board.initialTabs()) next.push_back(tab.className);
+  while (!next.empty()) {
+    const std::string screen = next.front();
+    next.pop_front();
+    if (!board.hasScreen(screen) || !reached.insert(screen).second) continue;
+    for (const auto& [key, route] : board.segues())
+      if (key.first == screen) next.push_back(route.destination);
+  }
+
+  std::set<std::string> waiting;
+  for (const WaitingScreen& entry : screensWaitingForTheirHub()) {
+    waiting.insert(entry.screen);
+    EXPECT_TRUE(board.hasScreen(entry.screen)) << entry.screen << " is not registered";
+    EXPECT_EQ(board.route(entry.hub, entry.segue), nullptr) << entry.hub << " now declares " << entry.segue;
+  }
+  for (const std::string& screen : board.screenNames()) {
+    if (waiting.count(screen))
+      EXPECT_FALSE(reached.count(screen)) << screen << " is reached: take it off the waiting list";
+    else
+      EXPECT_TRUE(reached.count(screen)) << screen << " is reached from no tab";
+  }
+}
+
+// A screen is registered under its class's own name.
+TEST(GameStoryboardTest, EachScreenIsRegisteredUnderItsClassName) {
+  const Storyboard board = gameStoryboard();
+  TestGame t;
+  for (const std::string& name : board.screenNames()) {
+    const std::unique_ptr<ViewController> screen = board.instantiate(name, &t.game);
+    ASSERT_NE(screen, nullptr) << name;
+    EXPECT_EQ(screen->metaObject()->className(), "lumora::" + name);
+  }
 }
 
 }  // namespace

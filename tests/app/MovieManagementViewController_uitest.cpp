@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/GameStoryboard.hpp"
+#include "app/AppRoutes.hpp"
 #include "app/MovieManagementViewController.hpp"
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/Label.hpp"
@@ -14,7 +14,7 @@ const char* const kHub = "MovieManagementViewController";
 
 class CareerHubTest : public ::testing::Test {
  protected:
-  CareerHubTest() : ui(registerStartScreens) {}
+  CareerHubTest() : ui(registerAppRoutes) {}
 
   // The hub of an actor who has been named (so the new player form stays away).
   MovieManagementViewController* showHub() {
@@ -196,7 +196,7 @@ TEST_F(CareerHubTest, TheCastingButtonPulsesOnlyWhileNoHubHasLoadedBefore) {
   EXPECT_EQ(ui.state().tutorialPulse, 1);
   EXPECT_EQ(ui.store().integerForKey("tutorialPulse"), 1);
 
-  UiHarness again(registerStartScreens);
+  UiHarness again(registerAppRoutes);
   again.state().enterPlayerDetails = 1;
   again.state().tutorialPulse = 1;
   auto* second = dynamic_cast<MovieManagementViewController*>(again.show(kHub));

@@ -4,6 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -25,6 +26,25 @@ struct TabItem {
   std::string icon;   // an emoji shown before the title
 };
 
+namespace detail {
+// The unqualified name of T, read from the compiler's name of this function.
+template <class T>
+constexpr std::string_view unqualifiedTypeName() {
+  std::string_view name = __PRETTY_FUNCTION__;
+  const std::size_t start = name.find("T = ") + 4;
+  name = name.substr(start, name.find_first_of(";]", start) - start);
+  const std::size_t colons = name.rfind("::");
+  return colons == std::string_view::npos ? name : name.substr(colons + 2);
+}
+}  // namespace detail
+
+// A screen's storyboard name is its class's name ("HomeViewController"), so routes name
+// screens by type and no name is written twice.
+template <class T>
+std::string storyboardName() {
+  return std::string(detail::unqualifiedTypeName<T>());
+}
+
 struct SegueRoute {
   std::string destination;
   SegueKind kind = SegueKind::Modal;
@@ -41,17 +61,36 @@ class Storyboard {
 
   void registerScreen(const std::string& className, GameFactory factory);
   void registerScreen(const std::string& className, PlainFactory factory);
-  // T is built from a Game& when it takes one, else default-constructed.
+  // T is built from a Game& when it takes one, else default-constructed; it is registered
+  // under its class's name.
+  template <class T>
+  void registerScreen() {
+    registerScreen<T>(storyboardName<T>());
+  }
   template <class T>
   void registerScreen(const std::string& className) {
     if constexpr (std::is_constructible_v<T, Game&>)
-      registerScreen(className, GameFactory([](Game& game) { return std::unique_ptr<ViewController>(new T(game)); }));
+      registerScreen(className,
+                     GameFactory([](Game& game) { return std::unique_ptr<ViewController>(new T(game)); }));
     else
       registerScreen(className, PlainFactory([] { return std::unique_ptr<ViewController>(new T()); }));
   }
 
-  void registerSegue(const std::string& sourceClass, const std::string& identifier, const std::string& destinationClass,
-                     SegueKind kind = SegueKind::Modal, PresentationStyle style = PresentationStyle::FullScreen);
+  // The destination is looked up by name when the segue fires, so a segue may name a screen
+  // registered later, or one not built yet (the window then logs the missing destination).
+  void registerSegue(const std::string& sourceClass, const std::string& identifier,
+                     const std::string& destinationClass, SegueKind kind = SegueKind::Modal,
+                     PresentationStyle style = PresentationStyle::FullScreen);
+  template <class Source, class Destination>
+  void registerSegue(const std::string& identifier, SegueKind kind = SegueKind::Modal,
+                     PresentationStyle style = PresentationStyle::FullScreen) {
+    registerSegue(storyboardName<Source>(), identifier, storyboardName<Destination>(), kind, style);
+  }
+  // A modal sheet: the screen underneath stays as it is.
+  template <class Source, class Destination>
+  void registerSheet(const std::string& identifier) {
+    registerSegue<Source, Destination>(identifier, SegueKind::Modal, PresentationStyle::Sheet);
+  }
 
   bool hasScreen(const std::string& className) const;
   // Whether a segue of this identifier, from any screen, leads to a registered screen.

@@ -5,6 +5,7 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/Theme.hpp"
 #include "week/EnergyBreakdown.hpp"
 #include "week/screens/ReportCard.hpp"
 
@@ -34,12 +35,12 @@ void EnergyTransparencyViewController::showEnergyBreakdown() {
   AttributedString text;
   for (const EnergySection section :
        {EnergySection::WeeklyCosts, EnergySection::MaxEnergyLoss, EnergySection::MaxEnergyGain}) {
-    text.append(energySectionHeading(section), TextAttributes{fontString, 20, std::nullopt});
+    text.append(energySectionHeading(section), TextAttributes{fontString, TextSize::Title2, std::nullopt});
     const Color& figureColor = section == EnergySection::MaxEnergyGain ? accentMint() : accentPink();
     for (const EnergyRow& row : rows) {
       if (row.section != section) continue;
-      text.append(row.label, TextAttributes{"Avenir Next Medium", 15, std::nullopt});
-      text.append(row.figure + "\n", TextAttributes{fontString, 15, figureColor});
+      text.append(row.label, TextAttributes{kMedium, TextSize::Body, std::nullopt});
+      text.append(row.figure + "\n", TextAttributes{fontString, TextSize::Body, figureColor});
     }
   }
   energyUseLabel->setAttributedText(text);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -25,7 +26,7 @@ class EnergyTransparencyViewController : public ViewController {
   Label* partnerDetailLabel = nullptr;  // part of the layout, never filled
   View* summaryView = nullptr;
   Label* energyUseLabel = nullptr;
-  std::string fontString = "Avenir Next Bold";
+  std::string fontString = kBold;
 
  private:
   Game& game_;

@@ -7,6 +7,7 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/Theme.hpp"
 #include "week/screens/ReportCard.hpp"
 
 namespace lumora {
@@ -49,12 +50,12 @@ void FameTransparencyViewController::loadView() {
   titleLabel = outlet(new Label(summaryView), "titleLabel");
   titleLabel->setNumberOfLines(0);
   titleLabel->setAlignment(Qt::AlignHCenter);
-  titleLabel->setTextColor(QColor(245, 245, 250));
+  titleLabel->setTextColor(toQColor(palette::reportText));
   card.content->addWidget(titleLabel);
   card.content->addSpacing(6);
 
   auto* info = outlet(new Button("HOW FAME WORKS", summaryView), "infoButton1");
-  info->setTitleFont(uiFont("Avenir Next Demi Bold", 12));
+  info->setTitleFont(uiFont(kDemiBold, TextSize::Footnote));
   info->setTitleColor(highlightGold());
   info->onTap([this] { infoButton1(); });
 
@@ -69,7 +70,7 @@ void FameTransparencyViewController::loadView() {
     card.content->addLayout(line);
     ProgressView* bar = this->*kBars[row] = outlet(new ProgressView(summaryView), kBarNames[row]);
     bar->setFixedHeight(kBarHeight);
-    bar->setTrackTintColor(QColor(60, 60, 76));
+    bar->setTrackTintColor(toQColor(palette::reportTrack));
     card.content->addWidget(bar);
   }
   card.content->addSpacing(8);
@@ -89,7 +90,7 @@ void FameTransparencyViewController::showFameBreakdown() {
   if (fame.hasReleasedTitles) {
     detailLabel1->setText(report_.multipleText);
     detailLabel6->setText(report_.loyaltyText);
-    AttributedString review(report_.reviewScoreText, TextAttributes{"Avenir Next Demi Bold", 13, gold});
+    AttributedString review(report_.reviewScoreText, TextAttributes{kDemiBold, TextSize::Small, gold});
     review.appendSymbol("star.fill", gold, 1.0 / 1.3, -2, 13);
     detailLabel3->setAttributedText(review);
   }
@@ -103,8 +104,8 @@ void FameTransparencyViewController::showFameBreakdown() {
     bar->setProgressTintColor(toQColor(report_.bars[row].tint));
   }
 
-  AttributedString title(fame.grade + " LIST\n", TextAttributes{"Avenir Next Demi Bold", 25, gold});
-  title.append(fame.fameTitle, TextAttributes{"Avenir Next Demi Bold", 14, std::nullopt});
+  AttributedString title(fame.grade + " LIST\n", TextAttributes{kDemiBold, TextSize::Grade, gold});
+  title.append(fame.fameTitle, TextAttributes{kDemiBold, TextSize::Subhead, std::nullopt});
   titleLabel->setAttributedText(title);
 }
 

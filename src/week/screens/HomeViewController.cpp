@@ -9,6 +9,7 @@
 #include "state/Game.hpp"
 #include "state/content/GameContent.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 #include "week/EndWeek.hpp"
 #include "week/HomeScreen.hpp"
 
@@ -31,16 +32,16 @@ void HomeViewController::loadView() {
   layout->addStretch(1);
   layout->addWidget(endWeekButton);
 
-  dateLabel->setFont(uiFont("Avenir Next Medium", 18));
+  dateLabel->setFont(uiFont(kMedium, TextSize::Title3));
   dateLabel->setAlignment(Qt::AlignHCenter);
-  totalCashAvailableLabel->setFont(uiFont(boldFontName(), 44));
+  totalCashAvailableLabel->setFont(uiFont(boldFontName(), TextSize::Display));
   totalCashAvailableLabel->setAlignment(Qt::AlignHCenter);
-  totalEnergyAvailableLabel->setFont(uiFont(boldFontName(), 22));
+  totalEnergyAvailableLabel->setFont(uiFont(boldFontName(), TextSize::Title1));
   totalEnergyAvailableLabel->setAlignment(Qt::AlignHCenter);
   endWeekButton->setTitle("END WEEK");
-  endWeekButton->setTitleFont(uiFont(boldFontName(), 18));
-  endWeekButton->setTitleColor(QColor(Qt::white));
-  endWeekButton->setBackgroundColor(QColor(20, 20, 20));
+  endWeekButton->setTitleFont(uiFont(boldFontName(), TextSize::Title3));
+  endWeekButton->setTitleColor(toQColor(palette::textOnDark));
+  endWeekButton->setBackgroundColor(toQColor(palette::night));
   endWeekButton->setMinimumHeight(60);
 }
 

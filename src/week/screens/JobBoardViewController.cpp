@@ -7,6 +7,7 @@
 #include "platform/uikit/Label.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 #include "week/screens/ReportCard.hpp"
 
 namespace lumora {
@@ -74,8 +75,8 @@ void (Screen::*const kSlotActions[kJobBoardSlots])() = {&Screen::jobButton1Actio
                                                         &Screen::jobButton3Action, &Screen::jobButton4Action,
                                                         &Screen::jobButton5Action};
 
-const QColor kPanel(44, 44, 60);
-const QColor kPanelText(245, 245, 250);
+const QColor kPanel = toQColor(palette::reportPanel);
+const QColor kPanelText = toQColor(palette::reportText);
 
 }  // namespace
 
@@ -94,11 +95,11 @@ void JobBoardViewController::loadView() {
 
     auto* top = new QHBoxLayout();
     Label* title = this->*slot.title = outlet(new Label(panel), slot.names[1]);
-    title->setFont(uiFont(boldFontName(), 16));
+    title->setFont(uiFont(boldFontName(), TextSize::Callout));
     title->setTextColor(kPanelText);
     top->addWidget(title, 1);
     Button* sign = this->*slot.button = outlet(new Button("SIGN", panel), slot.names[4]);
-    sign->setTitleFont(uiFont("Avenir Next Demi Bold", 14));
+    sign->setTitleFont(uiFont(kDemiBold, TextSize::Subhead));
     sign->setTitleColor(accentMint());
     sign->setSystemImage("arrow.right.circle.fill");
     sign->setImageAfterTitle(true);
@@ -107,14 +108,14 @@ void JobBoardViewController::loadView() {
     rows->addLayout(top);
 
     Label* pay = this->*slot.pay = outlet(new Label(panel), slot.names[2]);
-    pay->setFont(uiFont("Avenir Next Medium", 13));
+    pay->setFont(uiFont(kMedium, TextSize::Small));
     pay->setTextColor(accentMint());
     rows->addWidget(pay);
 
     auto* energyRow = new QHBoxLayout();
     energyRow->setSpacing(0);
     Label* energy = this->*slot.energy = outlet(new Label(panel), slot.names[3]);
-    energy->setFont(uiFont("Avenir Next Medium", 13));
+    energy->setFont(uiFont(kMedium, TextSize::Small));
     energy->setTextColor(accentPink());
     energyRow->addWidget(energy);
     // The bolt after the energy figure; only the first slot's is an outlet (it hides when
@@ -122,7 +123,7 @@ void JobBoardViewController::loadView() {
     auto* bolt = new Button(panel);
     bolt->setSystemImage("bolt.fill");
     bolt->setTitleColor(highlightGold());
-    bolt->setTitleFont(uiFont("Avenir Next Medium", 13));
+    bolt->setTitleFont(uiFont(kMedium, TextSize::Small));
     bolt->setFixedWidth(18);
     if (i == 0) lightningBoltButton1 = outlet(bolt, "lightningBoltButton1");
     energyRow->addWidget(bolt);

@@ -7,6 +7,7 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/View.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/Theme.hpp"
 #include "week/ActivityFeed.hpp"
 
 namespace lumora {
@@ -14,16 +15,16 @@ namespace lumora {
 MyActivityFeedViewController::MyActivityFeedViewController(Game& game) : game_(game) {}
 
 void MyActivityFeedViewController::loadView() {
-  setBackgroundColor(QColor(250, 248, 244));
+  setBackgroundColor(toQColor(palette::paper));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 56, 18, 28);
 
   summaryView = outlet(new View(this), "summaryView");
-  summaryView->setBackgroundColor(QColor(Qt::white));
+  summaryView->setBackgroundColor(toQColor(palette::surface));
   auto* inner = new QVBoxLayout(summaryView);
   inner->setContentsMargins(16, 16, 16, 16);
   titleLabel = outlet(new Label(summaryView), "titleLabel");
-  titleLabel->setFont(uiFont(boldFontName(), 24));
+  titleLabel->setFont(uiFont(boldFontName(), TextSize::LargeTitle));
   titleLabel->setAlignment(Qt::AlignHCenter);
   descriptionLabel = outlet(new Label(), "descriptionLabel");
   descriptionLabel->setNumberOfLines(0);
@@ -41,9 +42,9 @@ void MyActivityFeedViewController::loadView() {
   offerButton->setVisible(false);
 
   closeButtonControl_ = outlet(new Button("CLOSE", this), "closeButton");
-  closeButtonControl_->setTitleFontName("Avenir Next Demi Bold", 16);
-  closeButtonControl_->setTitleColor(QColor(Qt::white));
-  closeButtonControl_->setBackgroundColor(QColor(30, 30, 30));
+  closeButtonControl_->setTitleFontName(kDemiBold, TextSize::Callout);
+  closeButtonControl_->setTitleColor(toQColor(palette::textOnDark));
+  closeButtonControl_->setBackgroundColor(toQColor(palette::ink));
   closeButtonControl_->setCornerRadius(20);
   closeButtonControl_->setMinimumHeight(48);
   closeButtonControl_->onTap([this] { closeButton(); });
@@ -55,7 +56,7 @@ void MyActivityFeedViewController::viewDidLoad() {
   titleLabel->setText("ACTIVITY");
   AttributedString text;
   for (const std::string& entry : activityScreenEntries(game_.state)) {
-    text.append("• " + entry + "\n", TextAttributes{"Avenir Next Demi Bold", 11, {}, 0, false, false});
+    text.append("• " + entry + "\n", TextAttributes{kDemiBold, TextSize::Caption, {}, 0, false, false});
   }
   descriptionLabel->setAttributedText(text);
 }

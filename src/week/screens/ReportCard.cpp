@@ -7,14 +7,15 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 namespace {
 
-const QColor kBackdrop(8, 8, 16, 150);
-const QColor kCard(28, 28, 40);
-const QColor kCardText(245, 245, 250);
+const QColor kBackdrop = toQColor(palette::reportBackdrop);
+const QColor kCard = toQColor(palette::reportCard);
+const QColor kCardText = toQColor(palette::reportText);
 
 }  // namespace
 
@@ -34,13 +35,13 @@ ReportCard buildReportCard(ViewController& screen, const std::string& heading) {
 
   auto* top = new QHBoxLayout();
   auto* title = new Label(heading, card.summaryView);
-  title->setFont(uiFont(boldFontName(), 17));
+  title->setFont(uiFont(boldFontName(), TextSize::Headline));
   title->setTextColor(kCardText);
   top->addWidget(title, 1);
   card.closeButton = screen.outlet(new Button(card.summaryView), "closeButton");
   card.closeButton->setSystemImage("xmark");
   card.closeButton->setTitleColor(standardGrey());
-  card.closeButton->setTitleFont(uiFont("Avenir Next Demi Bold", 17));
+  card.closeButton->setTitleFont(uiFont(kDemiBold, TextSize::Headline));
   card.closeButton->setFixedSize(36, 36);
   top->addWidget(card.closeButton);
   inside->addLayout(top);
@@ -57,7 +58,7 @@ ReportCard buildReportCard(ViewController& screen, const std::string& heading) {
 
 Label* reportCaption(QWidget* parent, const std::string& text) {
   auto* caption = new Label(text, parent);
-  caption->setFont(uiFont("Avenir Next Demi Bold", 12));
+  caption->setFont(uiFont(kDemiBold, TextSize::Footnote));
   caption->setTextColor(standardGrey());
   return caption;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
+#include "ui/common/screens/Theme.hpp"
 #include "week/screens/ReportCard.hpp"
 
 namespace lumora {
@@ -18,7 +19,7 @@ AttributedString changeRun(const ChangeText& change) {
   if (change.tone == ChangeTone::None) return run;
   const Color& color = change.tone == ChangeTone::Rise ? SnapshotViewController::greenUIColor
                                                        : SnapshotViewController::redUIColor;
-  run.append(change.text, TextAttributes{"Avenir Next Demi Bold", 10, color});
+  run.append(change.text, TextAttributes{kDemiBold, TextSize::Tiny, color});
   return run;
 }
 

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/Color.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/Theme.hpp"
 #include "week/CareerSnapshot.hpp"
 
 namespace lumora {
@@ -24,8 +25,8 @@ class SnapshotViewController : public ViewController {
 
   const CareerSnapshot& snapshot() const { return snapshot_; }
 
-  static constexpr Color greenUIColor{0.43, 0.72, 0.23, 1.0};  // a rise
-  static constexpr Color redUIColor{0.87, 0.38, 0.38, 1.0};    // a fall
+  static constexpr Color greenUIColor = palette::greenUIColor;  // a rise
+  static constexpr Color redUIColor = palette::redUIColor;      // a fall
 
   View* summaryView = nullptr;
   Label* totalSubmissionLabel = nullptr;

@@ -10,13 +10,12 @@
 #include "platform/uikit/View.hpp"
 #include "state/Game.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {
 
 namespace {
-
-constexpr const char* kDemiBold = "Avenir Next Demi Bold";
 
 Label* makeLabel(ViewController& screen, const char* name, double size,
                  Qt::Alignment alignment = Qt::AlignHCenter) {
@@ -28,8 +27,8 @@ Label* makeLabel(ViewController& screen, const char* name, double size,
 
 Button* makeButton(ViewController& screen, const char* name) {
   auto* button = screen.outlet(new Button(&screen), name);
-  button->setTitleColor(QColor(Qt::black));
-  button->setTitleFontName(kDemiBold, 16);
+  button->setTitleColor(toQColor(palette::text));
+  button->setTitleFontName(kDemiBold, TextSize::Callout);
   button->setMinimumHeight(48);
   return button;
 }
@@ -47,7 +46,7 @@ void showArrowButton(Button* button, const std::string& title) {
 WeeklySummaryViewController::WeeklySummaryViewController(Game& game) : game_(game) {}
 
 void WeeklySummaryViewController::loadView() {
-  setBackgroundColor(QColor(250, 248, 244));
+  setBackgroundColor(toQColor(palette::paper));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 56, 20, 28);
   layout->setSpacing(10);
@@ -59,7 +58,7 @@ void WeeklySummaryViewController::loadView() {
   fansAddedLabel = makeLabel(*this, "fansAddedLabel", 15);
   ventureInvestmentLabel = makeLabel(*this, "ventureInvestmentLabel", 12);
   ventureInvestmentLabel->setText("INCOME | EXPENSES");
-  ventureInvestmentLabel->setTextColor(QColor(140, 140, 140));
+  ventureInvestmentLabel->setTextColor(toQColor(palette::captionText));
   layout->addWidget(headerLabel);
   layout->addWidget(totalEnergyAvailableLabel);
   layout->addWidget(revenueAmountLabel);
@@ -67,7 +66,7 @@ void WeeklySummaryViewController::loadView() {
   layout->addWidget(fansAddedLabel);
 
   auto* feedCard = new View(this);
-  feedCard->setBackgroundColor(QColor(Qt::white));
+  feedCard->setBackgroundColor(toQColor(palette::surface));
   feedCard->setCornerRadius(16);
   auto* feedLayout = new QVBoxLayout(feedCard);
   feedLayout->setContentsMargins(14, 12, 14, 12);
@@ -92,8 +91,8 @@ void WeeklySummaryViewController::loadView() {
   awardButton = makeButton(*this, "awardButton");
   closeButtonControl_ = makeButton(*this, "closeButton");
   closeButtonControl_->setTitle("CLOSE");
-  closeButtonControl_->setBackgroundColor(QColor(30, 30, 30));
-  closeButtonControl_->setTitleColor(QColor(Qt::white));
+  closeButtonControl_->setBackgroundColor(toQColor(palette::ink));
+  closeButtonControl_->setTitleColor(toQColor(palette::textOnDark));
   closeButtonControl_->setCornerRadius(20);
   for (Button* button : {randomEventButton1, randomEventButton2, randomEventButton3, newReleaseButton,
                          awardButton, closeButtonControl_}) {
@@ -182,7 +181,7 @@ void WeeklySummaryViewController::showFeed(const MergedActivityFeed& feed) {
   if (feed.showsFeedTitle) feedTitleLabel->setVisible(true);
   AttributedString text;
   for (const std::string& line : feed.lines)
-    text.append(line + "\n", TextAttributes{kDemiBold, 13, {}, 0, false, false});
+    text.append(line + "\n", TextAttributes{kDemiBold, TextSize::Small, {}, 0, false, false});
   myFeedLabel->setAttributedText(text);
 }
 

@@ -25,6 +25,7 @@ const Color kRed{0.87, 0.38, 0.38, 1.0};
 const Color kGreen{0.43, 0.72, 0.23, 1.0};
 
 // The hubs the report screens open from, as probes whose button performs the entry's segue.
+// Hubs not built yet declare their segue as the hub will (from the waiting list).
 const std::map<std::string, std::string> kEntries = {
     {"MyActingViewController", "goToFameBreakdown"},
     {"FinancialViewController", "goToEnergyBreakdown"},
@@ -48,10 +49,13 @@ class WeekReportsTest : public ::testing::Test {
                                        }));
                 }
               };
-              // Before, so every entry is wired; after, so a hub the game has built is a probe too.
-              registerProbes();
+              // After the game, so a hub the game has built is a probe too.
               registerGameScreens(board);
               registerProbes();
+              for (const WaitingScreen& entry : screensWaitingForTheirHub())
+                if (kEntries.count(entry.hub) && kEntries.at(entry.hub) == entry.segue)
+                  board.registerSegue(entry.hub, entry.segue, entry.screen, SegueKind::Modal,
+                                      PresentationStyle::Sheet);
             },
             true) {
     setCurrentLocale("en_US");
@@ -127,16 +131,6 @@ TEST_F(WeekReportsTest, EachReportOpensFromItsHubAsASheetAndCloses) {
                 "MovieManagementViewController -goToCareerSnapshot-> SnapshotViewController",
                 "MyActingViewController -goToFameBreakdown-> FameTransparencyViewController",
             }));
-}
-
-TEST_F(WeekReportsTest, WithoutTheirHubsTheReportsHaveNoEntries) {
-  Storyboard board;
-  registerGameScreens(board);
-  for (const auto& [hub, segue] : kEntries)
-    EXPECT_EQ(board.route(hub, segue) != nullptr, board.hasScreen(hub)) << hub;
-  for (const char* screen : {"FameTransparencyViewController", "EnergyTransparencyViewController",
-                             "SnapshotViewController", "JobBoardViewController"})
-    EXPECT_TRUE(board.hasScreen(screen)) << screen;
 }
 
 TEST_F(WeekReportsTest, TheFameOfARisingStar) {

@@ -7,39 +7,40 @@
 #include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 using namespace audition_ui;
 
 ActiveAuditionTableViewCell::ActiveAuditionTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(QColor(Qt::transparent));
-  filmView = makeCard(this, "filmView", Color{0.13, 0.13, 0.15, 1}, 15);
+  setBackgroundColor(toQColor(palette::clear));
+  filmView = makeCard(this, "filmView", palette::filmCard, 15);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(12, 4, 12, 4);
   outer->addWidget(filmView);
 
   descriptionLabel = makeLabel(filmView, "descriptionLabel", 3);
-  descriptionLabel->setTextColor(QColor(Qt::white));
+  descriptionLabel->setTextColor(toQColor(palette::textOnDark));
   descriptionSubLabel = makeLabel(filmView, "descriptionSubLabel", 1);
   stageLabel = makeLabel(filmView, "stageLabel", 1);
   stageLabel->setAlignment(Qt::AlignHCenter);
-  stageLabel->setTextColor(QColor(Qt::black));
-  stageLabel->layer().backgroundColor = QColor(Qt::white);
+  stageLabel->setTextColor(toQColor(palette::text));
+  stageLabel->layer().backgroundColor = toQColor(palette::surface);
   stageLabel->setFixedHeight(18);
   numberLabel = makeLabel(filmView, "numberLabel", 1);
   numberLabel->setAlignment(Qt::AlignHCenter);
   numberLabel->setFixedHeight(38);
   numberSubLabel = makeLabel(filmView, "numberSubLabel", 1);
   numberSubLabel->setAlignment(Qt::AlignHCenter);
-  numberSubLabel->setFontName(kMedium, 9);
-  numberSubLabel->setTextColor(QColor(200, 200, 204));
+  numberSubLabel->setFontName(kMedium, TextSize::Minute);
+  numberSubLabel->setTextColor(toQColor(palette::faintText));
   progressBar = new ProgressView(filmView);
   progressBar->setObjectName(QStringLiteral("progressBar"));
   progressBar->setFixedHeight(8);
   boostPreviewLabel = new ImageView(filmView);
   boostPreviewLabel->setObjectName(QStringLiteral("boostPreviewLabel"));
-  boostPreviewLabel->setSystemImage("bolt.fill", QColor(245, 196, 26));
+  boostPreviewLabel->setSystemImage("bolt.fill", toQColor(palette::boltGold));
   boostPreviewLabel->setFixedSize(18, 18);
 
   auto* left = new QVBoxLayout();

@@ -9,6 +9,7 @@
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -21,13 +22,13 @@ constexpr const char* kCellIdentifier = "activeAuditionViewCell";
 ActiveAuditionViewController::ActiveAuditionViewController(Game& game) : game_(game) {}
 
 void ActiveAuditionViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
+  setBackgroundColor(toQColor(palette::background));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 16, 12, 0);
   layout->setSpacing(10);
   Button* close = makeCloseButton(this);
   headerLabel = makeLabel(this, "headerLabel", 2);
-  headerLabel->setFontName(kDemiBold, 20);
+  headerLabel->setFontName(kDemiBold, TextSize::Title2);
   headerLabel->setAlignment(Qt::AlignHCenter);
   layout->addLayout(makeTopBar(close, headerLabel));
 
@@ -46,7 +47,7 @@ void ActiveAuditionViewController::loadView() {
 }
 
 void ActiveAuditionViewController::viewDidLoad() {
-  fontString = platformAtLeast(14) ? "Avenir Next Bold" : "Avenir Next Demi Bold";
+  fontString = platformAtLeast(14) ? kBold : kDemiBold;
   portfolioObserver_ = game_.notifications.addObserver(
       this, "portfolioNotification", [this](const Notification& n) { onNotificationWithNotification(n); });
   decimalformatter = wholeCurrencyFormatter();
@@ -73,8 +74,8 @@ void ActiveAuditionViewController::refreshAuditionLists() {
   lists = lumora::refreshAuditionLists(game_.allAuditionList, tab, game_.state.weekNumberForTracking);
   if (tab == kSubmissionsTab) {
     if (const std::optional<double> ratio = bookingRatio(lists)) {
-      const TextAttributes small = face(kDemiBold, 10, standardGrey());
-      headerLabel->setAttributedText(AttributedString("All Submissions", face(kDemiBold, 20))
+      const TextAttributes small = face(kDemiBold, TextSize::Tiny, standardGrey());
+      headerLabel->setAttributedText(AttributedString("All Submissions", face(kDemiBold, TextSize::Title2))
                                          .append("\n", small)
                                          .append(bookingRatioText(*ratio), small)
                                          .append("% BOOKING RATIO", small));
@@ -92,8 +93,8 @@ void ActiveAuditionViewController::refreshAuditionLists() {
 
 void ActiveAuditionViewController::fillCounter(Label* label, std::size_t count, std::optional<Color> color,
                                                const char* caption) {
-  label->setAttributedText(
-      AttributedString(std::to_string(count), face(kDemiBold, 18, color)).append(caption, face(kMedium, 8)));
+  label->setAttributedText(AttributedString(std::to_string(count), face(kDemiBold, TextSize::Title3, color))
+                               .append(caption, face(kMedium, TextSize::Micro)));
 }
 
 const std::vector<Audition>& ActiveAuditionViewController::currentList() const {
@@ -139,26 +140,28 @@ TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, Inde
   const AuditionTrackerRow row = buildAuditionTrackerRow(audition, game_.state.auditionSelection,
                                                          game_.state.weekNumberForTracking, decimalformatter);
 
-  const TextAttributes grey = face(kDemiBold, 12, standardGrey());
-  AttributedString description(row.title, face(kDemiBold, 20));
-  if (row.commercialWord) description.append("Commercial", face(kDemiBold, 22));
+  const TextAttributes grey = face(kDemiBold, TextSize::Footnote, standardGrey());
+  AttributedString description(row.title, face(kDemiBold, TextSize::Title2));
+  if (row.commercialWord) description.append("Commercial", face(kDemiBold, TextSize::Title1));
   if (row.season) description.append(" Season " + std::to_string(*row.season), grey);
   if (row.hasSecondLine) {
     if (row.score) {
       description.append("\n" + std::to_string(*row.score) + " ",
-                         face(kDemiBold, 12, scoreColor(*row.score)));
+                         face(kDemiBold, TextSize::Footnote, scoreColor(*row.score)));
       description.append(row.kindLine, grey);
     } else {
       description.append("\n- " + row.kindLine, grey);
     }
   }
-  if (row.residualMarker) description.append(" + ", grey).append("%", face(kDemiBold, 12, yellowUI));
-  if (row.royaltyMarker) description.append(" + ", grey).append("R", face(kDemiBold, 12, greenUI));
+  if (row.residualMarker)
+    description.append(" + ", grey).append("%", face(kDemiBold, TextSize::Footnote, yellowUI));
+  if (row.royaltyMarker)
+    description.append(" + ", grey).append("R", face(kDemiBold, TextSize::Footnote, greenUI));
   cell->descriptionLabel->setAttributedText(description);
 
   cell->numberLabel->setAttributedText(AttributedString(
       row.numberText, face(fontString, row.numberIsYear ? 20 : 30, colorOf(row.numberColor))));
-  cell->stageLabel->setAttributedText(AttributedString(row.stageText, face(kDemiBold, 12)));
+  cell->stageLabel->setAttributedText(AttributedString(row.stageText, face(kDemiBold, TextSize::Footnote)));
   cell->numberSubLabel->setText(row.numberSubText);
   if (row.progressRating) {
     cell->progressBar->show();

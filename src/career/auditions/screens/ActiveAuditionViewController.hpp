@@ -7,6 +7,7 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -41,14 +42,14 @@ class ActiveAuditionViewController : public ViewController,
   Label* auditionLabel = nullptr;
   Label* bookedLabel = nullptr;
   Label* releasesLabel = nullptr;
-  const Color yellowUI{0.96, 0.77, 0.10, 1};
-  const Color pinkUI{1.0, 0.55, 0.64, 1};
-  const Color bluePaletteUI{0.71, 0.91, 0.98, 1};
-  const Color whiteUI{1, 1, 1, 1};
-  const Color greenUI{0.66, 0.93, 0.78, 1};
+  const Color yellowUI = palette::yellowUI;
+  const Color pinkUI = palette::pinkPaletteUI;
+  const Color bluePaletteUI = palette::bluePaletteUI;
+  const Color whiteUI = palette::whiteUI;
+  const Color greenUI = palette::greenPaletteUI;
   AuditionTrackerLists lists;
   NumberFormatter decimalformatter;
-  std::string fontString = "Avenir Next Bold";
+  std::string fontString = kBold;
 
  private:
   const std::vector<Audition>& currentList() const;

@@ -9,6 +9,7 @@
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -34,7 +35,7 @@ std::optional<Color> tintColor(DetailTint tint) {
 
 Label* captionLabel(QWidget* parent, const char* name) {
   Label* label = makeLabel(parent, name, 1);
-  label->setFontName(kDemiBold, 11);
+  label->setFontName(kDemiBold, TextSize::Caption);
   label->setTextColor(standardGrey());
   return label;
 }
@@ -44,17 +45,17 @@ Label* captionLabel(QWidget* parent, const char* name) {
 AuditionDetailViewController::AuditionDetailViewController(Game& game) : game_(game) {}
 
 void AuditionDetailViewController::loadView() {
-  setBackgroundColor(QColor(28, 28, 30));
+  setBackgroundColor(toQColor(palette::darkBackground));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 16, 18, 12);
   layout->setSpacing(8);
   Button* close = makeCloseButton(this);
   headerLabel = makeLabel(this, "headerLabel", 2);
   headerLabel->setAlignment(Qt::AlignHCenter);
-  headerLabel->setTextColor(QColor(Qt::white));
+  headerLabel->setTextColor(toQColor(palette::textOnDark));
   totalEnergyAvailableLabel = makeLabel(this, "totalEnergyAvailableLabel", 1);
-  totalEnergyAvailableLabel->setFontName(kDemiBold, 16);
-  totalEnergyAvailableLabel->setTextColor(QColor(Qt::white));
+  totalEnergyAvailableLabel->setFontName(kDemiBold, TextSize::Callout);
+  totalEnergyAvailableLabel->setTextColor(toQColor(palette::textOnDark));
   auto* bar = makeTopBar(close, headerLabel);
   bar->addWidget(totalEnergyAvailableLabel);
   layout->addLayout(bar);
@@ -64,7 +65,7 @@ void AuditionDetailViewController::loadView() {
   progressBar1->setObjectName(QStringLiteral("progressBar1"));
   progressBar1->setFixedHeight(15);
   rehearseBoostButton = makeButton(this, "rehearseBoostButton");
-  rehearseBoostButton->setTitleColor(QColor(Qt::black));
+  rehearseBoostButton->setTitleColor(toQColor(palette::text));
   rehearseBoostButton->setMinimumHeight(40);
   auto* boostRow = new QHBoxLayout();
   boostRow->addWidget(progressBar1, 1);
@@ -74,29 +75,29 @@ void AuditionDetailViewController::loadView() {
 
   payTitleLabel = captionLabel(this, "payTitleLabel");
   payLabel = makeLabel(this, "payLabel", 2);
-  payLabel->setTextColor(QColor(Qt::white));
+  payLabel->setTextColor(toQColor(palette::textOnDark));
   roleTitleLabel = captionLabel(this, "roleTitleLabel");
   roleTitleLabel->setText("ROLE");
   roleLabel = makeLabel(this, "roleLabel", 1);
-  roleLabel->setFontName(kDemiBold, 17);
-  roleLabel->setTextColor(QColor(Qt::white));
+  roleLabel->setFontName(kDemiBold, TextSize::Headline);
+  roleLabel->setTextColor(toQColor(palette::textOnDark));
   auto* source = captionLabel(this, "sourceTitleLabel");
   source->setText("SOURCE");
   sourceLabel = makeLabel(this, "sourceLabel", 1);
-  sourceLabel->setFontName(kDemiBold, 17);
-  sourceLabel->setTextColor(QColor(Qt::white));
+  sourceLabel->setFontName(kDemiBold, TextSize::Headline);
+  sourceLabel->setTextColor(toQColor(palette::textOnDark));
   descriptionTitleLabel = captionLabel(this, "descriptionTitleLabel");
   descriptionLabel = makeLabel(this, "descriptionLabel");
-  descriptionLabel->setFontName(kMedium, 14);
-  descriptionLabel->setTextColor(QColor(229, 229, 234));
+  descriptionLabel->setFontName(kMedium, TextSize::Subhead);
+  descriptionLabel->setTextColor(toQColor(palette::lightText));
   for (QWidget* w :
        std::initializer_list<QWidget*>{payTitleLabel, payLabel, roleTitleLabel, roleLabel, source,
                                        sourceLabel, descriptionTitleLabel, descriptionLabel}) {
     layout->addWidget(w);
   }
   negotiateButton = makeButton(this, "negotiateButton", "NEGOTIATE RENEWAL");
-  negotiateButton->setTitleColor(QColor(Qt::black));
-  negotiateButton->setTitleFontName(kDemiBold, 14);
+  negotiateButton->setTitleColor(toQColor(palette::text));
+  negotiateButton->setTitleFontName(kDemiBold, TextSize::Subhead);
   negotiateButton->setMinimumHeight(40);
   layout->addWidget(negotiateButton);
   residualTitleLabel = captionLabel(this, "residualTitleLabel");
@@ -150,11 +151,11 @@ void AuditionDetailViewController::fillAuditionDetail() {
   residualTitleLabel->setVisible(!myResidualPayments.empty());
   residualSpecificsTableView->reloadData();
 
-  headerLabel->setAttributedText(
-      AttributedString(displayTitle, face(kDemiBold, 18)).append("\nSUBMISSIONS", face(kMedium, 8)));
+  headerLabel->setAttributedText(AttributedString(displayTitle, face(kDemiBold, TextSize::Title3))
+                                     .append("\nSUBMISSIONS", face(kMedium, TextSize::Micro)));
   AttributedString pay;
   for (const TintedText& piece : payLinePieces(r, decimalformatter)) {
-    pay.append(piece.text, face(kDemiBold, 17, tintColor(piece.tint)));
+    pay.append(piece.text, face(kDemiBold, TextSize::Headline, tintColor(piece.tint)));
   }
   payLabel->setAttributedText(pay);
   payTitleLabel->setText(payTitlePieces(r).front().text);
@@ -200,7 +201,8 @@ void AuditionDetailViewController::refreshBoostButton() {
     rehearseBoostButton->setImageAfterTitle(true);
     rehearseBoostButton->setBackgroundColor(purplePaletteUI);
   } else if (model.action != BoostAction::None) {
-    rehearseBoostButton->setAttributedTitle(AttributedString(model.buttonTitle, face(kDemiBold, 12)));
+    rehearseBoostButton->setAttributedTitle(
+        AttributedString(model.buttonTitle, face(kDemiBold, TextSize::Footnote)));
   }
 
   if (r.funnelStage == kStageWrapped) {
@@ -208,7 +210,8 @@ void AuditionDetailViewController::refreshBoostButton() {
     AttributedString title;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
       const bool last = i + 1 == pieces.size();
-      title.append(pieces[i].text, face(last ? kDemiBold : kMedium, 12, tintColor(pieces[i].tint)));
+      title.append(pieces[i].text,
+                   face(last ? kDemiBold : kMedium, TextSize::Footnote, tintColor(pieces[i].tint)));
     }
     payTitleLabel->setAttributedText(title);
   }
@@ -263,8 +266,8 @@ TableViewCell* AuditionDetailViewController::cellForRowAt(TableView& table, Inde
   cell->subTitleLabel->setText(residualPaymentWhen(payment, game_.state.weekNumberForTracking));
   NumberFormatter currency(NumberFormatter::Style::Currency);
   currency.setMaximumFractionDigits(2);
-  cell->residualsPaidLabel->setAttributedText(
-      AttributedString(currency.format(payment.residualsEarned), face(kDemiBold, 17, accentMint())));
+  cell->residualsPaidLabel->setAttributedText(AttributedString(
+      currency.format(payment.residualsEarned), face(kDemiBold, TextSize::Headline, accentMint())));
   return cell;
 }
 

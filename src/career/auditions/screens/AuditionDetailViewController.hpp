@@ -8,6 +8,7 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -67,8 +68,8 @@ class AuditionDetailViewController : public ViewController,
   double rehearseBoost = kRehearseBoostShown;
   double performanceBoost = kPerformanceBoostShown;
   NumberFormatter decimalformatter;
-  const Color purplePaletteUI{0.85, 0.75, 0.99, 1};
-  const Color yellowBoostUIColor{0.96, 0.77, 0.10, 1};
+  const Color purplePaletteUI = palette::purplePaletteUI;
+  const Color yellowBoostUIColor = palette::yellowUI;
 
  private:
   Game& game_;

@@ -9,36 +9,32 @@
 #include "career/auditions/screens/ScreenActorsUnionViewController.hpp"
 #include "career/auditions/screens/ShowreelFootageViewController.hpp"
 #include "career/auditions/screens/ShowreelViewController.hpp"
+#include "career/database/screens/RenewalNegotiationViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 
 namespace lumora {
 
-void registerAuditionScreens(Storyboard& storyboard) {
-  storyboard.registerScreen<CastingNetworkViewController>("CastingNetworkViewController");
-  storyboard.registerScreen<CastingBoardViewController>("CastingBoardViewController");
-  storyboard.registerScreen<ActiveAuditionViewController>("ActiveAuditionViewController");
-  storyboard.registerScreen<AuditionDetailViewController>("AuditionDetailViewController");
-  storyboard.registerScreen<HeadshotViewController>("HeadshotViewController");
-  storyboard.registerScreen<ShowreelFootageViewController>("ShowreelFootageViewController");
-  storyboard.registerScreen<ShowreelViewController>("ShowreelViewController");
-  storyboard.registerScreen<ScreenActorsUnionViewController>("ScreenActorsUnionViewController");
-  storyboard.registerScreen<ScreenActorsMemberViewController>("ScreenActorsMemberViewController");
+void registerAuditionRoutes(Storyboard& storyboard) {
+  storyboard.registerScreen<CastingNetworkViewController>();
+  storyboard.registerScreen<CastingBoardViewController>();
+  storyboard.registerScreen<ActiveAuditionViewController>();
+  storyboard.registerScreen<AuditionDetailViewController>();
+  storyboard.registerScreen<HeadshotViewController>();
+  storyboard.registerScreen<ShowreelFootageViewController>();
+  storyboard.registerScreen<ShowreelViewController>();
+  storyboard.registerScreen<ScreenActorsUnionViewController>();
+  storyboard.registerScreen<ScreenActorsMemberViewController>();
 
   // The screens underneath stay as they are while these are shown over them.
-  constexpr auto kSheet = PresentationStyle::Sheet;
-  storyboard.registerSegue("CastingNetworkViewController", "goToCastingBoard", "CastingBoardViewController",
-                           SegueKind::Modal, kSheet);
-  storyboard.registerSegue("ActiveAuditionViewController", "goToAuditionDetail",
-                           "AuditionDetailViewController", SegueKind::Modal, kSheet);
-  // The talk show and the renewal negotiation come with their own screens.
-  storyboard.registerSegue("AuditionDetailViewController", "goToFilmPromotion", "FilmPromotionViewController",
-                           SegueKind::Modal, kSheet);
-  storyboard.registerSegue("AuditionDetailViewController", "goToRenewalNegotiation",
-                           "RenewalNegotiationViewController", SegueKind::Modal, kSheet);
-  storyboard.registerSegue("ShowreelViewController", "goToExistingFootage", "ShowreelFootageViewController",
-                           SegueKind::Modal, kSheet);
-  storyboard.registerSegue("ShowreelViewController", "goToHeadshot", "HeadshotViewController",
-                           SegueKind::Modal, kSheet);
+  storyboard.registerSheet<CastingNetworkViewController, CastingBoardViewController>("goToCastingBoard");
+  storyboard.registerSheet<ActiveAuditionViewController, AuditionDetailViewController>("goToAuditionDetail");
+  storyboard.registerSheet<ShowreelViewController, ShowreelFootageViewController>("goToExistingFootage");
+  storyboard.registerSheet<ShowreelViewController, HeadshotViewController>("goToHeadshot");
+  storyboard.registerSheet<AuditionDetailViewController, RenewalNegotiationViewController>(
+      "goToRenewalNegotiation");
+  // The talk show comes with its own screen.
+  storyboard.registerSegue(storyboardName<AuditionDetailViewController>(), "goToFilmPromotion",
+                           "FilmPromotionViewController", SegueKind::Modal, PresentationStyle::Sheet);
 }
 
 }  // namespace lumora

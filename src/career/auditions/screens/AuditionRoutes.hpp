@@ -4,9 +4,9 @@ namespace lumora {
 
 class Storyboard;
 
-// The screens of auditions and bookings and the segues between them. The career hub's ways
+// The screens of auditions and bookings and the segues that leave them. The career hub's ways
 // in ("goToAuditionList", "goToScreenActorsUnion", "goToScreenActorUnionMembership", the
-// casting search and the showreel) are registered with the hub.
-void registerAuditionScreens(Storyboard& storyboard);
+// casting search and the showreel) leave the hub and are declared with it.
+void registerAuditionRoutes(Storyboard& storyboard);
 
 }  // namespace lumora

@@ -9,17 +9,15 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/View.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 // Small builders shared by the audition screens: the game's faces, labels and buttons named
 // as outlets, and the formatters the screens make on load.
 
 namespace lumora::audition_ui {
 
-inline constexpr const char* kDemiBold = "Avenir Next Demi Bold";
-inline constexpr const char* kMedium = "Avenir Next Medium";
-inline constexpr const char* kBold = "Avenir Next Bold";
-inline constexpr Color kBlack{0, 0, 0, 1};
-inline constexpr Color kWhite{1, 1, 1, 1};
+inline constexpr Color kBlack = palette::blackUI;
+inline constexpr Color kWhite = palette::whiteUI;
 
 inline TextAttributes face(const std::string& name, double size, std::optional<Color> color = std::nullopt) {
   TextAttributes attributes;
@@ -47,7 +45,7 @@ inline Button* makeButton(QWidget* parent, const char* name, const std::string& 
 inline Button* makeCloseButton(QWidget* parent, const char* name = "closeButton") {
   Button* button = makeButton(parent, name);
   button->setSystemImage("xmark.circle.fill");
-  button->setTintColor(QColor(142, 142, 147));
+  button->setTintColor(toQColor(palette::mutedText));
   button->setFixedSize(36, 36);
   return button;
 }

@@ -7,6 +7,7 @@
 #include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "state/Game.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -15,16 +16,16 @@ using namespace audition_ui;
 CastingBoardViewController::CastingBoardViewController(Game& game) : game_(game) {}
 
 void CastingBoardViewController::loadView() {
-  setBackgroundColor(QColor(242, 242, 247));
+  setBackgroundColor(toQColor(palette::groupedBackground));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 24);
   layout->setSpacing(12);
   Button* close = makeCloseButton(this);
   headerLabel = makeLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(boldFontName(), 24);
+  headerLabel->setFontName(boldFontName(), TextSize::LargeTitle);
   headerLabel->setAlignment(Qt::AlignHCenter);
   totalEnergyAvailableLabel = makeLabel(this, "totalEnergyAvailableLabel", 1);
-  totalEnergyAvailableLabel->setFontName(kDemiBold, 16);
+  totalEnergyAvailableLabel->setFontName(kDemiBold, TextSize::Callout);
   auto* bar = makeTopBar(close, headerLabel);
   bar->addWidget(totalEnergyAvailableLabel);
   layout->addLayout(bar);
@@ -48,8 +49,8 @@ void CastingBoardViewController::loadView() {
 
   submitButton = makeButton(this, "submitButton");
   submitButton->setBackgroundColor(blueCastingUI);
-  submitButton->setTitleColor(QColor(Qt::white));
-  submitButton->setTitleFontName(kDemiBold, 18);
+  submitButton->setTitleColor(toQColor(palette::textOnDark));
+  submitButton->setTitleFontName(kDemiBold, TextSize::Title3);
   submitButton->setMinimumHeight(52);
   layout->addWidget(submitButton);
 
@@ -58,7 +59,7 @@ void CastingBoardViewController::loadView() {
 }
 
 void CastingBoardViewController::viewDidLoad() {
-  italicFontString = platformAtLeast(14) ? "Avenir Next Medium Italic" : "Avenir Next Medium";
+  italicFontString = platformAtLeast(14) ? kMediumItalic : kMedium;
   aboutView->setCornerRadius(20);
   submitButton->setCornerRadius(5);
   headerLabel->setText("Casting Board");
@@ -86,9 +87,9 @@ void CastingBoardViewController::fillRoleDetails() {
   const RolePosting* posting = selectedPosting();
   if (!posting) return;
   const RolePosting& p = *posting;
-  const TextAttributes italic = face(italicFontString, 12);
+  const TextAttributes italic = face(italicFontString, TextSize::Footnote);
 
-  AttributedString title(p.movie.title, face(kDemiBold, 20, blueCastingUI));
+  AttributedString title(p.movie.title, face(kDemiBold, TextSize::Title2, blueCastingUI));
   if (const std::string kind = titleKindWords(p.movie.type); !kind.empty()) {
     title.append("\n" + kind + " (" + p.movie.genre + ")", italic);
   }
@@ -96,13 +97,14 @@ void CastingBoardViewController::fillRoleDetails() {
   title.append(" | " + p.directorName, italic);
   castingTitleLabel->setAttributedText(title);
 
-  const TextAttributes body = face(kMedium, 14);
-  const TextAttributes heading = face(kDemiBold, 14, kBlack);
-  AttributedString about(p.role, face(kDemiBold, 20, kBlack));
-  about.append(p.isPrincipal == 1 ? " (Principal)" : " (Background)", face(kDemiBold, 12, kBlack));
-  about.append("\n", face(kDemiBold, 12));
+  const TextAttributes body = face(kMedium, TextSize::Subhead);
+  const TextAttributes heading = face(kDemiBold, TextSize::Subhead, kBlack);
+  AttributedString about(p.role, face(kDemiBold, TextSize::Title2, kBlack));
+  about.append(p.isPrincipal == 1 ? " (Principal)" : " (Background)",
+               face(kDemiBold, TextSize::Footnote, kBlack));
+  about.append("\n", face(kDemiBold, TextSize::Footnote));
   about.appendSymbol("clock", kBlack, 1.0 / 1.5, -1, 12);
-  about.append(" Submissions Due Soon ", face(kDemiBold, 12, kBlack));
+  about.append(" Submissions Due Soon ", face(kDemiBold, TextSize::Footnote, kBlack));
   about.append(p.isUnion != 0 ? "\nUnion" : "\nNon Union", body);
   about.append(" / " + currency.format(p.payment) + " session", body);
   if (p.buyout > 0) about.append(", " + currency.format(p.buyout) + " buyout", body);

@@ -5,6 +5,7 @@
 
 #include "career/auditions/CastingNetwork.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -44,8 +45,8 @@ class CastingBoardViewController : public ViewController {
   std::int64_t auditionYear = 0;
   std::int64_t workWeekNumber = 0;
   std::int64_t workYear = 0;
-  std::string italicFontString = "Avenir Next Italic";
-  const Color blueCastingUI{0.18, 0.62, 0.87, 1};
+  std::string italicFontString = kItalic;
+  const Color blueCastingUI = palette::blueCastingUI;
 
  private:
   const RolePosting* selectedPosting() const;

@@ -4,21 +4,22 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 using namespace audition_ui;
 
 CastingNetworkTableViewCell::CastingNetworkTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(QColor(Qt::transparent));
-  View* card = makeCard(this, "cardView", Color{0.97, 0.97, 0.98, 1}, 16);
+  setBackgroundColor(toQColor(palette::clear));
+  View* card = makeCard(this, "cardView", palette::castingCard, 16);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(8, 8, 8, 8);
   outer->addWidget(card);
 
   projectTitleAndTypeLabel = makeLabel(card, "projectTitleAndTypeLabel");
   characterNameLabel = makeLabel(card, "characterNameLabel", 1);
-  characterNameLabel->setFontName(kDemiBold, 16);
+  characterNameLabel->setFontName(kDemiBold, TextSize::Callout);
   characterNameLabel->setAlignment(Qt::AlignRight);
   characterNameLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   detailLabel1 = makeLabel(card, "detailLabel1");
@@ -26,12 +27,12 @@ CastingNetworkTableViewCell::CastingNetworkTableViewCell(QWidget* parent) : Tabl
   detailLabel3 = makeLabel(card, "detailLabel3");
   detailLabel4 = makeLabel(card, "detailLabel4");
   descriptionLabel = makeLabel(card, "descriptionLabel", 3);
-  descriptionLabel->setFontName(kMedium, 12);
-  descriptionLabel->setTextColor(QColor(90, 90, 95));
+  descriptionLabel->setFontName(kMedium, TextSize::Footnote);
+  descriptionLabel->setTextColor(toQColor(palette::descriptionText));
   submitButton = makeButton(card, "submitButton");
-  submitButton->setBackgroundColor(QColor(Qt::white));
+  submitButton->setBackgroundColor(toQColor(palette::surface));
   submitButton->setCornerRadius(10);
-  submitButton->setTitleColor(QColor(Qt::black));
+  submitButton->setTitleColor(toQColor(palette::text));
   submitButton->setMinimumHeight(44);
 
   auto* layout = new QGridLayout(card);

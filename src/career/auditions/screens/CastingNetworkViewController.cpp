@@ -9,6 +9,7 @@
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -46,16 +47,16 @@ const std::string kInfoMessage =
 CastingNetworkViewController::CastingNetworkViewController(Game& game) : game_(game) {}
 
 void CastingNetworkViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
+  setBackgroundColor(toQColor(palette::background));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 0);
   layout->setSpacing(10);
   closeButton_ = makeCloseButton(this);
   headerLabel = makeLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(boldFontName(), 26);
+  headerLabel->setFontName(boldFontName(), TextSize::Heading);
   headerLabel->setAlignment(Qt::AlignHCenter);
   infoButton_ = makeButton(this, "infoButton1", "🧐");
-  infoButton_->setTitleColor(QColor(142, 142, 147));
+  infoButton_->setTitleColor(toQColor(palette::mutedText));
   infoButton_->setFixedSize(36, 36);
   auto* bar = new QHBoxLayout();
   bar->addWidget(closeButton_);
@@ -99,12 +100,12 @@ void CastingNetworkViewController::fillCastingDescription() {
   const std::int64_t showreel = game_.state.showreelScore;
   const std::int64_t headshot = toInt64Saturating(game_.state.headshotScore);
   AttributedString text("Search and apply to auditions that include television, commercials and film. ",
-                        face(kMedium, 12));
+                        face(kMedium, TextSize::Footnote));
   text.append("Increase your chances of landing an audition by updating your showreel ",
-              face(kDemiBold, 12, blackUI));
-  text.append(std::to_string(showreel), face(kDemiBold, 14, scoreColor(showreel)));
-  text.append(" and headshot ", face(kDemiBold, 12, blackUI));
-  text.append(std::to_string(headshot), face(kDemiBold, 14, scoreColor(headshot)));
+              face(kDemiBold, TextSize::Footnote, blackUI));
+  text.append(std::to_string(showreel), face(kDemiBold, TextSize::Subhead, scoreColor(showreel)));
+  text.append(" and headshot ", face(kDemiBold, TextSize::Footnote, blackUI));
+  text.append(std::to_string(headshot), face(kDemiBold, TextSize::Subhead, scoreColor(headshot)));
   descriptionLabel->setAttributedText(text);
 }
 
@@ -140,15 +141,15 @@ TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, Inde
   const RolePosting& p = castingNetworkPostings_[static_cast<std::size_t>(path.row)];
   const NumberFormatter currency = wholeCurrencyFormatter();
   const NumberFormatter decimal = twoDigitDecimalFormatter();
-  const TextAttributes gap = face(kMedium, 8);
-  const TextAttributes caption = face(kMedium, 12);
-  const TextAttributes value = face(kDemiBold, 12);
+  const TextAttributes gap = face(kMedium, TextSize::Micro);
+  const TextAttributes caption = face(kMedium, TextSize::Footnote);
+  const TextAttributes value = face(kDemiBold, TextSize::Footnote);
 
-  AttributedString title(p.movie.title, face(kDemiBold, 14, blackUI));
+  AttributedString title(p.movie.title, face(kDemiBold, TextSize::Subhead, blackUI));
   if (p.movie.type == kCommercial) {
-    title.append("Commercial", face(kDemiBold, 14, blackUI));
+    title.append("Commercial", face(kDemiBold, TextSize::Subhead, blackUI));
   } else if (const std::string kind = titleKindWords(p.movie.type); !kind.empty()) {
-    title.append("\n" + kind + " (" + p.movie.genre + ")", face(kDemiBold, 12));
+    title.append("\n" + kind + " (" + p.movie.genre + ")", face(kDemiBold, TextSize::Footnote));
   }
   cell->projectTitleAndTypeLabel->setAttributedText(title);
 
@@ -178,10 +179,11 @@ TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, Inde
   cell->descriptionLabel->setText(p.movie.plot);
   cell->characterNameLabel->setText(p.role);
 
-  AttributedString director(p.directorName, face(kDemiBold, 11));
-  director.append(" ", face(kDemiBold, 11));
-  director.append(std::to_string(p.directorRating), face(kDemiBold, 11, scoreColor(p.directorRating)));
-  director.append("\nDIRECTOR", face(kMedium, 7));
+  AttributedString director(p.directorName, face(kDemiBold, TextSize::Caption));
+  director.append(" ", face(kDemiBold, TextSize::Caption));
+  director.append(std::to_string(p.directorRating),
+                  face(kDemiBold, TextSize::Caption, scoreColor(p.directorRating)));
+  director.append("\nDIRECTOR", face(kMedium, TextSize::Fine));
   director.setParagraphStyle(ParagraphStyle{Qt::AlignHCenter});
   cell->submitButton->setAttributedTitle(director);
   return cell;

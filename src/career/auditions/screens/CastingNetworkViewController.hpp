@@ -5,6 +5,7 @@
 #include "career/auditions/CastingNetwork.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -44,7 +45,7 @@ class CastingNetworkViewController : public ViewController,
   TableView* castingNetworkTableView = nullptr;
   Label* headerLabel = nullptr;
   Label* descriptionLabel = nullptr;
-  const Color blackUI{0, 0, 0, 1};
+  const Color blackUI = palette::blackUI;
   std::vector<Movie> getEligibleRoles;
 
  private:

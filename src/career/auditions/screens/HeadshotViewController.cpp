@@ -10,6 +10,7 @@
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -38,14 +39,14 @@ const char* statusName(PhotoPicker::AuthorizationStatus status) {
 HeadshotViewController::HeadshotViewController(Game& game) : game_(game) {}
 
 void HeadshotViewController::loadView() {
-  setBackgroundColor(QColor(242, 242, 247));
+  setBackgroundColor(toQColor(palette::groupedBackground));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 16, 18, 24);
   layout->setSpacing(14);
   Button* close = makeCloseButton(this);
   Label* title = makeLabel(this, "titleLabel", 1);
   title->setText("Headshot");
-  title->setFontName(boldFontName(), 26);
+  title->setFontName(boldFontName(), TextSize::Heading);
   title->setAlignment(Qt::AlignHCenter);
   layout->addLayout(makeTopBar(close, title));
 
@@ -54,11 +55,11 @@ void HeadshotViewController::loadView() {
   headshotImage = new ImageView(headshotView);
   headshotImage->setObjectName(QStringLiteral("headshotImage"));
   headshotImage->setGeometry(7, 7, 150, 150);
-  headshotImage->setSystemImage("person.fill", QColor(174, 174, 178));
+  headshotImage->setSystemImage("person.fill", toQColor(palette::placeholder));
   layout->addWidget(headshotView, 0, Qt::AlignHCenter);
 
   totalCashAvailableLabel = makeLabel(this, "totalCashAvailableLabel", 1);
-  totalCashAvailableLabel->setFontName(kDemiBold, 14);
+  totalCashAvailableLabel->setFontName(kDemiBold, TextSize::Subhead);
   totalCashAvailableLabel->setAlignment(Qt::AlignHCenter);
   layout->addWidget(totalCashAvailableLabel);
 
@@ -68,11 +69,11 @@ void HeadshotViewController::loadView() {
   for (int i = 0; i < 3; ++i) {
     Label* tier = makeLabel(this, (std::string("tierLabel") + std::to_string(i + 1)).c_str(), 1);
     tier->setText(tiers[i]);
-    tier->setFontName(kDemiBold, 12);
+    tier->setFontName(kDemiBold, TextSize::Footnote);
     Button* button = makeButton(this, names[i]);
     button->setBackgroundColor(kWhite);
-    button->setTitleColor(QColor(Qt::black));
-    button->setTitleFontName(kDemiBold, 18);
+    button->setTitleColor(toQColor(palette::text));
+    button->setTitleFontName(kDemiBold, TextSize::Title3);
     button->setCornerRadius(12);
     button->setMinimumHeight(52);
     *buttons[i] = button;

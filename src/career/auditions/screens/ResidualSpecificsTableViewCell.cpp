@@ -5,26 +5,27 @@
 
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/View.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 ResidualSpecificsTableViewCell::ResidualSpecificsTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(QColor(Qt::transparent));
+  setBackgroundColor(toQColor(palette::clear));
   mainView = new View(this);
   mainView->setObjectName(QStringLiteral("mainView"));
-  mainView->setBackgroundColor(QColor(44, 44, 48));
+  mainView->setBackgroundColor(toQColor(palette::darkCard));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 4, 0, 4);
   outer->addWidget(mainView);
 
   titleLabel = new Label(mainView);
   titleLabel->setObjectName(QStringLiteral("titleLabel"));
-  titleLabel->setFontName("Avenir Next Demi Bold", 15);
-  titleLabel->setTextColor(QColor(Qt::white));
+  titleLabel->setFontName(kDemiBold, TextSize::Body);
+  titleLabel->setTextColor(toQColor(palette::textOnDark));
   subTitleLabel = new Label(mainView);
   subTitleLabel->setObjectName(QStringLiteral("subTitleLabel"));
-  subTitleLabel->setFontName("Avenir Next Medium", 12);
-  subTitleLabel->setTextColor(QColor(174, 174, 178));
+  subTitleLabel->setFontName(kMedium, TextSize::Footnote);
+  subTitleLabel->setTextColor(toQColor(palette::placeholder));
   residualsPaidLabel = new Label(mainView);
   residualsPaidLabel->setObjectName(QStringLiteral("residualsPaidLabel"));
   residualsPaidLabel->setAlignment(Qt::AlignRight);

@@ -7,6 +7,7 @@
 #include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -41,7 +42,7 @@ void addCardGradient(View& view, const Color& a, const Color& b) {
 ScreenActorsMemberViewController::ScreenActorsMemberViewController(Game& game) : game_(game) {}
 
 void ScreenActorsMemberViewController::loadView() {
-  mainView = makeCard(this, "mainView", Color{0.23, 0.23, 0.23, 1}, 0);
+  mainView = makeCard(this, "mainView", palette::unionCard, 0);
   auto* screen = new QVBoxLayout(this);
   screen->setContentsMargins(0, 0, 0, 0);
   screen->addWidget(mainView);
@@ -63,10 +64,10 @@ void ScreenActorsMemberViewController::loadView() {
   imageView->setImageNamed("screenActorsUnion");
   imageView->setFixedSize(64, 64);
   membershipTitleLabel = makeLabel(cardView, "membershipTitleLabel", 1);
-  membershipTitleLabel->setFontName(kDemiBold, 20);
+  membershipTitleLabel->setFontName(kDemiBold, TextSize::Title2);
   membershipDetailLabel = makeLabel(cardView, "membershipDetailLabel");
   membershipDetailLabel->setText("SCREEN ACTORS UNION • MEMBER");
-  membershipDetailLabel->setFontName(kMedium, 11);
+  membershipDetailLabel->setFontName(kMedium, TextSize::Caption);
   card->addWidget(imageView, 0, 0, 2, 1);
   card->addWidget(membershipTitleLabel, 0, 1);
   card->addWidget(membershipDetailLabel, 1, 1);
@@ -80,9 +81,9 @@ void ScreenActorsMemberViewController::loadView() {
   for (int i = 0; i < 6; ++i) {
     Label* caption = makeLabel(cardView, (std::string("captionLabel") + std::to_string(i + 1)).c_str(), 1);
     caption->setText(captions[i]);
-    caption->setFontName(kMedium, 10);
+    caption->setFontName(kMedium, TextSize::Tiny);
     Label* value = makeLabel(cardView, values[i].second, 1);
-    value->setFontName(kDemiBold, 18);
+    value->setFontName(kDemiBold, TextSize::Title3);
     *values[i].first = value;
     const int row = 2 + (i / 2) * 2;
     card->addWidget(caption, row, i % 2);
@@ -107,7 +108,7 @@ void ScreenActorsMemberViewController::fillMembershipCard() {
   membershipTitleLabel->setText(upperCase(game_.state.myName));
   memberSinceLabel->setText(std::to_string(game_.state.memberSince));
   workDuesLabel->setAttributedText(
-      AttributedString(currency.format(game_.state.workDuesPaidSAG), face(kDemiBold, 18)));
+      AttributedString(currency.format(game_.state.workDuesPaidSAG), face(kDemiBold, TextSize::Title3)));
   unionRolesLabel->setText(std::to_string(unionRoleCount(game_.allAuditionList)));
   principalRolesLabel->setText(std::to_string(unionPrincipalRoleCount(game_.allAuditionList)));
   monthlyDuesLabel->setText(currency.format(kUnionWeeklyDues));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -32,10 +33,10 @@ class ScreenActorsMemberViewController : public ViewController {
   Label* residualsPaidLabel = nullptr;
   Label* monthlyDuesLabel = nullptr;
   Label* principalRolesLabel = nullptr;
-  const Color colorTopDarkYellow{0.62, 0.51, 0.18, 1};
-  const Color colorBottomDarkGrey{0.23, 0.23, 0.23, 1};
-  const Color colorWhite{1, 1, 1, 1};
-  const Color colorTopLightYellow{1.0, 0.77, 0.15, 1};
+  const Color colorTopDarkYellow = palette::colorTopDarkYellow;
+  const Color colorBottomDarkGrey = palette::unionCard;
+  const Color colorWhite = palette::whiteUI;
+  const Color colorTopLightYellow = palette::yellowPaletteUI;
 
  private:
   Game& game_;

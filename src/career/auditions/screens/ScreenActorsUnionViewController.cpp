@@ -8,6 +8,7 @@
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -16,7 +17,7 @@ using namespace audition_ui;
 ScreenActorsUnionViewController::ScreenActorsUnionViewController(Game& game) : game_(game) {}
 
 void ScreenActorsUnionViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
+  setBackgroundColor(toQColor(palette::background));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 24);
   layout->setSpacing(14);
@@ -37,9 +38,9 @@ void ScreenActorsUnionViewController::loadView() {
   layout->addWidget(membershipDetailLabel);
   layout->addStretch(1);
   joinNowButton = makeButton(this, "joinNowButton", "JOIN NOW");
-  joinNowButton->setBackgroundColor(QColor(Qt::black));
-  joinNowButton->setTitleColor(QColor(Qt::white));
-  joinNowButton->setTitleFontName(kDemiBold, 17);
+  joinNowButton->setBackgroundColor(toQColor(palette::primaryButton));
+  joinNowButton->setTitleColor(toQColor(palette::textOnDark));
+  joinNowButton->setTitleFontName(kDemiBold, TextSize::Headline);
   joinNowButton->setMinimumHeight(54);
   layout->addWidget(joinNowButton);
 
@@ -56,17 +57,18 @@ void ScreenActorsUnionViewController::viewDidLoad() {
 void ScreenActorsUnionViewController::buildUnionPage() {
   eligibility = 0;
   const NumberFormatter currency = wholeCurrencyFormatter();
-  membershipTitleLabel->setAttributedText(AttributedString("\nMEMBERSHIP & BENEFITS\n\n", face(kDemiBold, 10))
-                                              .append("Member Benefits", face(kDemiBold, 30)));
+  membershipTitleLabel->setAttributedText(
+      AttributedString("\nMEMBERSHIP & BENEFITS\n\n", face(kDemiBold, TextSize::Tiny))
+          .append("Member Benefits", face(kDemiBold, TextSize::Figure)));
 
   const UnionEligibility met = unionEligibility(game_);
-  const TextAttributes body = face(kMedium, 14);
+  const TextAttributes body = face(kMedium, TextSize::Subhead);
   AttributedString detail(
       "Join the world's biggest stars and gain access to high quality opportunities with better pay, "
       "residuals and "
       "royalties.\n\n",
       body);
-  detail.append("ELIGIBILITY:\n\n", face(kDemiBold, 18));
+  detail.append("ELIGIBILITY:\n\n", face(kDemiBold, TextSize::Title3));
   if (met.principalRolesMet) ++eligibility;
   detail.appendSymbol(met.principalRolesMet ? "checkmark.square.fill" : "x.square.fill", mutedGrey, 1.5, -9,
                       14);

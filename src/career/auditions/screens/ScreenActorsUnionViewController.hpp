@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -27,7 +28,7 @@ class ScreenActorsUnionViewController : public ViewController {
   void joinButton();
   void closeButton();
 
-  const Color mutedGrey{0.54, 0.54, 0.59, 1};
+  const Color mutedGrey = palette::mutedGrey;
   Label* membershipTitleLabel = nullptr;
   ImageView* imageView = nullptr;
   Label* membershipDetailLabel = nullptr;

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -12,8 +13,8 @@ ShowreelFootageTableViewCell::ShowreelFootageTableViewCell(QWidget* parent) : Ta
   performanceRatingLabel = makeLabel(this, "performanceRatingLabel", 1);
   performanceRatingLabel->setFixedSize(36, 36);
   performanceRatingLabel->setAlignment(Qt::AlignCenter);
-  performanceRatingLabel->setFontName(kDemiBold, 14);
-  performanceRatingLabel->setTextColor(QColor(Qt::white));
+  performanceRatingLabel->setFontName(kDemiBold, TextSize::Subhead);
+  performanceRatingLabel->setTextColor(toQColor(palette::textOnDark));
   titleLabel = makeLabel(this, "titleLabel", 2);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(16, 4, 40, 4);

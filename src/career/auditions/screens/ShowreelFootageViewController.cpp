@@ -11,6 +11,7 @@
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -35,29 +36,29 @@ std::string typeLine(const Audition& a) {
 ShowreelFootageViewController::ShowreelFootageViewController(Game& game) : game_(game) {}
 
 void ShowreelFootageViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
+  setBackgroundColor(toQColor(palette::background));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 20);
   layout->setSpacing(10);
   closeButton = makeCloseButton(this);
   headerLabel = makeLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 21);
+  headerLabel->setFontName(kDemiBold, TextSize::Title2Plus);
   headerLabel->setAlignment(Qt::AlignHCenter);
   layout->addLayout(makeTopBar(closeButton, headerLabel));
-  summaryView = makeCard(this, "summaryView", Color{0.95, 0.95, 0.97, 1}, 20);
+  summaryView = makeCard(this, "summaryView", palette::footageCard, 20);
   auto* summary = new QVBoxLayout(summaryView);
   summary->setContentsMargins(14, 10, 14, 10);
   Label* hint = makeLabel(summaryView, "summaryLabel");
   hint->setText("Choose up to 3 scenes from your booked and filmed roles to cut into your showreel.");
-  hint->setFontName(kMedium, 13);
+  hint->setFontName(kMedium, TextSize::Small);
   summary->addWidget(hint);
   layout->addWidget(summaryView);
   showreelFootageTableView = outlet(new TableView(this), "showreelFootageTableView");
   layout->addWidget(showreelFootageTableView, 1);
   approveButton = makeButton(this, "approveButton", "APPROVE");
-  approveButton->setBackgroundColor(QColor(Qt::black));
-  approveButton->setTitleColor(QColor(Qt::white));
-  approveButton->setTitleFontName(kDemiBold, 16);
+  approveButton->setBackgroundColor(toQColor(palette::primaryButton));
+  approveButton->setTitleColor(toQColor(palette::textOnDark));
+  approveButton->setTitleFontName(kDemiBold, TextSize::Callout);
   approveButton->setMinimumHeight(50);
   layout->addWidget(approveButton);
 
@@ -89,10 +90,11 @@ void ShowreelFootageViewController::refreshFootageHeader() {
   if (selectedFootageAverage == 0) {
     headerLabel->setText("EXISTING FOOTAGE");
   } else if (!game_.selection.selectedShowreelFootage.empty()) {
-    headerLabel->setAttributedText(AttributedString("EXISTING FOOTAGE (", face(kDemiBold, 21))
-                                       .append(std::to_string(selectedFootageAverage),
-                                               face(kDemiBold, 18, scoreColor(selectedFootageAverage)))
-                                       .append(")", face(kDemiBold, 21)));
+    headerLabel->setAttributedText(
+        AttributedString("EXISTING FOOTAGE (", face(kDemiBold, TextSize::Title2Plus))
+            .append(std::to_string(selectedFootageAverage),
+                    face(kDemiBold, TextSize::Title3, scoreColor(selectedFootageAverage)))
+            .append(")", face(kDemiBold, TextSize::Title2Plus)));
   }
 }
 
@@ -125,9 +127,9 @@ TableViewCell* ShowreelFootageViewController::cellForRowAt(TableView& table, Ind
   cell->performanceRatingLabel->setCornerRadius(18);
   const Audition& r = allPerformanceFootage[static_cast<std::size_t>(path.row)];
   const std::string titleFace = platformAtLeast(14) ? kBold : kDemiBold;
-  AttributedString title(r.title, face(titleFace, 20));
-  if (r.typeOfFilm == kCommercial) title.append("Commercial", face(titleFace, 20));
-  title.append("\n" + typeLine(r), face(kMedium, 12, standardGrey()));
+  AttributedString title(r.title, face(titleFace, TextSize::Title2));
+  if (r.typeOfFilm == kCommercial) title.append("Commercial", face(titleFace, TextSize::Title2));
+  title.append("\n" + typeLine(r), face(kMedium, TextSize::Footnote, standardGrey()));
   cell->titleLabel->setAttributedText(title);
   cell->titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   const std::int64_t rating = toInt64Saturating(r.performanceRating);

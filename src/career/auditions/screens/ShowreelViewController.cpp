@@ -8,6 +8,7 @@
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -16,9 +17,9 @@ using namespace audition_ui;
 namespace {
 
 AttributedString scoreInBrackets(const std::string& caption, std::int64_t score) {
-  return AttributedString(caption + " (", face(kDemiBold, 13))
-      .append(std::to_string(score), face(kDemiBold, 12, scoreColor(score)))
-      .append(")", face(kDemiBold, 13));
+  return AttributedString(caption + " (", face(kDemiBold, TextSize::Small))
+      .append(std::to_string(score), face(kDemiBold, TextSize::Footnote, scoreColor(score)))
+      .append(")", face(kDemiBold, TextSize::Small));
 }
 
 }  // namespace
@@ -26,16 +27,16 @@ AttributedString scoreInBrackets(const std::string& caption, std::int64_t score)
 ShowreelViewController::ShowreelViewController(Game& game) : game_(game) {}
 
 void ShowreelViewController::loadView() {
-  setBackgroundColor(QColor(242, 242, 247));
+  setBackgroundColor(toQColor(palette::groupedBackground));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 16, 18, 20);
   layout->setSpacing(10);
   Button* close = makeCloseButton(this);
   currentShowreelLabel = makeLabel(this, "currentShowreelLabel", 1);
-  currentShowreelLabel->setFontName(boldFontName(), 20);
+  currentShowreelLabel->setFontName(boldFontName(), TextSize::Title2);
   currentShowreelLabel->setAlignment(Qt::AlignHCenter);
   Button* info = makeButton(this, "infoButton1", "🧐");
-  info->setTitleColor(QColor(142, 142, 147));
+  info->setTitleColor(toQColor(palette::mutedText));
   info->setFixedSize(36, 36);
   auto* bar = new QHBoxLayout();
   bar->addWidget(close);
@@ -45,20 +46,20 @@ void ShowreelViewController::loadView() {
   layout->addWidget(currentShowreelLabel);
 
   descriptionLabel = makeLabel(this, "descriptionLabel");
-  descriptionLabel->setFontName(kMedium, 13);
+  descriptionLabel->setFontName(kMedium, TextSize::Small);
   layout->addWidget(descriptionLabel);
 
   existingFootageButton = makeButton(this, "existingFootageButton", "CHOOSE FOOTAGE");
   headshotButton = makeButton(this, "headshotButton", "HEADSHOT");
   for (Button* b : {existingFootageButton, headshotButton}) {
     b->setBackgroundColor(kWhite);
-    b->setTitleColor(QColor(Qt::black));
-    b->setTitleFontName(kDemiBold, 13);
+    b->setTitleColor(toQColor(palette::text));
+    b->setTitleFontName(kDemiBold, TextSize::Small);
     b->setMinimumHeight(40);
   }
   existingFootageTitleLabel = makeLabel(this, "existingFootageTitleLabel", 1);
   headshotLabel = makeLabel(this, "headshotLabel", 1);
-  for (Label* l : {existingFootageTitleLabel, headshotLabel}) l->setFontName(kDemiBold, 13);
+  for (Label* l : {existingFootageTitleLabel, headshotLabel}) l->setFontName(kDemiBold, TextSize::Small);
   auto* sources = new QGridLayout();
   sources->addWidget(existingFootageTitleLabel, 0, 0);
   sources->addWidget(headshotLabel, 0, 1);
@@ -67,7 +68,7 @@ void ShowreelViewController::loadView() {
   layout->addLayout(sources);
 
   cashAvailableLabel = makeLabel(this, "cashAvailableLabel", 1);
-  cashAvailableLabel->setFontName(kDemiBold, 13);
+  cashAvailableLabel->setFontName(kDemiBold, TextSize::Small);
   cashAvailableLabel->setAlignment(Qt::AlignHCenter);
   layout->addWidget(cashAvailableLabel);
 
@@ -83,14 +84,14 @@ void ShowreelViewController::loadView() {
     box->setContentsMargins(8, 10, 8, 10);
     Label* scenesLabel = makeLabel(option, ("sceneCountLabel" + n).c_str(), 2);
     scenesLabel->setText(n + (i == 0 ? " SCENE" : " SCENES"));
-    scenesLabel->setFontName(kDemiBold, 13);
+    scenesLabel->setFontName(kDemiBold, TextSize::Small);
     scenesLabel->setAlignment(Qt::AlignHCenter);
     Label* price = makeLabel(option, ("priceLabel" + n).c_str(), 1);
-    price->setFontName(kDemiBold, 16);
+    price->setFontName(kDemiBold, TextSize::Callout);
     price->setAlignment(Qt::AlignHCenter);
     Button* buy = makeButton(option, buttons[i], "BUY");
-    buy->setBackgroundColor(QColor(Qt::black));
-    buy->setTitleColor(QColor(Qt::white));
+    buy->setBackgroundColor(toQColor(palette::primaryButton));
+    buy->setTitleColor(toQColor(palette::textOnDark));
     buy->setCornerRadius(8);
     box->addWidget(scenesLabel);
     box->addWidget(price);
@@ -135,8 +136,9 @@ void ShowreelViewController::refreshShowreelPage() {
   if (state.showreelScore != 0) {
     const std::string bold = platformAtLeast(14) ? kBold : kDemiBold;
     currentShowreelLabel->setAttributedText(
-        AttributedString("Your Showreel is Rated ", face(bold, 20))
-            .append(std::to_string(state.showreelScore), face(bold, 20, scoreColor(state.showreelScore))));
+        AttributedString("Your Showreel is Rated ", face(bold, TextSize::Title2))
+            .append(std::to_string(state.showreelScore),
+                    face(bold, TextSize::Title2, scoreColor(state.showreelScore))));
   } else {
     currentShowreelLabel->setText("Create a Showreel");
   }
@@ -171,9 +173,9 @@ void ShowreelViewController::refreshShowreelPage() {
   const std::size_t count = std::min(scenes.newScenesProduced.size(), scenes.newSceneDescriptions.size());
   for (std::size_t i = 0; i < count; ++i) {
     const std::int64_t rating = scenes.newScenesProduced[i];
-    produced.append(scenes.newSceneDescriptions[i] + " (", face(kDemiBold, 13));
-    produced.append(std::to_string(rating), face(kDemiBold, 12, scoreColor(rating)));
-    produced.append(")\n", face(kDemiBold, 13));
+    produced.append(scenes.newSceneDescriptions[i] + " (", face(kDemiBold, TextSize::Small));
+    produced.append(std::to_string(rating), face(kDemiBold, TextSize::Footnote, scoreColor(rating)));
+    produced.append(")\n", face(kDemiBold, TextSize::Small));
   }
   if (produced.empty()) {
     newSceneLabel->setText("");

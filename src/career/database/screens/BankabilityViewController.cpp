@@ -7,6 +7,7 @@
 #include "career/database/screens/BankabilityTableViewCell.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -20,7 +21,7 @@ BankabilityViewController::BankabilityViewController(Game& game)
     : bankableStars(game.listOfBankableStars), game_(game) {}
 
 void BankabilityViewController::loadView() {
-  setBackgroundColor(QColor(Qt::white));
+  setBackgroundColor(toQColor(palette::background));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   mainView = new View(this);
@@ -31,31 +32,31 @@ void BankabilityViewController::loadView() {
   layout->setSpacing(8);
   Button* close = makeCloseButton(mainView);
   headerLabel = darkLabel(mainView, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 22);
+  headerLabel->setFontName(kDemiBold, TextSize::Title1);
   headerLabel->setAlignment(Qt::AlignCenter);
   headerLabel->setText("Bankable 100");
   switchButton = makeButton(mainView, "switchButton");
   switchButton->setSystemImage("star.circle.fill");
-  switchButton->setTintColor(QColor(Qt::black));
+  switchButton->setTintColor(toQColor(palette::text));
   auto* bar = new QHBoxLayout();
   bar->addWidget(close);
   bar->addWidget(headerLabel, 1);
   bar->addWidget(switchButton);
   layout->addLayout(bar);
   // The paragraph's white and mint figures need a dark ground.
-  View* standing = makeCard(mainView, "standingView", Color{0.1, 0.1, 0.12, 1}, 10);
+  View* standing = makeCard(mainView, "standingView", palette::standingCard, 10);
   auto* standingColumn = new QVBoxLayout(standing);
   standingColumn->setContentsMargins(12, 10, 12, 10);
   descriptionLabel = makeLabel(standing, "descriptionLabel");
-  descriptionLabel->setTextColor(QColor(229, 229, 234));
+  descriptionLabel->setTextColor(toQColor(palette::lightText));
   standingColumn->addWidget(descriptionLabel);
   layout->addWidget(standing);
   lastWeekLabel = darkLabel(mainView, "lastWeekLabel", 1);
   lastWeekLabel->setAttributedText(
-      AttributedString("DOMESTIC BOX OFFICE", kerned(kDemiBold, 11, std::nullopt, 2.0)));
+      AttributedString("DOMESTIC BOX OFFICE", kerned(kDemiBold, TextSize::Caption, std::nullopt, 2.0)));
   tableViewHeaderLabel = darkLabel(mainView, "tableViewHeaderLabel", 1);
   tableViewHeaderLabel->setAttributedText(
-      AttributedString("GROSS / AVG", kerned(kDemiBold, 11, std::nullopt, 2.0)));
+      AttributedString("GROSS / AVG", kerned(kDemiBold, TextSize::Caption, std::nullopt, 2.0)));
   tableViewHeaderLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   auto* headings = new QHBoxLayout();
   headings->addWidget(lastWeekLabel, 1);
@@ -104,13 +105,14 @@ TableViewCell* BankabilityViewController::cellForRowAt(TableView& table, IndexPa
       bankableRowText(bankableStars, static_cast<std::size_t>(path.row), game_.state.myName);
   cell->actorTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell->actorTitleLabel->setAttributedText(
-      AttributedString(row.name,
-                       face(kDemiBold, 15, row.highlighted ? std::optional<Color>(starGold()) : std::nullopt))
-          .append(row.movies, face(kDemiBold, 12, hairlineGrey()))
-          .append("MOVIES", face(kMedium, 8, hairlineGrey())));
-  cell->statLabel->setAttributedText(AttributedString(row.gross, face(kMedium, 15))
-                                         .append(row.average, face(kMedium, 12, hairlineGrey()))
-                                         .append("AVG", face(kMedium, 8, hairlineGrey())));
+      AttributedString(row.name, face(kDemiBold, TextSize::Body,
+                                      row.highlighted ? std::optional<Color>(starGold()) : std::nullopt))
+          .append(row.movies, face(kDemiBold, TextSize::Footnote, hairlineGrey()))
+          .append("MOVIES", face(kMedium, TextSize::Micro, hairlineGrey())));
+  cell->statLabel->setAttributedText(
+      AttributedString(row.gross, face(kMedium, TextSize::Body))
+          .append(row.average, face(kMedium, TextSize::Footnote, hairlineGrey()))
+          .append("AVG", face(kMedium, TextSize::Micro, hairlineGrey())));
   return cell;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -38,10 +39,10 @@ class BankabilityViewController : public ViewController,
   Label* lastWeekLabel = nullptr;
   Button* switchButton = nullptr;
   Label* tableViewHeaderLabel = nullptr;
-  const Color metflixWhite{1.0, 1.0, 1.0, 1};
-  const Color yellowPaletteUI{0.96, 0.89, 0.65, 1};
-  const Color greenPaletteUI{0.66, 0.93, 0.78, 1};
-  const Color pinkPaletteUI{1.0, 0.55, 0.64, 1};
+  const Color metflixWhite = palette::whiteUI;
+  const Color yellowPaletteUI = palette::paleYellowPaletteUI;
+  const Color greenPaletteUI = palette::greenPaletteUI;
+  const Color pinkPaletteUI = palette::pinkPaletteUI;
   NumberFormatter formatter;
   // A copy of the stars taken when the screen is made; the player's entry joins only this copy.
   std::vector<Bankable> bankableStars;

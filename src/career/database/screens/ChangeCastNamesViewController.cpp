@@ -6,6 +6,7 @@
 #include "platform/uikit/TextField.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -15,16 +16,16 @@ ChangeCastNamesViewController::ChangeCastNamesViewController(Game& game) : game_
 ChangeCastNamesViewController::~ChangeCastNamesViewController() = default;
 
 void ChangeCastNamesViewController::loadView() {
-  setBackgroundColor(QColor(0, 0, 0, 120));
+  setBackgroundColor(toQColor(palette::scrim));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 200, 16, 200);
-  summaryView = makeCard(this, "summaryView", Color{1, 1, 1, 1}, 20);
+  summaryView = makeCard(this, "summaryView", palette::whiteUI, 20);
   auto* column = new QVBoxLayout(summaryView);
   column->setContentsMargins(16, 16, 16, 16);
   column->setSpacing(12);
   closeButton = makeCloseButton(summaryView);
   titleLabel = darkLabel(summaryView, "titleLabel", 1);
-  titleLabel->setFontName(kDemiBold, 18);
+  titleLabel->setFontName(kDemiBold, TextSize::Title3);
   titleLabel->setAlignment(Qt::AlignCenter);
   titleLabel->setText("Edit Name");
   column->addLayout(makeTopBar(closeButton, titleLabel));
@@ -33,9 +34,9 @@ void ChangeCastNamesViewController::loadView() {
   editArtistNameField->setMinimumHeight(40);
   column->addWidget(editArtistNameField);
   createButton = makeButton(summaryView, "createButton", "Save");
-  createButton->setBackgroundColor(QColor(245, 197, 24));
-  createButton->setTitleColor(QColor(Qt::black));
-  createButton->setTitleFontName(kDemiBold, 16);
+  createButton->setBackgroundColor(toQColor(palette::gold));
+  createButton->setTitleColor(toQColor(palette::text));
+  createButton->setTitleFontName(kDemiBold, TextSize::Callout);
   createButton->setMinimumHeight(44);
   column->addWidget(createButton);
   layout->addWidget(summaryView, 1);

@@ -20,52 +20,45 @@
 
 namespace lumora {
 
-void registerDatabaseScreens(Storyboard& storyboard) {
-  storyboard.registerScreen<ImbdViewController>("ImbdViewController");
-  storyboard.registerScreen<ImbdFilmDetailViewController>("ImbdFilmDetailViewController");
-  storyboard.registerScreen<Top250MoviesViewController>("Top250MoviesViewController");
-  storyboard.registerScreen<ImbdQuoteDetailViewController>("ImbdQuoteDetailViewController");
-  storyboard.registerScreen<ImbdMyRatingViewController>("ImbdMyRatingViewController");
-  storyboard.registerScreen<ImbdBoxOfficeDetailViewController>("ImbdBoxOfficeDetailViewController");
-  storyboard.registerScreen<ImbdEpisodeRatingsViewController>("ImbdEpisodeRatingsViewController");
-  storyboard.registerScreen<ImbdAllFilmographyViewController>("ImbdAllFilmographyViewController");
-  storyboard.registerScreen<ImbdMiniBiographyViewController>("ImbdMiniBiographyViewController");
-  storyboard.registerScreen<ImbdEditMiniBiographyViewController>("ImbdEditMiniBiographyViewController");
-  storyboard.registerScreen<ImbdAllAwardsViewController>("ImbdAllAwardsViewController");
-  storyboard.registerScreen<TopBoxOfficeWeekendViewController>("TopBoxOfficeWeekendViewController");
-  storyboard.registerScreen<TopTenRatingsViewController>("TopTenRatingsViewController");
-  storyboard.registerScreen<RenewalNegotiationViewController>("RenewalNegotiationViewController");
-  storyboard.registerScreen<BankabilityViewController>("BankabilityViewController");
-  storyboard.registerScreen<ChangeCastNamesViewController>("ChangeCastNamesViewController");
+void registerDatabaseRoutes(Storyboard& storyboard) {
+  storyboard.registerScreen<ImbdViewController>();
+  storyboard.registerScreen<ImbdFilmDetailViewController>();
+  storyboard.registerScreen<Top250MoviesViewController>();
+  storyboard.registerScreen<ImbdQuoteDetailViewController>();
+  storyboard.registerScreen<ImbdMyRatingViewController>();
+  storyboard.registerScreen<ImbdBoxOfficeDetailViewController>();
+  storyboard.registerScreen<ImbdEpisodeRatingsViewController>();
+  storyboard.registerScreen<ImbdAllFilmographyViewController>();
+  storyboard.registerScreen<ImbdMiniBiographyViewController>();
+  storyboard.registerScreen<ImbdEditMiniBiographyViewController>();
+  storyboard.registerScreen<ImbdAllAwardsViewController>();
+  storyboard.registerScreen<TopBoxOfficeWeekendViewController>();
+  storyboard.registerScreen<TopTenRatingsViewController>();
+  storyboard.registerScreen<RenewalNegotiationViewController>();
+  storyboard.registerScreen<BankabilityViewController>();
+  storyboard.registerScreen<ChangeCastNamesViewController>();
 
   // Every page of the database is shown over the one that opened it.
-  auto sheet = [&](const char* source, const char* identifier, const char* destination) {
-    storyboard.registerSegue(source, identifier, destination, SegueKind::Modal, PresentationStyle::Sheet);
-  };
-  sheet("ImbdViewController", "goToFilmDetail", "ImbdFilmDetailViewController");
-  sheet("ImbdViewController", "goToImbdQuotes", "ImbdQuoteDetailViewController");
-  sheet("ImbdViewController", "goToAllMyAwards", "ImbdAllAwardsViewController");
+  storyboard.registerSheet<ImbdViewController, ImbdFilmDetailViewController>("goToFilmDetail");
+  storyboard.registerSheet<ImbdViewController, ImbdQuoteDetailViewController>("goToImbdQuotes");
+  storyboard.registerSheet<ImbdViewController, ImbdAllAwardsViewController>("goToAllMyAwards");
   // Links of the profile's layout.
-  sheet("ImbdViewController", "goToAllFilmography", "ImbdAllFilmographyViewController");
-  sheet("ImbdViewController", "goToMiniBiography", "ImbdMiniBiographyViewController");
-  sheet("ImbdViewController", "goToTopBoxOfficeWeekend", "TopBoxOfficeWeekendViewController");
-  sheet("ImbdViewController", "goToTopTenRatings", "TopTenRatingsViewController");
-  sheet("ImbdMiniBiographyViewController", "goToEditMiniBiography", "ImbdEditMiniBiographyViewController");
-  sheet("ImbdAllFilmographyViewController", "goToSelectedFilmDetail", "ImbdFilmDetailViewController");
-  sheet("ImbdFilmDetailViewController", "goToQuoteDetail", "ImbdQuoteDetailViewController");
-  sheet("ImbdFilmDetailViewController", "goToTop250", "Top250MoviesViewController");
-  sheet("ImbdFilmDetailViewController", "goToAllMovieAwards", "ImbdAllAwardsViewController");
-  sheet("ImbdFilmDetailViewController", "goToBoxOfficeDetail", "ImbdBoxOfficeDetailViewController");
-  sheet("ImbdFilmDetailViewController", "goToEpisodeRatingDetail", "ImbdEpisodeRatingsViewController");
-  sheet("ImbdFilmDetailViewController", "goToMyImbdRating", "ImbdMyRatingViewController");
-
-  // Ways in from other parts of the game, once their screens exist.
-  if (storyboard.hasScreen("FinancialViewController")) {
-    sheet("FinancialViewController", "goToBankability", "BankabilityViewController");
-  }
-  if (storyboard.hasScreen("CastViewController")) {
-    sheet("CastViewController", "goToChangeNameScreen", "ChangeCastNamesViewController");
-  }
+  storyboard.registerSheet<ImbdViewController, ImbdAllFilmographyViewController>("goToAllFilmography");
+  storyboard.registerSheet<ImbdViewController, ImbdMiniBiographyViewController>("goToMiniBiography");
+  storyboard.registerSheet<ImbdViewController, TopBoxOfficeWeekendViewController>("goToTopBoxOfficeWeekend");
+  storyboard.registerSheet<ImbdViewController, TopTenRatingsViewController>("goToTopTenRatings");
+  storyboard.registerSheet<ImbdMiniBiographyViewController, ImbdEditMiniBiographyViewController>(
+      "goToEditMiniBiography");
+  storyboard.registerSheet<ImbdAllFilmographyViewController, ImbdFilmDetailViewController>(
+      "goToSelectedFilmDetail");
+  storyboard.registerSheet<ImbdFilmDetailViewController, ImbdQuoteDetailViewController>("goToQuoteDetail");
+  storyboard.registerSheet<ImbdFilmDetailViewController, Top250MoviesViewController>("goToTop250");
+  storyboard.registerSheet<ImbdFilmDetailViewController, ImbdAllAwardsViewController>("goToAllMovieAwards");
+  storyboard.registerSheet<ImbdFilmDetailViewController, ImbdBoxOfficeDetailViewController>(
+      "goToBoxOfficeDetail");
+  storyboard.registerSheet<ImbdFilmDetailViewController, ImbdEpisodeRatingsViewController>(
+      "goToEpisodeRatingDetail");
+  storyboard.registerSheet<ImbdFilmDetailViewController, ImbdMyRatingViewController>("goToMyImbdRating");
 }
 
 }  // namespace lumora

@@ -4,10 +4,9 @@ namespace lumora {
 
 class Storyboard;
 
-// The film database's screens and the segues between them. The segues into the database from
-// screens of other parts of the game (the financial hub's "goToBankability", the studio cast
-// list's "goToChangeNameScreen") are registered here for whichever of those screens is already
-// registered, so this runs after them.
-void registerDatabaseScreens(Storyboard& storyboard);
+// The film database's screens and the segues that leave them. The ways in from the financial
+// hub ("goToBankability") and the studio's cast list ("goToChangeNameScreen") leave those
+// screens and are declared with them.
+void registerDatabaseRoutes(Storyboard& storyboard);
 
 }  // namespace lumora

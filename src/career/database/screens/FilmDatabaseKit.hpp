@@ -12,6 +12,7 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/View.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 // Builders shared by the film database's screens (on top of the audition screens' kit).
 
@@ -68,7 +69,7 @@ inline QVBoxLayout* makeScrollingColumn(QWidget* screen, QVBoxLayout* outer) {
 
 // A light card holding a column of widgets.
 inline View* makePanel(QWidget* parent, const char* name, QVBoxLayout*& column) {
-  View* panel = makeCard(parent, name, Color{0.96, 0.96, 0.96, 1}, 2);
+  View* panel = makeCard(parent, name, palette::boxOfficeOffWhite, 2);
   column = new QVBoxLayout(panel);
   column->setContentsMargins(12, 10, 12, 10);
   column->setSpacing(6);
@@ -77,15 +78,15 @@ inline View* makePanel(QWidget* parent, const char* name, QVBoxLayout*& column) 
 
 inline Label* darkLabel(QWidget* parent, const char* name, int lines = 0) {
   Label* label = makeLabel(parent, name, lines);
-  label->setTextColor(QColor(Qt::black));
+  label->setTextColor(toQColor(palette::text));
   return label;
 }
 
 // A blue text link ("See all awards ›").
 inline Button* makeLinkButton(QWidget* parent, const char* name, const std::string& title) {
   Button* button = makeButton(parent, name, title);
-  button->setTitleColor(QColor(0, 98, 255));
-  button->setTitleFontName(kDemiBold, 14);
+  button->setTitleColor(toQColor(palette::link));
+  button->setTitleFontName(kDemiBold, TextSize::Subhead);
   button->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   return button;
 }
@@ -98,14 +99,14 @@ struct DatabasePage {
   Label* header = nullptr;
 };
 inline DatabasePage makeDatabasePage(View* screen, bool scrolling = false) {
-  screen->setBackgroundColor(QColor(Qt::white));
+  screen->setBackgroundColor(toQColor(palette::background));
   auto* outer = new QVBoxLayout(screen);
   outer->setContentsMargins(scrolling ? 0 : 16, 12, scrolling ? 0 : 16, scrolling ? 0 : 8);
   outer->setSpacing(6);
   DatabasePage page;
   page.close = makeCloseButton(screen);
   page.header = darkLabel(screen, "headerLabel", 1);
-  page.header->setFontName(kDemiBold, 18);
+  page.header->setFontName(kDemiBold, TextSize::Title3);
   page.header->setAlignment(Qt::AlignCenter);
   auto* bar = makeTopBar(page.close, page.header);
   if (scrolling) bar->setContentsMargins(12, 0, 12, 0);

@@ -3,29 +3,30 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 using namespace database_ui;
 
 AttributedString filmCreditRowText(const FilmCreditRow& row, const Color& blackUI, const Color& yellowUI) {
-  AttributedString text(row.title, face(kMedium, 17, blackUI));
+  AttributedString text(row.title, face(kMedium, TextSize::Headline, blackUI));
   text.append(row.kindLine, face(kMedium, row.kindLineSize));
-  text.append("\n", face(kMedium, 13));
+  text.append("\n", face(kMedium, TextSize::Small));
   if (row.status == CreditStatus::Released) {
     text.appendSymbol("star.fill", yellowUI, 1 / 1.5, -1, 13);
-    text.append(row.statusText, face(kMedium, 13, blackUI));
-    text.append(row.episodesText, face(kMedium, 13));
+    text.append(row.statusText, face(kMedium, TextSize::Small, blackUI));
+    text.append(row.episodesText, face(kMedium, TextSize::Small));
   } else {
-    text.append(row.statusText, face(kMedium, 13, accentBlue()));
+    text.append(row.statusText, face(kMedium, TextSize::Small, accentBlue()));
   }
-  text.append(row.detailText, face(kMedium, 13));
+  text.append(row.detailText, face(kMedium, TextSize::Small));
   return text;
 }
 
 AttributedString awardRowText(const AwardRowText& row, double bodySize, const Color& blackUI) {
   AttributedString text;
-  text.append(row.heading, face(kMedium, 17, blackUI));
+  text.append(row.heading, face(kMedium, TextSize::Headline, blackUI));
   text.append("\n" + row.category, face(kMedium, bodySize, blackUI));
   text.append("\n" + row.filmTitle, face(kMedium, bodySize, blackUI));
   text.append(row.releaseYear, face(kMedium, bodySize));

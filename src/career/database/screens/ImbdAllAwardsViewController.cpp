@@ -4,6 +4,7 @@
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/database/screens/ImbdAllAwardsTableViewCell.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -21,10 +22,10 @@ void ImbdAllAwardsViewController::loadView() {
   Button* close = page.close;
   headerLabel = page.header;
   subHeaderLabel = darkLabel(this, "subHeaderLabel", 1);
-  subHeaderLabel->setFontName(kDemiBold, 16);
+  subHeaderLabel->setFontName(kDemiBold, TextSize::Callout);
   actorTitleLabel = darkLabel(this, "actorTitleLabel", 1);
   actorTitleLabel->setAttributedText(
-      AttributedString("AWARDS & NOMINATIONS", kerned(kDemiBold, 12, std::nullopt, 1.5)));
+      AttributedString("AWARDS & NOMINATIONS", kerned(kDemiBold, TextSize::Footnote, std::nullopt, 1.5)));
   imbdAllAwardTableView = makeTable(this, "imbdAllAwardTableView", 90);
   layout->addWidget(subHeaderLabel);
   layout->addWidget(actorTitleLabel);
@@ -38,28 +39,14 @@ void ImbdAllAwardsViewController::viewDidLoad() {
   if (content.subHeader) subHeaderLabel->setText(*content.subHeader);
   allAwards = std::move(content.allAwards);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  imbdAllAwardTableView->registerCell<ImbdAllAwardsTableViewCell>(kAwardCell);
-  attachTable(imbdAllAwardTableView, this, this);
+  allAwardsList_ = bindRecords<ImbdAllAwardsTableViewCell>(
+      imbdAllAwardTableView, allAwards, kAwardCell, [this](ImbdAllAwardsTableViewCell& cell, const Award& award, int) {
+        cell.titleLabel->setAttributedText(awardRowText(awardsListRow(award), TextSize::Small, blackUI));
+      });
 }
 
 void ImbdAllAwardsViewController::closeButton() {
   dismiss();
-}
-
-int ImbdAllAwardsViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(allAwards.size());
-}
-
-double ImbdAllAwardsViewController::heightForRowAt(TableView&, IndexPath) {
-  return 90;
-}
-
-TableViewCell* ImbdAllAwardsViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ImbdAllAwardsTableViewCell>(kAwardCell, path);
-  cell->setSelectionHighlight(false);
-  cell->titleLabel->setAttributedText(
-      awardRowText(awardsListRow(allAwards[static_cast<std::size_t>(path.row)]), 13, blackUI));
-  return cell;
 }
 
 }  // namespace lumora

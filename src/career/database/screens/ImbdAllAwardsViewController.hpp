@@ -1,19 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "career/database/screens/ImbdAllAwardsTableViewCell.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 class Label;
 
 // The player's awards, or one title's, with their shows, categories and years.
-class ImbdAllAwardsViewController : public ViewController,
-                                    public TableViewDataSource,
-                                    public TableViewDelegate {
+class ImbdAllAwardsViewController : public ViewController {
   Q_OBJECT
  public:
   explicit ImbdAllAwardsViewController(Game& game);
@@ -22,18 +24,16 @@ class ImbdAllAwardsViewController : public ViewController,
   void viewDidLoad() override;
   void closeButton();
 
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
 
   TableView* imbdAllAwardTableView = nullptr;
   Label* headerLabel = nullptr;
   Label* actorTitleLabel = nullptr;
   Label* subHeaderLabel = nullptr;
-  const Color blackUI{0, 0, 0, 1};
+  const Color blackUI = palette::blackUI;
   std::vector<Award> allAwards;
 
  private:
+  std::unique_ptr<RecordList<Award, ImbdAllAwardsTableViewCell>> allAwardsList_;
   Game& game_;
 };
 

@@ -4,6 +4,7 @@
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/database/screens/ImbdTableViewCell.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -44,8 +45,8 @@ void ImbdAllFilmographyViewController::buildFilmography() {
   numberOfTitlesLabel->setAttributedText(
       AttributedString(
           credits + " Film/TV, " + std::to_string(allCommercialCredits.size()) + " Commercial Credits",
-          face(kMedium, 14, blackUI))
-          .append("\nSorted by Most Recent", face(kMedium, 14)));
+          face(kMedium, TextSize::Subhead, blackUI))
+          .append("\nSorted by Most Recent", face(kMedium, TextSize::Subhead)));
   actorTitleLabel->setAttributedText(
       AttributedString(std::string(game_.state.isMale ? "ACTOR" : "ACTRESS") + " (" + credits + ")",
                        kerned(boldFontName().c_str(), 12, std::nullopt, 1.5)));

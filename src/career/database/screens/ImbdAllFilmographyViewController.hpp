@@ -5,6 +5,7 @@
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -32,8 +33,8 @@ class ImbdAllFilmographyViewController : public ViewController,
   Label* headerLabel = nullptr;
   Label* numberOfTitlesLabel = nullptr;
   Label* actorTitleLabel = nullptr;
-  const Color blackUI{0, 0, 0, 1};
-  const Color yellowUI{0.96, 0.77, 0.10, 1};
+  const Color blackUI = palette::blackUI;
+  const Color yellowUI = palette::yellowUI;
   std::vector<Film> allFilmography;
   std::vector<Film> allCommercialCredits;
 

@@ -7,6 +7,7 @@
 #include "career/database/screens/BoxOfficeGrossTableViewCell.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/OpeningWeekendTableViewCell.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -26,7 +27,7 @@ void ImbdBoxOfficeDetailViewController::loadView() {
   headerLabel = page.header;
   budgetLabel = darkLabel(this, "budgetLabel", 1);
   budgetDetailLabel = darkLabel(this, "budgetDetailLabel", 1);
-  budgetDetailLabel->setFontName(kMedium, 15);
+  budgetDetailLabel->setFontName(kMedium, TextSize::Body);
   budgetDetailLabel->setText("-");
   openingWeekendByCountryLabel = darkLabel(this, "openingWeekendByCountryLabel", 1);
   openingWeekendTableView = makeTable(this, "openingWeekendTableView", 35);
@@ -45,7 +46,7 @@ void ImbdBoxOfficeDetailViewController::viewDidLoad() {
   decimalformatter = NumberFormatter(NumberFormatter::Style::Currency);
   decimalformatter.setMaximumFractionDigits(0);
   headerLabel->setText("Filmography: " + game_.state.myName);
-  const TextAttributes heading = kerned(kDemiBold, 10, blackUI, 2.0);
+  const TextAttributes heading = kerned(kDemiBold, TextSize::Tiny, blackUI, 2.0);
   budgetLabel->setAttributedText(AttributedString("BUDGET", heading));
   openingWeekendByCountryLabel->setAttributedText(AttributedString("OPENING WEEKEND BY COUNTRY", heading));
   grossByCountryLabel->setAttributedText(AttributedString("GROSS BY COUNTRY", heading));
@@ -96,7 +97,7 @@ TableViewCell* ImbdBoxOfficeDetailViewController::cellForRowAt(TableView& table,
     label = gross->boxOfficeLabel;
     cell = gross;
   }
-  label->setAttributedText(AttributedString(text, face(kMedium, 13, blackUI)));
+  label->setAttributedText(AttributedString(text, face(kMedium, TextSize::Small, blackUI)));
   label->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell->setSelectionHighlight(false);
   return cell;

@@ -6,6 +6,7 @@
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -34,7 +35,7 @@ class ImbdBoxOfficeDetailViewController : public ViewController,
   Label* budgetDetailLabel = nullptr;
   Label* openingWeekendByCountryLabel = nullptr;
   Label* grossByCountryLabel = nullptr;
-  const Color blackUI{0, 0, 0, 1};
+  const Color blackUI = palette::blackUI;
   std::vector<BoxOffice> allOpeningWeekend;
   std::vector<BoxOffice> allBoxOfficeReceipts;
   NumberFormatter decimalformatter;

@@ -5,6 +5,7 @@
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/TextView.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -14,16 +15,16 @@ ImbdEditMiniBiographyViewController::ImbdEditMiniBiographyViewController(Game& g
 ImbdEditMiniBiographyViewController::~ImbdEditMiniBiographyViewController() = default;
 
 void ImbdEditMiniBiographyViewController::loadView() {
-  setBackgroundColor(QColor(0, 0, 0, 120));
+  setBackgroundColor(toQColor(palette::scrim));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 80, 16, 80);
-  aboutView = makeCard(this, "aboutView", Color{1, 1, 1, 1}, 20);
+  aboutView = makeCard(this, "aboutView", palette::whiteUI, 20);
   auto* column = new QVBoxLayout(aboutView);
   column->setContentsMargins(16, 16, 16, 16);
   column->setSpacing(10);
   closeButton = makeCloseButton(aboutView);
   headerLabel = darkLabel(aboutView, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, 18);
+  headerLabel->setFontName(kDemiBold, TextSize::Title3);
   headerLabel->setAlignment(Qt::AlignCenter);
   headerLabel->setText("Mini Biography");
   column->addLayout(makeTopBar(closeButton, headerLabel));
@@ -32,9 +33,9 @@ void ImbdEditMiniBiographyViewController::loadView() {
   textField->setPlaceholderText(QStringLiteral("Write a few lines about yourself..."));
   column->addWidget(textField, 1);
   saveButton = makeButton(aboutView, "saveButton", "Save");
-  saveButton->setBackgroundColor(QColor(245, 197, 24));
-  saveButton->setTitleColor(QColor(Qt::black));
-  saveButton->setTitleFontName(kDemiBold, 16);
+  saveButton->setBackgroundColor(toQColor(palette::gold));
+  saveButton->setTitleColor(toQColor(palette::text));
+  saveButton->setTitleFontName(kDemiBold, TextSize::Callout);
   saveButton->setMinimumHeight(44);
   column->addWidget(saveButton);
   layout->addWidget(aboutView, 1);

@@ -5,6 +5,7 @@
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/ImbdEpisodeRatingTableViewCell.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -36,7 +37,7 @@ void ImbdEpisodeRatingsViewController::loadView() {
   headerLabel->setText("Ratings");
   budgetLabel = darkLabel(this, "budgetLabel", 1);
   budgetDetailLabel = darkLabel(this, "budgetDetailLabel", 1);
-  budgetDetailLabel->setFontName(kMedium, 15);
+  budgetDetailLabel->setFontName(kMedium, TextSize::Body);
   budgetDetailLabel->setText("-");
   openingWeekendByCountryLabel = darkLabel(this, "openingWeekendByCountryLabel", 1);
   imbdEpisodeRatingTableView = makeTable(this, "imbdEpisodeRatingTableView", 35);
@@ -58,7 +59,7 @@ void ImbdEpisodeRatingsViewController::viewDidLoad() {
 }
 
 void ImbdEpisodeRatingsViewController::buildPage() {
-  const TextAttributes heading = kerned(kDemiBold, 10, blackUI, 2.0);
+  const TextAttributes heading = kerned(kDemiBold, TextSize::Tiny, blackUI, 2.0);
   budgetLabel->setAttributedText(AttributedString("BUDGET", heading));
   const Film* film = findFilm(game_.allFilmList, game_.selection.selectedFilmId);
   if (!film) return;
@@ -91,14 +92,14 @@ TableViewCell* ImbdEpisodeRatingsViewController::cellForRowAt(TableView& table, 
   const std::string viewers = " " + decimalformatter.format(row.premiereViews);
   if (r == 0) {
     cell->episodeLabel->setText("S" + std::to_string(row.seasonNumber) + " Premiere");
-    cell->viewershipLabel->setAttributedText(AttributedString(viewers, face(kMedium, 13)));
+    cell->viewershipLabel->setAttributedText(AttributedString(viewers, face(kMedium, TextSize::Small)));
   } else {
     cell->episodeLabel->setText(episodeTitle(row));
     const ViewerChange change = viewerChange(row.premiereViews, allRatingsCopy[r - 1].premiereViews);
     cell->viewershipLabel->setAttributedText(
-        AttributedString(change.text, face(kDemiBold, 11))
+        AttributedString(change.text, face(kDemiBold, TextSize::Caption))
             .appendSymbol(changeSymbolName(change.direction), changeTint(change.direction), 1 / 1.25, -2, 13)
-            .append(viewers, face(kMedium, 13)));
+            .append(viewers, face(kMedium, TextSize::Small)));
   }
   cell->episodeLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell->viewershipLabel->setAdjustsFontSizeToFitWidth(true, 0.5);

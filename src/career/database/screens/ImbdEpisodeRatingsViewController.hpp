@@ -7,6 +7,7 @@
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -36,7 +37,7 @@ class ImbdEpisodeRatingsViewController : public ViewController,
   Label* budgetLabel = nullptr;
   Label* budgetDetailLabel = nullptr;
   Label* openingWeekendByCountryLabel = nullptr;
-  const Color blackUI{0, 0, 0, 1};
+  const Color blackUI = palette::blackUI;
   std::vector<Ratings> allEpisodeRatings;
   NumberFormatter decimalformatter;
   std::vector<RatingsCopy> allRatingsCopy;

@@ -14,6 +14,7 @@
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -26,8 +27,8 @@ constexpr double kCastRowHeight = 90;
 
 Button* genreButton(QWidget* parent, const char* name) {
   Button* button = makeButton(parent, name);
-  button->setTitleColor(QColor(Qt::black));
-  button->setTitleFontName(kMedium, 13);
+  button->setTitleColor(toQColor(palette::text));
+  button->setTitleFontName(kMedium, TextSize::Small);
   return button;
 }
 
@@ -56,12 +57,12 @@ void ImbdFilmDetailViewController::loadView() {
   auto* ratings = new QHBoxLayout();
   ratingLabel = darkLabel(this, "ratingLabel", 2);
   ratingButton = makeButton(this, "ratingButton");
-  ratingButton->setTitleColor(QColor(0, 98, 255));
-  ratingButton->setTitleFontName(kDemiBold, 15);
+  ratingButton->setTitleColor(toQColor(palette::link));
+  ratingButton->setTitleFontName(kDemiBold, TextSize::Body);
   metaScoreLabel = darkLabel(this, "metaScoreLabel", 1);
   metaScoreLabel->setFixedSize(36, 36);
   metaScoreLabel->setAlignment(Qt::AlignCenter);
-  metaScoreLabel->setFontName(kDemiBold, 15);
+  metaScoreLabel->setFontName(kDemiBold, TextSize::Body);
   metaScoreSubtitleLabel = darkLabel(this, "metaScoreSubtitleLabel", 2);
   ratings->addWidget(ratingLabel);
   ratings->addWidget(ratingButton, 1);
@@ -84,7 +85,7 @@ void ImbdFilmDetailViewController::loadView() {
   castColumn->addWidget(topBilledCastLabel);
   castColumn->addWidget(castTableView);
   movieDescriptionLabel = darkLabel(this, "movieDescriptionLabel");
-  movieDescriptionLabel->setFontName(kMedium, 14);
+  movieDescriptionLabel->setFontName(kMedium, TextSize::Subhead);
   castColumn->addWidget(movieDescriptionLabel);
   page->addWidget(castVerticalView);
 
@@ -114,8 +115,8 @@ void ImbdFilmDetailViewController::loadView() {
   critics->addWidget(metacriticFeaturedReviewTitleLabel, 1);
   featuredReviewLabel = darkLabel(this, "featuredReviewLabel");
   reviewButton = makeButton(this, "reviewButton", "Reviews");
-  reviewButton->setTitleColor(QColor(Qt::black));
-  reviewButton->setBackgroundColor(QColor(245, 197, 24));
+  reviewButton->setTitleColor(toQColor(palette::text));
+  reviewButton->setBackgroundColor(toQColor(palette::gold));
   reviewColumn->addWidget(userReviewSectionRatingLabel);
   reviewColumn->addLayout(critics);
   reviewColumn->addWidget(featuredReviewLabel);
@@ -126,7 +127,7 @@ void ImbdFilmDetailViewController::loadView() {
   boxOfficeVerticalView = makePanel(this, "boxOfficeVerticalView", moneyColumn);
   boxOfficeTitleLabel = darkLabel(this, "boxOfficeTitleLabel", 1);
   boxOfficeTitleLabel->setAttributedText(
-      AttributedString("BOX OFFICE", kerned(kDemiBold, 13, std::nullopt, 2.0)));
+      AttributedString("BOX OFFICE", kerned(kDemiBold, TextSize::Small, std::nullopt, 2.0)));
   boxOfficeLabel = darkLabel(this, "boxOfficeLabel");
   Button* figures = makeLinkButton(this, "boxOfficeButton", "See more ›");
   moneyColumn->addWidget(boxOfficeTitleLabel);
@@ -150,7 +151,7 @@ void ImbdFilmDetailViewController::viewDidLoad() {
   fillPage();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   for (Button* category : {categoryButton1, categoryButton2, categoryButton3}) {
-    category->setBackgroundColor(QColor(Qt::transparent));
+    category->setBackgroundColor(toQColor(palette::clear));
     category->setCornerRadius(5);
     lumora::setBorder(category, 0.5, toQColor(hairlineGrey()));
   }
@@ -179,8 +180,8 @@ void ImbdFilmDetailViewController::fillPage() {
 
   headerLabel->setText(film.title);
   movieHeaderDetailLabel->setAttributedText(
-      AttributedString(film.title + "\n", face(kMedium, 30, textBlack()))
-          .append(filmHeaderDetailText(film), face(kMedium, 14)));
+      AttributedString(film.title + "\n", face(kMedium, TextSize::Figure, textBlack()))
+          .append(filmHeaderDetailText(film), face(kMedium, TextSize::Subhead)));
   const std::string genre = firstGenre(film);
   categoryButton1->setTitle(genre);
   categoryButton1->setVisible(!genre.empty());
@@ -191,9 +192,10 @@ void ImbdFilmDetailViewController::fillPage() {
 
   const std::string rating = ratingText(film.imbdRating);
   ratingLabel->setAttributedText(
-      AttributedString(rating, face(kDemiBold, 18, textBlack()))
-          .append("/10", face(kMedium, 14))
-          .append("\n" + groupedCountText(static_cast<double>(film.numImbdRatings)), face(kMedium, 14)));
+      AttributedString(rating, face(kDemiBold, TextSize::Title3, textBlack()))
+          .append("/10", face(kMedium, TextSize::Subhead))
+          .append("\n" + groupedCountText(static_cast<double>(film.numImbdRatings)),
+                  face(kMedium, TextSize::Subhead)));
 
   const std::string metascore = std::to_string(film.imbdMetascore);
   for (Label* score : {metaScoreLabel, metacriticFeaturedReviewRatingLabel}) {
@@ -201,41 +203,46 @@ void ImbdFilmDetailViewController::fillPage() {
     lumora::setBackgroundColor(score, toQColor(scoreColor(film.imbdMetascore)));
   }
   const std::string critics = std::to_string(film.numMetascoreRatings);
-  metaScoreSubtitleLabel->setAttributedText(AttributedString("Metscore", face(kDemiBold, 18, textBlack()))
-                                                .append("\n" + critics + " critics", face(kMedium, 14)));
+  metaScoreSubtitleLabel->setAttributedText(
+      AttributedString("Metscore", face(kDemiBold, TextSize::Title3, textBlack()))
+          .append("\n" + critics + " critics", face(kMedium, TextSize::Subhead)));
   metacriticFeaturedReviewTitleLabel->setAttributedText(
-      AttributedString("Metscore", face(kMedium, 12, textBlack()))
-          .append(" (based on " + critics + " reviews)", face(kMedium, 12)));
+      AttributedString("Metscore", face(kMedium, TextSize::Footnote, textBlack()))
+          .append(" (based on " + critics + " reviews)", face(kMedium, TextSize::Footnote)));
   topBilledCastLabel->setAttributedText(
-      AttributedString("TOP BILLED CAST", kerned(kDemiBold, 13, std::nullopt, 2.0)));
+      AttributedString("TOP BILLED CAST", kerned(kDemiBold, TextSize::Small, std::nullopt, 2.0)));
   movieDescriptionLabel->setText(filmDescriptionText(film, game_.allFilmList));
 
   const AwardSummary summary =
       titleAwardSummary(titleAwards(game_.allMovieAwards, film.filmId), film.typeOfFilm);
   awardsSubtitleLabel->setAttributedText(
-      AttributedString(summary.headline, face(kDemiBold, 16, textBlack()))
-          .append("\n" + winsAndNominationsText(summary.wins, summary.nominations), face(kMedium, 12)));
-  topMovieLabel->setAttributedText(AttributedString(topGrossingRankText(rank), face(kMedium, 12)));
-  quoteLabel->setAttributedText(
-      AttributedString("Quotes", face(kDemiBold, 16, textBlack()))
-          .append("\n" + quoteForTitle(state.imbdQuotes, film.filmId, game_.random), face(kMedium, 12)));
+      AttributedString(summary.headline, face(kDemiBold, TextSize::Callout, textBlack()))
+          .append("\n" + winsAndNominationsText(summary.wins, summary.nominations),
+                  face(kMedium, TextSize::Footnote)));
+  topMovieLabel->setAttributedText(
+      AttributedString(topGrossingRankText(rank), face(kMedium, TextSize::Footnote)));
+  quoteLabel->setAttributedText(AttributedString("Quotes", face(kDemiBold, TextSize::Callout, textBlack()))
+                                    .append("\n" + quoteForTitle(state.imbdQuotes, film.filmId, game_.random),
+                                            face(kMedium, TextSize::Footnote)));
 
-  userReviewSectionRatingLabel->setAttributedText(AttributedString("", face(kDemiBold, 16, textBlack()))
-                                                      .appendSymbol("star.fill", starGold(), 1.2, -1, 16)
-                                                      .append(" " + rating, face(kDemiBold, 25, textBlack()))
-                                                      .append("/10", face(kMedium, 14)));
+  userReviewSectionRatingLabel->setAttributedText(
+      AttributedString("", face(kDemiBold, TextSize::Callout, textBlack()))
+          .appendSymbol("star.fill", starGold(), 1.2, -1, 16)
+          .append(" " + rating, face(kDemiBold, TextSize::Grade, textBlack()))
+          .append("/10", face(kMedium, TextSize::Subhead)));
   const std::string review = featuredReview(film);
   featuredReviewLabel->setAttributedText(
-      AttributedString("Featured Review\n", face(kDemiBold, 16, textBlack()))
-          .append(featuredReviewTeaser(review), face(kMedium, 12, textBlack()))
-          .append("\n" + review, face(kMedium, 12)));
+      AttributedString("Featured Review\n", face(kDemiBold, TextSize::Callout, textBlack()))
+          .append(featuredReviewTeaser(review), face(kMedium, TextSize::Footnote, textBlack()))
+          .append("\n" + review, face(kMedium, TextSize::Footnote)));
 
   const FilmFiguresBlock block = filmFiguresBlock(game_, film);
   AttributedString figures;
   for (const FigureLine& line : block.lines) {
-    figures.append(line.caption, face(kMedium, 12, textBlack())).append(line.value, face(kMedium, 12));
+    figures.append(line.caption, face(kMedium, TextSize::Footnote, textBlack()))
+        .append(line.value, face(kMedium, TextSize::Footnote));
   }
-  figures.append(block.closingNote, face(kMedium, 12));
+  figures.append(block.closingNote, face(kMedium, TextSize::Footnote));
   boxOfficeLabel->setAttributedText(figures);
 }
 
@@ -250,8 +257,8 @@ void ImbdFilmDetailViewController::refreshRatingButton() {
   if (film->myRating > 0) {
     ratingButton->setSystemImage("star.fill");
     ratingButton->setAttributedTitle(
-        AttributedString(" " + std::to_string(myFilmRating), face(kDemiBold, 25, textBlack()))
-            .append("/10", face(kMedium, 14, hairlineGrey())));
+        AttributedString(" " + std::to_string(myFilmRating), face(kDemiBold, TextSize::Grade, textBlack()))
+            .append("/10", face(kMedium, TextSize::Subhead, hairlineGrey())));
   } else {
     ratingButton->setSystemImage("star");
     ratingButton->setTitle(" Rate this");
@@ -329,8 +336,8 @@ TableViewCell* ImbdFilmDetailViewController::cellForRowAt(TableView& table, Inde
   cell->castImage->setCornerRadius(38);
   const Cast& cast = allCastMembers[static_cast<std::size_t>(path.row)];
   cell->castTitleLabel->setAttributedText(
-      AttributedString(cast.name, face(kMedium, 17, textBlack()))
-          .append(castSecondLine(cast, game_.state.myName), face(kMedium, 13)));
+      AttributedString(cast.name, face(kMedium, TextSize::Headline, textBlack()))
+          .append(castSecondLine(cast, game_.state.myName), face(kMedium, TextSize::Small)));
   if (cast.name == game_.state.myName) {
     if (hasUploadedImage) {
       cell->castImage->setImage(myUploadedImage, "headshot");

@@ -2,6 +2,7 @@
 
 #include "career/database/FilmDatabaseProfile.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -15,12 +16,12 @@ void ImbdMiniBiographyViewController::loadView() {
   Button* close = page.close;
   headerLabel = page.header;
   aboutLabel = darkLabel(this, "aboutLabel");
-  aboutLabel->setFontName(kMedium, 15);
+  aboutLabel->setFontName(kMedium, TextSize::Body);
   aboutLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(aboutLabel);
   Button* edit = makeButton(this, "editButton", "Edit");
-  edit->setTitleColor(QColor(0, 98, 255));
-  edit->setTitleFontName(kDemiBold, 15);
+  edit->setTitleColor(toQColor(palette::link));
+  edit->setTitleFontName(kDemiBold, TextSize::Body);
   layout->addWidget(edit, 0, Qt::AlignLeft);
   layout->addStretch(1);
   close->onTap([this] { closeButton(); });

@@ -6,6 +6,7 @@
 #include "career/database/FilmPage.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -14,7 +15,7 @@ using namespace database_ui;
 ImbdMyRatingViewController::ImbdMyRatingViewController(Game& game) : game_(game) {}
 
 void ImbdMyRatingViewController::loadView() {
-  setBackgroundColor(QColor(28, 28, 30));
+  setBackgroundColor(toQColor(palette::darkBackground));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 16, 18, 24);
   layout->setSpacing(16);
@@ -25,12 +26,12 @@ void ImbdMyRatingViewController::loadView() {
   layout->addLayout(bar);
   layout->addStretch(1);
   rateNumberLabel = makeLabel(this, "rateNumberLabel", 1);
-  rateNumberLabel->setFontName(kDemiBold, 40);
-  rateNumberLabel->setTextColor(QColor(245, 197, 24));
+  rateNumberLabel->setFontName(kDemiBold, TextSize::BigFigure);
+  rateNumberLabel->setTextColor(toQColor(palette::gold));
   rateNumberLabel->setAlignment(Qt::AlignCenter);
   rateTitleLabel = makeLabel(this, "rateTitleLabel", 0);
-  rateTitleLabel->setFontName(kDemiBold, 18);
-  rateTitleLabel->setTextColor(QColor(Qt::white));
+  rateTitleLabel->setFontName(kDemiBold, TextSize::Title3);
+  rateTitleLabel->setTextColor(toQColor(palette::textOnDark));
   rateTitleLabel->setAlignment(Qt::AlignCenter);
   layout->addWidget(rateNumberLabel);
   layout->addWidget(rateTitleLabel);
@@ -46,7 +47,7 @@ void ImbdMyRatingViewController::loadView() {
   }
   layout->addLayout(stars);
   rateButton = makeButton(this, "rateButton", "Rate");
-  rateButton->setTitleFontName(kDemiBold, 16);
+  rateButton->setTitleFontName(kDemiBold, TextSize::Callout);
   rateButton->setMinimumHeight(44);
   layout->addWidget(rateButton);
   layout->addStretch(1);
@@ -56,7 +57,7 @@ void ImbdMyRatingViewController::loadView() {
 
 void ImbdMyRatingViewController::viewDidLoad() {
   rateButton->setCornerRadius(8);
-  rateButton->setBackgroundColor(QColor(Qt::transparent));
+  rateButton->setBackgroundColor(toQColor(palette::clear));
   resetStars();
   showRatingTitle();
 }
@@ -85,8 +86,8 @@ void ImbdMyRatingViewController::starButton(int k) {
     starButtons[static_cast<std::size_t>(i)]->setTintColor(bluePaletteUI);
   }
   rateButton->setBackgroundColor(bluePaletteUI);
-  rateButton->setTintColor(QColor(Qt::black));
-  rateButton->setTitleColor(QColor(Qt::black));
+  rateButton->setTintColor(toQColor(palette::text));
+  rateButton->setTitleColor(toQColor(palette::text));
   rateNumberLabel->setText(std::to_string(k));
   rating = k;
 }

@@ -5,6 +5,7 @@
 
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -32,8 +33,8 @@ class ImbdMyRatingViewController : public ViewController {
   Button* rateButton = nullptr;
   std::array<Button*, 10> starButtons{};  // starButton1 ... starButton10
   std::int64_t rating = 0;
-  const Color bluePaletteUI{0.71, 0.91, 0.98, 1};
-  const Color whiteUI{1.0, 1.0, 1.0, 1};
+  const Color bluePaletteUI = palette::bluePaletteUI;
+  const Color whiteUI = palette::whiteUI;
 
  private:
   Game& game_;

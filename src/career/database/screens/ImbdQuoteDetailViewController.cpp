@@ -7,6 +7,7 @@
 #include "career/database/screens/ImbdQuoteTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -24,7 +25,7 @@ void ImbdQuoteDetailViewController::loadView() {
   Button* close = page.close;
   headerLabel = page.header;
   quoteCountLabel = darkLabel(this, "quoteCountLabel", 1);
-  quoteCountLabel->setFontName(kDemiBold, 13);
+  quoteCountLabel->setFontName(kDemiBold, TextSize::Small);
   layout->addWidget(quoteCountLabel);
   quoteTableView = makeTable(this, "quoteTableView", 120);
   layout->addWidget(quoteTableView, 1);
@@ -41,34 +42,24 @@ void ImbdQuoteDetailViewController::viewDidLoad() {
   consolePrint(all + "]");
   headerLabel->setText("Quotes: " + game_.state.myName);
   quoteCountLabel->setText(quoteCountText(game_.state.imbdQuotes.size()));
-  quoteTableView->registerCell<ImbdQuoteTableViewCell>(kQuoteCell);
-  attachTable(quoteTableView, this, this);
+  quoteList_ = bindRecords<ImbdQuoteTableViewCell>(
+      quoteTableView, stringQuotes, kQuoteCell, [](ImbdQuoteTableViewCell& cell, const std::string& quote, int) {
+        cell.quoteLabel->setAttributedText(
+            AttributedString(quote, face(kMedium, TextSize::Footnote, standardGrey())));
+      });
+  // Rows fit their quote, from the estimated 120 points.
+  quoteList_->setHeight([](TableView& table, const std::string& quote) {
+    const QFontMetrics metrics(uiFont(kMedium, TextSize::Footnote));
+    const int width = std::max(100, table.viewport()->width() - 32);
+    const QRect bounds =
+        metrics.boundingRect(QRect(0, 0, width, 10'000), Qt::TextWordWrap, QString::fromStdString(quote));
+    return double(std::max(44, bounds.height() + 16));
+  });
+  quoteTableView->reloadData();
 }
 
 void ImbdQuoteDetailViewController::closeButton() {
   dismiss();
-}
-
-int ImbdQuoteDetailViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(stringQuotes.size());
-}
-
-double ImbdQuoteDetailViewController::heightForRowAt(TableView& table, IndexPath path) {
-  // Rows fit their quote, from the estimated 120 points.
-  const QFontMetrics metrics(uiFont(kMedium, 12));
-  const int width = std::max(100, table.viewport()->width() - 32);
-  const QRect bounds =
-      metrics.boundingRect(QRect(0, 0, width, 10'000), Qt::TextWordWrap,
-                           QString::fromStdString(stringQuotes[static_cast<std::size_t>(path.row)]));
-  return std::max(44, bounds.height() + 16);
-}
-
-TableViewCell* ImbdQuoteDetailViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ImbdQuoteTableViewCell>(kQuoteCell, path);
-  cell->setSelectionHighlight(false);
-  cell->quoteLabel->setAttributedText(
-      AttributedString(stringQuotes[static_cast<std::size_t>(path.row)], face(kMedium, 12, standardGrey())));
-  return cell;
 }
 
 }  // namespace lumora

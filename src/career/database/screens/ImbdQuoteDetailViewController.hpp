@@ -1,20 +1,21 @@
 #pragma once
 
 #include <string>
+#include <memory>
 #include <vector>
 
+#include "career/database/screens/ImbdQuoteTableViewCell.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
 
 namespace lumora {
 
 class Label;
 
 // Every talk-show quote of the player.
-class ImbdQuoteDetailViewController : public ViewController,
-                                      public TableViewDataSource,
-                                      public TableViewDelegate {
+class ImbdQuoteDetailViewController : public ViewController {
   Q_OBJECT
  public:
   explicit ImbdQuoteDetailViewController(Game& game);
@@ -23,9 +24,6 @@ class ImbdQuoteDetailViewController : public ViewController,
   void viewDidLoad() override;
   void closeButton();
 
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
 
   Label* headerLabel = nullptr;
   TableView* quoteTableView = nullptr;
@@ -33,6 +31,7 @@ class ImbdQuoteDetailViewController : public ViewController,
   std::vector<std::string> stringQuotes;
 
  private:
+  std::unique_ptr<RecordList<std::string, ImbdQuoteTableViewCell>> quoteList_;
   Game& game_;
 };
 

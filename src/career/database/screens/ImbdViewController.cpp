@@ -11,6 +11,7 @@
 #include "career/database/screens/ImbdTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -42,7 +43,7 @@ void ImbdViewController::loadView() {
   profileImageView->setFixedSize(100, 140);
   profileImageView->setImageNamed("castIcon.png");
   imbdAboutDescriptionLabel = darkLabel(this, "imbdAboutDescriptionLabel");
-  imbdAboutDescriptionLabel->setFontName(kMedium, 13);
+  imbdAboutDescriptionLabel->setFontName(kMedium, TextSize::Small);
   imbdAboutDescriptionLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   auto* aboutColumn = new QVBoxLayout();
   aboutColumn->addWidget(imbdAboutDescriptionLabel, 1);
@@ -51,16 +52,16 @@ void ImbdViewController::loadView() {
   aboutRow->addLayout(aboutColumn, 1);
   page->addLayout(aboutRow);
   addToFavoritesButton = makeButton(this, "addToFavoritesButton");
-  addToFavoritesButton->setBackgroundColor(QColor(245, 197, 24));
-  addToFavoritesButton->setTitleColor(QColor(Qt::black));
-  addToFavoritesButton->setTitleFontName(kDemiBold, 15);
+  addToFavoritesButton->setBackgroundColor(toQColor(palette::gold));
+  addToFavoritesButton->setTitleColor(toQColor(palette::text));
+  addToFavoritesButton->setTitleFontName(kDemiBold, TextSize::Body);
   addToFavoritesButton->setMinimumHeight(40);
   page->addWidget(addToFavoritesButton);
 
   QVBoxLayout* details = nullptr;
   personalDetailVerticalView = makePanel(this, "personalDetailVerticalView", details);
   personalDetailLabel = darkLabel(this, "personalDetailLabel", 1);
-  personalDetailLabel->setFontName(kDemiBold, 13);
+  personalDetailLabel->setFontName(kDemiBold, TextSize::Small);
   personalDetailLabel->setText("PERSONAL DETAILS");
   birthdayLabel = darkLabel(this, "birthdayLabel", 1);
   details->addWidget(personalDetailLabel);
@@ -140,22 +141,24 @@ void ImbdViewController::buildProfile() {
   allFilmography = screenCredits(game_.allFilmList);
   allAwardedFilmography = playerAwards(game_.allMovieAwards, state.myName);
 
-  imbdNameLabel->setAttributedText(AttributedString(state.myName + "\n", face(kMedium, 30, blackUI))
-                                       .append(profileRolesLine(game_), face(kMedium, 14)));
+  imbdNameLabel->setAttributedText(
+      AttributedString(state.myName + "\n", face(kMedium, TextSize::Figure, blackUI))
+          .append(profileRolesLine(game_), face(kMedium, TextSize::Subhead)));
   addToFavoritesButton->setTitle("\tAdd to favorites");
   addToFavoritesButton->setSystemImage("plus");
   addToFavoritesButton->setImageAfterTitle(false);
   knownForTitleLabel->setAttributedText(
-      AttributedString("KNOWN FOR", kerned(kDemiBold, 13, std::nullopt, 2.0)));
-  birthdayLabel->setAttributedText(
-      AttributedString("Born: ", face(kMedium, 16, blackUI)).append(state.birthYear, face(kMedium, 16)));
+      AttributedString("KNOWN FOR", kerned(kDemiBold, TextSize::Small, std::nullopt, 2.0)));
+  birthdayLabel->setAttributedText(AttributedString("Born: ", face(kMedium, TextSize::Callout, blackUI))
+                                       .append(state.birthYear, face(kMedium, TextSize::Callout)));
   quoteLabel->setAttributedText(
-      AttributedString("Quotes", face(kDemiBold, 16, blackUI))
-          .append("\n" + anyQuote(state.imbdQuotes, game_.random), face(kMedium, 12)));
+      AttributedString("Quotes", face(kDemiBold, TextSize::Callout, blackUI))
+          .append("\n" + anyQuote(state.imbdQuotes, game_.random), face(kMedium, TextSize::Footnote)));
   const AwardSummary summary = playerAwardSummary(allAwardedFilmography);
   awardsSubtitleLabel->setAttributedText(
-      AttributedString(summary.headline, face(kDemiBold, 16, blackUI))
-          .append("\n" + winsAndNominationsText(summary.wins, summary.nominations), face(kMedium, 12)));
+      AttributedString(summary.headline, face(kDemiBold, TextSize::Callout, blackUI))
+          .append("\n" + winsAndNominationsText(summary.wins, summary.nominations),
+                  face(kMedium, TextSize::Footnote)));
 }
 
 void ImbdViewController::showNameAndBiography() {

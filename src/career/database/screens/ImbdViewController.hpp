@@ -6,6 +6,7 @@
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -62,8 +63,8 @@ class ImbdViewController : public ViewController, public TableViewDataSource, pu
   View* awardVerticalView = nullptr;
   View* personalDetailVerticalView = nullptr;
   View* quoteView = nullptr;
-  const Color blackUI{0, 0, 0, 1};
-  const Color yellowUI{0.96, 0.77, 0.10, 1};
+  const Color blackUI = palette::blackUI;
+  const Color yellowUI = palette::yellowUI;
   std::vector<Film> allFilmography;
   std::vector<Award> allAwardedFilmography;
 

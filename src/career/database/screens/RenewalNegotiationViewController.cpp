@@ -7,6 +7,7 @@
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -15,7 +16,7 @@ using namespace database_ui;
 RenewalNegotiationViewController::RenewalNegotiationViewController(Game& game) : game_(game) {}
 
 void RenewalNegotiationViewController::loadView() {
-  setBackgroundColor(QColor(28, 28, 30));
+  setBackgroundColor(toQColor(palette::darkBackground));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 16, 18, 20);
   layout->setSpacing(12);
@@ -26,11 +27,11 @@ void RenewalNegotiationViewController::loadView() {
   imageView = new ImageView(this);
   imageView->setObjectName(QStringLiteral("imageView"));
   imageView->setFixedSize(44, 44);
-  imageView->setSystemImage("theatermasks.fill", QColor(255, 196, 38));
+  imageView->setSystemImage("theatermasks.fill", toQColor(palette::masksGold));
   bar->addWidget(imageView);
   layout->addLayout(bar);
   titleLabel = makeLabel(this, "titleLabel", 0);
-  titleLabel->setTextColor(QColor(Qt::white));
+  titleLabel->setTextColor(toQColor(palette::textOnDark));
   titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(titleLabel, 1);
 
@@ -40,8 +41,8 @@ void RenewalNegotiationViewController::loadView() {
   downButton->setFixedSize(44, 44);
   auto* figures = new QVBoxLayout();
   payLabel = makeLabel(this, "payLabel", 1);
-  payLabel->setFontName(kDemiBold, 28);
-  payLabel->setTextColor(QColor(Qt::white));
+  payLabel->setFontName(kDemiBold, TextSize::ScreenTitle);
+  payLabel->setTextColor(toQColor(palette::textOnDark));
   payLabel->setAlignment(Qt::AlignCenter);
   percentageLabel = makeLabel(this, "percentageLabel", 1);
   percentageLabel->setAlignment(Qt::AlignCenter);
@@ -55,8 +56,8 @@ void RenewalNegotiationViewController::loadView() {
   asking->addWidget(upButton);
   layout->addLayout(asking);
   negotiateButton = makeButton(this, "negotiateButton");
-  negotiateButton->setTitleColor(QColor(Qt::black));
-  negotiateButton->setTitleFontName(kDemiBold, 16);
+  negotiateButton->setTitleColor(toQColor(palette::text));
+  negotiateButton->setTitleFontName(kDemiBold, TextSize::Callout);
   negotiateButton->setMinimumHeight(52);
   layout->addWidget(negotiateButton);
 
@@ -87,7 +88,7 @@ void RenewalNegotiationViewController::viewDidLoad() {
 void RenewalNegotiationViewController::refreshLabels() {
   payLabel->setText(askedText(terms, formatter));
   percentageLabel->setAttributedText(
-      AttributedString(chanceText(terms), face(kDemiBold, 11, standardGrey())));
+      AttributedString(chanceText(terms), face(kDemiBold, TextSize::Caption, standardGrey())));
 }
 
 void RenewalNegotiationViewController::upButtonAction() {

@@ -7,6 +7,7 @@
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -38,8 +39,8 @@ class RenewalNegotiationViewController : public ViewController {
   Label* percentageLabel = nullptr;
   Button* downButton = nullptr;
   Button* upButton = nullptr;
-  const Color greenPaletteUI{0.66, 0.93, 0.78, 1};
-  const Color yellowPaletteUI{1.0, 0.77, 0.15, 1};
+  const Color greenPaletteUI = palette::greenPaletteUI;
+  const Color yellowPaletteUI = palette::yellowPaletteUI;
   NumberFormatter formatter;
   // totalPayment, paymentCount, chanceOfNegotiation, negotiationBonus, isRoyalty and the rest.
   NegotiationTerms terms;

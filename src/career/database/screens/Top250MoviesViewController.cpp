@@ -5,6 +5,7 @@
 #include "career/database/TopGrossingChart.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/Top250MoviesTableViewCell.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -23,7 +24,7 @@ void Top250MoviesViewController::loadView() {
   headerLabel = page.header;
   headerLabel->setText("All-Time Box Office");
   budgetDetailLabel = darkLabel(this, "budgetDetailLabel", 0);
-  budgetDetailLabel->setFontName(kMedium, 12);
+  budgetDetailLabel->setFontName(kMedium, TextSize::Footnote);
   budgetDetailLabel->setText("Worldwide grosses of all time, your films in gold.");
   layout->addWidget(budgetDetailLabel);
   auto* headings = new QHBoxLayout();
@@ -48,36 +49,24 @@ void Top250MoviesViewController::viewDidLoad() {
   decimalformatter = NumberFormatter(NumberFormatter::Style::Currency);
   decimalformatter.setMaximumFractionDigits(0);
   openingWeekendByCountryLabel->setAttributedText(
-      AttributedString("TOP 250", kerned(kDemiBold, 10, blackUI, 2.0)));
-  worldwideTitleLabel->setAttributedText(AttributedString("WORLDWIDE", kerned(kDemiBold, 10, blackUI, 2.0)));
+      AttributedString("TOP 250", kerned(kDemiBold, TextSize::Tiny, blackUI, 2.0)));
+  worldwideTitleLabel->setAttributedText(
+      AttributedString("WORLDWIDE", kerned(kDemiBold, TextSize::Tiny, blackUI, 2.0)));
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  topMoviesTableView->registerCell<Top250MoviesTableViewCell>(kChartCell);
-  attachTable(topMoviesTableView, this, this);
+  chartList_ = bindRecords<Top250MoviesTableViewCell>(
+      topMoviesTableView, topGrossingFilms, kChartCell,
+      [this](Top250MoviesTableViewCell& cell, const MovieRecord& record, int) {
+        cell.moveRecordTitleLabel->setText(record.title);
+        cell.moveRecordTitleLabel->setTextColor(record.realOrGame == 1 ? yellowUI : blackUI);
+        cell.movieRecordLabel->setAttributedText(
+            AttributedString(decimalformatter.format(record.worldwide), face(kMedium, TextSize::Small, blackUI)));
+        cell.moveRecordTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+        cell.movieRecordLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+      });
 }
 
 void Top250MoviesViewController::closeButton() {
   dismiss();
-}
-
-int Top250MoviesViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(topGrossingFilms.size());
-}
-
-double Top250MoviesViewController::heightForRowAt(TableView&, IndexPath) {
-  return 35;
-}
-
-TableViewCell* Top250MoviesViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<Top250MoviesTableViewCell>(kChartCell, path);
-  cell->setSelectionHighlight(false);
-  const MovieRecord& record = topGrossingFilms[static_cast<std::size_t>(path.row)];
-  cell->moveRecordTitleLabel->setText(record.title);
-  cell->moveRecordTitleLabel->setTextColor(record.realOrGame == 1 ? yellowUI : blackUI);
-  cell->movieRecordLabel->setAttributedText(
-      AttributedString(decimalformatter.format(record.worldwide), face(kMedium, 13, blackUI)));
-  cell->moveRecordTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  cell->movieRecordLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  return cell;
 }
 
 }  // namespace lumora

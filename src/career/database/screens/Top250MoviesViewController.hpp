@@ -1,21 +1,23 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "platform/foundation/Formatting.hpp"
+#include "career/database/screens/Top250MoviesTableViewCell.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
 #include "state/content/GameContent.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 class Label;
 
 // The all-time worldwide chart, the player's big openers in gold among the 200 fixed rows.
-class Top250MoviesViewController : public ViewController,
-                                   public TableViewDataSource,
-                                   public TableViewDelegate {
+class Top250MoviesViewController : public ViewController {
   Q_OBJECT
  public:
   explicit Top250MoviesViewController(Game& game);
@@ -24,9 +26,6 @@ class Top250MoviesViewController : public ViewController,
   void viewDidLoad() override;
   void closeButton();
 
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
 
   TableView* topMoviesTableView = nullptr;
   Label* headerLabel = nullptr;
@@ -34,13 +33,14 @@ class Top250MoviesViewController : public ViewController,
   Label* budgetDetailLabel = nullptr;
   Label* openingWeekendByCountryLabel = nullptr;
   Label* grossByCountryLabel = nullptr;
-  const Color blackUI{0, 0, 0, 1};
-  const Color yellowUI{0.96, 0.77, 0.10, 1};
+  const Color blackUI = palette::blackUI;
+  const Color yellowUI = palette::yellowUI;
   NumberFormatter decimalformatter;
   // The chart as the film page left it: the fixed rows with the career's openers merged in.
   std::vector<MovieRecord> topGrossingFilms;
 
  private:
+  std::unique_ptr<RecordList<MovieRecord, Top250MoviesTableViewCell>> chartList_;
   Game& game_;
 };
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "career/database/screens/FilmDatabaseKit.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -18,13 +19,13 @@ TopBoxOfficeWeekendTableViewCell::TopBoxOfficeWeekendTableViewCell(QWidget* pare
   row->setContentsMargins(16, 4, 16, 4);
   row->setSpacing(8);
   titleLabel = darkLabel(boxOfficeView, "titleLabel", 2);
-  titleLabel->setFontName(kDemiBold, 14);
+  titleLabel->setFontName(kDemiBold, TextSize::Subhead);
   weekendLabel = darkLabel(boxOfficeView, "weekendLabel", 1);
-  weekendLabel->setFontName(kMedium, 14);
+  weekendLabel->setFontName(kMedium, TextSize::Subhead);
   weekendLabel->setFixedWidth(80);
   weekendLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   grossLabel = darkLabel(boxOfficeView, "grossLabel", 1);
-  grossLabel->setFontName(kMedium, 14);
+  grossLabel->setFontName(kMedium, TextSize::Subhead);
   grossLabel->setFixedWidth(80);
   grossLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   row->addWidget(titleLabel, 1);

@@ -5,6 +5,7 @@
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/TopBoxOfficeWeekendTableViewCell.hpp"
 #include "ui/common/CompactText.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -23,18 +24,19 @@ void TopBoxOfficeWeekendViewController::loadView() {
   headerLabel = page.header;
   headerLabel->setText("Weekend Box Office");
   lastWeekLabel = darkLabel(this, "lastWeekLabel", 1);
-  lastWeekLabel->setFontName(kDemiBold, 14);
+  lastWeekLabel->setFontName(kDemiBold, TextSize::Subhead);
   layout->addWidget(lastWeekLabel);
   auto* headings = new QHBoxLayout();
   headings->setContentsMargins(16, 0, 16, 0);
   Label* title = darkLabel(this, "titleHeadingLabel", 1);
-  title->setAttributedText(AttributedString("TITLE", kerned(kDemiBold, 10, std::nullopt, 2.0)));
+  title->setAttributedText(AttributedString("TITLE", kerned(kDemiBold, TextSize::Tiny, std::nullopt, 2.0)));
   Label* weekend = darkLabel(this, "weekendHeadingLabel", 1);
-  weekend->setAttributedText(AttributedString("WEEKEND", kerned(kDemiBold, 10, std::nullopt, 2.0)));
+  weekend->setAttributedText(
+      AttributedString("WEEKEND", kerned(kDemiBold, TextSize::Tiny, std::nullopt, 2.0)));
   weekend->setFixedWidth(80);
   weekend->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   Label* gross = darkLabel(this, "grossHeadingLabel", 1);
-  gross->setAttributedText(AttributedString("GROSS", kerned(kDemiBold, 10, std::nullopt, 2.0)));
+  gross->setAttributedText(AttributedString("GROSS", kerned(kDemiBold, TextSize::Tiny, std::nullopt, 2.0)));
   gross->setFixedWidth(80);
   gross->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   headings->addWidget(title, 1);
@@ -50,32 +52,19 @@ void TopBoxOfficeWeekendViewController::viewDidLoad() {
   allBoxOfficeWeekends = weekendBoxOfficeChart(game_.allBoxOfficeList, game_.state.weekNumberForTracking,
                                                changeWeeksByIncrement);
   lastWeekLabel->setText(lastWeekendText(game_.state.weekNumber));
-  topBoxOfficeWeekendTableView->registerCell<TopBoxOfficeWeekendTableViewCell>(kWeekendCell);
-  attachTable(topBoxOfficeWeekendTableView, this, this);
+  weekendList_ = bindRecords<TopBoxOfficeWeekendTableViewCell>(
+      topBoxOfficeWeekendTableView, allBoxOfficeWeekends, kWeekendCell,
+      [this](TopBoxOfficeWeekendTableViewCell& cell, const BoxOfficeWeekend& line, int row) {
+        cell.boxOfficeView->setBackgroundColor(row % 2 ? boxOfficeWhite : boxOfficeOffWhite);
+        cell.titleLabel->setText(line.filmTitle);
+        cell.weekendLabel->setText(compactCurrencyText(line.weekendEarnings));
+        cell.grossLabel->setText(compactCurrencyText(line.totalGross));
+      });
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
 }
 
 void TopBoxOfficeWeekendViewController::closeButton() {
   dismiss();
-}
-
-int TopBoxOfficeWeekendViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(allBoxOfficeWeekends.size());
-}
-
-double TopBoxOfficeWeekendViewController::heightForRowAt(TableView&, IndexPath) {
-  return 50;
-}
-
-TableViewCell* TopBoxOfficeWeekendViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<TopBoxOfficeWeekendTableViewCell>(kWeekendCell, path);
-  cell->setSelectionHighlight(false);
-  const BoxOfficeWeekend& line = allBoxOfficeWeekends[static_cast<std::size_t>(path.row)];
-  cell->boxOfficeView->setBackgroundColor(path.row % 2 ? boxOfficeWhite : boxOfficeOffWhite);
-  cell->titleLabel->setText(line.filmTitle);
-  cell->weekendLabel->setText(compactCurrencyText(line.weekendEarnings));
-  cell->grossLabel->setText(compactCurrencyText(line.totalGross));
-  return cell;
 }
 
 }  // namespace lumora

@@ -1,21 +1,23 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "career/database/WeekendBoxOfficeChart.hpp"
+#include "career/database/screens/TopBoxOfficeWeekendTableViewCell.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 class Label;
 
 // Last weekend's box office of the player's films.
-class TopBoxOfficeWeekendViewController : public ViewController,
-                                          public TableViewDataSource,
-                                          public TableViewDelegate {
+class TopBoxOfficeWeekendViewController : public ViewController {
   Q_OBJECT
  public:
   using BoxOfficeWeekend = lumora::BoxOfficeWeekend;
@@ -26,19 +28,17 @@ class TopBoxOfficeWeekendViewController : public ViewController,
   void viewDidLoad() override;
   void closeButton();
 
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
 
   TableView* topBoxOfficeWeekendTableView = nullptr;
   Label* headerLabel = nullptr;
   Label* lastWeekLabel = nullptr;
-  const Color boxOfficeOffWhite{0.96, 0.96, 0.96, 1};
-  const Color boxOfficeWhite{1, 1, 1, 1};
+  const Color boxOfficeOffWhite = palette::boxOfficeOffWhite;
+  const Color boxOfficeWhite = palette::whiteUI;
   std::vector<BoxOfficeWeekend> allBoxOfficeWeekends;
   std::int64_t changeWeeksByIncrement = 0;
 
  private:
+  std::unique_ptr<RecordList<BoxOfficeWeekend, TopBoxOfficeWeekendTableViewCell>> weekendList_;
   Game& game_;
 };
 

@@ -8,6 +8,7 @@
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -26,7 +27,7 @@ std::optional<Color> changeColor(ChangeDirection direction) {
 Label* whiteLabel(QWidget* parent, const char* name, double size) {
   Label* label = makeLabel(parent, name, 1);
   label->setFontName(kDemiBold, size);
-  label->setTextColor(QColor(Qt::white));
+  label->setTextColor(toQColor(palette::textOnDark));
   return label;
 }
 
@@ -35,7 +36,7 @@ Label* whiteLabel(QWidget* parent, const char* name, double size) {
 TopTenRatingsViewController::TopTenRatingsViewController(Game& game) : game_(game) {}
 
 void TopTenRatingsViewController::loadView() {
-  setBackgroundColor(QColor(20, 20, 20));
+  setBackgroundColor(toQColor(palette::night));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   mainView = new View(this);
@@ -50,8 +51,8 @@ void TopTenRatingsViewController::loadView() {
   headerLabel->setAlignment(Qt::AlignCenter);
   switchButton = makeButton(mainView, "switchButton");
   switchButton->setSystemImage("arrow.up.circle.fill");
-  switchButton->setTintColor(QColor(Qt::white));
-  switchButton->setTitleFontName(kDemiBold, 24);
+  switchButton->setTintColor(toQColor(palette::textOnDark));
+  switchButton->setTitleFontName(kDemiBold, TextSize::LargeTitle);
   auto* bar = new QHBoxLayout();
   bar->addWidget(close);
   bar->addWidget(headerLabel, 1);
@@ -72,12 +73,12 @@ void TopTenRatingsViewController::loadView() {
   auto* weeks = new QHBoxLayout();
   previousWeekButton = makeButton(mainView, "previousWeekButton");
   previousWeekButton->setSystemImage("chevron.left");
-  previousWeekButton->setTitleFontName(kDemiBold, 26);
+  previousWeekButton->setTitleFontName(kDemiBold, TextSize::Heading);
   lastWeekLabel = whiteLabel(mainView, "lastWeekLabel", 14);
   lastWeekLabel->setAlignment(Qt::AlignCenter);
   nextWeekButton = makeButton(mainView, "nextWeekButton");
   nextWeekButton->setSystemImage("chevron.right");
-  nextWeekButton->setTitleFontName(kDemiBold, 26);
+  nextWeekButton->setTitleFontName(kDemiBold, TextSize::Heading);
   weeks->addWidget(previousWeekButton);
   weeks->addWidget(lastWeekLabel, 1);
   weeks->addWidget(nextWeekButton);
@@ -113,8 +114,8 @@ void TopTenRatingsViewController::viewDidLoad() {
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   lumora::setCornerRadius(topTenRatingsTableView, 5);
   QPalette palette = topTenRatingsTableView->viewport()->palette();
-  palette.setColor(QPalette::Base, QColor(24, 24, 24));
-  palette.setColor(QPalette::Window, QColor(24, 24, 24));
+  palette.setColor(QPalette::Base, toQColor(palette::nightCell));
+  palette.setColor(QPalette::Window, toQColor(palette::nightCell));
   topTenRatingsTableView->viewport()->setPalette(palette);
   topTenRatingsTableView->viewport()->setAutoFillBackground(true);
   tvShowLabel->setTextColor(standardGrey());
@@ -192,23 +193,23 @@ double TopTenRatingsViewController::heightForRowAt(TableView&, IndexPath) {
 TableViewCell* TopTenRatingsViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<TopTenRatingsTableViewCell>(kChartCell, path);
   cell->setSelectionHighlight(false);
-  cell->setBackgroundColor(QColor(24, 24, 24));
-  cell->titleLabel->setTextColor(QColor(Qt::white));
-  cell->hoursWatchedLabel->setTextColor(QColor(Qt::white));
+  cell->setBackgroundColor(toQColor(palette::nightCell));
+  cell->titleLabel->setTextColor(toQColor(palette::textOnDark));
+  cell->hoursWatchedLabel->setTextColor(toQColor(palette::textOnDark));
   const auto r = static_cast<std::size_t>(path.row);
   AttributedString figure;
   if (isPopular == 0) {
     const TopTenRatings& entry = allTopTenRatings[r];
     cell->titleLabel->setText(seasonChartTitle(entry.filmTitle, entry.seasonNumber));
     const ViewerChange change = hoursChange(entry.thisWeekHours, entry.lastWeekHours);
-    figure.append(change.text, face(kDemiBold, 10, changeColor(change.direction)));
-    figure.append(numberFormatter.format(entry.thisWeekHours), face(kMedium, 15));
+    figure.append(change.text, face(kDemiBold, TextSize::Tiny, changeColor(change.direction)));
+    figure.append(numberFormatter.format(entry.thisWeekHours), face(kMedium, TextSize::Body));
   } else {
     const Film& film = allPopularMedia[r];
     cell->titleLabel->setText(popularMediaTitle(film));
     const ViewerChange change = popularityChange(film);
-    figure.append(change.text, face(kDemiBold, 10, changeColor(change.direction)));
-    figure.append(popularityText(film.currentPopularity), face(kMedium, 15));
+    figure.append(change.text, face(kDemiBold, TextSize::Tiny, changeColor(change.direction)));
+    figure.append(popularityText(film.currentPopularity), face(kMedium, TextSize::Body));
     figure.appendSymbol(
         changeSymbolName(change.direction),
         change.direction == ChangeDirection::Flat ? standardGrey() : *changeColor(change.direction), 1 / 1.25,

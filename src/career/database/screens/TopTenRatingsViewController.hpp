@@ -8,6 +8,7 @@
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -53,10 +54,10 @@ class TopTenRatingsViewController : public ViewController,
   View* mainView = nullptr;
   Label* lastWeekLabel = nullptr;
   Button* switchButton = nullptr;
-  const Color metflixPurple{0.44, 0.18, 0.57, 1};
-  const Color metflixBlue{0.03, 0.24, 0.58, 1};
-  const Color metflixRed{0.9, 0.03, 0.08, 1};
-  const Color metflixWhite{1.0, 1.0, 1.0, 1};
+  const Color metflixPurple = palette::metflixPurple;
+  const Color metflixBlue = palette::metflixBlue;
+  const Color metflixRed = palette::metflixRed;
+  const Color metflixWhite = palette::whiteUI;
   std::vector<TopTenRatings> allTopTenRatings;
   std::vector<Film> allPopularMedia;
   std::int64_t changeWeeksByIncrement = 0;

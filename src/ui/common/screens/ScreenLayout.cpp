@@ -1,9 +1,11 @@
 #include "ui/common/screens/ScreenLayout.hpp"
 
+#include "ui/common/screens/Theme.hpp"
+
 namespace lumora {
 
 namespace {
-const QColor kSectionGrey(120, 120, 128);
+const QColor kSectionGrey = toQColor(palette::sectionCaption);
 }
 
 QVBoxLayout* columnLayout(QWidget* owner, int margin, int spacing) {
@@ -29,8 +31,8 @@ View* cardView(QWidget* parent, const QColor& background) {
 Button* tileButton(QWidget* parent, const std::string& title, const QColor& background, int height,
                    double fontSize) {
   auto* button = new Button(title, parent);
-  button->setTitleFont(uiFont("Avenir Next Demi Bold", fontSize));
-  button->setTitleColor(QColor(28, 28, 30));
+  button->setTitleFont(uiFont(kDemiBold, fontSize));
+  button->setTitleColor(toQColor(palette::label));
   button->setBackgroundColor(background);
   button->setMinimumHeight(height);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -39,7 +41,7 @@ Button* tileButton(QWidget* parent, const std::string& title, const QColor& back
 
 Button* sectionHeaderButton(QWidget* parent, const std::string& title) {
   auto* button = new Button(title, parent);
-  button->setTitleFont(uiFont(boldFontName(), 12));
+  button->setTitleFont(uiFont(boldFontName(), TextSize::Footnote));
   button->setTitleColor(kSectionGrey);
   button->setContentAlignment(Qt::AlignLeft | Qt::AlignVCenter);
   button->setFixedHeight(18);
@@ -48,7 +50,7 @@ Button* sectionHeaderButton(QWidget* parent, const std::string& title) {
 
 Label* sectionHeaderLabel(QWidget* parent, const std::string& title) {
   auto* label = new Label(title, parent);
-  label->setFont(uiFont(boldFontName(), 12));
+  label->setFont(uiFont(boldFontName(), TextSize::Footnote));
   label->setTextColor(kSectionGrey);
   return label;
 }

@@ -16,7 +16,7 @@ namespace {
 
 class AuditionTrackerScreensTest : public ::testing::Test {
  protected:
-  AuditionTrackerScreensTest() : ui([](Storyboard& board) { registerAuditionScreens(board); }) {
+  AuditionTrackerScreensTest() : ui([](Storyboard& board) { registerAuditionRoutes(board); }) {
     setCurrentLocale("en_US");
     game().state.weekNumberForTracking = 50;
   }

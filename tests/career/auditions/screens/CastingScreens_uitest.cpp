@@ -15,7 +15,7 @@ namespace {
 
 class CastingScreensTest : public ::testing::Test {
  protected:
-  CastingScreensTest() : ui([](Storyboard& board) { registerAuditionScreens(board); }) {
+  CastingScreensTest() : ui([](Storyboard& board) { registerAuditionRoutes(board); }) {
     setCurrentLocale("en_US");
   }
   ~CastingScreensTest() override { setCurrentLocale(""); }

@@ -19,7 +19,7 @@ namespace {
 
 class ShowreelScreensTest : public ::testing::Test {
  protected:
-  ShowreelScreensTest() : ui([](Storyboard& board) { registerAuditionScreens(board); }) {
+  ShowreelScreensTest() : ui([](Storyboard& board) { registerAuditionRoutes(board); }) {
     setCurrentLocale("en_US");
   }
   ~ShowreelScreensTest() override { setCurrentLocale(""); }

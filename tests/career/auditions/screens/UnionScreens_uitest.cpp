@@ -11,7 +11,7 @@ namespace {
 
 class UnionScreensTest : public ::testing::Test {
  protected:
-  UnionScreensTest() : ui([](Storyboard& board) { registerAuditionScreens(board); }) {
+  UnionScreensTest() : ui([](Storyboard& board) { registerAuditionRoutes(board); }) {
     setCurrentLocale("en_US");
   }
   ~UnionScreensTest() override { setCurrentLocale(""); }

@@ -12,7 +12,7 @@ namespace {
 
 class BankabilityScreenTest : public ::testing::Test {
  protected:
-  BankabilityScreenTest() : ui([](Storyboard& board) { registerDatabaseScreens(board); }) {
+  BankabilityScreenTest() : ui([](Storyboard& board) { registerDatabaseRoutes(board); }) {
     setCurrentLocale("en_US");
   }
   ~BankabilityScreenTest() override { setCurrentLocale(""); }

@@ -10,7 +10,7 @@ namespace {
 
 class ChangeCastNamesScreenTest : public ::testing::Test {
  protected:
-  ChangeCastNamesScreenTest() : ui([](Storyboard& board) { registerDatabaseScreens(board); }) {}
+  ChangeCastNamesScreenTest() : ui([](Storyboard& board) { registerDatabaseRoutes(board); }) {}
   Game& game() { return ui.game(); }
   UiHarness ui;
 };

@@ -14,7 +14,7 @@ namespace {
 
 class ChartScreensTest : public ::testing::Test {
  protected:
-  ChartScreensTest() : ui([](Storyboard& board) { registerDatabaseScreens(board); }) {
+  ChartScreensTest() : ui([](Storyboard& board) { registerDatabaseRoutes(board); }) {
     setCurrentLocale("en_US");
     seedCareer(game());
   }

@@ -15,7 +15,7 @@ namespace {
 // look by eye: lumora-database-<screen>.png).
 TEST(DatabaseScreenshotsTest, TheMainPagesRender) {
   setCurrentLocale("en_US");
-  UiHarness ui([](Storyboard& board) { registerDatabaseScreens(board); });
+  UiHarness ui([](Storyboard& board) { registerDatabaseRoutes(board); });
   seedCareer(ui.game());
   ui.game().selection.selectedFilmId = 1;
   ui.game().selection.selectedAuditionId = 4;

@@ -19,7 +19,7 @@ namespace {
 
 class FilmPageScreensTest : public ::testing::Test {
  protected:
-  FilmPageScreensTest() : ui([](Storyboard& board) { registerDatabaseScreens(board); }) {
+  FilmPageScreensTest() : ui([](Storyboard& board) { registerDatabaseRoutes(board); }) {
     setCurrentLocale("en_US");
     seedCareer(game());
   }

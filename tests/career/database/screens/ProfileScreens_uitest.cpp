@@ -14,7 +14,7 @@ namespace {
 
 class ProfileScreensTest : public ::testing::Test {
  protected:
-  ProfileScreensTest() : ui([](Storyboard& board) { registerDatabaseScreens(board); }) {
+  ProfileScreensTest() : ui([](Storyboard& board) { registerDatabaseRoutes(board); }) {
     setCurrentLocale("en_US");
     seedCareer(game());
   }

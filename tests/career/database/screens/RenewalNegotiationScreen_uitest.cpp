@@ -25,7 +25,7 @@ Audition season(std::int64_t filmId, std::int64_t number, std::int64_t parent, d
 
 class RenewalNegotiationScreenTest : public ::testing::Test {
  protected:
-  RenewalNegotiationScreenTest() : ui([](Storyboard& board) { registerDatabaseScreens(board); }) {
+  RenewalNegotiationScreenTest() : ui([](Storyboard& board) { registerDatabaseRoutes(board); }) {
     setCurrentLocale("en_US");
     game().state.myName = "Alex Reed";
     game().state.totalEnergyAvailable = 80;

@@ -1,0 +1,54 @@
+#include "app/AppRoutes.hpp"
+
+#include <utility>
+
+#include "app/EnterPlayerDetailsViewController.hpp"
+#include "app/MovieManagementViewController.hpp"
+#include "app/SettingsViewController.hpp"
+#include "career/auditions/screens/ActiveAuditionViewController.hpp"
+#include "career/auditions/screens/CastingNetworkViewController.hpp"
+#include "career/auditions/screens/ScreenActorsMemberViewController.hpp"
+#include "career/auditions/screens/ScreenActorsUnionViewController.hpp"
+#include "career/auditions/screens/ShowreelViewController.hpp"
+#include "career/database/screens/ImbdViewController.hpp"
+#include "platform/uikit/Storyboard.hpp"
+#include "week/screens/MyActivityFeedViewController.hpp"
+#include "week/screens/SnapshotViewController.hpp"
+
+namespace lumora {
+
+void registerAppRoutes(Storyboard& storyboard) {
+  storyboard.registerScreen<MovieManagementViewController>();
+  storyboard.registerScreen<EnterPlayerDetailsViewController>();
+  storyboard.registerScreen<SettingsViewController>();
+
+  using Hub = MovieManagementViewController;
+  storyboard.registerSegue<Hub, EnterPlayerDetailsViewController>("goToPlayerDetails");
+  storyboard.registerSegue<Hub, ActiveAuditionViewController>("goToAuditionList");
+  storyboard.registerSegue<Hub, MyActivityFeedViewController>("goToMyActivityFeed");
+  storyboard.registerSegue<Hub, ScreenActorsUnionViewController>("goToScreenActorsUnion");
+  storyboard.registerSegue<Hub, ScreenActorsMemberViewController>("goToScreenActorUnionMembership");
+  storyboard.registerSegue<Hub, CastingNetworkViewController>("goToCastingNetwork");
+  storyboard.registerSegue<Hub, ImbdViewController>("goToImbd");
+  storyboard.registerSegue<Hub, ShowreelViewController>("goToShowreel");
+  storyboard.registerSheet<Hub, SnapshotViewController>("goToCareerSnapshot");
+
+  // Ways into parts of the game whose screens are built with them; until then the window logs
+  // the missing destination and nothing happens.
+  for (const auto& [identifier, destination] : {
+           std::pair{"goToActingClasses", "ActingClassesViewController"},
+           std::pair{"goToTalentAgents", "TalentAgentViewController"},
+           std::pair{"goToManagers", "ManagerViewController"},
+           std::pair{"goToCreateMovieStudio", "CreateMovieStudioViewController"},
+           std::pair{"goToMovieStudioHome", "MovieStudioHomeViewController"},
+           std::pair{"goToCreateAScreenplay", "WriteScreenplayViewController"},
+           std::pair{"goToMyStudioContent", "MovieStudioPortfolioViewController"},
+           std::pair{"goToRottenBananas", "RottenBananaViewController"},
+           std::pair{"goToScreenplayPortfolio", "ScreenplayPortfolioViewController"},
+       }) {
+    storyboard.registerSegue(storyboardName<Hub>(), identifier, destination, SegueKind::Modal,
+                             PresentationStyle::FullScreen);
+  }
+}
+
+}  // namespace lumora
