@@ -159,6 +159,10 @@ class Runner {
       ok(cmd);
     } else if (cmd == "screen") {
       screen();
+    } else if (cmd == "screens") {
+      Json::Array names;
+      for (const auto& name : session().storyboard().screenNames()) names.emplace_back(name);
+      print(Json::Object{{"cmd", "screens"}, {"names", names}});
     } else if (cmd == "tap") {
       need(1, "tap OUTLET");
       check(driver().tap(w[1]));
@@ -291,7 +295,7 @@ void usage() {
       "Runs a scenario (a file, or standard input) on the game's screens offscreen, with a\n"
       "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
       "  seed N | locale NAME | launch | set KEY VALUE | state KEY... | store KEY | list NAME\n"
-      "  show CLASS | screen | tap OUTLET | tap-row OUTLET ROW [SECTION] | type OUTLET TEXT\n"
+      "  screens | show CLASS | screen | tap OUTLET | tap-row OUTLET ROW [SECTION] | type OUTLET TEXT\n"
       "  select OUTLET INDEX | swipe left|right | tab TITLE | dismiss | alert | answer TITLE\n"
       "  advance SECONDS | screenshot FILE.png | log\n"
       "Prints one JSON object per line; stops with a non-zero exit at the first bad line.\n",
