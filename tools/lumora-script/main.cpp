@@ -222,6 +222,10 @@ class Runner {
       ok(cmd);
     } else if (cmd == "screen") {
       screen();
+    } else if (cmd == "screens") {
+      Json::Array names;
+      for (const auto& name : session().storyboard().screenNames()) names.emplace_back(name);
+      print(Json::Object{{"cmd", "screens"}, {"names", names}});
     } else if (cmd == "tap") {
       need(1, "tap OUTLET");
       check(driver().tap(w[1]));
@@ -364,7 +368,7 @@ void usage() {
       "Runs a scenario (a file, or standard input) on the game's screens offscreen, with a\n"
       "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
       "  seed N | locale NAME | launch | set KEY VALUE | set-list KEY JSON | selection NAME VALUE\n"
-      "  state KEY... | store KEY | list NAME | show CLASS | screen | tap OUTLET\n"
+      "  state KEY... | store KEY | list NAME | screens | show CLASS | screen | tap OUTLET\n"
       "  tap-row OUTLET ROW [SECTION] | type OUTLET TEXT | select OUTLET INDEX | scroll OUTLET DY\n"
       "  swipe left|right | tab TITLE | dismiss | alert | answer TITLE | advance SECONDS\n"
       "  screenshot FILE.png | log\n"

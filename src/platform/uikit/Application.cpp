@@ -3,11 +3,14 @@
 #include <QWidget>
 
 #include "platform/foundation/KeyValueStore.hpp"
+#include "platform/uikit/PhoneStyle.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
 
 namespace lumora {
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
+  setStyle(new PhoneStyle);
+}
 
 bool Application::notify(QObject* receiver, QEvent* event) {
   switch (event->type()) {

@@ -1,7 +1,12 @@
 #include "platform/uikit/AssetCatalog.hpp"
 
+#include <QLinearGradient>
 #include <QPainter>
+#include <algorithm>
 #include <array>
+#include <cstring>
+#include <map>
+#include <optional>
 
 #include "platform/foundation/EmbeddedResources.hpp"
 #include "platform/uikit/Style.hpp"
@@ -15,6 +20,226 @@ std::optional<std::string_view> findAsset(const std::string& name) {
     if (auto bytes = embeddedResource("images/" + name + extension)) return bytes;
   return std::nullopt;
 }
+
+// A stable number from the name (not Qt's seeded hash), so a name draws the same picture in
+// every run.
+std::uint32_t stableHash(const std::string& text) {
+  std::uint32_t h = 2166136261u;
+  for (unsigned char c : text) h = (h ^ c) * 16777619u;
+  return h;
+}
+
+constexpr int kSide = 240;
+
+QColor hueColor(std::uint32_t seed, int saturation, int value) {
+  return QColor::fromHsv(int(seed % 360), saturation, value);
+}
+
+void fillGradient(QPainter& painter, const QColor& top, const QColor& bottom) {
+  QLinearGradient gradient(0, 0, kSide, kSide);
+  gradient.setColorAt(0, top);
+  gradient.setColorAt(1, bottom);
+  painter.fillRect(QRect(0, 0, kSide, kSide), gradient);
+}
+
+void drawEmoji(QPainter& painter, const QString& emoji, double size,
+               QRectF area = QRectF(0, 0, kSide, kSide)) {
+  QFont font = emojiFont(uiFont("Avenir Next Regular", size));
+  painter.setFont(font);
+  drawTextLine(painter, area, Qt::AlignCenter, emoji);
+}
+
+void drawWordmark(QPainter& painter, const QString& text, const QColor& color, double size, QRectF area) {
+  QFont font = uiFont("Avenir Next Heavy", size);
+  // Long marks shrink to the tile rather than spill over it.
+  const double width = QFontMetricsF(font).horizontalAdvance(text);
+  if (width > area.width()) font.setPixelSize(std::max(8, int(size * area.width() / width)));
+  painter.setFont(font);
+  painter.setPen(color);
+  drawTextLine(painter, area, Qt::AlignCenter, text);
+}
+
+// The number at the end of a name ("house12" gives 12), or -1.
+int trailingNumber(const std::string& stem, const std::string& prefix) {
+  if (stem.size() <= prefix.size() || stem.compare(0, prefix.size(), prefix) != 0) return -1;
+  const std::string digits = stem.substr(prefix.size());
+  if (digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
+  return std::stoi(digits);
+}
+
+QString skinTone(std::uint32_t seed, bool darker) {
+  static const std::array<char32_t, 5> kTones{0x1F3FB, 0x1F3FC, 0x1F3FD, 0x1F3FE, 0x1F3FF};
+  const std::size_t index = darker ? 3 + seed % 2 : seed % 3;
+  return QString::fromUcs4(&kTones[index], 1);
+}
+
+// A head-and-shoulders portrait: a person on a soft colour, both chosen from the name.
+QImage portrait(const std::string& key, const QString& person, std::optional<bool> darker = std::nullopt) {
+  const std::uint32_t seed = stableHash(key);
+  QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  fillGradient(painter, hueColor(seed, 70, 250), hueColor(seed >> 9, 110, 225));
+  drawEmoji(painter, person + skinTone(seed >> 18, darker.value_or((seed >> 20) % 3 == 0)), 150,
+            QRectF(0, 30, kSide, kSide));
+  return image;
+}
+
+QImage emojiTile(const QString& emoji, const QColor& top, const QColor& bottom) {
+  QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  fillGradient(painter, top, bottom);
+  drawEmoji(painter, emoji, 140);
+  return image;
+}
+
+QImage wordmarkTile(const QString& text, const QColor& background, const QColor& ink, const QColor& accent) {
+  QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillRect(image.rect(), background);
+  painter.fillRect(QRectF(40, 168, kSide - 80, 8), accent);
+  drawWordmark(painter, text, ink, 54, QRectF(16, 60, kSide - 32, 100));
+  return image;
+}
+
+QImage greyed(QImage image) {
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      const int g = qGray(c.rgb());
+      image.setPixelColor(x, y, QColor(g, g, g, c.alpha()));
+    }
+  return image;
+}
+
+// A review badge: the fruit or the popcorn on a coloured disc, greyed when the title has no score.
+QImage reviewBadge(const QString& emoji, const QColor& disc, bool grey, const QString& mark = {}) {
+  QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(disc);
+  painter.drawEllipse(QRectF(12, 12, kSide - 24, kSide - 24));
+  drawEmoji(painter, emoji, 120);
+  if (!mark.isEmpty()) {
+    painter.setBrush(QColor(255, 255, 255));
+    painter.drawEllipse(QRectF(kSide - 92, kSide - 92, 80, 80));
+    drawEmoji(painter, mark, 52, QRectF(kSide - 92, kSide - 92, 80, 80));
+  }
+  painter.end();
+  return grey ? greyed(image) : image;
+}
+
+struct Wordmark {
+  const char* key;
+  const char* text;
+  QRgb background, ink, accent;
+};
+constexpr std::array<Wordmark, 10> kWordmarks{{
+    {"metflix", "METFLIX", 0xff141414, 0xffe50914, 0xffe50914},
+    {"netflix", "METFLIX", 0xff141414, 0xffe50914, 0xffe50914},
+    {"hpomax", "HPO max", 0xff1b0b5e, 0xffffffff, 0xff8a5cff},
+    {"bisney", "Bisney+", 0xff0b1d4d, 0xffffffff, 0xff2fd2ff},
+    {"tulu", "tulu", 0xff1ce783, 0xff0b0c0f, 0xff0b0c0f},
+    {"prymevideo", "pryme", 0xff0f171e, 0xff00a8e1, 0xffffffff},
+    {"pizzatv", "PizzaTV+", 0xfff8f0e3, 0xffc0392b, 0xfff39c12},
+    {"youvideo", "YouView", 0xffffffff, 0xffd81e1e, 0xff202020},
+    {"boxofficegojo", "BOX OFFICE", 0xfff5c518, 0xff121212, 0xff121212},
+    {"screenactorsunion", "SAU", 0xff1c2a4a, 0xfff2c14e, 0xfff2c14e},
+}};
+
+constexpr std::array<const char*, 21> kVehicles{
+    "🛴",    "🚗",       "🚙",       "🚙",       "🛻",   "🏎️", "🚘",
+    "🏎️", "🚙",       "🏎️", "🏎️", "🚘",      "🚖",       "🛥️",
+    "🛳️", "🛩️", "🚁",       "✈️",  "✈️", "🛩️", "🚢"};
+constexpr std::array<const char*, 27> kHouses{
+    "🏠",       "🏔️", "🏡",      "🌴",       "🏢",       "🏚️", "🏞️", "🏘️", "🌊",
+    "🌅",       "🐎",       "⛰️", "🏖️", "🏝️", "🏰",       "🏝️", "🏡",       "🍇",
+    "🏛️", "🏖️", "🏯",      "🏙️", "🌾",       "🏖️", "🌇",       "🏡",       "💎"};
+constexpr std::array<QRgb, 7> kRingStones{0xffd6f0ff, 0xffe8f7ff, 0xffffd6e5, 0xffd6fff2,
+                                          0xfffff0c2, 0xffe2d6ff, 0xffc2fff4};
+constexpr std::array<QRgb, 4> kStudioInks{0xffffd166, 0xff06d6a0, 0xffef476f, 0xff118ab2};
+constexpr std::array<const char*, 4> kStudioMarks{"🎬", "🎥", "🌟", "🎞️"};
+
+QImage studioLogo(int option) {
+  const std::size_t i = std::size_t(std::clamp(option, 1, 4) - 1);
+  QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  painter.fillRect(image.rect(), QColor(18, 18, 24));
+  painter.setPen(QPen(QColor(kStudioInks[i]), 6));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawEllipse(QRectF(24, 24, kSide - 48, kSide - 48));
+  drawEmoji(painter, QString::fromUtf8(kStudioMarks[i]), 72, QRectF(0, 40, kSide, 90));
+  drawWordmark(painter, QStringLiteral("STUDIO"), QColor(kStudioInks[i]), 34,
+               QRectF(40, 134, kSide - 80, 50));
+  return image;
+}
+
+QImage award(bool television) {
+  QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  QRadialGradient glow(kSide / 2.0, kSide / 2.0, kSide * 0.7);
+  glow.setColorAt(0, television ? QColor(70, 40, 110) : QColor(60, 40, 10));
+  glow.setColorAt(1, QColor(12, 10, 16));
+  painter.fillRect(image.rect(), glow);
+  drawEmoji(painter, QString::fromUtf8(television ? "🏅" : "🏆"), 150);
+  return image;
+}
+
+// The game's own picture for a name that has no image file.
+QImage drawnPicture(const std::string& name) {
+  std::string stem = name.substr(0, name.rfind('.'));
+  if (stem.empty()) stem = name;
+  std::string key;
+  for (unsigned char c : stem) key += char(std::tolower(c));
+
+  for (const Wordmark& mark : kWordmarks)
+    if (key == mark.key)
+      return wordmarkTile(QString::fromUtf8(mark.text), QColor::fromRgba(mark.background),
+                          QColor::fromRgba(mark.ink), QColor::fromRgba(mark.accent));
+  if (int n = trailingNumber(key, "transport"); n >= 1 && n <= int(kVehicles.size()))
+    return emojiTile(QString::fromUtf8(kVehicles[std::size_t(n - 1)]), QColor(226, 240, 255),
+                     QColor(180, 205, 235));
+  if (int n = trailingNumber(key, "house"); n >= 1 && n <= int(kHouses.size()))
+    return emojiTile(QString::fromUtf8(kHouses[std::size_t(n - 1)]), QColor(255, 243, 214),
+                     QColor(190, 226, 200));
+  if (int n = trailingNumber(key, "ring"); n >= 1 && n <= int(kRingStones.size()))
+    return emojiTile(QStringLiteral("💍"), QColor::fromRgba(kRingStones[std::size_t(n - 1)]),
+                     QColor(40, 40, 60));
+  if (int n = trailingNumber(key, "studiooption"); n >= 1) return studioLogo(n);
+  if (key == "oskaraward") return award(false);
+  if (key == "emmeaward") return award(true);
+  if (key == "casticon" || key.rfind("emptyprofile", 0) == 0)
+    return emojiTile(QStringLiteral("👤"), QColor(229, 233, 240), QColor(198, 205, 216));
+
+  const QColor fresh(233, 62, 48), rotten(106, 160, 45), hot(255, 149, 0), plain(250, 200, 60);
+  if (key == "certifiedfreshbanana")
+    return reviewBadge(QStringLiteral("🍌"), fresh, false, QStringLiteral("✅"));
+  if (key == "bananaonly") return reviewBadge(QStringLiteral("🍌"), plain, false);
+  if (key == "spoiledbanana") return reviewBadge(QStringLiteral("🍌"), rotten, false, QStringLiteral("🤢"));
+  if (key == "greyedbanana") return reviewBadge(QStringLiteral("🍌"), plain, true);
+  if (key == "verifiedhot") return reviewBadge(QStringLiteral("🍿"), hot, false, QStringLiteral("🔥"));
+  if (key == "popcornonly") return reviewBadge(QStringLiteral("🍿"), fresh, false);
+  if (key == "rottenpopcorn")
+    return reviewBadge(QStringLiteral("🍿"), rotten, false, QStringLiteral("🤢"));
+  if (key == "greyedpopcorn") return reviewBadge(QStringLiteral("🍿"), fresh, true);
+
+  // People: partners and matches ("woman17"), children ("femalechildb2"); any other name is a
+  // portrait too (a star's picture is named after the star).
+  if (trailingNumber(key, "woman") >= 0) return portrait(key, QStringLiteral("👩"));
+  if (trailingNumber(key, "man") >= 0) return portrait(key, QStringLiteral("👨"));
+  for (const auto& [prefix, person] : {std::pair{"femalechild", "👧"}, std::pair{"malechild", "👦"}})
+    if (key.rfind(prefix, 0) == 0 && key.size() > std::strlen(prefix)) {
+      // The child's picture set follows the parent's (set "b" or "w").
+      return portrait(key, QString::fromUtf8(person), key[std::strlen(prefix)] == 'b');
+    }
+  return portrait(key, QStringLiteral("🧑"));
+}
 }  // namespace
 
 bool AssetCatalog::isValidName(const std::string& name) {
@@ -24,21 +249,21 @@ bool AssetCatalog::isValidName(const std::string& name) {
   return true;
 }
 
-bool AssetCatalog::contains(const std::string& name) { return findAsset(name).has_value(); }
+bool AssetCatalog::contains(const std::string& name) {
+  return findAsset(name).has_value();
+}
 
 QImage AssetCatalog::image(const std::string& name) {
   if (auto bytes = findAsset(name)) {
     QImage image;
     if (image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()))) return image;
   }
-  QImage placeholder(120, 120, QImage::Format_ARGB32_Premultiplied);
-  placeholder.fill(QColor(230, 230, 235));
-  QPainter painter(&placeholder);
-  painter.setPen(QColor(140, 140, 150));
-  painter.setFont(uiFont("Avenir Next Bold", 48));
-  const QString initial = name.empty() ? QStringLiteral("?") : QString::fromStdString(name).left(1).toUpper();
-  painter.drawText(placeholder.rect(), Qt::AlignCenter, initial);
-  return placeholder;
+  // Drawn pictures are kept: a list of a hundred rows asks for the same few names again.
+  static std::map<std::string, QImage> drawn;
+  const std::string key = isValidName(name) ? name : std::string("?");
+  auto it = drawn.find(key);
+  if (it == drawn.end()) it = drawn.emplace(key, drawnPicture(key)).first;
+  return it->second;
 }
 
 }  // namespace lumora

@@ -5,14 +5,16 @@
 
 namespace lumora {
 
-// The game's pictures by asset name ("metflix", "headshot1"), from the compiled-in
-// resources under images/ (PNG or JPEG). A name is never a file path: anything with a
-// path separator or "..", or an unknown name, gives a drawn placeholder.
+// The game's pictures by asset name ("metflix.png", "woman17.png", "ring3.png"), from the
+// compiled-in resources under images/ (PNG or JPEG), else drawn by the game: portraits,
+// vehicles, properties, rings, awards, review badges, network and studio marks. The same name
+// always gives the same picture. A name is never a file path: anything with a path separator
+// or ".." gives the drawn picture of an unnamed person.
 class AssetCatalog {
  public:
   static bool isValidName(const std::string& name);
   static bool contains(const std::string& name);
-  // The picture, or a placeholder with the name's initial when there is none.
+  // The image file of that name, else the game's drawn picture for it.
   static QImage image(const std::string& name);
 };
 

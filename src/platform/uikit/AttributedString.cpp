@@ -45,8 +45,8 @@ std::string AttributedString::plainText() const {
   return text;
 }
 
-void AttributedString::fillDocument(QTextDocument& document, const QFont& defaultFont, const QColor& defaultColor,
-                                    Qt::Alignment defaultAlignment) const {
+void AttributedString::fillDocument(QTextDocument& document, const QFont& defaultFont,
+                                    const QColor& defaultColor, Qt::Alignment defaultAlignment) const {
   document.clear();
   document.setDocumentMargin(0);
   document.setDefaultFont(defaultFont);
@@ -59,7 +59,8 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
     QTextCharFormat format;
     QFont font = run.attributes.fontName.empty()
                      ? defaultFont
-                     : uiFont(run.attributes.fontName, run.attributes.fontSize > 0 ? run.attributes.fontSize : basePixels);
+                     : uiFont(run.attributes.fontName,
+                              run.attributes.fontSize > 0 ? run.attributes.fontSize : basePixels);
     double size = run.attributes.fontSize > 0 ? run.attributes.fontSize : basePixels;
     if (!run.symbolName.empty()) size *= run.symbolScale;
     font.setPixelSize(std::max(1, int(size + 0.5)));
@@ -72,6 +73,16 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
     format.setFontUnderline(run.attributes.underline);
     format.setFontStrikeOut(run.attributes.strikethrough);
     cursor.insertText(QString::fromStdString(run.text), format);
+  }
+  // Emoji take the colour face in every run, at the size of the text around them.
+  const QString raw = document.toRawText();
+  for (const TextSpan& span : emojiSpans(raw)) {
+    QTextCursor emoji(&document);
+    emoji.setPosition(span.start);
+    emoji.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setFontFamilies(QStringList{emojiFont(defaultFont).families()});
+    emoji.mergeCharFormat(format);
   }
   if (paragraph_ && (paragraph_->lineSpacing > 0 || paragraph_->lineHeightMultiple > 0)) {
     for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {

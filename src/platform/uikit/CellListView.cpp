@@ -1,8 +1,10 @@
 #include "platform/uikit/CellListView.hpp"
 
+#include <QLayout>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
+#include <algorithm>
 
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
@@ -23,11 +25,20 @@ std::vector<std::string> ReusableCell::visibleTexts() const {
     auto* widget = qobject_cast<QWidget*>(child);
     if (!widget || widget->isHidden()) continue;
     std::string text;
-    if (auto* label = qobject_cast<Label*>(widget)) text = label->text();
-    else if (auto* button = qobject_cast<Button*>(widget)) text = button->visibleText();
+    if (auto* label = qobject_cast<Label*>(widget))
+      text = label->text();
+    else if (auto* button = qobject_cast<Button*>(widget))
+      text = button->visibleText();
     if (!text.empty()) texts.push_back(text);
   }
   return texts;
+}
+
+int ReusableCell::contentHeightForWidth(int width) const {
+  QLayout* content = layout();
+  if (!content) return 0;
+  return content->hasHeightForWidth() ? content->totalHeightForWidth(width)
+                                      : content->totalMinimumSize().height();
 }
 
 void ReusableCell::paintEvent(QPaintEvent* event) {
@@ -200,8 +211,9 @@ void CellListView::relayout() {
       ReusableCell* cell = cells_[s][i];
       QSize size = dataItemSize(IndexPath{int(s), int(i)}, available);
       if (!flow_) {
-        cell->setGeometry(0, y, available, size.height());
-        y += size.height();
+        const int height = std::max(size.height(), cell->contentHeightForWidth(available));
+        cell->setGeometry(0, y, available, height);
+        y += height;
         continue;
       }
       if (!horizontal_ && x > 0 && x + size.width() > available) {
@@ -220,8 +232,24 @@ void CellListView::relayout() {
       lineHeight = 0;
     }
   }
-  if (flow_ && horizontal_) content_->resize(std::max(available, extent), std::max(viewport()->height(), lineHeight));
-  else content_->resize(available, std::max(y, 1));
+  if (flow_ && horizontal_)
+    content_->resize(std::max(available, extent), std::max(viewport()->height(), lineHeight));
+  else
+    content_->resize(available, std::max(y, 1));
+
+  // An empty list lets the screen behind it show through, so the chart's headers stand on the
+  // screen's own background and not over a blank box; the list's fill returns with its rows.
+  QWidget* port = viewport();
+  const char* kFillsWithRows = "lumoraFillsWithRows";
+  const bool empty =
+      cells().empty() && std::none_of(headers_.begin(), headers_.end(), [](Label* h) { return h; });
+  if (empty && port->autoFillBackground()) {
+    port->setProperty(kFillsWithRows, true);
+    port->setAutoFillBackground(false);
+  } else if (!empty && port->property(kFillsWithRows).toBool()) {
+    port->setProperty(kFillsWithRows, false);
+    port->setAutoFillBackground(true);
+  }
 }
 
 }  // namespace lumora

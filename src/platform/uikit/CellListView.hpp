@@ -34,7 +34,14 @@ class ReusableCell : public View {
   // Called before the cell is handed out again by a dequeue.
   virtual void prepareForReuse() {}
   // Grey highlight of a selected row; none keeps the look unchanged.
-  void setSelectionHighlight(bool highlight) { highlight_ = highlight; update(); }
+  void setSelectionHighlight(bool highlight) {
+    highlight_ = highlight;
+    update();
+  }
+
+  // The least height that shows all of the cell's content at this width: a table row is never
+  // shorter, whatever height its delegate asks for. 0 when the cell has no layout.
+  virtual int contentHeightForWidth(int width) const;
 
   // The visible texts of the cell's labels and buttons, in layout order.
   std::vector<std::string> visibleTexts() const;
@@ -88,7 +95,10 @@ class CellListView : public QScrollArea {
   virtual int dataItemCount(int section) = 0;
   virtual ReusableCell* dataCell(IndexPath path) = 0;
   virtual QSize dataItemSize(IndexPath path, int availableWidth) = 0;
-  virtual std::string dataHeader(int section) { (void)section; return {}; }
+  virtual std::string dataHeader(int section) {
+    (void)section;
+    return {};
+  }
   virtual void notifySelect(IndexPath path) = 0;
   virtual void notifyDeselect(IndexPath path) = 0;
   virtual ReusableCell* makeDefaultCell() = 0;

@@ -64,7 +64,7 @@ void ImageView::paintEvent(QPaintEvent*) {
   if (!symbol_.empty()) {
     painter.setPen(tint_);
     painter.setFont(uiFont("Avenir Next Medium", std::max(8.0, bounds.height() * 0.7)));
-    painter.drawText(bounds, Qt::AlignCenter, QString::fromStdString(symbolGlyph(symbol_)));
+    drawTextLine(painter, bounds, Qt::AlignCenter, QString::fromStdString(symbolGlyph(symbol_)));
     return;
   }
   if (image_.isNull()) return;
@@ -73,7 +73,8 @@ void ImageView::paintEvent(QPaintEvent*) {
     painter.drawImage(bounds, image_);
     return;
   }
-  size.scale(bounds.size(), mode_ == ContentMode::ScaleAspectFill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
+  size.scale(bounds.size(),
+             mode_ == ContentMode::ScaleAspectFill ? Qt::KeepAspectRatioByExpanding : Qt::KeepAspectRatio);
   QRectF target(QPointF(0, 0), size);
   target.moveCenter(bounds.center());
   painter.drawImage(target, image_);

@@ -14,7 +14,9 @@ Label::Label(QWidget* parent) : QWidget(parent), document_(std::make_unique<QTex
   rebuild();
 }
 
-Label::Label(const std::string& text, QWidget* parent) : Label(parent) { setText(text); }
+Label::Label(const std::string& text, QWidget* parent) : Label(parent) {
+  setText(text);
+}
 
 Label::~Label() = default;
 
@@ -77,11 +79,14 @@ double Label::fittingScale() const {
 }
 
 QSize Label::sizeHint() const {
-  if (lines_ == 1) return QSize(int(std::ceil(document_->idealWidth())), int(std::ceil(document_->size().height())));
+  if (lines_ == 1)
+    return QSize(int(std::ceil(document_->idealWidth())), int(std::ceil(document_->size().height())));
   return QSize(int(std::ceil(document_->idealWidth())), heightForWidth(width() > 0 ? width() : 300));
 }
 
-QSize Label::minimumSizeHint() const { return QSize(0, lines_ == 1 ? sizeHint().height() : 0); }
+QSize Label::minimumSizeHint() const {
+  return QSize(0, lines_ == 1 ? sizeHint().height() : 0);
+}
 
 int Label::heightForWidth(int width) const {
   std::unique_ptr<QTextDocument> copy(document_->clone());
@@ -95,12 +100,7 @@ void Label::resizeEvent(QResizeEvent* event) {
   applyLayerClip(*this, layer_);
 }
 
-void Label::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  applyWidgetScale(painter, *this);
-  paintLayer(painter, QRectF(rect()), layer_);
-  if (plain_.empty()) return;
-  painter.setRenderHint(QPainter::TextAntialiasing, true);
+QRectF Label::textRect() const {
   const double scale = fittingScale();
   const QSizeF size = document_->size();
   const double drawnWidth = (lines_ == 1 ? document_->idealWidth() : size.width()) * scale;
@@ -108,15 +108,30 @@ void Label::paintEvent(QPaintEvent*) {
   double x = 0;
   if (lines_ == 1) {
     const auto h = alignment_ & Qt::AlignHorizontal_Mask;
-    if (h & Qt::AlignHCenter) x = (width() - drawnWidth) / 2;
-    else if (h & Qt::AlignRight) x = width() - drawnWidth;
+    if (h & Qt::AlignHCenter)
+      x = (width() - drawnWidth) / 2;
+    else if (h & Qt::AlignRight)
+      x = width() - drawnWidth;
     if (x < 0 && !(h & Qt::AlignLeft)) x = std::min(0.0, x);
   }
   double y = (height() - drawnHeight) / 2;
-  if (alignment_ & Qt::AlignTop) y = 0;
-  else if (alignment_ & Qt::AlignBottom) y = height() - drawnHeight;
+  if (alignment_ & Qt::AlignTop)
+    y = 0;
+  else if (alignment_ & Qt::AlignBottom)
+    y = height() - drawnHeight;
+  return QRectF(x, y, drawnWidth, drawnHeight);
+}
+
+void Label::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  applyWidgetScale(painter, *this);
+  paintLayer(painter, QRectF(rect()), layer_);
+  if (plain_.empty() || !drawsText_) return;
+  painter.setRenderHint(QPainter::TextAntialiasing, true);
+  const double scale = fittingScale();
+  const QRectF drawn = textRect();
   painter.setClipRect(rect());
-  painter.translate(x, y);
+  painter.translate(drawn.topLeft());
   painter.scale(scale, scale);
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, color_);

@@ -39,6 +39,14 @@ class Label : public QWidget {
   void setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor = 0.5);
   // The scale the text is drawn at after shrinking to fit (1 when it fits).
   double fittingScale() const;
+  // Where the text is drawn, in the label's coordinates, after alignment and shrinking; it
+  // reaches outside the label where the text does not fit.
+  QRectF textRect() const;
+  // Off: the label draws its background only (the layout checks read what is behind the text).
+  void setDrawsText(bool draws) {
+    drawsText_ = draws;
+    update();
+  }
 
   LayerStyle& layer() { return layer_; }
   void setCornerRadius(double radius, bool clipsToBounds = true) {
@@ -68,6 +76,7 @@ class Label : public QWidget {
   int lines_ = 1;
   bool adjustsFontSize_ = false;
   double minimumScale_ = 0.5;
+  bool drawsText_ = true;
   LayerStyle layer_;
   std::unique_ptr<QTextDocument> document_;
 };

@@ -1,9 +1,9 @@
 #include "platform/uikit/PhoneWindow.hpp"
 
 #include <QCoreApplication>
+#include <QHBoxLayout>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QHBoxLayout>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -39,8 +39,14 @@ class PhoneWindow::AlertOverlay : public QWidget {
       title->setNumberOfLines(0);
       layout->addWidget(title);
     }
-    if (!alert.message.empty()) {
-      auto* message = new Label(alert.message, card);
+    // Blank lines around the message would only push it away from its title.
+    const auto first = alert.message.find_first_not_of("\n");
+    const std::string shownMessage =
+        first == std::string::npos
+            ? std::string()
+            : alert.message.substr(first, alert.message.find_last_not_of("\n") - first + 1);
+    if (!shownMessage.empty()) {
+      auto* message = new Label(shownMessage, card);
       message->setObjectName(QStringLiteral("qt_alertMessage"));
       message->setFont(uiFont("Avenir Next Regular", 13));
       message->setAlignment(Qt::AlignHCenter);
@@ -51,17 +57,22 @@ class PhoneWindow::AlertOverlay : public QWidget {
       auto* button = new Button(action.title, card);
       button->setObjectName(QString::fromStdString("qt_alertAction:" + action.title));
       button->setSystemImage(action.systemImage);
-      button->setTitleColor(action.style == AlertActionStyle::Destructive ? QColor(255, 59, 48) : QColor(0, 122, 255));
-      button->setTitleFont(uiFont(action.style == AlertActionStyle::Cancel ? "Avenir Next Demi Bold" : "Avenir Next Medium", 17));
+      button->setTitleColor(action.style == AlertActionStyle::Destructive ? QColor(255, 59, 48)
+                                                                          : QColor(0, 122, 255));
+      button->setTitleFont(uiFont(
+          action.style == AlertActionStyle::Cancel ? "Avenir Next Demi Bold" : "Avenir Next Medium", 17));
       button->setMinimumHeight(40);
       const std::string title = action.title;
       button->onTap([&window, title] { window.answerAlert(title); });
       layout->addWidget(button);
     }
+    if (!alert.actions.empty()) layout->insertSpacing(layout->count() - int(alert.actions.size()), 8);
     const int cardWidth = alert.style == AlertStyle::Alert ? 290 : width() - 20;
     card->setFixedWidth(cardWidth);
-    card->adjustSize();
-    const int h = std::min(card->sizeHint().height() + 40, height() - 40);
+    // Exactly as tall as its wrapped texts and buttons, so no spare height opens gaps.
+    const int natural = layout->hasHeightForWidth() ? layout->totalHeightForWidth(cardWidth)
+                                                    : layout->totalSizeHint().height();
+    const int h = std::min(natural, height() - 40);
     card->setFixedHeight(h);
     const int y = alert.style == AlertStyle::Alert ? (height() - h) / 2 : height() - h - 24;
     card->move((width() - cardWidth) / 2, y);
@@ -112,7 +123,8 @@ PhoneWindow::~PhoneWindow() {
 PhoneWindow* PhoneWindow::forWidget(const QWidget* widget) {
   for (const QWidget* w = widget; w; w = w->parentWidget()) {
     if (auto* window = qobject_cast<PhoneWindow*>(const_cast<QWidget*>(w))) return window;
-    if (auto* screen = qobject_cast<const ViewController*>(w); screen && screen->window_) return screen->window_;
+    if (auto* screen = qobject_cast<const ViewController*>(w); screen && screen->window_)
+      return screen->window_;
   }
   return nullptr;
 }
@@ -173,8 +185,9 @@ ViewController* PhoneWindow::setRootTabs(const std::vector<TabItem>& tabs, std::
   for (const TabItem& tab : tabs) {
     built.push_back(instantiate(tab.className));
     if (!built.back()) {
-      storyboard_.fail(storyboard_.hasScreen(tab.className) ? "screen " + tab.className + " needs the game context"
-                                                            : "unknown screen class " + tab.className);
+      storyboard_.fail(storyboard_.hasScreen(tab.className)
+                           ? "screen " + tab.className + " needs the game context"
+                           : "unknown screen class " + tab.className);
       return nullptr;
     }
   }
@@ -206,7 +219,9 @@ ViewController* PhoneWindow::setRootTabs(const std::vector<TabItem>& tabs, std::
   return appearAsRoot(root);
 }
 
-ViewController* PhoneWindow::tabScreen(std::size_t index) const { return tabs_.at(index).screen; }
+ViewController* PhoneWindow::tabScreen(std::size_t index) const {
+  return tabs_.at(index).screen;
+}
 
 bool PhoneWindow::selectTab(std::size_t index) {
   if (index >= tabs_.size() || stack_.size() != 1 || alert_) return false;
@@ -226,8 +241,12 @@ bool PhoneWindow::selectTab(std::size_t index) {
   return true;
 }
 
-ViewController* PhoneWindow::rootScreen() const { return stack_.empty() ? nullptr : stack_.front().screen.data(); }
-ViewController* PhoneWindow::topScreen() const { return stack_.empty() ? nullptr : stack_.back().screen.data(); }
+ViewController* PhoneWindow::rootScreen() const {
+  return stack_.empty() ? nullptr : stack_.front().screen.data();
+}
+ViewController* PhoneWindow::topScreen() const {
+  return stack_.empty() ? nullptr : stack_.back().screen.data();
+}
 
 std::vector<ViewController*> PhoneWindow::screens() const {
   std::vector<ViewController*> result;
@@ -255,13 +274,13 @@ bool PhoneWindow::canPresentFrom(const ViewController& presenter, const std::str
     return false;
   }
   if (alert_) {
-    consolePrint("Attempt to present " + what + " on " + presenter.className() + ", which is already presenting \"" +
-                 alert_->title + "\"");
+    consolePrint("Attempt to present " + what + " on " + presenter.className() +
+                 ", which is already presenting \"" + alert_->title + "\"");
     return false;
   }
   if (index != int(stack_.size()) - 1) {
-    consolePrint("Attempt to present " + what + " on " + presenter.className() + ", which is already presenting " +
-                 stack_[std::size_t(index) + 1].screen->className());
+    consolePrint("Attempt to present " + what + " on " + presenter.className() +
+                 ", which is already presenting " + stack_[std::size_t(index) + 1].screen->className());
     return false;
   }
   return true;
@@ -289,8 +308,8 @@ bool PhoneWindow::performSegue(ViewController& source, const std::string& identi
   return present(source, std::move(destination), route->style, route->kind);
 }
 
-bool PhoneWindow::present(ViewController& presenter, std::unique_ptr<ViewController> screen, PresentationStyle style,
-                          SegueKind kind) {
+bool PhoneWindow::present(ViewController& presenter, std::unique_ptr<ViewController> screen,
+                          PresentationStyle style, SegueKind kind) {
   if (!screen) return false;
   if (screen->className().empty()) screen->setClassName("ViewController");
   if (!canPresentFrom(presenter, screen->className())) return false;
@@ -352,8 +371,10 @@ void PhoneWindow::dismiss(ViewController& screen) {
   int base = index;
   while (base > 0 && stack_[std::size_t(base)].kind == SegueKind::Push) --base;
   if (base == 0) {
-    if (index > 0) removeFrom(1);
-    else consolePrint("dismiss on " + screen.className() + ", which presents nothing and was not presented");
+    if (index > 0)
+      removeFrom(1);
+    else
+      consolePrint("dismiss on " + screen.className() + ", which presents nothing and was not presented");
     return;
   }
   removeFrom(base);
@@ -371,7 +392,8 @@ ViewController* PhoneWindow::presentingScreen(const ViewController& screen) cons
 
 ViewController* PhoneWindow::presentedScreen(const ViewController& screen) const {
   const int index = indexOf(screen);
-  return index >= 0 && index + 1 < int(stack_.size()) ? stack_[std::size_t(index) + 1].screen.data() : nullptr;
+  return index >= 0 && index + 1 < int(stack_.size()) ? stack_[std::size_t(index) + 1].screen.data()
+                                                      : nullptr;
 }
 
 bool PhoneWindow::presentAlert(ViewController& presenter, AlertController alert) {
@@ -389,14 +411,16 @@ bool PhoneWindow::presentMenu(QWidget* anchor, const Menu& menu) {
   if (!top) return false;
   AlertController sheet(menu.title, "", AlertStyle::Menu);
   for (const auto& item : menu.items)
-    sheet.actions.push_back(AlertAction{item.title,
-                                        item.destructive ? AlertActionStyle::Destructive : AlertActionStyle::Default,
-                                        item.handler, item.systemImage});
+    sheet.actions.push_back(
+        AlertAction{item.title, item.destructive ? AlertActionStyle::Destructive : AlertActionStyle::Default,
+                    item.handler, item.systemImage});
   (void)anchor;
   return presentAlert(*top, std::move(sheet));
 }
 
-const AlertController* PhoneWindow::presentedAlert() const { return alert_ ? &*alert_ : nullptr; }
+const AlertController* PhoneWindow::presentedAlert() const {
+  return alert_ ? &*alert_ : nullptr;
+}
 
 bool PhoneWindow::answerAlert(const std::string& actionTitle) {
   if (!alert_) return false;
@@ -471,7 +495,9 @@ void PhoneWindow::layoutScreens() {
     ViewController* screen = stack_[std::size_t(i)].screen;
     if (!screen) continue;
     const bool pushed = stack_[std::size_t(i)].kind == SegueKind::Push;
-    screen->setGeometry(pushed ? QRect(0, 44, width(), height() - 44) : (i == 0 && !tabs_.empty()) ? tabArea : rect());
+    screen->setGeometry(pushed                       ? QRect(0, 44, width(), height() - 44)
+                        : (i == 0 && !tabs_.empty()) ? tabArea
+                                                     : rect());
     screen->setVisible(visible);
     if (visible) screen->lower();
     if (stack_[std::size_t(i)].style == PresentationStyle::FullScreen) visible = false;
@@ -499,8 +525,10 @@ void PhoneWindow::resizeEvent(QResizeEvent* event) {
 }
 
 void runAsAction(const QWidget* origin, const std::function<void()>& block) {
-  if (auto* window = PhoneWindow::forWidget(origin)) window->runAction(block);
-  else block();
+  if (auto* window = PhoneWindow::forWidget(origin))
+    window->runAction(block);
+  else
+    block();
 }
 
 }  // namespace lumora

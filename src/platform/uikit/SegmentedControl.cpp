@@ -76,7 +76,7 @@ void SegmentedControl::paintEvent(QPaintEvent*) {
     }
     painter.setFont(selected ? selectedFont_ : normalFont_);
     painter.setPen(selected ? selectedColor_ : normalColor_);
-    painter.drawText(segment, Qt::AlignCenter, QString::fromStdString(titles_[i]));
+    drawTextLine(painter, segment, Qt::AlignCenter, QString::fromStdString(titles_[i]));
     painter.setPen(Qt::NoPen);
   }
 }

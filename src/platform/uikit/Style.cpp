@@ -1,11 +1,14 @@
 #include "platform/uikit/Style.hpp"
 
+#include <unicode/uchar.h>
+
 #include <QBitmap>
 #include <QFontDatabase>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <array>
@@ -15,6 +18,7 @@ namespace lumora {
 
 namespace {
 int gPlatformVersion = 17;
+constexpr const char* kEmojiFamily = "Noto Color Emoji";
 
 struct WeightSuffix {
   const char* suffix;
@@ -44,11 +48,19 @@ QColor toQColor(const Color& c) {
                           float(channel(c.alpha)));
 }
 
-int platformMajorVersion() { return gPlatformVersion; }
-void setPlatformMajorVersion(int major) { gPlatformVersion = major; }
-bool platformAtLeast(int major) { return gPlatformVersion >= major; }
+int platformMajorVersion() {
+  return gPlatformVersion;
+}
+void setPlatformMajorVersion(int major) {
+  gPlatformVersion = major;
+}
+bool platformAtLeast(int major) {
+  return gPlatformVersion >= major;
+}
 
-std::string boldFontName() { return platformAtLeast(14) ? "Avenir Next Bold" : "Avenir Next Demi Bold"; }
+std::string boldFontName() {
+  return platformAtLeast(14) ? "Avenir Next Bold" : "Avenir Next Demi Bold";
+}
 
 QFont uiFont(const std::string& faceName, double pointSize) {
   std::string family = faceName;
@@ -68,43 +80,150 @@ QFont uiFont(const std::string& faceName, double pointSize) {
   }
   if (family == "System" || family.empty()) family = "Avenir Next";
   QFont font;
-  // A close sans serif stands in where the family is missing; emoji come from the colour font.
-  font.setFamilies({QString::fromStdString(family), QStringLiteral("Avenir Next"), QStringLiteral("Nunito Sans"),
-                    QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Color Emoji")});
+  // A close sans serif stands in where the family is missing. The colour emoji come before the
+  // symbol faces, which draw emoji in black; the symbol faces still give the rarer signs ("⯪").
+  font.setFamilies({QString::fromStdString(family), QStringLiteral("Avenir Next"),
+                    QStringLiteral("Nunito Sans"), QStringLiteral("Noto Sans"), QStringLiteral("DejaVu Sans"),
+                    QString::fromLatin1(kEmojiFamily), QStringLiteral("Noto Sans Symbols"),
+                    QStringLiteral("Noto Sans Symbols2")});
   font.setWeight(weight);
   font.setItalic(italic);
   font.setPixelSize(std::max(1, int(std::lround(pointSize))));
   return font;
 }
 
+QFont emojiFont(const QFont& textFont) {
+  QFont font = textFont;
+  font.setFamilies({QString::fromLatin1(kEmojiFamily)});
+  return font;
+}
+
+namespace {
+constexpr char32_t kEmojiSelector = 0xFE0F;
+constexpr char32_t kTextSelector = 0xFE0E;
+constexpr char32_t kJoiner = 0x200D;
+constexpr char32_t kKeycap = 0x20E3;
+
+bool isRegionalIndicator(char32_t c) {
+  return c >= 0x1F1E6 && c <= 0x1F1FF;
+}
+bool isTag(char32_t c) {
+  return c >= 0xE0020 && c <= 0xE007F;
+}
+bool hasProperty(char32_t c, UProperty property) {
+  return u_hasBinaryProperty(UChar32(c), property) != 0;
+}
+}  // namespace
+
+std::vector<TextSpan> emojiSpans(const QString& text) {
+  const int n = int(text.size());
+  auto at = [&](int i) -> char32_t {
+    if (i >= n) return 0;
+    const QChar c = text[i];
+    if (c.isHighSurrogate() && i + 1 < n && text[i + 1].isLowSurrogate())
+      return QChar::surrogateToUcs4(c, text[i + 1]);
+    return c.unicode();
+  };
+  auto width = [](char32_t c) { return c > 0xFFFF ? 2 : 1; };
+  std::vector<TextSpan> spans;
+  for (int i = 0; i < n;) {
+    const char32_t c = at(i);
+    const char32_t next = at(i + width(c));
+    const bool emoji = (hasProperty(c, UCHAR_EMOJI_PRESENTATION) && next != kTextSelector) ||
+                       (hasProperty(c, UCHAR_EMOJI) && (next == kEmojiSelector || next == kKeycap));
+    if (!emoji) {
+      i += width(c);
+      continue;
+    }
+    const int start = i;
+    i += width(c);
+    if (isRegionalIndicator(c) && isRegionalIndicator(at(i))) i += 2;
+    for (;;) {
+      const char32_t d = at(i);
+      if (d == kEmojiSelector || d == kKeycap || isTag(d) || (d && hasProperty(d, UCHAR_EMOJI_MODIFIER))) {
+        i += width(d);
+      } else if (d == kJoiner && at(i + 1) && hasProperty(at(i + 1), UCHAR_EMOJI)) {
+        i += 1 + width(at(i + 1));
+      } else {
+        break;
+      }
+    }
+    if (!spans.empty() && spans.back().start + spans.back().length == start)
+      spans.back().length += i - start;
+    else
+      spans.push_back(TextSpan{start, i - start});
+  }
+  return spans;
+}
+
+void drawTextLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
+  QTextLayout layout(text, painter.font());
+  QList<QTextLayout::FormatRange> formats;
+  for (const TextSpan& span : emojiSpans(text)) {
+    QTextLayout::FormatRange range;
+    range.start = span.start;
+    range.length = span.length;
+    range.format.setFont(emojiFont(painter.font()));
+    formats.append(range);
+  }
+  layout.setFormats(formats);
+  QTextOption option;
+  option.setWrapMode(QTextOption::NoWrap);
+  layout.setTextOption(option);
+  layout.beginLayout();
+  QTextLine line = layout.createLine();
+  if (line.isValid()) line.setLineWidth(1e6);
+  layout.endLayout();
+  if (!line.isValid()) return;
+  const double w = line.naturalTextWidth();
+  const double h = line.height();
+  double x = rect.left();
+  if (alignment & Qt::AlignHCenter)
+    x = rect.center().x() - w / 2;
+  else if (alignment & Qt::AlignRight)
+    x = rect.right() - w;
+  double y = rect.center().y() - h / 2;
+  if (alignment & Qt::AlignTop)
+    y = rect.top();
+  else if (alignment & Qt::AlignBottom)
+    y = rect.bottom() - h;
+  layout.draw(&painter, QPointF(x, y));
+}
+
 void paintLayer(QPainter& painter, const QRectF& rect, const LayerStyle& style) {
   painter.save();
   painter.setRenderHint(QPainter::Antialiasing, true);
   QPainterPath path;
-  if (style.cornerRadius > 0) path.addRoundedRect(rect, style.cornerRadius, style.cornerRadius);
-  else path.addRect(rect);
-  if (style.backgroundColor && style.backgroundColor->alpha() > 0) painter.fillPath(path, *style.backgroundColor);
+  if (style.cornerRadius > 0)
+    path.addRoundedRect(rect, style.cornerRadius, style.cornerRadius);
+  else
+    path.addRect(rect);
+  if (style.backgroundColor && style.backgroundColor->alpha() > 0)
+    painter.fillPath(path, *style.backgroundColor);
   for (const auto& g : style.gradients) {
     if (g.colors.empty()) continue;
     QRectF frame = g.frame.isEmpty() ? rect : g.frame;
-    QLinearGradient gradient(frame.left() + g.startPoint.x() * frame.width(),
-                             frame.top() + g.startPoint.y() * frame.height(),
-                             frame.left() + g.endPoint.x() * frame.width(),
-                             frame.top() + g.endPoint.y() * frame.height());
+    QLinearGradient gradient(
+        frame.left() + g.startPoint.x() * frame.width(), frame.top() + g.startPoint.y() * frame.height(),
+        frame.left() + g.endPoint.x() * frame.width(), frame.top() + g.endPoint.y() * frame.height());
     const auto n = g.colors.size();
-    for (std::size_t i = 0; i < n; ++i) gradient.setColorAt(n == 1 ? 0.0 : double(i) / double(n - 1), g.colors[i]);
+    for (std::size_t i = 0; i < n; ++i)
+      gradient.setColorAt(n == 1 ? 0.0 : double(i) / double(n - 1), g.colors[i]);
     QPainterPath gradientPath;
     gradientPath.addRect(frame);
-    painter.fillPath(style.clipsToBounds || style.cornerRadius > 0 ? gradientPath.intersected(path) : gradientPath,
-                     gradient);
+    painter.fillPath(
+        style.clipsToBounds || style.cornerRadius > 0 ? gradientPath.intersected(path) : gradientPath,
+        gradient);
   }
   if (style.borderWidth > 0) {
     QPen pen(style.borderColor, style.borderWidth);
     painter.setPen(pen);
     const double inset = style.borderWidth / 2;
     QRectF inner = rect.adjusted(inset, inset, -inset, -inset);
-    if (style.cornerRadius > 0) painter.drawRoundedRect(inner, style.cornerRadius, style.cornerRadius);
-    else painter.drawRect(inner);
+    if (style.cornerRadius > 0)
+      painter.drawRoundedRect(inner, style.cornerRadius, style.cornerRadius);
+    else
+      painter.drawRect(inner);
   }
   painter.restore();
 }

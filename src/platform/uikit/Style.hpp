@@ -31,6 +31,23 @@ std::string boldFontName();
 // installed a close sans serif stands in; emoji fall back to the colour emoji font.
 QFont uiFont(const std::string& faceName, double pointSize);
 
+// The colour emoji face, at the pixel size of `textFont`.
+QFont emojiFont(const QFont& textFont);
+
+struct TextSpan {
+  int start = 0;  // in UTF-16 units
+  int length = 0;
+  bool operator==(const TextSpan&) const = default;
+};
+// The stretches of `text` that the phone draws as colour emoji: characters shown as emoji by
+// default, and any emoji character followed by the emoji variation selector ("⚡️"), each with
+// its skin tones, keycap, flag pair and joined sequence. The text fonts also have glyphs for
+// many of them (in black), so these stretches must name the emoji face themselves.
+std::vector<TextSpan> emojiSpans(const QString& text);
+
+// One line of `text` in the painter's font and pen, aligned in `rect`, with emoji in colour.
+void drawTextLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text);
+
 struct GradientLayer {
   std::vector<QColor> colors;    // evenly spaced stops
   QPointF startPoint{0.5, 0.0};  // in the layer's unit square

@@ -7,7 +7,9 @@
 
 namespace lumora {
 
-TableViewCell::TableViewCell(QWidget* parent) : ReusableCell(parent) { setBackgroundColor(QColor(Qt::white)); }
+TableViewCell::TableViewCell(QWidget* parent) : ReusableCell(parent) {
+  setBackgroundColor(QColor(Qt::white));
+}
 
 Label* TableViewCell::textLabel() {
   if (!text_) {
@@ -36,6 +38,15 @@ void TableViewCell::setAccessory(Accessory accessory) {
   update();
 }
 
+int TableViewCell::contentHeightForWidth(int width) const {
+  if (layout()) return ReusableCell::contentHeightForWidth(width);
+  const int textWidth = width - 16 - (accessory_ == Accessory::None ? 16 : 40);
+  auto need = [&](const Label* label) { return label ? label->heightForWidth(textWidth) : 0; };
+  // The built-in labels share the row: the text in the top half and the detail in the bottom.
+  if (text_ && detail_) return 2 * std::max(need(text_) + 2, need(detail_) + 4);
+  return need(text_);
+}
+
 void TableViewCell::resizeEvent(QResizeEvent* event) {
   if (event) ReusableCell::resizeEvent(event);
   const int right = accessory_ == Accessory::None ? 16 : 40;
@@ -54,7 +65,8 @@ void TableViewCell::paintEvent(QPaintEvent* event) {
   painter.setPen(accessory_ == Accessory::Checkmark ? QColor(0, 122, 255) : QColor(199, 199, 204));
   painter.setFont(uiFont("Avenir Next Demi Bold", 17));
   painter.drawText(QRectF(width() - 36, 0, 24, height()), Qt::AlignCenter,
-                   QString::fromStdString(symbolGlyph(accessory_ == Accessory::Checkmark ? "checkmark" : "chevron.right")));
+                   QString::fromStdString(
+                       symbolGlyph(accessory_ == Accessory::Checkmark ? "checkmark" : "chevron.right")));
 }
 
 TableView::TableView(QWidget* parent) : CellListView(parent) {}
@@ -63,9 +75,15 @@ TableViewCell* TableView::dequeueReusableCell(const std::string& reuseIdentifier
   return qobject_cast<TableViewCell*>(dequeue(reuseIdentifier, path));
 }
 
-int TableView::dataSectionCount() { return dataSource_ ? dataSource_->numberOfSections(*this) : 0; }
-int TableView::dataItemCount(int section) { return dataSource_ ? dataSource_->numberOfRowsInSection(*this, section) : 0; }
-ReusableCell* TableView::dataCell(IndexPath path) { return dataSource_ ? dataSource_->cellForRowAt(*this, path) : nullptr; }
+int TableView::dataSectionCount() {
+  return dataSource_ ? dataSource_->numberOfSections(*this) : 0;
+}
+int TableView::dataItemCount(int section) {
+  return dataSource_ ? dataSource_->numberOfRowsInSection(*this, section) : 0;
+}
+ReusableCell* TableView::dataCell(IndexPath path) {
+  return dataSource_ ? dataSource_->cellForRowAt(*this, path) : nullptr;
+}
 
 QSize TableView::dataItemSize(IndexPath path, int availableWidth) {
   double h = delegate_ ? delegate_->heightForRowAt(*this, path) : -1;

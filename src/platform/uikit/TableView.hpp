@@ -20,6 +20,7 @@ class TableViewCell : public ReusableCell {
   Label* detailTextLabel();
   void setAccessory(Accessory accessory);
   Accessory accessory() const { return accessory_; }
+  int contentHeightForWidth(int width) const override;
 
  protected:
   void resizeEvent(QResizeEvent* event) override;

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "app/GameStoryboard.hpp"
+#include "platform/uikit/Label.hpp"
+#include "support/ui/LayoutAudit.hpp"
+#include "support/ui/UiHarness.hpp"
+
+namespace lumora::testing {
+namespace {
+
+// Screens whose own layout or colours still fail the audit, with what is wrong; they are
+// mended in the screen kit and theme. Each entry goes as soon as its screen passes.
+const std::map<std::string, std::string> kScreensStillToFix = {
+    {"ActiveAuditionViewController", "gold, mint and pale-blue counts on white (1.3:1 to 1.6:1)"},
+    {"BankabilityViewController", "grey star titles on white (2.3:1)"},
+    {"CastingNetworkViewController", "coral description on white (3.5:1)"},
+    {"EnterPlayerDetailsViewController", "grey field captions on white (4.4:1)"},
+    {"ImbdQuoteDetailViewController", "a long name's header runs past the screen's edge"},
+    {"MovieManagementViewController", "opens the new-player form: grey field captions (4.4:1)"},
+    {"ScreenActorsMemberViewController",
+     "a long name overflows the card; captions wider than their 64-point columns overlap"},
+    {"ShowreelFootageViewController", "grey titles on white (3.1:1); white score on coral (3.5:1)"},
+    {"ShowreelViewController", "coral rating line on light grey (3.1:1)"},
+    {"TopTenRatingsViewController", "grey column captions on the blue gradient (3.2:1)"},
+    {"WeeklySummaryViewController", "mint amounts on cream (1.3:1); grey captions (3.2:1)"},
+};
+
+std::string joined(const std::vector<std::string>& lines) {
+  std::string text;
+  for (const auto& line : lines) text += "  " + line + "\n";
+  return text;
+}
+
+// Every registered screen, shown with the longest texts the game has, fits and shows them.
+TEST(ScreenLayoutTest, EveryScreenShowsLongTextsLegibly) {
+  Storyboard board;
+  registerGameScreens(board);
+  for (const std::string& name : board.screenNames()) {
+    UiHarness ui([](Storyboard& b) { registerGameScreens(b); });
+    fillWithLongTexts(ui.game());
+    ViewController* screen = ui.show(name);
+    ASSERT_NE(screen, nullptr) << name;
+    const std::vector<std::string> problems = auditLayout(*screen, ui.window());
+    if (kScreensStillToFix.count(name)) {
+      EXPECT_FALSE(problems.empty()) << name << " passes now: take it off the list of screens still to fix";
+      continue;
+    }
+    EXPECT_TRUE(problems.empty()) << name << ":\n" << joined(problems);
+  }
+}
+
+// The audit itself finds each kind of fault on a small hand-made screen.
+TEST(ScreenLayoutTest, TheAuditFindsClippedOverlappingAndFaintText) {
+  UiHarness ui;
+  QWidget& window = ui.window();
+  auto* screen = new QWidget(&window);
+  screen->setGeometry(window.rect());
+  screen->setAutoFillBackground(true);
+  QPalette palette = screen->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  screen->setPalette(palette);
+  auto label = [&](const std::string& name, const std::string& text, QRect frame) {
+    auto* l = new Label(text, screen);
+    l->setObjectName(QString::fromStdString(name));
+    l->setFont(uiFont("Avenir Next Medium", 17));
+    l->setGeometry(frame);
+    l->show();
+    return l;
+  };
+  screen->show();
+  label("fine", "Fine", QRect(10, 10, 200, 30));
+  EXPECT_EQ(auditLayout(*screen, window), std::vector<std::string>{});
+
+  label("narrow", "A title far too long for its box", QRect(10, 60, 60, 30));
+  label("under", "Under", QRect(10, 120, 200, 30));
+  label("over", "Over", QRect(20, 125, 200, 30));
+  label("faint", "Faint", QRect(10, 200, 200, 30))->setTextColor(QColor(200, 230, 210));
+  const std::string report = joined(auditLayout(*screen, window));
+  EXPECT_NE(report.find("does not fit: narrow"), std::string::npos) << report;
+  EXPECT_NE(report.find("overlap: under \"Under\" and over \"Over\""), std::string::npos) << report;
+  EXPECT_NE(report.find("contrast 1.3:1: faint"), std::string::npos) << report;
+  EXPECT_EQ(report.find("fine"), std::string::npos) << report;
+  delete screen;
+}
+
+}  // namespace
+}  // namespace lumora::testing

@@ -1,0 +1,194 @@
+#include "support/ui/LayoutAudit.hpp"
+
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "platform/uikit/Label.hpp"
+#include "platform/uikit/Style.hpp"
+#include "state/Game.hpp"
+#include "state/content/GameContent.hpp"
+
+namespace lumora::testing {
+
+namespace {
+
+constexpr double kMinimumContrast = 4.5;
+constexpr double kTolerance = 1.0;  // pixels of rounding between text and its rectangle
+
+double luminance(const QColor& c) {
+  auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor over(const QColor& top, const QColor& below) {
+  const double a = top.alphaF();
+  return QColor::fromRgbF(float(top.redF() * a + below.redF() * (1 - a)),
+                          float(top.greenF() * a + below.greenF() * (1 - a)),
+                          float(top.blueF() * a + below.blueF() * (1 - a)));
+}
+
+// A scrolling list or page, or its viewport: what they hide can be scrolled into view.
+bool scrolls(const QWidget* widget) {
+  return qobject_cast<const QAbstractScrollArea*>(widget) ||
+         qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
+}
+
+std::string describe(const Label& label) {
+  std::string text = label.text();
+  for (char& c : text)
+    if (c == '\n') c = ' ';
+  if (text.size() > 40) text = text.substr(0, 37) + "...";
+  const std::string name = label.objectName().isEmpty() ? "label" : label.objectName().toStdString();
+  return name + " \"" + text + "\"";
+}
+
+std::string rectText(const QRectF& r) {
+  char buffer[64];
+  std::snprintf(buffer, sizeof buffer, "%.0fx%.0f", r.width(), r.height());
+  return buffer;
+}
+
+std::vector<QColor> textColours(const Label& label) {
+  if (!label.hasAttributedText()) return {label.textColor()};
+  std::vector<QColor> colours;
+  for (const TextRun& run : label.attributedText().runs()) {
+    const QString text = QString::fromStdString(run.text);
+    if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
+    colours.push_back(run.attributes.color ? toQColor(*run.attributes.color) : label.textColor());
+  }
+  return colours;
+}
+
+bool hasWords(const Label& label) {
+  const QString text = QString::fromStdString(label.text());
+  return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
+}
+
+struct Shown {
+  Label* label;
+  QRectF text;     // in window coordinates
+  QRectF visible;  // the part not hidden by a card, cell or scrolled list around it
+};
+
+}  // namespace
+
+std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  std::vector<std::string> problems;
+  std::vector<Shown> shown;
+  for (Label* label : screen.findChildren<Label*>()) {
+    if (label->text().empty() || !label->isVisibleTo(&window) || label->width() <= 0 || label->height() <= 0)
+      continue;
+    const QRectF inLabel = label->textRect();
+    const QRectF labelRect(label->rect());
+    if (!labelRect.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(inLabel)) {
+      problems.push_back("does not fit: " + describe(*label) + " needs " + rectText(inLabel) + " in " +
+                         rectText(labelRect));
+    }
+    // Clipped by what it sits in: a card or cell too small for it. A scrolling list's viewport
+    // only hides what can be scrolled into view, so it counts for overlaps but not here.
+    QRectF visible(inLabel.translated(label->mapTo(&window, QPoint(0, 0))));
+    const QRectF full = visible;
+    std::string clippedBy;
+    bool inScrolledContent = false;
+    for (QWidget* w = label->parentWidget(); w && w != &window; w = w->parentWidget()) {
+      const QRectF area(QRectF(w->rect()).translated(w->mapTo(&window, QPoint(0, 0))));
+      inScrolledContent = inScrolledContent || scrolls(w);
+      if (!inScrolledContent && clippedBy.empty() &&
+          !area.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance)
+               .contains(visible.intersected(full)))
+        clippedBy = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
+      visible = visible.intersected(area);
+    }
+    if (!clippedBy.empty()) problems.push_back("cut off by " + clippedBy + ": " + describe(*label));
+    if (visible.width() > 0 && visible.height() > 0) shown.push_back(Shown{label, full, visible});
+  }
+
+  for (std::size_t i = 0; i < shown.size(); ++i)
+    for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      const QRectF both = shown[i].visible.intersected(shown[j].visible);
+      // Line boxes include the font's leading; a few pixels of it may touch.
+      if (both.width() > 3 && both.height() > 3)
+        problems.push_back("overlap: " + describe(*shown[i].label) + " and " + describe(*shown[j].label));
+    }
+
+  // What is behind each text: the window drawn with every label's text left out.
+  for (const Shown& s : shown) s.label->setDrawsText(false);
+  const QImage behind = window.grab().toImage();
+  for (const Shown& s : shown) s.label->setDrawsText(true);
+  const double ratio = behind.width() / double(std::max(1, window.width()));
+  for (const Shown& s : shown) {
+    if (!hasWords(*s.label)) continue;
+    const QRect area =
+        QRectF(s.visible.topLeft() * ratio, s.visible.size() * ratio).toAlignedRect() & behind.rect();
+    std::vector<QColor> backgrounds;
+    for (int y = area.top(); y <= area.bottom(); y += 2)
+      for (int x = area.left(); x <= area.right(); x += 2) backgrounds.push_back(behind.pixelColor(x, y));
+    if (backgrounds.empty()) continue;
+    for (const QColor& ink : textColours(*s.label)) {
+      if (ink.alpha() == 0) continue;
+      std::vector<double> ratios;
+      for (const QColor& back : backgrounds) ratios.push_back(contrast(over(ink, back), back));
+      // The worst tenth of the background decides: text over a busy picture must stay legible
+      // over most of it, and a thin border behind the text does not fail it.
+      std::nth_element(ratios.begin(), ratios.begin() + long(ratios.size() / 10), ratios.end());
+      const double low = ratios[ratios.size() / 10];
+      if (low < kMinimumContrast) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.1f:1", low);
+        problems.push_back("contrast " + std::string(buffer) + ": " + describe(*s.label) + " " +
+                           ink.name().toStdString() + " on " +
+                           backgrounds[backgrounds.size() / 2].name().toStdString());
+        break;
+      }
+    }
+  }
+  return problems;
+}
+
+std::string longestCatalogueTitle() {
+  std::string longest;
+  for (const Movie& movie : movieIdeaCatalogue())
+    if (movie.title.size() > longest.size()) longest = movie.title;
+  return longest;
+}
+
+void fillWithLongTexts(Game& game) {
+  const std::string name = "Maximiliana Bartholomew-Fitzgerald Quinn";  // 40 characters
+  game.set(&GameState::myName, name);
+  game.set(&GameState::totalCashAvailable, 123456789.0);
+  game.set(&GameState::totalFans, std::int64_t{123456789});
+  const std::string title = longestCatalogueTitle();
+  for (std::int64_t stage : {kStageSubmitted, kStageInvited, kStageBooked, kStageWrapped}) {
+    Audition audition{};
+    audition.filmId = 900000 + stage;
+    audition.title = title;
+    audition.description = title;
+    audition.role = "Lead";
+    audition.characterName = name;
+    audition.isPrincipal = 1;
+    audition.isActive = true;
+    audition.funnelStage = stage;
+    audition.payment = 123456789.0;
+    audition.weekSubmitted = game.state.weekNumberForTracking;
+    audition.weekAudition = game.state.weekNumberForTracking + 1;
+    audition.weekToWork = game.state.weekNumberForTracking + 2;
+    audition.weekReleased = game.state.weekNumberForTracking + 10;
+    audition.submittedYear = game.state.yearNumber;
+    audition.workYear = game.state.yearNumber;
+    game.allAuditionList.push_back(audition);
+  }
+  game.save(game.allAuditionList);
+}
+
+}  // namespace lumora::testing
