@@ -63,16 +63,18 @@ TEST(GameStoryboardTest, EverySegueTheCodePerformsIsRegistered) {
 TEST(GameStoryboardTest, EverySegueTheWeeksEventsChooseIsRegisteredForTheSummary) {
   const Storyboard board = gameStoryboard();
   const std::string summary = storyboardName<WeeklySummaryViewController>();
-  const std::regex chosen(R"(segueTo\(\s*"([^"]+)\")");
+  // The events name their segues either in place or as a named constant of the week's rules.
+  const std::regex chosen(R"((?:segueTo\(\s*|k\w+Segue\s*=\s*)"([^"]+)\")");
   int checked = 0;
-  for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot())) {
-    if (entry.path().extension() != ".cpp") continue;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot() / "week")) {
+    const auto extension = entry.path().extension();
+    if (extension != ".cpp" && extension != ".hpp") continue;
     const std::string code = fileText(entry.path());
     for (std::sregex_iterator m(code.begin(), code.end(), chosen), end; m != end; ++m, ++checked)
       EXPECT_NE(board.route(summary, (*m)[1].str()), nullptr)
           << entry.path() << " chooses \"" << (*m)[1] << "\"";
   }
-  EXPECT_GT(checked, 0);
+  EXPECT_GE(checked, 3);
 }
 
 // From the tab bar along every declared segue, every registered screen is reached, or waits
