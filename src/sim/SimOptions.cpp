@@ -6,7 +6,7 @@
 namespace lumora {
 
 const char* const kSimUsage =
-    "usage: lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--quiet]\n"
+    "usage: lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--quiet] [--version]\n"
     "  --years N       how many in-game years the career lasts (default 100)\n"
     "  --seed S        seed of the game's and the player's draws (default 1)\n"
     "  --data-dir DIR  keep the save on disk in DIR (resumed when it exists); default: in memory\n"
@@ -41,9 +41,9 @@ SimOptions parseSimOptions(const std::vector<std::string>& arguments) {
     for (std::size_t i = 0; i < arguments.size(); ++i) {
       const std::string& arg = arguments[i];
       // The next argument, unless it is another option: "--data-dir --seed 5" lacks its folder.
-      auto value = [&]() -> std::string {
+      auto value = [&](const char* what = "a value") -> std::string {
         if (i + 1 >= arguments.size() || arguments[i + 1].rfind("--", 0) == 0)
-          throw OptionError{arg + " needs a value"};
+          throw OptionError{arg + " needs " + what};
         return arguments[++i];
       };
       if (arg == "--years") {
@@ -51,10 +51,10 @@ SimOptions parseSimOptions(const std::vector<std::string>& arguments) {
       } else if (arg == "--seed") {
         options.seed = parseNumber<std::uint64_t>(arg, value(), 0, UINT64_MAX);
       } else if (arg == "--data-dir") {
-        options.dataDir = value();
+        options.dataDir = value("a folder");
         if (options.dataDir->empty()) throw OptionError{"--data-dir needs a folder"};
       } else if (arg == "--report") {
-        options.report = value();
+        options.report = value("a file");
         if (options.report->empty()) throw OptionError{"--report needs a file"};
       } else if (arg == "--quiet") {
         options.quiet = true;

@@ -19,9 +19,10 @@ TEST(SimOptionsTest, ReadsTheRunAndNamesWhatIsWrong) {
   EXPECT_TRUE(parseSimOptions({"--help"}).help);
 
   const std::vector<std::pair<std::vector<std::string>, std::string>> bad{
-      {{"--data-dir", "--seed", "5"}, "--data-dir needs a value"},  // not a folder named "--seed"
-      {{"--report", "--quiet"}, "--report needs a value"},
-      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--data-dir", "--seed", "5"}, "--data-dir needs a folder"},  // not a folder named "--seed"
+      {{"--report", "--quiet"}, "--report needs a file"},
+      {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--years", "--quiet"}, "--years needs a value"},
       {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--years", "0"}, "--years takes a whole number from 1 to 1000, not \"0\""},
       {{"--seed", "-3"}, "--seed takes a whole number from 0 to 18446744073709551615, not \"-3\""},
