@@ -4,7 +4,7 @@
 
 #include "career/database/FilmDatabaseKitUi.hpp"
 #include "career/database/TopBoxOfficeWeekendTableViewCell.hpp"
-#include "ui/common/CompactText.hpp"
+#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 
