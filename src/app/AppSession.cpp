@@ -16,8 +16,8 @@ std::unique_ptr<KeyValueStore> openStore(const SessionOptions& options) {
   std::error_code ec;
   std::filesystem::create_directories(*options.dataDirectory, ec);
   if (ec)
-    throw StoreError("The save folder " + options.dataDirectory->string() + " cannot be created (" + ec.message() +
-                     "). Choose another folder with --data-dir.");
+    throw StoreError("The save folder " + options.dataDirectory->string() + " cannot be created (" +
+                     ec.message() + "). Choose another folder with --data-dir.");
   return KeyValueStore::open(*options.dataDirectory / AppSession::kSaveFileName);
 }
 }  // namespace
@@ -37,8 +37,9 @@ AppSession::AppSession(const SessionOptions& options)
   game_->destinations.answerWith(
       [this](const std::string& segue) { return storyboard_.leadsToScreen(segue); });
   storyboard_.setFailureHandler([](const std::string& message) { consolePrint(message); });
-  window_ = std::make_unique<PhoneWindow>(storyboard_,
-                                          PlatformContext{game_.get(), store_.get(), clock_.get(), &notifications_, services_.get()});
+  window_ = std::make_unique<PhoneWindow>(
+      storyboard_,
+      PlatformContext{game_.get(), store_.get(), clock_.get(), &notifications_, services_.get()});
 }
 
 AppSession::~AppSession() {
@@ -46,12 +47,6 @@ AppSession::~AppSession() {
   // game on the save beneath it.
   window_.reset();
   game_.reset();
-}
-
-void loadSavedGame(Game& game) {
-  game.loadPlayerState();
-  game.loadRecordLists();
-  game.clampAuditionListValues();
 }
 
 void AppSession::launch() {
@@ -64,8 +59,10 @@ void AppSession::launch() {
   window_->runAction([this] {
     loadSavedGame(*game_);
     const std::vector<TabItem>& tabs = storyboard_.initialTabs();
-    if (tabs.empty()) window_->setRootScreen(storyboard_.initialScreen());
-    else window_->setRootTabs(tabs, initialTabIndex(*game_, tabs));
+    if (tabs.empty())
+      window_->setRootScreen(storyboard_.initialScreen());
+    else
+      window_->setRootTabs(tabs, initialTabIndex(*game_, tabs));
   });
   launched_ = true;
 }

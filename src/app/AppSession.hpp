@@ -14,14 +14,11 @@
 #include "platform/services/Services.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "state/SavedGame.hpp"
 
 namespace lumora {
 
 class Game;
-
-// Brings the whole save into memory before any screen can act: the scalars, then every record
-// list in the career hub's order, then the hub's mending of out-of-range auditions.
-void loadSavedGame(Game& game);
 
 struct SessionOptions {
   // Where the save lives; none: an in-memory save (the scenario driver's default).

@@ -1,37 +1,11 @@
 #include "money/CashSettlement.hpp"
 
+#include "money/Payments.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
-
-namespace {
-
-WeeklyEarnings earningsRow(const Audition& role, const GameState& state) {
-  WeeklyEarnings row;
-  row.filmId = role.filmId;
-  row.filmTitle = role.title;
-  row.filmType = role.typeOfFilm;
-  row.earningDescription = "";
-  row.yearNumber = state.yearNumber;
-  row.weekNumberForTracking = state.weekNumberForTracking;
-  return row;
-}
-
-// Union dues on one payment: the share left after dues, and the dues added to the total.
-double afterUnionDues(GameState& state, double amount) {
-  if (state.isSAG != 1 || state.workDuesPaidSAG >= kUnionDuesCap) return 1.0;
-  state.workDuesPaidSAG += amount * 0.03;
-  return 0.97;
-}
-
-double afterAgent(const GameState& state, const Audition& role, double rate) {
-  if (state.agentCommission > 0.0 && role.sourceId > 0) return rate - state.agentCommission;
-  return rate;
-}
-
-}  // namespace
 
 PayDay settleWeeklyCash(Game& game) {
   GameState& state = game.state;
@@ -53,11 +27,8 @@ PayDay settleWeeklyCash(Game& game) {
       payDay.isReleasingThisWeek = true;
     }
     if (role.funnelStage == 3 && role.weekToWork + 1 == now) {
-      const double rate = afterAgent(state, role, afterUnionDues(state, role.payment));
-      WeeklyEarnings row = earningsRow(role, state);
-      row.sessionEarned = role.payment * rate;
-      row.buyoutEarned = role.buyout;
-      game.allWeeklyEarnings.push_back(row);
+      payForTitle(game, {role.filmId, role.title, role.typeOfFilm, role.sourceId, role.payment,
+                         PaymentColumn::Session, role.buyout});
       wroteEarnings = true;
       continue;
     }
@@ -65,11 +36,7 @@ PayDay settleWeeklyCash(Game& game) {
     if (role.funnelStage >= 3 && role.residual > 0.0 && role.weekReleased < now && age >= 4 && age <= 51 &&
         age % 4 == 0 && role.typeOfFilm == 2) {
       const double amount = role.residual * (1.0 - 0.02 * static_cast<double>(age / 4 - 1)) * role.payment;
-      const double rate = afterAgent(state, role, afterUnionDues(state, amount));
-      WeeklyEarnings row = earningsRow(role, state);
-      row.filmType = 2;
-      row.residualsEarned = amount * rate;
-      game.allWeeklyEarnings.push_back(row);
+      payForTitle(game, {role.filmId, role.title, 2, role.sourceId, amount, PaymentColumn::Residuals});
       wroteEarnings = true;
     }
   }

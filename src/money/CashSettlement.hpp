@@ -3,14 +3,12 @@
 #include <cstdint>
 #include <string>
 
+#include "money/Payments.hpp"
 #include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
 #include "week/WeekStep.hpp"
 
 namespace lumora {
-
-// Union dues are 3 % of each payment until this much has been paid in dues.
-inline constexpr double kUnionDuesCap = 750'000.0;
 
 // What pay day shows on the summary.
 struct PayDay {

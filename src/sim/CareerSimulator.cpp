@@ -15,6 +15,7 @@
 #include "career/auditions/Showreel.hpp"
 #include "state/CareerHub.hpp"
 #include "state/RecordCodec.hpp"
+#include "state/SavedGame.hpp"
 #include "week/EndWeek.hpp"
 #include "week/HomeScreen.hpp"
 #include "week/JobBoard.hpp"
@@ -152,11 +153,7 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
   }
   game_ = std::make_unique<Game>(*store_, notifications_, gameRandom_, clock_);
   // Start-up: the whole save in memory in one action, as the app loads it.
-  tap([this] {
-    game_->loadPlayerState();
-    game_->loadRecordLists();
-    game_->clampAuditionListValues();
-  });
+  tap([this] { loadSavedGame(*game_); });
   // A resumed run draws afresh: the week it resumes in decides the stream.
   if (game_->state.weekNumberForTracking > 1) {
     gameRandom_ = SystemRandom(options.seed + static_cast<std::uint64_t>(game_->state.weekNumberForTracking));

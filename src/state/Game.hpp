@@ -43,7 +43,7 @@
 // once. Code that reads a list's stored bytes directly must call flushPendingLists() first
 // (Game's own readers do). Game owns the store's before-commit hook for this.
 //
-// Loading: loadPlayerState() once at launch (the home screen), loadRecordLists() and then
+// Loading: loadSavedGame (state/SavedGame.hpp) at launch runs loadPlayerState(), loadRecordLists() and then
 // clampAuditionListValues() when the career hub's view loads. A stored value that cannot be read
 // is kept aside in the store (KeyValueStore::setAsideValues) with one console line, and the game
 // goes on with the value it had.
@@ -149,7 +149,7 @@ class Game {
     return loadScalar(scalarSlot(&(state.*field)));
   }
 
-  // Brings every key read back at launch into memory, in table order (the home screen, once).
+  // Brings every key read back at launch into memory, in table order (loadSavedGame, once).
   void loadPlayerState();
 
   // ---- record lists -----------------------------------------------------------------------

@@ -138,7 +138,7 @@ enum class ReadBack { AtLaunch, ByScreen, Never };
   K(IntegerTextDictionary, featureArtistNamedChanges, {}, ByScreen)        \
   K(Text, birthYear, "2005", Never)                                        \
   K(Real, weeklyExpenses, 0.0, Never)                                      \
-  K(Integer, annualCheckupTotal, 0, Never)                                 \
+  K(Integer, annualCheckupTotal, 0, AtLaunch)                              \
   K(Integer, auditionSelection, 0, Never)                                  \
   K(Integer, awardId, 0, AtLaunch)                                         \
   K(Integer, chirpId, 0, AtLaunch)                                         \
@@ -149,8 +149,9 @@ enum class ReadBack { AtLaunch, ByScreen, Never };
   K(Integer, bestNetworth, 0, AtLaunch)                                    \
   K(Real, bankableStarHighscore, 0.0, AtLaunch)                            \
   K(Real, returnMultipleHighscore, 0.0, AtLaunch)
-// The identifier counters (awardId, chirpId, childId, matchId) and the leaderboard bests are
-// read back at launch too, so identifiers never repeat and bests never drop after a relaunch.
+// The checkup's running total, the identifier counters (awardId, chirpId, childId, matchId) and
+// the leaderboard bests are read back at launch too, so the energy breakdown keeps its checkup
+// row, identifiers never repeat and bests never drop after a relaunch.
 
 #define LUMORA_GAME_STATE_MEMBER_(kind, name, firstLaunch, readBack) \
   ::lumora::scalar_kinds::kind name = firstLaunch;

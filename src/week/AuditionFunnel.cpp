@@ -4,9 +4,9 @@
 #include <string>
 
 #include "state/content/GameContent.hpp"
+#include "ui/common/NumberText.hpp"
 #include "week/FansFromTitles.hpp"
 #include "week/Releases.hpp"
-#include "week/SafeNumbers.hpp"
 #include "week/WeekRun.hpp"
 
 namespace lumora {

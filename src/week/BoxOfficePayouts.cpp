@@ -3,8 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/common/CompactText.hpp"
-#include "week/SafeNumbers.hpp"
+#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 

@@ -8,8 +8,7 @@
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/CompactText.hpp"
-#include "week/FixedPointText.hpp"
+#include "ui/common/NumberText.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {

@@ -1,8 +1,8 @@
 #include "week/FameReport.hpp"
 
 #include "state/SafeConvert.hpp"
+#include "ui/common/NumberText.hpp"
 #include "ui/common/SharedColors.hpp"
-#include "week/FixedPointText.hpp"
 
 namespace lumora {
 

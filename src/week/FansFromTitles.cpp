@@ -1,7 +1,7 @@
 #include "week/FansFromTitles.hpp"
 
 #include "state/SafeConvert.hpp"
-#include "week/SafeNumbers.hpp"
+#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 
@@ -57,7 +57,9 @@ std::int64_t titleFanGain(Game& game, std::int64_t budget, double multiplier, do
     }
   }
   const double base = game.random.randomDouble(lo, hi);
-  return wholeNumber(base * multiplier * (score / 100.0) * weekFactor * game.state.agentFanBonus);
+  // A damaged figure (an infinite score ...) earns no fans rather than all of them.
+  return wholeNumber(
+      finiteOrZero(base * multiplier * (score / 100.0) * weekFactor * game.state.agentFanBonus));
 }
 
 void settleWeeklyFans(Game& game) {

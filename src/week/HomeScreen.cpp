@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/foundation/Formatting.hpp"
-#include "week/SafeNumbers.hpp"
+#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 

@@ -115,6 +115,9 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
       const std::int64_t change = random.randomBelow(5) - 2;
       state.totalEnergyMax += change;
       state.annualCheckupTotal += change;
+      // Stored with the change, so the breakdown's row survives a relaunch as the lowered
+      // maximum does.
+      game.save(&GameState::annualCheckupTotal);
       if (change < 0) {
         return alert("⚡️ Health Checkup! ⚡️",
                      "\nYou have seen some decline in your energy levels. Your total energy decreased by " +

@@ -11,10 +11,9 @@
 #include "state/DoubleDescription.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
+#include "ui/common/NumberText.hpp"
 #include "week/BoxOfficePayouts.hpp"
 #include "week/FansFromTitles.hpp"
-#include "week/SafeNumbers.hpp"
-#include "week/TruncatedCurrencyText.hpp"
 
 namespace lumora {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "state/SafeConvert.hpp"
-#include "week/SafeNumbers.hpp"
+#include "ui/common/NumberText.hpp"
 #include "week/WeekRun.hpp"
 
 namespace lumora {

@@ -22,17 +22,18 @@ TEST(ScalarKeyTable, HoldsEveryKeyOnceWithTheLaunchReadsFirst) {
   std::set<std::string> names;
   for (const ScalarKey& k : keys) EXPECT_TRUE(names.insert(k.key).second) << k.key;
 
-  // The launch reads are the 83 of the loader, then the counters and bests read back too.
+  // The launch reads are the 83 of the loader, then the checkup's total, the counters and the
+  // bests read back too.
   std::vector<std::string> atLaunch;
   for (const ScalarKey& k : keys) {
     if (k.readBack == ReadBack::AtLaunch) atLaunch.emplace_back(k.key);
   }
-  ASSERT_EQ(atLaunch.size(), 90u);
+  ASSERT_EQ(atLaunch.size(), 91u);
   EXPECT_EQ(atLaunch.front(), "myName");
   EXPECT_EQ(atLaunch[82], "savedActivityFeed");
   EXPECT_EQ(std::vector<std::string>(atLaunch.begin() + 83, atLaunch.end()),
-            (std::vector<std::string>{"awardId", "chirpId", "childId", "matchId", "bestNetworth",
-                                      "bankableStarHighscore", "returnMultipleHighscore"}));
+            (std::vector<std::string>{"annualCheckupTotal", "awardId", "chirpId", "childId", "matchId",
+                                      "bestNetworth", "bankableStarHighscore", "returnMultipleHighscore"}));
   EXPECT_TRUE(names.count("AllCompletedAchievements"));
   EXPECT_TRUE(names.count("saveImbdQuotes"));
 }
@@ -89,7 +90,7 @@ TEST(GameState, LoadTakesWhatIsStoredAndLeavesTheRest) {
   EXPECT_EQ(s.memberSince, 1999);
 }
 
-TEST(GameState, CountersAndBestsComeBackAfterARelaunch) {
+TEST(GameState, CountersBestsAndTheCheckupTotalComeBackAfterARelaunch) {
   TestGame first;
   first.game.set(&S::awardId, 12);
   first.game.set(&S::chirpId, 40);
@@ -98,7 +99,7 @@ TEST(GameState, CountersAndBestsComeBackAfterARelaunch) {
   first.game.set(&S::bestNetworth, 5'000'000'000);
   first.game.set(&S::bankableStarHighscore, 88.5);
   first.game.set(&S::returnMultipleHighscore, 4.25);
-  first.game.set(&S::annualCheckupTotal, 2);  // never read back
+  first.game.set(&S::annualCheckupTotal, 2);
 
   TestGame relaunch(KeyValueStore::openInMemory());
   for (const std::string& key : first.store->allKeys()) {
@@ -113,7 +114,7 @@ TEST(GameState, CountersAndBestsComeBackAfterARelaunch) {
   EXPECT_EQ(s.bestNetworth, 5'000'000'000);
   EXPECT_EQ(s.bankableStarHighscore, 88.5);
   EXPECT_EQ(s.returnMultipleHighscore, 4.25);
-  EXPECT_EQ(s.annualCheckupTotal, 0);
+  EXPECT_EQ(s.annualCheckupTotal, 2);
 }
 
 TEST(GameState, WritesUseTheSetterOfEachKind) {

@@ -1,5 +1,9 @@
 #include "week/EnergyBreakdown.hpp"
 
+#include <algorithm>
+
+#include "state/SavedGame.hpp"
+#include "week/RandomEvents.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {
@@ -140,6 +144,26 @@ TEST_F(EnergyBreakdownTest, TheAnnualCheckupIsALossOrAGain) {
     EXPECT_EQ(linesOf(EnergySection::MaxEnergyLoss), c.losses) << c.total;
     EXPECT_EQ(linesOf(EnergySection::MaxEnergyGain), c.gains) << c.total;
   }
+}
+
+TEST_F(EnergyBreakdownTest, TheCheckupsRowSurvivesARelaunch) {
+  state.totalCashAvailable = 1'000.0;
+  WeeklyEventButton checkup;
+  checkup.code = kAnnualCheckupEvent;
+  checkup.amount = 100.0;
+  random.ints({0});  // the maximum falls by 2
+  handleWeeklyEvent(game, checkup);
+
+  TestGame relaunch(KeyValueStore::openInMemory());
+  for (const std::string& key : t.store->allKeys())
+    relaunch.store->setObject(*t.store->valueForKey(key), key);
+  loadSavedGame(relaunch.game);
+  EXPECT_EQ(relaunch.state().annualCheckupTotal, -2);
+  const std::vector<EnergyRow> rows = energyBreakdownRows(relaunch.game);
+  EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const EnergyRow& row) {
+    return row.section == EnergySection::MaxEnergyLoss && row.label == "Annual Checkup " &&
+           row.figure == "-2";
+  }));
 }
 
 TEST_F(EnergyBreakdownTest, LossesAndGainsOfTheMaximum) {

@@ -10,8 +10,8 @@
 #include "platform/foundation/Formatting.hpp"
 #include "state/content/GameContent.hpp"
 #include "support/core/TestGame.hpp"
+#include "ui/common/NumberText.hpp"
 #include "week/AuditionFunnel.hpp"
-#include "week/TruncatedCurrencyText.hpp"
 #include "week/WeekTestRecords.hpp"
 
 namespace lumora {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
-#include "career/reviews_awards/OrdinalSuffix.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/CompactText.hpp"
+#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 

@@ -6,7 +6,7 @@
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/reviews_awards/ParentSeriesFilms.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/CompactText.hpp"
+#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 

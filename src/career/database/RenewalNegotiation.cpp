@@ -7,7 +7,7 @@
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/CompactText.hpp"
+#include "ui/common/NumberText.hpp"
 #include "ui/common/SharedColors.hpp"
 
 namespace lumora {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "ui/common/NumberText.hpp"
 #include "week/ActivityFeed.hpp"
-#include "week/SafeNumbers.hpp"
 
 namespace lumora {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 #include <string>
 
-#include "money/CashSettlement.hpp"
+#include "money/Payments.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/CompactText.hpp"
+#include "ui/common/NumberText.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeeklySummarySteps.hpp"
@@ -236,26 +236,8 @@ void runDeal(Game& game, Syndication& record, Saves& saves) {
     if (age >= 53) {
       for (std::int64_t year = 0; year < age / 52; ++year) rateNow *= 0.9;
     }
-    const double amount = rateNow * record.payment;
-    double rate = 1.0;
-    // Only union members pay union dues.
-    if (state.isSAG == 1 && state.workDuesPaidSAG < kUnionDuesCap) {
-      state.workDuesPaidSAG += amount * 0.03;
-      rate = 0.97;
-    }
-    if (state.agentCommission > 0.0 && record.sourceId > 0) rate -= state.agentCommission;
-    WeeklyEarnings earnings;
-    earnings.filmId = record.filmId;
-    earnings.filmTitle = record.filmName;
-    earnings.filmType = record.filmType;
-    earnings.sessionEarned = 0.0;
-    earnings.buyoutEarned = 0.0;
-    earnings.residualsEarned = amount * rate;
-    earnings.royaltyEarned = 0.0;
-    earnings.earningDescription = "";
-    earnings.yearNumber = state.yearNumber;
-    earnings.weekNumberForTracking = now;
-    game.allWeeklyEarnings.push_back(earnings);
+    payForTitle(game, {record.filmId, record.filmName, record.filmType, record.sourceId,
+                       rateNow * record.payment, PaymentColumn::Residuals});
     saves.earnings = true;
   }
 

@@ -46,7 +46,7 @@ void HomeViewController::loadView() {
 }
 
 void HomeViewController::viewDidLoad() {
-  game_.loadPlayerState();
+  // The save is already in memory: the app session loaded it before any screen was made.
   mainObserver_ = game_.notifications.addObserver(
       this, "mainNotification",
       [this](const Notification& notification) { onNotificationWithNotification(notification); });

@@ -1,8 +1,7 @@
-#include "ui/common/CompactText.hpp"
-
 #include <gtest/gtest.h>
 
 #include "platform/foundation/Formatting.hpp"
+#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 namespace {

@@ -11,6 +11,7 @@
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/ScreenDriver.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "state/SavedGame.hpp"
 #include "support/core/TestGame.hpp"
 #include "week/WeekTestRecords.hpp"
 #include "week/screens/HomeViewController.hpp"
@@ -51,7 +52,9 @@ class HomeScreenTest : public ::testing::Test {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
-  HomeViewController* launch() {
+  // The app session's launch: the save is loaded, then the first screen is made.
+  HomeViewController* launch(bool loadSave = true) {
+    if (loadSave) loadSavedGame(t.game);
     window = std::make_unique<PhoneWindow>(
         board, PlatformContext{&t.game, t.store.get(), &t.clock, &t.notifications, &services});
     window->show();
@@ -88,7 +91,7 @@ TEST_F(HomeScreenTest, AFirstLaunchShowsWeekOneFullEnergyAndNoCash) {
   EXPECT_EQ(home->ageRatingsTV, (std::vector<std::string>{"TV-PG", "TV-14", "TV-MA"}));
 }
 
-TEST_F(HomeScreenTest, TheViewLoadsTheSavedStateAndRollsAStoredWeek53) {
+TEST_F(HomeScreenTest, ALaunchShowsTheSavedStateAndRollsAStoredWeek53) {
   t.store->setInteger(53, "weekNumber");
   t.store->setInteger(2027, "yearNumber");
   t.store->setInteger(44, "ageCount");
@@ -100,6 +103,14 @@ TEST_F(HomeScreenTest, TheViewLoadsTheSavedStateAndRollsAStoredWeek53) {
   EXPECT_EQ(t.state().totalEnergyMax, 98);
   EXPECT_EQ(t.store->integerForKey("weekNumber"), 1);
   EXPECT_TRUE(services.leaderboards.reports().empty()) << "no report at load";
+}
+
+TEST_F(HomeScreenTest, TheScreenShowsTheGameInMemoryAndDoesNotReadTheSaveAgain) {
+  t.store->setInteger(9, "weekNumber");
+  t.store->setDouble(98'765.4, "totalCashAvailable");
+  launch(false);
+  EXPECT_EQ(text("dateLabel"), "Week 1, 2025");
+  EXPECT_EQ(text("totalCashAvailableLabel"), "$0");
 }
 
 TEST_F(HomeScreenTest, EndingWeek52ShowsTheSummaryWeek53ThenRollsTheYear) {

@@ -4,7 +4,7 @@
 
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/TopBoxOfficeWeekendTableViewCell.hpp"
-#include "ui/common/CompactText.hpp"
+#include "ui/common/NumberText.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {

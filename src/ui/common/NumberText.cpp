@@ -1,4 +1,8 @@
-#include "ui/common/CompactText.hpp"
+#include "ui/common/NumberText.hpp"
+
+#include <array>
+#include <charconv>
+#include <cmath>
 
 #include "platform/foundation/Formatting.hpp"
 
@@ -16,6 +20,10 @@ std::string scaled(NumberFormatter& formatter, std::int64_t value, std::int64_t 
 }
 
 }  // namespace
+
+double finiteOrZero(double value) {
+  return std::isfinite(value) ? value : 0.0;
+}
 
 std::string compactCurrencyText(std::int64_t amount) {
   if (amount < 0 || amount >= kTrillion) return "";
@@ -47,6 +55,44 @@ std::string compactCountText(std::int64_t count) {
   formatter.setMaximumFractionDigits(2);
   if (count < kBillion) return scaled(formatter, count, kMillion, "M");
   return scaled(formatter, count, kBillion, "B");
+}
+
+std::string truncatedCurrencyText(double amount) {
+  if (!std::isfinite(amount) || amount >= 1'000'000'000'000.0) return {};
+  const std::int64_t n = wholeNumber(amount);
+  NumberFormatter formatter(NumberFormatter::Style::Currency);
+  formatter.setMaximumFractionDigits(0);
+  if (n < 0) return {};
+  if (n <= 999) return formatter.format(n);
+  if (n <= 999'999) return formatter.format(n / 1'000) + "K";
+  if (n <= 999'999'999) return formatter.format(n / 1'000'000) + "M";
+  return formatter.format(n / 1'000'000'000) + "B";
+}
+
+std::string fixedPointText(double value, int decimals) {
+  if (!std::isfinite(value)) return {};
+  // The largest double has 309 whole digits; the fraction digits come on top.
+  std::array<char, 400> buffer{};
+  const auto [end, error] =
+      std::to_chars(buffer.data(), buffer.data() + buffer.size(), value, std::chars_format::fixed, decimals);
+  if (error != std::errc()) return {};
+  return std::string(buffer.data(), end);
+}
+
+std::string ordinalSuffix(std::int64_t n) {
+  // The remainders of a negative number are negative; their digits read the same.
+  const std::int64_t lastTwo = n % 100 < 0 ? -(n % 100) : n % 100;
+  if (lastTwo >= 11 && lastTwo <= 13) return "TH";
+  switch (lastTwo % 10) {
+    case 1:
+      return "ST";
+    case 2:
+      return "ND";
+    case 3:
+      return "RD";
+    default:
+      return "TH";
+  }
 }
 
 }  // namespace lumora

@@ -1,8 +1,7 @@
-#include "career/reviews_awards/OrdinalSuffix.hpp"
-
 #include <gtest/gtest.h>
 
 #include "career/reviews_awards/ParentSeriesFilms.hpp"
+#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 namespace {

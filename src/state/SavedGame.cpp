@@ -1,0 +1,11 @@
+#include "state/SavedGame.hpp"
+
+namespace lumora {
+
+void loadSavedGame(Game& game) {
+  game.loadPlayerState();
+  game.loadRecordLists();
+  game.clampAuditionListValues();
+}
+
+}  // namespace lumora

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "state/SafeConvert.hpp"
+
+// The game's shared number texts and the guard they share. A figure that is not finite or too
+// large for a whole number (a damaged save, a runaway product) follows one rule everywhere:
+// not-a-number counts as 0, and infinity and anything beyond the 64-bit range hold at the
+// nearest bound (toInt64Saturating). A text of such a figure is empty rather than "nan".
+
+namespace lumora {
+
+// The whole part of `value`, toward zero, under the one guard: 0 for not-a-number, the nearest
+// 64-bit bound for infinity and beyond.
+inline std::int64_t wholeNumber(double value) {
+  return toInt64Saturating(value);
+}
+
+// `value` itself when finite, else 0 (a sum goes on without a damaged figure).
+double finiteOrZero(double value);
+
+// Money as short currency text of the current locale: whole below 1,000 ("$999"), then
+// thousands, millions or billions with at most one fraction digit and "K", "M" or "B"
+// ("$1.5K", "$25K", "$3.4M"); rounding half to even. Empty for negative amounts and from
+// 1,000,000,000,000 on. Callers turn cash into whole units with toInt64Saturating first.
+std::string compactCurrencyText(std::int64_t amount);
+
+// A count as short decimal text: grouped and whole up to 99,999, then whole thousands with "K"
+// ("250K"), and millions or billions with at most two fraction digits ("2.5M"). Empty for
+// negative counts and from 1,000,000,000,000 on.
+std::string compactCountText(std::int64_t count);
+
+// Money in the box-office post: the currency text of the whole amount below 1,000, then
+// the whole number of thousands, millions or billions with "K", "M" or "B" ($1K for
+// 1,999). Empty for negative amounts, for 1,000,000,000,000 and more, and for a figure
+// that is not a number.
+std::string truncatedCurrencyText(double amount);
+
+// `value` with exactly `decimals` fraction digits and a point, whatever the locale
+// ("2.50", "37.5", "84"); rounded like printf's %f. Empty for a value that is not finite,
+// so a damaged figure never shows as "nan".
+std::string fixedPointText(double value, int decimals);
+
+// The upper-case English ordinal suffix of n: "ST", "ND", "RD" or "TH" ("TH" for 11, 12, 13
+// and any number ending in them). Callers that want lower case lower it themselves.
+std::string ordinalSuffix(std::int64_t n);
+
+}  // namespace lumora
