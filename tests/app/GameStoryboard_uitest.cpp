@@ -64,7 +64,7 @@ TEST(GameStoryboardTest, EverySegueTheWeeksEventsChooseIsRegisteredForTheSummary
   const Storyboard board = gameStoryboard();
   const std::string summary = storyboardName<WeeklySummaryViewController>();
   // The events name their segues either in place or as a named constant of the week's rules.
-  const std::regex chosen(R"((?:segueTo\(\s*|k\w+Segue\s*=\s*)"([^"]+)\")");
+  const std::regex chosen(R"re((?:segueTo\(\s*|k\w+Segue\s*=\s*)"([^"]+)")re");
   int checked = 0;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot() / "week")) {
     const auto extension = entry.path().extension();
