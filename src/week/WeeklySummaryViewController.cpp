@@ -16,20 +16,20 @@ namespace lumora {
 
 namespace {
 
-constexpr const char* kDemiBold = "Avenir Next Demi Bold";
+constexpr const char* kSummaryDemiBold = "Avenir Next Demi Bold";
 
-Label* makeLabel(ViewController& screen, const char* name, double size,
-                 Qt::Alignment alignment = Qt::AlignHCenter) {
+Label* summaryLabel(ViewController& screen, const char* name, double size,
+                    Qt::Alignment alignment = Qt::AlignHCenter) {
   auto* label = screen.outlet(new Label(&screen), name);
-  label->setFont(uiFont(kDemiBold, size));
+  label->setFont(uiFont(kSummaryDemiBold, size));
   label->setAlignment(alignment);
   return label;
 }
 
-Button* makeButton(ViewController& screen, const char* name) {
+Button* summaryButton(ViewController& screen, const char* name) {
   auto* button = screen.outlet(new Button(&screen), name);
   button->setTitleColor(QColor(Qt::black));
-  button->setTitleFontName(kDemiBold, 16);
+  button->setTitleFontName(kSummaryDemiBold, 16);
   button->setMinimumHeight(48);
   return button;
 }
@@ -52,12 +52,12 @@ void WeeklySummaryViewController::loadView() {
   layout->setContentsMargins(20, 56, 20, 28);
   layout->setSpacing(10);
 
-  headerLabel = makeLabel(*this, "headerLabel", 26);
+  headerLabel = summaryLabel(*this, "headerLabel", 26);
   headerLabel->setText("WEEKLY SUMMARY");
-  totalEnergyAvailableLabel = makeLabel(*this, "totalEnergyAvailableLabel", 30);
-  revenueAmountLabel = makeLabel(*this, "revenueAmountLabel", 15);
-  fansAddedLabel = makeLabel(*this, "fansAddedLabel", 15);
-  ventureInvestmentLabel = makeLabel(*this, "ventureInvestmentLabel", 12);
+  totalEnergyAvailableLabel = summaryLabel(*this, "totalEnergyAvailableLabel", 30);
+  revenueAmountLabel = summaryLabel(*this, "revenueAmountLabel", 15);
+  fansAddedLabel = summaryLabel(*this, "fansAddedLabel", 15);
+  ventureInvestmentLabel = summaryLabel(*this, "ventureInvestmentLabel", 12);
   ventureInvestmentLabel->setText("INCOME | EXPENSES");
   ventureInvestmentLabel->setTextColor(QColor(140, 140, 140));
   layout->addWidget(headerLabel);
@@ -71,11 +71,11 @@ void WeeklySummaryViewController::loadView() {
   feedCard->setCornerRadius(16);
   auto* feedLayout = new QVBoxLayout(feedCard);
   feedLayout->setContentsMargins(14, 12, 14, 12);
-  feedTitleLabel = makeLabel(*this, "feedTitleLabel", 14, Qt::AlignLeft);
+  feedTitleLabel = summaryLabel(*this, "feedTitleLabel", 14, Qt::AlignLeft);
   feedTitleLabel->setParent(feedCard);
   feedTitleLabel->setText("THIS WEEK");
   feedTitleLabel->setVisible(false);
-  myFeedLabel = makeLabel(*this, "myFeedLabel", 13, Qt::AlignLeft | Qt::AlignTop);
+  myFeedLabel = summaryLabel(*this, "myFeedLabel", 13, Qt::AlignLeft | Qt::AlignTop);
   myFeedLabel->setNumberOfLines(0);
   auto* scroll = new QScrollArea(feedCard);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -85,12 +85,12 @@ void WeeklySummaryViewController::loadView() {
   feedLayout->addWidget(scroll, 1);
   layout->addWidget(feedCard, 1);
 
-  randomEventButton1 = makeButton(*this, "randomEventButton1");
-  randomEventButton2 = makeButton(*this, "randomEventButton2");
-  randomEventButton3 = makeButton(*this, "randomEventButton3");
-  newReleaseButton = makeButton(*this, "newReleaseButton");
-  awardButton = makeButton(*this, "awardButton");
-  closeButtonControl_ = makeButton(*this, "closeButton");
+  randomEventButton1 = summaryButton(*this, "randomEventButton1");
+  randomEventButton2 = summaryButton(*this, "randomEventButton2");
+  randomEventButton3 = summaryButton(*this, "randomEventButton3");
+  newReleaseButton = summaryButton(*this, "newReleaseButton");
+  awardButton = summaryButton(*this, "awardButton");
+  closeButtonControl_ = summaryButton(*this, "closeButton");
   closeButtonControl_->setTitle("CLOSE");
   closeButtonControl_->setBackgroundColor(QColor(30, 30, 30));
   closeButtonControl_->setTitleColor(QColor(Qt::white));
@@ -151,7 +151,7 @@ void WeeklySummaryViewController::viewDidAppear() {
 }
 
 void WeeklySummaryViewController::showPayDay(const PayDay& payDay) {
-  const TextAttributes money{kDemiBold, 15, std::nullopt, 0, false, false};
+  const TextAttributes money{kSummaryDemiBold, 15, std::nullopt, 0, false, false};
   TextAttributes income = money;
   income.color = greenPaletteUI;
   TextAttributes expenses = money;
@@ -182,7 +182,7 @@ void WeeklySummaryViewController::showFeed(const MergedActivityFeed& feed) {
   if (feed.showsFeedTitle) feedTitleLabel->setVisible(true);
   AttributedString text;
   for (const std::string& line : feed.lines)
-    text.append(line + "\n", TextAttributes{kDemiBold, 13, {}, 0, false, false});
+    text.append(line + "\n", TextAttributes{kSummaryDemiBold, 13, {}, 0, false, false});
   myFeedLabel->setAttributedText(text);
 }
 

@@ -10,7 +10,7 @@ namespace lumora {
 using namespace database_ui;
 
 namespace {
-constexpr const char* kAwardCell = "imbdAllAwardsViewCell";
+constexpr const char* kAllAwardsCell = "imbdAllAwardsViewCell";
 }
 
 ImbdAllAwardsViewController::ImbdAllAwardsViewController(Game& game) : game_(game) {}
@@ -38,7 +38,7 @@ void ImbdAllAwardsViewController::viewDidLoad() {
   if (content.subHeader) subHeaderLabel->setText(*content.subHeader);
   allAwards = std::move(content.allAwards);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  imbdAllAwardTableView->registerCell<ImbdAllAwardsTableViewCell>(kAwardCell);
+  imbdAllAwardTableView->registerCell<ImbdAllAwardsTableViewCell>(kAllAwardsCell);
   attachTable(imbdAllAwardTableView, this, this);
 }
 
@@ -55,7 +55,7 @@ double ImbdAllAwardsViewController::heightForRowAt(TableView&, IndexPath) {
 }
 
 TableViewCell* ImbdAllAwardsViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ImbdAllAwardsTableViewCell>(kAwardCell, path);
+  auto* cell = table.dequeueReusableCell<ImbdAllAwardsTableViewCell>(kAllAwardsCell, path);
   cell->setSelectionHighlight(false);
   cell->titleLabel->setAttributedText(
       awardRowText(awardsListRow(allAwards[static_cast<std::size_t>(path.row)]), 13, blackUI));

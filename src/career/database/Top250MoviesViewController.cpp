@@ -11,7 +11,7 @@ namespace lumora {
 using namespace database_ui;
 
 namespace {
-constexpr const char* kChartCell = "top250ViewCell";
+constexpr const char* kTop250Cell = "top250ViewCell";
 }
 
 Top250MoviesViewController::Top250MoviesViewController(Game& game) : game_(game) {}
@@ -51,7 +51,7 @@ void Top250MoviesViewController::viewDidLoad() {
       AttributedString("TOP 250", kerned(kDemiBold, 10, blackUI, 2.0)));
   worldwideTitleLabel->setAttributedText(AttributedString("WORLDWIDE", kerned(kDemiBold, 10, blackUI, 2.0)));
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  topMoviesTableView->registerCell<Top250MoviesTableViewCell>(kChartCell);
+  topMoviesTableView->registerCell<Top250MoviesTableViewCell>(kTop250Cell);
   attachTable(topMoviesTableView, this, this);
 }
 
@@ -68,7 +68,7 @@ double Top250MoviesViewController::heightForRowAt(TableView&, IndexPath) {
 }
 
 TableViewCell* Top250MoviesViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<Top250MoviesTableViewCell>(kChartCell, path);
+  auto* cell = table.dequeueReusableCell<Top250MoviesTableViewCell>(kTop250Cell, path);
   cell->setSelectionHighlight(false);
   const MovieRecord& record = topGrossingFilms[static_cast<std::size_t>(path.row)];
   cell->moveRecordTitleLabel->setText(record.title);
