@@ -3,6 +3,10 @@
 get_filename_component(dir ${SCENARIO} DIRECTORY)
 get_filename_component(name ${SCENARIO} NAME_WE)
 execute_process(COMMAND ${TOOL} ${SCENARIO} OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+# A sanitizer's report fails the scenario, even one that is meant to fail.
+if(err MATCHES "(Address|Leak|UndefinedBehavior)Sanitizer|runtime error:")
+  message(FATAL_ERROR "scenario ${name}: sanitizer report\n${err}")
+endif()
 file(READ ${dir}/${name}.expected expected)
 if(NOT out STREQUAL expected)
   message(FATAL_ERROR "scenario ${name}: output differs\n--- expected\n${expected}--- got\n${out}--- errors\n${err}")

@@ -20,16 +20,17 @@ constexpr const char* kBarNames[6] = {"progressBar1", "progressBar2", "progressB
                                       "progressBar4", "progressBar5", "progressBar6"};
 constexpr const char* kDetailNames[6] = {"detailLabel1", "detailLabel2", "detailLabel3",
                                          "detailLabel4", "detailLabel5", "detailLabel6"};
-using Screen = FameTransparencyViewController;
-constexpr ProgressView* Screen::*kBars[6] = {&Screen::progressBar1, &Screen::progressBar2,
-                                             &Screen::progressBar3, &Screen::progressBar4,
-                                             &Screen::progressBar5, &Screen::progressBar6};
-constexpr Label* Screen::*kDetails[6] = {&Screen::detailLabel1, &Screen::detailLabel2, &Screen::detailLabel3,
-                                         &Screen::detailLabel4, &Screen::detailLabel5, &Screen::detailLabel6};
+using FameScreen = FameTransparencyViewController;
+constexpr ProgressView* FameScreen::*kBars[6] = {&FameScreen::progressBar1, &FameScreen::progressBar2,
+                                                 &FameScreen::progressBar3, &FameScreen::progressBar4,
+                                                 &FameScreen::progressBar5, &FameScreen::progressBar6};
+constexpr Label* FameScreen::*kDetails[6] = {&FameScreen::detailLabel1, &FameScreen::detailLabel2,
+                                             &FameScreen::detailLabel3, &FameScreen::detailLabel4,
+                                             &FameScreen::detailLabel5, &FameScreen::detailLabel6};
 // Bars are 14 high so their rounded ends have the radius of 7 the card asks for.
 constexpr int kBarHeight = 14;
 
-const char* const kInfoMessage =
+const char* const kFameInfo =
     "\nHere you can see a breakdown of your fame\n\nBOX OFFICE POWER\nRepresents if your movies are "
     "profitable and "
     "what multiple they earn in relation to their budget. If your film has a 100K budget and earns 300K at "
@@ -110,7 +111,7 @@ void FameTransparencyViewController::showFameBreakdown() {
 }
 
 void FameTransparencyViewController::infoButton1() {
-  present(AlertController("🧐 FAME 🧐", kInfoMessage).addAction("👍"));
+  present(AlertController("🧐 FAME 🧐", kFameInfo).addAction("👍"));
 }
 
 void FameTransparencyViewController::closeButton() {

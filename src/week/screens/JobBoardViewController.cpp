@@ -75,7 +75,7 @@ void (Screen::*const kSlotActions[kJobBoardSlots])() = {&Screen::jobButton1Actio
                                                         &Screen::jobButton3Action, &Screen::jobButton4Action,
                                                         &Screen::jobButton5Action};
 
-const QColor kPanel = toQColor(palette::reportPanel);
+const QColor kSlotPanel = toQColor(palette::reportPanel);
 const QColor kPanelText = toQColor(palette::reportText);
 
 }  // namespace
@@ -88,7 +88,7 @@ void JobBoardViewController::loadView() {
   for (std::size_t i = 0; i < kJobBoardSlots; ++i) {
     const SlotMembers& slot = kSlots[i];
     View* panel = this->*slot.view = outlet(new View(summary), slot.names[0]);
-    panel->setBackgroundColor(kPanel);
+    panel->setBackgroundColor(kSlotPanel);
     auto* rows = new QVBoxLayout(panel);
     rows->setContentsMargins(14, 10, 10, 10);
     rows->setSpacing(2);

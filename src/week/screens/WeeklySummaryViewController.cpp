@@ -17,15 +17,15 @@ namespace lumora {
 
 namespace {
 
-Label* makeLabel(ViewController& screen, const char* name, double size,
-                 Qt::Alignment alignment = Qt::AlignHCenter) {
+Label* summaryLabel(ViewController& screen, const char* name, double size,
+                    Qt::Alignment alignment = Qt::AlignHCenter) {
   auto* label = screen.outlet(new Label(&screen), name);
   label->setFont(uiFont(kDemiBold, size));
   label->setAlignment(alignment);
   return label;
 }
 
-Button* makeButton(ViewController& screen, const char* name) {
+Button* summaryButton(ViewController& screen, const char* name) {
   auto* button = screen.outlet(new Button(&screen), name);
   button->setTitleColor(toQColor(palette::text));
   button->setTitleFontName(kDemiBold, TextSize::Callout);
@@ -51,12 +51,12 @@ void WeeklySummaryViewController::loadView() {
   layout->setContentsMargins(20, 56, 20, 28);
   layout->setSpacing(10);
 
-  headerLabel = makeLabel(*this, "headerLabel", 26);
+  headerLabel = summaryLabel(*this, "headerLabel", 26);
   headerLabel->setText("WEEKLY SUMMARY");
-  totalEnergyAvailableLabel = makeLabel(*this, "totalEnergyAvailableLabel", 30);
-  revenueAmountLabel = makeLabel(*this, "revenueAmountLabel", 15);
-  fansAddedLabel = makeLabel(*this, "fansAddedLabel", 15);
-  ventureInvestmentLabel = makeLabel(*this, "ventureInvestmentLabel", 12);
+  totalEnergyAvailableLabel = summaryLabel(*this, "totalEnergyAvailableLabel", 30);
+  revenueAmountLabel = summaryLabel(*this, "revenueAmountLabel", 15);
+  fansAddedLabel = summaryLabel(*this, "fansAddedLabel", 15);
+  ventureInvestmentLabel = summaryLabel(*this, "ventureInvestmentLabel", 12);
   ventureInvestmentLabel->setText("INCOME | EXPENSES");
   ventureInvestmentLabel->setTextColor(toQColor(palette::captionText));
   layout->addWidget(headerLabel);
@@ -70,11 +70,11 @@ void WeeklySummaryViewController::loadView() {
   feedCard->setCornerRadius(16);
   auto* feedLayout = new QVBoxLayout(feedCard);
   feedLayout->setContentsMargins(14, 12, 14, 12);
-  feedTitleLabel = makeLabel(*this, "feedTitleLabel", 14, Qt::AlignLeft);
+  feedTitleLabel = summaryLabel(*this, "feedTitleLabel", 14, Qt::AlignLeft);
   feedTitleLabel->setParent(feedCard);
   feedTitleLabel->setText("THIS WEEK");
   feedTitleLabel->setVisible(false);
-  myFeedLabel = makeLabel(*this, "myFeedLabel", 13, Qt::AlignLeft | Qt::AlignTop);
+  myFeedLabel = summaryLabel(*this, "myFeedLabel", 13, Qt::AlignLeft | Qt::AlignTop);
   myFeedLabel->setNumberOfLines(0);
   auto* scroll = new QScrollArea(feedCard);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -84,12 +84,12 @@ void WeeklySummaryViewController::loadView() {
   feedLayout->addWidget(scroll, 1);
   layout->addWidget(feedCard, 1);
 
-  randomEventButton1 = makeButton(*this, "randomEventButton1");
-  randomEventButton2 = makeButton(*this, "randomEventButton2");
-  randomEventButton3 = makeButton(*this, "randomEventButton3");
-  newReleaseButton = makeButton(*this, "newReleaseButton");
-  awardButton = makeButton(*this, "awardButton");
-  closeButtonControl_ = makeButton(*this, "closeButton");
+  randomEventButton1 = summaryButton(*this, "randomEventButton1");
+  randomEventButton2 = summaryButton(*this, "randomEventButton2");
+  randomEventButton3 = summaryButton(*this, "randomEventButton3");
+  newReleaseButton = summaryButton(*this, "newReleaseButton");
+  awardButton = summaryButton(*this, "awardButton");
+  closeButtonControl_ = summaryButton(*this, "closeButton");
   closeButtonControl_->setTitle("CLOSE");
   closeButtonControl_->setBackgroundColor(toQColor(palette::ink));
   closeButtonControl_->setTitleColor(toQColor(palette::textOnDark));

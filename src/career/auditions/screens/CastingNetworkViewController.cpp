@@ -17,7 +17,7 @@ using namespace audition_ui;
 
 namespace {
 
-constexpr const char* kCellIdentifier = "castingNetworkViewCell";
+constexpr const char* kCastingCell = "castingNetworkViewCell";
 
 const std::string kInfoMessage =
     "\nHere you can submit your own applications for different media.\n\nSHOWREEL\nTo improve your chances "
@@ -78,7 +78,7 @@ void CastingNetworkViewController::viewDidLoad() {
   generateRolePostings();
   headerLabel->setText("Casting Network");
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  castingNetworkTableView->registerCell<CastingNetworkTableViewCell>(kCellIdentifier);
+  castingNetworkTableView->registerCell<CastingNetworkTableViewCell>(kCastingCell);
   castingNetworkTableView->setDataSource(this);
   castingNetworkTableView->setDelegate(this);
   castingNetworkTableView->setShowsScrollIndicator(false);
@@ -136,7 +136,7 @@ double CastingNetworkViewController::heightForRowAt(TableView&, IndexPath) {
 }
 
 TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<CastingNetworkTableViewCell>(kCellIdentifier, path);
+  auto* cell = table.dequeueReusableCell<CastingNetworkTableViewCell>(kCastingCell, path);
   cell->setSelectionHighlight(false);
   const RolePosting& p = castingNetworkPostings_[static_cast<std::size_t>(path.row)];
   const NumberFormatter currency = wholeCurrencyFormatter();

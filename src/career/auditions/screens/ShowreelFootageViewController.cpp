@@ -19,7 +19,7 @@ using namespace audition_ui;
 
 namespace {
 
-constexpr const char* kCellIdentifier = "showreelFootageViewCell";
+constexpr const char* kFootageCell = "showreelFootageViewCell";
 
 std::string typeLine(const Audition& a) {
   if (a.typeOfFilm == kCommercial) return a.role;
@@ -72,7 +72,7 @@ void ShowreelFootageViewController::viewDidLoad() {
   summaryView->setCornerRadius(20);
   approveButton->setCornerRadius(20);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  showreelFootageTableView->registerCell<ShowreelFootageTableViewCell>(kCellIdentifier);
+  showreelFootageTableView->registerCell<ShowreelFootageTableViewCell>(kFootageCell);
   showreelFootageTableView->setDataSource(this);
   showreelFootageTableView->setDelegate(this);
   showreelFootageTableView->setAllowsMultipleSelection(true);
@@ -123,7 +123,7 @@ double ShowreelFootageViewController::heightForRowAt(TableView&, IndexPath) {
 }
 
 TableViewCell* ShowreelFootageViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ShowreelFootageTableViewCell>(kCellIdentifier, path);
+  auto* cell = table.dequeueReusableCell<ShowreelFootageTableViewCell>(kFootageCell, path);
   cell->performanceRatingLabel->setCornerRadius(18);
   const Audition& r = allPerformanceFootage[static_cast<std::size_t>(path.row)];
   const std::string titleFace = platformAtLeast(14) ? kBold : kDemiBold;

@@ -11,7 +11,7 @@ namespace lumora {
 using namespace database_ui;
 
 namespace {
-constexpr const char* kAwardCell = "imbdAllAwardsViewCell";
+constexpr const char* kAllAwardsCell = "imbdAllAwardsViewCell";
 }
 
 ImbdAllAwardsViewController::ImbdAllAwardsViewController(Game& game) : game_(game) {}
@@ -40,7 +40,7 @@ void ImbdAllAwardsViewController::viewDidLoad() {
   allAwards = std::move(content.allAwards);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   allAwardsList_ = bindRecords<ImbdAllAwardsTableViewCell>(
-      imbdAllAwardTableView, allAwards, kAwardCell, [this](ImbdAllAwardsTableViewCell& cell, const Award& award, int) {
+      imbdAllAwardTableView, allAwards, kAllAwardsCell, [this](ImbdAllAwardsTableViewCell& cell, const Award& award, int) {
         cell.titleLabel->setAttributedText(awardRowText(awardsListRow(award), TextSize::Small, blackUI));
       });
 }

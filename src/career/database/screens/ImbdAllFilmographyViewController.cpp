@@ -11,7 +11,7 @@ namespace lumora {
 using namespace database_ui;
 
 namespace {
-constexpr const char* kCreditCell = "imbdViewCell";
+constexpr const char* kAllCreditsCell = "imbdViewCell";
 }
 
 ImbdAllFilmographyViewController::ImbdAllFilmographyViewController(Game& game) : game_(game) {}
@@ -33,7 +33,7 @@ void ImbdAllFilmographyViewController::loadView() {
 void ImbdAllFilmographyViewController::viewDidLoad() {
   buildFilmography();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  imbdTableView->registerCell<ImbdTableViewCell>(kCreditCell);
+  imbdTableView->registerCell<ImbdTableViewCell>(kAllCreditsCell);
   attachTable(imbdTableView, this, this, true);
 }
 
@@ -65,7 +65,7 @@ double ImbdAllFilmographyViewController::heightForRowAt(TableView&, IndexPath) {
 }
 
 TableViewCell* ImbdAllFilmographyViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ImbdTableViewCell>(kCreditCell, path);
+  auto* cell = table.dequeueReusableCell<ImbdTableViewCell>(kAllCreditsCell, path);
   cell->setSelectionHighlight(false);
   cell->filmTitleLabel->setAttributedText(filmCreditRowText(
       filmCreditRow(game_, allFilmography[static_cast<std::size_t>(path.row)]), blackUI, yellowUI));

@@ -12,7 +12,7 @@ namespace lumora {
 using namespace database_ui;
 
 namespace {
-constexpr const char* kChartCell = "top250ViewCell";
+constexpr const char* kTop250Cell = "top250ViewCell";
 }
 
 Top250MoviesViewController::Top250MoviesViewController(Game& game) : game_(game) {}
@@ -54,7 +54,7 @@ void Top250MoviesViewController::viewDidLoad() {
       AttributedString("WORLDWIDE", kerned(kDemiBold, TextSize::Tiny, blackUI, 2.0)));
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   chartList_ = bindRecords<Top250MoviesTableViewCell>(
-      topMoviesTableView, topGrossingFilms, kChartCell,
+      topMoviesTableView, topGrossingFilms, kTop250Cell,
       [this](Top250MoviesTableViewCell& cell, const MovieRecord& record, int) {
         cell.moveRecordTitleLabel->setText(record.title);
         cell.moveRecordTitleLabel->setTextColor(record.realOrGame == 1 ? yellowUI : blackUI);
