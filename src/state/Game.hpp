@@ -17,6 +17,7 @@
 #include "state/GameState.hpp"
 #include "state/LifeRecords.hpp"
 #include "state/MoneyRecords.hpp"
+#include "state/ShownToPlayer.hpp"
 #include "state/TitleRecords.hpp"
 
 // The game's one context: the scalar state, every record list, the selection variables and the
@@ -102,6 +103,7 @@ struct Selection {
   std::int64_t selectedCastId = 0;  // the Bankable id of the star last tapped on the studio cast list
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
+  ShownToPlayer shown;
 };
 
 class Game {

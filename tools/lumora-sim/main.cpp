@@ -1,7 +1,9 @@
 // lumora-sim: plays a whole career without a screen and reports what each in-game year cost.
 //
-//   lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--quiet]
+//   lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--log FILE] [--quiet]
 //
+// At the end it prints what the run did: how often each action of the catalogue ran (a warning
+// names those that never did), the weekly steps, and the records each list holds.
 // With --data-dir the save is a real one on disk, and a run resumes a save that is already
 // there, playing on until the career is N years long. Exit status: 0 when the career reached
 // its length, 1 when an invariant broke or the save could not be used, 2 for bad options.
@@ -25,18 +27,20 @@
 namespace {
 
 constexpr const char* kUsage =
-    "usage: lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--quiet]\n"
+    "usage: lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--log FILE] [--quiet]\n"
     "  --years N       career length in in-game years (default 100)\n"
     "  --seed S        seed of the game's and the player's draws (default 1)\n"
     "  --data-dir DIR  keep the save on disk in DIR (resumed when it exists); default: in memory\n"
     "  --report FILE   write a line per in-game year (tab-separated) to FILE\n"
-    "  --quiet         print only the final line\n";
+    "  --log FILE      write each action run (week, action, choice, ran or refused) to FILE\n"
+    "  --quiet         print only the final line and the run's report\n";
 
 struct Options {
   std::int64_t years = 100;
   std::uint64_t seed = 1;
   std::optional<std::string> dataDir;
   std::optional<std::string> report;
+  std::optional<std::string> log;
   bool quiet = false;
 };
 
@@ -74,6 +78,9 @@ Options parseOptions(int argc, char** argv) {
     } else if (arg == "--report") {
       options.report = value();
       if (options.report->empty()) throw OptionError{"--report needs a file"};
+    } else if (arg == "--log") {
+      options.log = value();
+      if (options.log->empty()) throw OptionError{"--log needs a file"};
     } else if (arg == "--quiet") {
       options.quiet = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -93,6 +100,24 @@ double median(std::vector<double> values) {
   return values[middle];
 }
 
+// What the run did: the actions and steps by how often they ran, and what each list holds.
+void printRunReport(const lumora::CareerSimulator& sim) {
+  const lumora::SimulatorReport& report = sim.report();
+  std::printf("actions (ran, refused):\n");
+  for (const auto& [name, tally] : report.actions)
+    std::printf("  %-22s %9lld %9lld\n", name.c_str(), static_cast<long long>(tally.ran),
+                static_cast<long long>(tally.refused));
+  if (!report.weeklySteps.empty()) {
+    std::printf("weekly steps (ran):\n");
+    for (const auto& [name, count] : report.weeklySteps)
+      std::printf("  %-22s %9lld\n", name.c_str(), static_cast<long long>(count));
+  }
+  std::printf("records per list:\n");
+  for (const auto& [name, count] : sim.listSizes()) std::printf("  %-28s %9zu\n", name.c_str(), count);
+  for (const std::string& name : report.neverRan())
+    std::fprintf(stderr, "lumora-sim: warning: the action \"%s\" never ran\n", name.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +130,14 @@ int main(int argc, char** argv) {
     return 2;
   }
 
+  std::ofstream log;
+  if (options.log) {
+    log.open(*options.log);
+    if (!log) {
+      std::cerr << "lumora-sim: cannot write the log file \"" << *options.log << "\"\n";
+      return 2;
+    }
+  }
   std::ofstream report;
   if (options.report) {
     report.open(*options.report);
@@ -124,6 +157,7 @@ int main(int argc, char** argv) {
     simOptions.seed = options.seed;
     if (options.dataDir) simOptions.dataDirectory = *options.dataDir;
     lumora::CareerSimulator sim(simOptions);
+    if (log) sim.setActionLog(&log);
     sim.checkFullInvariants();
 
     const std::int64_t totalWeeks = options.years * 52;
@@ -178,6 +212,7 @@ int main(int argc, char** argv) {
     std::printf("lumora-sim: %lld years played (seed %llu) in %.1f s; save %.1f MB; peak memory %.1f MB\n",
                 static_cast<long long>(options.years), static_cast<unsigned long long>(options.seed), seconds,
                 double(sim.saveBytes()) / 1e6, double(usage.ru_maxrss) / 1024.0);
+    printRunReport(sim);
     return 0;
   } catch (const lumora::InvariantBroken& e) {
     for (const std::string& line : console.lines()) std::cerr << line << "\n";

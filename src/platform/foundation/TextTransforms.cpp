@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "platform/foundation/IcuText.hpp"
 #include "platform/foundation/Utf8.hpp"
 
 namespace lumora {
@@ -14,12 +15,6 @@ icu::UnicodeString toUnicode(std::string_view text) {
   const std::string clean = sanitizedUtf8(text);
   return icu::UnicodeString::fromUTF8(
       icu::StringPiece(clean.data(), static_cast<std::int32_t>(clean.size())));
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
 }
 
 bool isWhitespaceOrNewline(UChar32 c) {
