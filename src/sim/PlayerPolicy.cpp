@@ -40,7 +40,8 @@ void enterDetails(CareerSimulator& sim) {
 
 void joinTheUnion(CareerSimulator& sim) {
   const Game& game = sim.game();
-  if (game.state.isSAG == 0 && unionEligibility(game).eligibility() == 2) sim.act(kJoinUnionAction);
+  const std::int64_t eligibility = unionEligibility(game).eligibility();
+  if (game.state.isSAG == 0 && eligibility == 2) sim.act(kJoinUnionAction, asChoice(eligibility));
 }
 
 // Part-time work while the cash is short and no contract runs.

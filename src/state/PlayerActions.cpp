@@ -34,12 +34,14 @@ const ActionEntry kCareerHubAction{"Career Hub",
                                    {},
                                    true};
 
-const ActionEntry kRestartAction{"Restart", "", alwaysAvailable,
+const ActionEntry kRestartAction{"Restart",
+                                 "",
+                                 alwaysAvailable,
                                  [](Game& game, const ActionChoice&) -> ActionOutcome {
-                                   // Posts "mainNotification" itself, once the new life is stored.
-                                   restartGame(game, nullptr);
+                                   startNewLife(game);
                                    return {};
-                                 }};
+                                 },
+                                 {"mainNotification"}};
 
 const std::vector<const ActionEntry*>& playerActions() {
   static const std::vector<const ActionEntry*> entries{&kChooseSexAction, &kSavePlayerDetailsAction,

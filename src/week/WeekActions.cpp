@@ -32,7 +32,7 @@ const ActionEntry kWeeklySummaryAction{"Weekly Summary",
                                          game.selection.shown.show(summary.events);
                                          return ActionOutcome::with(std::move(summary));
                                        },
-                                       {"mainNotification"},
+                                       {},
                                        true};
 
 const ActionEntry kRollOverYearAction{"Roll Over Year",

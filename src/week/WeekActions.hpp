@@ -12,7 +12,7 @@ namespace lumora {
 // The home screen's end-week button: the week's first half.
 extern const ActionEntry kEndWeekAction;
 // The summary's load: the week's second half, its event buttons shown to the player (value: the
-// WeeklySummary). Posts "mainNotification", which redraws the home screen.
+// WeeklySummary). The home screen's post after it redraws the home screen.
 extern const ActionEntry kWeeklySummaryAction;
 // The home screen's redraw: the year rolls over after week 52.
 extern const ActionEntry kRollOverYearAction;

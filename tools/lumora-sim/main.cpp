@@ -33,7 +33,7 @@ constexpr const char* kUsage =
     "  --data-dir DIR  keep the save on disk in DIR (resumed when it exists); default: in memory\n"
     "  --report FILE   write a line per in-game year (tab-separated) to FILE\n"
     "  --log FILE      write each action run (week, action, choice, ran or refused) to FILE\n"
-    "  --quiet         print only the final line and the run's report\n";
+    "  --quiet         print only the run's report and the final line\n";
 
 struct Options {
   std::int64_t years = 100;
@@ -207,12 +207,13 @@ int main(int argc, char** argv) {
       endWeekMs.clear();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // The final line stays last: scripts read it.
+    printRunReport(sim);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("lumora-sim: %lld years played (seed %llu) in %.1f s; save %.1f MB; peak memory %.1f MB\n",
                 static_cast<long long>(options.years), static_cast<unsigned long long>(options.seed), seconds,
                 double(sim.saveBytes()) / 1e6, double(usage.ru_maxrss) / 1024.0);
-    printRunReport(sim);
     return 0;
   } catch (const lumora::InvariantBroken& e) {
     for (const std::string& line : console.lines()) std::cerr << line << "\n";

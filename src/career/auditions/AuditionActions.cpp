@@ -153,8 +153,11 @@ const ActionEntry kJoinUnionAction{
       if (game.state.isSAG != 0) return Verdict::no("🎞 Screen Actors 🎞", "\nYou are already a member.");
       return Verdict::yes();
     },
-    [](Game& game, const ActionChoice&) -> ActionOutcome {
-      switch (joinUnion(game, unionEligibility(game).eligibility())) {
+    [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+      const auto eligibility = choiceNumber(choice);
+      if (!eligibility || *eligibility < 0 || *eligibility > 2)
+        return unknownChoice(kJoinUnionAction, choice);
+      switch (joinUnion(game, *eligibility)) {
         case JoinUnionResult::NotEligible:
           return Verdict::no("❌ Not Eligible ❌", "\nYou have not met the terms of eligibilty.");
         case JoinUnionResult::NotEnoughCash:

@@ -21,7 +21,8 @@ extern const ActionEntry kBuyHeadshotAction;
 // The showreel page: choice is the package's scenes, 1 to 3, spending the chosen footage
 // (value: the scenes produced). Posts "mainNotification".
 extern const ActionEntry kBuyShowreelAction;
-// The union page's join button. Posts "mainNotification".
+// The union page's join button: choice is the eligibility the page counted (0 to 2); the cash is
+// checked again. Posts "mainNotification".
 extern const ActionEntry kJoinUnionAction;
 
 // What a tap on a posting leads to: yes opens the casting board; a refusal is the alert to show.

@@ -30,8 +30,6 @@ class CastingNetworkViewController : public ViewController,
   void infoButton1();
 
   // Load steps.
-  void loadEligibleRoles();
-  void generateRolePostings();
   void fillCastingDescription();
 
   int numberOfRowsInSection(TableView& table, int section) override;
@@ -45,7 +43,6 @@ class CastingNetworkViewController : public ViewController,
   Label* headerLabel = nullptr;
   Label* descriptionLabel = nullptr;
   const Color blackUI{0, 0, 0, 1};
-  std::vector<Movie> getEligibleRoles;
 
  private:
   void presentAlert(const std::string& title, const std::string& message);

@@ -4,6 +4,7 @@
 
 #include "career/database/BankabilityTableViewCell.hpp"
 #include "career/database/BankableStanding.hpp"
+#include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseKitUi.hpp"
 #include "career/database/FilmDatabaseText.hpp"
 #include "ui/common/StyledTextUi.hpp"
@@ -81,7 +82,7 @@ void BankabilityViewController::showPlayerStanding() {
   const PlayerStanding standing = playerStanding(game_);
   bankableStars = rankedWithPlayer(bankableStars, playerBankableEntry(game_, standing));
   descriptionLabel->setAttributedText(attributedString(standingParagraph(game_, standing, boldFontName())));
-  recordBankableHighs(game_, standing);
+  runAction(game_, kBankable100Action, {}, this);
   bankabilityTableView->reloadData();
 }
 

@@ -1,6 +1,7 @@
 #include "career/database/ChangeCastNamesViewController.hpp"
 
 #include "career/database/CastNameChanges.hpp"
+#include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseKitUi.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/TextField.hpp"
@@ -65,7 +66,8 @@ void ChangeCastNamesViewController::createButtonAction() {
 }
 
 void ChangeCastNamesViewController::saveArtistName() {
-  lumora::saveArtistName(game_, game_.selection.selectedCastId, editArtistNameField->textValue());
+  runAction(game_, kRenameStarAction,
+            std::to_string(game_.selection.selectedCastId) + " " + editArtistNameField->textValue(), this);
   newArtistName = game_.state.featureArtistNamedChanges[game_.selection.selectedCastId];
 }
 

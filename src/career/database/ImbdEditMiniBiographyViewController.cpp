@@ -1,5 +1,6 @@
 #include "career/database/ImbdEditMiniBiographyViewController.hpp"
 
+#include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseKitUi.hpp"
 #include "career/database/FilmDatabaseProfile.hpp"
 #include "platform/uikit/Animations.hpp"
@@ -53,13 +54,12 @@ void ImbdEditMiniBiographyViewController::viewDidLoad() {
 void ImbdEditMiniBiographyViewController::saveAboutButton() {
   impactOccurred(saveButton, HapticStyle::Light);
   saveBiographyText();
-  game_.notifications.post("imbdNotification", this);
   dismiss();
 }
 
 void ImbdEditMiniBiographyViewController::saveBiographyText() {
   aboutText = textField->textValue();
-  lumora::saveBiographyText(game_, aboutText);
+  runAction(game_, kEditBiographyAction, aboutText, this);
 }
 
 void ImbdEditMiniBiographyViewController::closeButtonAction() {
