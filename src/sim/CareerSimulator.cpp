@@ -126,7 +126,9 @@ void copyStore(const KeyValueStore& from, KeyValueStore& to) {
 CareerSimulator::CareerSimulator(const SimulatorOptions& options)
     : dataDirectory_(options.dataDirectory),
       gameRandom_(options.seed),
-      policyRandom_(options.seed ^ kPolicyStream) {
+      policyRandom_(options.seed ^ kPolicyStream),
+      policy_(options.policy ? options.policy : &engagedPlayerPolicy()),
+      summaryPolicy_(options.summaryPolicy ? options.summaryPolicy : &summaryPolicy()) {
   if (dataDirectory_ && options.copyIntoMemory) {
     store_ = KeyValueStore::openInMemory();
     copyStore(*KeyValueStore::open(*dataDirectory_ / kSaveFileName), *store_);
@@ -215,7 +217,7 @@ WeekTiming CareerSimulator::playWeek() {
 }
 
 void CareerSimulator::playerTurn() {
-  for (const PolicyMove& move : engagedPlayerPolicy()) move.play(*this);
+  for (const PolicyMove& move : *policy_) move.play(*this);
 }
 
 // The week's end as the screens run it: the end-week tap, the summary's load (whose post redraws
@@ -229,7 +231,7 @@ void CareerSimulator::endWeekAndCloseSummary() {
   if (const auto* appearance = appeared.as<WeeklySummaryAppearance>();
       appearance && appearance->offersFreeEnergy)
     act(kFreeEnergyAction, std::to_string(pick(std::int64_t(freeEnergyAnswers().size()))));
-  for (const PolicyMove& move : summaryPolicy()) move.play(*this);
+  for (const PolicyMove& move : *summaryPolicy_) move.play(*this);
   act(kCloseSummaryAction);
 }
 

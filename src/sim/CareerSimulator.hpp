@@ -32,6 +32,19 @@ class InvariantBroken : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class CareerSimulator;
+
+// One of the player's habits: looks at the game and runs the actions it wants through
+// CareerSimulator::act. The policy is a list of them, run in order each turn.
+struct PolicyMove {
+  const char* name;
+  std::function<void(CareerSimulator&)> play;
+};
+// The engaged player's habits, in the order of a turn (sim/PlayerPolicy.cpp).
+const std::vector<PolicyMove>& engagedPlayerPolicy();
+// The same player's answers to the weekly summary, before closing it.
+const std::vector<PolicyMove>& summaryPolicy();
+
 struct SimulatorOptions {
   std::uint64_t seed = 1;
   // A real save on disk (resumed when it holds a game); none: in memory.
@@ -39,6 +52,9 @@ struct SimulatorOptions {
   // Plays on a copy of that save in memory, leaving the file as it was: the same career
   // as a resumed run on disk, for a measure of the store alone.
   bool copyIntoMemory = false;
+  // The player's habits; none: the engaged player's.
+  const std::vector<PolicyMove>* policy = nullptr;
+  const std::vector<PolicyMove>* summaryPolicy = nullptr;
 };
 
 // How often each action of the catalogue ran in a run (and how often the game refused it).
@@ -54,19 +70,6 @@ struct SimulatorReport {
   // The catalogue's actions that never ran, in catalogue order.
   std::vector<std::string> neverRan() const;
 };
-
-class CareerSimulator;
-
-// One of the player's habits: looks at the game and runs the actions it wants through
-// CareerSimulator::act. The policy is a list of them, run in order each turn.
-struct PolicyMove {
-  const char* name;
-  std::function<void(CareerSimulator&)> play;
-};
-// The engaged player's habits, in the order of a turn (sim/PlayerPolicy.cpp).
-const std::vector<PolicyMove>& engagedPlayerPolicy();
-// The same player's answers to the weekly summary, before closing it.
-const std::vector<PolicyMove>& summaryPolicy();
 
 // What one week of play cost, in wall time.
 struct WeekTiming {
@@ -140,6 +143,8 @@ class CareerSimulator {
   std::unique_ptr<Game> game_;
   std::function<void()> afterEachTap_;
   SimulatorReport report_;
+  const std::vector<PolicyMove>* policy_;
+  const std::vector<PolicyMove>* summaryPolicy_;
   std::ostream* actionLog_ = nullptr;
 };
 
