@@ -141,6 +141,12 @@ void keepProfile(CareerSimulator& sim) {
   if (sim.chance(5)) sim.act(kBankable100Action);
   if (game.state.aboutDescription.empty() && sim.chance(2))
     sim.act(kEditBiographyAction, "Actor, born to play every part.");
+  // Now and then a star of the Bankable 100 gets the name the player gives them.
+  if (!game.listOfBankableStars.empty() && sim.chance(1)) {
+    const Bankable& star =
+        game.listOfBankableStars[std::size_t(sim.pick(std::int64_t(game.listOfBankableStars.size())))];
+    sim.act(kRenameStarAction, asChoice(star.id) + " star number " + asChoice(sim.pick(100)));
+  }
 }
 
 void answerEvents(CareerSimulator& sim) {
