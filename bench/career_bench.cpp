@@ -151,6 +151,11 @@ const fs::path& careerSave(int years) {
       sim.playWeek();
       quietConsole().clear();
     }
+    // What "N years" holds, list by list, so a reader can weigh the timings.
+    std::cerr << "the " << years << "-year save holds:";
+    for (const auto& [list, count] : sim.listSizes())
+      if (count > 0) std::cerr << ' ' << list << ' ' << count << ',';
+    std::cerr << " every other list empty" << std::endl;
   }
   return saves.emplace(years, folder).first->second;
 }

@@ -8,6 +8,7 @@
 #include "platform/uikit/View.hpp"
 #include "state/CareerHub.hpp"
 #include "state/Game.hpp"
+#include "state/PlayerActions.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenLayout.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -82,7 +83,7 @@ void EnterPlayerDetailsViewController::didTapView() {
 
 void EnterPlayerDetailsViewController::segmentControllerChanged() {
   const bool isMale = segmentController->selectedSegmentIndex() == 0;
-  choosePlayerSex(game_, isMale);
+  runAction(game_, kChooseSexAction, isMale ? "male" : "female", this);
   segmentController->setSelectedSegmentTintColor(toQColor(isMale ? bluePaletteUI : pinkPaletteUI));
 }
 
@@ -90,8 +91,7 @@ void EnterPlayerDetailsViewController::saveButtonAction() {
   tapBounceWithHaptic(saveButton);
   const std::string name = artistNameField->textValue();
   consolePrint(name);
-  savePlayerDetails(game_, name);
-  game_.notifications.post("mainNotification", this);
+  runAction(game_, kSavePlayerDetailsAction, name, this);
   dismiss();
 }
 

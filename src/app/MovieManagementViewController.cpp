@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QScrollArea>
 
+#include "career/auditions/AuditionActions.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/Button.hpp"
@@ -10,6 +11,7 @@
 #include "platform/uikit/View.hpp"
 #include "state/CareerHub.hpp"
 #include "state/Game.hpp"
+#include "state/PlayerActions.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenLayout.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -208,25 +210,22 @@ void MovieManagementViewController::showStudioLabel() {
 }
 
 void MovieManagementViewController::startCastingPulse() {
-  if (game_.state.tutorialPulse <= 0) {
+  if (*runAction(game_, kCareerHubAction, {}, this).as<bool>()) {
     addScalePulse(castingButton, 0.5, 1.0, 1.0, true);
-    game_.set(&GameState::tutorialPulse, game_.state.tutorialPulse + 1);
   } else {
     removeAllAnimations(castingButton);
   }
 }
 
 void MovieManagementViewController::castingButtonAction() {
-  if (payForCastingSearch(game_)) {
-    game_.notifications.post("mainNotification", this);
+  const ActionOutcome outcome = runAction(game_, kCastingSearchAction, {}, this);
+  if (outcome.verdict) {
     tapBounceWithHaptic(castingButton);
     performSegue("goToCastingNetwork");
     return;
   }
   consolePrint("default");
-  present(AlertController("⚡️ Not Enough Energy! ⚡️",
-                          "\nYou don't have the energy (5) to search through roles today.")
-              .addAction("👍"));
+  present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
 }
 
 void MovieManagementViewController::openAuditionList(Button* button, std::int64_t selection) {

@@ -6,6 +6,7 @@
 #include "platform/uikit/View.hpp"
 #include "state/Game.hpp"
 #include "state/LifeResets.hpp"
+#include "state/PlayerActions.hpp"
 #include "ui/common/FeedbackMail.hpp"
 #include "ui/common/SettingsLinks.hpp"
 #include "ui/common/screens/ScreenLayout.hpp"
@@ -133,7 +134,8 @@ void SettingsViewController::confirmRestart() {
               "Restart?",
               "\nAll progress will be reset.\n\nAny permanent upgrades will be transferred to your new life.")
               .addAction("Close")
-              .addAction("Restart", AlertActionStyle::Default, [this] { restartGame(game_, this); }));
+              .addAction("Restart", AlertActionStyle::Default,
+                         [this] { runAction(game_, kRestartAction, {}, this); }));
 }
 
 void SettingsViewController::tryGameAction(int index) {

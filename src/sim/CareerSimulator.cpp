@@ -7,19 +7,15 @@
 #include <set>
 #include <sstream>
 
-#include "career/auditions/ActorsUnion.hpp"
-#include "career/auditions/AuditionDetail.hpp"
-#include "career/auditions/CastingBoard.hpp"
-#include "career/auditions/CastingNetwork.hpp"
-#include "career/auditions/Headshot.hpp"
-#include "career/auditions/Showreel.hpp"
-#include "state/CareerHub.hpp"
+#include "actions/ActionCatalogue.hpp"
+#include "state/PlayerActions.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SavedGame.hpp"
 #include "week/EndWeek.hpp"
 #include "week/HomeScreen.hpp"
 #include "week/JobBoard.hpp"
 #include "week/RandomEvents.hpp"
+#include "week/WeekActions.hpp"
 #include "week/WeekSteps.hpp"
 #include "week/WeeklySummarySteps.hpp"
 
@@ -30,10 +26,6 @@ namespace {
 // The player's own draws come from a stream apart from the game's, so what the player chooses
 // never shifts what the game rolls.
 constexpr std::uint64_t kPolicyStream = 0x9E3779B97F4A7C15ull;
-
-// Energy the player keeps back from castings for rehearsals of booked roles.
-constexpr std::int64_t kRehearsalReserve = 16;
-constexpr int kMostSubmissionsPerSearch = 3;
 
 double millisecondsSince(std::chrono::steady_clock::time_point start) {
   return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -140,7 +132,9 @@ void copyStore(const KeyValueStore& from, KeyValueStore& to) {
 CareerSimulator::CareerSimulator(const SimulatorOptions& options)
     : dataDirectory_(options.dataDirectory),
       gameRandom_(options.seed),
-      policyRandom_(options.seed ^ kPolicyStream) {
+      policyRandom_(options.seed ^ kPolicyStream),
+      policy_(options.policy ? options.policy : &engagedPlayerPolicy()),
+      summaryPolicy_(options.summaryPolicy ? options.summaryPolicy : &summaryPolicy()) {
   if (dataDirectory_ && options.copyIntoMemory) {
     store_ = KeyValueStore::openInMemory();
     copyStore(*KeyValueStore::open(*dataDirectory_ / kSaveFileName), *store_);
@@ -154,15 +148,43 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
   game_ = std::make_unique<Game>(*store_, notifications_, gameRandom_, clock_);
   // Start-up: the whole save in memory in one action, as the app loads it.
   tap([this] { loadSavedGame(*game_); });
+  for (const ActionEntry* entry : actionCatalogue()) report_.actions[entry->name];
+  game_->weekStepObserver = [this](const char* name, bool finished) {
+    if (finished) ++report_.weeklySteps[name];
+    if (!stepObserver_) return;
+    for (const WeekStep& step : weekStepTable())
+      if (step.name == name) stepObserver_(step, finished);
+  };
+  observeActions(*game_,
+                 [this](const ActionEntry& entry, const ActionChoice& choice, const ActionOutcome& outcome) {
+                   ActionTally& tally = report_.actions[entry.name];
+                   ++(outcome.verdict ? tally.ran : tally.refused);
+                   if (actionLog_)
+                     *actionLog_ << game_->state.weekNumberForTracking << '\t' << entry.name << '\t' << choice
+                                 << '\t' << (outcome.verdict ? "ran" : "refused") << '\n';
+                 });
   // A resumed run draws afresh: the week it resumes in decides the stream.
   if (game_->state.weekNumberForTracking > 1) {
     gameRandom_ = SystemRandom(options.seed + static_cast<std::uint64_t>(game_->state.weekNumberForTracking));
     policyRandom_ = SystemRandom(
         (options.seed + static_cast<std::uint64_t>(game_->state.weekNumberForTracking)) ^ kPolicyStream);
   }
+  // The player opens the career hub once a sitting.
+  act(kCareerHubAction);
 }
 
-CareerSimulator::~CareerSimulator() = default;
+CareerSimulator::~CareerSimulator() {
+  observeActions(*game_, nullptr);
+}
+
+std::vector<std::string> SimulatorReport::neverRan() const {
+  std::vector<std::string> names;
+  for (const ActionEntry* entry : actionCatalogue()) {
+    const auto it = actions.find(entry->name);
+    if (it == actions.end() || it->second.ran == 0) names.emplace_back(entry->name);
+  }
+  return names;
+}
 
 std::int64_t CareerSimulator::weeksPlayed() const {
   return game_->state.weekNumberForTracking - 1;
@@ -172,12 +194,22 @@ bool CareerSimulator::chance(int percent) {
   return policyRandom_.randomBelow(100) < percent;
 }
 
+std::int64_t CareerSimulator::pick(std::int64_t bound) {
+  return policyRandom_.randomBelow(bound);
+}
+
 void CareerSimulator::tap(const std::function<void()>& block) {
   {
     ActionScope action(*store_);
     block();
   }
   if (afterEachTap_) afterEachTap_();
+}
+
+ActionOutcome CareerSimulator::act(const ActionEntry& entry, const ActionChoice& choice) {
+  ActionOutcome outcome = runAction(*game_, entry, choice, this);
+  if (afterEachTap_) afterEachTap_();
+  return outcome;
 }
 
 WeekTiming CareerSimulator::playWeek() {
@@ -193,120 +225,22 @@ WeekTiming CareerSimulator::playWeek() {
 }
 
 void CareerSimulator::playerTurn() {
-  Game& game = *game_;
-  if (game.state.enterPlayerDetails == 0) {
-    tap([&] { choosePlayerSex(game, policyRandom_.coinFlip()); });
-    tap([&] { savePlayerDetails(game, "Sim Actor " + std::to_string(policyRandom_.randomBelow(1000))); });
-  }
-  takePartTimeJob();
-  spendOnCareer();
-  rehearseBookedRoles();
-  searchAndSubmit();
+  for (const PolicyMove& move : *policy_) move.play(*this);
 }
 
-void CareerSimulator::takePartTimeJob() {
-  Game& game = *game_;
-  if (hasRunningJobContract(game.state) || game.state.totalCashAvailable > 50'000.0 || !chance(60)) return;
-  // Opening the job board draws it; signing is a tap on one opening.
-  std::vector<JobOpening> board;
-  tap([&] { board = drawJobBoard(game.random); });
-  if (board.empty()) return;
-  const JobOpening& pick =
-      board[static_cast<std::size_t>(policyRandom_.randomBelow(std::int64_t(board.size())))];
-  tap([&] { signJob(game, pick); });
-}
-
-void CareerSimulator::spendOnCareer() {
-  Game& game = *game_;
-  GameState& state = game.state;
-  if (state.isSAG == 0) {
-    const UnionEligibility eligibility = unionEligibility(game);
-    if (eligibility.eligibility() == 2) tap([&] { joinUnion(game, eligibility.eligibility()); });
-  }
-  if (state.totalCashAvailable > 20'000.0 && state.headshotScore < 61.0 && chance(20)) {
-    tap([&] { purchaseHeadshot(game, 3); });
-  } else if (state.totalCashAvailable > 2'000.0 && state.headshotScore < 31.0 && chance(20)) {
-    tap([&] { purchaseHeadshot(game, 2); });
-  }
-  if (state.totalCashAvailable > 5'000.0 && hasShowreelFootage(game) && chance(4)) {
-    // Choose the best footage, then buy the package that holds it.
-    const std::vector<Audition> footage = loadPerformanceFootage(game);
-    const std::size_t chosen = std::min<std::size_t>(footage.size(), kMaxShowreelFootage);
-    game.selection.selectedShowreelFootage.clear();
-    for (std::size_t i = 0; i < chosen; ++i) chooseShowreelFootage(game, footage[i]);
-    ShowreelScenes scenes;
-    loadShowreelScenes(*store_, scenes);
-    tap([&] { purchaseShowreelPackage(game, int(std::max<std::size_t>(chosen, 1)), scenes); });
-  }
-}
-
-void CareerSimulator::rehearseBookedRoles() {
-  Game& game = *game_;
-  const std::int64_t now = game.state.weekNumberForTracking;
-  std::vector<std::int64_t> candidates;
-  for (const Audition& audition : game.allAuditionList) {
-    const BoostButtonModel button = boostButtonFor(audition, now, game.destinations);
-    if (button.action == BoostAction::RehearseAudition || button.action == BoostAction::RehearsePerformance)
-      candidates.push_back(audition.filmId);
-  }
-  for (std::int64_t filmId : candidates) {
-    if (!chance(70)) continue;
-    game.selection.selectedAuditionId = filmId;
-    AuditionDetailRecord record = findAuditionDetail(game);
-    if (!record.found()) continue;
-    const BoostButtonModel button = boostButtonFor(record.shown(), now, game.destinations);
-    if (button.cost > game.state.totalEnergyAvailable) continue;
-    tap([&] { rehearsalBoost(game, record); });
-  }
-}
-
-void CareerSimulator::searchAndSubmit() {
-  Game& game = *game_;
-  GameState& state = game.state;
-  const std::int64_t perSearch = kCastingSearchEnergyCost + kSubmissionEnergyCost;
-  // An older actor with little energy left in a week keeps nothing back.
-  const std::int64_t reserve =
-      state.totalEnergyMax >= 2 * perSearch + kRehearsalReserve ? kRehearsalReserve : 0;
-  while (state.totalEnergyAvailable >= perSearch + reserve) {
-    bool searched = false;
-    tap([&] { searched = payForCastingSearch(game); });
-    if (!searched) return;
-    // The casting network's view loads: eligible ideas, then eight postings.
-    CastingNetworkPostings postings;
-    tap([&] {
-      const std::vector<Movie> eligible = loadEligibleRoles(game);
-      postings = generateRolePostings(game, eligible);
-    });
-    int submitted = 0;
-    for (const RolePosting& posting : postings) {
-      if (submitted == kMostSubmissionsPerSearch || state.totalEnergyAvailable < kSubmissionEnergyCost) break;
-      if (!chance(55) || choosePosting(game, posting) != PostingChoice::OpenCastingBoard) continue;
-      SubmissionResult result = SubmissionResult::NotEnoughEnergy;
-      tap([&] { result = submitForPosting(game, posting); });
-      if (result == SubmissionResult::Submitted) ++submitted;
-    }
-  }
-}
-
+// The week's end as the screens run it: the end-week tap, the summary's load (whose post redraws
+// the home screen), the summary coming into view, the player's answers, and its close.
 void CareerSimulator::endWeekAndCloseSummary() {
-  Game& game = *game_;
-  WeekOutcome outcome;
-  // The end-week tap: the week's first half, the summary's load (the second half), and the
-  // home screen's redraw that the summary's post sets off.
-  tap([&] {
-    runWeekHalf(game, WeekHalf::EndWeek, outcome, stepObserver_);
-    runWeekHalf(game, WeekHalf::SummaryLoads, outcome, stepObserver_);
-    game.notifications.post("mainNotification", this);
-    rollOverYear(game);
-    reportLeaderboardScoresIfDue(game, [](const LeaderboardScore&) {});
-  });
-  // The summary comes into view.
-  tap([&] { runWeekHalf(game, WeekHalf::SummaryAppears, outcome, stepObserver_); });
-  if (outcome.appearance.offersFreeEnergy) tap([&] { grantFreeEnergy(game, this); });
-  for (const auto& button : outcome.summary.events.buttons) {
-    if (button && chance(50)) tap([&] { handleWeeklyEvent(game, *button, this); });
-  }
-  tap([&] { runWeekHalf(game, WeekHalf::SummaryCloses, outcome, stepObserver_); });
+  act(kEndWeekAction);
+  act(kWeeklySummaryAction);
+  act(kRollOverYearAction);
+  act(kLeaderboardScoresAction);
+  const ActionOutcome appeared = act(kSummaryAppearsAction);
+  if (const auto* appearance = appeared.as<WeeklySummaryAppearance>();
+      appearance && appearance->offersFreeEnergy)
+    act(kFreeEnergyAction, std::to_string(pick(std::int64_t(freeEnergyAnswers().size()))));
+  for (const PolicyMove& move : *summaryPolicy_) move.play(*this);
+  act(kCloseSummaryAction);
 }
 
 void CareerSimulator::checkScalarInvariants() const {

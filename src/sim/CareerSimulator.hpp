@@ -3,13 +3,16 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "actions/Action.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
@@ -17,10 +20,10 @@
 #include "state/Game.hpp"
 #include "week/WeekSteps.hpp"
 
-// A whole career played without a screen: a seeded player taps through what the game offers
-// (casting searches, submissions, rehearsals, the union, headshots, the showreel, part-time
-// jobs, the weekly events) and ends week after week, through the very rule functions the
-// screens call, one store action per tap as the window opens them.
+// A whole career played without a screen: a seeded player walks the action catalogue as an
+// engaged player would (searches and submits while the energy lasts, rehearses, buys headshots
+// and showreels, joins the union, answers the summary) and ends week after week, running every
+// action through runAction, exactly as the screens do.
 
 namespace lumora {
 
@@ -30,6 +33,19 @@ class InvariantBroken : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+class CareerSimulator;
+
+// One of the player's habits: looks at the game and runs the actions it wants through
+// CareerSimulator::act. The policy is a list of them, run in order each turn.
+struct PolicyMove {
+  const char* name;
+  std::function<void(CareerSimulator&)> play;
+};
+// The engaged player's habits, in the order of a turn (sim/PlayerPolicy.cpp).
+const std::vector<PolicyMove>& engagedPlayerPolicy();
+// The same player's answers to the weekly summary, before closing it.
+const std::vector<PolicyMove>& summaryPolicy();
+
 struct SimulatorOptions {
   std::uint64_t seed = 1;
   // A real save on disk (resumed when it holds a game); none: in memory.
@@ -37,6 +53,23 @@ struct SimulatorOptions {
   // Plays on a copy of that save in memory, leaving the file as it was: the same career
   // as a resumed run on disk, for a measure of the store alone.
   bool copyIntoMemory = false;
+  // The player's habits; none: the engaged player's.
+  const std::vector<PolicyMove>* policy = nullptr;
+  const std::vector<PolicyMove>* summaryPolicy = nullptr;
+};
+
+// How often each action of the catalogue ran in a run (and how often the game refused it).
+struct ActionTally {
+  std::int64_t ran = 0;
+  std::int64_t refused = 0;
+};
+
+// What a run did: actions by name (every catalogue entry, run or not) and the weekly steps.
+struct SimulatorReport {
+  std::map<std::string, ActionTally> actions;
+  std::map<std::string, std::int64_t> weeklySteps;
+  // The catalogue's actions that never ran, in catalogue order.
+  std::vector<std::string> neverRan() const;
 };
 
 // What one week of play cost, in wall time.
@@ -67,8 +100,14 @@ class CareerSimulator {
   // Checks the cheap invariants after it; throws InvariantBroken.
   WeekTiming playWeek();
 
-  // The player's taps before ending the week.
+  // The player's taps before ending the week: each move of the policy in turn.
   void playerTurn();
+  // Runs one action through runAction as a tap (one store transaction), then the after-tap hook.
+  ActionOutcome act(const ActionEntry& entry, const ActionChoice& choice = {});
+  // True with the given chance, from the player's own stream (never the game's).
+  bool chance(int percent);
+  // A draw below `bound` from the player's own stream.
+  std::int64_t pick(std::int64_t bound);
   // The end-week tap with the summary it opens and the home screen's redraw (one action),
   // then the summary's own taps (each one action) and its close.
   void endWeekAndCloseSummary();
@@ -93,14 +132,12 @@ class CareerSimulator {
   // Records per list, in the game's list order.
   std::vector<std::pair<std::string, std::size_t>> listSizes() const;
 
+  const SimulatorReport& report() const { return report_; }
+  // Writes a line "week<TAB>action<TAB>choice<TAB>ran|refused" per action run; none: no log.
+  void setActionLog(std::ostream* log) { actionLog_ = log; }
+
  private:
-  bool chance(int percent);
   void tap(const std::function<void()>& block);
-  void searchAndSubmit();
-  void rehearseBookedRoles();
-  void spendOnCareer();
-  void takePartTimeJob();
-  void answerSummary();
 
   std::optional<std::filesystem::path> dataDirectory_;
   std::unique_ptr<KeyValueStore> store_;
@@ -111,6 +148,10 @@ class CareerSimulator {
   std::unique_ptr<Game> game_;
   std::function<void()> afterEachTap_;
   WeekStepObserver stepObserver_;
+  SimulatorReport report_;
+  const std::vector<PolicyMove>* policy_;
+  const std::vector<PolicyMove>* summaryPolicy_;
+  std::ostream* actionLog_ = nullptr;
 };
 
 }  // namespace lumora

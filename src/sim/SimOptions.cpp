@@ -6,12 +6,14 @@
 namespace lumora {
 
 const char* const kSimUsage =
-    "usage: lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--quiet] [--version]\n"
+    "usage: lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--log FILE] [--quiet]\n"
+    "                 [--version]\n"
     "  --years N       how many in-game years the career lasts (default 100)\n"
     "  --seed S        seed of the game's and the player's draws (default 1)\n"
     "  --data-dir DIR  keep the save on disk in DIR (resumed when it exists); default: in memory\n"
     "  --report FILE   write a line per in-game year (tab-separated) to FILE\n"
-    "  --quiet         print only the final line\n"
+    "  --log FILE      write each action run (week, action, choice, ran or refused) to FILE\n"
+    "  --quiet         print only the run's report and the final line\n"
     "  --help          show this help\n"
     "  --version       show the version\n";
 
@@ -56,6 +58,9 @@ SimOptions parseSimOptions(const std::vector<std::string>& arguments) {
       } else if (arg == "--report") {
         options.report = value("a file");
         if (options.report->empty()) throw OptionError{"--report needs a file"};
+      } else if (arg == "--log") {
+        options.log = value("a file");
+        if (options.log->empty()) throw OptionError{"--log needs a file"};
       } else if (arg == "--quiet") {
         options.quiet = true;
       } else if (arg == "--help" || arg == "-h") {

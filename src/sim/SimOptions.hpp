@@ -13,6 +13,7 @@ struct SimOptions {
   std::uint64_t seed = 1;
   std::optional<std::string> dataDir;
   std::optional<std::string> report;
+  std::optional<std::string> log;  // each action run, one line a run
   bool quiet = false;
   bool help = false;
   bool version = false;

@@ -18,6 +18,7 @@
 #include "state/GameState.hpp"
 #include "state/LifeRecords.hpp"
 #include "state/MoneyRecords.hpp"
+#include "state/ShownToPlayer.hpp"
 #include "state/TitleRecords.hpp"
 
 // The game's one context: the scalar state, every record list, the selection variables and the
@@ -103,6 +104,7 @@ struct Selection {
   std::int64_t selectedCastId = 0;  // the Bankable id of the star last tapped on the studio cast list
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
+  ShownToPlayer shown;
 };
 
 class Game {
@@ -121,6 +123,9 @@ class Game {
   Selection selection;
   // Which screens the actions that open them can reach (see Destinations).
   Destinations destinations;
+  // Told before and after each weekly step runs, by the step's name: the simulator's report and
+  // the per-step benchmark listen. Empty in play.
+  std::function<void(const char* stepName, bool finished)> weekStepObserver;
 
 #define LUMORA_GAME_LIST_MEMBER_(Type, list, key, hasLoader) std::vector<Type> list;
   LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_MEMBER_)

@@ -210,7 +210,7 @@ void resetFamilyAndEndorsements(Game& game) {
   saveFamily(game);
 }
 
-void restartGame(Game& game, const void* sender) {
+void startNewLife(Game& game) {
   ActionScope action(game.store);
   resetLifeBasics(game);
   resetCareerScores(game);
@@ -218,6 +218,10 @@ void restartGame(Game& game, const void* sender) {
   resetStudio(game);
   resetRecordLists(game);
   resetFamilyAndEndorsements(game);
+}
+
+void restartGame(Game& game, const void* sender) {
+  startNewLife(game);
   game.notifications.post("mainNotification", sender);
 }
 

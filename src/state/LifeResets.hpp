@@ -13,8 +13,9 @@
 
 namespace lumora {
 
-// Runs the six restart routines in order inside one store action, then posts
-// "mainNotification" with `sender` as object.
+// Runs the six restart routines in order inside one store action.
+void startNewLife(Game& game);
+// A new life, then "mainNotification" posted with `sender` as object.
 void restartGame(Game& game, const void* sender);
 
 // The energy (available and maximum) a new life begins with: 100 and the permanent upgrade.

@@ -115,9 +115,8 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
       const std::int64_t change = random.randomBelow(5) - 2;
       state.totalEnergyMax += change;
       state.annualCheckupTotal += change;
-      // Stored with the change, so the breakdown's row survives a relaunch as the lowered
-      // maximum does.
-      game.save(&GameState::annualCheckupTotal);
+      // Kept at once: the year's roll-over would store it only if the game ran that long.
+      game.save(&GameState::totalEnergyMax, &GameState::annualCheckupTotal);
       if (change < 0) {
         return alert("⚡️ Health Checkup! ⚡️",
                      "\nYou have seen some decline in your energy levels. Your total energy decreased by " +

@@ -73,9 +73,11 @@ std::vector<const WeekStep*> weekStepsOf(WeekHalf half) {
 void runWeekHalf(Game& game, WeekHalf half, WeekOutcome& outcome, const WeekStepObserver& observer) {
   for (const WeekStep& step : weekStepTable()) {
     if (step.half != half) continue;
+    if (game.weekStepObserver) game.weekStepObserver(step.name, false);
     if (observer) observer(step, false);
     step.run(game, outcome);
     if (observer) observer(step, true);
+    if (game.weekStepObserver) game.weekStepObserver(step.name, true);
   }
 }
 

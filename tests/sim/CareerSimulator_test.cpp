@@ -80,6 +80,8 @@ TEST_F(CareerSimulatorTest, AYearInMemoryPlaysTheGameAndKeepsEveryInvariant) {
   EXPECT_TRUE(std::ranges::any_of(auditions, [](const Audition& a) { return a.weekSubmitted > 1; }));
   EXPECT_TRUE(std::ranges::any_of(auditions, [](const Audition& a) { return a.funnelStage >= kStageBooked; }))
       << "no role was booked in a year";
+  // A role booked late in the year is paid when it wraps, in the next.
+  playWeeks(sim, kWeeksPerYear);
   EXPECT_FALSE(game.allWeeklyEarnings.empty());
 }
 

@@ -282,6 +282,9 @@ TEST_F(RandomEventsTest, TheCheckupMovesTheEnergyMaximum) {
     EXPECT_EQ(state.totalEnergyMax, c.max);
     EXPECT_EQ(state.annualCheckupTotal, c.max - 100);
     EXPECT_DOUBLE_EQ(state.totalCashAvailable, 900.0);
+    // Stored at once: a game closed before the year rolls over keeps it.
+    EXPECT_EQ(t.store->integerForKey("totalEnergyMax"), c.max);
+    EXPECT_EQ(t.store->integerForKey("annualCheckupTotal"), c.max - 100);
   }
 }
 

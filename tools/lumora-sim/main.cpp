@@ -1,7 +1,9 @@
 // lumora-sim: plays a whole career without a screen and reports what each in-game year cost.
 //
-//   lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--quiet] [--version]
+//   lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--log FILE] [--quiet] [--version]
 //
+// At the end it prints what the run did: how often each action of the catalogue ran (a warning
+// names those that never did), the weekly steps, and the records each list holds.
 // With --data-dir the save is a real one on disk, and a run resumes a save that is already
 // there, playing on until the career is N years long. Exit status: 0 when the career reached
 // its length, 1 when an invariant broke or the save could not be used, 2 for bad options.
@@ -35,6 +37,24 @@ double median(std::vector<double> values) {
   return values[middle];
 }
 
+// What the run did: the actions and steps by how often they ran, and what each list holds.
+void printRunReport(const lumora::CareerSimulator& sim) {
+  const lumora::SimulatorReport& report = sim.report();
+  std::printf("actions (ran, refused):\n");
+  for (const auto& [name, tally] : report.actions)
+    std::printf("  %-22s %9lld %9lld\n", name.c_str(), static_cast<long long>(tally.ran),
+                static_cast<long long>(tally.refused));
+  if (!report.weeklySteps.empty()) {
+    std::printf("weekly steps (ran):\n");
+    for (const auto& [name, count] : report.weeklySteps)
+      std::printf("  %-22s %9lld\n", name.c_str(), static_cast<long long>(count));
+  }
+  std::printf("records per list:\n");
+  for (const auto& [name, count] : sim.listSizes()) std::printf("  %-28s %9zu\n", name.c_str(), count);
+  for (const std::string& name : report.neverRan())
+    std::fprintf(stderr, "lumora-sim: warning: the action \"%s\" never ran\n", name.c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -53,6 +73,14 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  std::ofstream log;
+  if (options.log) {
+    log.open(*options.log);
+    if (!log) {
+      std::cerr << "lumora-sim: cannot write the log file \"" << *options.log << "\"\n";
+      return 2;
+    }
+  }
   std::ofstream report;
   if (options.report) {
     report.open(*options.report);
@@ -72,6 +100,7 @@ int main(int argc, char** argv) {
     simOptions.seed = options.seed;
     if (options.dataDir) simOptions.dataDirectory = *options.dataDir;
     lumora::CareerSimulator sim(simOptions);
+    if (log) sim.setActionLog(&log);
     sim.checkFullInvariants();
 
     const std::int64_t totalWeeks = options.years * 52;
@@ -121,6 +150,8 @@ int main(int argc, char** argv) {
       endWeekMs.clear();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    // The final line stays last: scripts read it.
+    printRunReport(sim);
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("lumora-sim: %lld years played (seed %llu) in %.1f s; save %.1f MB; peak memory %.1f MB\n",

@@ -13,6 +13,8 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/foundation/IcuText.hpp"
+
 namespace lumora {
 namespace {
 
@@ -37,12 +39,6 @@ std::string localeFromEnvironment() {
     return name;
   }
   return "en_US";
-}
-
-std::string toUtf8(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
 }
 
 UNumberFormatRoundingMode icuRounding(NumberFormatter::Rounding r) {

@@ -4,6 +4,7 @@
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
 
+#include "platform/foundation/IcuText.hpp"
 #include "platform/foundation/Utf8.hpp"
 
 namespace lumora {
@@ -16,12 +17,6 @@ icu::UnicodeString toUnicode(std::string_view text) {
       icu::StringPiece(clean.data(), static_cast<std::int32_t>(clean.size())));
 }
 
-std::string utf8Text(const icu::UnicodeString& text) {
-  std::string out;
-  text.toUTF8String(out);
-  return out;
-}
-
 bool isWhitespaceOrNewline(UChar32 c) {
   return u_isUWhiteSpace(c) || c == 0x85;
 }
@@ -31,13 +26,13 @@ bool isWhitespaceOrNewline(UChar32 c) {
 std::string lowercasedText(std::string_view text) {
   icu::UnicodeString value = toUnicode(text);
   value.toLower(icu::Locale::getRoot());
-  return utf8Text(value);
+  return toUtf8(value);
 }
 
 std::string uppercasedText(std::string_view text) {
   icu::UnicodeString value = toUnicode(text);
   value.toUpper(icu::Locale::getRoot());
-  return utf8Text(value);
+  return toUtf8(value);
 }
 
 std::string capitalizedText(std::string_view text) {
@@ -51,7 +46,7 @@ std::string capitalizedText(std::string_view text) {
     out.append(atWordStart ? u_totitle(c) : c);
     atWordStart = isWhitespaceOrNewline(c);
   }
-  return utf8Text(out);
+  return toUtf8(out);
 }
 
 std::string trimmingWhitespaceAndNewlines(std::string_view text) {
@@ -64,7 +59,7 @@ std::string trimmingWhitespaceAndNewlines(std::string_view text) {
     if (!isWhitespaceOrNewline(value.char32At(previous))) break;
     end = previous;
   }
-  return utf8Text(value.tempSubStringBetween(start, end));
+  return toUtf8(value.tempSubStringBetween(start, end));
 }
 
 std::string lettersAndDigitsOnly(std::string_view text) {
@@ -74,7 +69,7 @@ std::string lettersAndDigitsOnly(std::string_view text) {
     const UChar32 c = value.char32At(i);
     if (u_isalnum(c) || u_hasBinaryProperty(c, UCHAR_ALPHABETIC)) out.append(c);
   }
-  return utf8Text(out);
+  return toUtf8(out);
 }
 
 }  // namespace lumora

@@ -12,6 +12,7 @@
 #include "ui/common/screens/Theme.hpp"
 #include "week/EndWeek.hpp"
 #include "week/HomeScreen.hpp"
+#include "week/WeekActions.hpp"
 
 namespace lumora {
 
@@ -68,14 +69,15 @@ void HomeViewController::endWeekButtonAction() {
 
 void HomeViewController::refreshHome() {
   refreshHomeLabels();
+  const ActionOutcome due = runAction(game_, kLeaderboardScoresAction, {}, this);
   Services* outside = services();
   if (!outside) return;
   Leaderboards& leaderboards = outside->leaderboards;
-  reportLeaderboardScoresIfDue(game_, [&](const LeaderboardScore& score) {
+  for (const LeaderboardScore& score : *due.as<std::vector<LeaderboardScore>>()) {
     leaderboards.reportScore(score.leaderboard, score.score, [](const std::string& error) {
       consolePrint(error.empty() ? "Best Score submitted to your Leaderboard!" : error);
     });
-  });
+  }
 }
 
 void HomeViewController::refreshHomeLabels() {
@@ -85,13 +87,13 @@ void HomeViewController::refreshHomeLabels() {
 }
 
 void HomeViewController::rollOverYear() {
-  lumora::rollOverYear(game_);
+  runAction(game_, kRollOverYearAction, {}, this);
   dateLabel->setText(homeDateText(game_.state));
 }
 
 void HomeViewController::endWeek() {
   tapBounceWithHaptic(endWeekButton);
-  lumora::endWeek(game_);
+  runAction(game_, kEndWeekAction, {}, this);
   // The summary loads inside the segue, so it sees the new week before the year rolls.
   performSegue("goToWeeklySummary");
   game_.notifications.post("mainNotification", this);

@@ -8,6 +8,7 @@
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
+#include "week/WeekActions.hpp"
 #include "week/screens/ReportCard.hpp"
 
 namespace lumora {
@@ -140,7 +141,8 @@ void JobBoardViewController::viewDidLoad() {
 }
 
 void JobBoardViewController::fillJobBoard() {
-  const std::vector<JobOpening> board = drawJobBoard(game_.random);
+  const std::vector<JobOpening> board =
+      *runAction(game_, kJobBoardAction, {}, this).as<std::vector<JobOpening>>();
   for (const SlotMembers& slot : kSlots) (this->*slot.view)->hide();
   if (board.empty()) {
     jobTitleLabel1->setText("NO JOBS AVAILABLE");
@@ -169,14 +171,13 @@ void JobBoardViewController::fillJobSlot(std::size_t slotNumber, const JobOpenin
 void JobBoardViewController::signJobInSlot(std::size_t slotNumber) {
   if (slotNumber < 1 || slotNumber > kJobBoardSlots) return;
   const SlotMembers& slot = kSlots[slotNumber - 1];
-  if (hasRunningJobContract(game_.state)) {
-    present(AlertController(runningContractAlertTitle(), runningContractAlertMessage(game_.state))
-                .addAction("👍"));
+  if (const Verdict verdict = kSignJobAction.available(game_); !verdict) {
+    present(AlertController(verdict.title, verdict.message).addAction("👍"));
     return;
   }
   Button* button = this->*slot.button;
   tapBounceWithHaptic(button);
-  if (signJob(game_, {static_cast<std::size_t>(this->*slot.index), this->*slot.contract}))
+  if (runAction(game_, kSignJobAction, std::to_string(slotNumber - 1), this).verdict)
     button->setSystemImage("checkmark.circle");
 }
 

@@ -12,6 +12,7 @@
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 #include "week/SummaryFormat.hpp"
+#include "week/WeekActions.hpp"
 
 namespace lumora {
 
@@ -111,7 +112,7 @@ void WeeklySummaryViewController::viewDidLoad() {
   observer_ = game_.notifications.addObserver(
       this, "mainNotification", [this](const Notification&) { onNotificationWithNotification(); });
 
-  const WeeklySummary summary = runWeeklySummarySecondHalf(game_);
+  const WeeklySummary summary = *runAction(game_, kWeeklySummaryAction, {}, this).as<WeeklySummary>();
 
   totalEnergyAvailableLabel->setText(std::to_string(summary.energy));
   showPayDay(summary.payDay);
@@ -140,7 +141,8 @@ void WeeklySummaryViewController::viewDidLoad() {
 }
 
 void WeeklySummaryViewController::viewDidAppear() {
-  const WeeklySummaryAppearance appearance = runWeeklySummaryAppearance(game_);
+  const WeeklySummaryAppearance appearance =
+      *runAction(game_, kSummaryAppearsAction, {}, this).as<WeeklySummaryAppearance>();
   if (appearance.offersFreeEnergy) offerFreeEnergy();
   if (appearance.partnerAlert) {
     AlertController alert(appearance.partnerAlert->title, appearance.partnerAlert->message);
@@ -189,7 +191,8 @@ void WeeklySummaryViewController::runEventButton(std::size_t index, Button* butt
   tapBounceWithHaptic(button);
   const std::optional<WeeklyEventButton>& event = events_.buttons[index];
   if (event) {
-    const WeeklyEventOutcome outcome = handleWeeklyEvent(game_, *event, this);
+    const ActionOutcome ran = runAction(game_, kWeeklyEventAction, std::to_string(index), this);
+    const WeeklyEventOutcome outcome = ran.verdict ? *ran.as<WeeklyEventOutcome>() : WeeklyEventOutcome{};
     totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
     if (!outcome.segue.empty()) performSegue(outcome.segue);
     if (outcome.showsAlert) {
@@ -213,7 +216,7 @@ void WeeklySummaryViewController::eventButton3() {
 }
 
 void WeeklySummaryViewController::awardButtonAction() {
-  if (!chooseWeeklyAwardShow(game_)) return;
+  if (!runAction(game_, kAwardShowAction, {}, this).verdict) return;
   awardButton->setVisible(false);
   performSegue("goToWeeklyAwardDetail");
   tapBounceWithHaptic(awardButton);
@@ -224,7 +227,7 @@ void WeeklySummaryViewController::newReleaseButtonAction() {
 }
 
 void WeeklySummaryViewController::closeButton() {
-  closeWeeklySummary(game_);
+  runAction(game_, kCloseSummaryAction, {}, this);
   dismiss();
 }
 
@@ -233,10 +236,11 @@ void WeeklySummaryViewController::offerFreeEnergy() {
   const std::vector<std::string>& answers = freeEnergyAnswers();
   alert.addAction(answers[0], AlertActionStyle::Default, [this] {
     if (Services* services = this->services()) services->reviewPrompt.requestReview(this);
-    grantFreeEnergy(game_, this);
+    runAction(game_, kFreeEnergyAction, "0", this);
   });
   for (std::size_t i = 1; i < answers.size(); ++i) {
-    alert.addAction(answers[i], AlertActionStyle::Default, [this] { grantFreeEnergy(game_, this); });
+    alert.addAction(answers[i], AlertActionStyle::Default,
+                    [this, i] { runAction(game_, kFreeEnergyAction, std::to_string(i), this); });
   }
   present(std::move(alert));
 }

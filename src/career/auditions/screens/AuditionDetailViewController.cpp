@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "career/auditions/screens/ResidualSpecificsTableViewCell.hpp"
 #include "platform/uikit/ProgressView.hpp"
@@ -218,12 +219,15 @@ void AuditionDetailViewController::refreshBoostButton() {
 }
 
 void AuditionDetailViewController::rehearsalBoostButton() {
-  switch (rehearsalBoost(game_, record)) {
+  if (!record.found()) return;
+  const ActionOutcome outcome =
+      runAction(game_, kRehearseAction, std::to_string(record.shown().filmId), this);
+  record = findAuditionDetail(game_);
+  switch (*outcome.as<BoostResult>()) {
     case BoostResult::Rehearsed:
       refreshRatingBar();
       refreshBoostButton();
       tapBounceWithHaptic(rehearseBoostButton);
-      game_.notifications.post("mainNotification", this);
       break;
     case BoostResult::PromotionStarted:
       rehearseBoostButton->hide();

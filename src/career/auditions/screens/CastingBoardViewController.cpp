@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/CastingBoard.hpp"
 #include "career/auditions/TitleKind.hpp"
 #include "career/auditions/screens/AuditionScreenKit.hpp"
@@ -140,20 +141,18 @@ void CastingBoardViewController::closeButton() {
 }
 
 void CastingBoardViewController::submitButtonAction() {
-  const RolePosting* posting = selectedPosting();
-  const bool enough = game_.state.totalEnergyAvailable >= kSubmissionEnergyCost;
-  if (enough && posting && submitForPosting(game_, *posting) == SubmissionResult::Submitted) {
+  if (!selectedPosting()) return;
+  const std::int64_t row = game_.selection.selectedCastingCategory;
+  const ActionOutcome outcome = runAction(game_, kSubmitAction, std::to_string(row), this);
+  if (outcome.verdict) {
     totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
     tapBounceWithHaptic(submitButton);
-    game_.notifications.post("mainNotification", this);
     dismiss();
     return;
   }
-  if (!enough) {
+  if (game_.state.totalEnergyAvailable < kSubmissionEnergyCost) {
     tapBounce(totalEnergyAvailableLabel);
-    present(AlertController("⚡️ Not Enough Energy! ⚡️",
-                            "\nYou don't have the energy to submit for this role.")
-                .addAction("👍"));
+    present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
   }
 }
 

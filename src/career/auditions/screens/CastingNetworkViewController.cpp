@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/TitleKind.hpp"
 #include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "career/auditions/screens/CastingBoardViewController.hpp"
@@ -73,9 +74,7 @@ void CastingNetworkViewController::loadView() {
 }
 
 void CastingNetworkViewController::viewDidLoad() {
-  loadEligibleRoles();
-  castingNetworkPostings_.clear();
-  generateRolePostings();
+  castingNetworkPostings_ = *runAction(game_, kCastingNetworkAction, {}, this).as<CastingNetworkPostings>();
   headerLabel->setText("Casting Network");
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   castingNetworkTableView->registerCell<CastingNetworkTableViewCell>(kCastingCell);
@@ -84,16 +83,6 @@ void CastingNetworkViewController::viewDidLoad() {
   castingNetworkTableView->setShowsScrollIndicator(false);
   castingNetworkTableView->reloadData();
   fillCastingDescription();
-}
-
-void CastingNetworkViewController::loadEligibleRoles() {
-  getEligibleRoles = lumora::loadEligibleRoles(game_);
-}
-
-void CastingNetworkViewController::generateRolePostings() {
-  for (RolePosting& posting : lumora::generateRolePostings(game_, getEligibleRoles)) {
-    castingNetworkPostings_.push_back(std::move(posting));
-  }
 }
 
 void CastingNetworkViewController::fillCastingDescription() {
@@ -192,26 +181,12 @@ TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, Inde
 void CastingNetworkViewController::didSelectRowAt(TableView&, IndexPath path) {
   const auto row = static_cast<std::size_t>(path.row);
   if (row >= castingNetworkPostings_.size()) return;
-  switch (choosePosting(game_, castingNetworkPostings_[row])) {
-    case PostingChoice::OpenCastingBoard:
-      game_.selection.selectedCastingCategory = path.row;
-      performSegue("goToCastingBoard");
-      break;
-    case PostingChoice::AlreadySubmitted:
-      presentAlert("🎭 SUBMITTED! 🎭", "\nYou already submitted for this role. Choose another one.");
-      break;
-    case PostingChoice::UnionMembersOnly:
-      presentAlert(
-          "🎞 Screen Actor's Union 🎞",
-          "\nBecome a member of the Screen Actor's Union to gain access to better pay, residuals, royalties "
-          "and feature films.\n\nMembership can be found on the first tab.");
-      break;
-    case PostingChoice::NonUnionForbidden:
-      presentAlert(
-          "🎞 Screen Actors 🎞",
-          "\nAs a member of the Screen Actors Union, you are not permitted to work non-union roles.");
-      break;
+  if (const Verdict verdict = postingVerdict(game_, castingNetworkPostings_[row]); !verdict) {
+    presentAlert(verdict.title, verdict.message);
+    return;
   }
+  game_.selection.selectedCastingCategory = path.row;
+  performSegue("goToCastingBoard");
 }
 
 }  // namespace lumora

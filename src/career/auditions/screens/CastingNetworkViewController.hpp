@@ -31,8 +31,6 @@ class CastingNetworkViewController : public ViewController,
   void infoButton1();
 
   // Load steps.
-  void loadEligibleRoles();
-  void generateRolePostings();
   void fillCastingDescription();
 
   int numberOfRowsInSection(TableView& table, int section) override;
@@ -46,7 +44,6 @@ class CastingNetworkViewController : public ViewController,
   Label* headerLabel = nullptr;
   Label* descriptionLabel = nullptr;
   const Color blackUI = palette::blackUI;
-  std::vector<Movie> getEligibleRoles;
 
  private:
   void presentAlert(const std::string& title, const std::string& message);

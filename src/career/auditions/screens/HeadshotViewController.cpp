@@ -3,6 +3,7 @@
 #include <QBuffer>
 #include <QVBoxLayout>
 
+#include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "platform/foundation/Console.hpp"
@@ -119,15 +120,13 @@ void HeadshotViewController::refreshHeadshotPrices() {
 }
 
 void HeadshotViewController::buyTier(int tier, Button* button) {
-  if (purchaseHeadshot(game_, tier) != HeadshotPurchase::Bought) {
+  if (!runAction(game_, kBuyHeadshotAction, std::to_string(tier), this).verdict) {
     tapBounce(totalCashAvailableLabel);
     return;
   }
   tapBounceWithHaptic(button);
   askForPicture();
   refreshHeadshotPrices();
-  game_.notifications.post("showreelNotification", this);
-  game_.notifications.post("mainNotification", this);
 }
 
 void HeadshotViewController::askForPicture() {

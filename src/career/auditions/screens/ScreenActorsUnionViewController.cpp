@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/ActorsUnion.hpp"
+#include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/ImageView.hpp"
@@ -90,18 +91,12 @@ void ScreenActorsUnionViewController::presentAlert(const std::string& title, con
 
 void ScreenActorsUnionViewController::joinButton() {
   tapBounceWithHaptic(joinNowButton);
-  switch (joinUnion(game_, eligibility)) {
-    case JoinUnionResult::NotEligible:
-      presentAlert("❌ Not Eligible ❌", "\nYou have not met the terms of eligibilty.");
-      return;
-    case JoinUnionResult::NotEnoughCash:
-      presentAlert("💰 Not Enough Cash! 💰", "\nYou do not have cash to join.");
-      return;
-    case JoinUnionResult::Joined:
-      game_.notifications.post("mainNotification", this);
-      dismiss();
-      return;
+  const ActionOutcome outcome = runAction(game_, kJoinUnionAction, std::to_string(eligibility), this);
+  if (!outcome.verdict) {
+    presentAlert(outcome.verdict.title, outcome.verdict.message);
+    return;
   }
+  dismiss();
 }
 
 void ScreenActorsUnionViewController::closeButton() {

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
@@ -190,22 +191,14 @@ Label* ShowreelViewController::priceLabel(int scenesInPackage) const {
 
 void ShowreelViewController::buyPackage(int scenesInPackage) {
   howManyScenes = scenesInPackage;
-  switch (purchaseShowreelPackage(game_, scenesInPackage, scenes)) {
-    case ShowreelPurchase::NotEnoughCash:
-      tapBounce(priceLabel(scenesInPackage));
-      return;
-    case ShowreelPurchase::TooManyScenes: {
-      const std::string n = std::to_string(scenesInPackage);
-      present(AlertController("🎥 Too Many Scenes 🎥", "\nYou can only have up to " + n +
-                                                         (scenesInPackage == 1 ? " scene" : " scenes") +
-                                                         " for this package.")
-                  .addAction("👍"));
-      return;
-    }
-    case ShowreelPurchase::Bought:
-      refreshShowreelPage();
-      game_.notifications.post("mainNotification", this);
-      return;
+  const ActionOutcome outcome = runAction(game_, kBuyShowreelAction, std::to_string(scenesInPackage), this);
+  if (outcome.verdict) {
+    scenes = *outcome.as<ShowreelScenes>();
+    refreshShowreelPage();
+  } else if (outcome.verdict.title.empty()) {
+    tapBounce(priceLabel(scenesInPackage));
+  } else {
+    present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
   }
 }
 

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 
 #include "career/database/BankableStanding.hpp"
+#include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/database/screens/BankabilityTableViewCell.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
@@ -82,7 +83,7 @@ void BankabilityViewController::showPlayerStanding() {
   const PlayerStanding standing = playerStanding(game_);
   bankableStars = rankedWithPlayer(bankableStars, playerBankableEntry(game_, standing));
   descriptionLabel->setAttributedText(attributedString(standingParagraph(game_, standing, boldFontName())));
-  recordBankableHighs(game_, standing);
+  runAction(game_, kBankable100Action, {}, this);
   bankabilityTableView->reloadData();
 }
 

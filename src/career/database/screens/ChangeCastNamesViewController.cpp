@@ -1,6 +1,7 @@
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 
 #include "career/database/CastNameChanges.hpp"
+#include "career/database/DatabaseActions.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/TextField.hpp"
@@ -66,7 +67,8 @@ void ChangeCastNamesViewController::createButtonAction() {
 }
 
 void ChangeCastNamesViewController::saveArtistName() {
-  lumora::saveArtistName(game_, game_.selection.selectedCastId, editArtistNameField->textValue());
+  runAction(game_, kRenameStarAction,
+            std::to_string(game_.selection.selectedCastId) + " " + editArtistNameField->textValue(), this);
   newArtistName = game_.state.featureArtistNamedChanges[game_.selection.selectedCastId];
 }
 

@@ -1,5 +1,6 @@
 #include "career/database/screens/ImbdEditMiniBiographyViewController.hpp"
 
+#include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseProfile.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "platform/uikit/Animations.hpp"
@@ -54,13 +55,12 @@ void ImbdEditMiniBiographyViewController::viewDidLoad() {
 void ImbdEditMiniBiographyViewController::saveAboutButton() {
   impactOccurred(saveButton, HapticStyle::Light);
   saveBiographyText();
-  game_.notifications.post("imbdNotification", this);
   dismiss();
 }
 
 void ImbdEditMiniBiographyViewController::saveBiographyText() {
   aboutText = textField->textValue();
-  lumora::saveBiographyText(game_, aboutText);
+  runAction(game_, kEditBiographyAction, aboutText, this);
 }
 
 void ImbdEditMiniBiographyViewController::closeButtonAction() {

@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "career/database/FilmPage.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
@@ -93,13 +94,13 @@ void ImbdMyRatingViewController::starButton(int k) {
 }
 
 void ImbdMyRatingViewController::rateImbdButton() {
-  if (rating < 1) {
-    present(AlertController("⭐️ Choose a Rating! ⭐️", "\nYou need to choose a rating first.")
-                .addAction("👍"));
+  const ActionOutcome outcome =
+      runAction(game_, kRateTitleAction,
+                std::to_string(game_.selection.selectedFilmId) + " " + std::to_string(rating), this);
+  if (!outcome.verdict) {
+    present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
     return;
   }
-  rateTitle(game_, game_.selection.selectedFilmId, rating);
-  game_.notifications.post("imbdRatingNotification", this);
   dismiss();
 }
 

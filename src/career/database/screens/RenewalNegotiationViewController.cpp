@@ -2,6 +2,7 @@
 
 #include <QHBoxLayout>
 
+#include "career/database/DatabaseActions.hpp"
 #include "career/database/screens/FilmDatabaseKit.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/SharedColors.hpp"
@@ -74,10 +75,11 @@ void RenewalNegotiationViewController::viewDidLoad() {
   negotiateButton->setBackgroundColor(greenPaletteUI);
   upButton->setTintColor(standardGrey());
   downButton->setTintColor(standardGrey());
-  std::string pitchLine;
-  if (const std::optional<RenewalHistory> history = prepareRenewal(game_, terms, pitchLine)) {
-    titleLabel->setAttributedText(
-        attributedString(renewalPageText(game_, *history, pitchLine, terms.isRoyalty, boldFontName())));
+  const RenewalPage page = *runAction(game_, kRenewalNegotiationAction, {}, this).as<RenewalPage>();
+  terms = page.terms;
+  if (page.history) {
+    titleLabel->setAttributedText(attributedString(
+        renewalPageText(game_, *page.history, page.pitchLine, terms.isRoyalty, boldFontName())));
   }
   negotiateButton->setTitle("NEGOTIATE 75");
   negotiateButton->setSystemImage("bolt.fill");
@@ -104,11 +106,15 @@ void RenewalNegotiationViewController::downButtonAction() {
 }
 
 void RenewalNegotiationViewController::negotiateButtonAction() {
-  const NegotiationOutcome outcome = negotiateRenewal(game_, terms);
-  if (outcome.result == NegotiationResult::NoSeason) return;
+  const ActionOutcome ran =
+      runAction(game_, kNegotiateRenewalAction, std::to_string(terms.paymentCount), this);
+  if (!ran.verdict) {
+    if (!ran.verdict.title.empty())
+      present(AlertController(ran.verdict.title, ran.verdict.message).addAction("👍"));
+    return;
+  }
+  const NegotiationOutcome& outcome = *ran.as<NegotiationOutcome>();
   present(AlertController(outcome.alertTitle, outcome.alertMessage).addAction("👍"));
-  if (outcome.result == NegotiationResult::NotEnoughEnergy) return;
-  game_.notifications.post("mainNotification", this);
   negotiateButton->hide();
 }
 

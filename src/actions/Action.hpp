@@ -1,0 +1,90 @@
+#pragma once
+
+#include <any>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "state/Game.hpp"
+
+// A player action: one tap that changes the game (or one screen load that does), as a rule the
+// screen and the simulator both run through runAction. Each subsystem declares its entries beside
+// its rules; the catalogue (actions/ActionCatalogue) lists them all.
+
+namespace lumora {
+
+// Whether an action may run now. A refusal carries the game's own alert, ready to show.
+struct Verdict {
+  bool allowed = true;
+  std::string title;
+  std::string message;
+
+  static Verdict yes() { return {}; }
+  static Verdict no(std::string title, std::string message) {
+    return Verdict{false, std::move(title), std::move(message)};
+  }
+  explicit operator bool() const { return allowed; }
+};
+
+// For actions the game never refuses (screen loads among them).
+inline Verdict alwaysAvailable(const Game&) {
+  return Verdict::yes();
+}
+
+// What the player chose with the tap: a row, a tier, an identifier, typed text; "" for none.
+// Always printable, so a run can be logged as (seed, week, action, choice) and played again.
+using ActionChoice = std::string;
+
+// What an action did: its verdict (a refusal changed nothing) and what the screen shows next.
+struct ActionOutcome {
+  Verdict verdict;
+  std::any value;
+
+  ActionOutcome() = default;
+  ActionOutcome(Verdict refused) : verdict(std::move(refused)) {}  // NOLINT: a refusal converts
+  template <class T>
+  static ActionOutcome with(T value) {
+    ActionOutcome outcome;
+    outcome.value = std::move(value);
+    return outcome;
+  }
+  template <class T>
+  const T* as() const {
+    return std::any_cast<T>(&value);
+  }
+};
+
+struct ActionEntry {
+  const char* name;
+  const char* choice;  // what the choice holds, "" when the action takes none
+  Verdict (*available)(const Game&);
+  ActionOutcome (*perform)(Game&, const ActionChoice&);
+  // Posted, in this order, after the action's store transaction has committed.
+  std::vector<std::string> posts;
+  bool onScreenLoad = false;  // run by a screen as it loads, not by a tap
+};
+
+// The one way to run an action: re-checks `available`, performs inside one store transaction,
+// then posts the entry's notification names with `sender` as their object. A refusal (from
+// `available` or from `perform`) is returned and posts nothing.
+ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice& choice = {},
+                        const void* sender = nullptr);
+
+// Called after every action runAction ran (or refused), for a log or a count.
+using ActionObserver = std::function<void(const ActionEntry&, const ActionChoice&, const ActionOutcome&)>;
+// Replaces the observer of this game's actions; an empty one removes it.
+void observeActions(const Game& game, ActionObserver observer);
+
+// A choice as a whole number; none when it is not one.
+std::optional<std::int64_t> choiceNumber(std::string_view choice);
+// "first rest": the number before the first space and the text after it (may be empty).
+std::optional<std::pair<std::int64_t, std::string>> choiceNumberAndText(std::string_view choice);
+
+// The common refusal of a choice that names nothing on the screen.
+Verdict unknownChoice(const ActionEntry& entry, const ActionChoice& choice);
+
+}  // namespace lumora

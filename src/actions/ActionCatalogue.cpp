@@ -1,0 +1,27 @@
+#include "actions/ActionCatalogue.hpp"
+
+#include "career/auditions/AuditionActions.hpp"
+#include "career/database/DatabaseActions.hpp"
+#include "state/PlayerActions.hpp"
+#include "week/WeekActions.hpp"
+
+namespace lumora {
+
+const std::vector<const ActionEntry*>& actionCatalogue() {
+  static const std::vector<const ActionEntry*> all = [] {
+    std::vector<const ActionEntry*> entries;
+    // One line per subsystem: its own file lists its actions.
+    for (const auto* subsystem : {&playerActions(), &weekActions(), &auditionActions(), &databaseActions()})
+      entries.insert(entries.end(), subsystem->begin(), subsystem->end());
+    return entries;
+  }();
+  return all;
+}
+
+const ActionEntry* findAction(std::string_view name) {
+  for (const ActionEntry* entry : actionCatalogue())
+    if (name == entry->name) return entry;
+  return nullptr;
+}
+
+}  // namespace lumora

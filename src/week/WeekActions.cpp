@@ -1,0 +1,155 @@
+#include "week/WeekActions.hpp"
+
+#include "week/EndWeek.hpp"
+#include "week/HomeScreen.hpp"
+#include "week/JobBoard.hpp"
+#include "week/RandomEvents.hpp"
+#include "week/WeeklySummarySteps.hpp"
+
+namespace lumora {
+
+namespace {
+
+std::optional<std::size_t> shownRow(const ActionChoice& choice, std::size_t size) {
+  const auto row = choiceNumber(choice);
+  if (!row || *row < 0 || std::size_t(*row) >= size) return std::nullopt;
+  return std::size_t(*row);
+}
+
+}  // namespace
+
+const ActionEntry kEndWeekAction{"End Week", "", alwaysAvailable,
+                                 [](Game& game, const ActionChoice&) -> ActionOutcome {
+                                   endWeek(game);
+                                   return {};
+                                 }};
+
+const ActionEntry kWeeklySummaryAction{"Weekly Summary",
+                                       "",
+                                       alwaysAvailable,
+                                       [](Game& game, const ActionChoice&) {
+                                         WeeklySummary summary = runWeeklySummarySecondHalf(game);
+                                         game.selection.shown.show(summary.events);
+                                         return ActionOutcome::with(std::move(summary));
+                                       },
+                                       {},
+                                       true};
+
+const ActionEntry kRollOverYearAction{"Roll Over Year",
+                                      "",
+                                      alwaysAvailable,
+                                      [](Game& game, const ActionChoice&) -> ActionOutcome {
+                                        rollOverYear(game);
+                                        return {};
+                                      },
+                                      {},
+                                      true};
+
+const ActionEntry kLeaderboardScoresAction{
+    "Leaderboard Scores",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) {
+      std::vector<LeaderboardScore> scores;
+      reportLeaderboardScoresIfDue(game, [&](const LeaderboardScore& score) { scores.push_back(score); });
+      return ActionOutcome::with(std::move(scores));
+    },
+    {},
+    true};
+
+const ActionEntry kSummaryAppearsAction{
+    "Summary Appears",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(runWeeklySummaryAppearance(game)); },
+    {},
+    true};
+
+const ActionEntry kFreeEnergyAction{"Free Energy", "the answer's position, 0 to 3",
+                                    [](const Game& game) {
+                                      if (!shouldOfferFreeEnergy(game.state))
+                                        return Verdict::no(kFreeEnergyTitle, "\nNot this week.");
+                                      return Verdict::yes();
+                                    },
+                                    [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+                                      if (!shownRow(choice, freeEnergyAnswers().size()))
+                                        return unknownChoice(kFreeEnergyAction, choice);
+                                      grantFreeEnergy(game);
+                                      return {};
+                                    }};
+
+const ActionEntry kWeeklyEventAction{"Weekly Event", "the event button's position, 0 to 2",
+                                     [](const Game& game) {
+                                       const auto* events = game.selection.shown.find<WeeklyEvents>();
+                                       if (!events)
+                                         return Verdict::no("WEEKLY SUMMARY", "\nNo summary is open.");
+                                       for (const auto& button : events->buttons)
+                                         if (button) return Verdict::yes();
+                                       return Verdict::no("WEEKLY SUMMARY", "\nNo event is left this week.");
+                                     },
+                                     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+                                       auto* events = game.selection.shown.find<WeeklyEvents>();
+                                       const auto row = shownRow(choice, events->buttons.size());
+                                       if (!row || !events->buttons[*row])
+                                         return unknownChoice(kWeeklyEventAction, choice);
+                                       // An event runs at most once per summary.
+                                       const WeeklyEventButton button = *events->buttons[*row];
+                                       events->buttons[*row].reset();
+                                       return ActionOutcome::with(handleWeeklyEvent(game, button));
+                                     }};
+
+const ActionEntry kAwardShowAction{"Award Show", "",
+                                   [](const Game& game) {
+                                     if (!nominationsButtonTitle(game))
+                                       return Verdict::no("WEEKLY SUMMARY", "\nNo nominations this week.");
+                                     return Verdict::yes();
+                                   },
+                                   [](Game& game, const ActionChoice&) -> ActionOutcome {
+                                     chooseWeeklyAwardShow(game);
+                                     return {};
+                                   }};
+
+const ActionEntry kCloseSummaryAction{"Close Summary", "", alwaysAvailable,
+                                      [](Game& game, const ActionChoice&) -> ActionOutcome {
+                                        game.selection.shown.forget<WeeklyEvents>();
+                                        closeWeeklySummary(game);
+                                        return {};
+                                      }};
+
+const ActionEntry kJobBoardAction{
+    "Job Board",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) {
+      return ActionOutcome::with(game.selection.shown.show(drawJobBoard(game.random)));
+    },
+    {},
+    true};
+
+const ActionEntry kSignJobAction{"Sign Job", "the panel's position, 0 to 4",
+                                 [](const Game& game) {
+                                   if (hasRunningJobContract(game.state))
+                                     return Verdict::no(runningContractAlertTitle(),
+                                                        runningContractAlertMessage(game.state));
+                                   if (!game.selection.shown.find<std::vector<JobOpening>>())
+                                     return Verdict::no("NO JOBS AVAILABLE", "\nOpen the job board first.");
+                                   return Verdict::yes();
+                                 },
+                                 [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+                                   const auto* board = game.selection.shown.find<std::vector<JobOpening>>();
+                                   const auto row = shownRow(choice, board->size());
+                                   if (!row) return unknownChoice(kSignJobAction, choice);
+                                   if (!signJob(game, (*board)[*row]))
+                                     return unknownChoice(kSignJobAction, choice);
+                                   return {};
+                                 }};
+
+const std::vector<const ActionEntry*>& weekActions() {
+  static const std::vector<const ActionEntry*> entries{
+      &kEndWeekAction,        &kWeeklySummaryAction, &kRollOverYearAction, &kLeaderboardScoresAction,
+      &kSummaryAppearsAction, &kFreeEnergyAction,    &kWeeklyEventAction,  &kAwardShowAction,
+      &kCloseSummaryAction,   &kJobBoardAction,      &kSignJobAction};
+  return entries;
+}
+
+}  // namespace lumora
