@@ -83,7 +83,7 @@ void rehearseBookedRoles(CareerSimulator& sim) {
   const std::int64_t now = game.state.weekNumberForTracking;
   std::vector<std::int64_t> candidates;
   for (const Audition& audition : game.allAuditionList) {
-    const BoostButtonModel button = boostButtonFor(audition, now);
+    const BoostButtonModel button = boostButtonFor(audition, now, game.destinations);
     const bool rehearses =
         button.action == BoostAction::RehearseAudition || button.action == BoostAction::RehearsePerformance;
     if (rehearses && button.cost <= game.state.totalEnergyAvailable) candidates.push_back(audition.filmId);
