@@ -156,6 +156,7 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
     game_->loadRecordLists();
     game_->clampAuditionListValues();
   });
+  asideAtOpen_ = store_->setAsideValues().size();
   // A resumed run draws afresh: the week it resumes in decides the stream.
   if (game_->state.weekNumberForTracking > 1) {
     gameRandom_ = SystemRandom(options.seed + static_cast<std::uint64_t>(game_->state.weekNumberForTracking));
@@ -335,10 +336,10 @@ void CareerSimulator::checkScalarInvariants() const {
 void CareerSimulator::checkFullInvariants() const {
   checkScalarInvariants();
   const Game& game = *game_;
-  // A played career never damages its own save: anything kept aside was torn or lost.
-  if (const std::vector<SetAsideValue> aside = store_->setAsideValues(); !aside.empty())
-    throw InvariantBroken(
-        text("the save kept \"", aside.front().key, "\" aside (", aside.front().reason, ")"));
+  // A played career never damages its own save: anything kept aside since it was loaded was torn
+  // or lost (what a damaged save had set aside at opening was said then).
+  if (const std::vector<SetAsideValue> aside = store_->setAsideValues(); aside.size() > asideAtOpen_)
+    throw InvariantBroken(text("the save kept \"", aside.back().key, "\" aside (", aside.back().reason, ")"));
   if (!store_->lastError().empty()) throw InvariantBroken(text("the save failed: ", store_->lastError()));
 #define LUMORA_SIM_CHECK_LIST_(Type, list, key, hasLoader) \
   checkStoredList(*store_, key, game.list, hasLoader);

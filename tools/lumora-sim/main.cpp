@@ -21,6 +21,7 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "sim/CareerSimulator.hpp"
+#include "state/SaveDamageReport.hpp"
 
 namespace {
 
@@ -124,6 +125,9 @@ int main(int argc, char** argv) {
     simOptions.seed = options.seed;
     if (options.dataDir) simOptions.dataDirectory = *options.dataDir;
     lumora::CareerSimulator sim(simOptions);
+    // What opening found damaged, as the game would say it at launch.
+    const std::string damage = lumora::saveDamageMessage(sim.store().damage());
+    if (!damage.empty()) std::printf("lumora-sim: %s: %s\n", lumora::kSaveDamageTitle, damage.c_str());
     sim.checkFullInvariants();
 
     const std::int64_t totalWeeks = options.years * 52;
