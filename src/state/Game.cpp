@@ -31,7 +31,7 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
                                 [this](const std::vector<PlistData>& elements) {                           \
                                   return decodeElements(elements, list, list##Stored_, key);               \
                                 },                                                                         \
-                                [this](const PlistValue& root, std::string& error) {                       \
+                                [this](const PlistValue& root, std::string& error, bool& whole) {          \
                                   const PlistArray* array = root.asArray();                                \
                                   if (!array) {                                                            \
                                     error = "the root is not an array";                                    \
@@ -41,7 +41,7 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
                                   elements.reserve(array->size());                                         \
                                   for (const PlistValue& v : *array)                                       \
                                     elements.push_back(encodeBinaryPlist(v));                              \
-                                  decodeElements(elements, list, list##Stored_, key);                      \
+                                  whole = decodeElements(elements, list, list##Stored_, key);              \
                                   list##Stored_.inStore = false;                                           \
                                   return true;                                                             \
                                 }});
@@ -324,7 +324,7 @@ void Game::loadList(std::size_t index) {
     const PlistData* bytes = value->asData();
     std::optional<PlistValue> root = bytes ? decodeBinaryPlist(*bytes) : std::nullopt;
     std::string error;
-    if (!bytes || !root || !slot.decode(*root, error)) {
+    if (!bytes || !root || !slot.decode(*root, error, whole)) {
       setAsideUnreadable(slot.key, !bytes ? "not data" : !root ? "not a binary property list" : error);
       return;
     }

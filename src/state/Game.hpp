@@ -201,7 +201,7 @@ class Game {
     std::function<bool(const std::vector<PlistData>&)> decodeElements;
     // Reads a list stored whole (a save of an earlier version) record by record, the same way;
     // false (and why) when the value is no array at all.
-    std::function<bool(const PlistValue&, std::string&)> decode;
+    std::function<bool(const PlistValue&, std::string&, bool& whole)> decode;
   };
   // The records of one list as the store holds them, to find what an action changed.
   template <class R>

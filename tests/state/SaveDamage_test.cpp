@@ -290,7 +290,7 @@ std::vector<DamageCase> damageCases() {
       {"a damaged position",
        [](const fs::path& f) {
          runSql(f,
-                "UPDATE list_element SET position = 1026 WHERE key = 'saveAllAuditionList' AND position = 2");
+                "UPDATE list_element SET position = 16777218 WHERE key = 'saveAllAuditionList' AND position = 2");
        },
        {},
        {}},
