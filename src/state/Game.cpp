@@ -186,7 +186,8 @@ void Game::recoverMisnamedKeys() {
   for (const ListSlot& slot : listSlots_) known.insert(slot.key);
   std::vector<std::string> missing;
   for (const std::string& key : known) {
-    if (!store.hasKey(key) && store.elements(key) == nullptr) missing.push_back(key);
+    // A list is looked up by its elements: reading it as one value would build the whole list.
+    if (store.elements(key) == nullptr && !store.hasKey(key)) missing.push_back(key);
   }
   if (missing.empty()) return;
   for (const std::string& stored : store.allKeys()) {
