@@ -6,7 +6,10 @@
 //   career_bench [benchmark flags]
 //
 // The saves (1, 10, 50 and 100 years, one seed) are made on first use in a temporary folder
-// that is removed at exit; a table of baseline/ours ratios follows the benchmarks.
+// that is removed at exit; a table of baseline/ours ratios follows the benchmarks, with neither
+// store syncing (ours as it plays; the baseline's file left to the system) and with both syncing
+// each write to the disk (ours at each commit; the baseline's new file and its folder, as a
+// phone's store writing atomically does).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <sys/wait.h>
@@ -173,7 +176,20 @@ PlistValue wholeSaveOf(const KeyValueStore& store) {
   return PlistValue(std::move(save));
 }
 
-// As the platform writes a file atomically: a new file beside it, renamed over the old one.
+// Whether the benchmark running now syncs each write to the disk, on both stores.
+bool& syncing() {
+  static bool sync = false;
+  return sync;
+}
+
+void syncToDisk(const fs::path& path) {
+  const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0 || fsync(fd) != 0) throw std::runtime_error("cannot sync " + path.string());
+  close(fd);
+}
+
+// As the platform writes a file atomically: a new file beside it, renamed over the old one; when
+// syncing, the new file reaches the disk before the rename, and the folder after it.
 void writeWholeFile(const fs::path& file, const PlistData& bytes) {
   const fs::path next = fs::path(file).concat(".new");
   {
@@ -182,7 +198,9 @@ void writeWholeFile(const fs::path& file, const PlistData& bytes) {
     out.close();
     if (!out) throw std::runtime_error("cannot write " + next.string());
   }
+  if (syncing()) syncToDisk(next);
   fs::rename(next, file);
+  if (syncing()) syncToDisk(file.parent_path());
 }
 
 PlistData readWholeFile(const fs::path& file) {
@@ -342,8 +360,8 @@ std::unique_ptr<WholeFileGame> openWholeFile(const fs::path& file) {
 
 enum class Store { Ours, Baseline };
 
-const char* storeName(Store store) {
-  return store == Store::Ours ? "ours" : "baseline";
+std::string storeName(Store store) {
+  return std::string(store == Store::Ours ? "ours" : "baseline") + (syncing() ? "-synced" : "");
 }
 
 struct OpenCareer {
@@ -390,6 +408,7 @@ OpenCareer& openCareer(Store store, int years, const std::string& use) {
   if (store == Store::Ours) {
     copyFolder(save, opened->folder);
     opened->sim = std::make_unique<CareerSimulator>(SimulatorOptions{kSeed, opened->folder});
+    opened->sim->store().setSyncEachCommit(syncing());
   } else {
     fs::remove_all(opened->folder);
     fs::create_directories(opened->folder);
@@ -500,7 +519,8 @@ double maximum(const std::vector<double>& values) {
 
 // One repetition is one week: the player's turn untimed, then the end-week tap and the
 // summary's taps timed, so that the repetitions' median is the median week.
-void benchEndOfWeek(benchmark::State& state, Store store) {
+void benchEndOfWeek(benchmark::State& state, Store store, bool sync) {
+  syncing() = sync;
   guarded(state, [&] {
     OpenCareer& career = openCareer(store, int(state.range(0)), "end-of-week");
     playerTurn(career);
@@ -514,6 +534,7 @@ void benchEndOfWeek(benchmark::State& state, Store store) {
 }
 
 void benchOpenSave(benchmark::State& state, Store store) {
+  syncing() = false;
   guarded(state, [&] {
     const int years = int(state.range(0));
     if (store == Store::Ours) {
@@ -543,7 +564,8 @@ void benchOpenSave(benchmark::State& state, Store store) {
 
 // One submission for a casting posting: an audition appended to the list, the energy and the
 // filmId counter written, in one action.
-void benchSubmission(benchmark::State& state, Store store) {
+void benchSubmission(benchmark::State& state, Store store, bool sync) {
+  syncing() = sync;
   guarded(state, [&] {
     OpenCareer& career = openCareer(store, int(state.range(0)), "submission");
     Game& game = career.sim->game();
@@ -569,6 +591,7 @@ void benchSubmission(benchmark::State& state, Store store) {
 }
 
 void benchMemory(benchmark::State& state, Store store) {
+  syncing() = false;
   guarded(state, [&] {
     const int years = int(state.range(0));
     fs::path path;
@@ -589,20 +612,28 @@ void benchMemory(benchmark::State& state, Store store) {
 }
 
 void registerBenchmarks() {
-  for (Store store : {Store::Ours, Store::Baseline}) {
-    auto* weeks = benchmark::RegisterBenchmark((std::string("EndOfWeek/") + storeName(store)).c_str(),
-                                               benchEndOfWeek, store);
-    for (int years : kCareerYears) weeks->Arg(years);
-    // The baseline's weeks are slow; fewer of them still give a steady median.
-    weeks->Iterations(1)
-        ->Repetitions(store == Store::Ours ? 52 : 26)
-        ->ComputeStatistics("max", maximum)
-        ->ReportAggregatesOnly()
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
+  for (bool sync : {false, true}) {
+    syncing() = sync;
+    for (Store store : {Store::Ours, Store::Baseline}) {
+      auto* weeks = benchmark::RegisterBenchmark(("EndOfWeek/" + storeName(store)).c_str(), benchEndOfWeek,
+                                                 store, sync);
+      if (sync) {
+        weeks->Arg(kLongestCareer);
+      } else {
+        for (int years : kCareerYears) weeks->Arg(years);
+      }
+      // The baseline's weeks are slow; fewer of them still give a steady median.
+      weeks->Iterations(1)
+          ->Repetitions(store == Store::Ours ? 52 : 26)
+          ->ComputeStatistics("max", maximum)
+          ->ReportAggregatesOnly()
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+    }
   }
+  syncing() = false;
   for (Store store : {Store::Ours, Store::Baseline}) {
-    benchmark::RegisterBenchmark((std::string("OpenSave/") + storeName(store)).c_str(), benchOpenSave, store)
+    benchmark::RegisterBenchmark(("OpenSave/" + storeName(store)).c_str(), benchOpenSave, store)
         ->Arg(kLongestCareer)
         ->Iterations(2)
         ->Repetitions(5)
@@ -610,19 +641,21 @@ void registerBenchmarks() {
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
   }
-  for (Store store : {Store::Ours, Store::Baseline}) {
-    benchmark::RegisterBenchmark((std::string("Submission/") + storeName(store)).c_str(), benchSubmission,
-                                 store)
-        ->Arg(kLongestCareer)
-        ->Iterations(store == Store::Ours ? 50 : 10)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly()
-        ->UseRealTime()
-        ->Unit(benchmark::kMillisecond);
+  for (bool sync : {false, true}) {
+    syncing() = sync;
+    for (Store store : {Store::Ours, Store::Baseline}) {
+      benchmark::RegisterBenchmark(("Submission/" + storeName(store)).c_str(), benchSubmission, store, sync)
+          ->Arg(kLongestCareer)
+          ->Iterations(store == Store::Ours ? 50 : 10)
+          ->Repetitions(5)
+          ->ReportAggregatesOnly()
+          ->UseRealTime()
+          ->Unit(benchmark::kMillisecond);
+    }
   }
+  syncing() = false;
   for (Store store : {Store::Ours, Store::Baseline}) {
-    benchmark::RegisterBenchmark((std::string("MemoryAfterOpening/") + storeName(store)).c_str(), benchMemory,
-                                 store)
+    benchmark::RegisterBenchmark(("MemoryAfterOpening/" + storeName(store)).c_str(), benchMemory, store)
         ->Arg(kLongestCareer)
         ->Iterations(1)
         ->UseRealTime()
@@ -653,7 +686,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   void Finalize() override {
     ConsoleReporter::Finalize();
     std::ostream& out = GetOutputStream();
-    out << "\nbaseline/ours (medians, wall time)\n";
+    out << "\nbaseline/ours (medians, wall time), neither store syncing\n";
     for (int years : kCareerYears) {
       const std::string arg = std::to_string(years);
       pair(out, "end of week, " + arg + (years == 1 ? " year" : " years"), "EndOfWeek", arg, false);
@@ -662,6 +695,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
     pair(out, "opening the " + longest + "-year save", "OpenSave", longest, false);
     pair(out, "one submission, " + longest + "-year save", "Submission", longest, false);
     pair(out, "resident memory, " + longest + "-year save open", "MemoryAfterOpening", longest, true);
+    out << "\nbaseline/ours (medians, wall time), both stores syncing each write\n";
+    pair(out, "end of week, " + longest + " years", "EndOfWeek", longest, false, "-synced");
+    pair(out, "one submission, " + longest + "-year save", "Submission", longest, false, "-synced");
 
     out << "\ntargets\n";
     const Measure* week100 = find("EndOfWeek/ours/" + longest);
@@ -720,9 +756,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void pair(std::ostream& out, const std::string& label, const std::string& family, const std::string& arg,
-            bool memory) const {
-    const Measure* ours = find(family + "/ours/" + arg);
-    const Measure* baseline = find(family + "/baseline/" + arg);
+            bool memory, const std::string& variant = "") const {
+    const Measure* ours = find(family + "/ours" + variant + "/" + arg);
+    const Measure* baseline = find(family + "/baseline" + variant + "/" + arg);
     if (!ours || !baseline) return;
     const double a = memory ? ours->residentMB : ours->milliseconds;
     const double b = memory ? baseline->residentMB : baseline->milliseconds;

@@ -7,6 +7,7 @@
 #include "platform/uikit/QtClock.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "state/SaveDamageReport.hpp"
 
 namespace lumora {
 
@@ -65,6 +66,17 @@ void AppSession::launch() {
       window_->setRootTabs(tabs, initialTabIndex(*game_, tabs));
   });
   launched_ = true;
+  showSaveDamage();
+}
+
+// What opening found damaged, said once: in the log, and in an alert that waits for no answer.
+void AppSession::showSaveDamage() {
+  const std::string message = saveDamageMessage(store_->damage());
+  if (message.empty()) return;
+  consolePrint(std::string(kSaveDamageTitle) + ": " + message);
+  if (ViewController* root = window_->rootScreen()) {
+    window_->presentAlert(*root, AlertController(kSaveDamageTitle, message).addAction("OK"));
+  }
 }
 
 }  // namespace lumora

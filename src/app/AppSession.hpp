@@ -62,6 +62,8 @@ class AppSession {
   SceneDelegate& sceneDelegate() { return sceneDelegate_; }
 
  private:
+  void showSaveDamage();
+
   std::unique_ptr<KeyValueStore> store_;
   NotificationCenter notifications_;
   std::unique_ptr<Clock> clock_;

@@ -148,6 +148,7 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
   game_ = std::make_unique<Game>(*store_, notifications_, gameRandom_, clock_);
   // Start-up: the whole save in memory in one action, as the app loads it.
   tap([this] { loadSavedGame(*game_); });
+  asideAtOpen_ = store_->setAsideValues().size();
   for (const ActionEntry* entry : actionCatalogue()) report_.actions[entry->name];
   game_->weekStepObserver = [this](const char* name, bool finished) {
     if (finished) ++report_.weeklySteps[name];
@@ -266,10 +267,10 @@ void CareerSimulator::checkScalarInvariants() const {
 void CareerSimulator::checkFullInvariants() const {
   checkScalarInvariants();
   const Game& game = *game_;
-  // A played career never damages its own save: anything kept aside was torn or lost.
-  if (const std::vector<SetAsideValue> aside = store_->setAsideValues(); !aside.empty())
-    throw InvariantBroken(
-        text("the save kept \"", aside.front().key, "\" aside (", aside.front().reason, ")"));
+  // A played career never damages its own save: anything kept aside since it was loaded was torn
+  // or lost (what a damaged save had set aside at opening was said then).
+  if (const std::vector<SetAsideValue> aside = store_->setAsideValues(); aside.size() > asideAtOpen_)
+    throw InvariantBroken(text("the save kept \"", aside.back().key, "\" aside (", aside.back().reason, ")"));
   if (!store_->lastError().empty()) throw InvariantBroken(text("the save failed: ", store_->lastError()));
 #define LUMORA_SIM_CHECK_LIST_(Type, list, key, hasLoader) \
   checkStoredList(*store_, key, game.list, hasLoader);

@@ -141,6 +141,7 @@ class CareerSimulator {
 
   std::optional<std::filesystem::path> dataDirectory_;
   std::unique_ptr<KeyValueStore> store_;
+  std::size_t asideAtOpen_ = 0;  // values already set aside once the save was loaded
   NotificationCenter notifications_;
   SystemRandom gameRandom_;
   SystemRandom policyRandom_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <exception>
+#include <unordered_set>
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
@@ -27,14 +28,21 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
   listSlots_.reserve(listCount);
 #define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                                      \
   listSlots_.push_back(ListSlot{key, hasLoader, false, [this] { writeRecords(list, list##Stored_, key); }, \
-                                [this](const std::vector<PlistData>& elements, std::string& error) {       \
-                                  return decodeElements(elements, list, list##Stored_, error);             \
+                                [this](const std::vector<PlistData>& elements) {                           \
+                                  return decodeElements(elements, list, list##Stored_, key);               \
                                 },                                                                         \
-                                [this](const PlistData& bytes, std::string& error) {                       \
-                                  auto decoded = decodeRecordList<Type>(bytes, &error);                    \
-                                  if (!decoded) return false;                                              \
-                                  list = std::move(*decoded);                                              \
-                                  list##Stored_ = StoredList<Type>{list, false};                           \
+                                [this](const PlistValue& root, std::string& error, bool& whole) {          \
+                                  const PlistArray* array = root.asArray();                                \
+                                  if (!array) {                                                            \
+                                    error = "the root is not an array";                                    \
+                                    return false;                                                          \
+                                  }                                                                        \
+                                  std::vector<PlistData> elements;                                         \
+                                  elements.reserve(array->size());                                         \
+                                  for (const PlistValue& v : *array)                                       \
+                                    elements.push_back(encodeBinaryPlist(v));                              \
+                                  whole = decodeElements(elements, list, list##Stored_, key);              \
+                                  list##Stored_.inStore = false;                                           \
                                   return true;                                                             \
                                 }});
   LUMORA_RECORD_LISTS(LUMORA_LIST_SLOT_)
@@ -170,7 +178,49 @@ bool Game::loadScalar(const ScalarSlot& slot) {
   return ok;
 }
 
+// A byte of a key's name damaged hides its value: a stored key that no one reads, one byte away
+// from exactly one of the game's keys that is missing, is that key.
+void Game::recoverMisnamedKeys() {
+  std::unordered_set<std::string> known = {"myActivityFeed"};
+  for (const ScalarSlot& slot : scalarSlots_) known.insert(slot.key->key);
+  for (const ListSlot& slot : listSlots_) known.insert(slot.key);
+  std::vector<std::string> missing;
+  for (const std::string& key : known) {
+    // A list is looked up by its elements: reading it as one value would build the whole list.
+    if (store.elements(key) == nullptr && !store.hasKey(key)) missing.push_back(key);
+  }
+  if (missing.empty()) return;
+  for (const std::string& stored : store.allKeys()) {
+    if (known.count(stored) != 0) continue;
+    std::vector<std::string>::iterator match = missing.end();
+    int matches = 0;
+    for (auto it = missing.begin(); it != missing.end(); ++it) {
+      if (it->size() != stored.size()) continue;
+      std::size_t apart = 0;
+      for (std::size_t i = 0; i < stored.size() && apart < 2; ++i) apart += (*it)[i] != stored[i];
+      if (apart == 1) {
+        match = it;
+        ++matches;
+      }
+    }
+    if (matches != 1) continue;
+    const std::string key = *match;
+    missing.erase(match);
+    if (const std::vector<PlistData>* elements = store.elements(stored)) {
+      const std::vector<PlistData> copy = *elements;
+      store.resizeElements(key, copy.size());
+      for (std::size_t i = 0; i < copy.size(); ++i) store.setElement(key, i, copy[i]);
+    } else if (const PlistValue* value = store.find(stored)) {
+      store.setObject(*value, key);
+    }
+    store.removeObjectForKey(stored);
+    store.noteMended("\"" + key + "\" was found under a damaged name and kept");
+    consolePrint("The saved \"" + key + "\" was found under a damaged name and kept.");
+  }
+}
+
 void Game::loadPlayerState() {
+  recoverMisnamedKeys();
   for (const ScalarSlot& slot : scalarSlots_) {
     if (slot.key->readBack == ReadBack::AtLaunch) loadScalar(slot);
   }
@@ -227,28 +277,30 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
 
 template <class R>
 bool Game::decodeElements(const std::vector<PlistData>& elements, std::vector<R>& list, StoredList<R>& stored,
-                          std::string& error) {
+                          const char* key) {
   std::vector<R> decoded;
   decoded.reserve(elements.size());
-  for (const PlistData& bytes : elements) {
-    std::optional<PlistValue> value = decodeBinaryPlist(bytes);
-    if (!value) {
-      error = "an element is not a binary property list";
-      return false;
-    }
-    const PlistDictionary* dictionary = value->asDictionary();
-    if (!dictionary) {
-      error = "an entry is not a dictionary";
-      return false;
-    }
+  bool whole = true;
+  std::string error;
+  for (std::size_t i = 0; i < elements.size(); ++i) {
+    std::optional<PlistValue> value = decodeBinaryPlist(elements[i]);
+    const PlistDictionary* dictionary = value ? value->asDictionary() : nullptr;
     R record{};
-    if (!decodeRecord(*dictionary, record, error)) return false;
-    decoded.push_back(std::move(record));
+    if (!value) {
+      error = "not a binary property list";
+    } else if (!dictionary) {
+      error = "not a dictionary";
+    } else if (decodeRecord(*dictionary, record, error)) {
+      decoded.push_back(std::move(record));
+      continue;
+    }
+    setAsideRecord(key, elements[i], i, elements.size(), error);
+    whole = false;
   }
   list = std::move(decoded);
   stored.records = list;
-  stored.inStore = true;
-  return true;
+  stored.inStore = whole;
+  return whole;
 }
 
 void Game::flushPendingLists() {
@@ -264,20 +316,25 @@ bool Game::hasPendingLists() const {
 void Game::loadList(std::size_t index) {
   ListSlot& slot = listSlots_[index];
   if (slot.pending) writeList(slot);
+  bool whole = true;
   if (const std::vector<PlistData>* elements = store.elements(slot.key)) {
+    whole = slot.decodeElements(*elements);
+  } else {
+    std::optional<PlistValue> value = store.valueForKey(slot.key);
+    if (!value) return;
+    const PlistData* bytes = value->asData();
+    std::optional<PlistValue> root = bytes ? decodeBinaryPlist(*bytes) : std::nullopt;
     std::string error;
-    if (!slot.decodeElements(*elements, error)) setAsideUnreadable(slot.key, error);
-    return;
+    if (!bytes || !root || !slot.decode(*root, error, whole)) {
+      setAsideUnreadable(slot.key, !bytes ? "not data" : !root ? "not a binary property list" : error);
+      return;
+    }
   }
-  std::optional<PlistValue> value = store.valueForKey(slot.key);
-  if (!value) return;
-  const PlistData* bytes = value->asData();
-  if (!bytes) {
-    setAsideUnreadable(slot.key, "not data");
-    return;
+  // The records set aside leave the stored list now, before anything else is written to it.
+  if (!whole) {
+    slot.pending = true;
+    if (!store.inAction()) writeList(slot);
   }
-  std::string error;
-  if (!slot.decode(*bytes, error)) setAsideUnreadable(slot.key, error);
 }
 
 void Game::loadRecordLists() {
@@ -344,8 +401,19 @@ void Game::setAsideUnreadable(const std::string& key, const std::string& reason)
   bool alreadyAside = std::any_of(aside.begin(), aside.end(),
                                   [&](const SetAsideValue& v) { return v.key == key && v.bytes == *bytes; });
   if (!alreadyAside) store.setAside(key, *bytes, reason);
+  // Gone from the save once it is aside: the game goes on without it, and says so once.
+  store.removeObjectForKey(key);
   consolePrint("Could not read the saved \"" + key + "\" (" + reason +
                "); a copy was kept aside and the game goes on without it.");
+}
+
+void Game::setAsideRecord(const char* key, const PlistData& bytes, std::size_t index, std::size_t count,
+                          const std::string& reason) {
+  const std::string why =
+      "record " + std::to_string(index + 1) + " of " + std::to_string(count) + ": " + reason;
+  store.setAside(key, bytes, why);
+  consolePrint(std::string("Could not read a saved record of \"") + key + "\" (" + why +
+               "); a copy was kept aside and the list goes on with the others.");
 }
 
 void Game::noteWrite(std::string_view key) {

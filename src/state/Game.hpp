@@ -46,8 +46,9 @@
 //
 // Loading: loadSavedGame (state/SavedGame.hpp) at launch runs loadPlayerState(), loadRecordLists() and then
 // clampAuditionListValues() when the career hub's view loads. A stored value that cannot be read
-// is kept aside in the store (KeyValueStore::setAsideValues) with one console line, and the game
-// goes on with the value it had.
+// is kept aside in the store (KeyValueStore::setAsideValues) with one console line and removed,
+// and the game goes on with the value it had; a record of a list that cannot be read is set aside
+// alone, and the list goes on with the others, in order.
 
 namespace lumora {
 
@@ -203,10 +204,12 @@ class Game {
     // Writes the records that differ from what the store holds (all of them when the store
     // holds the list whole, or not as last written).
     std::function<void()> write;
-    // Reads the list back from the store's elements; false (and why) when one does not decode.
-    std::function<bool(const std::vector<PlistData>&, std::string&)> decodeElements;
-    // Reads a list stored whole (a save of an earlier version).
-    std::function<bool(const PlistData&, std::string&)> decode;
+    // Reads the list back from the store's elements, setting aside each that does not decode;
+    // false when one did not.
+    std::function<bool(const std::vector<PlistData>&)> decodeElements;
+    // Reads a list stored whole (a save of an earlier version) record by record, the same way;
+    // false (and why) when the value is no array at all.
+    std::function<bool(const PlistValue&, std::string&, bool& whole)> decode;
   };
   // The records of one list as the store holds them, to find what an action changed.
   template <class R>
@@ -230,6 +233,9 @@ class Game {
   void writeList(ListSlot& slot);
   void loadList(std::size_t index);
   void setAsideUnreadable(const std::string& key, const std::string& reason);
+  void setAsideRecord(const char* key, const PlistData& bytes, std::size_t index, std::size_t count,
+                      const std::string& reason);
+  void recoverMisnamedKeys();
   void noteWrite(std::string_view key);
 
   std::vector<ScalarSlot> scalarSlots_;                       // table order
@@ -242,7 +248,7 @@ class Game {
   void writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key);
   template <class R>
   bool decodeElements(const std::vector<PlistData>& elements, std::vector<R>& list, StoredList<R>& stored,
-                      std::string& error);
+                      const char* key);
   std::function<void(std::string_view)> writeObserver_;
 };
 

@@ -104,36 +104,31 @@ TEST(RecordLists, ALoadInsideAnActionSeesTheLatestList) {
   EXPECT_EQ(decodeRecordList<Film>(*t.store->dataForKey("saveAllFilmList")), latest);
 }
 
-TEST(RecordLists, AListMissingOneKeyLoadsAsNothingAndIsSetAside) {
+TEST(RecordLists, ARecordOfAListStoredWholeThatLacksAKeyIsSetAsideAlone) {
   TestGame t;
   PlistDictionary film = encodeRecord(sampleRecord<Film>(0));
   film.erase("numOfTheatres");
-  PlistData bytes = encodeBinaryPlist(PlistValue(PlistArray{PlistValue(film)}));
+  const std::vector<Film> good = {sampleRecord<Film>(1), sampleRecord<Film>(2)};
+  PlistData bytes = encodeBinaryPlist(PlistValue(
+      PlistArray{PlistValue(encodeRecord(good[0])), PlistValue(film), PlistValue(encodeRecord(good[1]))}));
   t.store->setData(bytes, "saveAllFilmList");
-  PlistData stars = encodeBinaryPlist(PlistValue(PlistArray{PlistValue("not a star")}));
-  t.store->setData(stars, "saveListOfBankableStars");
-  std::vector<Bankable> defaultStars = t.game.listOfBankableStars;
 
   ConsoleCapture console;
   t.game.loadRecordLists();
-  EXPECT_TRUE(t.game.allFilmList.empty());
-  EXPECT_EQ(t.game.listOfBankableStars, defaultStars);
-  ASSERT_EQ(console.lines().size(), 2u);
+  EXPECT_EQ(t.game.allFilmList, good);
+  ASSERT_EQ(console.lines().size(), 1u);
   EXPECT_NE(console.lines()[0].find("saveAllFilmList"), std::string::npos);
   EXPECT_NE(console.lines()[0].find("numOfTheatres"), std::string::npos);
 
-  auto aside = t.store->setAsideValues();
-  ASSERT_EQ(aside.size(), 2u);
-  auto filmAside = std::find_if(aside.begin(), aside.end(),
-                                [](const SetAsideValue& v) { return v.key == "saveAllFilmList"; });
-  ASSERT_NE(filmAside, aside.end());
-  EXPECT_EQ(filmAside->bytes, t.store->rawBytesForKey("saveAllFilmList"));
-  EXPECT_GT(filmAside->time, 0.0);
-
-  // The next save replaces the stored value; the copy aside stays.
-  t.game.save(t.game.allFilmList);
-  EXPECT_TRUE(decodeRecordList<Film>(*t.store->dataForKey("saveAllFilmList")));
-  EXPECT_EQ(t.store->setAsideValues().size(), 2u);
+  const auto aside = t.store->setAsideValues();
+  ASSERT_EQ(aside.size(), 1u);
+  EXPECT_EQ(aside[0].key, "saveAllFilmList");
+  EXPECT_EQ(decodeBinaryPlist(aside[0].bytes), PlistValue(film));
+  EXPECT_GT(aside[0].time, 0.0);
+  // The list is written again without it at once; the copy aside stays.
+  t.game.loadList<Film>();
+  EXPECT_EQ(t.game.allFilmList, good);
+  EXPECT_EQ(t.store->setAsideValues().size(), 1u);
 }
 
 TEST(RecordLists, AValueThatIsNotDataKeepsTheListAndIsSetAside) {
@@ -196,28 +191,31 @@ TEST(RecordLists, AListStoredWholeIsReadAndThenKeptElementByElement) {
   EXPECT_EQ(t.game.allFilmList, saved);
 }
 
-TEST(RecordLists, ARecordThatDoesNotDecodeSetsTheWholeListAside) {
+TEST(RecordLists, ARecordThatDoesNotDecodeIsSetAsideAloneAndTheListKeepsTheOthers) {
   TestGame t;
   PlistDictionary broken = encodeRecord(sampleRecord<Audition>(1));
   broken.erase("title");
   {
     ActionScope action(*t.store);
-    t.store->resizeElements("saveAllAuditionList", 2);
+    t.store->resizeElements("saveAllAuditionList", 3);
     t.store->setElement("saveAllAuditionList", 0, elementOf(sampleRecord<Audition>(0)));
     t.store->setElement("saveAllAuditionList", 1, encodeBinaryPlist(PlistValue(broken)));
+    t.store->setElement("saveAllAuditionList", 2, elementOf(sampleRecord<Audition>(2)));
   }
   t.game.allAuditionList = {sampleRecord<Audition>(7)};
   ConsoleCapture console;
   t.game.loadList<Audition>();
-  EXPECT_EQ(t.game.allAuditionList, std::vector{sampleRecord<Audition>(7)});
+  const std::vector<Audition> kept = {sampleRecord<Audition>(0), sampleRecord<Audition>(2)};
+  EXPECT_EQ(t.game.allAuditionList, kept);
   ASSERT_EQ(console.lines().size(), 1u);
   EXPECT_NE(console.lines()[0].find("\"title\""), std::string::npos) << console.lines()[0];
   const std::vector<SetAsideValue> aside = t.store->setAsideValues();
   ASSERT_EQ(aside.size(), 1u);
-  // Kept aside as the whole list reads, both records in it.
-  const std::optional<PlistValue> kept = decodeBinaryPlist(aside[0].bytes);
-  ASSERT_TRUE(kept && kept->asData());
-  EXPECT_EQ(decodeBinaryPlist(*kept->asData())->asArray()->size(), 2u);
+  EXPECT_EQ(aside[0].bytes, encodeBinaryPlist(PlistValue(broken)));
+  EXPECT_NE(aside[0].reason.find("record 2 of 3"), std::string::npos) << aside[0].reason;
+  // The store holds the list as kept.
+  EXPECT_EQ(*t.store->elements("saveAllAuditionList"),
+            (std::vector<PlistData>{elementOf(kept[0]), elementOf(kept[1])}));
 }
 
 TEST(RecordLists, HubLoadReadsTheFeedThePulseAndTheQuotes) {

@@ -23,6 +23,7 @@
 #include "platform/foundation/KeyValueStore.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "sim/SimOptions.hpp"
+#include "state/SaveDamageReport.hpp"
 
 #ifndef LUMORA_VERSION
 #define LUMORA_VERSION "0"
@@ -101,6 +102,9 @@ int main(int argc, char** argv) {
     if (options.dataDir) simOptions.dataDirectory = *options.dataDir;
     lumora::CareerSimulator sim(simOptions);
     if (log) sim.setActionLog(&log);
+    // What opening found damaged, as the game would say it at launch.
+    const std::string damage = lumora::saveDamageMessage(sim.store().damage());
+    if (!damage.empty()) std::printf("lumora-sim: %s: %s\n", lumora::kSaveDamageTitle, damage.c_str());
     sim.checkFullInvariants();
 
     const std::int64_t totalWeeks = options.years * 52;

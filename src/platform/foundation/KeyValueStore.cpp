@@ -1,5 +1,6 @@
 #include "platform/foundation/KeyValueStore.hpp"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
 #include <unistd.h>
@@ -9,7 +10,12 @@
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <ctime>
+#include <fstream>
 #include <limits>
+#include <map>
+#include <set>
 #include <system_error>
 #include <unordered_map>
 #include <unordered_set>
@@ -134,6 +140,50 @@ std::string columnText(sqlite3_stmt* s, int column) {
   return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
 }
 
+PlistData columnBytes(sqlite3_stmt* s, int column) {
+  const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, column));
+  return PlistData(blob, blob + sqlite3_column_bytes(s, column));
+}
+
+// A blob column never takes NULL: an empty value is bound as an empty blob.
+void bindBytes(sqlite3_stmt* s, int index, const PlistData& bytes) {
+  if (bytes.empty()) {
+    sqlite3_bind_zeroblob(s, index, 0);
+  } else {
+    sqlite3_bind_blob64(s, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+  }
+}
+
+// A failure of SQLite with its result code, so that opening can tell a damaged save from others.
+class SqliteFailure : public StoreError {
+ public:
+  SqliteFailure(const std::string& message, int code, std::string detail)
+      : StoreError(message), code(code), detail(std::move(detail)) {}
+  int code;
+  std::string detail;
+};
+
+bool isDamage(int code) {
+  return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
+}
+
+// What a stored value is when it is not a property list: the column's own type.
+std::string notAPropertyList(sqlite3_stmt* s, int column) {
+  switch (sqlite3_column_type(s, column)) {
+    case SQLITE_NULL:
+      return "stored value is NULL";
+    case SQLITE_INTEGER:
+      return "stored value is an SQL integer, not a property list";
+    case SQLITE_FLOAT:
+      return "stored value is an SQL real, not a property list";
+    case SQLITE_TEXT:
+      return "stored value is SQL text, not a property list";
+    default:
+      return sqlite3_column_bytes(s, column) == 0 ? "stored value is empty"
+                                                  : "stored value could not be decoded";
+  }
+}
+
 }  // namespace
 
 // A list kept element by element, as memory holds it.
@@ -156,14 +206,13 @@ struct KeyValueStore::Impl {
   // the database holds it.
   std::unordered_map<std::string, ElementList> lists;
   std::unordered_map<std::string, std::size_t> committedLists;
-  // Rows that did not decode: set aside automatically before they are overwritten.
-  std::unordered_map<std::string, PlistData> undecodable;
   std::unordered_set<std::string> dirty;
   std::vector<SetAsideValue> pendingAside;
   std::function<void()> beforeCommit;
   int actionDepth = 0;
   bool committing = false;
   std::string lastError;
+  SaveDamage damage;
 
   Statement prepare(const char* sql) {
     sqlite3_stmt* s = nullptr;
@@ -173,7 +222,8 @@ struct KeyValueStore::Impl {
   }
 
   [[noreturn]] void fail(int rc) const {
-    throw StoreError(describeFailure(path.empty() ? ":memory:" : path, rc, sqlite3_errmsg(db.get())));
+    const std::string detail = sqlite3_errmsg(db.get());
+    throw SqliteFailure(describeFailure(path.empty() ? ":memory:" : path, rc, detail), rc, detail);
   }
 
   void exec(const char* sql) {
@@ -208,8 +258,10 @@ struct KeyValueStore::Impl {
     // and lets WAL work without a shared-memory file.
     exec("PRAGMA locking_mode = EXCLUSIVE");
     exec("PRAGMA busy_timeout = 250");
-    // Recognise the file before changing anything in it: a foreign database stays as it was.
+    // Recognise the file before changing anything in it: a foreign database stays as it was,
+    // and a damaged save is copied aside as it was.
     checkOrCreateSchema(false);
+    checkIntegrity();
     Statement journal = prepare("PRAGMA journal_mode = WAL");
     const int jrc = sqlite3_step(journal.get());
     if (jrc != SQLITE_ROW) fail(jrc);
@@ -241,9 +293,30 @@ struct KeyValueStore::Impl {
     upsertElement = prepare(
         "INSERT INTO list_element (key, position, bytes) VALUES (?1, ?2, ?3) "
         "ON CONFLICT(key, position) DO UPDATE SET bytes = excluded.bytes");
-    trimElements = prepare("DELETE FROM list_element WHERE key = ?1 AND position >= ?2");
+    // Also rows whose position a damaged file made no whole number inside the list.
+    trimElements = prepare(
+        "DELETE FROM list_element WHERE key = ?1 AND NOT (typeof(position) = 'integer' AND position >= 0 AND "
+        "position < ?2)");
     loadRows();
     loadLists();
+    // What opening set aside or mended is written before the game reads anything.
+    if (!dirty.empty() || !pendingAside.empty()) commit();
+  }
+
+  // Every page, every row and every index entry of the file read once: a damaged page is found
+  // now, before the game trusts (and then overwrites) what it holds.
+  void checkIntegrity() {
+    if (pragmaInteger("SELECT count(*) FROM sqlite_master") == 0) return;
+    Statement s = prepare("PRAGMA integrity_check(5)");
+    std::string problems;
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      const std::string line = columnText(s.get(), 0);
+      if (line == "ok") continue;
+      problems += (problems.empty() ? "" : "; ") + line;
+    }
+    if (rc != SQLITE_DONE) fail(rc);
+    if (!problems.empty()) throw SqliteFailure(problems, SQLITE_CORRUPT, problems);
   }
 
   void checkOrCreateSchema(bool create) {
@@ -263,10 +336,18 @@ struct KeyValueStore::Impl {
       return;
     }
     if (appId != kApplicationId) {
+      // Our own tables under a wrong mark: the mark is what was damaged.
+      if (hasTable("kv") && hasTable("set_aside")) {
+        throw SqliteFailure(name, SQLITE_CORRUPT, "the file's mark (application id) is damaged");
+      }
       throw StoreError("The file " + name +
                        " is a database of another program, not a Lumora save. It has been left untouched. "
                        "Move it away to start a new save, " +
                        kElsewhere + ".");
+    }
+    // A later version counts up from ours; a number far beyond is a damaged header.
+    if (version < 0 || version > kSchemaVersion + 1000) {
+      throw SqliteFailure(name, SQLITE_CORRUPT, "the file's version number is damaged");
     }
     if (version > kSchemaVersion) {
       throw StoreError("The save file " + name +
@@ -292,54 +373,115 @@ struct KeyValueStore::Impl {
         "PRIMARY KEY (key, position))");
   }
 
-  // A list whose rows do not add up (an element missing) reads as absent and is set aside,
-  // as an undecodable row is: its elements, as one array of data values.
+  // A list whose rows do not add up keeps the elements it has, in their order: its count is
+  // taken from them, an element at a position out of place fills the first gap, and the whole
+  // list is written again at once. Elements of a key also stored whole are set aside.
   void loadLists() {
-    std::unordered_map<std::string, std::size_t> counts;
+    std::map<std::string, std::int64_t> counts;
     {
       Statement s = prepare("SELECT key, count FROM list");
       int rc;
-      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        std::string key = columnText(s.get(), 0);
-        counts[key] = static_cast<std::size_t>(std::max<sqlite3_int64>(0, sqlite3_column_int64(s.get(), 1)));
-      }
+      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
+        counts[columnText(s.get(), 0)] = sqlite3_column_int64(s.get(), 1);
       if (rc != SQLITE_DONE) fail(rc);
     }
-    std::unordered_map<std::string, std::vector<std::pair<std::int64_t, PlistData>>> rows;
+    std::map<std::string, std::vector<std::pair<std::int64_t, PlistData>>> rows;
     {
       Statement s = prepare("SELECT key, position, bytes FROM list_element ORDER BY key, position");
       int rc;
       while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        std::string key = columnText(s.get(), 0);
-        const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 2));
-        const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 2));
-        rows[key].emplace_back(sqlite3_column_int64(s.get(), 1), PlistData(blob, blob + size));
+        rows[columnText(s.get(), 0)].emplace_back(sqlite3_column_int64(s.get(), 1), columnBytes(s.get(), 2));
       }
       if (rc != SQLITE_DONE) fail(rc);
     }
-    for (auto& [key, count] : counts) {
-      auto& found = rows[key];
-      bool whole = found.size() == count;
-      for (std::size_t i = 0; whole && i < found.size(); ++i) whole = found[i].first == std::int64_t(i);
-      committedLists[key] = count;
-      // Written both ways by a damaged file: the whole value wins, the elements go aside.
-      if (values.count(key) != 0 || undecodable.count(key) != 0) whole = false;
-      if (!whole) {
+    for (const auto& entry : counts) rows.try_emplace(entry.first);
+    for (auto& [key, found] : rows) {
+      auto counted = counts.find(key);
+      const bool hasCount = counted != counts.end();
+      // Rows are only removed with their list, so the database holds whatever the count says.
+      committedLists[key] =
+          hasCount ? static_cast<std::size_t>(std::max<std::int64_t>(0, counted->second)) : 0;
+      if (values.count(key) != 0) {
+        // Written both ways by a damaged file: the whole value wins, the elements go aside.
         PlistArray kept;
         for (auto& row : found) kept.emplace_back(std::move(row.second));
-        PlistData bytes = encodeBinaryPlist(PlistValue(std::move(kept)));
-        if (values.count(key) == 0 && undecodable.count(key) == 0) {
-          undecodable.emplace(key, std::move(bytes));
-        } else {
-          pendingAside.push_back({key, std::move(bytes), wallSeconds(), "list elements that do not add up"});
-        }
+        const std::size_t n = kept.size();
+        setAsideAtOpen(key, encodeBinaryPlist(PlistValue(std::move(kept))),
+                       std::to_string(n) + " list elements beside a value stored whole");
+        dirty.insert(key);
         continue;
       }
       ElementList list;
-      list.elements.reserve(found.size());
-      for (auto& row : found) list.elements.push_back(std::move(row.second));
+      const std::size_t expected = hasCount ? committedLists[key] : found.size();
+      const bool whole = hasCount && inPlace(found, expected);
+      list.elements = whole ? takeElements(found) : arrange(found, expected);
+      if (!whole) {
+        std::string note = "\"" + key + "\": ";
+        if (!hasCount) {
+          note += "its count was missing; its " + std::to_string(list.elements.size()) + " records were kept";
+        } else if (list.elements.size() != expected) {
+          if (list.elements.size() < expected) damage.recordsMissing += expected - list.elements.size();
+          note += "the save said " + std::to_string(expected) + " records, " +
+                  std::to_string(list.elements.size()) + " were found and kept";
+        } else {
+          note += "records out of place were put back in order";
+        }
+        damage.mended.push_back(std::move(note));
+        list.fresh = true;
+        for (std::size_t i = 0; i < list.elements.size(); ++i) list.changed.insert(i);
+        dirty.insert(key);
+        // Written as a new list: every element, its count, and no stray row left behind.
+        committedLists.erase(key);
+      }
       lists.emplace(key, std::move(list));
     }
+  }
+
+  static bool inPlace(const std::vector<std::pair<std::int64_t, PlistData>>& found, std::size_t count) {
+    if (found.size() != count) return false;
+    for (std::size_t i = 0; i < found.size(); ++i) {
+      if (found[i].first != static_cast<std::int64_t>(i)) return false;
+    }
+    return true;
+  }
+
+  static std::vector<PlistData> takeElements(std::vector<std::pair<std::int64_t, PlistData>>& found) {
+    std::vector<PlistData> elements;
+    elements.reserve(found.size());
+    for (auto& row : found) elements.push_back(std::move(row.second));
+    return elements;
+  }
+
+  // The elements in order: each at its position when that is inside the list and its own,
+  // the strays (a damaged position) in the gaps in their order, the rest after; gaps close up.
+  static std::vector<PlistData> arrange(std::vector<std::pair<std::int64_t, PlistData>>& found,
+                                        std::size_t count) {
+    std::vector<std::optional<PlistData>> slots(count);
+    std::vector<PlistData> strays;
+    for (auto& [position, bytes] : found) {
+      if (position >= 0 && static_cast<std::size_t>(position) < count && !slots[std::size_t(position)]) {
+        slots[std::size_t(position)] = std::move(bytes);
+      } else {
+        strays.push_back(std::move(bytes));
+      }
+    }
+    std::size_t nextStray = 0;
+    for (auto& slot : slots) {
+      if (!slot && nextStray < strays.size()) slot = std::move(strays[nextStray++]);
+    }
+    std::vector<PlistData> elements;
+    elements.reserve(found.size());
+    for (auto& slot : slots) {
+      if (slot) elements.push_back(std::move(*slot));
+    }
+    for (; nextStray < strays.size(); ++nextStray) elements.push_back(std::move(strays[nextStray]));
+    return elements;
+  }
+
+  void setAsideAtOpen(const std::string& key, PlistData bytes, std::string reason) {
+    SetAsideValue v{key, std::move(bytes), wallSeconds(), std::move(reason)};
+    damage.setAside.push_back(v);
+    pendingAside.push_back(std::move(v));
   }
 
   // The whole list as one data value; nullptr when an element is not a property list.
@@ -360,6 +502,8 @@ struct KeyValueStore::Impl {
     return &*list.whole;
   }
 
+  // A row that is no property list (damaged bytes, an SQL value, nothing) is set aside now and
+  // its key removed, in the commit that ends opening: the game goes on without it.
   void loadRows() {
     Statement s = prepare("SELECT key, value FROM kv");
     int rc;
@@ -370,7 +514,8 @@ struct KeyValueStore::Impl {
       if (auto value = decodeBinaryPlist(blob, size)) {
         values.emplace(std::move(key), std::move(*value));
       } else {
-        undecodable.emplace(std::move(key), PlistData(blob, blob + size));
+        setAsideAtOpen(key, PlistData(blob, blob + size), notAPropertyList(s.get(), 1));
+        dirty.insert(std::move(key));
       }
     }
     if (rc != SQLITE_DONE) fail(rc);
@@ -388,13 +533,34 @@ struct KeyValueStore::Impl {
     return rc == SQLITE_DONE;
   }
 
+  // One copy set aside, in a savepoint of its own: a copy the database refuses is reported and
+  // dropped, so that it never holds back the commits after it. False only when the disk failed.
   bool writeAside(const SetAsideValue& v) {
+    sqlite3* d = db.get();
+    if (sqlite3_exec(d, "SAVEPOINT aside", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
     sqlite3_stmt* s = insertAside.get();
     sqlite3_bind_text(s, 1, v.key.data(), static_cast<int>(v.key.size()), SQLITE_STATIC);
-    sqlite3_bind_blob64(s, 2, v.bytes.data(), v.bytes.size(), SQLITE_STATIC);
+    bindBytes(s, 2, v.bytes);
     sqlite3_bind_double(s, 3, v.time);
     sqlite3_bind_text(s, 4, v.reason.data(), static_cast<int>(v.reason.size()), SQLITE_STATIC);
-    return run(s);
+    const int rc = sqlite3_step(s);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (rc == SQLITE_DONE) return sqlite3_exec(d, "RELEASE aside", nullptr, nullptr, nullptr) == SQLITE_OK;
+    const int code = sqlite3_extended_errcode(d);
+    const std::string detail = sqlite3_errmsg(d);
+    sqlite3_exec(d, "ROLLBACK TO aside", nullptr, nullptr, nullptr);
+    sqlite3_exec(d, "RELEASE aside", nullptr, nullptr, nullptr);
+    const int primary = code & 0xFF;
+    if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+        primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM) {
+      return false;
+    }
+    std::string failure = "The copy of the saved \"" + v.key + "\" could not be set aside (" + detail +
+                          "); the game goes on saving without it.";
+    consolePrint(failure);
+    damage.failures.push_back(std::move(failure));
+    return true;
   }
 
   bool writeRows() {
@@ -402,11 +568,6 @@ struct KeyValueStore::Impl {
       if (!writeAside(v)) return false;
     }
     for (const std::string& key : dirty) {
-      auto bad = undecodable.find(key);
-      if (bad != undecodable.end() &&
-          !writeAside({key, bad->second, wallSeconds(), "stored value could not be decoded"})) {
-        return false;
-      }
       if (auto list = lists.find(key); list != lists.end()) {
         if (!bindKey(remove.get(), key) || !run(remove.get()) || !writeElements(key, list->second))
           return false;
@@ -421,7 +582,7 @@ struct KeyValueStore::Impl {
       }
       const PlistData bytes = encodeBinaryPlist(it->second);
       bindKey(upsert.get(), key);
-      sqlite3_bind_blob64(upsert.get(), 2, bytes.data(), bytes.size(), SQLITE_STATIC);
+      bindBytes(upsert.get(), 2, bytes);
       if (!run(upsert.get())) return false;
     }
     return true;
@@ -443,11 +604,7 @@ struct KeyValueStore::Impl {
       sqlite3_bind_int64(upsertElement.get(), 2, static_cast<sqlite3_int64>(position));
       // A position grown but never set is kept as an empty element (it reads back as a value
       // that does not decode) rather than failing every commit from now on.
-      if (bytes.empty()) {
-        sqlite3_bind_zeroblob(upsertElement.get(), 3, 0);
-      } else {
-        sqlite3_bind_blob64(upsertElement.get(), 3, bytes.data(), bytes.size(), SQLITE_STATIC);
-      }
+      bindBytes(upsertElement.get(), 3, bytes);
       if (!run(upsertElement.get())) return false;
     }
     if (count < before || list.fresh) {
@@ -494,7 +651,6 @@ struct KeyValueStore::Impl {
       return false;
     }
     for (const std::string& key : dirty) {
-      undecodable.erase(key);
       if (auto list = lists.find(key); list != lists.end()) {
         list->second.changed.clear();
         list->second.fresh = false;
@@ -532,21 +688,310 @@ KeyValueStore::~KeyValueStore() {
   }
 }
 
+namespace {
+
+namespace fs = std::filesystem;
+
+fs::path sibling(const fs::path& file, const std::string& suffix) {
+  return fs::path(file).concat(suffix);
+}
+
+std::string dateStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d-%H%M%S", &local);
+  return text;
+}
+
+// A free name beside the save for a copy made now.
+fs::path datedSibling(const fs::path& file, const std::string& what) {
+  const std::string base = file.string() + "." + what + "-" + dateStamp();
+  fs::path candidate = base;
+  for (int n = 2; fs::exists(candidate) || fs::exists(sibling(candidate, "-wal")); ++n) {
+    candidate = base + "-" + std::to_string(n);
+  }
+  return candidate;
+}
+
+void syncPath(const fs::path& p) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+void removeWithLog(const fs::path& file) {
+  std::error_code ignored;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(sibling(file, suffix), ignored);
+}
+
+// The save's mark or its own table in the first pages: a file whose header is damaged is still ours.
+bool looksLikeOurSave(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(65536, '\0');
+  in.read(head.data(), std::streamsize(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  if (head.size() >= 72 && head.compare(68, 4, "LMRA") == 0) return true;
+  return head.find("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID") !=
+         std::string::npos;
+}
+
+// Makes a damaged header readable again (on a scratch copy): the fixed bytes put back, the
+// page size and the size in pages taken from what the file can be.
+void mendHeader(const fs::path& file, bool hasLog) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  unsigned char h[100] = {};
+  f.read(reinterpret_cast<char*>(h), sizeof h);
+  if (f.gcount() < static_cast<std::streamsize>(sizeof h)) return;
+  std::memcpy(h, "SQLite format 3", 16);
+  unsigned pageSize = (unsigned(h[16]) << 8) | h[17];
+  if (pageSize == 1) pageSize = 65536;
+  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
+    pageSize = 4096;
+    h[16] = 0x10;
+    h[17] = 0x00;
+  }
+  for (int i : {18, 19}) {
+    if (h[i] != 1 && h[i] != 2) h[i] = hasLog ? 2 : 1;
+  }
+  h[20] = 0;
+  h[21] = 64;
+  h[22] = 32;
+  h[23] = 32;
+  const std::uintmax_t pages = fs::file_size(file) / pageSize;
+  for (int i = 0; i < 4; ++i) h[28 + i] = static_cast<unsigned char>(pages >> (24 - 8 * i));
+  std::memcpy(h + 92, h + 24, 4);  // the size in pages is valid for this change count
+  if (h[44] != 0 || h[45] != 0 || h[46] != 0 || h[47] < 1 || h[47] > 4) {
+    h[44] = h[45] = h[46] = 0;
+    h[47] = 4;
+  }
+  if (h[56] != 0 || h[57] != 0 || h[58] != 0 || h[59] < 1 || h[59] > 3) {
+    h[56] = h[57] = h[58] = 0;
+    h[59] = 1;
+  }
+  f.seekp(0);
+  f.write(reinterpret_cast<const char*>(h), sizeof h);
+}
+
+// One table of the damaged file, read row by row into the fresh save.
+struct SalvagedTable {
+  const char* name;
+  const char* columns;  // selected, the first being the order
+  const char* insert;   // into the fresh save, one parameter per column after the first
+  bool byRowid;         // ordered by rowid: rows past a damaged page can be reached one by one
+};
+
+const SalvagedTable kSalvagedTables[] = {
+    {"kv", "key, key, value",
+     "INSERT OR IGNORE INTO kv (key, value) VALUES (coalesce(?1, ''), coalesce(?2, x''))", false},
+    {"list", "key, key, count",
+     "INSERT OR IGNORE INTO list (key, count) VALUES (coalesce(?1, ''), coalesce(?2, 0))", false},
+    // A position taken twice (a damaged one) goes in as a stray, which opening puts back in place.
+    {"list_element", "rowid, key, position, bytes, rowid",
+     "INSERT INTO list_element (key, position, bytes) VALUES (coalesce(?1, ''), "
+     "CASE WHEN EXISTS (SELECT 1 FROM list_element WHERE key = coalesce(?1, '') AND position = ?2) "
+     "THEN -1 - ?4 ELSE coalesce(?2, -1 - ?4) END, coalesce(?3, x''))",
+     true},
+    {"set_aside", "id, id, key, bytes, time, reason",
+     "INSERT OR IGNORE INTO set_aside (id, key, bytes, time, reason) VALUES (?1, coalesce(?2, ''), "
+     "coalesce(?3, x''), coalesce(?4, 0), coalesce(?5, ''))",
+     true},
+};
+
+// Copies every row of one table that still reads: forward in order until a damaged page stops
+// the scan, backward from the end to the same place, and for a rowid table on past the damage a
+// row at a time. Returns how many rows were copied.
+std::size_t salvageTable(sqlite3* from, sqlite3* to, const SalvagedTable& table) {
+  const std::string select = std::string("SELECT ") + table.columns + " FROM " + table.name;
+  const std::string order = table.byRowid ? "rowid" : "key";
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(to, table.insert, -1, &raw, nullptr) != SQLITE_OK) return 0;
+  Statement insert(raw);
+  std::set<std::string> seen;  // the order column's value of each row copied
+  std::size_t copied = 0;
+  std::optional<std::string> firstFailure, lastRead;
+  std::optional<std::int64_t> lastRowid, stopRowid;
+  // Reads rows from `sql` until the end or a damaged page; false when it stopped at damage.
+  auto scan = [&](const std::string& sql, std::optional<std::int64_t> from_rowid, bool backward) {
+    sqlite3_stmt* s = nullptr;
+    if (sqlite3_prepare_v2(from, sql.c_str(), -1, &s, nullptr) != SQLITE_OK) return false;
+    Statement statement(s);
+    if (from_rowid) sqlite3_bind_int64(s, 1, *from_rowid);
+    int rc;
+    while ((rc = sqlite3_step(s)) == SQLITE_ROW) {
+      const std::string orderValue = columnText(s, 0);
+      if (table.byRowid) {
+        const std::int64_t rowid = sqlite3_column_int64(s, 0);
+        if (backward && lastRowid && rowid <= *lastRowid) return true;
+        if (!backward && stopRowid && rowid >= *stopRowid) return true;
+        if (!backward) lastRowid = rowid;
+        if (backward && (!stopRowid || rowid < *stopRowid)) stopRowid = rowid;
+      } else if (backward && lastRead && orderValue <= *lastRead) {
+        return true;
+      } else if (!backward) {
+        lastRead = orderValue;
+      }
+      if (!seen.insert(orderValue).second) continue;
+      const int columns = sqlite3_column_count(s);
+      for (int i = 1; i < columns; ++i) sqlite3_bind_value(insert.get(), i, sqlite3_column_value(s, i));
+      if (sqlite3_step(insert.get()) == SQLITE_DONE && sqlite3_changes(to) > 0) ++copied;
+      sqlite3_reset(insert.get());
+      sqlite3_clear_bindings(insert.get());
+    }
+    return rc == SQLITE_DONE;
+  };
+  if (scan(select + " ORDER BY " + order, std::nullopt, false)) return copied;
+  scan(select + " ORDER BY " + order + " DESC", std::nullopt, true);
+  if (table.byRowid) {
+    // Past a damaged page, one rowid at a time, up to where the backward scan stopped.
+    const std::string after = select + " WHERE rowid >= ?1 ORDER BY rowid";
+    std::int64_t next = lastRowid ? *lastRowid + 1 : 1;
+    const std::int64_t end = stopRowid ? *stopRowid : next + 100000;
+    for (int probes = 0; next < end && probes < 200000; ++probes) {
+      const std::optional<std::int64_t> before = lastRowid;
+      scan(after, next, false);
+      next = (lastRowid && lastRowid != before) ? *lastRowid + 1 : next + 1;
+    }
+  }
+  return copied;
+}
+
+}  // namespace
+
+// A fresh save being filled from a damaged one: its database open, with the save's tables.
+class KeyValueStore::Salvage {
+ public:
+  Salvage(const std::filesystem::path& file, const std::filesystem::path& at) {
+    impl_.path = file;
+    impl_.openDatabase(at.string());
+  }
+  sqlite3* db() { return impl_.db.get(); }
+
+ private:
+  Impl impl_;
+};
+
+// The damaged save's readable rows, copied into a fresh save that then takes its place. The
+// damaged file (and its log) is first kept as it was beside the save, under a dated name.
+SaveDamage KeyValueStore::salvage(const std::filesystem::path& file, const std::string& problem) {
+  SaveDamage damage;
+  damage.problem = problem;
+  const bool hasLog = fs::exists(sibling(file, "-wal"));
+  damage.damagedCopy = datedSibling(file, "damaged");
+  const fs::path source = sibling(file, ".salvage-source");
+  const fs::path fresh = sibling(file, ".salvage");
+  removeWithLog(source);
+  removeWithLog(fresh);
+  try {
+    fs::copy_file(file, damage.damagedCopy);
+    if (hasLog) fs::copy_file(sibling(file, "-wal"), sibling(damage.damagedCopy, "-wal"));
+    syncPath(damage.damagedCopy);
+    if (hasLog) syncPath(sibling(damage.damagedCopy, "-wal"));
+    fs::copy_file(file, source);
+    if (hasLog) fs::copy_file(sibling(file, "-wal"), sibling(source, "-wal"));
+  } catch (const fs::filesystem_error& e) {
+    throw StoreError("The save file " + quoted(file) + " is damaged, and a copy of it could not be kept (" +
+                     e.code().message() + "). It has been left untouched. Free some disk space, then start " +
+                     "Lumora again, " + kElsewhere + ".");
+  }
+  mendHeader(source, hasLog);
+  {
+    sqlite3* raw = nullptr;
+    sqlite3_open_v2(source.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    Database from(raw);
+    sqlite3_exec(raw, "PRAGMA locking_mode = EXCLUSIVE", nullptr, nullptr, nullptr);
+    // Damaged rows are read as far as they go, never trusted to steer a write.
+    sqlite3_exec(raw, "PRAGMA writable_schema = ON", nullptr, nullptr, nullptr);
+    sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+
+    Salvage target(file, fresh);
+    sqlite3_exec(target.db(), "BEGIN", nullptr, nullptr, nullptr);
+    for (const SalvagedTable& table : kSalvagedTables)
+      damage.rowsRecovered += salvageTable(raw, target.db(), table);
+    if (sqlite3_exec(target.db(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      throw StoreError("The save file " + quoted(file) +
+                       " is damaged, and what could be read of it could not be " + "written (" +
+                       sqlite3_errmsg(target.db()) + "). It has been left untouched; a copy is in " +
+                       quoted(damage.damagedCopy) + ".");
+    }
+  }
+  removeWithLog(source);
+  syncPath(fresh);
+  // The damaged file's log belongs to it alone, and is kept in the copy.
+  std::error_code ignored;
+  fs::remove(sibling(file, "-wal"), ignored);
+  fs::remove(sibling(file, "-shm"), ignored);
+  fs::rename(fresh, file);
+  syncPath(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+  consolePrint("The save file " + quoted(file) + " was damaged (" + problem + "); it is kept as " +
+               quoted(damage.damagedCopy) + " and " + std::to_string(damage.rowsRecovered) +
+               " rows that still read went on in a fresh save.");
+  return damage;
+}
+
 std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& file) {
-  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
-  store->impl_->path = file;
   std::error_code ec;
-  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
   if (ec) {
     throw StoreError("The folder of the save file " + quoted(file) + " cannot be created (" + ec.message() +
                      "). Check its permissions, " + kElsewhere + ".");
   }
-  if (std::filesystem::is_directory(file, ec)) {
+  if (fs::is_directory(file, ec)) {
     throw StoreError("The save file " + quoted(file) + " is a folder, not a file. Move it away, " +
                      kElsewhere + ".");
   }
+  if (!fs::exists(file)) {
+    createSave(file);
+  } else if (fs::file_size(file, ec) == 0 && !ec) {
+    // Where a save was, something emptied it: starting afresh would hide that it is gone.
+    throw StoreError(
+        "The save file " + quoted(file) +
+        " is empty: the save that was there is gone (a copy or a disk that failed can do this). "
+        "It has been left untouched. Put the save back from a backup, or move the empty file away "
+        "to start a new career, " +
+        kElsewhere + ".");
+  }
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+  store->impl_->path = file;
+  std::string problem;
+  try {
+    store->impl_->openDatabase(file.string());
+    return store;
+  } catch (const SqliteFailure& e) {
+    if (!isDamage(e.code) || !looksLikeOurSave(file)) throw;
+    problem = e.detail;
+  }
+  // Closed as it stands: nothing of the damaged file is written back.
+  store->impl_ = std::make_unique<Impl>();
+  store->impl_->path = file;
+  store->impl_->damage = salvage(file, problem);
   store->impl_->openDatabase(file.string());
   return store;
+}
+
+// A new save appears whole or not at all: made beside its place, then moved in.
+void KeyValueStore::createSave(const std::filesystem::path& file) {
+  const fs::path next = sibling(file, ".new");
+  removeWithLog(next);
+  // A log left without its file belongs to no save we can open: kept aside, never replayed.
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const fs::path log = sibling(file, suffix);
+    if (fs::exists(log)) {
+      std::error_code ignored;
+      fs::rename(log, datedSibling(file, std::string("orphaned") + suffix), ignored);
+    }
+  }
+  {
+    KeyValueStore fresh;
+    fresh.impl_->path = file;
+    fresh.impl_->openDatabase(next.string());
+    fresh.impl_.reset();
+  }
+  syncPath(next);
+  fs::rename(next, file);
+  syncPath(file.parent_path().empty() ? fs::path(".") : file.parent_path());
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
@@ -583,8 +1028,6 @@ std::optional<PlistData> KeyValueStore::rawBytesForKey(const std::string& key) c
     const PlistValue* v = impl_->find(key);
     return v ? std::optional<PlistData>(encodeBinaryPlist(*v)) : std::nullopt;
   }
-  auto bad = impl_->undecodable.find(key);
-  if (bad != impl_->undecodable.end()) return bad->second;
   sqlite3_stmt* s = impl_->selectRow.get();
   sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
   std::optional<PlistData> out;
@@ -690,7 +1133,7 @@ void KeyValueStore::setObject(PlistValue&& value, const std::string& key) {
 
 void KeyValueStore::removeObjectForKey(const std::string& key) {
   const bool present = (impl_->values.erase(key) + impl_->lists.erase(key)) != 0;
-  if (present || impl_->undecodable.count(key) != 0) impl_->changed(key);
+  if (present) impl_->changed(key);
 }
 
 std::vector<std::string> KeyValueStore::allKeys() const {
@@ -762,6 +1205,7 @@ void KeyValueStore::setBeforeCommit(std::function<void()> hook) {
 
 void KeyValueStore::setAside(const std::string& key, const PlistData& bytes, const std::string& reason) {
   impl_->pendingAside.push_back({key, bytes, wallSeconds(), reason});
+  impl_->damage.setAside.push_back(impl_->pendingAside.back());
   if (impl_->actionDepth == 0) impl_->commit();
 }
 
@@ -779,6 +1223,18 @@ std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
   }
   out.insert(out.end(), impl_->pendingAside.begin(), impl_->pendingAside.end());
   return out;
+}
+
+const SaveDamage& KeyValueStore::damage() const {
+  return impl_->damage;
+}
+
+void KeyValueStore::noteMended(std::string note) {
+  impl_->damage.mended.push_back(std::move(note));
+}
+
+void KeyValueStore::setSyncEachCommit(bool sync) {
+  impl_->exec(sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
 }
 
 const std::string& KeyValueStore::lastError() const {

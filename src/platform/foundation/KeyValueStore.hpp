@@ -28,6 +28,27 @@ struct SetAsideValue {
   std::string reason;
 };
 
+// What opening the save found damaged, and what became of it: said to the player once, at launch.
+struct SaveDamage {
+  // When the file itself failed its check: the damaged file as it was, kept beside the save
+  // under a dated name, what the check found, and how many rows still read into the fresh save.
+  std::filesystem::path damagedCopy;
+  std::string problem;
+  std::size_t rowsRecovered = 0;
+  // Lists kept as far as they went, keys found again under a damaged name.
+  std::vector<std::string> mended;
+  // Records a list's count promised that were nowhere to be found.
+  std::size_t recordsMissing = 0;
+  // Everything set aside since the save was opened, by the store or by the game.
+  std::vector<SetAsideValue> setAside;
+  // Set-aside copies that could not be written (the game went on saving without them).
+  std::vector<std::string> failures;
+
+  bool any() const {
+    return !damagedCopy.empty() || !mended.empty() || !setAside.empty() || !failures.empty();
+  }
+};
+
 // The stand-in for the phone's defaults store. On disk: one SQLite database (WAL),
 // one row per key, each value a binary property list (a list kept element by element: one
 // row per element, see resizeElements). A read always sees the
@@ -40,7 +61,9 @@ struct SetAsideValue {
 class KeyValueStore {
  public:
   // Opens (or creates) the database file; throws StoreError with a clear message when
-  // the file is not a database, has a foreign schema, is read-only or the disk is full.
+  // the file is not a save (another program's, an empty file), is read-only or the disk is full.
+  // A save that fails its check at opening is kept beside itself under a dated name and its
+  // readable rows go on in a fresh save (see damage()).
   static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& file);
   static std::unique_ptr<KeyValueStore> openInMemory();
 
@@ -117,16 +140,27 @@ class KeyValueStore {
   void setBeforeCommit(std::function<void()> hook);
 
   // Keeps undecodable bytes aside (its own table) before anything overwrites them.
-  // A stored row that does not decode at all reads as absent and is set aside by the
-  // store itself when the key is next written or removed.
+  // A stored row that does not decode at all is set aside by the store itself when the save
+  // is opened, and reads as absent.
   void setAside(const std::string& key, const PlistData& bytes, const std::string& reason);
   std::vector<SetAsideValue> setAsideValues() const;
+
+  // What was found damaged since the save was opened (salvage, mended lists, set-aside values).
+  const SaveDamage& damage() const;
+  void noteMended(std::string note);
+
+  // Each commit waits until the disk holds it (off by default: a commit is safe from a killed
+  // game at once, and from a power cut after the next checkpoint). For measuring.
+  void setSyncEachCommit(bool sync);
 
   const std::filesystem::path& path() const;  // empty for an in-memory store
 
  private:
   KeyValueStore();
   struct Impl;
+  class Salvage;
+  static void createSave(const std::filesystem::path& file);
+  static SaveDamage salvage(const std::filesystem::path& file, const std::string& problem);
   std::unique_ptr<Impl> impl_;
 };
 

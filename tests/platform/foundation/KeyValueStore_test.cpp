@@ -240,24 +240,62 @@ TEST(KeyValueStore, SetAsideKeepsBytesAcrossReopening) {
   EXPECT_GT(aside[0].time, 1.7e9);
 }
 
-TEST(KeyValueStore, UndecodableRowIsSetAsideBeforeItIsOverwritten) {
+TEST(KeyValueStore, AValueThatIsNoPropertyListIsSetAsideAtOpening) {
+  struct Case {
+    const char* sql;
+    PlistData bytes;
+    const char* reason;
+  };
+  const std::vector<Case> cases = {
+      {"x'0102030405'", {1, 2, 3, 4, 5}, "could not be decoded"},
+      {"x''", {}, "empty"},
+      {"'cash'", {'c', 'a', 's', 'h'}, "SQL text"},
+      {"250000", {'2', '5', '0', '0', '0', '0'}, "SQL integer"},
+  };
+  for (const Case& c : cases) {
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    {
+      auto store = KeyValueStore::open(file);
+      store->setInteger(5, "weekNumber");
+      store->setString("Ava", "myName");
+    }
+    runSql(file, std::string("UPDATE kv SET value = ") + c.sql + " WHERE key = 'weekNumber'");
+    {
+      auto store = KeyValueStore::open(file);
+      EXPECT_FALSE(store->hasKey("weekNumber")) << c.sql;
+      EXPECT_EQ(store->stringForKey("myName"), "Ava");
+      // Aside at once, before any write, and said.
+      ASSERT_EQ(store->setAsideValues().size(), 1u) << c.sql;
+      ASSERT_EQ(store->damage().setAside.size(), 1u);
+      EXPECT_NE(store->damage().setAside[0].reason.find(c.reason), std::string::npos)
+          << store->damage().setAside[0].reason;
+      store->setInteger(6, "weekNumber");
+      EXPECT_TRUE(store->lastError().empty()) << store->lastError();
+    }
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->integerForKey("weekNumber"), 6);
+    EXPECT_FALSE(store->damage().any());  // said once: the next launch finds nothing new
+    const auto aside = store->setAsideValues();
+    ASSERT_EQ(aside.size(), 1u);
+    EXPECT_EQ(aside[0].key, "weekNumber");
+    EXPECT_EQ(aside[0].bytes, c.bytes) << c.sql;
+  }
+}
+
+TEST(KeyValueStore, AnEmptyCopyAsideNeverJamsTheCommitsAfterIt) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";
-  KeyValueStore::open(file)->setInteger(5, "weekNumber");
-  runSql(file, "UPDATE kv SET value = x'0102030405' WHERE key = 'weekNumber'");
   {
     auto store = KeyValueStore::open(file);
-    EXPECT_FALSE(store->valueForKey("weekNumber").has_value());
-    EXPECT_EQ(store->rawBytesForKey("weekNumber"), (PlistData{1, 2, 3, 4, 5}));
-    EXPECT_TRUE(store->setAsideValues().empty());  // nothing is moved until it must be
-    store->setInteger(6, "weekNumber");
+    store->setAside("ageCount", {}, "empty");
+    store->setInteger(30, "ageCount");
+    EXPECT_TRUE(store->lastError().empty()) << store->lastError();
   }
   auto store = KeyValueStore::open(file);
-  EXPECT_EQ(store->integerForKey("weekNumber"), 6);
-  const auto aside = store->setAsideValues();
-  ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(aside[0].key, "weekNumber");
-  EXPECT_EQ(aside[0].bytes, (PlistData{1, 2, 3, 4, 5}));
+  EXPECT_EQ(store->integerForKey("ageCount"), 30);
+  ASSERT_EQ(store->setAsideValues().size(), 1u);
+  EXPECT_TRUE(store->setAsideValues()[0].bytes.empty());
 }
 
 // Opening must fail with a message naming the file, and leave the file as it was.
@@ -370,25 +408,59 @@ TEST(KeyValueStoreElements, ASaveOfTheFirstVersionIsUpgradedInPlace) {
             std::vector<PlistData>{element("New", 1)});
 }
 
-TEST(KeyValueStoreElements, ElementsThatDoNotAddUpReadAsAbsentAndAreSetAsideWhenRewritten) {
+TEST(KeyValueStoreElements, AListThatDoesNotAddUpKeepsTheElementsItHasInOrder) {
+  const std::vector<PlistData> list{element("a", 1), element("b", 2), element("c", 3), element("d", 4)};
+  struct Case {
+    const char* damage;
+    std::vector<PlistData> kept;
+  };
+  const std::vector<Case> cases = {
+      {"DELETE FROM list_element WHERE position = 1", {list[0], list[2], list[3]}},
+      {"UPDATE list SET count = 9", list},
+      {"UPDATE list SET count = 2", list},
+      {"DELETE FROM list", list},
+      // A damaged position: the stray element goes back into the gap it left.
+      {"UPDATE list_element SET position = 77 WHERE position = 2", list},
+      {"UPDATE list_element SET position = -3 WHERE position = 0", list},
+      {"UPDATE list_element SET position = 'x' WHERE position = 3", list},
+  };
+  for (const Case& c : cases) {
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    setElements(*KeyValueStore::open(file), "saveAllAwards", list);
+    runSql(file, c.damage);
+    {
+      auto store = KeyValueStore::open(file);
+      ASSERT_NE(store->elements("saveAllAwards"), nullptr) << c.damage;
+      EXPECT_EQ(*store->elements("saveAllAwards"), c.kept) << c.damage;
+      ASSERT_EQ(store->damage().mended.size(), 1u) << c.damage;
+      EXPECT_NE(store->damage().mended[0].find("saveAllAwards"), std::string::npos);
+    }
+    // Written back whole at once: the next opening finds the list as it was kept, and nothing to say.
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(*store->elements("saveAllAwards"), c.kept) << c.damage;
+    EXPECT_FALSE(store->damage().any()) << c.damage;
+    store.reset();
+    EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_element"), std::int64_t(c.kept.size())) << c.damage;
+  }
+}
+
+TEST(KeyValueStoreElements, ElementsBesideAWholeValueAreSetAsideBeforeTheyAreOverwritten) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";
-  setElements(*KeyValueStore::open(file), "saveAllAwards",
-              {element("a", 1), element("b", 2), element("c", 3)});
-  runSql(file, "DELETE FROM list_element WHERE position = 1");
+  {
+    auto store = KeyValueStore::open(file);
+    setElements(*store, "saveAllAwards", {element("a", 1), element("b", 2)});
+    store->setString("whole", "other");
+  }
+  runSql(file, "UPDATE kv SET key = 'saveAllAwards' WHERE key = 'other'");
   auto store = KeyValueStore::open(file);
-  EXPECT_FALSE(store->hasKey("saveAllAwards"));
-  EXPECT_EQ(store->elements("saveAllAwards"), nullptr);
-  setElements(*store, "saveAllAwards", {element("fresh", 4)});
+  EXPECT_EQ(store->stringForKey("saveAllAwards"), "whole");
   const std::vector<SetAsideValue> aside = store->setAsideValues();
   ASSERT_EQ(aside.size(), 1u);
-  EXPECT_EQ(aside[0].key, "saveAllAwards");
-  // Both surviving elements are kept, as they were.
-  EXPECT_EQ(decodeBinaryPlist(aside[0].bytes), PlistValue(PlistArray{element("a", 1), element("c", 3)}));
+  EXPECT_EQ(decodeBinaryPlist(aside[0].bytes), PlistValue(PlistArray{element("a", 1), element("b", 2)}));
   store.reset();
-  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllAwards"),
-            std::vector<PlistData>{element("fresh", 4)});
-  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_element"), 1);
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_element"), 0);
 }
 
 TEST(KeyValueStoreElements, AnElementOutsideTheListIsRefused) {
@@ -455,14 +527,10 @@ TEST(KeyValueStore, RefusesFilesThatAreNotItsSave) {
   runSql(newer, "PRAGMA user_version = 99");
   expectRefused(newer, "newer version");
 
-  const auto damaged = dir / "damaged.sqlite";
-  KeyValueStore::open(damaged)->setString(std::string(20000, 'z'), "big");
-  {
-    std::fstream f(damaged, std::ios::in | std::ios::out | std::ios::binary);
-    f.seekp(0);
-    f << "This header is gone";
-  }
-  expectRefused(damaged, "damaged");
+  // Where a save was, an empty file: never silently a new career.
+  const auto empty = dir / "empty.sqlite";
+  std::ofstream(empty).close();
+  expectRefused(empty, "empty");
 
   EXPECT_THROW(KeyValueStore::open(dir.path()), StoreError);  // a folder
 }

@@ -1,0 +1,111 @@
+#include "state/SaveDamageReport.hpp"
+
+#include <map>
+#include <vector>
+
+namespace lumora {
+
+namespace {
+
+// The length of the valid UTF-8 sequence at the start of `s`, 0 when there is none.
+std::size_t validSequence(std::string_view s) {
+  const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(s[i]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return 1;
+  std::size_t length;
+  unsigned char low = 0x80, high = 0xBF;  // the second byte's range
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;  // no surrogates
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (s.size() < length || byte(1) < low || byte(1) > high) return 0;
+  for (std::size_t i = 2; i < length; ++i) {
+    if (byte(i) < 0x80 || byte(i) > 0xBF) return 0;
+  }
+  return length;
+}
+
+std::string quotedKey(const std::string& key) {
+  return "\u201C" + escapedUtf8(key) + "\u201D";
+}
+
+std::string counted(std::size_t n, const char* one, const char* many) {
+  return std::to_string(n) + " " + (n == 1 ? one : many);
+}
+
+}  // namespace
+
+std::string escapedUtf8(std::string_view text) {
+  static const char* kHex = "0123456789ABCDEF";
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const std::size_t length = validSequence(text);
+    if (length == 0) {
+      const auto b = static_cast<unsigned char>(text.front());
+      out += "\\x";
+      out += kHex[b >> 4];
+      out += kHex[b & 0xF];
+      text.remove_prefix(1);
+    } else {
+      out.append(text.substr(0, length));
+      text.remove_prefix(length);
+    }
+  }
+  return out;
+}
+
+std::string saveDamageMessage(const SaveDamage& damage) {
+  if (!damage.any()) return {};
+  std::string message =
+      "Part of your save was damaged. Everything that could still be read was kept, and the game "
+      "goes on saving.";
+  if (!damage.damagedCopy.empty()) {
+    message += "\n\n\u2022 The save file itself was damaged (" + escapedUtf8(damage.problem) + "). " +
+               counted(damage.rowsRecovered, "entry", "entries") +
+               " that still read went on in a fresh save. The damaged file is kept as " +
+               quotedKey(damage.damagedCopy.string()) + ".";
+  }
+  if (damage.recordsMissing > 0) {
+    message += "\n\n\u2022 " + counted(damage.recordsMissing, "record", "records") +
+               " could not be found anywhere in the save.";
+  }
+  for (const std::string& note : damage.mended) message += "\n\n\u2022 " + escapedUtf8(note) + ".";
+  // Set aside: one line a key, with how many records and the first reason.
+  struct Aside {
+    std::size_t count = 0;
+    std::string reason;
+  };
+  std::map<std::string, Aside> byKey;
+  std::vector<std::string> order;
+  for (const SetAsideValue& v : damage.setAside) {
+    Aside& aside = byKey[v.key];
+    if (aside.count++ == 0) {
+      aside.reason = v.reason;
+      order.push_back(v.key);
+    }
+  }
+  if (!order.empty()) {
+    message += "\n\nSet aside (a copy is kept inside the save):";
+    for (const std::string& key : order) {
+      const Aside& aside = byKey[key];
+      const bool records = aside.reason.rfind("record ", 0) == 0;
+      message += "\n\u2022 " + quotedKey(key) + ": " +
+                 counted(aside.count, records ? "record" : "value", records ? "records" : "values") + " (" +
+                 escapedUtf8(aside.reason) + (aside.count > 1 ? ", and others" : "") + ")";
+    }
+  }
+  for (const std::string& failure : damage.failures) message += "\n\n\u2022 " + escapedUtf8(failure);
+  return message;
+}
+
+}  // namespace lumora

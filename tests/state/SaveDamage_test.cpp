@@ -1,0 +1,392 @@
+// Damage done to a copy of a played save, case by case: each must open without a crash, keep
+// every record it did not damage, say everything it set aside, and go on saving.
+//
+// The long version: LUMORA_DAMAGE_SAVE=FOLDER (a save made by lumora-sim) and
+// LUMORA_DAMAGE_FLIPS=N run the random flips on that save, N seeds (scripts/soak --damage).
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <random>
+#include <set>
+
+#include "platform/foundation/Console.hpp"
+#include "sim/CareerSimulator.hpp"
+#include "state/SaveDamageReport.hpp"
+#include "support/core/TempDirectory.hpp"
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDirectory;
+
+constexpr std::uint64_t kSeed = 11;
+
+fs::path saveIn(const fs::path& folder) {
+  return folder / CareerSimulator::kSaveFileName;
+}
+
+// The fixture: a two-year career, played once per run of the tests.
+const fs::path& fixtureFolder() {
+  static TempDirectory dir;
+  static const fs::path folder = [] {
+    if (const char* given = std::getenv("LUMORA_DAMAGE_SAVE")) return fs::path(given);
+    const fs::path made = dir / "fixture";
+    ConsoleCapture quiet;
+    CareerSimulator sim(SimulatorOptions{kSeed, made});
+    while (sim.weeksPlayed() < 2 * 52) sim.playWeek();
+    return made;
+  }();
+  return folder;
+}
+
+// What the undamaged save holds once loaded: every list with a loader, every value.
+struct Snapshot {
+#define LUMORA_DAMAGE_LIST_(Type, list, key, hasLoader) std::vector<Type> list;
+  LUMORA_RECORD_LISTS(LUMORA_DAMAGE_LIST_)
+#undef LUMORA_DAMAGE_LIST_
+  std::map<std::string, PlistValue> values;
+  std::int64_t weeks = 0;
+};
+
+Snapshot snapshotOf(CareerSimulator& sim) {
+  Snapshot snapshot;
+  const Game& game = sim.game();
+#define LUMORA_DAMAGE_COPY_(Type, list, key, hasLoader) snapshot.list = game.list;
+  LUMORA_RECORD_LISTS(LUMORA_DAMAGE_COPY_)
+#undef LUMORA_DAMAGE_COPY_
+  for (const std::string& key : sim.store().allKeys()) {
+    if (sim.store().elements(key) == nullptr) snapshot.values.emplace(key, *sim.store().find(key));
+  }
+  snapshot.weeks = sim.weeksPlayed();
+  return snapshot;
+}
+
+const Snapshot& original() {
+  static const Snapshot snapshot = [] {
+    TempDirectory dir;
+    fs::copy_file(saveIn(fixtureFolder()), saveIn(dir.path()));
+    ConsoleCapture quiet;
+    CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
+    return snapshotOf(sim);
+  }();
+  return snapshot;
+}
+
+// Records of `before` not found, in order, in `after`.
+template <class R>
+std::size_t lost(const std::vector<R>& before, const std::vector<R>& after) {
+  std::size_t kept = 0;
+  auto from = after.begin();
+  for (const R& record : before) {
+    auto found = std::find(from, after.end(), record);
+    if (found == after.end()) continue;
+    ++kept;
+    from = found + 1;
+  }
+  return before.size() - kept;
+}
+
+// How many records a set-aside copy holds: one record, or the elements of a list set aside whole.
+std::size_t recordsIn(const SetAsideValue& aside) {
+  if (aside.reason.rfind("record ", 0) == 0) return 1;
+  if (auto value = decodeBinaryPlist(aside.bytes); value && value->isArray()) return value->asArray()->size();
+  return 1;
+}
+
+struct Outcome {
+  std::map<std::string, std::size_t> lost;  // list key -> records lost
+  std::set<std::string> changed;            // values read back other than they were
+  SaveDamage damage;
+  std::string message;
+};
+
+// Opens the damaged save as the game does, compares it with the original, plays a week on it and
+// opens it once more.
+Outcome openDamaged(const fs::path& folder) {
+  const Snapshot& before = original();
+  Outcome outcome;
+  ConsoleCapture quiet;
+  std::int64_t weeks = 0;
+  {
+    CareerSimulator sim(SimulatorOptions{kSeed, folder});
+    outcome.damage = sim.store().damage();
+    outcome.message = saveDamageMessage(outcome.damage);
+    const Game& game = sim.game();
+#define LUMORA_DAMAGE_LOST_(Type, list, key, hasLoader) \
+  if (hasLoader && lost(before.list, game.list) > 0) outcome.lost[key] = lost(before.list, game.list);
+    LUMORA_RECORD_LISTS(LUMORA_DAMAGE_LOST_)
+#undef LUMORA_DAMAGE_LOST_
+    for (const auto& [key, value] : before.values) {
+      const PlistValue* now = sim.store().find(key);
+      if (now == nullptr || *now != value) outcome.changed.insert(key);
+    }
+    // Everything set aside is said.
+    EXPECT_EQ(sim.store().setAsideValues().size(), outcome.damage.setAside.size());
+    // It goes on saving: a week played and committed.
+    weeks = sim.weeksPlayed();
+    sim.playerTurn();
+    sim.endWeekAndCloseSummary();
+    EXPECT_EQ(sim.store().lastError(), "");
+  }
+  CareerSimulator again(SimulatorOptions{kSeed, folder});
+  EXPECT_EQ(again.weeksPlayed(), weeks + 1);
+  // Said once: the next launch finds nothing new.
+  EXPECT_FALSE(again.store().damage().any()) << saveDamageMessage(again.store().damage());
+  return outcome;
+}
+
+// What every case must show: a message that is valid UTF-8 and names each key set aside, the
+// damaged file kept when there was one, and no record lost that was not said.
+void expectSaid(const Outcome& outcome, std::size_t silentAllowance) {
+  EXPECT_EQ(outcome.damage.any(), !outcome.message.empty());
+  EXPECT_EQ(escapedUtf8(outcome.message), outcome.message);
+  for (const SetAsideValue& aside : outcome.damage.setAside) {
+    EXPECT_NE(outcome.message.find(escapedUtf8(aside.key)), std::string::npos) << aside.key;
+  }
+  if (!outcome.damage.damagedCopy.empty()) {
+    EXPECT_TRUE(fs::exists(outcome.damage.damagedCopy));
+    EXPECT_NE(outcome.message.find(outcome.damage.damagedCopy.filename().string()), std::string::npos);
+  }
+  std::size_t said = outcome.damage.recordsMissing;
+  for (const SetAsideValue& aside : outcome.damage.setAside) said += recordsIn(aside);
+  std::size_t lostTotal = 0;
+  for (const auto& entry : outcome.lost) lostTotal += entry.second;
+  EXPECT_LE(lostTotal, said + silentAllowance) << outcome.message;
+}
+
+void runSql(const fs::path& file, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  char* error = nullptr;
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK)
+      << (error ? error : "") << sql;
+  sqlite3_free(error);
+  sqlite3_close(db);
+}
+
+std::string hex(const PlistData& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out = "x'";
+  for (std::uint8_t b : bytes) {
+    out += digits[b >> 4];
+    out += digits[b & 0xF];
+  }
+  return out + "'";
+}
+
+void overwrite(const fs::path& file, std::uintmax_t offset, const std::string& bytes) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  f.seekp(std::streamoff(offset));
+  f.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// Flips one random bit in each of `count` random bytes of the file.
+void flipBytes(const fs::path& file, std::uint64_t seed, int count) {
+  std::mt19937_64 random(seed);
+  const std::uintmax_t size = fs::file_size(file);
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  for (int i = 0; i < count; ++i) {
+    const std::uintmax_t at = random() % size;
+    char byte = 0;
+    f.seekg(std::streamoff(at));
+    f.read(&byte, 1);
+    byte = static_cast<char>(byte ^ (1 << (random() % 8)));
+    f.seekp(std::streamoff(at));
+    f.write(&byte, 1);
+  }
+}
+
+constexpr const char* kAuditions = "saveAllAuditionList";
+
+struct DamageCase {
+  const char* name;
+  std::function<void(const fs::path& file)> damage;
+  std::map<std::string, std::size_t> lost;  // exactly these records lost (and said)
+  std::set<std::string> changed;            // exactly these values changed
+  bool salvaged = false;
+};
+
+std::vector<DamageCase> damageCases() {
+  const PlistData integerFive = encodeBinaryPlist(PlistValue(std::int64_t{5}));
+  const PlistData notARecord = encodeBinaryPlist(PlistValue(PlistDictionary{{"title", "half a record"}}));
+  return {
+      {"an empty value",
+       [](const fs::path& f) { runSql(f, "UPDATE kv SET value = x'' WHERE key = 'ageCount'"); },
+       {},
+       {"ageCount"}},
+      {"a value as SQL text",
+       [](const fs::path& f) {
+         runSql(f, "UPDATE kv SET value = '250000' WHERE key = 'totalCashAvailable'");
+       },
+       {},
+       {"totalCashAvailable"}},
+      {"a value as an SQL integer",
+       [](const fs::path& f) { runSql(f, "UPDATE kv SET value = 250000 WHERE key = 'totalCashAvailable'"); },
+       {},
+       {"totalCashAvailable"}},
+      {"a value of random bytes",
+       [](const fs::path& f) {
+         runSql(f, "UPDATE kv SET value = x'62706c6973743030ff17' WHERE key = 'myName'");
+       },
+       {},
+       {"myName"}},
+      {"a value of another kind",
+       [integerFive](const fs::path& f) {
+         runSql(f, "UPDATE kv SET value = " + hex(integerFive) + " WHERE key = 'myName'");
+       },
+       {},
+       {"myName"}},
+      {"a NULL value",
+       [](const fs::path& f) {
+         runSql(f,
+                "PRAGMA writable_schema = ON; UPDATE sqlite_master SET sql = replace(sql, 'value BLOB NOT "
+                "NULL', "
+                "'value BLOB') WHERE name = 'kv'");
+         runSql(f, "UPDATE kv SET value = NULL WHERE key = 'totalFans'");
+       },
+       {},
+       {"totalFans"}},
+      {"an element that is no property list",
+       [](const fs::path& f) {
+         runSql(
+             f,
+             "UPDATE list_element SET bytes = x'00ff00' WHERE key = 'saveAllAuditionList' AND position = 3");
+       },
+       {{kAuditions, 1}},
+       {}},
+      {"an element that is no record",
+       [notARecord](const fs::path& f) {
+         runSql(f, "UPDATE list_element SET bytes = " + hex(notARecord) +
+                       " WHERE key = 'saveAllAuditionList' AND position = 0");
+       },
+       {{kAuditions, 1}},
+       {}},
+      {"an empty element",
+       [](const fs::path& f) {
+         runSql(f, "UPDATE list_element SET bytes = x'' WHERE key = 'saveAllAuditionList' AND position = 1");
+       },
+       {{kAuditions, 1}},
+       {}},
+      {"a count too high",
+       [](const fs::path& f) {
+         runSql(f, "UPDATE list SET count = count + 5 WHERE key = 'saveAllAuditionList'");
+       },
+       {},
+       {}},
+      {"a count too low",
+       [](const fs::path& f) { runSql(f, "UPDATE list SET count = 1 WHERE key = 'saveAllAuditionList'"); },
+       {},
+       {}},
+      {"a missing count",
+       [](const fs::path& f) { runSql(f, "DELETE FROM list WHERE key = 'saveAllAuditionList'"); },
+       {},
+       {}},
+      {"a damaged position",
+       [](const fs::path& f) {
+         runSql(f,
+                "UPDATE list_element SET position = 16777218 WHERE key = 'saveAllAuditionList' AND position = 2");
+       },
+       {},
+       {}},
+      {"orphaned elements beside a value",
+       [](const fs::path& f) {
+         runSql(f,
+                "INSERT INTO list_element (key, position, bytes) SELECT 'weekNumber', position, bytes FROM "
+                "list_element WHERE key = 'saveAllAuditionList' AND position < 2");
+       },
+       {},
+       {}},
+      {"a damaged key name",
+       [](const fs::path& f) { runSql(f, "UPDATE kv SET key = 'weekNumbes' WHERE key = 'weekNumber'"); },
+       {},
+       {}},
+      {"a damaged list name",
+       [](const fs::path& f) {
+         runSql(f,
+                "UPDATE list SET key = 'saveAllAuditionLisu' WHERE key = 'saveAllAuditionList';"
+                "UPDATE list_element SET key = 'saveAllAuditionLisu' WHERE key = 'saveAllAuditionList'");
+       },
+       {},
+       {}},
+      {"a damaged header", [](const fs::path& f) { overwrite(f, 0, "This header is gone"); }, {}, {}, true},
+      {"a damaged mark", [](const fs::path& f) { overwrite(f, 68, "XXXX"); }, {}, {}, true},
+      {"a damaged version", [](const fs::path& f) { overwrite(f, 61, "\x01"); }, {}, {}, true},
+  };
+}
+
+TEST(SaveDamage, EachCaseKeepsEveryUndamagedRecordSaysWhatWasSetAsideAndGoesOnSaving) {
+  for (const DamageCase& c : damageCases()) {
+    SCOPED_TRACE(c.name);
+    TempDirectory dir;
+    fs::copy_file(saveIn(fixtureFolder()), saveIn(dir.path()));
+    c.damage(saveIn(dir.path()));
+    const Outcome outcome = openDamaged(dir.path());
+    EXPECT_EQ(outcome.lost, c.lost) << outcome.message;
+    EXPECT_EQ(outcome.changed, c.changed) << outcome.message;
+    EXPECT_TRUE(outcome.damage.any());
+    EXPECT_EQ(!outcome.damage.damagedCopy.empty(), c.salvaged) << outcome.message;
+    expectSaid(outcome, 0);
+  }
+}
+
+// A damaged page, a cut-off file: the file is kept beside the save and the rows that still read
+// go on; what the lists' counts promised and could not be found is said.
+TEST(SaveDamage, ADamagedFileIsKeptAndItsReadableRowsGoOn) {
+  const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+      {"a page of garbage",
+       [](const fs::path& f) { overwrite(f, (fs::file_size(f) / 4096 / 2) * 4096, std::string(4096, 'Z')); }},
+      {"a cut-off file",
+       [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) * 3 / 5 / 4096 * 4096); }},
+  };
+  for (const auto& [name, damage] : cases) {
+    SCOPED_TRACE(name);
+    TempDirectory dir;
+    fs::copy_file(saveIn(fixtureFolder()), saveIn(dir.path()));
+    damage(saveIn(dir.path()));
+    const Outcome outcome = openDamaged(dir.path());
+    EXPECT_FALSE(outcome.damage.damagedCopy.empty()) << outcome.message;
+    EXPECT_GT(outcome.damage.rowsRecovered, 0u);
+    // A page holds a few records at most; a cut-off file loses what was past the cut.
+    std::size_t lostTotal = 0;
+    for (const auto& entry : outcome.lost) lostTotal += entry.second;
+    EXPECT_LE(lostTotal, outcome.damage.recordsMissing + 8) << outcome.message;
+    expectSaid(outcome, 8);
+  }
+}
+
+TEST(SaveDamage, AnEmptyFileOrAnotherFileIsNeverReplaced) {
+  TempDirectory dir;
+  std::ofstream(saveIn(dir.path())).close();
+  EXPECT_THROW(CareerSimulator(SimulatorOptions{kSeed, dir.path()}), StoreError);
+  EXPECT_EQ(fs::file_size(saveIn(dir.path())), 0u);
+  std::ofstream(saveIn(dir.path())) << "my notes";
+  EXPECT_THROW(CareerSimulator(SimulatorOptions{kSeed, dir.path()}), StoreError);
+  EXPECT_EQ(fs::file_size(saveIn(dir.path())), 8u);
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+// Random flips at fixed seeds: each flipped byte may change one value or record without a trace
+// (nothing in the file says what it was), or a page the salvage cannot read.
+TEST(SaveDamage, RandomByteFlipsLoseNothingUnsaid) {
+  const char* flips = std::getenv("LUMORA_DAMAGE_FLIPS");
+  const int seeds = flips ? std::atoi(flips) : 24;
+  for (int seed = 1; seed <= seeds; ++seed) {
+    const int count = 1 + seed % 3;
+    SCOPED_TRACE("seed " + std::to_string(seed) + ", " + std::to_string(count) + " bytes");
+    TempDirectory dir;
+    fs::copy_file(saveIn(fixtureFolder()), saveIn(dir.path()));
+    flipBytes(saveIn(dir.path()), std::uint64_t(seed), count);
+    const Outcome outcome = openDamaged(dir.path());
+    EXPECT_LE(outcome.changed.size(), std::size_t(count));
+    expectSaid(outcome, std::size_t(count) * (outcome.damage.damagedCopy.empty() ? 1 : 8));
+  }
+}
+
+}  // namespace
+}  // namespace lumora
