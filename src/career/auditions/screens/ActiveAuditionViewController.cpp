@@ -32,15 +32,19 @@ void ActiveAuditionViewController::loadView() {
   headerLabel->setAlignment(Qt::AlignHCenter);
   layout->addLayout(makeTopBar(close, headerLabel));
 
-  auto* counters = new QHBoxLayout();
+  // The counts come in the game's light colours, so they sit on a dark strip.
+  View* strip = makeCard(this, "countersView", palette::figureStrip, 12);
+  auto* counters = new QHBoxLayout(strip);
+  counters->setContentsMargins(Spacing::Standard, Spacing::Standard, Spacing::Standard, Spacing::Standard);
   for (auto [label, name] :
        {std::pair{&submissionLabel, "submissionLabel"}, std::pair{&auditionLabel, "auditionLabel"},
         std::pair{&bookedLabel, "bookedLabel"}, std::pair{&releasesLabel, "releasesLabel"}}) {
-    *label = makeLabel(this, name, 2);
+    *label = makeLabel(strip, name, 2);
     (*label)->setAlignment(Qt::AlignHCenter);
+    (*label)->setTextColor(toQColor(palette::textOnDark));
     counters->addWidget(*label, 1);
   }
-  layout->addLayout(counters);
+  layout->addWidget(strip);
   activeAuditionTableView = outlet(new TableView(this), "activeAuditionTableView");
   layout->addWidget(activeAuditionTableView, 1);
   close->onTap([this] { closeButton(); });

@@ -103,9 +103,11 @@ void CastingNetworkViewController::fillCastingDescription() {
                         face(kMedium, TextSize::Footnote));
   text.append("Increase your chances of landing an audition by updating your showreel ",
               face(kDemiBold, TextSize::Footnote, blackUI));
-  text.append(std::to_string(showreel), face(kDemiBold, TextSize::Subhead, scoreColor(showreel)));
+  text.append(std::to_string(showreel), face(kDemiBold, TextSize::Subhead,
+                                             palette::legibleOn(scoreColor(showreel), palette::background)));
   text.append(" and headshot ", face(kDemiBold, TextSize::Footnote, blackUI));
-  text.append(std::to_string(headshot), face(kDemiBold, TextSize::Subhead, scoreColor(headshot)));
+  text.append(std::to_string(headshot), face(kDemiBold, TextSize::Subhead,
+                                             palette::legibleOn(scoreColor(headshot), palette::background)));
   descriptionLabel->setAttributedText(text);
 }
 

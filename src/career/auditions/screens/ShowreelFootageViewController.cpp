@@ -125,6 +125,9 @@ double ShowreelFootageViewController::heightForRowAt(TableView&, IndexPath) {
 TableViewCell* ShowreelFootageViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<ShowreelFootageTableViewCell>(kCellIdentifier, path);
   cell->performanceRatingLabel->setCornerRadius(18);
+  // The type line is in the game's grey, so the rows are dark.
+  cell->setBackgroundColor(toQColor(palette::darkRow));
+  cell->titleLabel->setTextColor(toQColor(palette::textOnDark));
   const Audition& r = allPerformanceFootage[static_cast<std::size_t>(path.row)];
   const std::string titleFace = platformAtLeast(14) ? kBold : kDemiBold;
   AttributedString title(r.title, face(titleFace, TextSize::Title2));
@@ -134,7 +137,8 @@ TableViewCell* ShowreelFootageViewController::cellForRowAt(TableView& table, Ind
   cell->titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   const std::int64_t rating = toInt64Saturating(r.performanceRating);
   cell->performanceRatingLabel->setText(std::to_string(rating));
-  cell->performanceRatingLabel->layer().backgroundColor = toQColor(scoreColor(rating));
+  cell->performanceRatingLabel->layer().backgroundColor =
+      toQColor(palette::legibleOn(scoreColor(rating), palette::textOnDark));
   return cell;
 }
 

@@ -138,7 +138,8 @@ void ShowreelViewController::refreshShowreelPage() {
     currentShowreelLabel->setAttributedText(
         AttributedString("Your Showreel is Rated ", face(bold, TextSize::Title2))
             .append(std::to_string(state.showreelScore),
-                    face(bold, TextSize::Title2, scoreColor(state.showreelScore))));
+                    face(bold, TextSize::Title2,
+                         palette::legibleOn(scoreColor(state.showreelScore), palette::groupedBackground))));
   } else {
     currentShowreelLabel->setText("Create a Showreel");
   }

@@ -101,6 +101,10 @@ double BankabilityViewController::heightForRowAt(TableView&, IndexPath) {
 TableViewCell* BankabilityViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<BankabilityTableViewCell>(kStarCell, path);
   cell->setSelectionHighlight(false);
+  // The counts and averages are in the game's light grey, so the rows are dark.
+  cell->setBackgroundColor(toQColor(palette::darkRow));
+  cell->actorTitleLabel->setTextColor(toQColor(palette::textOnDark));
+  cell->statLabel->setTextColor(toQColor(palette::textOnDark));
   const BankableRowText row =
       bankableRowText(bankableStars, static_cast<std::size_t>(path.row), game_.state.myName);
   cell->actorTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);

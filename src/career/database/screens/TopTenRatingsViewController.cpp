@@ -84,16 +84,18 @@ void TopTenRatingsViewController::loadView() {
   weeks->addWidget(nextWeekButton);
   layout->addLayout(weeks);
 
-  auto* headings = new QHBoxLayout();
-  headings->setContentsMargins(16, 0, 16, 0);
-  tvShowLabel = whiteLabel(mainView, "tvShowLabel", 11);
+  // The column captions are in the game's grey: they head the chart on its own dark colour.
+  View* headingStrip = makeCard(mainView, "headingsView", palette::nightCell, 5);
+  auto* headings = new QHBoxLayout(headingStrip);
+  headings->setContentsMargins(Spacing::Margin, Spacing::Tight, Spacing::Margin, Spacing::Tight);
+  tvShowLabel = whiteLabel(headingStrip, "tvShowLabel", TextSize::Caption);
   tvShowLabel->setText("TV SHOW");
-  hoursViewedLabel = whiteLabel(mainView, "hoursViewedLabel", 11);
+  hoursViewedLabel = whiteLabel(headingStrip, "hoursViewedLabel", TextSize::Caption);
   hoursViewedLabel->setText("HOURS VIEWED");
   hoursViewedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   headings->addWidget(tvShowLabel, 1);
   headings->addWidget(hoursViewedLabel);
-  layout->addLayout(headings);
+  layout->addWidget(headingStrip);
   topTenRatingsTableView = makeTable(mainView, "topTenRatingsTableView", 50);
   layout->addWidget(topTenRatingsTableView, 1);
 
