@@ -3,17 +3,17 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/screens/ActiveAuditionTableViewCell.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kCellIdentifier = "activeAuditionViewCell";

@@ -3,17 +3,17 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/TitleKind.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "career/auditions/screens/CastingBoardViewController.hpp"
 #include "career/auditions/screens/CastingNetworkTableViewCell.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 namespace {
 

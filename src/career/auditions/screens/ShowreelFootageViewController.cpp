@@ -4,18 +4,18 @@
 
 #include "career/auditions/Showreel.hpp"
 #include "career/auditions/TitleKind.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "career/auditions/screens/ShowreelFootageTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 namespace {
 

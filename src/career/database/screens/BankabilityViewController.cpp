@@ -5,13 +5,13 @@
 #include "career/database/BankableStanding.hpp"
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/database/screens/BankabilityTableViewCell.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kStarCell = "bankabilityViewCell";

@@ -3,15 +3,15 @@
 #include <QFontMetrics>
 
 #include "career/database/FilmDatabaseProfile.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/ImbdQuoteTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kQuoteCell = "imbdQuoteViewCell";

@@ -3,16 +3,16 @@
 #include <QHBoxLayout>
 #include <algorithm>
 
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/TopTenRatingsTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 
