@@ -164,7 +164,8 @@ TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, Inde
   cell->descriptionLabel->setAttributedText(description);
 
   cell->numberLabel->setAttributedText(AttributedString(
-      row.numberText, face(fontString, row.numberIsYear ? 20 : 30, colorOf(row.numberColor))));
+      row.numberText,
+      face(fontString, row.numberIsYear ? TextSize::Title2 : TextSize::Figure, colorOf(row.numberColor))));
   cell->stageLabel->setAttributedText(AttributedString(row.stageText, face(kDemiBold, TextSize::Footnote)));
   cell->numberSubLabel->setText(row.numberSubText);
   if (row.progressRating) {

@@ -46,7 +46,7 @@ void TopTenRatingsViewController::loadView() {
   layout->setContentsMargins(16, 12, 16, 12);
   layout->setSpacing(8);
   Button* close = makeCloseButton(mainView);
-  headerLabel = whiteLabel(mainView, "headerLabel", 20);
+  headerLabel = whiteLabel(mainView, "headerLabel", TextSize::Title2);
   headerLabel->setText("Top 10");
   headerLabel->setAlignment(Qt::AlignCenter);
   switchButton = makeButton(mainView, "switchButton");
@@ -64,7 +64,7 @@ void TopTenRatingsViewController::loadView() {
   imageView->setObjectName(QStringLiteral("imageView"));
   imageView->setFixedSize(56, 56);
   imageView->setImageNamed("metflix");
-  descriptionLabel = whiteLabel(mainView, "descriptionLabel", 22);
+  descriptionLabel = whiteLabel(mainView, "descriptionLabel", TextSize::Title1);
   descriptionLabel->setText("TV (English)");
   intro->addWidget(imageView);
   intro->addWidget(descriptionLabel, 1);
@@ -74,7 +74,7 @@ void TopTenRatingsViewController::loadView() {
   previousWeekButton = makeButton(mainView, "previousWeekButton");
   previousWeekButton->setSystemImage("chevron.left");
   previousWeekButton->setTitleFontName(kDemiBold, TextSize::Heading);
-  lastWeekLabel = whiteLabel(mainView, "lastWeekLabel", 14);
+  lastWeekLabel = whiteLabel(mainView, "lastWeekLabel", TextSize::Subhead);
   lastWeekLabel->setAlignment(Qt::AlignCenter);
   nextWeekButton = makeButton(mainView, "nextWeekButton");
   nextWeekButton->setSystemImage("chevron.right");
