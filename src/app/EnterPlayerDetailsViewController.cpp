@@ -54,8 +54,8 @@ void EnterPlayerDetailsViewController::loadView() {
   segmentController->setTitleAttributes(uiFont(kDemiBold, TextSize::Body), toQColor(palette::label), true);
   form->addWidget(segmentController);
   form->addSpacing(14);
-  saveButton =
-      outlet(tileButton(summaryView, "SAVE", toQColor(palette::darkBackground), 52, 18), "saveButton");
+  saveButton = outlet(
+      tileButton(summaryView, "SAVE", toQColor(palette::darkBackground), 52, TextSize::Title3), "saveButton");
   saveButton->setTitleColor(toQColor(palette::textOnDark));
   form->addWidget(saveButton);
   screen->addWidget(summaryView);

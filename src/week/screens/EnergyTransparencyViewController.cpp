@@ -16,7 +16,7 @@ void EnergyTransparencyViewController::loadView() {
   summaryView = card.summaryView;
   card.closeButton->onTap([this] { closeButton(); });
 
-  energyUseLabel = outlet(reportFigure(summaryView, "energyUseLabel", 15), "energyUseLabel");
+  energyUseLabel = outlet(reportFigure(summaryView, "energyUseLabel", TextSize::Body), "energyUseLabel");
   energyUseLabel->setNumberOfLines(0);
   card.content->addWidget(energyUseLabel);
   partnerDetailLabel = outlet(new Label(summaryView), "partnerDetailLabel");

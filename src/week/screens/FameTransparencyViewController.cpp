@@ -63,7 +63,7 @@ void FameTransparencyViewController::loadView() {
   for (int row = 0; row < 6; ++row) {
     auto* line = new QHBoxLayout();
     line->addWidget(reportCaption(summaryView, kRowCaptions[row]), 1);
-    Label* detail = this->*kDetails[row] = reportFigure(summaryView, kDetailNames[row], 14);
+    Label* detail = this->*kDetails[row] = reportFigure(summaryView, kDetailNames[row], TextSize::Subhead);
     detail->setAlignment(Qt::AlignRight);
     detail->setText("-");  // stays until there is released work to measure
     line->addWidget(detail);

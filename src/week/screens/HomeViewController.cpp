@@ -8,6 +8,7 @@
 #include "platform/uikit/Label.hpp"
 #include "state/Game.hpp"
 #include "state/content/GameContent.hpp"
+#include "ui/common/screens/ScreenLayout.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 #include "week/EndWeek.hpp"
@@ -30,6 +31,7 @@ void HomeViewController::loadView() {
   layout->addWidget(dateLabel);
   layout->addWidget(totalCashAvailableLabel);
   layout->addWidget(totalEnergyAvailableLabel);
+  layout->addWidget(figureCaption(this, "ENERGY"));
   layout->addStretch(1);
   layout->addWidget(endWeekButton);
 

@@ -64,7 +64,7 @@ void SnapshotViewController::loadView() {
   totalSubmissionLabel = tile(0, "SUBMISSIONS", "totalSubmissionLabel");
   totalBookingsLabel = tile(1, "BOOKINGS", "totalBookingsLabel");
   nextRow();
-  submissionBookingRatioLabel = reportFigure(summaryView, "submissionBookingRatioLabel", 14);
+  submissionBookingRatioLabel = reportFigure(summaryView, "submissionBookingRatioLabel", TextSize::Subhead);
   grid->addWidget(submissionBookingRatioLabel, row, 0, 1, 2);
   ++row;
   gap();

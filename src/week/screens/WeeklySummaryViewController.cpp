@@ -9,6 +9,7 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/View.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/ScreenLayout.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 #include "week/SummaryFormat.hpp"
@@ -52,30 +53,43 @@ void WeeklySummaryViewController::loadView() {
   layout->setContentsMargins(20, 56, 20, 28);
   layout->setSpacing(10);
 
-  headerLabel = summaryLabel(*this, "headerLabel", 26);
+  headerLabel = summaryLabel(*this, "headerLabel", TextSize::Heading);
   headerLabel->setText("WEEKLY SUMMARY");
-  totalEnergyAvailableLabel = summaryLabel(*this, "totalEnergyAvailableLabel", 30);
-  revenueAmountLabel = summaryLabel(*this, "revenueAmountLabel", 15);
-  fansAddedLabel = summaryLabel(*this, "fansAddedLabel", 15);
-  ventureInvestmentLabel = summaryLabel(*this, "ventureInvestmentLabel", 12);
-  ventureInvestmentLabel->setText("INCOME | EXPENSES");
-  ventureInvestmentLabel->setTextColor(toQColor(palette::captionText));
+  totalEnergyAvailableLabel = summaryLabel(*this, "totalEnergyAvailableLabel", TextSize::Figure);
   layout->addWidget(headerLabel);
   layout->addWidget(totalEnergyAvailableLabel);
-  layout->addWidget(revenueAmountLabel);
-  layout->addWidget(ventureInvestmentLabel);
-  layout->addWidget(fansAddedLabel);
+  layout->addWidget(figureCaption(this, "ENERGY"));
+
+  // The week's money and fans come in the game's light colours, so they sit on a dark card.
+  auto* payCard = new View(this);
+  payCard->setObjectName(QStringLiteral("payDayView"));
+  payCard->setBackgroundColor(toQColor(palette::ink));
+  payCard->setCornerRadius(16);
+  auto* payLayout = new QVBoxLayout(payCard);
+  payLayout->setContentsMargins(Spacing::Margin, Spacing::Loose, Spacing::Margin, Spacing::Loose);
+  payLayout->setSpacing(Spacing::Tight);
+  revenueAmountLabel = summaryLabel(*this, "revenueAmountLabel", TextSize::Body);
+  fansAddedLabel = summaryLabel(*this, "fansAddedLabel", TextSize::Body);
+  ventureInvestmentLabel = summaryLabel(*this, "ventureInvestmentLabel", TextSize::Footnote);
+  ventureInvestmentLabel->setText("INCOME | EXPENSES");
+  ventureInvestmentLabel->setTextColor(toQColor(palette::captionText));
+  for (Label* label : {revenueAmountLabel, ventureInvestmentLabel, fansAddedLabel}) {
+    label->setParent(payCard);
+    if (label != ventureInvestmentLabel) label->setTextColor(toQColor(palette::textOnDark));
+    payLayout->addWidget(label);
+  }
+  layout->addWidget(payCard);
 
   auto* feedCard = new View(this);
   feedCard->setBackgroundColor(toQColor(palette::surface));
   feedCard->setCornerRadius(16);
   auto* feedLayout = new QVBoxLayout(feedCard);
   feedLayout->setContentsMargins(14, 12, 14, 12);
-  feedTitleLabel = summaryLabel(*this, "feedTitleLabel", 14, Qt::AlignLeft);
+  feedTitleLabel = summaryLabel(*this, "feedTitleLabel", TextSize::Subhead, Qt::AlignLeft);
   feedTitleLabel->setParent(feedCard);
   feedTitleLabel->setText("THIS WEEK");
   feedTitleLabel->setVisible(false);
-  myFeedLabel = summaryLabel(*this, "myFeedLabel", 13, Qt::AlignLeft | Qt::AlignTop);
+  myFeedLabel = summaryLabel(*this, "myFeedLabel", TextSize::Small, Qt::AlignLeft | Qt::AlignTop);
   myFeedLabel->setNumberOfLines(0);
   auto* scroll = new QScrollArea(feedCard);
   scroll->setFrameShape(QFrame::NoFrame);
@@ -152,7 +166,7 @@ void WeeklySummaryViewController::viewDidAppear() {
 }
 
 void WeeklySummaryViewController::showPayDay(const PayDay& payDay) {
-  const TextAttributes money{kDemiBold, 15, std::nullopt, 0, false, false};
+  const TextAttributes money{kDemiBold, TextSize::Body, std::nullopt, 0, false, false};
   TextAttributes income = money;
   income.color = greenPaletteUI;
   TextAttributes expenses = money;

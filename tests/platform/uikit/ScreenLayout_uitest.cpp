@@ -12,20 +12,7 @@ namespace {
 
 // Screens whose own layout or colours still fail the audit, with what is wrong; they are
 // mended in the screen kit and theme. Each entry goes as soon as its screen passes.
-const std::map<std::string, std::string> kScreensStillToFix = {
-    {"ActiveAuditionViewController", "gold, mint and pale-blue counts on white (1.3:1 to 1.6:1)"},
-    {"BankabilityViewController", "grey star titles on white (2.3:1)"},
-    {"CastingNetworkViewController", "coral description on white (3.5:1)"},
-    {"EnterPlayerDetailsViewController", "grey field captions on white (4.4:1)"},
-    {"ImbdQuoteDetailViewController", "a long name's header runs past the screen's edge"},
-    {"MovieManagementViewController", "opens the new-player form: grey field captions (4.4:1)"},
-    {"ScreenActorsMemberViewController",
-     "a long name overflows the card; captions wider than their 64-point columns overlap"},
-    {"ShowreelFootageViewController", "grey titles on white (3.1:1); white score on coral (3.5:1)"},
-    {"ShowreelViewController", "coral rating line on light grey (3.1:1)"},
-    {"TopTenRatingsViewController", "grey column captions on the blue gradient (3.2:1)"},
-    {"WeeklySummaryViewController", "mint amounts on cream (1.3:1); grey captions (3.2:1)"},
-};
+const std::map<std::string, std::string> kScreensStillToFix = {};
 
 std::string joined(const std::vector<std::string>& lines) {
   std::string text;

@@ -4,14 +4,14 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 ActiveAuditionTableViewCell::ActiveAuditionTableViewCell(QWidget* parent) : TableViewCell(parent) {
   setBackgroundColor(toQColor(palette::clear));
@@ -20,7 +20,9 @@ ActiveAuditionTableViewCell::ActiveAuditionTableViewCell(QWidget* parent) : Tabl
   outer->setContentsMargins(12, 4, 12, 4);
   outer->addWidget(filmView);
 
-  descriptionLabel = makeLabel(filmView, "descriptionLabel", 3);
+  // The title wraps onto as many lines as it needs and the row grows, so a three-line title
+  // and its pay line both show.
+  descriptionLabel = makeLabel(filmView, "descriptionLabel");
   descriptionLabel->setTextColor(toQColor(palette::textOnDark));
   descriptionSubLabel = makeLabel(filmView, "descriptionSubLabel", 1);
   stageLabel = makeLabel(filmView, "stageLabel", 1);
@@ -28,9 +30,12 @@ ActiveAuditionTableViewCell::ActiveAuditionTableViewCell(QWidget* parent) : Tabl
   stageLabel->setTextColor(toQColor(palette::text));
   stageLabel->layer().backgroundColor = toQColor(palette::surface);
   stageLabel->setFixedHeight(18);
+  stageLabel->setMinimumWidth(80);  // the pill is wider than "Submitted" or "Promoting"
   numberLabel = makeLabel(filmView, "numberLabel", 1);
   numberLabel->setAlignment(Qt::AlignHCenter);
-  numberLabel->setFixedHeight(38);
+  // At least its usual height, and as tall as its figure's line, so the "weeks" caption below
+  // never runs into the countdown.
+  numberLabel->setMinimumHeight(38);
   numberSubLabel = makeLabel(filmView, "numberSubLabel", 1);
   numberSubLabel->setAlignment(Qt::AlignHCenter);
   numberSubLabel->setFontName(kMedium, TextSize::Minute);

@@ -3,17 +3,17 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/screens/ActiveAuditionTableViewCell.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kCellIdentifier = "activeAuditionViewCell";
@@ -32,15 +32,19 @@ void ActiveAuditionViewController::loadView() {
   headerLabel->setAlignment(Qt::AlignHCenter);
   layout->addLayout(makeTopBar(close, headerLabel));
 
-  auto* counters = new QHBoxLayout();
+  // The counts come in the game's light colours, so they sit on a dark strip.
+  View* strip = makeCard(this, "countersView", palette::figureStrip, 12);
+  auto* counters = new QHBoxLayout(strip);
+  counters->setContentsMargins(Spacing::Standard, Spacing::Standard, Spacing::Standard, Spacing::Standard);
   for (auto [label, name] :
        {std::pair{&submissionLabel, "submissionLabel"}, std::pair{&auditionLabel, "auditionLabel"},
         std::pair{&bookedLabel, "bookedLabel"}, std::pair{&releasesLabel, "releasesLabel"}}) {
-    *label = makeLabel(this, name, 2);
+    *label = makeLabel(strip, name, 2);
     (*label)->setAlignment(Qt::AlignHCenter);
+    (*label)->setTextColor(toQColor(palette::textOnDark));
     counters->addWidget(*label, 1);
   }
-  layout->addLayout(counters);
+  layout->addWidget(strip);
   activeAuditionTableView = outlet(new TableView(this), "activeAuditionTableView");
   layout->addWidget(activeAuditionTableView, 1);
   close->onTap([this] { closeButton(); });
@@ -160,7 +164,8 @@ TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, Inde
   cell->descriptionLabel->setAttributedText(description);
 
   cell->numberLabel->setAttributedText(AttributedString(
-      row.numberText, face(fontString, row.numberIsYear ? 20 : 30, colorOf(row.numberColor))));
+      row.numberText,
+      face(fontString, row.numberIsYear ? TextSize::Title2 : TextSize::Figure, colorOf(row.numberColor))));
   cell->stageLabel->setAttributedText(AttributedString(row.stageText, face(kDemiBold, TextSize::Footnote)));
   cell->numberSubLabel->setText(row.numberSubText);
   if (row.progressRating) {

@@ -3,18 +3,18 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/AuditionActions.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "career/auditions/screens/ResidualSpecificsTableViewCell.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 namespace {
 

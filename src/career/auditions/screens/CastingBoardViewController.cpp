@@ -5,14 +5,14 @@
 #include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/CastingBoard.hpp"
 #include "career/auditions/TitleKind.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 CastingBoardViewController::CastingBoardViewController(Game& game) : game_(game) {}
 

@@ -3,12 +3,12 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
-#include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 CastingNetworkTableViewCell::CastingNetworkTableViewCell(QWidget* parent) : TableViewCell(parent) {
   setBackgroundColor(toQColor(palette::clear));

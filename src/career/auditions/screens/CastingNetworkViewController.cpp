@@ -4,17 +4,17 @@
 
 #include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/TitleKind.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "career/auditions/screens/CastingBoardViewController.hpp"
 #include "career/auditions/screens/CastingNetworkTableViewCell.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 namespace {
 
@@ -92,9 +92,11 @@ void CastingNetworkViewController::fillCastingDescription() {
                         face(kMedium, TextSize::Footnote));
   text.append("Increase your chances of landing an audition by updating your showreel ",
               face(kDemiBold, TextSize::Footnote, blackUI));
-  text.append(std::to_string(showreel), face(kDemiBold, TextSize::Subhead, scoreColor(showreel)));
+  text.append(std::to_string(showreel), face(kDemiBold, TextSize::Subhead,
+                                             palette::legibleOn(scoreColor(showreel), palette::background)));
   text.append(" and headshot ", face(kDemiBold, TextSize::Footnote, blackUI));
-  text.append(std::to_string(headshot), face(kDemiBold, TextSize::Subhead, scoreColor(headshot)));
+  text.append(std::to_string(headshot), face(kDemiBold, TextSize::Subhead,
+                                             palette::legibleOn(scoreColor(headshot), palette::background)));
   descriptionLabel->setAttributedText(text);
 }
 

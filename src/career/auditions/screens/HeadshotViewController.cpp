@@ -5,17 +5,17 @@
 
 #include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/Headshot.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/services/Services.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 namespace {
 

@@ -4,14 +4,14 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/ActorsUnion.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 namespace {
 
@@ -63,7 +63,8 @@ void ScreenActorsMemberViewController::loadView() {
   imageView->setObjectName(QStringLiteral("imageView"));
   imageView->setImageNamed("screenActorsUnion");
   imageView->setFixedSize(64, 64);
-  membershipTitleLabel = makeLabel(cardView, "membershipTitleLabel", 1);
+  // A long name wraps rather than running off the card.
+  membershipTitleLabel = makeLabel(cardView, "membershipTitleLabel");
   membershipTitleLabel->setFontName(kDemiBold, TextSize::Title2);
   membershipDetailLabel = makeLabel(cardView, "membershipDetailLabel");
   membershipDetailLabel->setText("SCREEN ACTORS UNION • MEMBER");
@@ -78,6 +79,13 @@ void ScreenActorsMemberViewController::loadView() {
       {&monthlyDuesLabel, "monthlyDuesLabel"},       {&residualsPaidLabel, "residualsPaidLabel"}};
   const char* captions[] = {"MEMBER SINCE",   "UNION ROLES",  "PRINCIPAL ROLES",
                             "WORK DUES PAID", "MONTHLY DUES", "RESIDUALS PAID"};
+  // The figures are a grid of their own across the card, not in the picture's narrow column.
+  auto* figures = new QGridLayout();
+  figures->setVerticalSpacing(Spacing::Tight);
+  figures->setHorizontalSpacing(Spacing::Loose);
+  figures->setColumnStretch(0, 1);
+  figures->setColumnStretch(1, 1);
+  card->addLayout(figures, 2, 0, 1, 2);
   for (int i = 0; i < 6; ++i) {
     Label* caption = makeLabel(cardView, (std::string("captionLabel") + std::to_string(i + 1)).c_str(), 1);
     caption->setText(captions[i]);
@@ -85,9 +93,9 @@ void ScreenActorsMemberViewController::loadView() {
     Label* value = makeLabel(cardView, values[i].second, 1);
     value->setFontName(kDemiBold, TextSize::Title3);
     *values[i].first = value;
-    const int row = 2 + (i / 2) * 2;
-    card->addWidget(caption, row, i % 2);
-    card->addWidget(value, row + 1, i % 2);
+    const int row = (i / 2) * 2;
+    figures->addWidget(caption, row, i % 2);
+    figures->addWidget(value, row + 1, i % 2);
   }
   layout->addWidget(cardView);
   layout->addStretch(1);

@@ -4,16 +4,16 @@
 
 #include "career/auditions/ActorsUnion.hpp"
 #include "career/auditions/AuditionActions.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 ScreenActorsUnionViewController::ScreenActorsUnionViewController(Game& game) : game_(game) {}
 

@@ -2,12 +2,12 @@
 
 #include <QHBoxLayout>
 
-#include "career/auditions/screens/AuditionScreenKit.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 ShowreelFootageTableViewCell::ShowreelFootageTableViewCell(QWidget* parent) : TableViewCell(parent) {
   performanceRatingLabel = makeLabel(this, "performanceRatingLabel", 1);

@@ -4,18 +4,18 @@
 
 #include "career/auditions/Showreel.hpp"
 #include "career/auditions/TitleKind.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "career/auditions/screens/ShowreelFootageTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 namespace {
 
@@ -125,6 +125,9 @@ double ShowreelFootageViewController::heightForRowAt(TableView&, IndexPath) {
 TableViewCell* ShowreelFootageViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<ShowreelFootageTableViewCell>(kFootageCell, path);
   cell->performanceRatingLabel->setCornerRadius(18);
+  // The type line is in the game's grey, so the rows are dark.
+  cell->setBackgroundColor(toQColor(palette::darkRow));
+  cell->titleLabel->setTextColor(toQColor(palette::textOnDark));
   const Audition& r = allPerformanceFootage[static_cast<std::size_t>(path.row)];
   const std::string titleFace = platformAtLeast(14) ? kBold : kDemiBold;
   AttributedString title(r.title, face(titleFace, TextSize::Title2));
@@ -134,7 +137,8 @@ TableViewCell* ShowreelFootageViewController::cellForRowAt(TableView& table, Ind
   cell->titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   const std::int64_t rating = toInt64Saturating(r.performanceRating);
   cell->performanceRatingLabel->setText(std::to_string(rating));
-  cell->performanceRatingLabel->layer().backgroundColor = toQColor(scoreColor(rating));
+  cell->performanceRatingLabel->layer().backgroundColor =
+      toQColor(palette::legibleOn(scoreColor(rating), palette::textOnDark));
   return cell;
 }
 

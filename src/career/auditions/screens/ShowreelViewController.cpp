@@ -4,16 +4,16 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/AuditionActions.hpp"
-#include "career/auditions/screens/AuditionScreenKit.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace audition_ui;
+using namespace kit;
 
 namespace {
 
@@ -139,7 +139,8 @@ void ShowreelViewController::refreshShowreelPage() {
     currentShowreelLabel->setAttributedText(
         AttributedString("Your Showreel is Rated ", face(bold, TextSize::Title2))
             .append(std::to_string(state.showreelScore),
-                    face(bold, TextSize::Title2, scoreColor(state.showreelScore))));
+                    face(bold, TextSize::Title2,
+                         palette::legibleOn(scoreColor(state.showreelScore), palette::groupedBackground))));
   } else {
     currentShowreelLabel->setText("Create a Showreel");
   }

@@ -6,13 +6,13 @@
 #include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/database/screens/BankabilityTableViewCell.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kStarCell = "bankabilityViewCell";
@@ -102,6 +102,10 @@ double BankabilityViewController::heightForRowAt(TableView&, IndexPath) {
 TableViewCell* BankabilityViewController::cellForRowAt(TableView& table, IndexPath path) {
   auto* cell = table.dequeueReusableCell<BankabilityTableViewCell>(kStarCell, path);
   cell->setSelectionHighlight(false);
+  // The counts and averages are in the game's light grey, so the rows are dark.
+  cell->setBackgroundColor(toQColor(palette::darkRow));
+  cell->actorTitleLabel->setTextColor(toQColor(palette::textOnDark));
+  cell->statLabel->setTextColor(toQColor(palette::textOnDark));
   const BankableRowText row =
       bankableRowText(bankableStars, static_cast<std::size_t>(path.row), game_.state.myName);
   cell->actorTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);

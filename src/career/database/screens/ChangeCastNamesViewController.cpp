@@ -2,16 +2,16 @@
 
 #include "career/database/CastNameChanges.hpp"
 #include "career/database/DatabaseActions.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/TextField.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 ChangeCastNamesViewController::ChangeCastNamesViewController(Game& game) : game_(game) {}
 ChangeCastNamesViewController::~ChangeCastNamesViewController() = default;

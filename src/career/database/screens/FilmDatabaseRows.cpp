@@ -2,12 +2,12 @@
 
 #include "career/auditions/Headshot.hpp"
 #include "career/database/FilmDatabaseText.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 AttributedString filmCreditRowText(const FilmCreditRow& row, const Color& blackUI, const Color& yellowUI) {
   AttributedString text(row.title, face(kMedium, TextSize::Headline, blackUI));

@@ -2,11 +2,11 @@
 
 #include <QVBoxLayout>
 
-#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 ImbdAllAwardsTableViewCell::ImbdAllAwardsTableViewCell(QWidget* parent) : TableViewCell(parent) {
   auto* layout = new QVBoxLayout(this);

@@ -1,14 +1,14 @@
 #include "career/database/screens/ImbdAllAwardsViewController.hpp"
 
 #include "career/database/FilmDatabaseAwards.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/database/screens/ImbdAllAwardsTableViewCell.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kAllAwardsCell = "imbdAllAwardsViewCell";
@@ -40,7 +40,8 @@ void ImbdAllAwardsViewController::viewDidLoad() {
   allAwards = std::move(content.allAwards);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   allAwardsList_ = bindRecords<ImbdAllAwardsTableViewCell>(
-      imbdAllAwardTableView, allAwards, kAllAwardsCell, [this](ImbdAllAwardsTableViewCell& cell, const Award& award, int) {
+      imbdAllAwardTableView, allAwards, kAllAwardsCell,
+      [this](ImbdAllAwardsTableViewCell& cell, const Award& award, int) {
         cell.titleLabel->setAttributedText(awardRowText(awardsListRow(award), TextSize::Small, blackUI));
       });
 }

@@ -1,14 +1,14 @@
 #include "career/database/screens/ImbdAllFilmographyViewController.hpp"
 
 #include "career/database/FilmDatabaseProfile.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/database/screens/ImbdTableViewCell.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kAllCreditsCell = "imbdViewCell";

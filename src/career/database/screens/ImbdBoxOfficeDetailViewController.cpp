@@ -5,13 +5,13 @@
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "career/database/TitleBoxOffice.hpp"
 #include "career/database/screens/BoxOfficeGrossTableViewCell.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/OpeningWeekendTableViewCell.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kOpeningCell = "openingWeekendViewCell";

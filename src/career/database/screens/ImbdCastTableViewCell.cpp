@@ -2,12 +2,12 @@
 
 #include <QHBoxLayout>
 
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "platform/uikit/ImageView.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 ImbdCastTableViewCell::ImbdCastTableViewCell(QWidget* parent) : TableViewCell(parent) {
   auto* layout = new QHBoxLayout(this);

@@ -2,15 +2,15 @@
 
 #include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseProfile.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/TextView.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 ImbdEditMiniBiographyViewController::ImbdEditMiniBiographyViewController(Game& game) : game_(game) {}
 ImbdEditMiniBiographyViewController::~ImbdEditMiniBiographyViewController() = default;

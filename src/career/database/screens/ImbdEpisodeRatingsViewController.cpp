@@ -2,14 +2,14 @@
 
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "career/database/TitleBoxOffice.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/ImbdEpisodeRatingTableViewCell.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kEpisodeCell = "imbdEpisodeRatingViewCell";

@@ -8,17 +8,17 @@
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/database/FilmPage.hpp"
 #include "career/database/TopGrossingChart.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/database/screens/ImbdCastTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 

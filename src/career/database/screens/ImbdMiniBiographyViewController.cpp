@@ -1,12 +1,12 @@
 #include "career/database/screens/ImbdMiniBiographyViewController.hpp"
 
 #include "career/database/FilmDatabaseProfile.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 ImbdMiniBiographyViewController::ImbdMiniBiographyViewController(Game& game) : game_(game) {}
 

@@ -5,13 +5,13 @@
 #include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "career/database/FilmPage.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 ImbdMyRatingViewController::ImbdMyRatingViewController(Game& game) : game_(game) {}
 

@@ -3,15 +3,15 @@
 #include <QFontMetrics>
 
 #include "career/database/FilmDatabaseProfile.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/ImbdQuoteTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kQuoteCell = "imbdQuoteViewCell";
@@ -24,6 +24,8 @@ void ImbdQuoteDetailViewController::loadView() {
   QVBoxLayout* layout = page.column;
   Button* close = page.close;
   headerLabel = page.header;
+  // "Quotes: " and a long name wrap rather than running past the screen's edge.
+  headerLabel->setNumberOfLines(0);
   quoteCountLabel = darkLabel(this, "quoteCountLabel", 1);
   quoteCountLabel->setFontName(kDemiBold, TextSize::Small);
   layout->addWidget(quoteCountLabel);
@@ -42,11 +44,12 @@ void ImbdQuoteDetailViewController::viewDidLoad() {
   consolePrint(all + "]");
   headerLabel->setText("Quotes: " + game_.state.myName);
   quoteCountLabel->setText(quoteCountText(game_.state.imbdQuotes.size()));
-  quoteList_ = bindRecords<ImbdQuoteTableViewCell>(
-      quoteTableView, stringQuotes, kQuoteCell, [](ImbdQuoteTableViewCell& cell, const std::string& quote, int) {
-        cell.quoteLabel->setAttributedText(
-            AttributedString(quote, face(kMedium, TextSize::Footnote, standardGrey())));
-      });
+  quoteList_ =
+      bindRecords<ImbdQuoteTableViewCell>(quoteTableView, stringQuotes, kQuoteCell,
+                                          [](ImbdQuoteTableViewCell& cell, const std::string& quote, int) {
+                                            cell.quoteLabel->setAttributedText(AttributedString(
+                                                quote, face(kMedium, TextSize::Footnote, standardGrey())));
+                                          });
   // Rows fit their quote, from the estimated 120 points.
   quoteList_->setHeight([](TableView& table, const std::string& quote) {
     const QFontMetrics metrics(uiFont(kMedium, TextSize::Footnote));

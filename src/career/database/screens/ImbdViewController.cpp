@@ -5,17 +5,17 @@
 
 #include "career/database/FilmDatabaseAwards.hpp"
 #include "career/database/FilmDatabaseProfile.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/database/screens/ImbdAwardTableViewCell.hpp"
 #include "career/database/screens/ImbdTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 

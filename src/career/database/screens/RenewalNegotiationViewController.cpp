@@ -3,16 +3,16 @@
 #include <QHBoxLayout>
 
 #include "career/database/DatabaseActions.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 RenewalNegotiationViewController::RenewalNegotiationViewController(Game& game) : game_(game) {}
 

@@ -3,13 +3,13 @@
 #include <QHBoxLayout>
 
 #include "career/database/TopGrossingChart.hpp"
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/Top250MoviesTableViewCell.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kTop250Cell = "top250ViewCell";
@@ -58,8 +58,8 @@ void Top250MoviesViewController::viewDidLoad() {
       [this](Top250MoviesTableViewCell& cell, const MovieRecord& record, int) {
         cell.moveRecordTitleLabel->setText(record.title);
         cell.moveRecordTitleLabel->setTextColor(record.realOrGame == 1 ? yellowUI : blackUI);
-        cell.movieRecordLabel->setAttributedText(
-            AttributedString(decimalformatter.format(record.worldwide), face(kMedium, TextSize::Small, blackUI)));
+        cell.movieRecordLabel->setAttributedText(AttributedString(decimalformatter.format(record.worldwide),
+                                                                  face(kMedium, TextSize::Small, blackUI)));
         cell.moveRecordTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
         cell.movieRecordLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
       });

@@ -2,12 +2,12 @@
 
 #include <QHBoxLayout>
 
-#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 TopBoxOfficeWeekendTableViewCell::TopBoxOfficeWeekendTableViewCell(QWidget* parent) : TableViewCell(parent) {
   auto* outer = new QHBoxLayout(this);

@@ -2,14 +2,14 @@
 
 #include <QHBoxLayout>
 
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/TopBoxOfficeWeekendTableViewCell.hpp"
 #include "ui/common/NumberText.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 constexpr const char* kWeekendCell = "topBoxOfficeWeekendViewCell";

@@ -2,11 +2,11 @@
 
 #include <QHBoxLayout>
 
-#include "career/database/screens/FilmDatabaseKit.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 TopTenRatingsTableViewCell::TopTenRatingsTableViewCell(QWidget* parent) : TableViewCell(parent) {
   auto* layout = new QHBoxLayout(this);

@@ -3,16 +3,16 @@
 #include <QHBoxLayout>
 #include <algorithm>
 
-#include "career/database/screens/FilmDatabaseKit.hpp"
 #include "career/database/screens/TopTenRatingsTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
-using namespace database_ui;
+using namespace kit;
 
 namespace {
 
@@ -46,7 +46,7 @@ void TopTenRatingsViewController::loadView() {
   layout->setContentsMargins(16, 12, 16, 12);
   layout->setSpacing(8);
   Button* close = makeCloseButton(mainView);
-  headerLabel = whiteLabel(mainView, "headerLabel", 20);
+  headerLabel = whiteLabel(mainView, "headerLabel", TextSize::Title2);
   headerLabel->setText("Top 10");
   headerLabel->setAlignment(Qt::AlignCenter);
   switchButton = makeButton(mainView, "switchButton");
@@ -64,7 +64,7 @@ void TopTenRatingsViewController::loadView() {
   imageView->setObjectName(QStringLiteral("imageView"));
   imageView->setFixedSize(56, 56);
   imageView->setImageNamed("metflix");
-  descriptionLabel = whiteLabel(mainView, "descriptionLabel", 22);
+  descriptionLabel = whiteLabel(mainView, "descriptionLabel", TextSize::Title1);
   descriptionLabel->setText("TV (English)");
   intro->addWidget(imageView);
   intro->addWidget(descriptionLabel, 1);
@@ -74,7 +74,7 @@ void TopTenRatingsViewController::loadView() {
   previousWeekButton = makeButton(mainView, "previousWeekButton");
   previousWeekButton->setSystemImage("chevron.left");
   previousWeekButton->setTitleFontName(kDemiBold, TextSize::Heading);
-  lastWeekLabel = whiteLabel(mainView, "lastWeekLabel", 14);
+  lastWeekLabel = whiteLabel(mainView, "lastWeekLabel", TextSize::Subhead);
   lastWeekLabel->setAlignment(Qt::AlignCenter);
   nextWeekButton = makeButton(mainView, "nextWeekButton");
   nextWeekButton->setSystemImage("chevron.right");
@@ -84,16 +84,18 @@ void TopTenRatingsViewController::loadView() {
   weeks->addWidget(nextWeekButton);
   layout->addLayout(weeks);
 
-  auto* headings = new QHBoxLayout();
-  headings->setContentsMargins(16, 0, 16, 0);
-  tvShowLabel = whiteLabel(mainView, "tvShowLabel", 11);
+  // The column captions are in the game's grey: they head the chart on its own dark colour.
+  View* headingStrip = makeCard(mainView, "headingsView", palette::nightCell, 5);
+  auto* headings = new QHBoxLayout(headingStrip);
+  headings->setContentsMargins(Spacing::Margin, Spacing::Tight, Spacing::Margin, Spacing::Tight);
+  tvShowLabel = whiteLabel(headingStrip, "tvShowLabel", TextSize::Caption);
   tvShowLabel->setText("TV SHOW");
-  hoursViewedLabel = whiteLabel(mainView, "hoursViewedLabel", 11);
+  hoursViewedLabel = whiteLabel(headingStrip, "hoursViewedLabel", TextSize::Caption);
   hoursViewedLabel->setText("HOURS VIEWED");
   hoursViewedLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   headings->addWidget(tvShowLabel, 1);
   headings->addWidget(hoursViewedLabel);
-  layout->addLayout(headings);
+  layout->addWidget(headingStrip);
   topTenRatingsTableView = makeTable(mainView, "topTenRatingsTableView", 50);
   layout->addWidget(topTenRatingsTableView, 1);
 

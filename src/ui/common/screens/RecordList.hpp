@@ -64,7 +64,8 @@ class RecordList final : public TableViewDataSource, public TableViewDelegate {
 template <class Cell, class Record, class Fill>
 std::unique_ptr<RecordList<Record, Cell>> bindRecords(TableView* table, const std::vector<Record>& records,
                                                       std::string reuseIdentifier, Fill fill) {
-  auto list = std::make_unique<RecordList<Record, Cell>>(records, std::move(reuseIdentifier), std::move(fill));
+  auto list =
+      std::make_unique<RecordList<Record, Cell>>(records, std::move(reuseIdentifier), std::move(fill));
   list->attach(table);
   return list;
 }

@@ -55,6 +55,14 @@ Label* sectionHeaderLabel(QWidget* parent, const std::string& title) {
   return label;
 }
 
+Label* figureCaption(QWidget* parent, const std::string& text) {
+  auto* label = new Label(text, parent);
+  label->setFont(uiFont(kDemiBold, TextSize::Tiny));
+  label->setTextColor(toQColor(palette::secondaryText));
+  label->setAlignment(Qt::AlignHCenter);
+  return label;
+}
+
 Label* screenTitleLabel(QWidget* parent, const std::string& title, double size) {
   auto* label = new Label(title, parent);
   label->setFont(uiFont(boldFontName(), size));

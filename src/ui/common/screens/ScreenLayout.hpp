@@ -28,6 +28,9 @@ Button* tileButton(QWidget* parent, const std::string& title, const QColor& back
 Button* sectionHeaderButton(QWidget* parent, const std::string& title);
 Label* sectionHeaderLabel(QWidget* parent, const std::string& title);
 
+// A small caption under a figure that stands alone ("ENERGY" under the energy).
+Label* figureCaption(QWidget* parent, const std::string& text);
+
 // A screen title in the bold heading face.
 Label* screenTitleLabel(QWidget* parent, const std::string& title, double size = 28);
 

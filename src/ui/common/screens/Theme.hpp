@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/foundation/Color.hpp"
 
 // The game's look in one place: its faces, its type scale, its palette by role and its
@@ -58,19 +61,19 @@ constexpr Color rgb(int red, int green, int blue, int alpha = 255) {
 }
 
 // Text.
-inline constexpr Color text = rgb(0, 0, 0);                  // body text on light pages
-inline constexpr Color label = rgb(28, 28, 30);              // captions of light buttons and segments
-inline constexpr Color secondaryText = rgb(60, 60, 67);      // secondary text on light pages
-inline constexpr Color descriptionText = rgb(90, 90, 95);    // descriptions in light cards
-inline constexpr Color sectionCaption = rgb(120, 120, 128);  // small upper-case section captions
-inline constexpr Color captionText = rgb(140, 140, 140);     // small print of the weekly summary
-inline constexpr Color mutedText = rgb(142, 142, 147);       // info and close symbols
-inline constexpr Color placeholder = rgb(174, 174, 178);     // placeholders, subtitles on dark cards
-inline constexpr Color faintText = rgb(200, 200, 204);       // small figures on dark cards
-inline constexpr Color textOnDark = rgb(255, 255, 255);      // text and symbols on dark backgrounds
-inline constexpr Color lightText = rgb(229, 229, 234);       // long text on dark backgrounds
-inline constexpr Color reportText = rgb(245, 245, 250);      // text of the week's report cards
-inline constexpr Color link = rgb(0, 98, 255);               // text links
+inline constexpr Color text = rgb(0, 0, 0);                // body text on light pages
+inline constexpr Color label = rgb(28, 28, 30);            // captions of light buttons and segments
+inline constexpr Color secondaryText = rgb(60, 60, 67);    // secondary text on light pages
+inline constexpr Color descriptionText = rgb(90, 90, 95);  // descriptions in light cards
+inline constexpr Color sectionCaption = rgb(99, 99, 105);  // small upper-case section captions
+inline constexpr Color captionText = rgb(140, 140, 140);   // small print of the weekly summary
+inline constexpr Color mutedText = rgb(142, 142, 147);     // info and close symbols
+inline constexpr Color placeholder = rgb(174, 174, 178);   // placeholders, subtitles on dark cards
+inline constexpr Color faintText = rgb(200, 200, 204);     // small figures on dark cards
+inline constexpr Color textOnDark = rgb(255, 255, 255);    // text and symbols on dark backgrounds
+inline constexpr Color lightText = rgb(229, 229, 234);     // long text on dark backgrounds
+inline constexpr Color reportText = rgb(245, 245, 250);    // text of the week's report cards
+inline constexpr Color link = rgb(0, 98, 255);             // text links
 
 // Backgrounds and cards.
 inline constexpr Color background = rgb(255, 255, 255);         // light pages
@@ -99,6 +102,8 @@ inline constexpr Color footageCard = Color{0.95, 0.95, 0.97, 1};
 inline constexpr Color databasePanel = Color{0.96, 0.96, 0.96, 1};
 inline constexpr Color castingCard = Color{0.97, 0.97, 0.98, 1};
 inline constexpr Color unionCard = Color{0.23, 0.23, 0.23, 1};
+inline constexpr Color figureStrip = rgb(28, 28, 30);  // dark strip under counts in the game's light colours
+inline constexpr Color darkRow = rgb(26, 26, 31);      // rows whose texts are the game's greys
 
 // Accents.
 inline constexpr Color gold = rgb(245, 197, 24);       // the database's buttons and ratings
@@ -128,6 +133,30 @@ inline constexpr Color metflixPurple = Color{0.44, 0.18, 0.57, 1};
 inline constexpr Color metflixBlue = Color{0.03, 0.24, 0.58, 1};
 inline constexpr Color metflixRed = Color{0.9, 0.03, 0.08, 1};
 inline constexpr Color boxOfficeOffWhite = Color{0.96, 0.96, 0.96, 1};
+
+// Relative luminance, as legibility is measured.
+inline double luminance(const Color& c) {
+  auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.red) + 0.7152 * channel(c.green) + 0.0722 * channel(c.blue);
+}
+
+inline double contrast(const Color& a, const Color& b) {
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A run of text in one of the game's colours that shares its line with black text on a light
+// page (a score inside a sentence): no background suits both, so the run keeps its hue and is
+// darkened just enough to read at 4.5:1.
+inline Color legibleOn(const Color& color, const Color& background) {
+  Color shade = color;
+  for (int step = 0; step < 40 && contrast(shade, background) < 4.6; ++step) {
+    shade.red *= 0.95;
+    shade.green *= 0.95;
+    shade.blue *= 0.95;
+  }
+  return shade;
+}
 
 }  // namespace palette
 }  // namespace lumora

@@ -1,12 +1,12 @@
 #pragma once
 
+#include <QBoxLayout>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <optional>
 #include <string>
 
-#include "career/auditions/screens/AuditionScreenKit.hpp"
-#include "platform/foundation/Color.hpp"
+#include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
@@ -14,25 +14,78 @@
 #include "platform/uikit/View.hpp"
 #include "ui/common/screens/Theme.hpp"
 
-// Builders shared by the film database's screens (on top of the audition screens' kit).
+// The builders every screen shares: labels and buttons named as outlets, cards, close buttons,
+// top bars, tables and scrolling pages, in the theme's faces, colours and spacing.
 
 namespace lumora {
 
-// A two-colour gradient from the bottom-left to the top-right corner, below everything else the
-// view draws. It follows the view's bounds, which our layouts settle after the screen loads.
-inline void addDiagonalGradient(const Color& start, const Color& end, View* view) {
-  if (!view) return;
-  GradientLayer gradient;
-  gradient.colors = {toQColor(start), toQColor(end)};
-  gradient.startPoint = QPointF(0, 1);
-  gradient.endPoint = QPointF(1, 0);
-  view->insertGradient(gradient);
-  view->layer().gradients.front().frame = QRectF();
+namespace kit {
+
+inline constexpr Color kBlack = palette::blackUI;
+inline constexpr Color kWhite = palette::whiteUI;
+
+inline TextAttributes face(const std::string& name, double size, std::optional<Color> color = std::nullopt) {
+  TextAttributes attributes;
+  attributes.fontName = name;
+  attributes.fontSize = size;
+  attributes.color = color;
+  return attributes;
 }
 
-namespace database_ui {
+// A label named `name`, wrapping onto as many lines as it needs unless `lines` says otherwise.
+inline Label* makeLabel(QWidget* parent, const char* name, int lines = 0) {
+  auto* label = new Label(parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setNumberOfLines(lines);
+  return label;
+}
 
-using namespace audition_ui;
+inline Button* makeButton(QWidget* parent, const char* name, const std::string& title = {}) {
+  auto* button = new Button(title, parent);
+  button->setObjectName(QString::fromLatin1(name));
+  return button;
+}
+
+// The round close button of the game's sheets.
+inline Button* makeCloseButton(QWidget* parent, const char* name = "closeButton") {
+  Button* button = makeButton(parent, name);
+  button->setSystemImage("xmark.circle.fill");
+  button->setTintColor(toQColor(palette::mutedText));
+  button->setFixedSize(36, 36);
+  return button;
+}
+
+inline View* makeCard(QWidget* parent, const char* name, const Color& background, double radius) {
+  auto* view = new View(parent);
+  view->setObjectName(QString::fromLatin1(name));
+  view->setBackgroundColor(background);
+  view->setCornerRadius(radius);
+  return view;
+}
+
+// Currency of the current locale with no fraction digits, as the screens' `decimalformatter`.
+inline NumberFormatter wholeCurrencyFormatter() {
+  NumberFormatter formatter(NumberFormatter::Style::Currency);
+  formatter.setMaximumFractionDigits(0);
+  return formatter;
+}
+
+// Decimal with at most two fraction digits.
+inline NumberFormatter twoDigitDecimalFormatter() {
+  NumberFormatter formatter(NumberFormatter::Style::Decimal);
+  formatter.setMaximumFractionDigits(2);
+  return formatter;
+}
+
+// A horizontal row of a close button on the left and a title in the middle.
+inline QHBoxLayout* makeTopBar(QWidget* close, QWidget* title) {
+  auto* bar = new QHBoxLayout();
+  bar->setSpacing(8);
+  bar->addWidget(close);
+  bar->addWidget(title, 1);
+  bar->addSpacing(44);
+  return bar;
+}
 
 inline TextAttributes kerned(const char* fontName, double size, std::optional<Color> color, double kern) {
   TextAttributes attributes = face(fontName, size, color);
@@ -126,5 +179,18 @@ inline void attachTable(TableView* table, TableViewDataSource* source, TableView
   table->reloadData();
 }
 
-}  // namespace database_ui
+}  // namespace kit
+
+// A two-colour gradient from the bottom-left to the top-right corner, below everything else the
+// view draws. It follows the view's bounds, which our layouts settle after the screen loads.
+inline void addDiagonalGradient(const Color& start, const Color& end, View* view) {
+  if (!view) return;
+  GradientLayer gradient;
+  gradient.colors = {toQColor(start), toQColor(end)};
+  gradient.startPoint = QPointF(0, 1);
+  gradient.endPoint = QPointF(1, 0);
+  view->insertGradient(gradient);
+  view->layer().gradients.front().frame = QRectF();
+}
+
 }  // namespace lumora
