@@ -323,6 +323,11 @@ template <class T>
 void readScalar(const PlistDictionary& save, const char* key, T& out) {
   if (auto found = save.find(key); found != save.end()) record_codec::fromPlist(found->second, out);
 }
+void readScalar(const PlistDictionary& save, const char* key, PlistData& out) {
+  auto found = save.find(key);
+  if (found == save.end() || !found->second.isData()) return;
+  if (auto bytes = unarchiveData(*found->second.asData())) out = std::move(*bytes);
+}
 void readScalar(const PlistDictionary& save, const char* key, std::map<std::int64_t, std::string>& out) {
   auto found = save.find(key);
   if (found == save.end() || !found->second.isData()) return;
@@ -336,13 +341,13 @@ std::unique_ptr<WholeFileGame> openWholeFile(const fs::path& file) {
   game->save = std::move(*save);
   const PlistDictionary& dictionary = *game->save.asDictionary();
   // Every keyed scalar, whenever the game reads it back: a little more than our launch reads.
-#define LUMORA_BENCH_READ_(kind, name, firstLaunch, readBack) readScalar(dictionary, #name, game->state.name);
-#define LUMORA_BENCH_READ_KEYED_(kind, name, key, firstLaunch, readBack) \
+#define LUMORA_BENCH_READ_(kind, name, firstLaunch, readBack, restart) \
+  readScalar(dictionary, #name, game->state.name);
+#define LUMORA_BENCH_READ_KEYED_(kind, name, key, firstLaunch, readBack, restart) \
   readScalar(dictionary, key, game->state.name);
   LUMORA_GAME_STATE_KEYS(LUMORA_BENCH_READ_, LUMORA_BENCH_READ_KEYED_)
 #undef LUMORA_BENCH_READ_
 #undef LUMORA_BENCH_READ_KEYED_
-  readScalar(dictionary, "myActivityFeed", game->state.myActivityFeed);
 #define LUMORA_BENCH_DECODE_LIST_(Type, list, key, hasLoader)                                     \
   if (hasLoader) {                                                                                \
     if (auto found = dictionary.find(key); found != dictionary.end() && found->second.isData()) { \

@@ -246,9 +246,9 @@ void CareerSimulator::endWeekAndCloseSummary() {
 
 void CareerSimulator::checkScalarInvariants() const {
   const GameState& state = game_->state;
-#define LUMORA_SIM_CHECK_REAL_(kind, name, firstLaunch, readBack) checkFinite(#name, state.name);
-#define LUMORA_SIM_CHECK_KEYED_REAL_(kind, name, key, firstLaunch, readBack) \
-  LUMORA_SIM_CHECK_REAL_(kind, name, firstLaunch, readBack)
+#define LUMORA_SIM_CHECK_REAL_(kind, name, firstLaunch, readBack, restart) checkFinite(#name, state.name);
+#define LUMORA_SIM_CHECK_KEYED_REAL_(kind, name, key, firstLaunch, readBack, restart) \
+  LUMORA_SIM_CHECK_REAL_(kind, name, firstLaunch, readBack, restart)
   LUMORA_GAME_STATE_KEYS(LUMORA_SIM_CHECK_REAL_, LUMORA_SIM_CHECK_KEYED_REAL_)
 #undef LUMORA_SIM_CHECK_REAL_
 #undef LUMORA_SIM_CHECK_KEYED_REAL_

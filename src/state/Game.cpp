@@ -16,11 +16,11 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
     : store(store_), notifications(notifications_), random(random_), clock(clock_) {
   const std::vector<ScalarKey>& keys = scalarKeys();
   scalarSlots_.reserve(keys.size());
-#define LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack) \
-  scalarIndex_.emplace(&state.name, scalarSlots_.size());      \
+#define LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack, restart) \
+  scalarIndex_.emplace(&state.name, scalarSlots_.size());               \
   scalarSlots_.push_back(ScalarSlot{&keys[scalarSlots_.size()], &state.name});
-#define LUMORA_SCALAR_KEYED_SLOT_(kind, name, key, firstLaunch, readBack) \
-  LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack)
+#define LUMORA_SCALAR_KEYED_SLOT_(kind, name, key, firstLaunch, readBack, restart) \
+  LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack, restart)
   LUMORA_GAME_STATE_KEYS(LUMORA_SCALAR_SLOT_, LUMORA_SCALAR_KEYED_SLOT_)
 #undef LUMORA_SCALAR_SLOT_
 #undef LUMORA_SCALAR_KEYED_SLOT_
@@ -106,6 +106,9 @@ void Game::writeScalar(const ScalarSlot& slot) {
                         *static_cast<const scalar_kinds::IntegerTextDictionary*>(slot.address)),
                     key);
       break;
+    case ScalarKind::ArchivedData:
+      store.setData(archiveData(*static_cast<const scalar_kinds::ArchivedData*>(slot.address)), key);
+      break;
   }
   noteWrite(key);
 }
@@ -169,6 +172,14 @@ bool Game::loadScalar(const ScalarSlot& slot) {
       if (const PlistData* data = value->asData()) {
         if (auto dictionary = unarchiveIntegerTextDictionary(*data)) {
           *static_cast<scalar_kinds::IntegerTextDictionary*>(address) = std::move(*dictionary);
+          ok = true;
+        }
+      }
+      break;
+    case ScalarKind::ArchivedData:
+      if (const PlistData* data = value->asData()) {
+        if (auto bytes = unarchiveData(*data)) {
+          *static_cast<scalar_kinds::ArchivedData*>(address) = std::move(*bytes);
           ok = true;
         }
       }
@@ -338,10 +349,7 @@ void Game::loadList(std::size_t index) {
 }
 
 void Game::loadRecordLists() {
-  if (std::optional<PlistValue> feed = store.valueForKey("myActivityFeed")) {
-    std::vector<std::string> lines;
-    if (record_codec::fromPlist(*feed, lines)) state.myActivityFeed = std::move(lines);
-  }
+  load(&GameState::myActivityFeed);
   load(&GameState::tutorialPulse);
   load(&GameState::imbdQuotes);
   for (std::size_t index = 0; index < listSlots_.size(); ++index) {

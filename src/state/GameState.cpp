@@ -3,10 +3,10 @@
 namespace lumora {
 
 const std::vector<ScalarKey>& scalarKeys() {
-#define LUMORA_SCALAR_KEY_ROW_(kind, name, firstLaunch, readBack) \
-  {#name, #name, ScalarKind::kind, ReadBack::readBack},
-#define LUMORA_SCALAR_KEYED_ROW_(kind, name, key, firstLaunch, readBack) \
-  {#name, key, ScalarKind::kind, ReadBack::readBack},
+#define LUMORA_SCALAR_KEY_ROW_(kind, name, firstLaunch, readBack, restart) \
+  {#name, #name, ScalarKind::kind, ReadBack::readBack, Restart::restart},
+#define LUMORA_SCALAR_KEYED_ROW_(kind, name, key, firstLaunch, readBack, restart) \
+  {#name, key, ScalarKind::kind, ReadBack::readBack, Restart::restart},
   static const std::vector<ScalarKey> keys = {
       LUMORA_GAME_STATE_KEYS(LUMORA_SCALAR_KEY_ROW_, LUMORA_SCALAR_KEYED_ROW_)};
 #undef LUMORA_SCALAR_KEY_ROW_

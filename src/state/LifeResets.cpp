@@ -89,8 +89,10 @@ void profileAndFilmHistory(Game& game, std::size_t firstTraitReset, std::size_t 
   for (std::size_t i = firstTraitWritten; i < kTalentTraits.size(); ++i) {
     game.save(kTalentTraits[i], kTalentTraitCosts[i]);
   }
+  // This week's lines are stored too, so an old life's lines never reach the new life's summary.
   game.save(&S::isSAG, &S::workDuesPaidSAG, &S::philanthropyBonus, &S::aboutDescription, &S::birthYear,
-            &S::filmId, &S::auditionSelection, &S::isMale, &S::securityBonus, &S::saveFameLevel);
+            &S::myActivityFeed, &S::filmId, &S::auditionSelection, &S::isMale, &S::securityBonus,
+            &S::saveFameLevel);
   game.save(game.allMovieAwards);
   game.save(game.allWeeklyEarnings);
   game.save(game.allSyndication);

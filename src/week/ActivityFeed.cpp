@@ -43,10 +43,7 @@ MergedActivityFeed mergeWeeklyActivityFeed(Game& game) {
 }
 
 void storeCarriedActivityFeed(Game& game) {
-  PlistArray lines;
-  lines.reserve(game.state.myActivityFeed.size());
-  for (const std::string& line : game.state.myActivityFeed) lines.emplace_back(line);
-  game.store.setObject(PlistValue(std::move(lines)), "myActivityFeed");
+  game.save(&GameState::myActivityFeed);
 }
 
 std::vector<std::string> activityScreenEntries(const GameState& state) {

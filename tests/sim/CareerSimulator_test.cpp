@@ -46,12 +46,12 @@ void expectSameCareer(const CareerSnapshot& expected, const Game& actual) {
   }
   LUMORA_RECORD_LISTS(LUMORA_EXPECT_LIST_)
 #undef LUMORA_EXPECT_LIST_
-#define LUMORA_EXPECT_SCALAR_(kind, name, firstLaunch, readBack) \
-  if (ReadBack::readBack == ReadBack::AtLaunch) {                \
-    EXPECT_EQ(expected.state.name, actual.state.name) << #name;  \
+#define LUMORA_EXPECT_SCALAR_(kind, name, firstLaunch, readBack, restart) \
+  if (ReadBack::readBack == ReadBack::AtLaunch) {                         \
+    EXPECT_EQ(expected.state.name, actual.state.name) << #name;           \
   }
-#define LUMORA_EXPECT_KEYED_SCALAR_(kind, name, key, firstLaunch, readBack) \
-  LUMORA_EXPECT_SCALAR_(kind, name, firstLaunch, readBack)
+#define LUMORA_EXPECT_KEYED_SCALAR_(kind, name, key, firstLaunch, readBack, restart) \
+  LUMORA_EXPECT_SCALAR_(kind, name, firstLaunch, readBack, restart)
   LUMORA_GAME_STATE_KEYS(LUMORA_EXPECT_SCALAR_, LUMORA_EXPECT_KEYED_SCALAR_)
 #undef LUMORA_EXPECT_SCALAR_
 #undef LUMORA_EXPECT_KEYED_SCALAR_

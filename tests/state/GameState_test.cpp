@@ -18,7 +18,7 @@ using S = GameState;
 
 TEST(ScalarKeyTable, HoldsEveryKeyOnceWithTheLaunchReadsFirst) {
   const auto& keys = scalarKeys();
-  EXPECT_EQ(keys.size(), 104u);
+  EXPECT_EQ(keys.size(), 108u);
   std::set<std::string> names;
   for (const ScalarKey& k : keys) EXPECT_TRUE(names.insert(k.key).second) << k.key;
 
@@ -152,7 +152,7 @@ TEST(GameState, SaveWritesInArgumentOrderAndRefusesMembersWithoutAKey) {
   EXPECT_EQ(written, (std::vector<std::string>{"weekNumber", "totalFans"}));
   EXPECT_EQ(t.store->integerForKey("totalFans"), 300);
   EXPECT_THROW(t.game.save(&S::fansGainedThisWeek), std::logic_error);
-  EXPECT_THROW(t.game.set(&S::myActivityFeed, {"x"}), std::logic_error);
+  EXPECT_THROW(t.game.set(&S::weeklyAwardIsEmme, 1), std::logic_error);
 }
 
 TEST(GameState, AStoredValueOfAnotherKindKeepsTheValueAndIsSetAside) {

@@ -237,7 +237,7 @@ TEST(RecordLists, HubLoadKeepsDefaultsForValuesOfAnotherKind) {
   t.store->setString("not an archive", "saveImbdQuotes");
   ConsoleCapture console;
   t.game.loadRecordLists();
-  EXPECT_EQ(console.lines().size(), 2u);  // the two keys the game writes are set aside
+  EXPECT_EQ(console.lines().size(), 3u);  // all three are set aside
   EXPECT_EQ(t.game.state.myActivityFeed, std::vector<std::string>{"kept"});
   EXPECT_EQ(t.game.state.tutorialPulse, 0);
   EXPECT_TRUE(t.game.state.imbdQuotes.empty());

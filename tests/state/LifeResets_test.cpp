@@ -50,7 +50,9 @@ const char* const kProfileHead =
     "securityConcernEnergyLoss writtenReview awardId numberOfInterestedTalentAgents "
     "numberOfInterestedManagers ";
 const char* const kProfileTail =
-    "isSAG workDuesPaidSAG philanthropyBonus aboutDescription birthYear filmId auditionSelection isMale "
+    "isSAG workDuesPaidSAG philanthropyBonus aboutDescription birthYear myActivityFeed filmId "
+    "auditionSelection "
+    "isMale "
     "securityBonus saveFameLevel saveAllMovieAwards saveAllWeeklyEarnings saveAllSyndication saveAllFilmList "
     "saveAllBoxOfficeList saveAllRatings";
 const char* const kRecordLists =

@@ -12,30 +12,9 @@ namespace lumora {
 namespace {
 
 using testing::sampleRecord;
+using testing::sampleScalar;
 using testing::TestGame;
 using S = GameState;
-
-void setSample(std::int64_t& v, int n) {
-  v = (std::int64_t{1} << 40) + n;
-}
-void setSample(double& v, int n) {
-  v = n + 0.375;
-}
-void setSample(bool& v, int n) {
-  v = n % 2 == 0;
-}
-void setSample(std::string& v, int n) {
-  v = "value " + std::to_string(n) + " 🎥";
-}
-void setSample(std::vector<std::string>& v, int n) {
-  v = {"line " + std::to_string(n), ""};
-}
-void setSample(std::vector<std::int64_t>& v, int n) {
-  v = {n, -(std::int64_t{1} << 35)};
-}
-void setSample(std::map<std::int64_t, std::string>& v, int n) {
-  v = {{n, "quote ✨"}, {5'000'000'000, ""}};
-}
 
 class SaveReopen : public ::testing::Test {
  protected:
@@ -61,11 +40,11 @@ TEST_F(SaveReopen, ASaveReadsBackIdenticallyInTheNextLaunch) {
     int n = 0;
     {
       ActionScope action(*first.store);
-#define LUMORA_WRITE_(kind, name, firstLaunch, readBack) \
-  setSample(first.game.state.name, ++n);                 \
+#define LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart) \
+  sampleScalar(first.game.state.name, ++n);                       \
   first.game.save(&S::name);
-#define LUMORA_WRITE_KEYED_(kind, name, key, firstLaunch, readBack) \
-  LUMORA_WRITE_(kind, name, firstLaunch, readBack)
+#define LUMORA_WRITE_KEYED_(kind, name, key, firstLaunch, readBack, restart) \
+  LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart)
       LUMORA_GAME_STATE_KEYS(LUMORA_WRITE_, LUMORA_WRITE_KEYED_)
 #undef LUMORA_WRITE_
 #undef LUMORA_WRITE_KEYED_
@@ -85,11 +64,11 @@ TEST_F(SaveReopen, ASaveReadsBackIdenticallyInTheNextLaunch) {
   EXPECT_EQ(next.store->allKeys(), keys);
   next.game.loadPlayerState();
   next.game.loadRecordLists();
-#define LUMORA_CHECK_(kind, name, firstLaunch, readBack)                  \
+#define LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart)         \
   if (ReadBack::readBack != ReadBack::AtLaunch) next.game.load(&S::name); \
   EXPECT_EQ(next.game.state.name, written.name) << #name;
-#define LUMORA_CHECK_KEYED_(kind, name, key, firstLaunch, readBack) \
-  LUMORA_CHECK_(kind, name, firstLaunch, readBack)
+#define LUMORA_CHECK_KEYED_(kind, name, key, firstLaunch, readBack, restart) \
+  LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart)
   LUMORA_GAME_STATE_KEYS(LUMORA_CHECK_, LUMORA_CHECK_KEYED_)
 #undef LUMORA_CHECK_
 #undef LUMORA_CHECK_KEYED_

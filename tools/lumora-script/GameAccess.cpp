@@ -22,6 +22,9 @@ Json toJson(bool v) {
 Json toJson(const std::string& v) {
   return Json(v);
 }
+Json toJson(std::uint8_t byte) {
+  return Json(std::int64_t{byte});
+}
 template <class T>
 Json toJson(const std::vector<T>& items) {
   Json::Array out;
@@ -48,6 +51,12 @@ bool fromJson(const Json& json, double& out) {
     out = double(*i);
   else
     return false;
+  return true;
+}
+bool fromJson(const Json& json, std::uint8_t& out) {
+  const auto* i = json.asInteger();
+  if (!i || *i < 0 || *i > 255) return false;
+  out = static_cast<std::uint8_t>(*i);
   return true;
 }
 bool fromJson(const Json& json, bool& out) {
@@ -107,6 +116,9 @@ const char* kindName(const std::vector<std::string>&) {
 const char* kindName(const std::vector<std::int64_t>&) {
   return "an array of whole numbers";
 }
+const char* kindName(const PlistData&) {
+  return "an array of bytes (0 to 255)";
+}
 const char* kindName(const std::map<std::int64_t, std::string>&) {
   return "an object of strings by whole-number keys";
 }
@@ -151,9 +163,9 @@ std::string decodeRecords(const PlistValue& records, std::vector<R>& out) {
 }  // namespace
 
 std::string setScalar(Game& game, const std::string& key, const Json& value) {
-#define LUMORA_SET_(kind, name, firstLaunch, readBack) \
+#define LUMORA_SET_(kind, name, firstLaunch, readBack, restart) \
   if (key == #name) return assign(game, &GameState::name, key, value);
-#define LUMORA_SET_KEYED_(kind, name, storeKey, firstLaunch, readBack) \
+#define LUMORA_SET_KEYED_(kind, name, storeKey, firstLaunch, readBack, restart) \
   if (key == #name || key == storeKey) return assign(game, &GameState::name, key, value);
   LUMORA_GAME_STATE_KEYS(LUMORA_SET_, LUMORA_SET_KEYED_)
 #undef LUMORA_SET_
@@ -163,9 +175,9 @@ std::string setScalar(Game& game, const std::string& key, const Json& value) {
 
 std::optional<Json> scalarValue(const Game& game, const std::string& key) {
   const GameState& s = game.state;
-#define LUMORA_GET_(kind, name, firstLaunch, readBack) \
+#define LUMORA_GET_(kind, name, firstLaunch, readBack, restart) \
   if (key == #name) return toJson(s.name);
-#define LUMORA_GET_KEYED_(kind, name, storeKey, firstLaunch, readBack) \
+#define LUMORA_GET_KEYED_(kind, name, storeKey, firstLaunch, readBack, restart) \
   if (key == #name || key == storeKey) return toJson(s.name);
   LUMORA_GAME_STATE_KEYS(LUMORA_GET_, LUMORA_GET_KEYED_)
 #undef LUMORA_GET_
@@ -175,7 +187,6 @@ std::optional<Json> scalarValue(const Game& game, const std::string& key) {
   if (key == "gameCenterScoresSubmitted") return toJson(s.gameCenterScoresSubmitted);
   if (key == "weeklyAwardIsEmme") return toJson(s.weeklyAwardIsEmme);
   if (key == "eventEndorsementCompanyId") return toJson(s.eventEndorsementCompanyId);
-  if (key == "myActivityFeed") return toJson(s.myActivityFeed);
   return std::nullopt;
 }
 

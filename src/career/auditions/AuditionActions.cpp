@@ -130,9 +130,7 @@ const ActionEntry kBuyShowreelAction{
       if (!scenesInPackage || *scenesInPackage < 1 || *scenesInPackage > 3)
         return unknownChoice(kBuyShowreelAction, choice);
       const int n = int(*scenesInPackage);
-      ShowreelScenes scenes;
-      loadShowreelScenes(game.store, scenes);
-      switch (purchaseShowreelPackage(game, n, scenes)) {
+      switch (purchaseShowreelPackage(game, n)) {
         case ShowreelPurchase::NotEnoughCash:
           return Verdict::no("", "");
         case ShowreelPurchase::TooManyScenes:
@@ -142,7 +140,7 @@ const ActionEntry kBuyShowreelAction{
         case ShowreelPurchase::Bought:
           break;
       }
-      return ActionOutcome::with(scenes);
+      return {};
     },
     {"mainNotification"}};
 

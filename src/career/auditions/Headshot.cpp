@@ -16,16 +16,14 @@ bool isBetween(double lower, double upper, double value) {
   return lower <= value && value <= upper;
 }
 
-std::optional<PlistData> storedHeadshotImage(const KeyValueStore& store) {
-  const std::optional<PlistData> wrapped = store.dataForKey(kHeadshotImageKey);
-  if (!wrapped) return std::nullopt;
-  const std::optional<PlistValue> value = decodeBinaryPlist(*wrapped);
-  if (!value || !value->isData()) return std::nullopt;
-  return *value->asData();
+std::optional<PlistData> storedHeadshotImage(Game& game) {
+  game.load(&GameState::headshotImage);
+  if (game.state.headshotImage.empty()) return std::nullopt;
+  return game.state.headshotImage;
 }
 
-void storeHeadshotImage(KeyValueStore& store, const PlistData& jpeg) {
-  store.setData(encodeBinaryPlist(PlistValue(jpeg)), kHeadshotImageKey);
+void storeHeadshotImage(Game& game, PlistData jpeg) {
+  game.set(&GameState::headshotImage, std::move(jpeg));
 }
 
 }  // namespace lumora

@@ -8,7 +8,7 @@
 #include "state/Game.hpp"
 
 // The headshot: three price tiers, each buying a random quality score within its range, and the
-// actor's picture, kept as JPEG data under "headshotImage" (it survives a restart).
+// actor's picture, GameState::headshotImage, JPEG data (it survives a restart).
 
 namespace lumora {
 
@@ -20,7 +20,6 @@ struct HeadshotTier {
 inline constexpr std::array<HeadshotTier, 3> kHeadshotTiers{
     {{325.0, 1.0, 30.0}, {675.0, 31.0, 60.0}, {1450.0, 61.0, 100.0}}};
 
-inline constexpr const char* kHeadshotImageKey = "headshotImage";
 inline constexpr double kHeadshotJpegQuality = 0.5;
 
 enum class HeadshotPurchase { Bought, NotEnoughCash };
@@ -33,9 +32,9 @@ HeadshotPurchase purchaseHeadshot(Game& game, int tier);
 // lower <= value <= upper.
 bool isBetween(double lower, double upper, double value);
 
-// The stored picture's JPEG bytes: the key holds a property list that encodes the one data
-// value. Nothing when the key is absent or holds anything else.
-std::optional<PlistData> storedHeadshotImage(const KeyValueStore& store);
-void storeHeadshotImage(KeyValueStore& store, const PlistData& jpeg);
+// The stored picture's JPEG bytes, read back into headshotImage; nothing when none is stored.
+// A stored value of another kind is set aside and the picture stays as it was.
+std::optional<PlistData> storedHeadshotImage(Game& game);
+void storeHeadshotImage(Game& game, PlistData jpeg);
 
 }  // namespace lumora

@@ -12,9 +12,6 @@ namespace lumora {
 
 namespace {
 
-constexpr const char* kNewScenesProducedKey = "newScenesProduced";
-constexpr const char* kNewSceneDescriptionsKey = "newSceneDescriptions";
-
 double roundedToCents(double value) {
   return std::round(value * 100.0) / 100.0;
 }
@@ -24,38 +21,6 @@ std::int64_t wholeRating(double rating) {
 }
 
 }  // namespace
-
-void loadShowreelScenes(const KeyValueStore& store, ShowreelScenes& scenes) {
-  if (auto stored = store.arrayForKey(kNewScenesProducedKey)) {
-    std::vector<std::int64_t> ratings;
-    bool ok = true;
-    for (const PlistValue& v : *stored) {
-      if (const std::int64_t* i = v.asInteger())
-        ratings.push_back(*i);
-      else
-        ok = false;
-    }
-    if (ok) scenes.newScenesProduced = std::move(ratings);
-  }
-  if (auto stored = store.arrayForKey(kNewSceneDescriptionsKey)) {
-    std::vector<std::string> texts;
-    bool ok = true;
-    for (const PlistValue& v : *stored) {
-      if (const std::string* s = v.asString())
-        texts.push_back(*s);
-      else
-        ok = false;
-    }
-    if (ok) scenes.newSceneDescriptions = std::move(texts);
-  }
-}
-
-void storeShowreelScenes(KeyValueStore& store, const ShowreelScenes& scenes) {
-  PlistArray ratings(scenes.newScenesProduced.begin(), scenes.newScenesProduced.end());
-  PlistArray texts(scenes.newSceneDescriptions.begin(), scenes.newSceneDescriptions.end());
-  store.setObject(PlistValue(std::move(ratings)), kNewScenesProducedKey);
-  store.setObject(PlistValue(std::move(texts)), kNewSceneDescriptionsKey);
-}
 
 double sceneValueRoll(const GameState& state, RandomSource& random) {
   return roundedToCents(0.75 * random.randomDouble(1.0, static_cast<double>(state.talentTrait5)));
@@ -72,7 +37,8 @@ double sceneRating(const GameState& state, RandomSource& random, double x) {
   return roundedToCents((f + g + h + x + u) / 5.0);
 }
 
-std::int64_t computeShowreelScore(Game& game, int howManyScenes, ShowreelScenes& scenes) {
+std::int64_t computeShowreelScore(Game& game, int howManyScenes) {
+  GameState& state = game.state;
   std::vector<Audition>& chosen = game.selection.selectedShowreelFootage;
   std::int64_t footage = 0;
   if (!chosen.empty()) {
@@ -82,34 +48,33 @@ std::int64_t computeShowreelScore(Game& game, int howManyScenes, ShowreelScenes&
     for (int i = 0; i < howManyScenes; ++i) {
       const double x = sceneValueRoll(game.state, game.random);
       const std::int64_t rating = wholeRating(sceneRating(game.state, game.random, x));
-      scenes.newScenesProduced.push_back(rating);
+      state.newScenesProduced.push_back(rating);
       footage += rating;
-      scenes.newSceneDescriptions.push_back(*game.random.randomElement(descriptions));
+      state.newSceneDescriptions.push_back(*game.random.randomElement(descriptions));
     }
   }
   chosen.clear();
 
-  game.state.existingFootageScore = static_cast<double>(footage);
-  game.save(&GameState::existingFootageScore);
-  storeShowreelScenes(game.store, scenes);
+  state.existingFootageScore = static_cast<double>(footage);
+  game.save(&GameState::existingFootageScore, &GameState::newScenesProduced,
+            &GameState::newSceneDescriptions);
 
-  const double sum = static_cast<double>(footage) + 0.5 * game.state.headshotScore +
-                     static_cast<double>(overallTalentScore(game.state)) +
-                     game.random.randomDouble(0.0, 25.0);
+  const double sum = static_cast<double>(footage) + 0.5 * state.headshotScore +
+                     static_cast<double>(overallTalentScore(state)) + game.random.randomDouble(0.0, 25.0);
   return toInt64Saturating(sum / kShowreelScoreScale * 100.0);
 }
 
-ShowreelPurchase purchaseShowreelPackage(Game& game, int howManyScenes, ShowreelScenes& scenes) {
+ShowreelPurchase purchaseShowreelPackage(Game& game, int howManyScenes) {
   const double price = kSceneCosts.at(static_cast<std::size_t>(howManyScenes - 1));
   GameState& state = game.state;
   if (state.totalCashAvailable < price) return ShowreelPurchase::NotEnoughCash;
   if (game.selection.selectedShowreelFootage.size() > static_cast<std::size_t>(howManyScenes)) {
     return ShowreelPurchase::TooManyScenes;
   }
-  scenes.newScenesProduced.clear();
-  scenes.newSceneDescriptions.clear();
+  state.newScenesProduced.clear();
+  state.newSceneDescriptions.clear();
   state.totalCashAvailable -= price;
-  state.showreelScore = computeShowreelScore(game, howManyScenes, scenes);
+  state.showreelScore = computeShowreelScore(game, howManyScenes);
   game.save(&GameState::totalCashAvailable, &GameState::showreelScore);
   return ShowreelPurchase::Bought;
 }

@@ -18,15 +18,8 @@ inline constexpr std::array<double, 3> kSceneCosts{499.0, 699.0, 999.0};
 inline constexpr std::size_t kMaxShowreelFootage = 3;
 inline constexpr double kShowreelScoreScale = 475.0;  // the most the score's sum can reach
 
-// The scenes produced by the last purchase, kept under "newScenesProduced" and
-// "newSceneDescriptions" (no game-state variable; a restart keeps them).
-struct ShowreelScenes {
-  std::vector<std::int64_t> newScenesProduced;
-  std::vector<std::string> newSceneDescriptions;
-};
-// Reads the two keys; an absent key, or one of another kind, leaves that list as it was.
-void loadShowreelScenes(const KeyValueStore& store, ShowreelScenes& scenes);
-void storeShowreelScenes(KeyValueStore& store, const ShowreelScenes& scenes);
+// The scenes produced by the last purchase are GameState::newScenesProduced and
+// newSceneDescriptions (a restart keeps them); the showreel screen reads them back.
 
 // The value of a produced scene: 0.75 × a draw from 1 to talentTrait5, to 2 decimals.
 double sceneValueRoll(const GameState& state, RandomSource& random);
@@ -35,15 +28,15 @@ double sceneValueRoll(const GameState& state, RandomSource& random);
 double sceneRating(const GameState& state, RandomSource& random, double x);
 
 // The new score, spending the chosen footage (the sum of its whole performance ratings) or, when
-// none is chosen, producing `howManyScenes` rated scenes into `scenes`. Stores the footage score
-// and the two scene keys.
-std::int64_t computeShowreelScore(Game& game, int howManyScenes, ShowreelScenes& scenes);
+// none is chosen, producing `howManyScenes` rated scenes into newScenesProduced and
+// newSceneDescriptions. Stores the footage score and the two scene keys.
+std::int64_t computeShowreelScore(Game& game, int howManyScenes);
 
 enum class ShowreelPurchase { Bought, NotEnoughCash, TooManyScenes };
 
 // Buys the package of 1, 2 or 3 scenes: refused for too little cash, or when more footage is
 // chosen than the package holds; otherwise pays, sets and stores showreelScore.
-ShowreelPurchase purchaseShowreelPackage(Game& game, int howManyScenes, ShowreelScenes& scenes);
+ShowreelPurchase purchaseShowreelPackage(Game& game, int howManyScenes);
 
 // The actor has footage once any title is booked or wrapped.
 bool hasShowreelFootage(const Game& game);

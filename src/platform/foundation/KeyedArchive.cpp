@@ -20,7 +20,9 @@ plist_t classEntry() {
   return entry;
 }
 
-bool isType(plist_t node, plist_type type) { return node != nullptr && plist_get_node_type(node) == type; }
+bool isType(plist_t node, plist_type type) {
+  return node != nullptr && plist_get_node_type(node) == type;
+}
 
 bool stringIs(plist_t node, std::string_view text) {
   if (!isType(node, PLIST_STRING)) return false;
@@ -109,7 +111,8 @@ std::optional<std::map<std::int64_t, std::string>> unarchiveIntegerTextDictionar
   if (!hasExactKeys(a, {"$archiver", "$version", "$objects", "$top"})) return std::nullopt;
   if (!stringIs(plist_dict_get_item(a, "$archiver"), "NSKeyedArchiver")) return std::nullopt;
   plist_t version = plist_dict_get_item(a, "$version");
-  if (!isType(version, PLIST_UINT) || plist_uint_val_compare(version, kArchiveVersion) != 0) return std::nullopt;
+  if (!isType(version, PLIST_UINT) || plist_uint_val_compare(version, kArchiveVersion) != 0)
+    return std::nullopt;
   plist_t objects = plist_dict_get_item(a, "$objects");
   if (!isType(objects, PLIST_ARRAY) || plist_array_get_size(objects) < 2) return std::nullopt;
   if (!stringIs(plist_array_get_item(objects, 0), "$null")) return std::nullopt;
@@ -138,6 +141,16 @@ std::optional<std::map<std::int64_t, std::string>> unarchiveIntegerTextDictionar
     if (!out.emplace(static_cast<std::int64_t>(k), std::string(p, length)).second) return std::nullopt;
   }
   return out;
+}
+
+PlistData archiveData(const PlistData& bytes) {
+  return encodeBinaryPlist(PlistValue(bytes));
+}
+
+std::optional<PlistData> unarchiveData(const PlistData& archive) {
+  std::optional<PlistValue> value = decodeBinaryPlist(archive);
+  if (!value || !value->isData()) return std::nullopt;
+  return *value->asData();
 }
 
 }  // namespace lumora

@@ -16,4 +16,9 @@ namespace lumora {
 PlistData archiveIntegerTextDictionary(const std::map<std::int64_t, std::string>& dictionary);
 std::optional<std::map<std::int64_t, std::string>> unarchiveIntegerTextDictionary(const PlistData& bytes);
 
+// Bytes wrapped as a binary property list whose one value is those bytes (a stored picture).
+// Unwrapping gives nothing for anything else.
+PlistData archiveData(const PlistData& bytes);
+std::optional<PlistData> unarchiveData(const PlistData& archive);
+
 }  // namespace lumora

@@ -51,20 +51,17 @@ TEST(Headshot, IsBetweenIncludesItsBounds) {
 
 TEST(Headshot, PictureIsStoredAsAPropertyListOfItsData) {
   TestGame t;
-  EXPECT_FALSE(storedHeadshotImage(*t.store));
+  EXPECT_FALSE(storedHeadshotImage(t.game));
   const PlistData jpeg{0xFF, 0xD8, 0xFF, 0xE0, 0x00, 0x10};
-  storeHeadshotImage(*t.store, jpeg);
-  EXPECT_EQ(storedHeadshotImage(*t.store), jpeg);
-  // The key holds a property list whose one value is the picture's data.
-  const auto wrapped = t.store->dataForKey(kHeadshotImageKey);
+  storeHeadshotImage(t.game, jpeg);
+  // The key holds a property list whose one value is the picture's data, and a later launch
+  // reads it back.
+  const auto wrapped = t.store->dataForKey("headshotImage");
   ASSERT_TRUE(wrapped);
   EXPECT_EQ(decodeBinaryPlist(*wrapped), PlistValue(jpeg));
-
-  // Anything else under the key reads as no picture.
-  t.store->setData(PlistData{1, 2, 3}, kHeadshotImageKey);
-  EXPECT_FALSE(storedHeadshotImage(*t.store));
-  t.store->setData(encodeBinaryPlist(PlistValue("text")), kHeadshotImageKey);
-  EXPECT_FALSE(storedHeadshotImage(*t.store));
+  TestGame next;
+  next.store->setData(*wrapped, "headshotImage");
+  EXPECT_EQ(storedHeadshotImage(next.game), jpeg);
 }
 
 }  // namespace

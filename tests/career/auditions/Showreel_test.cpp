@@ -57,16 +57,17 @@ TEST(Showreel, ChosenFootageMakesTheScoreAndIsSpent) {
   t.state().headshotScore = 100;
   t.state().totalCashAvailable = 999;
   t.game.selection.selectedShowreelFootage = {footage(1, 100.9), footage(2, 100.2), footage(3, 100)};
-  ShowreelScenes scenes{{55}, {"old"}};
+  t.state().newScenesProduced = {55};
+  t.state().newSceneDescriptions = {"old"};
   t.random.reals({25.0});
 
-  ASSERT_EQ(purchaseShowreelPackage(t.game, 3, scenes), ShowreelPurchase::Bought);
+  ASSERT_EQ(purchaseShowreelPackage(t.game, 3), ShowreelPurchase::Bought);
   // 300 + 0.5 × 100 + 100 + 25 = 475, the whole scale.
   EXPECT_EQ(t.state().showreelScore, 100);
   EXPECT_DOUBLE_EQ(t.state().existingFootageScore, 300);
   EXPECT_TRUE(t.game.selection.selectedShowreelFootage.empty());
-  EXPECT_TRUE(scenes.newScenesProduced.empty());
-  EXPECT_TRUE(scenes.newSceneDescriptions.empty());
+  EXPECT_TRUE(t.state().newScenesProduced.empty());
+  EXPECT_TRUE(t.state().newSceneDescriptions.empty());
   EXPECT_DOUBLE_EQ(t.state().totalCashAvailable, 0);
   EXPECT_EQ(t.store->integerForKey("showreelScore"), 100);
   EXPECT_DOUBLE_EQ(t.store->doubleForKey("existingFootageScore"), 300);
@@ -77,11 +78,10 @@ TEST(Showreel, TwoChosenScenesInTheThreeScenePackage) {
   TestGame t;
   t.state().totalCashAvailable = 5000;
   t.game.selection.selectedShowreelFootage = {footage(1, 70.8), footage(2, 40.1)};
-  ShowreelScenes scenes;
   t.random.reals({0.0});
-  ASSERT_EQ(purchaseShowreelPackage(t.game, 3, scenes), ShowreelPurchase::Bought);
+  ASSERT_EQ(purchaseShowreelPackage(t.game, 3), ShowreelPurchase::Bought);
   EXPECT_DOUBLE_EQ(t.state().existingFootageScore, 110);
-  EXPECT_TRUE(scenes.newScenesProduced.empty());
+  EXPECT_TRUE(t.state().newScenesProduced.empty());
   // (110 + 0 + overall 0 + 0) / 475 × 100 = 23.15...
   EXPECT_EQ(t.state().showreelScore, 23);
 }
@@ -90,14 +90,13 @@ TEST(Showreel, RefusedPurchasesChangeNothing) {
   TestGame t;
   t.state().totalCashAvailable = 5000;
   t.game.selection.selectedShowreelFootage = {footage(1, 70), footage(2, 40), footage(3, 20)};
-  ShowreelScenes scenes;
-  EXPECT_EQ(purchaseShowreelPackage(t.game, 1, scenes), ShowreelPurchase::TooManyScenes);
-  EXPECT_EQ(purchaseShowreelPackage(t.game, 2, scenes), ShowreelPurchase::TooManyScenes);
+  EXPECT_EQ(purchaseShowreelPackage(t.game, 1), ShowreelPurchase::TooManyScenes);
+  EXPECT_EQ(purchaseShowreelPackage(t.game, 2), ShowreelPurchase::TooManyScenes);
   EXPECT_DOUBLE_EQ(t.state().totalCashAvailable, 5000);
   EXPECT_EQ(t.game.selection.selectedShowreelFootage.size(), 3u);
 
   t.state().totalCashAvailable = 998.99;
-  EXPECT_EQ(purchaseShowreelPackage(t.game, 3, scenes), ShowreelPurchase::NotEnoughCash);
+  EXPECT_EQ(purchaseShowreelPackage(t.game, 3), ShowreelPurchase::NotEnoughCash);
   EXPECT_EQ(t.state().showreelScore, 5);
   EXPECT_FALSE(t.store->hasKey("showreelScore"));
 }
@@ -105,30 +104,24 @@ TEST(Showreel, RefusedPurchasesChangeNothing) {
 TEST(Showreel, ProducedScenesWhenNoFootageIsChosen) {
   TestGame t;
   t.state().totalCashAvailable = 499;
-  ShowreelScenes scenes{{90, 80}, {"a", "b"}};
-  ASSERT_EQ(purchaseShowreelPackage(t.game, 1, scenes), ShowreelPurchase::Bought);
+  t.state().newScenesProduced = {90, 80};
+  t.state().newSceneDescriptions = {"a", "b"};
+  ASSERT_EQ(purchaseShowreelPackage(t.game, 1), ShowreelPurchase::Bought);
   EXPECT_DOUBLE_EQ(t.state().totalCashAvailable, 0);
-  ASSERT_EQ(scenes.newScenesProduced.size(), 1u);
-  ASSERT_EQ(scenes.newSceneDescriptions.size(), 1u);
+  ASSERT_EQ(t.state().newScenesProduced.size(), 1u);
+  ASSERT_EQ(t.state().newSceneDescriptions.size(), 1u);
   const TextTable& pool = productionScenes();
-  EXPECT_NE(std::find(pool.begin(), pool.end(), scenes.newSceneDescriptions[0]), pool.end());
-  EXPECT_DOUBLE_EQ(t.state().existingFootageScore, static_cast<double>(scenes.newScenesProduced[0]));
+  EXPECT_NE(std::find(pool.begin(), pool.end(), t.state().newSceneDescriptions[0]), pool.end());
+  EXPECT_DOUBLE_EQ(t.state().existingFootageScore, static_cast<double>(t.state().newScenesProduced[0]));
 
   // Both lists are stored and read back by a later visit.
-  ShowreelScenes reloaded;
-  loadShowreelScenes(*t.store, reloaded);
-  EXPECT_EQ(reloaded.newScenesProduced, scenes.newScenesProduced);
-  EXPECT_EQ(reloaded.newSceneDescriptions, scenes.newSceneDescriptions);
-}
-
-TEST(Showreel, StoredScenesOfAnotherKindAreTreatedAsAbsent) {
-  TestGame t;
-  t.store->setString("not a list", "newScenesProduced");
-  t.store->setObject(PlistValue(PlistArray{PlistValue(std::int64_t{3})}), "newSceneDescriptions");
-  ShowreelScenes scenes{{1}, {"kept"}};
-  loadShowreelScenes(*t.store, scenes);
-  EXPECT_EQ(scenes.newScenesProduced, (std::vector<std::int64_t>{1}));
-  EXPECT_EQ(scenes.newSceneDescriptions, (std::vector<std::string>{"kept"}));
+  const GameState produced = t.state();
+  t.state().newScenesProduced.clear();
+  t.state().newSceneDescriptions.clear();
+  EXPECT_TRUE(t.game.load(&GameState::newScenesProduced));
+  EXPECT_TRUE(t.game.load(&GameState::newSceneDescriptions));
+  EXPECT_EQ(t.state().newScenesProduced, produced.newScenesProduced);
+  EXPECT_EQ(t.state().newSceneDescriptions, produced.newSceneDescriptions);
 }
 
 TEST(Showreel, FootageListsBookedPrincipalRolesBestFirst) {

@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <type_traits>
 #include <vector>
 
+#include "platform/foundation/PlistValue.hpp"
 #include "state/Record.hpp"
 
 namespace lumora::testing {
@@ -41,6 +43,33 @@ R sampleRecord(int variant = 0) {
     }
   });
   return record;
+}
+
+// A value for a keyed scalar of the game state that differs from its first-launch value (a
+// Boolean aside) and from the sample of another n.
+inline void sampleScalar(std::int64_t& v, int n) {
+  v = (std::int64_t{1} << 40) + n;
+}
+inline void sampleScalar(double& v, int n) {
+  v = n + 0.375;
+}
+inline void sampleScalar(bool& v, int n) {
+  v = n % 2 == 0;
+}
+inline void sampleScalar(std::string& v, int n) {
+  v = "value " + std::to_string(n) + " 🎥";
+}
+inline void sampleScalar(std::vector<std::string>& v, int n) {
+  v = {"line " + std::to_string(n), ""};
+}
+inline void sampleScalar(std::vector<std::int64_t>& v, int n) {
+  v = {n, -(std::int64_t{1} << 35)};
+}
+inline void sampleScalar(std::map<std::int64_t, std::string>& v, int n) {
+  v = {{n, "quote ✨"}, {5'000'000'000, ""}};
+}
+inline void sampleScalar(PlistData& v, int n) {
+  v = {0xFF, 0xD8, static_cast<std::uint8_t>(n), 0x00};
 }
 
 }  // namespace lumora::testing

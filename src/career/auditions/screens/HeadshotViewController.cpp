@@ -98,7 +98,7 @@ void HeadshotViewController::viewDidLoad() {
 }
 
 void HeadshotViewController::loadStoredHeadshot() {
-  const std::optional<PlistData> jpeg = storedHeadshotImage(game_.store);
+  const std::optional<PlistData> jpeg = storedHeadshotImage(game_);
   if (!jpeg) return;
   QImage image;
   // A stored picture that does not decode leaves the frame empty.
@@ -156,7 +156,7 @@ void HeadshotViewController::storePickedHeadshot(const QImage& picked) {
   consolePrint("image -- " + std::to_string(picked.width()) + "x" + std::to_string(picked.height()));
   // A picture that cannot be encoded leaves the stored one as it was.
   if (!encoded || bytes.isEmpty()) return;
-  storeHeadshotImage(game_.store, PlistData(bytes.begin(), bytes.end()));
+  storeHeadshotImage(game_, PlistData(bytes.begin(), bytes.end()));
 }
 
 void HeadshotViewController::closeButton() {

@@ -120,7 +120,8 @@ void ShowreelViewController::viewDidLoad() {
   decimalformatter = wholeCurrencyFormatter();
   game_.load(&GameState::existingFootageScore);
   game_.load(&GameState::headshotScore);
-  loadShowreelScenes(game_.store, scenes);
+  game_.load(&GameState::newScenesProduced);
+  game_.load(&GameState::newSceneDescriptions);
   refreshShowreelPage();
   for (QWidget* w : std::initializer_list<QWidget*>{viewOption1, viewOption2, viewOption3, headshotButton,
                                                     existingFootageButton}) {
@@ -153,7 +154,7 @@ void ShowreelViewController::refreshShowreelPage() {
 
   const bool footage = hasShowreelFootage(game_);
   existingFootageButton->setVisible(footage);
-  const bool showFootage = footage ? state.existingFootageScore > 0 : !scenes.newScenesProduced.empty();
+  const bool showFootage = footage ? state.existingFootageScore > 0 : !state.newScenesProduced.empty();
   if (showFootage) {
     existingFootageTitleLabel->setAttributedText(
         scoreInBrackets("Scene Performance", toInt64Saturating(state.existingFootageScore)));
@@ -172,10 +173,10 @@ void ShowreelViewController::refreshShowreelPage() {
   cashAvailableLabel->setText("CASH AVAILABLE: " + decimalformatter.format(state.totalCashAvailable));
 
   AttributedString produced;
-  const std::size_t count = std::min(scenes.newScenesProduced.size(), scenes.newSceneDescriptions.size());
+  const std::size_t count = std::min(state.newScenesProduced.size(), state.newSceneDescriptions.size());
   for (std::size_t i = 0; i < count; ++i) {
-    const std::int64_t rating = scenes.newScenesProduced[i];
-    produced.append(scenes.newSceneDescriptions[i] + " (", face(kDemiBold, TextSize::Small));
+    const std::int64_t rating = state.newScenesProduced[i];
+    produced.append(state.newSceneDescriptions[i] + " (", face(kDemiBold, TextSize::Small));
     produced.append(std::to_string(rating), face(kDemiBold, TextSize::Footnote, scoreColor(rating)));
     produced.append(")\n", face(kDemiBold, TextSize::Small));
   }
@@ -194,7 +195,6 @@ void ShowreelViewController::buyPackage(int scenesInPackage) {
   howManyScenes = scenesInPackage;
   const ActionOutcome outcome = runAction(game_, kBuyShowreelAction, std::to_string(scenesInPackage), this);
   if (outcome.verdict) {
-    scenes = *outcome.as<ShowreelScenes>();
     refreshShowreelPage();
   } else if (outcome.verdict.title.empty()) {
     tapBounce(priceLabel(scenesInPackage));

@@ -54,7 +54,6 @@ class ShowreelViewController : public ViewController {
 
   NumberFormatter decimalformatter;
   int howManyScenes = 1;
-  ShowreelScenes scenes;  // newScenesProduced and newSceneDescriptions
 
  private:
   void buyPackage(int scenesInPackage);

@@ -33,8 +33,8 @@ AttributedString awardRowText(const AwardRowText& row, double bodySize, const Co
   return text;
 }
 
-std::optional<QImage> storedHeadshotPicture(const KeyValueStore& store) {
-  const std::optional<PlistData> bytes = storedHeadshotImage(store);
+std::optional<QImage> storedHeadshotPicture(Game& game) {
+  const std::optional<PlistData> bytes = storedHeadshotImage(game);
   if (!bytes || bytes->empty()) return std::nullopt;
   QImage picture = QImage::fromData(bytes->data(), static_cast<int>(bytes->size()));
   if (picture.isNull()) return std::nullopt;

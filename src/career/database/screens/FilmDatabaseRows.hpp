@@ -9,7 +9,7 @@
 
 namespace lumora {
 
-class KeyValueStore;
+class Game;
 
 // A screen credit as the profile and the full filmography draw it.
 AttributedString filmCreditRowText(const FilmCreditRow& row, const Color& blackUI, const Color& yellowUI);
@@ -18,6 +18,6 @@ AttributedString filmCreditRowText(const FilmCreditRow& row, const Color& blackU
 AttributedString awardRowText(const AwardRowText& row, double bodySize, const Color& blackUI);
 
 // The player's stored headshot as a picture; nothing when it is missing or is no picture.
-std::optional<QImage> storedHeadshotPicture(const KeyValueStore& store);
+std::optional<QImage> storedHeadshotPicture(Game& game);
 
 }  // namespace lumora

@@ -266,12 +266,10 @@ void ImbdFilmDetailViewController::refreshRatingButton() {
 }
 
 void ImbdFilmDetailViewController::loadUploadedImage() {
-  if (KeyValueStore* s = store()) {
-    if (const std::optional<QImage> picture = storedHeadshotPicture(*s)) {
-      myUploadedImage = *picture;
-      hasUploadedImage = true;
-      castTableView->reloadData();
-    }
+  if (const std::optional<QImage> picture = storedHeadshotPicture(game_)) {
+    myUploadedImage = *picture;
+    hasUploadedImage = true;
+    castTableView->reloadData();
   }
 }
 

@@ -167,10 +167,8 @@ void ImbdViewController::showNameAndBiography() {
 }
 
 void ImbdViewController::loadProfileHeadshot() {
-  if (KeyValueStore* s = store()) {
-    if (const std::optional<QImage> picture = storedHeadshotPicture(*s))
-      profileImageView->setImage(*picture, "headshot");
-  }
+  if (const std::optional<QImage> picture = storedHeadshotPicture(game_))
+    profileImageView->setImage(*picture, "headshot");
 }
 
 void ImbdViewController::closeButton() {

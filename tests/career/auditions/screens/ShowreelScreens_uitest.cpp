@@ -137,13 +137,13 @@ TEST_F(ShowreelScreensTest, HeadshotPurchaseAsksForPhotoAccessThenForAPicture) {
   ASSERT_NE(ui.alert(), nullptr);
   EXPECT_EQ(ui.alert()->title, "🖼️ Picture Not Used 🖼️");
   ui.answer("👍");
-  EXPECT_FALSE(storedHeadshotImage(ui.store()));
+  EXPECT_FALSE(storedHeadshotImage(game()));
 
   game().state.totalCashAvailable = 325;
   ui.tap("priceButton1");
   ASSERT_TRUE(photos.chooseFile(face));
   ui.settle();
-  const auto stored = storedHeadshotImage(ui.store());
+  const auto stored = storedHeadshotImage(game());
   ASSERT_TRUE(stored);
   QImage decoded;
   ASSERT_TRUE(decoded.loadFromData(stored->data(), static_cast<int>(stored->size()), "JPG"));
