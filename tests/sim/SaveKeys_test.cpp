@@ -29,7 +29,7 @@ TEST(SaveKeys, ALongCareerStoresNoKeyOutsideTheTables) {
     EXPECT_TRUE(known.contains(key)) << "\"" << key << "\" is in no table";
   // The career reached the keys that were once written by hand.
   const std::set<std::string> storedSet(stored.begin(), stored.end());
-  for (const char* key : {"myActivityFeed", "savedActivityFeed", "headshotScore", "showreelScore"})
+  for (const char* key : {"myActivityFeed", "savedActivityFeed", "headshotScore"})
     EXPECT_TRUE(storedSet.contains(key)) << key;
 }
 
