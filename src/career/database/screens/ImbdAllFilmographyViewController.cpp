@@ -57,7 +57,7 @@ void ImbdAllFilmographyViewController::buildFilmography() {
           .append("\nSorted by Most Recent", face(kMedium, TextSize::Subhead)));
   actorTitleLabel->setAttributedText(
       AttributedString(std::string(game_.state.isMale ? "ACTOR" : "ACTRESS") + " (" + credits + ")",
-                       kerned(boldFontName().c_str(), 12, std::nullopt, 1.5)));
+                       kerned(boldFontName().c_str(), TextSize::Footnote, std::nullopt, 1.5)));
 }
 
 void ImbdAllFilmographyViewController::closeButton() {

@@ -68,7 +68,7 @@ void ImbdEpisodeRatingsViewController::viewDidLoad() {
           cell.viewershipLabel->setAttributedText(
               AttributedString(change.text, face(kDemiBold, TextSize::Caption))
                   .appendSymbol(changeSymbolName(change.direction), changeTint(change.direction), 1 / 1.25,
-                                -2, 13)
+                                -2, TextSize::Small)
                   .append(viewers, face(kMedium, TextSize::Small)));
         }
         cell.episodeLabel->setAdjustsFontSizeToFitWidth(true, 0.5);

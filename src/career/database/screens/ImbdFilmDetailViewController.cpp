@@ -228,7 +228,7 @@ void ImbdFilmDetailViewController::fillPage() {
 
   userReviewSectionRatingLabel->setAttributedText(
       AttributedString("", face(kDemiBold, TextSize::Callout, textBlack()))
-          .appendSymbol("star.fill", starGold(), 1.2, -1, 16)
+          .appendSymbol("star.fill", starGold(), 1.2, -1, TextSize::Callout)
           .append(" " + rating, face(kDemiBold, TextSize::Grade, textBlack()))
           .append("/10", face(kMedium, TextSize::Subhead)));
   const std::string review = featuredReview(film);
