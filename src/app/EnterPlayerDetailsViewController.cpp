@@ -24,7 +24,7 @@ void EnterPlayerDetailsViewController::loadView() {
   screen->setContentsMargins(20, 96, 20, 40);
   screen->setSpacing(14);
 
-  auto* title = screenTitleLabel(this, "🎬 A Star Is Born 🎬", 30);
+  auto* title = screenTitleLabel(this, "🎬 A Star Is Born 🎬", TextSize::Figure);
   title->setAlignment(Qt::AlignHCenter);
   screen->addWidget(title);
   auto* subtitle = new Label("You are 18. It is week 1 of 2025.\nWho steps onto the stage?", this);

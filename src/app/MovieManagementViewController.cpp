@@ -49,9 +49,9 @@ void MovieManagementViewController::loadView() {
   scroll->setWidget(summaryView);
   auto* summary = columnLayout(summaryView, 12, 10);
 
-  castingButton =
-      outlet(tileButton(summaryView, "🔎 SEARCH CASTING CALLS · ⚡️5", toQColor(accentPink()), 54, 17),
-             "castingButton");
+  castingButton = outlet(tileButton(summaryView, "🔎 SEARCH CASTING CALLS · ⚡️5",
+                                    toQColor(accentPink()), 54, TextSize::Headline),
+                         "castingButton");
   castingButton->setTitleColor(toQColor(palette::textOnDark));
   summary->addWidget(castingButton);
 
@@ -78,16 +78,17 @@ void MovieManagementViewController::loadView() {
   view2 = outlet(cardView(summaryView, kPanel), "view2");
   auto* training = columnLayout(view2, 10, 8);
   button6 = outlet(sectionHeaderButton(view2, "TRAINING"), "button6");
-  button5 = outlet(tileButton(view2, "📚 Acting Classes", kTraining, 40, 14), "button5");
-  showreelButton = outlet(tileButton(view2, "🎞 Showreel", kTraining, 40, 14), "showreelButton");
+  button5 = outlet(tileButton(view2, "📚 Acting Classes", kTraining, 40, TextSize::Subhead), "button5");
+  showreelButton =
+      outlet(tileButton(view2, "🎞 Showreel", kTraining, 40, TextSize::Subhead), "showreelButton");
   training->addWidget(button6);
   training->addWidget(button5);
   training->addWidget(showreelButton);
   view3 = outlet(cardView(summaryView, kPanel), "view3");
   auto* representation = columnLayout(view3, 10, 8);
   talentAgencyButton = outlet(sectionHeaderButton(view3, "REPRESENTATION"), "talentAgencyButton");
-  button7 = outlet(tileButton(view3, "🕴 Talent Agents", kTraining, 40, 14), "button7");
-  button8 = outlet(tileButton(view3, "💼 Managers", kTraining, 40, 14), "button8");
+  button7 = outlet(tileButton(view3, "🕴 Talent Agents", kTraining, 40, TextSize::Subhead), "button7");
+  button8 = outlet(tileButton(view3, "💼 Managers", kTraining, 40, TextSize::Subhead), "button8");
   representation->addWidget(talentAgencyButton);
   representation->addWidget(button7);
   representation->addWidget(button8);
@@ -104,8 +105,10 @@ void MovieManagementViewController::loadView() {
   };
   auto* unionRow = new QHBoxLayout;
   unionRow->setSpacing(10);
-  screenActorButton = outlet(tileButton(nullptr, "🎟 Actors' Union", kLinks, 40, 14), "screenActorButton");
-  activityFeedButton = outlet(tileButton(nullptr, "📰 Activity", kLinks, 40, 14), "activityFeedButton");
+  screenActorButton =
+      outlet(tileButton(nullptr, "🎟 Actors' Union", kLinks, 40, TextSize::Subhead), "screenActorButton");
+  activityFeedButton =
+      outlet(tileButton(nullptr, "📰 Activity", kLinks, 40, TextSize::Subhead), "activityFeedButton");
   view4 = singlePanel("view4", screenActorButton);
   view5 = singlePanel("view5", activityFeedButton);
   unionRow->addWidget(view4);
@@ -114,9 +117,10 @@ void MovieManagementViewController::loadView() {
 
   auto* mediaRow = new QHBoxLayout;
   mediaRow->setSpacing(10);
-  imbdButton = outlet(tileButton(nullptr, "🎥 IMBd", kLinks, 40, 14), "imbdButton");
-  rottenBananasButton = outlet(tileButton(nullptr, "🍌 Reviews", kLinks, 40, 14), "rottenBananasButton");
-  snapshotButton = outlet(tileButton(nullptr, "📊 Snapshot", kLinks, 40, 14), "snapshotButton");
+  imbdButton = outlet(tileButton(nullptr, "🎥 IMBd", kLinks, 40, TextSize::Subhead), "imbdButton");
+  rottenBananasButton =
+      outlet(tileButton(nullptr, "🍌 Reviews", kLinks, 40, TextSize::Subhead), "rottenBananasButton");
+  snapshotButton = outlet(tileButton(nullptr, "📊 Snapshot", kLinks, 40, TextSize::Subhead), "snapshotButton");
   view6 = singlePanel("view6", imbdButton);
   view7 = singlePanel("view7", rottenBananasButton);
   view8 = singlePanel("view8", snapshotButton);
@@ -147,10 +151,10 @@ void MovieManagementViewController::loadView() {
 
   view10 = outlet(cardView(summaryView, kPanel), "view10");
   auto* studioLinks = rowLayout(view10, 10, 8);
-  myStudioContentButton =
-      outlet(tileButton(view10, "🎞 My Studio Titles", kStudio, 40, 14), "myStudioContentButton");
-  screenplayPortfolioButton =
-      outlet(tileButton(view10, "📜 My Screenplays", kStudio, 40, 14), "screenplayPortfolioButton");
+  myStudioContentButton = outlet(tileButton(view10, "🎞 My Studio Titles", kStudio, 40, TextSize::Subhead),
+                                 "myStudioContentButton");
+  screenplayPortfolioButton = outlet(tileButton(view10, "📜 My Screenplays", kStudio, 40, TextSize::Subhead),
+                                     "screenplayPortfolioButton");
   studioLinks->addWidget(myStudioContentButton);
   studioLinks->addWidget(screenplayPortfolioButton);
   summary->addWidget(view10);

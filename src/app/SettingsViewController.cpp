@@ -44,15 +44,16 @@ void SettingsViewController::loadView() {
   };
 
   headerView = section("headerView", "🏆 LEADERBOARD");
-  leaderboardButton = outlet(tileButton(summaryView, "Highest Net Worth", toQColor(palette::surface), 48, 16),
-                             "leaderboardButton");
+  leaderboardButton =
+      outlet(tileButton(summaryView, "Highest Net Worth", toQColor(palette::surface), 48, TextSize::Callout),
+             "leaderboardButton");
   summary->addWidget(leaderboardButton);
   summary->addSpacing(6);
 
   headerView2 = section("headerView2", "💌 FEEDBACK");
-  feedbackButton =
-      outlet(tileButton(summaryView, "Send Feedback or Report a Bug", toQColor(palette::surface), 48, 16),
-             "feedbackButton");
+  feedbackButton = outlet(tileButton(summaryView, "Send Feedback or Report a Bug", toQColor(palette::surface),
+                                     48, TextSize::Callout),
+                          "feedbackButton");
   summary->addWidget(feedbackButton);
   summary->addSpacing(6);
 
@@ -61,8 +62,8 @@ void SettingsViewController::loadView() {
   const char* names[] = {"tryGame1", "tryGame2", "tryGame3", "tryGame4", "tryGame5"};
   Button** gameButtons[] = {&tryGame1, &tryGame2, &tryGame3, &tryGame4, &tryGame5};
   for (int i = 0; i < 5; ++i) {
-    Button* button =
-        outlet(tileButton(summaryView, links.games[std::size_t(i)].title, kLink, 38, 15), names[i]);
+    Button* button = outlet(
+        tileButton(summaryView, links.games[std::size_t(i)].title, kLink, 38, TextSize::Body), names[i]);
     lumora::setBorder(button, 1, toQColor(palette::separator));
     button->onTap([this, i] { tryGameAction(i + 1); });
     summary->addWidget(button);
@@ -71,8 +72,8 @@ void SettingsViewController::loadView() {
   summary->addSpacing(6);
 
   headerView4 = section("headerView4", "🔄 A NEW LIFE");
-  restartButton =
-      outlet(tileButton(summaryView, "Restart", toQColor(palette::danger), 48, 17), "restartButton");
+  restartButton = outlet(
+      tileButton(summaryView, "Restart", toQColor(palette::danger), 48, TextSize::Headline), "restartButton");
   restartButton->setTitleColor(toQColor(palette::textOnDark));
   summary->addWidget(restartButton);
   screen->addWidget(summaryView);

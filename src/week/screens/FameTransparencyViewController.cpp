@@ -92,7 +92,7 @@ void FameTransparencyViewController::showFameBreakdown() {
     detailLabel1->setText(report_.multipleText);
     detailLabel6->setText(report_.loyaltyText);
     AttributedString review(report_.reviewScoreText, TextAttributes{kDemiBold, TextSize::Small, gold});
-    review.appendSymbol("star.fill", gold, 1.0 / 1.3, -2, 13);
+    review.appendSymbol("star.fill", gold, 1.0 / 1.3, -2, TextSize::Small);
     detailLabel3->setAttributedText(review);
   }
   detailLabel2->setText(fame.fanTitle);

@@ -125,11 +125,19 @@ void AuditionDetailViewController::viewDidLoad() {
   negotiateButton->setCornerRadius(10);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   payLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  residualSpecificsTableView->registerCell<ResidualSpecificsTableViewCell>(kResidualCell);
-  residualSpecificsTableView->setDataSource(this);
-  residualSpecificsTableView->setDelegate(this);
-  residualSpecificsTableView->setAllowsSelection(false);
-  residualSpecificsTableView->setShowsScrollIndicator(false);
+  residualSpecificsTableView->setRowHeight(65);
+  residualList_ = bindRecords<ResidualSpecificsTableViewCell>(
+      residualSpecificsTableView, myResidualPayments, kResidualCell,
+      [this](ResidualSpecificsTableViewCell& cell, const WeeklyEarnings& payment, int row) {
+        cell.mainView->setCornerRadius(10);
+        cell.titleLabel->setText(
+            residualPaymentTitle(myResidualPayments.size(), static_cast<std::size_t>(row)));
+        cell.subTitleLabel->setText(residualPaymentWhen(payment, game_.state.weekNumberForTracking));
+        NumberFormatter currency(NumberFormatter::Style::Currency);
+        currency.setMaximumFractionDigits(2);
+        cell.residualsPaidLabel->setAttributedText(AttributedString(
+            currency.format(payment.residualsEarned), face(kDemiBold, TextSize::Headline, accentMint())));
+      });
   fillAuditionDetail();
   refreshRatingBar();
 }
@@ -250,29 +258,6 @@ void AuditionDetailViewController::negotiationButton() {
 void AuditionDetailViewController::closeButton() {
   game_.notifications.post("portfolioNotification", this);
   dismiss();
-}
-
-int AuditionDetailViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(myResidualPayments.size());
-}
-
-double AuditionDetailViewController::heightForRowAt(TableView&, IndexPath) {
-  return 65;
-}
-
-TableViewCell* AuditionDetailViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ResidualSpecificsTableViewCell>(kResidualCell, path);
-  cell->setSelectionHighlight(false);
-  cell->mainView->setCornerRadius(10);
-  const auto row = static_cast<std::size_t>(path.row);
-  const WeeklyEarnings& payment = myResidualPayments[row];
-  cell->titleLabel->setText(residualPaymentTitle(myResidualPayments.size(), row));
-  cell->subTitleLabel->setText(residualPaymentWhen(payment, game_.state.weekNumberForTracking));
-  NumberFormatter currency(NumberFormatter::Style::Currency);
-  currency.setMaximumFractionDigits(2);
-  cell->residualsPaidLabel->setAttributedText(AttributedString(
-      currency.format(payment.residualsEarned), face(kDemiBold, TextSize::Headline, accentMint())));
-  return cell;
 }
 
 }  // namespace lumora

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "career/auditions/AuditionDetail.hpp"
+#include "career/auditions/screens/ResidualSpecificsTableViewCell.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/RecordList.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
@@ -20,9 +23,7 @@ class ProgressView;
 // One role of the portfolio: its terms and the one action its stage allows (rehearse the
 // audition, rehearse the performance, promote the title), a later season's renewal
 // negotiation, and the residuals the title has paid.
-class AuditionDetailViewController : public ViewController,
-                                     public TableViewDataSource,
-                                     public TableViewDelegate {
+class AuditionDetailViewController : public ViewController {
   Q_OBJECT
  public:
   explicit AuditionDetailViewController(Game& game);
@@ -40,10 +41,6 @@ class AuditionDetailViewController : public ViewController,
   void rehearsalBoostButton();
   void negotiationButton();
   void closeButton();
-
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
 
   Label* headerLabel = nullptr;
   ProgressView* progressBar1 = nullptr;
@@ -74,6 +71,7 @@ class AuditionDetailViewController : public ViewController,
  private:
   Game& game_;
   ObserverToken mainObserver_;
+  std::unique_ptr<RecordList<WeeklyEarnings, ResidualSpecificsTableViewCell>> residualList_;
 };
 
 }  // namespace lumora

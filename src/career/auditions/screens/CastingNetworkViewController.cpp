@@ -77,11 +77,11 @@ void CastingNetworkViewController::viewDidLoad() {
   castingNetworkPostings_ = *runAction(game_, kCastingNetworkAction, {}, this).as<CastingNetworkPostings>();
   headerLabel->setText("Casting Network");
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  castingNetworkTableView->registerCell<CastingNetworkTableViewCell>(kCastingCell);
-  castingNetworkTableView->setDataSource(this);
-  castingNetworkTableView->setDelegate(this);
-  castingNetworkTableView->setShowsScrollIndicator(false);
-  castingNetworkTableView->reloadData();
+  castingNetworkTableView->setRowHeight(280);
+  postingList_ = bindRecords<CastingNetworkTableViewCell>(
+      castingNetworkTableView, castingNetworkPostings_, kCastingCell,
+      [this](CastingNetworkTableViewCell& cell, const RolePosting& p, int) { fillPostingCell(cell, p); });
+  postingList_->setSelect([this](const RolePosting& p, int row) { openPosting(p, row); });
   fillCastingDescription();
 }
 
@@ -118,18 +118,8 @@ void CastingNetworkViewController::presentAlert(const std::string& title, const 
   present(AlertController(title, message).addAction("👍"));
 }
 
-int CastingNetworkViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(castingNetworkPostings_.size());
-}
-
-double CastingNetworkViewController::heightForRowAt(TableView&, IndexPath) {
-  return 280;
-}
-
-TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<CastingNetworkTableViewCell>(kCastingCell, path);
-  cell->setSelectionHighlight(false);
-  const RolePosting& p = castingNetworkPostings_[static_cast<std::size_t>(path.row)];
+void CastingNetworkViewController::fillPostingCell(CastingNetworkTableViewCell& cell, const RolePosting& p) {
+  cell.setSelectionHighlight(false);
   const NumberFormatter currency = wholeCurrencyFormatter();
   const NumberFormatter decimal = twoDigitDecimalFormatter();
   const TextAttributes gap = face(kMedium, TextSize::Micro);
@@ -142,33 +132,33 @@ TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, Inde
   } else if (const std::string kind = titleKindWords(p.movie.type); !kind.empty()) {
     title.append("\n" + kind + " (" + p.movie.genre + ")", face(kDemiBold, TextSize::Footnote));
   }
-  cell->projectTitleAndTypeLabel->setAttributedText(title);
+  cell.projectTitleAndTypeLabel->setAttributedText(title);
 
   const bool series = p.movie.type == kTelevisionSeries;
-  cell->detailLabel1->setAttributedText(AttributedString("Role Type:", caption)
-                                            .append("\n\n", gap)
-                                            .append("Union:", caption)
-                                            .append("\n\n", gap)
-                                            .append("Budget:", caption));
-  cell->detailLabel2->setAttributedText(
+  cell.detailLabel1->setAttributedText(AttributedString("Role Type:", caption)
+                                           .append("\n\n", gap)
+                                           .append("Union:", caption)
+                                           .append("\n\n", gap)
+                                           .append("Budget:", caption));
+  cell.detailLabel2->setAttributedText(
       AttributedString(p.isPrincipal == 1 ? "Principal" : "Background", value)
           .append("\n\n", gap)
           .append(p.isUnion != 0 ? "Union" : "Non Union", value)
           .append("\n\n", gap)
           .append(currency.format(p.budget), value));
-  cell->detailLabel3->setAttributedText(AttributedString("Payment:", caption)
-                                            .append("\n\n", gap)
-                                            .append(series ? "Episodes:" : "Buyout:", caption)
-                                            .append("\n\n", gap)
-                                            .append("Residuals:", caption));
-  cell->detailLabel4->setAttributedText(
+  cell.detailLabel3->setAttributedText(AttributedString("Payment:", caption)
+                                           .append("\n\n", gap)
+                                           .append(series ? "Episodes:" : "Buyout:", caption)
+                                           .append("\n\n", gap)
+                                           .append("Residuals:", caption));
+  cell.detailLabel4->setAttributedText(
       AttributedString(currency.format(p.payment), value)
           .append("\n\n", gap)
           .append(series ? std::to_string(p.episodes) : currency.format(p.buyout), value)
           .append("\n\n", gap)
           .append(p.residual == 0 ? std::string("No") : decimal.format(p.residual * 100.0) + "%", value));
-  cell->descriptionLabel->setText(p.movie.plot);
-  cell->characterNameLabel->setText(p.role);
+  cell.descriptionLabel->setText(p.movie.plot);
+  cell.characterNameLabel->setText(p.role);
 
   AttributedString director(p.directorName, face(kDemiBold, TextSize::Caption));
   director.append(" ", face(kDemiBold, TextSize::Caption));
@@ -176,18 +166,15 @@ TableViewCell* CastingNetworkViewController::cellForRowAt(TableView& table, Inde
                   face(kDemiBold, TextSize::Caption, scoreColor(p.directorRating)));
   director.append("\nDIRECTOR", face(kMedium, TextSize::Fine));
   director.setParagraphStyle(ParagraphStyle{Qt::AlignHCenter});
-  cell->submitButton->setAttributedTitle(director);
-  return cell;
+  cell.submitButton->setAttributedTitle(director);
 }
 
-void CastingNetworkViewController::didSelectRowAt(TableView&, IndexPath path) {
-  const auto row = static_cast<std::size_t>(path.row);
-  if (row >= castingNetworkPostings_.size()) return;
-  if (const Verdict verdict = postingVerdict(game_, castingNetworkPostings_[row]); !verdict) {
+void CastingNetworkViewController::openPosting(const RolePosting& posting, int row) {
+  if (const Verdict verdict = postingVerdict(game_, posting); !verdict) {
     presentAlert(verdict.title, verdict.message);
     return;
   }
-  game_.selection.selectedCastingCategory = path.row;
+  game_.selection.selectedCastingCategory = row;
   performSegue("goToCastingBoard");
 }
 

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "career/auditions/CastingNetwork.hpp"
+#include "career/auditions/screens/CastingNetworkTableViewCell.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/RecordList.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
@@ -15,9 +18,7 @@ class Label;
 
 // The casting network: eight fresh open roles each time the screen loads; a tap on one that
 // passes the union and earlier-submission rules opens the casting board.
-class CastingNetworkViewController : public ViewController,
-                                     public TableViewDataSource,
-                                     public TableViewDelegate {
+class CastingNetworkViewController : public ViewController {
   Q_OBJECT
  public:
   explicit CastingNetworkViewController(Game& game);
@@ -33,11 +34,6 @@ class CastingNetworkViewController : public ViewController,
   // Load steps.
   void fillCastingDescription();
 
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
-  void didSelectRowAt(TableView& table, IndexPath path) override;
-
   const CastingNetworkPostings& castingNetworkPostings() const { return castingNetworkPostings_; }
 
   TableView* castingNetworkTableView = nullptr;
@@ -47,9 +43,12 @@ class CastingNetworkViewController : public ViewController,
 
  private:
   void presentAlert(const std::string& title, const std::string& message);
+  void fillPostingCell(CastingNetworkTableViewCell& cell, const RolePosting& p);
+  void openPosting(const RolePosting& posting, int row);
 
   Game& game_;
   CastingNetworkPostings castingNetworkPostings_;
+  std::unique_ptr<RecordList<RolePosting, CastingNetworkTableViewCell>> postingList_;
   Button* closeButton_ = nullptr;
   Button* infoButton_ = nullptr;
 };

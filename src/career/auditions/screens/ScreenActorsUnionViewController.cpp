@@ -72,10 +72,11 @@ void ScreenActorsUnionViewController::buildUnionPage() {
   detail.append("ELIGIBILITY:\n\n", face(kDemiBold, TextSize::Title3));
   if (met.principalRolesMet) ++eligibility;
   detail.appendSymbol(met.principalRolesMet ? "checkmark.square.fill" : "x.square.fill", mutedGrey, 1.5, -9,
-                      14);
+                      TextSize::Subhead);
   detail.append("  3 Principal Roles\n", body);
   if (met.cashMet) ++eligibility;
-  detail.appendSymbol(met.cashMet ? "checkmark.square.fill" : "x.square.fill", mutedGrey, 1.5, -9, 14);
+  detail.appendSymbol(met.cashMet ? "checkmark.square.fill" : "x.square.fill", mutedGrey, 1.5, -9,
+                      TextSize::Subhead);
   detail.append("  " + currency.format(kUnionMembershipFee) + "  Membership Fee\n\n", body);
   detail.append("Members are responsible for paying 3% of earnings up to " +
                     currency.format(kUnionWorkDuesCap) +

@@ -72,8 +72,27 @@ void BankabilityViewController::viewDidLoad() {
   formatter = NumberFormatter(NumberFormatter::Style::Currency);
   formatter.setMaximumFractionDigits(0);
   addDiagonalGradient(yellowPaletteUI, greenPaletteUI, mainView);
-  bankabilityTableView->registerCell<BankabilityTableViewCell>(kStarCell);
-  attachTable(bankabilityTableView, this, this);
+  starList_ = bindRecords<BankabilityTableViewCell>(
+      bankabilityTableView, bankableStars, kStarCell,
+      [this](BankabilityTableViewCell& cell, const Bankable&, int r) {
+        // The counts and averages are in the game's light grey, so the rows are dark.
+        cell.setBackgroundColor(toQColor(palette::darkRow));
+        cell.actorTitleLabel->setTextColor(toQColor(palette::textOnDark));
+        cell.statLabel->setTextColor(toQColor(palette::textOnDark));
+        const BankableRowText row =
+            bankableRowText(bankableStars, static_cast<std::size_t>(r), game_.state.myName);
+        cell.actorTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+        cell.actorTitleLabel->setAttributedText(
+            AttributedString(row.name,
+                             face(kDemiBold, TextSize::Body,
+                                  row.highlighted ? std::optional<Color>(starGold()) : std::nullopt))
+                .append(row.movies, face(kDemiBold, TextSize::Footnote, hairlineGrey()))
+                .append("MOVIES", face(kMedium, TextSize::Micro, hairlineGrey())));
+        cell.statLabel->setAttributedText(
+            AttributedString(row.gross, face(kMedium, TextSize::Body))
+                .append(row.average, face(kMedium, TextSize::Footnote, hairlineGrey()))
+                .append("AVG", face(kMedium, TextSize::Micro, hairlineGrey())));
+      });
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   lumora::setCornerRadius(bankabilityTableView, 5);
   showPlayerStanding();
@@ -89,36 +108,6 @@ void BankabilityViewController::showPlayerStanding() {
 
 void BankabilityViewController::closeButton() {
   dismiss();
-}
-
-int BankabilityViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(bankableStars.size());
-}
-
-double BankabilityViewController::heightForRowAt(TableView&, IndexPath) {
-  return 70;
-}
-
-TableViewCell* BankabilityViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<BankabilityTableViewCell>(kStarCell, path);
-  cell->setSelectionHighlight(false);
-  // The counts and averages are in the game's light grey, so the rows are dark.
-  cell->setBackgroundColor(toQColor(palette::darkRow));
-  cell->actorTitleLabel->setTextColor(toQColor(palette::textOnDark));
-  cell->statLabel->setTextColor(toQColor(palette::textOnDark));
-  const BankableRowText row =
-      bankableRowText(bankableStars, static_cast<std::size_t>(path.row), game_.state.myName);
-  cell->actorTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  cell->actorTitleLabel->setAttributedText(
-      AttributedString(row.name, face(kDemiBold, TextSize::Body,
-                                      row.highlighted ? std::optional<Color>(starGold()) : std::nullopt))
-          .append(row.movies, face(kDemiBold, TextSize::Footnote, hairlineGrey()))
-          .append("MOVIES", face(kMedium, TextSize::Micro, hairlineGrey())));
-  cell->statLabel->setAttributedText(
-      AttributedString(row.gross, face(kMedium, TextSize::Body))
-          .append(row.average, face(kMedium, TextSize::Footnote, hairlineGrey()))
-          .append("AVG", face(kMedium, TextSize::Micro, hairlineGrey())));
-  return cell;
 }
 
 }  // namespace lumora

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "career/database/screens/BankabilityTableViewCell.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
@@ -16,9 +19,7 @@ class View;
 
 // The Bankable 100 with the player ranked among them by domestic box office, and a paragraph
 // on the player's standing. Opening it brings the two leaderboard figures up to date.
-class BankabilityViewController : public ViewController,
-                                  public TableViewDataSource,
-                                  public TableViewDelegate {
+class BankabilityViewController : public ViewController {
   Q_OBJECT
  public:
   explicit BankabilityViewController(Game& game);
@@ -27,10 +28,6 @@ class BankabilityViewController : public ViewController,
   void viewDidLoad() override;
   void showPlayerStanding();
   void closeButton();
-
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
 
   TableView* bankabilityTableView = nullptr;
   Label* headerLabel = nullptr;
@@ -48,6 +45,7 @@ class BankabilityViewController : public ViewController,
   std::vector<Bankable> bankableStars;
 
  private:
+  std::unique_ptr<RecordList<Bankable, BankabilityTableViewCell>> starList_;
   Game& game_;
 };
 

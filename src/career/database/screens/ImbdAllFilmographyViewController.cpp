@@ -33,8 +33,16 @@ void ImbdAllFilmographyViewController::loadView() {
 void ImbdAllFilmographyViewController::viewDidLoad() {
   buildFilmography();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  imbdTableView->registerCell<ImbdTableViewCell>(kAllCreditsCell);
-  attachTable(imbdTableView, this, this, true);
+  creditsList_ = bindRecords<ImbdTableViewCell>(
+      imbdTableView, allFilmography, kAllCreditsCell, [this](ImbdTableViewCell& cell, const Film& film, int) {
+        cell.setSelectionHighlight(false);
+        cell.filmTitleLabel->setAttributedText(
+            filmCreditRowText(filmCreditRow(game_, film), blackUI, yellowUI));
+      });
+  creditsList_->setSelect([this](const Film& film, int) {
+    game_.selection.selectedFilmId = film.filmId;
+    performSegue("goToSelectedFilmDetail");
+  });
 }
 
 void ImbdAllFilmographyViewController::buildFilmography() {
@@ -49,32 +57,11 @@ void ImbdAllFilmographyViewController::buildFilmography() {
           .append("\nSorted by Most Recent", face(kMedium, TextSize::Subhead)));
   actorTitleLabel->setAttributedText(
       AttributedString(std::string(game_.state.isMale ? "ACTOR" : "ACTRESS") + " (" + credits + ")",
-                       kerned(boldFontName().c_str(), 12, std::nullopt, 1.5)));
+                       kerned(boldFontName().c_str(), TextSize::Footnote, std::nullopt, 1.5)));
 }
 
 void ImbdAllFilmographyViewController::closeButton() {
   dismiss();
-}
-
-int ImbdAllFilmographyViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(allFilmography.size());
-}
-
-double ImbdAllFilmographyViewController::heightForRowAt(TableView&, IndexPath) {
-  return 90;
-}
-
-TableViewCell* ImbdAllFilmographyViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ImbdTableViewCell>(kAllCreditsCell, path);
-  cell->setSelectionHighlight(false);
-  cell->filmTitleLabel->setAttributedText(filmCreditRowText(
-      filmCreditRow(game_, allFilmography[static_cast<std::size_t>(path.row)]), blackUI, yellowUI));
-  return cell;
-}
-
-void ImbdAllFilmographyViewController::didSelectRowAt(TableView&, IndexPath path) {
-  game_.selection.selectedFilmId = allFilmography[static_cast<std::size_t>(path.row)].filmId;
-  performSegue("goToSelectedFilmDetail");
 }
 
 }  // namespace lumora

@@ -1,10 +1,13 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "career/database/screens/ImbdTableViewCell.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
@@ -12,9 +15,7 @@ namespace lumora {
 class Label;
 
 // Every screen credit of the player, newest first, with the counts of credits and commercials.
-class ImbdAllFilmographyViewController : public ViewController,
-                                         public TableViewDataSource,
-                                         public TableViewDelegate {
+class ImbdAllFilmographyViewController : public ViewController {
   Q_OBJECT
  public:
   explicit ImbdAllFilmographyViewController(Game& game);
@@ -23,11 +24,6 @@ class ImbdAllFilmographyViewController : public ViewController,
   void viewDidLoad() override;
   void buildFilmography();
   void closeButton();
-
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
-  void didSelectRowAt(TableView& table, IndexPath path) override;
 
   TableView* imbdTableView = nullptr;
   Label* headerLabel = nullptr;
@@ -39,6 +35,7 @@ class ImbdAllFilmographyViewController : public ViewController,
   std::vector<Film> allCommercialCredits;
 
  private:
+  std::unique_ptr<RecordList<Film, ImbdTableViewCell>> creditsList_;
   Game& game_;
 };
 

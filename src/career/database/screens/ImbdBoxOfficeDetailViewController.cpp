@@ -59,48 +59,26 @@ void ImbdBoxOfficeDetailViewController::viewDidLoad() {
     headerLabel->setText(boxOfficeHeaderText(*film));
   }
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  openingWeekendTableView->registerCell<OpeningWeekendTableViewCell>(kOpeningCell);
-  boxOfficeGrossTableView->registerCell<BoxOfficeGrossTableViewCell>(kGrossCell);
-  for (TableView* table : {openingWeekendTableView, boxOfficeGrossTableView}) {
-    attachTable(table, this, this);
-  }
+  const auto territoryRow = [this](Label* label, const std::string& text) {
+    label->setAttributedText(AttributedString(text, face(kMedium, TextSize::Small, blackUI)));
+    label->setAdjustsFontSizeToFitWidth(true, 0.5);
+  };
+  openingList_ = bindRecords<OpeningWeekendTableViewCell>(
+      openingWeekendTableView, allOpeningWeekend, kOpeningCell,
+      [this, territoryRow](OpeningWeekendTableViewCell& cell, const BoxOffice& entry, int) {
+        territoryRow(cell.boxOfficeLabel,
+                     territoryAmountText(entry.openingWeekend, entry.countryName, decimalformatter));
+      });
+  grossList_ = bindRecords<BoxOfficeGrossTableViewCell>(
+      boxOfficeGrossTableView, allBoxOfficeReceipts, kGrossCell,
+      [this, territoryRow](BoxOfficeGrossTableViewCell& cell, const BoxOffice& entry, int) {
+        territoryRow(cell.boxOfficeLabel,
+                     territoryAmountText(entry.totalGross, entry.countryName, decimalformatter));
+      });
 }
 
 void ImbdBoxOfficeDetailViewController::closeButton() {
   dismiss();
-}
-
-int ImbdBoxOfficeDetailViewController::numberOfRowsInSection(TableView& table, int) {
-  return static_cast<int>(&table == openingWeekendTableView ? allOpeningWeekend.size()
-                                                            : allBoxOfficeReceipts.size());
-}
-
-double ImbdBoxOfficeDetailViewController::heightForRowAt(TableView&, IndexPath) {
-  return 35;
-}
-
-TableViewCell* ImbdBoxOfficeDetailViewController::cellForRowAt(TableView& table, IndexPath path) {
-  const auto row = static_cast<std::size_t>(path.row);
-  Label* label = nullptr;
-  TableViewCell* cell = nullptr;
-  std::string text;
-  if (&table == openingWeekendTableView) {
-    auto* opening = table.dequeueReusableCell<OpeningWeekendTableViewCell>(kOpeningCell, path);
-    const BoxOffice& entry = allOpeningWeekend[row];
-    text = territoryAmountText(entry.openingWeekend, entry.countryName, decimalformatter);
-    label = opening->boxOfficeLabel;
-    cell = opening;
-  } else {
-    auto* gross = table.dequeueReusableCell<BoxOfficeGrossTableViewCell>(kGrossCell, path);
-    const BoxOffice& entry = allBoxOfficeReceipts[row];
-    text = territoryAmountText(entry.totalGross, entry.countryName, decimalformatter);
-    label = gross->boxOfficeLabel;
-    cell = gross;
-  }
-  label->setAttributedText(AttributedString(text, face(kMedium, TextSize::Small, blackUI)));
-  label->setAdjustsFontSizeToFitWidth(true, 0.5);
-  cell->setSelectionHighlight(false);
-  return cell;
 }
 
 }  // namespace lumora

@@ -1,11 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "career/database/screens/BoxOfficeGrossTableViewCell.hpp"
+#include "career/database/screens/OpeningWeekendTableViewCell.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
@@ -13,9 +17,7 @@ namespace lumora {
 class Label;
 
 // A released film's budget and, territory by territory, its opening weekend and gross.
-class ImbdBoxOfficeDetailViewController : public ViewController,
-                                          public TableViewDataSource,
-                                          public TableViewDelegate {
+class ImbdBoxOfficeDetailViewController : public ViewController {
   Q_OBJECT
  public:
   explicit ImbdBoxOfficeDetailViewController(Game& game);
@@ -23,10 +25,6 @@ class ImbdBoxOfficeDetailViewController : public ViewController,
   void loadView() override;
   void viewDidLoad() override;
   void closeButton();
-
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
 
   TableView* openingWeekendTableView = nullptr;
   TableView* boxOfficeGrossTableView = nullptr;
@@ -41,6 +39,8 @@ class ImbdBoxOfficeDetailViewController : public ViewController,
   NumberFormatter decimalformatter;
 
  private:
+  std::unique_ptr<RecordList<BoxOffice, OpeningWeekendTableViewCell>> openingList_;
+  std::unique_ptr<RecordList<BoxOffice, BoxOfficeGrossTableViewCell>> grossList_;
   Game& game_;
 };
 

@@ -54,8 +54,26 @@ void ImbdEpisodeRatingsViewController::viewDidLoad() {
   decimalformatter.setMaximumFractionDigits(0);
   buildPage();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  imbdEpisodeRatingTableView->registerCell<ImbdEpisodeRatingTableViewCell>(kEpisodeCell);
-  attachTable(imbdEpisodeRatingTableView, this, this);
+  episodeList_ = bindRecords<ImbdEpisodeRatingTableViewCell>(
+      imbdEpisodeRatingTableView, allRatingsCopy, kEpisodeCell,
+      [this](ImbdEpisodeRatingTableViewCell& cell, const RatingsCopy& row, int r) {
+        const std::string viewers = " " + decimalformatter.format(row.premiereViews);
+        if (r == 0) {
+          cell.episodeLabel->setText("S" + std::to_string(row.seasonNumber) + " Premiere");
+          cell.viewershipLabel->setAttributedText(AttributedString(viewers, face(kMedium, TextSize::Small)));
+        } else {
+          cell.episodeLabel->setText(episodeTitle(row));
+          const ViewerChange change =
+              viewerChange(row.premiereViews, allRatingsCopy[static_cast<std::size_t>(r) - 1].premiereViews);
+          cell.viewershipLabel->setAttributedText(
+              AttributedString(change.text, face(kDemiBold, TextSize::Caption))
+                  .appendSymbol(changeSymbolName(change.direction), changeTint(change.direction), 1 / 1.25,
+                                -2, TextSize::Small)
+                  .append(viewers, face(kMedium, TextSize::Small)));
+        }
+        cell.episodeLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+        cell.viewershipLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+      });
 }
 
 void ImbdEpisodeRatingsViewController::buildPage() {
@@ -74,36 +92,6 @@ void ImbdEpisodeRatingsViewController::buildPage() {
 
 void ImbdEpisodeRatingsViewController::closeButton() {
   dismiss();
-}
-
-int ImbdEpisodeRatingsViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(allRatingsCopy.size());
-}
-
-double ImbdEpisodeRatingsViewController::heightForRowAt(TableView&, IndexPath) {
-  return 35;
-}
-
-TableViewCell* ImbdEpisodeRatingsViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ImbdEpisodeRatingTableViewCell>(kEpisodeCell, path);
-  cell->setSelectionHighlight(false);
-  const auto r = static_cast<std::size_t>(path.row);
-  const RatingsCopy& row = allRatingsCopy[r];
-  const std::string viewers = " " + decimalformatter.format(row.premiereViews);
-  if (r == 0) {
-    cell->episodeLabel->setText("S" + std::to_string(row.seasonNumber) + " Premiere");
-    cell->viewershipLabel->setAttributedText(AttributedString(viewers, face(kMedium, TextSize::Small)));
-  } else {
-    cell->episodeLabel->setText(episodeTitle(row));
-    const ViewerChange change = viewerChange(row.premiereViews, allRatingsCopy[r - 1].premiereViews);
-    cell->viewershipLabel->setAttributedText(
-        AttributedString(change.text, face(kDemiBold, TextSize::Caption))
-            .appendSymbol(changeSymbolName(change.direction), changeTint(change.direction), 1 / 1.25, -2, 13)
-            .append(viewers, face(kMedium, TextSize::Small)));
-  }
-  cell->episodeLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  cell->viewershipLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  return cell;
 }
 
 }  // namespace lumora

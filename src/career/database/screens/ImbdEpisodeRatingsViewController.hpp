@@ -1,12 +1,15 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "career/database/EpisodeRatings.hpp"
+#include "career/database/screens/ImbdEpisodeRatingTableViewCell.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
@@ -14,9 +17,7 @@ namespace lumora {
 class Label;
 
 // A series season's viewers, episode by episode, each with its change from the row above.
-class ImbdEpisodeRatingsViewController : public ViewController,
-                                         public TableViewDataSource,
-                                         public TableViewDelegate {
+class ImbdEpisodeRatingsViewController : public ViewController {
   Q_OBJECT
  public:
   using RatingsCopy = lumora::RatingsCopy;
@@ -27,10 +28,6 @@ class ImbdEpisodeRatingsViewController : public ViewController,
   void viewDidLoad() override;
   void buildPage();
   void closeButton();
-
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
 
   TableView* imbdEpisodeRatingTableView = nullptr;
   Label* headerLabel = nullptr;
@@ -43,6 +40,7 @@ class ImbdEpisodeRatingsViewController : public ViewController,
   std::vector<RatingsCopy> allRatingsCopy;
 
  private:
+  std::unique_ptr<RecordList<RatingsCopy, ImbdEpisodeRatingTableViewCell>> episodeList_;
   Game& game_;
 };
 

@@ -160,10 +160,11 @@ void ImbdFilmDetailViewController::viewDidLoad() {
        {castVerticalView, awardVerticalView, reviewsVerticalView, boxOfficeVerticalView, didYouKnowView}) {
     panel->setCornerRadius(2);
   }
-  castTableView->registerCell<ImbdCastTableViewCell>(kCastCell);
   castTableView->setFixedHeight(
       static_cast<int>(kCastRowHeight * static_cast<double>(allCastMembers.size())));
-  attachTable(castTableView, this, this);
+  castList_ = bindRecords<ImbdCastTableViewCell>(
+      castTableView, allCastMembers, kCastCell,
+      [this](ImbdCastTableViewCell& cell, const Cast& cast, int) { fillCastCell(cell, cast); });
   refreshRatingButton();
   loadUploadedImage();
 }
@@ -227,7 +228,7 @@ void ImbdFilmDetailViewController::fillPage() {
 
   userReviewSectionRatingLabel->setAttributedText(
       AttributedString("", face(kDemiBold, TextSize::Callout, textBlack()))
-          .appendSymbol("star.fill", starGold(), 1.2, -1, 16)
+          .appendSymbol("star.fill", starGold(), 1.2, -1, TextSize::Callout)
           .append(" " + rating, face(kDemiBold, TextSize::Grade, textBlack()))
           .append("/10", face(kMedium, TextSize::Subhead)));
   const std::string review = featuredReview(film);
@@ -320,32 +321,20 @@ void ImbdFilmDetailViewController::closeButton() {
   dismiss();
 }
 
-int ImbdFilmDetailViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(allCastMembers.size());
-}
-
-double ImbdFilmDetailViewController::heightForRowAt(TableView&, IndexPath) {
-  return kCastRowHeight;
-}
-
-TableViewCell* ImbdFilmDetailViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ImbdCastTableViewCell>(kCastCell, path);
-  cell->setSelectionHighlight(false);
-  cell->castImage->setCornerRadius(38);
-  const Cast& cast = allCastMembers[static_cast<std::size_t>(path.row)];
-  cell->castTitleLabel->setAttributedText(
+void ImbdFilmDetailViewController::fillCastCell(ImbdCastTableViewCell& cell, const Cast& cast) {
+  cell.castImage->setCornerRadius(38);
+  cell.castTitleLabel->setAttributedText(
       AttributedString(cast.name, face(kMedium, TextSize::Headline, textBlack()))
           .append(castSecondLine(cast, game_.state.myName), face(kMedium, TextSize::Small)));
   if (cast.name == game_.state.myName) {
     if (hasUploadedImage) {
-      cell->castImage->setImage(myUploadedImage, "headshot");
+      cell.castImage->setImage(myUploadedImage, "headshot");
     } else {
-      cell->castImage->setImageNamed(kCastIconImage);
+      cell.castImage->setImageNamed(kCastIconImage);
     }
   } else {
-    cell->castImage->setImageNamed(castPictureName(cast, game_.listOfBankableStars));
+    cell.castImage->setImageNamed(castPictureName(cast, game_.listOfBankableStars));
   }
-  return cell;
 }
 
 }  // namespace lumora

@@ -2,14 +2,17 @@
 
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "career/database/FilmCastList.hpp"
+#include "career/database/screens/ImbdCastTableViewCell.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
 #include "state/content/GameContent.hpp"
+#include "ui/common/screens/RecordList.hpp"
 
 namespace lumora {
 
@@ -19,9 +22,7 @@ class View;
 
 // One title's page in the film database: header, ratings, critics' score, awards, cast,
 // description, quote, featured review, box office or viewing, and its all-time chart rank.
-class ImbdFilmDetailViewController : public ViewController,
-                                     public TableViewDataSource,
-                                     public TableViewDelegate {
+class ImbdFilmDetailViewController : public ViewController {
   Q_OBJECT
  public:
   explicit ImbdFilmDetailViewController(Game& game);
@@ -42,10 +43,6 @@ class ImbdFilmDetailViewController : public ViewController,
   void myRating();
   void closeButton();
   void bounceAndPerformSegue(QWidget* button, const std::string& identifier);
-
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
 
   Label* headerLabel = nullptr;
   Label* movieHeaderDetailLabel = nullptr;
@@ -87,8 +84,11 @@ class ImbdFilmDetailViewController : public ViewController,
   std::vector<MovieRecord> topGrossingFilms;
 
  private:
+  void fillCastCell(ImbdCastTableViewCell& cell, const Cast& cast);
+
   Game& game_;
   ObserverToken ratingObserver_;
+  std::unique_ptr<RecordList<Cast, ImbdCastTableViewCell>> castList_;
 };
 
 }  // namespace lumora

@@ -220,7 +220,7 @@ TableViewCell* ImbdViewController::cellForRowAt(TableView& table, IndexPath path
   auto* cell = table.dequeueReusableCell<ImbdAwardTableViewCell>(kAwardCell, path);
   cell->setSelectionHighlight(false);
   cell->filmTitleLabel->setAttributedText(
-      awardRowText(profileAwardRow(allAwardedFilmography[row]), 12, blackUI));
+      awardRowText(profileAwardRow(allAwardedFilmography[row]), TextSize::Footnote, blackUI));
   return cell;
 }
 

@@ -215,7 +215,7 @@ TableViewCell* TopTenRatingsViewController::cellForRowAt(TableView& table, Index
     figure.appendSymbol(
         changeSymbolName(change.direction),
         change.direction == ChangeDirection::Flat ? standardGrey() : *changeColor(change.direction), 1 / 1.25,
-        -2, 15);
+        -2, TextSize::Body);
   }
   cell->hoursWatchedLabel->setAttributedText(figure);
   return cell;

@@ -26,10 +26,14 @@ class RecordList final : public TableViewDataSource, public TableViewDelegate {
   // Rows of their own height; without this every row has the table's row height.
   void setHeight(Height height) { height_ = std::move(height); }
   // A tap on a row; without this rows take no selection.
-  void setSelect(Select select) { select_ = std::move(select); }
+  void setSelect(Select select) {
+    select_ = std::move(select);
+    if (table_) table_->setAllowsSelection(bool(select_));
+  }
 
   // Registers the cell, takes the table over and fills it.
   void attach(TableView* table) {
+    table_ = table;
     table->registerCell<Cell>(reuseIdentifier_);
     table->setDataSource(this);
     table->setDelegate(this);
@@ -54,6 +58,7 @@ class RecordList final : public TableViewDataSource, public TableViewDelegate {
 
  private:
   const std::vector<Record>& records_;
+  TableView* table_ = nullptr;
   std::string reuseIdentifier_;
   Fill fill_;
   Height height_;
