@@ -245,7 +245,15 @@ void CareerSimulator::endWeekAndCloseSummary() {
 }
 
 void CareerSimulator::checkScalarInvariants() const {
-  const GameState& state = game_->state;
+  lumora::checkScalarInvariants(*game_);
+}
+
+void CareerSimulator::checkFullInvariants() const {
+  lumora::checkFullInvariants(*game_, *store_, asideAtOpen_);
+}
+
+void checkScalarInvariants(const Game& game) {
+  const GameState& state = game.state;
 #define LUMORA_SIM_CHECK_REAL_(kind, name, firstLaunch, readBack, restart) checkFinite(#name, state.name);
 #define LUMORA_SIM_CHECK_KEYED_REAL_(kind, name, key, firstLaunch, readBack, restart) \
   LUMORA_SIM_CHECK_REAL_(kind, name, firstLaunch, readBack, restart)
@@ -264,16 +272,14 @@ void CareerSimulator::checkScalarInvariants() const {
     throw InvariantBroken(text("totalEnergyAvailable is ", state.totalEnergyAvailable));
 }
 
-void CareerSimulator::checkFullInvariants() const {
-  checkScalarInvariants();
-  const Game& game = *game_;
+void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size_t asideAtOpen) {
+  checkScalarInvariants(game);
   // A played career never damages its own save: anything kept aside since it was loaded was torn
   // or lost (what a damaged save had set aside at opening was said then).
-  if (const std::vector<SetAsideValue> aside = store_->setAsideValues(); aside.size() > asideAtOpen_)
+  if (const std::vector<SetAsideValue> aside = store.setAsideValues(); aside.size() > asideAtOpen)
     throw InvariantBroken(text("the save kept \"", aside.back().key, "\" aside (", aside.back().reason, ")"));
-  if (!store_->lastError().empty()) throw InvariantBroken(text("the save failed: ", store_->lastError()));
-#define LUMORA_SIM_CHECK_LIST_(Type, list, key, hasLoader) \
-  checkStoredList(*store_, key, game.list, hasLoader);
+  if (!store.lastError().empty()) throw InvariantBroken(text("the save failed: ", store.lastError()));
+#define LUMORA_SIM_CHECK_LIST_(Type, list, key, hasLoader) checkStoredList(store, key, game.list, hasLoader);
   LUMORA_RECORD_LISTS(LUMORA_SIM_CHECK_LIST_)
 #undef LUMORA_SIM_CHECK_LIST_
 

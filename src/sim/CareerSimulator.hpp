@@ -35,6 +35,14 @@ class InvariantBroken : public std::runtime_error {
 
 class CareerSimulator;
 
+// The calendar and the scalar reals of a game between actions: cheap enough for every tap.
+// Throws InvariantBroken.
+void checkScalarInvariants(const Game& game);
+// The scalar checks, then every record list against its stored bytes, identifiers, counters and
+// every real number, and a save that set nothing aside beyond the `asideAtOpen` values it had
+// set aside once loaded. Throws InvariantBroken.
+void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size_t asideAtOpen);
+
 // One of the player's habits: looks at the game and runs the actions it wants through
 // CareerSimulator::act. The policy is a list of them, run in order each turn.
 struct PolicyMove {

@@ -15,6 +15,7 @@
 
 #include "GameAccess.hpp"
 #include "Json.hpp"
+#include "Monkey.hpp"
 #include "app/AppSession.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Formatting.hpp"
@@ -23,6 +24,7 @@
 #include "platform/uikit/Outlets.hpp"
 #include "platform/uikit/ScreenDriver.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "sim/CareerSimulator.hpp"
 
 #ifndef LUMORA_VERSION
 #define LUMORA_VERSION "0"
@@ -249,7 +251,8 @@ class Runner {
     } else if (cmd == "swipe") {
       need(1, "swipe left|right");
       using D = lumora::SwipeGestureRecognizer::Direction;
-      if (w[1] != "left" && w[1] != "right") throw ScriptError{"swipe goes left or right, not \"" + w[1] + "\""};
+      if (w[1] != "left" && w[1] != "right")
+        throw ScriptError{"swipe goes left or right, not \"" + w[1] + "\""};
       check(driver().swipe(w[1] == "left" ? D::Left : D::Right));
       ok(cmd);
     } else if (cmd == "tab") {
@@ -266,8 +269,10 @@ class Runner {
       } else {
         Json::Array actions;
         for (const auto& a : alert->actions) actions.emplace_back(a.title);
-        print(Json::Object{{"cmd", "alert"},
-                           {"alert", Json::Object{{"title", alert->title}, {"message", alert->message}, {"actions", actions}}}});
+        print(Json::Object{
+            {"cmd", "alert"},
+            {"alert",
+             Json::Object{{"title", alert->title}, {"message", alert->message}, {"actions", actions}}}});
       }
     } else if (cmd == "answer") {
       need(1, "answer TITLE");
@@ -290,6 +295,10 @@ class Runner {
       if (!driver().screenshot().save(QString::fromStdString(restAfter(line, 1)), "PNG"))
         throw ScriptError{"cannot write the screenshot to " + restAfter(line, 1)};
       ok(cmd);
+    } else if (cmd == "monkey") {
+      need(1, "monkey STEPS");
+      requireLaunch(cmd);
+      monkey(toInt(w[1], "STEPS"));
     } else if (cmd == "log") {
       Json::Array lines;
       for (const auto& l : console_.lines()) lines.emplace_back(l);
@@ -354,6 +363,38 @@ class Runner {
     print(Json::Object{{"cmd", "screen"}, {"class", top->className()}, {"outlets", outlets}});
   }
 
+  // Random taps on the screens, the game's invariants checked after each (the full ones every
+  // so often and at the end); a failure names the step, the screen and the tap.
+  void monkey(int steps) {
+    if (steps < 0) throw ScriptError{"STEPS must not be negative"};
+    const std::size_t asideAtOpen = session().store().setAsideValues().size();
+    lumora::script::MonkeyHooks hooks;
+    hooks.passTime = [this] { session().manualClock()->advance(1.0); };
+    hooks.check = [&](bool full) {
+      if (!failures_.empty()) {
+        const std::string first = failures_.front();
+        failures_.clear();
+        throw lumora::InvariantBroken(first);
+      }
+      if (full)
+        lumora::checkFullInvariants(game(), session().store(), asideAtOpen);
+      else
+        lumora::checkScalarInvariants(game());
+    };
+    lumora::script::MonkeyReport report;
+    try {
+      report = lumora::script::runMonkey(session().window(), driver(), seed_.value_or(1), steps, hooks);
+    } catch (const lumora::script::MonkeyFailure& failure) {
+      throw ScriptError{failure.what()};
+    }
+    Json::Object taps;
+    for (const auto& [kind, count] : report.taps) taps.emplace_back(kind, Json(count));
+    print(Json::Object{{"cmd", "monkey"},
+                       {"steps", report.steps},
+                       {"screens", std::int64_t(report.screens.size())},
+                       {"taps", taps}});
+  }
+
   lumora::SessionOptions options_;
   std::optional<std::uint64_t> seed_;
   lumora::ConsoleCapture console_;
@@ -371,11 +412,13 @@ void usage() {
       "  state KEY... | store KEY | list NAME | screens | show CLASS | screen | tap OUTLET\n"
       "  tap-row OUTLET ROW [SECTION] | type OUTLET TEXT | select OUTLET INDEX | scroll OUTLET DY\n"
       "  swipe left|right | tab TITLE | dismiss | alert | answer TITLE | advance SECONDS\n"
-      "  screenshot FILE.png | log\n"
+      "  screenshot FILE.png | log | monkey STEPS\n"
       "set-list takes the records in the shape list prints (a field left out keeps its default);\n"
       "selection sets selectedFilmId, selectedCastId and the other selection variables; state\n"
       "and list answer only after launch. screen and screenshot first run every animation to\n"
-      "its end on the game clock (advance moves that clock).\n"
+      "its end on the game clock (advance moves that clock). monkey taps at random, seeded by\n"
+      "seed (1 without one), among what the screen offers, a second apart, and stops at the\n"
+      "first broken invariant of the game.\n"
       "Prints one JSON object per line; stops with a non-zero exit at the first bad line.\n",
       stdout);
 }
