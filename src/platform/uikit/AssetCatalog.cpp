@@ -138,9 +138,8 @@ struct Wordmark {
   const char* text;
   QRgb background, ink, accent;
 };
-constexpr std::array<Wordmark, 10> kWordmarks{{
+constexpr std::array<Wordmark, 9> kWordmarks{{
     {"metflix", "METFLIX", 0xff141414, 0xffe50914, 0xffe50914},
-    {"netflix", "METFLIX", 0xff141414, 0xffe50914, 0xffe50914},
     {"hpomax", "HPO max", 0xff1b0b5e, 0xffffffff, 0xff8a5cff},
     {"bisney", "Bisney+", 0xff0b1d4d, 0xffffffff, 0xff2fd2ff},
     {"tulu", "tulu", 0xff1ce783, 0xff0b0c0f, 0xff0b0c0f},
