@@ -2,7 +2,6 @@
 
 #include <QVBoxLayout>
 
-#include "career/auditions/screens/ActiveAuditionTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
@@ -45,7 +44,7 @@ void ActiveAuditionViewController::loadView() {
     counters->addWidget(*label, 1);
   }
   layout->addWidget(strip);
-  activeAuditionTableView = outlet(new TableView(this), "activeAuditionTableView");
+  activeAuditionTableView = makeTable(this, "activeAuditionTableView", 100);
   layout->addWidget(activeAuditionTableView, 1);
   close->onTap([this] { closeButton(); });
 }
@@ -57,11 +56,12 @@ void ActiveAuditionViewController::viewDidLoad() {
   decimalformatter = wholeCurrencyFormatter();
   refreshAuditionLists();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  activeAuditionTableView->registerCell<ActiveAuditionTableViewCell>(kCellIdentifier);
-  activeAuditionTableView->setDataSource(this);
-  activeAuditionTableView->setDelegate(this);
-  activeAuditionTableView->setShowsScrollIndicator(false);
-  activeAuditionTableView->reloadData();
+  auditionList_ = std::make_unique<RecordList<Audition, ActiveAuditionTableViewCell>>(
+      [this]() -> const std::vector<Audition>& { return currentList(); }, kCellIdentifier,
+      [this](ActiveAuditionTableViewCell& cell, const Audition& audition, int) { fillRow(cell, audition); });
+  auditionList_->setSelect([this](const Audition&, int row) { openSelectedAudition(row); });
+  auditionList_->setHighlightsSelection(false);
+  auditionList_->attach(activeAuditionTableView);
 }
 
 void ActiveAuditionViewController::onNotificationWithNotification(const Notification&) {
@@ -123,24 +123,13 @@ std::optional<Color> ActiveAuditionViewController::colorOf(TrackerColor color) c
   return std::nullopt;
 }
 
-int ActiveAuditionViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(currentList().size());
-}
+void ActiveAuditionViewController::fillRow(ActiveAuditionTableViewCell& cell, const Audition& audition) {
+  cell.descriptionLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  cell.filmView->setCornerRadius(15);
+  cell.stageLabel->setCornerRadius(8);
+  cell.progressBar->hide();
+  cell.boostPreviewLabel->hide();
 
-double ActiveAuditionViewController::heightForRowAt(TableView&, IndexPath) {
-  return 100;
-}
-
-TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ActiveAuditionTableViewCell>(kCellIdentifier, path);
-  cell->setSelectionHighlight(false);
-  cell->descriptionLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  cell->filmView->setCornerRadius(15);
-  cell->stageLabel->setCornerRadius(8);
-  cell->progressBar->hide();
-  cell->boostPreviewLabel->hide();
-
-  const Audition& audition = currentList()[static_cast<std::size_t>(path.row)];
   const AuditionTrackerRow row = buildAuditionTrackerRow(audition, game_.state.auditionSelection,
                                                          game_.state.weekNumberForTracking, decimalformatter);
 
@@ -161,24 +150,19 @@ TableViewCell* ActiveAuditionViewController::cellForRowAt(TableView& table, Inde
     description.append(" + ", grey).append("%", face(kDemiBold, TextSize::Footnote, yellowUI));
   if (row.royaltyMarker)
     description.append(" + ", grey).append("R", face(kDemiBold, TextSize::Footnote, greenUI));
-  cell->descriptionLabel->setAttributedText(description);
+  cell.descriptionLabel->setAttributedText(description);
 
-  cell->numberLabel->setAttributedText(AttributedString(
+  cell.numberLabel->setAttributedText(AttributedString(
       row.numberText,
       face(fontString, row.numberIsYear ? TextSize::Title2 : TextSize::Figure, colorOf(row.numberColor))));
-  cell->stageLabel->setAttributedText(AttributedString(row.stageText, face(kDemiBold, TextSize::Footnote)));
-  cell->numberSubLabel->setText(row.numberSubText);
+  cell.stageLabel->setAttributedText(AttributedString(row.stageText, face(kDemiBold, TextSize::Footnote)));
+  cell.numberSubLabel->setText(row.numberSubText);
   if (row.progressRating) {
-    cell->progressBar->show();
-    cell->progressBar->setProgress(*row.progressRating / 100.0);
-    cell->progressBar->setProgressTintColor(toQColor(scoreColor(toInt64Saturating(*row.progressRating))));
+    cell.progressBar->show();
+    cell.progressBar->setProgress(*row.progressRating / 100.0);
+    cell.progressBar->setProgressTintColor(toQColor(scoreColor(toInt64Saturating(*row.progressRating))));
   }
-  cell->boostPreviewLabel->setVisible(row.boostPreviewShown);
-  return cell;
-}
-
-void ActiveAuditionViewController::didSelectRowAt(TableView&, IndexPath path) {
-  openSelectedAudition(path.row);
+  cell.boostPreviewLabel->setVisible(row.boostPreviewShown);
 }
 
 void ActiveAuditionViewController::openSelectedAudition(int row) {

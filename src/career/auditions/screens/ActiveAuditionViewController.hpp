@@ -1,12 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "career/auditions/AuditionTracker.hpp"
+#include "career/auditions/screens/ActiveAuditionTableViewCell.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
-#include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/RecordList.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
@@ -16,9 +18,7 @@ class Label;
 
 // The audition tracker: the actor's roles in the tab the hub chose (auditionSelection),
 // four counters and, on the submissions tab, the booking ratio. A row opens its detail.
-class ActiveAuditionViewController : public ViewController,
-                                     public TableViewDataSource,
-                                     public TableViewDelegate {
+class ActiveAuditionViewController : public ViewController {
   Q_OBJECT
  public:
   explicit ActiveAuditionViewController(Game& game);
@@ -30,10 +30,6 @@ class ActiveAuditionViewController : public ViewController,
   void onNotificationWithNotification(const Notification& notification);
   void closeButton();
 
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
-  void didSelectRowAt(TableView& table, IndexPath path) override;
   void openSelectedAudition(int row);
 
   TableView* activeAuditionTableView = nullptr;
@@ -55,9 +51,11 @@ class ActiveAuditionViewController : public ViewController,
   const std::vector<Audition>& currentList() const;
   std::optional<Color> colorOf(TrackerColor color) const;
   void fillCounter(Label* label, std::size_t count, std::optional<Color> color, const char* caption);
+  void fillRow(ActiveAuditionTableViewCell& cell, const Audition& audition);
 
   Game& game_;
   ObserverToken portfolioObserver_;
+  std::unique_ptr<RecordList<Audition, ActiveAuditionTableViewCell>> auditionList_;
 };
 
 }  // namespace lumora

@@ -4,7 +4,6 @@
 
 #include "career/auditions/Showreel.hpp"
 #include "career/auditions/TitleKind.hpp"
-#include "career/auditions/screens/ShowreelFootageTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
@@ -53,7 +52,7 @@ void ShowreelFootageViewController::loadView() {
   hint->setFontName(kMedium, TextSize::Small);
   summary->addWidget(hint);
   layout->addWidget(summaryView);
-  showreelFootageTableView = outlet(new TableView(this), "showreelFootageTableView");
+  showreelFootageTableView = makeTable(this, "showreelFootageTableView", 55);
   layout->addWidget(showreelFootageTableView, 1);
   approveButton = makeButton(this, "approveButton", "APPROVE");
   approveButton->setBackgroundColor(toQColor(palette::primaryButton));
@@ -72,11 +71,12 @@ void ShowreelFootageViewController::viewDidLoad() {
   summaryView->setCornerRadius(20);
   approveButton->setCornerRadius(20);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  showreelFootageTableView->registerCell<ShowreelFootageTableViewCell>(kFootageCell);
-  showreelFootageTableView->setDataSource(this);
-  showreelFootageTableView->setDelegate(this);
+  footageList_ = bindRecords<ShowreelFootageTableViewCell>(
+      showreelFootageTableView, allPerformanceFootage, kFootageCell,
+      [this](ShowreelFootageTableViewCell& cell, const Audition& r, int) { fillRow(cell, r); });
+  footageList_->setSelect([this](const Audition& r, int) { chooseFootage(r); });
+  footageList_->setDeselect([this](const Audition& r, int) { unchooseFootage(r); });
   showreelFootageTableView->setAllowsMultipleSelection(true);
-  showreelFootageTableView->setShowsScrollIndicator(false);
   loadPerformanceFootage();
   refreshFootageHeader();
 }
@@ -114,36 +114,24 @@ void ShowreelFootageViewController::closeButtonAction() {
   dismiss();
 }
 
-int ShowreelFootageViewController::numberOfRowsInSection(TableView&, int) {
-  return static_cast<int>(allPerformanceFootage.size());
-}
-
-double ShowreelFootageViewController::heightForRowAt(TableView&, IndexPath) {
-  return 55;
-}
-
-TableViewCell* ShowreelFootageViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<ShowreelFootageTableViewCell>(kFootageCell, path);
-  cell->performanceRatingLabel->setCornerRadius(18);
+void ShowreelFootageViewController::fillRow(ShowreelFootageTableViewCell& cell, const Audition& r) {
+  cell.performanceRatingLabel->setCornerRadius(18);
   // The type line is in the game's grey, so the rows are dark.
-  cell->setBackgroundColor(toQColor(palette::darkRow));
-  cell->titleLabel->setTextColor(toQColor(palette::textOnDark));
-  const Audition& r = allPerformanceFootage[static_cast<std::size_t>(path.row)];
+  cell.setBackgroundColor(toQColor(palette::darkRow));
+  cell.titleLabel->setTextColor(toQColor(palette::textOnDark));
   const std::string titleFace = platformAtLeast(14) ? kBold : kDemiBold;
   AttributedString title(r.title, face(titleFace, TextSize::Title2));
   if (r.typeOfFilm == kCommercial) title.append("Commercial", face(titleFace, TextSize::Title2));
   title.append("\n" + typeLine(r), face(kMedium, TextSize::Footnote, standardGrey()));
-  cell->titleLabel->setAttributedText(title);
-  cell->titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  cell.titleLabel->setAttributedText(title);
+  cell.titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   const std::int64_t rating = toInt64Saturating(r.performanceRating);
-  cell->performanceRatingLabel->setText(std::to_string(rating));
-  cell->performanceRatingLabel->layer().backgroundColor =
+  cell.performanceRatingLabel->setText(std::to_string(rating));
+  cell.performanceRatingLabel->layer().backgroundColor =
       toQColor(palette::legibleOn(scoreColor(rating), palette::textOnDark));
-  return cell;
 }
 
-void ShowreelFootageViewController::didSelectRowAt(TableView&, IndexPath path) {
-  const Audition& r = allPerformanceFootage[static_cast<std::size_t>(path.row)];
+void ShowreelFootageViewController::chooseFootage(const Audition& r) {
   if (chooseShowreelFootage(game_, r) == FootageChoice::LimitReached) {
     // The row stays marked, but is not part of the choice.
     present(AlertController("⚡️ Limit Reached ⚡️",
@@ -155,8 +143,8 @@ void ShowreelFootageViewController::didSelectRowAt(TableView&, IndexPath path) {
   printChoice();
 }
 
-void ShowreelFootageViewController::didDeselectRowAt(TableView&, IndexPath path) {
-  unchooseShowreelFootage(game_, allPerformanceFootage[static_cast<std::size_t>(path.row)]);
+void ShowreelFootageViewController::unchooseFootage(const Audition& r) {
+  unchooseShowreelFootage(game_, r);
   selectedFootageAverage = chosenFootageSum(game_);
   refreshFootageHeader();
   printChoice();

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
-#include "platform/uikit/TableView.hpp"
+#include "career/auditions/screens/ShowreelFootageTableViewCell.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/TitleRecords.hpp"
+#include "ui/common/screens/RecordList.hpp"
 
 namespace lumora {
 
@@ -15,9 +17,7 @@ class Label;
 class View;
 
 // The footage choice: up to three booked or filmed principal roles to cut into the showreel.
-class ShowreelFootageViewController : public ViewController,
-                                      public TableViewDataSource,
-                                      public TableViewDelegate {
+class ShowreelFootageViewController : public ViewController {
   Q_OBJECT
  public:
   explicit ShowreelFootageViewController(Game& game);
@@ -32,12 +32,6 @@ class ShowreelFootageViewController : public ViewController,
   void selectButton();
   void closeButtonAction();
 
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
-  void didSelectRowAt(TableView& table, IndexPath path) override;
-  void didDeselectRowAt(TableView& table, IndexPath path) override;
-
   TableView* showreelFootageTableView = nullptr;
   View* summaryView = nullptr;
   Button* closeButton = nullptr;
@@ -47,9 +41,13 @@ class ShowreelFootageViewController : public ViewController,
   std::int64_t selectedFootageAverage = 0;  // the sum of the chosen whole ratings
 
  private:
+  void fillRow(ShowreelFootageTableViewCell& cell, const Audition& r);
+  void chooseFootage(const Audition& r);
+  void unchooseFootage(const Audition& r);
   void printChoice();
 
   Game& game_;
+  std::unique_ptr<RecordList<Audition, ShowreelFootageTableViewCell>> footageList_;
 };
 
 }  // namespace lumora

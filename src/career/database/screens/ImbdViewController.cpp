@@ -1,13 +1,10 @@
 #include "career/database/screens/ImbdViewController.hpp"
 
 #include <QHBoxLayout>
-#include <algorithm>
 
 #include "career/database/FilmDatabaseAwards.hpp"
 #include "career/database/FilmDatabaseProfile.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
-#include "career/database/screens/ImbdAwardTableViewCell.hpp"
-#include "career/database/screens/ImbdTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -118,11 +115,26 @@ void ImbdViewController::viewDidLoad() {
   buildProfile();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   awardsSubtitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  for (TableView* table : {imbdTableView, awardTableView}) {
-    table->registerCell<ImbdTableViewCell>(kCreditCell);
-    table->registerCell<ImbdAwardTableViewCell>(kAwardCell);
-    attachTable(table, this, this, true);
-  }
+  creditList_ = std::make_unique<RecordList<Film, ImbdTableViewCell>>(
+      allFilmography, kCreditCell, [this](ImbdTableViewCell& cell, const Film& film, int) {
+        cell.filmTitleLabel->setAttributedText(
+            filmCreditRowText(filmCreditRow(game_, film), blackUI, yellowUI));
+      });
+  creditList_->setSelect([this](const Film& film, int) { openFilm(film.filmId); });
+  awardList_ = std::make_unique<RecordList<Award, ImbdAwardTableViewCell>>(
+      allAwardedFilmography, kAwardCell, [this](ImbdAwardTableViewCell& cell, const Award& award, int) {
+        cell.filmTitleLabel->setAttributedText(
+            awardRowText(profileAwardRow(award), TextSize::Footnote, blackUI));
+      });
+  awardList_->setSelect([this](const Award& award, int) { openFilm(award.filmId); });
+  // Short lists of the latest few; a row opens its title's page but stays unmarked.
+  const auto showShortList = [](auto& list, TableView* table) {
+    list.setMostRows(kShortListRows);
+    list.setHighlightsSelection(false);
+    list.attach(table);
+  };
+  showShortList(*creditList_, imbdTableView);
+  showShortList(*awardList_, awardTableView);
   profileImageView->setCornerRadius(5);
   addToFavoritesButton->setCornerRadius(5);
   for (View* panel : {filmographyVerticalView, awardVerticalView, personalDetailVerticalView, quoteView}) {
@@ -199,35 +211,8 @@ void ImbdViewController::topTenRatingsButton() {
   performSegue("goToTopTenRatings");
 }
 
-int ImbdViewController::numberOfRowsInSection(TableView& table, int) {
-  const std::size_t count = &table == imbdTableView ? allFilmography.size() : allAwardedFilmography.size();
-  return static_cast<int>(std::min<std::size_t>(kShortListRows, count));
-}
-
-double ImbdViewController::heightForRowAt(TableView&, IndexPath) {
-  return kRowHeight;
-}
-
-TableViewCell* ImbdViewController::cellForRowAt(TableView& table, IndexPath path) {
-  const auto row = static_cast<std::size_t>(path.row);
-  if (&table == imbdTableView) {
-    auto* cell = table.dequeueReusableCell<ImbdTableViewCell>(kCreditCell, path);
-    cell->setSelectionHighlight(false);
-    cell->filmTitleLabel->setAttributedText(
-        filmCreditRowText(filmCreditRow(game_, allFilmography[row]), blackUI, yellowUI));
-    return cell;
-  }
-  auto* cell = table.dequeueReusableCell<ImbdAwardTableViewCell>(kAwardCell, path);
-  cell->setSelectionHighlight(false);
-  cell->filmTitleLabel->setAttributedText(
-      awardRowText(profileAwardRow(allAwardedFilmography[row]), TextSize::Footnote, blackUI));
-  return cell;
-}
-
-void ImbdViewController::didSelectRowAt(TableView& table, IndexPath path) {
-  const auto row = static_cast<std::size_t>(path.row);
-  game_.selection.selectedFilmId =
-      &table == imbdTableView ? allFilmography[row].filmId : allAwardedFilmography[row].filmId;
+void ImbdViewController::openFilm(std::int64_t filmId) {
+  game_.selection.selectedFilmId = filmId;
   performSegue("goToFilmDetail");
 }
 

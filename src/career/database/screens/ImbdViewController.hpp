@@ -1,11 +1,14 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
+#include "career/database/screens/ImbdAwardTableViewCell.hpp"
+#include "career/database/screens/ImbdTableViewCell.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
-#include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
@@ -17,7 +20,7 @@ class View;
 
 // The player's own page in the film database: name and roles, headshot, biography, the three
 // latest credits, a quote and the awards; the way into every other page of the database.
-class ImbdViewController : public ViewController, public TableViewDataSource, public TableViewDelegate {
+class ImbdViewController : public ViewController {
   Q_OBJECT
  public:
   explicit ImbdViewController(Game& game);
@@ -39,11 +42,6 @@ class ImbdViewController : public ViewController, public TableViewDataSource, pu
   void biographyButton();
   void weekendBoxOfficeButton();
   void topTenRatingsButton();
-
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
-  void didSelectRowAt(TableView& table, IndexPath path) override;
 
   TableView* imbdTableView = nullptr;
   TableView* awardTableView = nullptr;
@@ -69,8 +67,12 @@ class ImbdViewController : public ViewController, public TableViewDataSource, pu
   std::vector<Award> allAwardedFilmography;
 
  private:
+  void openFilm(std::int64_t filmId);
+
   Game& game_;
   ObserverToken imbdObserver_;
+  std::unique_ptr<RecordList<Film, ImbdTableViewCell>> creditList_;
+  std::unique_ptr<RecordList<Award, ImbdAwardTableViewCell>> awardList_;
 };
 
 }  // namespace lumora

@@ -1,9 +1,7 @@
 #include "career/database/screens/TopTenRatingsViewController.hpp"
 
 #include <QHBoxLayout>
-#include <algorithm>
 
-#include "career/database/screens/TopTenRatingsTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -110,8 +108,26 @@ void TopTenRatingsViewController::viewDidLoad() {
   allTopTenRatings.clear();
   buildChart();
   if (mainView) addDiagonalGradient(metflixPurple, metflixBlue, mainView);
-  topTenRatingsTableView->registerCell<TopTenRatingsTableViewCell>(kChartCell);
-  attachTable(topTenRatingsTableView, this, this);
+  chartList_ = bindRecords<TopTenRatingsTableViewCell>(
+      topTenRatingsTableView, allTopTenRatings, kChartCell,
+      [this](TopTenRatingsTableViewCell& cell, const TopTenRatings& entry, int) {
+        const ViewerChange change = hoursChange(entry.thisWeekHours, entry.lastWeekHours);
+        fillRow(cell, seasonChartTitle(entry.filmTitle, entry.seasonNumber),
+                AttributedString(change.text, face(kDemiBold, TextSize::Tiny, changeColor(change.direction)))
+                    .append(numberFormatter.format(entry.thisWeekHours), face(kMedium, TextSize::Body)));
+      });
+  popularList_ = std::make_unique<RecordList<Film, TopTenRatingsTableViewCell>>(
+      allPopularMedia, kChartCell, [this](TopTenRatingsTableViewCell& cell, const Film& film, int) {
+        const ViewerChange change = popularityChange(film);
+        AttributedString figure(change.text, face(kDemiBold, TextSize::Tiny, changeColor(change.direction)));
+        figure.append(popularityText(film.currentPopularity), face(kMedium, TextSize::Body));
+        figure.appendSymbol(
+            changeSymbolName(change.direction),
+            change.direction == ChangeDirection::Flat ? standardGrey() : *changeColor(change.direction),
+            1 / 1.25, -2, TextSize::Body);
+        fillRow(cell, popularMediaTitle(film), std::move(figure));
+      });
+  popularList_->setMostRows(kPopularMediaShown);
   imageView->setCornerRadius(5);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   lumora::setCornerRadius(topTenRatingsTableView, 5);
@@ -176,49 +192,24 @@ void TopTenRatingsViewController::switchToPopularButton() {
     previousWeekButton->show();
     buildChart();
   }
-  topTenRatingsTableView->reloadData();
+  if (isPopular == 0) {
+    chartList_->attach(topTenRatingsTableView);
+  } else {
+    popularList_->attach(topTenRatingsTableView);
+  }
 }
 
 void TopTenRatingsViewController::closeButton() {
   dismiss();
 }
 
-int TopTenRatingsViewController::numberOfRowsInSection(TableView&, int) {
-  if (isPopular == 0) return static_cast<int>(allTopTenRatings.size());
-  return static_cast<int>(std::min(allPopularMedia.size(), kPopularMediaShown));
-}
-
-double TopTenRatingsViewController::heightForRowAt(TableView&, IndexPath) {
-  return 50;
-}
-
-TableViewCell* TopTenRatingsViewController::cellForRowAt(TableView& table, IndexPath path) {
-  auto* cell = table.dequeueReusableCell<TopTenRatingsTableViewCell>(kChartCell, path);
-  cell->setSelectionHighlight(false);
-  cell->setBackgroundColor(toQColor(palette::nightCell));
-  cell->titleLabel->setTextColor(toQColor(palette::textOnDark));
-  cell->hoursWatchedLabel->setTextColor(toQColor(palette::textOnDark));
-  const auto r = static_cast<std::size_t>(path.row);
-  AttributedString figure;
-  if (isPopular == 0) {
-    const TopTenRatings& entry = allTopTenRatings[r];
-    cell->titleLabel->setText(seasonChartTitle(entry.filmTitle, entry.seasonNumber));
-    const ViewerChange change = hoursChange(entry.thisWeekHours, entry.lastWeekHours);
-    figure.append(change.text, face(kDemiBold, TextSize::Tiny, changeColor(change.direction)));
-    figure.append(numberFormatter.format(entry.thisWeekHours), face(kMedium, TextSize::Body));
-  } else {
-    const Film& film = allPopularMedia[r];
-    cell->titleLabel->setText(popularMediaTitle(film));
-    const ViewerChange change = popularityChange(film);
-    figure.append(change.text, face(kDemiBold, TextSize::Tiny, changeColor(change.direction)));
-    figure.append(popularityText(film.currentPopularity), face(kMedium, TextSize::Body));
-    figure.appendSymbol(
-        changeSymbolName(change.direction),
-        change.direction == ChangeDirection::Flat ? standardGrey() : *changeColor(change.direction), 1 / 1.25,
-        -2, TextSize::Body);
-  }
-  cell->hoursWatchedLabel->setAttributedText(figure);
-  return cell;
+void TopTenRatingsViewController::fillRow(TopTenRatingsTableViewCell& cell, const std::string& title,
+                                          AttributedString figure) {
+  cell.setBackgroundColor(toQColor(palette::nightCell));
+  cell.titleLabel->setTextColor(toQColor(palette::textOnDark));
+  cell.hoursWatchedLabel->setTextColor(toQColor(palette::textOnDark));
+  cell.titleLabel->setText(title);
+  cell.hoursWatchedLabel->setAttributedText(figure);
 }
 
 }  // namespace lumora

@@ -1,13 +1,16 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "career/database/TopTenRatingsChart.hpp"
+#include "career/database/screens/TopTenRatingsTableViewCell.hpp"
 #include "platform/foundation/Formatting.hpp"
-#include "platform/uikit/TableView.hpp"
+#include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
@@ -19,9 +22,7 @@ class View;
 
 // The television chart of hours viewed, week by week back through the career, and the list of
 // the most popular titles.
-class TopTenRatingsViewController : public ViewController,
-                                    public TableViewDataSource,
-                                    public TableViewDelegate {
+class TopTenRatingsViewController : public ViewController {
   Q_OBJECT
  public:
   using TopTenRatings = lumora::TopTenRatings;
@@ -38,10 +39,6 @@ class TopTenRatingsViewController : public ViewController,
   void nextWeekButtonAction();
   void switchToPopularButton();
   void closeButton();
-
-  int numberOfRowsInSection(TableView& table, int section) override;
-  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override;
-  double heightForRowAt(TableView& table, IndexPath path) override;
 
   TableView* topTenRatingsTableView = nullptr;
   Label* headerLabel = nullptr;
@@ -65,7 +62,12 @@ class TopTenRatingsViewController : public ViewController,
   std::int64_t isPopular = 0;
 
  private:
+  void fillRow(TopTenRatingsTableViewCell& cell, const std::string& title, AttributedString figure);
+
   Game& game_;
+  // The table shows the chart or the popular list, whichever the switch chose.
+  std::unique_ptr<RecordList<TopTenRatings, TopTenRatingsTableViewCell>> chartList_;
+  std::unique_ptr<RecordList<Film, TopTenRatingsTableViewCell>> popularList_;
 };
 
 }  // namespace lumora

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <string>
 #include <utility>
@@ -16,53 +18,88 @@ namespace lumora {
 template <class Record, class Cell>
 class RecordList final : public TableViewDataSource, public TableViewDelegate {
  public:
+  // Where the records are read from at each reload: a list the screen keeps, or the one its
+  // current tab shows.
+  using Source = std::function<const std::vector<Record>&()>;
   using Fill = std::function<void(Cell& cell, const Record& record, int row)>;
   using Height = std::function<double(TableView& table, const Record& record)>;
   using Select = std::function<void(const Record& record, int row)>;
 
+  RecordList(Source source, std::string reuseIdentifier, Fill fill)
+      : source_(std::move(source)), reuseIdentifier_(std::move(reuseIdentifier)), fill_(std::move(fill)) {}
   RecordList(const std::vector<Record>& records, std::string reuseIdentifier, Fill fill)
-      : records_(records), reuseIdentifier_(std::move(reuseIdentifier)), fill_(std::move(fill)) {}
+      : RecordList([&records]() -> const std::vector<Record>& { return records; }, std::move(reuseIdentifier),
+                   std::move(fill)) {}
 
   // Rows of their own height; without this every row has the table's row height.
   void setHeight(Height height) { height_ = std::move(height); }
   // A tap on a row; without this rows take no selection.
   void setSelect(Select select) {
     select_ = std::move(select);
-    if (table_) table_->setAllowsSelection(bool(select_));
+    refreshSelection();
+  }
+  // A tap that takes a row out of a multiple selection.
+  void setDeselect(Select deselect) { deselect_ = std::move(deselect); }
+  // Rows that act on a tap but stay unmarked.
+  void setHighlightsSelection(bool highlights) {
+    highlights_ = highlights;
+    reload();
+  }
+  // Only the first `rows` records are shown (a short list on a longer page).
+  void setMostRows(std::size_t rows) {
+    mostRows_ = rows;
+    reload();
   }
 
-  // Registers the cell, takes the table over and fills it.
+  // Registers the cell, takes the table over and fills it. A table that shows one of several
+  // lists in turn is handed to the one it shows next.
   void attach(TableView* table) {
     table_ = table;
     table->registerCell<Cell>(reuseIdentifier_);
     table->setDataSource(this);
     table->setDelegate(this);
-    table->setAllowsSelection(bool(select_));
+    refreshSelection();
     table->setShowsScrollIndicator(false);
     table->reloadData();
   }
 
-  int numberOfRowsInSection(TableView&, int) override { return static_cast<int>(records_.size()); }
+  int numberOfRowsInSection(TableView&, int) override {
+    return static_cast<int>(std::min(source_().size(), mostRows_));
+  }
   TableViewCell* cellForRowAt(TableView& table, IndexPath path) override {
     auto* cell = table.dequeueReusableCell<Cell>(reuseIdentifier_, path);
-    if (!select_) cell->setSelectionHighlight(false);
-    fill_(*cell, records_[static_cast<std::size_t>(path.row)], path.row);
+    if (!select_ || !highlights_) cell->setSelectionHighlight(false);
+    fill_(*cell, record(path), path.row);
     return cell;
   }
   double heightForRowAt(TableView& table, IndexPath path) override {
-    return height_ ? height_(table, records_[static_cast<std::size_t>(path.row)]) : -1;
+    return height_ ? height_(table, record(path)) : -1;
   }
   void didSelectRowAt(TableView&, IndexPath path) override {
-    if (select_) select_(records_[static_cast<std::size_t>(path.row)], path.row);
+    if (select_) select_(record(path), path.row);
+  }
+  void didDeselectRowAt(TableView&, IndexPath path) override {
+    if (deselect_) deselect_(record(path), path.row);
   }
 
  private:
-  const std::vector<Record>& records_;
+  const Record& record(IndexPath path) const { return source_()[static_cast<std::size_t>(path.row)]; }
+  void reload() {
+    if (table_) table_->reloadData();
+  }
+  void refreshSelection() {
+    if (table_) table_->setAllowsSelection(bool(select_));
+  }
+
+  Source source_;
   TableView* table_ = nullptr;
   std::string reuseIdentifier_;
   Fill fill_;
   Height height_;
   Select select_;
+  Select deselect_;
+  bool highlights_ = true;
+  std::size_t mostRows_ = std::numeric_limits<std::size_t>::max();
 };
 
 // Binds `records` to `table`: see RecordList.

@@ -168,17 +168,6 @@ inline DatabasePage makeDatabasePage(View* screen, bool scrolling = false) {
   return page;
 }
 
-// Hands a table its source and delegate and fills it; rows without a tap action take no
-// selection.
-inline void attachTable(TableView* table, TableViewDataSource* source, TableViewDelegate* delegate,
-                        bool selectable = false) {
-  table->setDataSource(source);
-  table->setDelegate(delegate);
-  table->setAllowsSelection(selectable);
-  table->setShowsScrollIndicator(false);
-  table->reloadData();
-}
-
 }  // namespace kit
 
 // A two-colour gradient from the bottom-left to the top-right corner, below everything else the

@@ -1,0 +1,90 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/uikit/Label.hpp"
+#include "platform/uikit/TableView.hpp"
+#include "support/ui/UiHarness.hpp"
+#include "ui/common/screens/RecordList.hpp"
+
+namespace lumora::testing {
+namespace {
+
+class NameCell : public TableViewCell {
+ public:
+  NameCell() {
+    nameLabel = new Label(this);
+    nameLabel->setObjectName("nameLabel");
+  }
+  Label* nameLabel;
+};
+
+// A table that shows one of two lists of names, as a screen with tabs does.
+class ListScreen : public ViewController {
+ public:
+  void loadView() override {
+    table = outlet(new TableView(this), "namesTableView");
+    table->setGeometry(0, 0, 390, 400);
+  }
+  void viewDidLoad() override {
+    list = std::make_unique<RecordList<std::string, NameCell>>(
+        [this]() -> const std::vector<std::string>& { return tab == 0 ? cast : crew; }, "nameCell",
+        [](NameCell& cell, const std::string& name, int row) {
+          cell.nameLabel->setText(std::to_string(row + 1) + ". " + name);
+        });
+    list->attach(table);
+  }
+
+  int tab = 0;
+  std::vector<std::string> cast{"Ana Reyes", "Bo Chen", "Cy Okafor"};
+  std::vector<std::string> crew{"Dee Park"};
+  std::vector<std::string> journal;
+  TableView* table = nullptr;
+  std::unique_ptr<RecordList<std::string, NameCell>> list;
+};
+
+class RecordListTest : public ::testing::Test {
+ protected:
+  RecordListTest() : ui([](Storyboard& board) { board.registerScreen<ListScreen>("ListScreen"); }) {
+    screen = dynamic_cast<ListScreen*>(ui.show("ListScreen"));
+  }
+  std::vector<std::string> rows() { return outletRows(ui.find("namesTableView")); }
+
+  UiHarness ui;
+  ListScreen* screen = nullptr;
+};
+
+TEST_F(RecordListTest, RowsFollowTheListTheScreenShowsUpToTheMostRows) {
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1. Ana Reyes", "2. Bo Chen", "3. Cy Okafor"}));
+  screen->list->setMostRows(2);
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1. Ana Reyes", "2. Bo Chen"}));
+  screen->tab = 1;
+  screen->table->reloadData();
+  EXPECT_EQ(rows(), (std::vector<std::string>{"1. Dee Park"}));
+  screen->crew.clear();
+  screen->table->reloadData();
+  EXPECT_TRUE(rows().empty());
+}
+
+TEST_F(RecordListTest, TapsReachTheRecordOnlyWhereTheScreenListens) {
+  ui.tapRow("namesTableView", 1);  // no tap action yet: the row takes no selection
+  EXPECT_TRUE(screen->table->indexPathsForSelectedRows().empty());
+
+  screen->list->setSelect([this](const std::string& name, int row) {
+    screen->journal.push_back("pick " + name + " " + std::to_string(row));
+  });
+  screen->list->setDeselect(
+      [this](const std::string& name, int) { screen->journal.push_back("drop " + name); });
+  screen->table->setAllowsMultipleSelection(true);
+  ui.tapRow("namesTableView", 2);
+  ui.tapRow("namesTableView", 0);
+  ui.tapRow("namesTableView", 2);
+  EXPECT_EQ(screen->journal,
+            (std::vector<std::string>{"pick Cy Okafor 2", "pick Ana Reyes 0", "drop Cy Okafor"}));
+  EXPECT_EQ(screen->table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 0}}));
+}
+
+}  // namespace
+}  // namespace lumora::testing
