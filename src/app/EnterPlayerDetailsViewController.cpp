@@ -10,11 +10,13 @@
 #include "state/Game.hpp"
 #include "state/PlayerActions.hpp"
 #include "ui/common/SharedColors.hpp"
-#include "ui/common/screens/ScreenLayout.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
+
+using namespace kit;
 
 EnterPlayerDetailsViewController::EnterPlayerDetailsViewController(Game& game) : game_(game) {}
 

@@ -9,11 +9,13 @@
 #include "state/PlayerActions.hpp"
 #include "ui/common/FeedbackMail.hpp"
 #include "ui/common/SettingsLinks.hpp"
-#include "ui/common/screens/ScreenLayout.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
+
+using namespace kit;
 
 namespace {
 const QColor kHeader = toQColor(palette::groupedBackground);

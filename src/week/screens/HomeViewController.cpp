@@ -8,7 +8,7 @@
 #include "platform/uikit/Label.hpp"
 #include "state/Game.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/screens/ScreenLayout.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 #include "week/EndWeek.hpp"
@@ -16,6 +16,8 @@
 #include "week/WeekActions.hpp"
 
 namespace lumora {
+
+using namespace kit;
 
 HomeViewController::HomeViewController(Game& game)
     : ageRatingsMovie(lumora::ageRatingsMovie()), ageRatingsTV(lumora::ageRatingsTV()), game_(game) {}

@@ -9,13 +9,15 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/View.hpp"
 #include "state/Game.hpp"
-#include "ui/common/screens/ScreenLayout.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeekActions.hpp"
 
 namespace lumora {
+
+using namespace kit;
 
 namespace {
 

@@ -22,28 +22,12 @@ BankabilityViewController::BankabilityViewController(Game& game)
     : bankableStars(game.listOfBankableStars), game_(game) {}
 
 void BankabilityViewController::loadView() {
-  setBackgroundColor(toQColor(palette::background));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  mainView = new View(this);
-  mainView->setObjectName(QStringLiteral("mainView"));
-  outer->addWidget(mainView);
-  auto* layout = new QVBoxLayout(mainView);
-  layout->setContentsMargins(16, 12, 16, 12);
-  layout->setSpacing(8);
-  Button* close = makeCloseButton(mainView);
-  headerLabel = darkLabel(mainView, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, TextSize::Title1);
-  headerLabel->setAlignment(Qt::AlignCenter);
-  headerLabel->setText("Bankable 100");
-  switchButton = makeButton(mainView, "switchButton");
-  switchButton->setSystemImage("star.circle.fill");
-  switchButton->setTintColor(toQColor(palette::text));
-  auto* bar = new QHBoxLayout();
-  bar->addWidget(close);
-  bar->addWidget(headerLabel, 1);
-  bar->addWidget(switchButton);
-  layout->addLayout(bar);
+  const ChartPage page = makeChartPage(this, palette::background, palette::text, TextSize::Title1,
+                                       "Bankable 100", "star.circle.fill");
+  mainView = page.mainView;
+  headerLabel = page.header;
+  switchButton = page.switchButton;
+  QVBoxLayout* layout = page.column;
   // The paragraph's white and mint figures need a dark ground.
   View* standing = makeCard(mainView, "standingView", palette::standingCard, 10);
   auto* standingColumn = new QVBoxLayout(standing);
@@ -65,7 +49,7 @@ void BankabilityViewController::loadView() {
   layout->addLayout(headings);
   bankabilityTableView = makeTable(mainView, "bankabilityTableView", 70);
   layout->addWidget(bankabilityTableView, 1);
-  close->onTap([this] { closeButton(); });
+  page.close->onTap([this] { closeButton(); });
 }
 
 void BankabilityViewController::viewDidLoad() {

@@ -34,28 +34,13 @@ Label* whiteLabel(QWidget* parent, const char* name, double size) {
 TopTenRatingsViewController::TopTenRatingsViewController(Game& game) : game_(game) {}
 
 void TopTenRatingsViewController::loadView() {
-  setBackgroundColor(toQColor(palette::night));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 0, 0, 0);
-  mainView = new View(this);
-  mainView->setObjectName(QStringLiteral("mainView"));
-  outer->addWidget(mainView);
-  auto* layout = new QVBoxLayout(mainView);
-  layout->setContentsMargins(16, 12, 16, 12);
-  layout->setSpacing(8);
-  Button* close = makeCloseButton(mainView);
-  headerLabel = whiteLabel(mainView, "headerLabel", TextSize::Title2);
-  headerLabel->setText("Top 10");
-  headerLabel->setAlignment(Qt::AlignCenter);
-  switchButton = makeButton(mainView, "switchButton");
-  switchButton->setSystemImage("arrow.up.circle.fill");
-  switchButton->setTintColor(toQColor(palette::textOnDark));
+  const ChartPage page = makeChartPage(this, palette::night, palette::textOnDark, TextSize::Title2, "Top 10",
+                                       "arrow.up.circle.fill");
+  mainView = page.mainView;
+  headerLabel = page.header;
+  switchButton = page.switchButton;
   switchButton->setTitleFontName(kDemiBold, TextSize::LargeTitle);
-  auto* bar = new QHBoxLayout();
-  bar->addWidget(close);
-  bar->addWidget(headerLabel, 1);
-  bar->addWidget(switchButton);
-  layout->addLayout(bar);
+  QVBoxLayout* layout = page.column;
 
   auto* intro = new QHBoxLayout();
   imageView = new ImageView(mainView);
@@ -97,7 +82,7 @@ void TopTenRatingsViewController::loadView() {
   topTenRatingsTableView = makeTable(mainView, "topTenRatingsTableView", 50);
   layout->addWidget(topTenRatingsTableView, 1);
 
-  close->onTap([this] { closeButton(); });
+  page.close->onTap([this] { closeButton(); });
   previousWeekButton->onTap([this] { previousWeekButtonAction(); });
   nextWeekButton->onTap([this] { nextWeekButtonAction(); });
   switchButton->onTap([this] { switchToPopularButton(); });

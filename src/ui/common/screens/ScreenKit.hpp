@@ -14,8 +14,9 @@
 #include "platform/uikit/View.hpp"
 #include "ui/common/screens/Theme.hpp"
 
-// The builders every screen shares: labels and buttons named as outlets, cards, close buttons,
-// top bars, tables and scrolling pages, in the theme's faces, colours and spacing.
+// The builders every screen shares: stacks, labels and buttons named as outlets, cards, tiles,
+// headings, close buttons, top bars, tables and whole page skeletons, in the theme's faces,
+// colours and spacing.
 
 namespace lumora {
 
@@ -23,6 +24,29 @@ namespace kit {
 
 inline constexpr Color kBlack = palette::blackUI;
 inline constexpr Color kWhite = palette::whiteUI;
+
+// A vertical or horizontal stack on `owner` with these margins and spacing.
+QVBoxLayout* columnLayout(QWidget* owner, int margin, int spacing);
+QHBoxLayout* rowLayout(QWidget* owner, int margin, int spacing);
+
+// A plain panel with a background colour; corner radii are left to the screen's viewDidLoad,
+// where the game sets them.
+View* cardView(QWidget* parent, const QColor& background);
+
+// A button with a bold caption on a coloured background, at least `height` tall.
+Button* tileButton(QWidget* parent, const std::string& title, const QColor& background, int height = 44,
+                   double fontSize = 15);
+
+// A small upper-case section caption in muted grey, as a button without action (the layout's
+// headers that are buttons) or as a label.
+Button* sectionHeaderButton(QWidget* parent, const std::string& title);
+Label* sectionHeaderLabel(QWidget* parent, const std::string& title);
+
+// A small caption under a figure that stands alone ("ENERGY" under the energy).
+Label* figureCaption(QWidget* parent, const std::string& text);
+
+// A screen title in the bold heading face.
+Label* screenTitleLabel(QWidget* parent, const std::string& title, double size = 28);
 
 inline TextAttributes face(const std::string& name, double size, std::optional<Color> color = std::nullopt) {
   TextAttributes attributes;
@@ -167,6 +191,19 @@ inline DatabasePage makeDatabasePage(View* screen, bool scrolling = false) {
   page.column = scrolling ? makeScrollingColumn(screen, outer) : outer;
   return page;
 }
+
+// A chart of the database: `mainView` filling the screen (it takes the chart's gradient), with a
+// top bar of a close button, the centred `headerLabel` in `ink` and the `switchButton` between
+// the chart's two lists, and the column the chart goes into.
+struct ChartPage {
+  View* mainView = nullptr;
+  QVBoxLayout* column = nullptr;
+  Button* close = nullptr;
+  Label* header = nullptr;
+  Button* switchButton = nullptr;
+};
+ChartPage makeChartPage(View* screen, const Color& background, const Color& ink, double headerSize,
+                        const std::string& title, const std::string& switchImage);
 
 }  // namespace kit
 

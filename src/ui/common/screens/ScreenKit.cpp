@@ -1,8 +1,6 @@
-#include "ui/common/screens/ScreenLayout.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 
-#include "ui/common/screens/Theme.hpp"
-
-namespace lumora {
+namespace lumora::kit {
 
 namespace {
 const QColor kSectionGrey = toQColor(palette::sectionCaption);
@@ -70,4 +68,33 @@ Label* screenTitleLabel(QWidget* parent, const std::string& title, double size) 
   return label;
 }
 
-}  // namespace lumora
+ChartPage makeChartPage(View* screen, const Color& background, const Color& ink, double headerSize,
+                        const std::string& title, const std::string& switchImage) {
+  screen->setBackgroundColor(toQColor(background));
+  auto* outer = new QVBoxLayout(screen);
+  outer->setContentsMargins(0, 0, 0, 0);
+  ChartPage page;
+  page.mainView = new View(screen);
+  page.mainView->setObjectName(QStringLiteral("mainView"));
+  outer->addWidget(page.mainView);
+  page.column = new QVBoxLayout(page.mainView);
+  page.column->setContentsMargins(16, 12, 16, 12);
+  page.column->setSpacing(8);
+  page.close = makeCloseButton(page.mainView);
+  page.header = makeLabel(page.mainView, "headerLabel", 1);
+  page.header->setFontName(kDemiBold, headerSize);
+  page.header->setTextColor(toQColor(ink));
+  page.header->setAlignment(Qt::AlignCenter);
+  page.header->setText(title);
+  page.switchButton = makeButton(page.mainView, "switchButton");
+  page.switchButton->setSystemImage(switchImage);
+  page.switchButton->setTintColor(toQColor(ink));
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(page.close);
+  bar->addWidget(page.header, 1);
+  bar->addWidget(page.switchButton);
+  page.column->addLayout(bar);
+  return page;
+}
+
+}  // namespace lumora::kit
