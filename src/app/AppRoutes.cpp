@@ -35,20 +35,19 @@ void registerAppRoutes(Storyboard& storyboard) {
 
   // Ways into parts of the game whose screens are built with them; until then the window logs
   // the missing destination and nothing happens.
-  for (const auto& [identifier, destination] : {
-           std::pair{"goToActingClasses", "ActingClassesViewController"},
-           std::pair{"goToTalentAgents", "TalentAgentViewController"},
-           std::pair{"goToManagers", "ManagerViewController"},
-           std::pair{"goToCreateMovieStudio", "CreateMovieStudioViewController"},
-           std::pair{"goToMovieStudioHome", "MovieStudioHomeViewController"},
-           std::pair{"goToCreateAScreenplay", "WriteScreenplayViewController"},
-           std::pair{"goToMyStudioContent", "MovieStudioPortfolioViewController"},
-           std::pair{"goToRottenBananas", "RottenBananaViewController"},
-           std::pair{"goToScreenplayPortfolio", "ScreenplayPortfolioViewController"},
-       }) {
-    storyboard.registerSegue(storyboardName<Hub>(), identifier, destination, SegueKind::Modal,
-                             PresentationStyle::FullScreen);
-  }
+  storyboard.registerModalSegues<Hub>(
+      PresentationStyle::FullScreen,
+      {
+          std::pair{"goToActingClasses", "ActingClassesViewController"},
+          std::pair{"goToTalentAgents", "TalentAgentViewController"},
+          std::pair{"goToManagers", "ManagerViewController"},
+          std::pair{"goToCreateMovieStudio", "CreateMovieStudioViewController"},
+          std::pair{"goToMovieStudioHome", "MovieStudioHomeViewController"},
+          std::pair{"goToCreateAScreenplay", "WriteScreenplayViewController"},
+          std::pair{"goToMyStudioContent", "MovieStudioPortfolioViewController"},
+          std::pair{"goToRottenBananas", "RottenBananaViewController"},
+          std::pair{"goToScreenplayPortfolio", "ScreenplayPortfolioViewController"},
+      });
 }
 
 }  // namespace lumora

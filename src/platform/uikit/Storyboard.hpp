@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <string>
@@ -90,6 +91,14 @@ class Storyboard {
   template <class Source, class Destination>
   void registerSheet(const std::string& identifier) {
     registerSegue<Source, Destination>(identifier, SegueKind::Modal, PresentationStyle::Sheet);
+  }
+  // A table of modal segues that leave Source, (identifier, destination class) each: the ways
+  // into screens not built yet, which can only be named.
+  template <class Source>
+  void registerModalSegues(PresentationStyle style,
+                           std::initializer_list<std::pair<const char*, const char*>> routes) {
+    for (const auto& [identifier, destination] : routes)
+      registerSegue(storyboardName<Source>(), identifier, destination, SegueKind::Modal, style);
   }
 
   bool hasScreen(const std::string& className) const;

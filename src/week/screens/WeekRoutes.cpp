@@ -25,14 +25,11 @@ void registerWeekRoutes(Storyboard& storyboard) {
 
   // What the summary's buttons open; the week's events choose among them. They open as sheets,
   // so coming back from one does not run the family and partner week a second time.
-  const std::string summary = storyboardName<WeeklySummaryViewController>();
-  for (const auto& [identifier, destination] :
-       {std::pair{"goToWeeklyAwardDetail", "MovieAwardViewController"},
-        std::pair{"goToAngelInvesting", "AngelInvestingViewController"},
-        std::pair{"goToEndorsements", "EndorsementViewController"},
-        std::pair{"goToRoyaltyDeal", "RoyaltyOfferViewController"}}) {
-    storyboard.registerSegue(summary, identifier, destination, SegueKind::Modal, PresentationStyle::Sheet);
-  }
+  storyboard.registerModalSegues<WeeklySummaryViewController>(
+      PresentationStyle::Sheet, {std::pair{"goToWeeklyAwardDetail", "MovieAwardViewController"},
+                                 std::pair{"goToAngelInvesting", "AngelInvestingViewController"},
+                                 std::pair{"goToEndorsements", "EndorsementViewController"},
+                                 std::pair{"goToRoyaltyDeal", "RoyaltyOfferViewController"}});
 }
 
 }  // namespace lumora

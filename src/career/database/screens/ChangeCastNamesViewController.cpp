@@ -17,30 +17,15 @@ ChangeCastNamesViewController::ChangeCastNamesViewController(Game& game) : game_
 ChangeCastNamesViewController::~ChangeCastNamesViewController() = default;
 
 void ChangeCastNamesViewController::loadView() {
-  setBackgroundColor(toQColor(palette::scrim));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 200, 16, 200);
-  summaryView = makeCard(this, "summaryView", palette::whiteUI, 20);
-  auto* column = new QVBoxLayout(summaryView);
-  column->setContentsMargins(16, 16, 16, 16);
-  column->setSpacing(12);
-  closeButton = makeCloseButton(summaryView);
-  titleLabel = darkLabel(summaryView, "titleLabel", 1);
-  titleLabel->setFontName(kDemiBold, TextSize::Title3);
-  titleLabel->setAlignment(Qt::AlignCenter);
-  titleLabel->setText("Edit Name");
-  column->addLayout(makeTopBar(closeButton, titleLabel));
-  editArtistNameField = new TextField(summaryView);
+  editArtistNameField = new TextField(this);
   editArtistNameField->setObjectName(QStringLiteral("editArtistNameField"));
   editArtistNameField->setMinimumHeight(40);
-  column->addWidget(editArtistNameField);
-  createButton = makeButton(summaryView, "createButton", "Save");
-  createButton->setBackgroundColor(toQColor(palette::gold));
-  createButton->setTitleColor(toQColor(palette::text));
-  createButton->setTitleFontName(kDemiBold, TextSize::Callout);
-  createButton->setMinimumHeight(44);
-  column->addWidget(createButton);
-  layout->addWidget(summaryView, 1);
+  const EditCard edit = makeEditCard(this, "summaryView", 200, 12, "titleLabel", "Edit Name",
+                                     editArtistNameField, 0, "createButton");
+  summaryView = edit.card;
+  closeButton = edit.close;
+  titleLabel = edit.title;
+  createButton = edit.save;
   closeButton->onTap([this] { closeButtonAction(); });
   createButton->onTap([this] { createButtonAction(); });
 }

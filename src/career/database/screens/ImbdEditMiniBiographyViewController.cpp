@@ -16,30 +16,15 @@ ImbdEditMiniBiographyViewController::ImbdEditMiniBiographyViewController(Game& g
 ImbdEditMiniBiographyViewController::~ImbdEditMiniBiographyViewController() = default;
 
 void ImbdEditMiniBiographyViewController::loadView() {
-  setBackgroundColor(toQColor(palette::scrim));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 80, 16, 80);
-  aboutView = makeCard(this, "aboutView", palette::whiteUI, 20);
-  auto* column = new QVBoxLayout(aboutView);
-  column->setContentsMargins(16, 16, 16, 16);
-  column->setSpacing(10);
-  closeButton = makeCloseButton(aboutView);
-  headerLabel = darkLabel(aboutView, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, TextSize::Title3);
-  headerLabel->setAlignment(Qt::AlignCenter);
-  headerLabel->setText("Mini Biography");
-  column->addLayout(makeTopBar(closeButton, headerLabel));
-  textField = new TextView(aboutView);
+  textField = new TextView(this);
   textField->setObjectName(QStringLiteral("textField"));
   textField->setPlaceholderText(QStringLiteral("Write a few lines about yourself..."));
-  column->addWidget(textField, 1);
-  saveButton = makeButton(aboutView, "saveButton", "Save");
-  saveButton->setBackgroundColor(toQColor(palette::gold));
-  saveButton->setTitleColor(toQColor(palette::text));
-  saveButton->setTitleFontName(kDemiBold, TextSize::Callout);
-  saveButton->setMinimumHeight(44);
-  column->addWidget(saveButton);
-  layout->addWidget(aboutView, 1);
+  const EditCard edit =
+      makeEditCard(this, "aboutView", 80, 10, "headerLabel", "Mini Biography", textField, 1, "saveButton");
+  aboutView = edit.card;
+  closeButton = edit.close;
+  headerLabel = edit.title;
+  saveButton = edit.save;
   closeButton->onTap([this] { closeButtonAction(); });
   saveButton->onTap([this] { saveAboutButton(); });
 }

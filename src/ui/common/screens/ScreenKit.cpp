@@ -97,4 +97,32 @@ ChartPage makeChartPage(View* screen, const Color& background, const Color& ink,
   return page;
 }
 
+EditCard makeEditCard(View* screen, const char* cardName, int verticalMargin, int spacing,
+                      const char* titleName, const std::string& title, QWidget* field, int fieldStretch,
+                      const char* saveName) {
+  screen->setBackgroundColor(toQColor(palette::scrim));
+  auto* layout = new QVBoxLayout(screen);
+  layout->setContentsMargins(16, verticalMargin, 16, verticalMargin);
+  EditCard edit;
+  edit.card = makeCard(screen, cardName, palette::whiteUI, 20);
+  auto* column = new QVBoxLayout(edit.card);
+  column->setContentsMargins(16, 16, 16, 16);
+  column->setSpacing(spacing);
+  edit.close = makeCloseButton(edit.card);
+  edit.title = darkLabel(edit.card, titleName, 1);
+  edit.title->setFontName(kDemiBold, TextSize::Title3);
+  edit.title->setAlignment(Qt::AlignCenter);
+  edit.title->setText(title);
+  column->addLayout(makeTopBar(edit.close, edit.title));
+  column->addWidget(field, fieldStretch);
+  edit.save = makeButton(edit.card, saveName, "Save");
+  edit.save->setBackgroundColor(toQColor(palette::gold));
+  edit.save->setTitleColor(toQColor(palette::text));
+  edit.save->setTitleFontName(kDemiBold, TextSize::Callout);
+  edit.save->setMinimumHeight(44);
+  column->addWidget(edit.save);
+  layout->addWidget(edit.card, 1);
+  return edit;
+}
+
 }  // namespace lumora::kit

@@ -205,6 +205,18 @@ struct ChartPage {
 ChartPage makeChartPage(View* screen, const Color& background, const Color& ink, double headerSize,
                         const std::string& title, const std::string& switchImage);
 
+// A white card over the dimmed screen for typing one text: a close button beside the centred
+// title, the field (`fieldStretch` as in a layout) and a gold "Save" button below it.
+struct EditCard {
+  View* card = nullptr;
+  Button* close = nullptr;
+  Label* title = nullptr;
+  Button* save = nullptr;
+};
+EditCard makeEditCard(View* screen, const char* cardName, int verticalMargin, int spacing,
+                      const char* titleName, const std::string& title, QWidget* field, int fieldStretch,
+                      const char* saveName);
+
 }  // namespace kit
 
 // A two-colour gradient from the bottom-left to the top-right corner, below everything else the
