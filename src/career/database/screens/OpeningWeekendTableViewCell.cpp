@@ -1,7 +1,5 @@
 #include "career/database/screens/OpeningWeekendTableViewCell.hpp"
 
-#include <QVBoxLayout>
-
 #include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {
@@ -9,11 +7,7 @@ namespace lumora {
 using namespace kit;
 
 OpeningWeekendTableViewCell::OpeningWeekendTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(16, 4, 16, 4);
-  layout->setSpacing(8);
-  boxOfficeLabel = darkLabel(this, "boxOfficeLabel", 1);
-  layout->addWidget(boxOfficeLabel, 1);
+  boxOfficeLabel = makeTextRow(this, "boxOfficeLabel", 1);
 }
 
 }  // namespace lumora

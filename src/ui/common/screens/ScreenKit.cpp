@@ -125,4 +125,31 @@ EditCard makeEditCard(View* screen, const char* cardName, int verticalMargin, in
   return edit;
 }
 
+namespace {
+template <class Layout>
+Layout* rowLayoutOf(TableViewCell* cell) {
+  auto* layout = new Layout(cell);
+  layout->setContentsMargins(16, 4, 16, 4);
+  layout->setSpacing(8);
+  return layout;
+}
+}  // namespace
+
+Label* makeTextRow(TableViewCell* cell, const char* name, int lines) {
+  auto* layout = rowLayoutOf<QVBoxLayout>(cell);
+  Label* label = darkLabel(cell, name, lines);
+  layout->addWidget(label, 1);
+  return label;
+}
+
+void makeTitleAndFigureRow(TableViewCell* cell, Label*& title, const char* titleName, Label*& figure,
+                           const char* figureName, int lines) {
+  auto* layout = rowLayoutOf<QHBoxLayout>(cell);
+  title = darkLabel(cell, titleName, lines);
+  layout->addWidget(title, 1);
+  figure = darkLabel(cell, figureName, lines);
+  layout->addWidget(figure);
+  figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+}
+
 }  // namespace lumora::kit

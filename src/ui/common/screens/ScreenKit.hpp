@@ -217,6 +217,12 @@ EditCard makeEditCard(View* screen, const char* cardName, int verticalMargin, in
                       const char* titleName, const std::string& title, QWidget* field, int fieldStretch,
                       const char* saveName);
 
+// A table row of one text in the dark ink, wrapping onto `lines` lines (0: as many as it needs).
+Label* makeTextRow(TableViewCell* cell, const char* name, int lines);
+// A table row of a title and, right-aligned beside it, a figure; both in the dark ink.
+void makeTitleAndFigureRow(TableViewCell* cell, Label*& title, const char* titleName, Label*& figure,
+                           const char* figureName, int lines = 1);
+
 }  // namespace kit
 
 // A two-colour gradient from the bottom-left to the top-right corner, below everything else the
