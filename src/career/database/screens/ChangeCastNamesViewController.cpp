@@ -14,7 +14,6 @@ namespace lumora {
 using namespace kit;
 
 ChangeCastNamesViewController::ChangeCastNamesViewController(Game& game) : game_(game) {}
-ChangeCastNamesViewController::~ChangeCastNamesViewController() = default;
 
 void ChangeCastNamesViewController::loadView() {
   editArtistNameField = new TextField(this);
@@ -33,7 +32,7 @@ void ChangeCastNamesViewController::loadView() {
 void ChangeCastNamesViewController::viewDidLoad() {
   summaryView->setCornerRadius(20);
   createButton->setCornerRadius(18);
-  tap_ = std::make_unique<TapGestureRecognizer>(this, [this] { didTapView(); });
+  new TapGestureRecognizer(this, [this] { didTapView(); });
   prepareRenameScreen();
 }
 

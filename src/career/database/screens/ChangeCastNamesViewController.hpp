@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/uikit/ViewController.hpp"
@@ -10,7 +9,6 @@ namespace lumora {
 
 class Button;
 class Label;
-class TapGestureRecognizer;
 class TextField;
 class View;
 
@@ -19,7 +17,6 @@ class ChangeCastNamesViewController : public ViewController {
   Q_OBJECT
  public:
   explicit ChangeCastNamesViewController(Game& game);
-  ~ChangeCastNamesViewController() override;
 
   void loadView() override;
   void viewDidLoad() override;
@@ -38,7 +35,6 @@ class ChangeCastNamesViewController : public ViewController {
 
  private:
   Game& game_;
-  std::unique_ptr<TapGestureRecognizer> tap_;
 };
 
 }  // namespace lumora

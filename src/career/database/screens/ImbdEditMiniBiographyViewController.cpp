@@ -13,7 +13,6 @@ namespace lumora {
 using namespace kit;
 
 ImbdEditMiniBiographyViewController::ImbdEditMiniBiographyViewController(Game& game) : game_(game) {}
-ImbdEditMiniBiographyViewController::~ImbdEditMiniBiographyViewController() = default;
 
 void ImbdEditMiniBiographyViewController::loadView() {
   textField = new TextView(this);
@@ -33,7 +32,7 @@ void ImbdEditMiniBiographyViewController::viewDidLoad() {
   aboutView->setCornerRadius(20);
   saveButton->setCornerRadius(18);
   textField->becomeFirstResponder();
-  tap_ = std::make_unique<TapGestureRecognizer>(this, [this] { didTapView(); });
+  new TapGestureRecognizer(this, [this] { didTapView(); });
   if (!game_.state.aboutDescription.empty()) textField->setTextValue(game_.state.aboutDescription);
 }
 

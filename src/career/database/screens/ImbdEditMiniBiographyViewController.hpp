@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "platform/uikit/ViewController.hpp"
@@ -10,7 +9,6 @@ namespace lumora {
 
 class Button;
 class Label;
-class TapGestureRecognizer;
 class TextView;
 class View;
 
@@ -19,7 +17,6 @@ class ImbdEditMiniBiographyViewController : public ViewController {
   Q_OBJECT
  public:
   explicit ImbdEditMiniBiographyViewController(Game& game);
-  ~ImbdEditMiniBiographyViewController() override;
 
   void loadView() override;
   void viewDidLoad() override;
@@ -37,7 +34,6 @@ class ImbdEditMiniBiographyViewController : public ViewController {
 
  private:
   Game& game_;
-  std::unique_ptr<TapGestureRecognizer> tap_;
 };
 
 }  // namespace lumora
