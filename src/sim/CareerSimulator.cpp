@@ -188,21 +188,31 @@ std::vector<std::string> SimulatorReport::neverRan() const {
   return names;
 }
 
+std::vector<SimulatorReport::Span> SimulatorReport::spans(std::size_t span) const {
+  std::vector<Span> result;
+  for (std::size_t first = 0; first < years.size() && span > 0; first += span) {
+    const std::size_t last = std::min(first + span, years.size());
+    Span sum{first + 1, last, years[last - 1]};
+    sum.lived.titlesWrapped = 0;
+    sum.lived.energySpent = 0;
+    sum.lived.cashSpent = 0.0;
+    for (std::size_t i = first; i < last; ++i) {
+      sum.lived.titlesWrapped += years[i].titlesWrapped;
+      sum.lived.energySpent += years[i].energySpent;
+      sum.lived.cashSpent += years[i].cashSpent;
+    }
+    result.push_back(sum);
+  }
+  return result;
+}
+
 std::vector<std::string> SimulatorReport::idleSpans(std::size_t span) const {
   std::vector<std::string> lines;
-  const std::size_t played = years.size();
-  for (std::size_t first = 0; first < played && span > 0; first += span) {
-    const std::size_t last = std::min(first + span, played);
-    YearOfPlay sum;
-    for (std::size_t i = first; i < last; ++i) {
-      sum.titlesWrapped += years[i].titlesWrapped;
-      sum.energySpent += years[i].energySpent;
-      sum.cashSpent += years[i].cashSpent;
-    }
-    const std::string when = text("years ", first + 1, " to ", last);
-    if (sum.titlesWrapped == 0) lines.push_back(when + " wrapped no title");
-    if (sum.energySpent == 0) lines.push_back(when + " spent no energy");
-    if (!(sum.cashSpent > 0.0)) lines.push_back(when + " spent no cash");
+  for (const Span& sum : spans(span)) {
+    const std::string when = text("years ", sum.firstYear, " to ", sum.lastYear);
+    if (sum.lived.titlesWrapped == 0) lines.push_back(when + " wrapped no title");
+    if (sum.lived.energySpent == 0) lines.push_back(when + " spent no energy");
+    if (!(sum.lived.cashSpent > 0.0)) lines.push_back(when + " spent no cash");
   }
   return lines;
 }

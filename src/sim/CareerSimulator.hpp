@@ -92,6 +92,14 @@ struct SimulatorReport {
   std::vector<YearOfPlay> years;
   // The catalogue's actions that never ran, in catalogue order.
   std::vector<std::string> neverRan() const;
+  // The years summed in spans of `span` (a shorter last one included): titles, energy and cash
+  // spent added up, where the span's last year ended. `firstYear` is the span's first, from 1.
+  struct Span {
+    std::size_t firstYear = 0;
+    std::size_t lastYear = 0;
+    YearOfPlay lived;
+  };
+  std::vector<Span> spans(std::size_t span) const;
   // The spans of `span` years (a shorter last one included) in which the actor wrapped no title,
   // spent no energy or spent no cash: a career gone idle. One line each, empty when it never was.
   std::vector<std::string> idleSpans(std::size_t span) const;

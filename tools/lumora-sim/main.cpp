@@ -56,19 +56,12 @@ void printRunReport(const lumora::CareerSimulator& sim) {
   for (const auto& [name, count] : sim.listSizes()) std::printf("  %-28s %9zu\n", name.c_str(), count);
   std::printf(
       "the life, by decade (titles wrapped, energy spent, cash spent; at its end: cash, energy max, age):\n");
-  for (std::size_t first = 0; first < report.years.size(); first += kDecade) {
-    const std::size_t last = std::min(first + kDecade, report.years.size());
-    lumora::YearOfPlay sum;
-    for (std::size_t i = first; i < last; ++i) {
-      sum.titlesWrapped += report.years[i].titlesWrapped;
-      sum.energySpent += report.years[i].energySpent;
-      sum.cashSpent += report.years[i].cashSpent;
-    }
-    const lumora::YearOfPlay& end = report.years[last - 1];
-    std::printf("  years %3zu-%-3zu %6lld %9lld %16.0f %16.0f %4lld %4lld\n", first + 1, last,
-                static_cast<long long>(sum.titlesWrapped), static_cast<long long>(sum.energySpent),
-                sum.cashSpent, end.cashAtEnd, static_cast<long long>(end.energyMax),
-                static_cast<long long>(end.age));
+  for (const lumora::SimulatorReport::Span& decade : report.spans(kDecade)) {
+    const lumora::YearOfPlay& lived = decade.lived;
+    std::printf("  years %3zu-%-3zu %6lld %9lld %16.0f %16.0f %4lld %4lld\n", decade.firstYear,
+                decade.lastYear, static_cast<long long>(lived.titlesWrapped),
+                static_cast<long long>(lived.energySpent), lived.cashSpent, lived.cashAtEnd,
+                static_cast<long long>(lived.energyMax), static_cast<long long>(lived.age));
   }
   for (const std::string& name : report.neverRan())
     std::fprintf(stderr, "lumora-sim: warning: the action \"%s\" never ran\n", name.c_str());
