@@ -170,6 +170,7 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
     policyRandom_ = SystemRandom(
         (options.seed + static_cast<std::uint64_t>(game_->state.weekNumberForTracking)) ^ kPolicyStream);
   }
+  weeksAtStart_ = weeksPlayed();
   // The player opens the career hub once a sitting.
   act(kCareerHubAction);
 }
@@ -185,6 +186,35 @@ std::vector<std::string> SimulatorReport::neverRan() const {
     if (it == actions.end() || it->second.ran == 0) names.emplace_back(entry->name);
   }
   return names;
+}
+
+std::vector<SimulatorReport::Span> SimulatorReport::spans(std::size_t span) const {
+  std::vector<Span> result;
+  for (std::size_t first = 0; first < years.size() && span > 0; first += span) {
+    const std::size_t last = std::min(first + span, years.size());
+    Span sum{first + 1, last, years[last - 1]};
+    sum.lived.titlesWrapped = 0;
+    sum.lived.energySpent = 0;
+    sum.lived.cashSpent = 0.0;
+    for (std::size_t i = first; i < last; ++i) {
+      sum.lived.titlesWrapped += years[i].titlesWrapped;
+      sum.lived.energySpent += years[i].energySpent;
+      sum.lived.cashSpent += years[i].cashSpent;
+    }
+    result.push_back(sum);
+  }
+  return result;
+}
+
+std::vector<std::string> SimulatorReport::idleSpans(std::size_t span) const {
+  std::vector<std::string> lines;
+  for (const Span& sum : spans(span)) {
+    const std::string when = text("years ", sum.firstYear, " to ", sum.lastYear);
+    if (sum.lived.titlesWrapped == 0) lines.push_back(when + " wrapped no title");
+    if (sum.lived.energySpent == 0) lines.push_back(when + " spent no energy");
+    if (!(sum.lived.cashSpent > 0.0)) lines.push_back(when + " spent no cash");
+  }
+  return lines;
 }
 
 std::int64_t CareerSimulator::weeksPlayed() const {
@@ -207,13 +237,30 @@ void CareerSimulator::tap(const std::function<void()>& block) {
   if (afterEachTap_) afterEachTap_();
 }
 
+YearOfPlay& CareerSimulator::yearUnderWay() {
+  if (report_.years.empty()) report_.years.emplace_back();
+  return report_.years.back();
+}
+
 ActionOutcome CareerSimulator::act(const ActionEntry& entry, const ActionChoice& choice) {
+  const GameState& state = game_->state;
+  const std::int64_t energyBefore = state.totalEnergyAvailable;
+  const double cashBefore = state.totalCashAvailable;
+  const std::size_t titlesBefore = game_->allFilmList.size();
   ActionOutcome outcome = runAction(*game_, entry, choice, this);
+  YearOfPlay& year = yearUnderWay();
+  year.energySpent += std::max<std::int64_t>(0, energyBefore - state.totalEnergyAvailable);
+  if (state.totalCashAvailable < cashBefore) year.cashSpent += cashBefore - state.totalCashAvailable;
+  if (game_->allFilmList.size() > titlesBefore)
+    year.titlesWrapped += std::int64_t(game_->allFilmList.size() - titlesBefore);
   if (afterEachTap_) afterEachTap_();
   return outcome;
 }
 
 WeekTiming CareerSimulator::playWeek() {
+  // The week's taps count toward the in-game year of this run the week belongs to.
+  const auto yearOfRun = std::size_t((weeksPlayed() - weeksAtStart_) / 52);
+  if (report_.years.size() < yearOfRun + 1) report_.years.resize(yearOfRun + 1);
   WeekTiming timing;
   const auto start = std::chrono::steady_clock::now();
   playerTurn();
@@ -222,6 +269,10 @@ WeekTiming CareerSimulator::playWeek() {
   timing.endWeekMs = millisecondsSince(endTap);
   timing.weekMs = millisecondsSince(start);
   checkScalarInvariants();
+  YearOfPlay& year = yearUnderWay();
+  year.cashAtEnd = game_->state.totalCashAvailable;
+  year.energyMax = game_->state.totalEnergyMax;
+  year.age = game_->state.ageCount;
   return timing;
 }
 

@@ -72,12 +72,37 @@ struct ActionTally {
   std::int64_t refused = 0;
 };
 
-// What a run did: actions by name (every catalogue entry, run or not) and the weekly steps.
+// How the actor lived one in-game year: titles added to the credits, the energy and cash the
+// taps spent (each tap's fall, never netted against a later gain), and where the year ended.
+struct YearOfPlay {
+  std::int64_t titlesWrapped = 0;
+  std::int64_t energySpent = 0;
+  double cashSpent = 0.0;
+  double cashAtEnd = 0.0;
+  std::int64_t energyMax = 0;
+  std::int64_t age = 0;
+};
+
+// What a run did: actions by name (every catalogue entry, run or not), the weekly steps and each
+// year's living.
 struct SimulatorReport {
   std::map<std::string, ActionTally> actions;
   std::map<std::string, std::int64_t> weeklySteps;
+  // One row per in-game year played in this run, the year under way last.
+  std::vector<YearOfPlay> years;
   // The catalogue's actions that never ran, in catalogue order.
   std::vector<std::string> neverRan() const;
+  // The years summed in spans of `span` (a shorter last one included): titles, energy and cash
+  // spent added up, where the span's last year ended. `firstYear` is the span's first, from 1.
+  struct Span {
+    std::size_t firstYear = 0;
+    std::size_t lastYear = 0;
+    YearOfPlay lived;
+  };
+  std::vector<Span> spans(std::size_t span) const;
+  // The spans of `span` years (a shorter last one included) in which the actor wrapped no title,
+  // spent no energy or spent no cash: a career gone idle. One line each, empty when it never was.
+  std::vector<std::string> idleSpans(std::size_t span) const;
 };
 
 // What one week of play cost, in wall time.
@@ -146,6 +171,7 @@ class CareerSimulator {
 
  private:
   void tap(const std::function<void()>& block);
+  YearOfPlay& yearUnderWay();
 
   std::optional<std::filesystem::path> dataDirectory_;
   std::unique_ptr<KeyValueStore> store_;
@@ -158,6 +184,7 @@ class CareerSimulator {
   std::function<void()> afterEachTap_;
   WeekStepObserver stepObserver_;
   SimulatorReport report_;
+  std::int64_t weeksAtStart_ = 0;  // where the save stood when this run opened it
   const std::vector<PolicyMove>* policy_;
   const std::vector<PolicyMove>* summaryPolicy_;
   std::ostream* actionLog_ = nullptr;

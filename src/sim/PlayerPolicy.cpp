@@ -2,6 +2,7 @@
 // game shows and runs actions of the catalogue through CareerSimulator::act; a new action joins
 // the player as one more move here.
 #include <algorithm>
+#include <optional>
 #include <string>
 
 #include "career/auditions/ActorsUnion.hpp"
@@ -44,13 +45,25 @@ void joinTheUnion(CareerSimulator& sim) {
   if (game.state.isSAG == 0 && eligibility == 2) sim.act(kJoinUnionAction, asChoice(eligibility));
 }
 
-// Part-time work while the cash is short and no contract runs.
+// Part-time work while the cash is short and no contract runs: the best pay among the openings
+// that still leave a week's energy for a casting search and a submission. An older actor whose
+// energy cannot hold both keeps to acting.
 void takePartTimeJob(CareerSimulator& sim) {
   const GameState& state = sim.game().state;
   if (state.totalCashAvailable > 50'000.0 || hasRunningJobContract(state) || !sim.chance(60)) return;
   const ActionOutcome shown = sim.act(kJobBoardAction);
   const auto* board = shown.as<std::vector<JobOpening>>();
-  if (board && !board->empty()) sim.act(kSignJobAction, asChoice(sim.pick(std::int64_t(board->size()))));
+  if (!board) return;
+  const std::int64_t perSearch = kCastingSearchEnergyCost + kSubmissionEnergyCost;
+  std::optional<std::size_t> best;
+  double bestPay = 0.0;
+  for (std::size_t row = 0; row < board->size(); ++row) {
+    const JobList& job = randomJobList()[(*board)[row].index];
+    if (state.totalEnergyMax - job.energyCost < perSearch || (best && job.jobPay <= bestPay)) continue;
+    best = row;
+    bestPay = job.jobPay;
+  }
+  if (best) sim.act(kSignJobAction, asChoice(std::int64_t(*best)));
 }
 
 // The best headshot the cash allows, while it beats the one the actor has.

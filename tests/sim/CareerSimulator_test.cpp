@@ -83,6 +83,36 @@ TEST_F(CareerSimulatorTest, AYearInMemoryPlaysTheGameAndKeepsEveryInvariant) {
   // A role booked late in the year is paid when it wraps, in the next.
   playWeeks(sim, kWeeksPerYear);
   EXPECT_FALSE(game.allWeeklyEarnings.empty());
+
+  // The report keeps one row per year of the run, and the rows add up to the credits.
+  const std::vector<YearOfPlay>& years = sim.report().years;
+  ASSERT_EQ(years.size(), 2u);
+  EXPECT_EQ(years[0].titlesWrapped + years[1].titlesWrapped, std::int64_t(game.allFilmList.size()));
+  for (const YearOfPlay& year : years) {
+    EXPECT_GT(year.energySpent, 0);
+    EXPECT_GT(year.cashSpent, 0.0);
+  }
+  EXPECT_EQ(years[1].cashAtEnd, game.state.totalCashAvailable);
+  EXPECT_EQ(years[1].age, game.state.ageCount);
+  EXPECT_TRUE(sim.report().idleSpans(10).empty());
+}
+
+TEST(SimulatorReportTest, NamesEverySpanInWhichTheCareerWentIdle) {
+  const YearOfPlay lived{.titlesWrapped = 2, .energySpent = 300, .cashSpent = 5'000.0};
+  const YearOfPlay idle{};
+  SimulatorReport report;
+  report.years = {lived, lived, idle, idle, idle, lived, lived};
+  EXPECT_EQ(report.idleSpans(2), (std::vector<std::string>{
+                                     "years 3 to 4 wrapped no title",
+                                     "years 3 to 4 spent no energy",
+                                     "years 3 to 4 spent no cash",
+                                 }));
+  // Spans that hold a lived year are not idle, the shorter last one included.
+  EXPECT_TRUE(report.idleSpans(3).empty());
+  report.years.push_back(YearOfPlay{.energySpent = 10});
+  EXPECT_EQ(report.idleSpans(7),
+            (std::vector<std::string>{"years 8 to 8 wrapped no title", "years 8 to 8 spent no cash"}));
+  EXPECT_TRUE(SimulatorReport{}.idleSpans(10).empty());
 }
 
 TEST_F(CareerSimulatorTest, TheSameSeedPlaysTheSameCareerAndAnotherSeedAnother) {

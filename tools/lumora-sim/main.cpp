@@ -39,6 +39,8 @@ double median(std::vector<double> values) {
 }
 
 // What the run did: the actions and steps by how often they ran, and what each list holds.
+constexpr std::size_t kDecade = 10;
+
 void printRunReport(const lumora::CareerSimulator& sim) {
   const lumora::SimulatorReport& report = sim.report();
   std::printf("actions (ran, refused):\n");
@@ -52,8 +54,19 @@ void printRunReport(const lumora::CareerSimulator& sim) {
   }
   std::printf("records per list:\n");
   for (const auto& [name, count] : sim.listSizes()) std::printf("  %-28s %9zu\n", name.c_str(), count);
+  std::printf(
+      "the life, by decade (titles wrapped, energy spent, cash spent; at its end: cash, energy max, age):\n");
+  for (const lumora::SimulatorReport::Span& decade : report.spans(kDecade)) {
+    const lumora::YearOfPlay& lived = decade.lived;
+    std::printf("  years %3zu-%-3zu %6lld %9lld %16.0f %16.0f %4lld %4lld\n", decade.firstYear,
+                decade.lastYear, static_cast<long long>(lived.titlesWrapped),
+                static_cast<long long>(lived.energySpent), lived.cashSpent, lived.cashAtEnd,
+                static_cast<long long>(lived.energyMax), static_cast<long long>(lived.age));
+  }
   for (const std::string& name : report.neverRan())
     std::fprintf(stderr, "lumora-sim: warning: the action \"%s\" never ran\n", name.c_str());
+  for (const std::string& line : report.idleSpans(kDecade))
+    std::fprintf(stderr, "lumora-sim: warning: the career went idle: %s\n", line.c_str());
 }
 
 }  // namespace
@@ -130,7 +143,8 @@ int main(int argc, char** argv) {
       const auto sizes = sim.listSizes();
       const std::int64_t year = (sim.weeksPlayed() + 51) / 52;
       if (report && !headerWritten) {
-        report << "year\tweeks\tweek_ms_median\tweek_ms_max\tend_week_ms_median\tend_week_ms_max\tsave_bytes";
+        report << "year\tweeks\tweek_ms_median\tweek_ms_max\tend_week_ms_median\tend_week_ms_max\tsave_bytes"
+               << "\ttitles_wrapped\tenergy_spent\tcash_spent\tcash\tenergy_max\tage";
         for (const auto& [name, count] : sizes) report << '\t' << name;
         report << '\n';
         headerWritten = true;
@@ -141,6 +155,9 @@ int main(int argc, char** argv) {
       if (report) {
         report << year << '\t' << weekMs.size() << '\t' << median(weekMs) << '\t' << weekMax << '\t'
                << median(endWeekMs) << '\t' << endWeekMax << '\t' << bytes;
+        const lumora::YearOfPlay& lived = sim.report().years.back();
+        report << '\t' << lived.titlesWrapped << '\t' << lived.energySpent << '\t' << lived.cashSpent << '\t'
+               << lived.cashAtEnd << '\t' << lived.energyMax << '\t' << lived.age;
         for (const auto& [name, count] : sizes) report << '\t' << count;
         report << '\n' << std::flush;
       }
