@@ -12,6 +12,8 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "life/relationships/SocialActions.hpp"
+#include "life/relationships/SocialNetwork.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
@@ -162,6 +164,26 @@ void keepProfile(CareerSimulator& sim) {
   }
 }
 
+// The social network now and then: the profile, a post, a pin moved, an old post deleted, and
+// the thank-you prompt answered once it is asked.
+void keepChirping(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (!sim.chance(8)) return;
+  sim.act(kSocialProfileAction);
+  if (!followButtonOpensPage(game.state)) sim.act(kThankYouAnswerAction, asChoice(sim.pick(3)));
+  if (game.state.totalEnergyAvailable >= kChirpEnergyCost + kCastingSearchEnergyCost && sim.chance(60))
+    sim.act(kPostChirpAction,
+            "Week " + asChoice(game.state.weekNumber) + " on set. " +
+                (sim.chance(50) ? "Grateful for every role! 🎬" : "  Back to rehearsals.\n"));
+  const std::vector<Chirp> own = chirpsForTab(game.allChirpList, false);
+  if (own.empty()) return;
+  const Chirp& post = own[std::size_t(sim.pick(std::int64_t(own.size())))];
+  if (sim.chance(30))
+    sim.act(post.isPinned != 0 ? kUnpinChirpAction : kPinChirpAction, asChoice(post.id));
+  else if (own.size() > 20 && sim.chance(20))
+    sim.act(kDeleteChirpAction, asChoice(own.back().id));
+}
+
 void answerEvents(CareerSimulator& sim) {
   const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
   if (!events) return;
@@ -181,7 +203,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"join the union", joinTheUnion},          {"buy a headshot", buyHeadshot},
       {"buy a showreel", buyShowreel},           {"rehearse", rehearseBookedRoles},
       {"negotiate renewals", negotiateRenewals}, {"search and submit", searchAndSubmit},
-      {"keep the profile", keepProfile},
+      {"keep the profile", keepProfile},         {"keep chirping", keepChirping},
   };
   return moves;
 }

@@ -78,31 +78,39 @@ TEST(GameStoryboardTest, EverySegueTheWeeksEventsChooseIsRegisteredForTheSummary
 }
 
 // From the tab bar along every declared segue, every registered screen is reached, or waits
-// for its hub; a waiting screen that is reached (its hub came) must leave the list.
+// for its hub (or is entered only from a waiting screen); a waiting screen that is reached (its
+// hub came) must leave the list.
 TEST(GameStoryboardTest, EveryScreenIsReachedFromTheTabBarOrWaitsForItsHub) {
   const Storyboard board = gameStoryboard();
-  std::set<std::string> reached;
-  std::deque<std::string> next;
-  for (const TabItem& tab : board.initialTabs()) next.push_back(tab.className);
-  while (!next.empty()) {
-    const std::string screen = next.front();
-    next.pop_front();
-    if (!board.hasScreen(screen) || !reached.insert(screen).second) continue;
-    for (const auto& [key, route] : board.segues())
-      if (key.first == screen) next.push_back(route.destination);
-  }
+  // Every registered screen reached from `starts` along the declared segues.
+  auto walk = [&](std::deque<std::string> next) {
+    std::set<std::string> reached;
+    while (!next.empty()) {
+      const std::string screen = next.front();
+      next.pop_front();
+      if (!board.hasScreen(screen) || !reached.insert(screen).second) continue;
+      for (const auto& [key, route] : board.segues())
+        if (key.first == screen) next.push_back(route.destination);
+    }
+    return reached;
+  };
+  std::deque<std::string> tabs;
+  for (const TabItem& tab : board.initialTabs()) tabs.push_back(tab.className);
+  const std::set<std::string> reached = walk(tabs);
 
   std::set<std::string> waiting;
   for (const WaitingScreen& entry : screensWaitingForTheirHub()) {
     waiting.insert(entry.screen);
     EXPECT_TRUE(board.hasScreen(entry.screen)) << entry.screen << " is not registered";
-    EXPECT_EQ(board.route(entry.hub, entry.segue), nullptr) << entry.hub << " now declares " << entry.segue;
+    EXPECT_FALSE(board.hasScreen(entry.hub)) << entry.hub << " is built: it must lead to " << entry.screen;
   }
+  const std::set<std::string> behindWaiting = walk(std::deque<std::string>(waiting.begin(), waiting.end()));
   for (const std::string& screen : board.screenNames()) {
     if (waiting.count(screen))
       EXPECT_FALSE(reached.count(screen)) << screen << " is reached: take it off the waiting list";
     else
-      EXPECT_TRUE(reached.count(screen)) << screen << " is reached from no tab";
+      EXPECT_TRUE(reached.count(screen) || behindWaiting.count(screen))
+          << screen << " is reached from no tab";
   }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "life/relationships/SocialNetwork.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/DoubleDescription.hpp"
@@ -115,19 +116,6 @@ void postAsPartner(Game& game, const Matches& partner, std::string message, std:
 }
 
 }  // namespace
-
-std::string socialHandle(const std::string& name) {
-  const icu::UnicodeString lower = icu::UnicodeString::fromUTF8(name).toLower(icu::Locale::getRoot());
-  icu::UnicodeString kept;
-  for (std::int32_t i = 0; i < lower.length();) {
-    const UChar32 c = lower.char32At(i);
-    if (!u_isUWhiteSpace(c) && c != U'-') kept.append(c);
-    i += U16_LENGTH(c);
-  }
-  std::string out;
-  kept.toUTF8String(out);
-  return out;
-}
 
 double divorceShare(const Game& game) {
   const GameState& state = game.state;
@@ -242,7 +230,7 @@ std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
       state.energyLossExDrama += 1;
       state.askForMoneyEnergyCost = 5;
       game.save(&GameState::energyLossExDrama, &GameState::askForMoneyEnergyCost, &GameState::totalEnergyMax);
-      postAsPartner(game, ex, state.myName + "💔 " + partingLine + " @" + socialHandle(state.myName),
+      postAsPartner(game, ex, state.myName + "💔 " + partingLine + " @" + chirpHandle(state.myName),
                     ex.matchImage);
     }
   }

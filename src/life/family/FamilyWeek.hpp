@@ -30,9 +30,6 @@ double divorceShare(const Game& game);
 // one fraction digit and "K", "M", "B" or "T"; empty from 1,000 trillion on.
 std::string divorceShareText(double share);
 
-// The social handle of a name: lower case, without white space or hyphens.
-std::string socialHandle(const std::string& name);
-
 namespace family {
 // This subsystem's rows of the week's table.
 WeekSteps weekSteps();

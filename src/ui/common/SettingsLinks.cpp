@@ -16,16 +16,6 @@ bool isAddressCharacter(char c) {
          c == '-';
 }
 
-bool isHttpsLink(std::string_view link) {
-  constexpr std::string_view kScheme = "https://";
-  if (link.substr(0, kScheme.size()) != kScheme || link.size() == kScheme.size()) return false;
-  for (char c : link) {
-    const auto u = static_cast<unsigned char>(c);
-    if (u <= 0x20 || u >= 0x7F || c == '"' || c == '<' || c == '>' || c == '\\') return false;
-  }
-  return true;
-}
-
 }  // namespace
 
 bool isPlainMailAddress(std::string_view address) {
@@ -41,10 +31,21 @@ bool isPlainMailAddress(std::string_view address) {
   return true;
 }
 
+bool isHttpsLink(std::string_view link) {
+  constexpr std::string_view kScheme = "https://";
+  if (link.substr(0, kScheme.size()) != kScheme || link.size() == kScheme.size()) return false;
+  for (char c : link) {
+    const auto u = static_cast<unsigned char>(c);
+    if (u <= 0x20 || u >= 0x7F || c == '"' || c == '<' || c == '>' || c == '\\') return false;
+  }
+  return true;
+}
+
 SettingsLinks parseSettingsLinks(std::string_view file, std::string_view bytes) {
-  const ContentTable table(file, bytes, "setting\tvalue", 11);
+  const ContentTable table(file, bytes, "setting\tvalue", 12);
   SettingsLinks links;
-  std::map<std::string, std::string*> slots{{"feedbackAddress", &links.feedbackAddress}};
+  std::map<std::string, std::string*> slots{{"feedbackAddress", &links.feedbackAddress},
+                                            {"followPageAddress", &links.followPageAddress}};
   for (std::size_t i = 0; i < links.games.size(); ++i) {
     const std::string name = "tryGame" + std::to_string(i + 1);
     slots[name + "Title"] = &links.games[i].title;

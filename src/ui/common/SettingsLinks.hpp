@@ -17,6 +17,9 @@ struct StoreLink {
 
 struct SettingsLinks {
   std::string feedbackAddress;
+  // The maker's page on the in-game social network's real counterpart; checked where it is
+  // opened, which says "Invalid Twitter URL" and opens nothing when it is not an address.
+  std::string followPageAddress;
   std::array<StoreLink, 5> games;  // tryGame1 ... tryGame5
 };
 
@@ -31,5 +34,8 @@ SettingsLinks parseSettingsLinks(std::string_view file, std::string_view bytes);
 // A plain mail address: letters, digits and ". _ -" on both sides of one "@", a dot in the
 // domain. The address goes into mail links unencoded, so nothing else is allowed.
 bool isPlainMailAddress(std::string_view address);
+
+// An https address with something after the scheme and no blank, control or quoting character.
+bool isHttpsLink(std::string_view link);
 
 }  // namespace lumora

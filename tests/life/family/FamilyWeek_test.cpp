@@ -266,11 +266,5 @@ TEST_F(FamilyWeekTest, OnlyTheFirstPartnerIsHandled) {
   EXPECT_DOUBLE_EQ(game.allMatchesList[1].relationshipStatus, 50.0);
 }
 
-TEST_F(FamilyWeekTest, SocialHandles) {
-  EXPECT_EQ(socialHandle("Mary-Jo Smith"), "maryjosmith");
-  EXPECT_EQ(socialHandle(" Ana\tLía-Núñez "), "analíanúñez");
-  EXPECT_EQ(socialHandle("ÉMILE\u00A0ZOLA"), "émilezola");
-}
-
 }  // namespace
 }  // namespace lumora::testing

@@ -16,7 +16,7 @@ std::string settingsFile(const std::string& feedback, const std::string& firstLi
     text +=
         "tryGame" + std::to_string(i) + "Link\t" + (i == 1 ? firstLink : std::string(links[i - 1])) + "\n";
   }
-  return text + "tryGame5Title\tGame 5\n" + extraRow + "\n";
+  return text + "tryGame5Title\tGame 5\n" + extraRow + "\nfollowPageAddress\thttps://example.org/f\n";
 }
 
 TEST(SettingsLinksTest, TheGamesOwnSettingsAreComplete) {
@@ -34,6 +34,7 @@ TEST(SettingsLinksTest, AWellFormedFileIsReadInOrder) {
   EXPECT_EQ(links.games[0].title, "Game 1");
   EXPECT_EQ(links.games[0].address, "https://example.org/a");
   EXPECT_EQ(links.games[4].address, "https://example.org/e");
+  EXPECT_EQ(links.followPageAddress, "https://example.org/f");
 }
 
 TEST(SettingsLinksTest, ABrokenFileSaysWhereAndWhy) {

@@ -1,0 +1,16 @@
+#include "life/relationships/screens/SocialRoutes.hpp"
+
+#include "life/relationships/screens/CreateTwitterMessageViewController.hpp"
+#include "life/relationships/screens/TwitterProfileViewController.hpp"
+#include "platform/uikit/Storyboard.hpp"
+
+namespace lumora {
+
+void registerSocialRoutes(Storyboard& storyboard) {
+  storyboard.registerScreen<TwitterProfileViewController>();
+  storyboard.registerScreen<CreateTwitterMessageViewController>();
+  storyboard.registerSheet<TwitterProfileViewController, CreateTwitterMessageViewController>(
+      "goToCreateChirp");
+}
+
+}  // namespace lumora
