@@ -5,7 +5,10 @@
 #include <set>
 
 #include "actions/Action.hpp"
+#include "career/representation/AgentBookings.hpp"
 #include "career/representation/RepresentationActions.hpp"
+#include "career/representation/TalentAgents.hpp"
+#include "money/CashSettlement.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "support/core/TestGame.hpp"
 #include "ui/common/NumberText.hpp"
@@ -234,6 +237,44 @@ TEST(Managers, TheLetterComparesEachTermWithTheSignedManager) {
     EXPECT_EQ(rows[i].better, std::get<2>(expected[i])) << rows[i].title;
   }
   setCurrentLocale("");
+}
+
+// In play: the signed agent brings a role in its lead week, the hired manager's salary is charged
+// at pay day, and once both are fired neither happens any more.
+TEST(Representation, SignedRepresentativesWorkUntilFired) {
+  TestGame t;
+  GameState& s = t.state();
+  s.weekNumber = 8;
+  s.weekNumberForTracking = 8;
+  s.numberOfInterestedTalentAgents = 1;
+  s.numberOfInterestedManagers = 1;
+  runAction(t.game, kTalentAgentsAction);
+  runAction(t.game, kManagersAction);
+  t.game.allTalentAgents[0].weekToSendAudition = 4;
+  ASSERT_TRUE(
+      runAction(t.game, kSignTalentAgentAction, std::to_string(t.game.allTalentAgents[0].id)).verdict);
+  ASSERT_TRUE(runAction(t.game, kHireManagerAction, std::to_string(t.game.allManagers[0].id)).verdict);
+  const std::int64_t agentId = t.game.allTalentAgents[0].id;
+  const double salary = t.game.allManagers[0].annualSalary;
+
+  runAgentBooking(t.game);
+  ASSERT_EQ(t.game.allAuditionList.size(), 1u);
+  EXPECT_EQ(t.game.allAuditionList[0].sourceId, agentId);
+  s.totalCashAvailable = 10'000.0;
+  t.game.allWeeklyLineItems.erase(
+      std::remove_if(t.game.allWeeklyLineItems.begin(), t.game.allWeeklyLineItems.end(),
+                     [](const WeeklyLineItem& line) { return line.typeOfExpense != kManagerPayrollExpense; }),
+      t.game.allWeeklyLineItems.end());
+  settleWeeklyCash(t.game);
+  EXPECT_NEAR(s.totalCashAvailable, 10'000.0 - salary / 52.0, 1e-6);
+
+  runAction(t.game, kFireTalentAgentAction);
+  ASSERT_TRUE(runAction(t.game, kFireManagerAction).verdict);
+  runAgentBooking(t.game);
+  EXPECT_EQ(t.game.allAuditionList.size(), 1u);
+  const double before = s.totalCashAvailable;
+  settleWeeklyCash(t.game);
+  EXPECT_DOUBLE_EQ(s.totalCashAvailable, before);
 }
 
 }  // namespace
