@@ -1,5 +1,6 @@
 // Long careers, made by the simulator and kept on disk: the week's end, opening the save, one
-// action's write and the memory of an open save, on our store and on the baseline the phone
+// action's write and the memory of an open save (and, on ours alone, what the agent's and
+// manager's pages add up), on our store and on the baseline the phone
 // platform's own defaults store gives: the whole save as one binary property list, rewritten
 // whole at each write.
 //
@@ -40,6 +41,8 @@
 
 #include "career/auditions/CastingBoard.hpp"
 #include "career/auditions/CastingNetwork.hpp"
+#include "career/representation/Managers.hpp"
+#include "career/representation/TalentAgents.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
@@ -595,6 +598,28 @@ void benchSubmission(benchmark::State& state, Store store, bool sync) {
   });
 }
 
+// What the agent's and manager's letters and pages add up on each visit: the actor's credits of
+// the agent's kind, the agent's leads and payouts, the manager's deals and investment payouts.
+void benchRepresentationPages(benchmark::State& state) {
+  guarded(state, [&] {
+    OpenCareer& career = openCareer(Store::Ours, int(state.range(0)), "representation");
+    const Game& game = career.sim->game();
+    // The career's own representatives when it has them, else ones the lists credit.
+    TalentAgent agent = game.allTalentAgents.empty() ? TalentAgent{} : game.allTalentAgents.front();
+    for (const Audition& audition : game.allAuditionList)
+      if (game.allTalentAgents.empty() && audition.sourceId > 0) agent.id = audition.sourceId;
+    Manager manager = game.allManagers.empty() ? Manager{} : game.allManagers.front();
+    for (const Endorsement& deal : game.allEndorsements)
+      if (game.allManagers.empty() && deal.sourceId > 0) manager.id = deal.sourceId;
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(agentKindCredits(game.allAuditionList, agent).size());
+      benchmark::DoNotOptimize(agentTrackRecord(game, agent).earnings);
+      benchmark::DoNotOptimize(managerTrackRecord(game, manager).earnings);
+    }
+    state.counters["auditions"] = double(game.allAuditionList.size());
+  });
+}
+
 void benchMemory(benchmark::State& state, Store store) {
   syncing() = false;
   guarded(state, [&] {
@@ -659,6 +684,12 @@ void registerBenchmarks() {
     }
   }
   syncing() = false;
+  benchmark::RegisterBenchmark("RepresentationPages/ours", benchRepresentationPages)
+      ->Arg(kLongestCareer)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly()
+      ->UseRealTime()
+      ->Unit(benchmark::kMicrosecond);
   for (Store store : {Store::Ours, Store::Baseline}) {
     benchmark::RegisterBenchmark(("MemoryAfterOpening/" + storeName(store)).c_str(), benchMemory, store)
         ->Arg(kLongestCareer)

@@ -11,6 +11,8 @@
 #include "career/auditions/screens/ScreenActorsUnionViewController.hpp"
 #include "career/auditions/screens/ShowreelViewController.hpp"
 #include "career/database/screens/ImbdViewController.hpp"
+#include "career/representation/screens/ManagerViewController.hpp"
+#include "career/representation/screens/TalentAgentViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/screens/MyActivityFeedViewController.hpp"
 #include "week/screens/SnapshotViewController.hpp"
@@ -32,6 +34,8 @@ void registerAppRoutes(Storyboard& storyboard) {
   storyboard.registerSegue<Hub, ImbdViewController>("goToImbd");
   storyboard.registerSegue<Hub, ShowreelViewController>("goToShowreel");
   storyboard.registerSheet<Hub, SnapshotViewController>("goToCareerSnapshot");
+  storyboard.registerSegue<Hub, TalentAgentViewController>("goToTalentAgents");
+  storyboard.registerSegue<Hub, ManagerViewController>("goToManagers");
 
   // Ways into parts of the game whose screens are built with them; until then the window logs
   // the missing destination and nothing happens.
@@ -39,8 +43,6 @@ void registerAppRoutes(Storyboard& storyboard) {
       PresentationStyle::FullScreen,
       {
           std::pair{"goToActingClasses", "ActingClassesViewController"},
-          std::pair{"goToTalentAgents", "TalentAgentViewController"},
-          std::pair{"goToManagers", "ManagerViewController"},
           std::pair{"goToCreateMovieStudio", "CreateMovieStudioViewController"},
           std::pair{"goToMovieStudioHome", "MovieStudioHomeViewController"},
           std::pair{"goToCreateAScreenplay", "WriteScreenplayViewController"},

@@ -7,6 +7,7 @@
 #include "career/database/screens/BankabilityViewController.hpp"
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
+#include "career/representation/screens/RepresentationRoutes.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "life/relationships/screens/TwitterProfileViewController.hpp"
 #include "state/Game.hpp"
@@ -24,6 +25,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerAuditionRoutes(storyboard);
   registerDatabaseRoutes(storyboard);
   registerSocialRoutes(storyboard);
+  registerRepresentationRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.

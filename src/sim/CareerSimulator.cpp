@@ -6,8 +6,10 @@
 #include <functional>
 #include <set>
 #include <sstream>
+#include <type_traits>
 
 #include "actions/ActionCatalogue.hpp"
+#include "career/representation/Representation.hpp"
 #include "state/PlayerActions.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SavedGame.hpp"
@@ -90,6 +92,14 @@ std::optional<std::vector<R>> storedRecords(const KeyValueStore& store, const ch
   return decoded;
 }
 
+// The order a list is compared in. The agents' and managers' lists show the signed one first
+// in memory only, until their next save.
+template <class R>
+std::vector<R> comparedOrder(std::vector<R> list) {
+  if constexpr (std::is_same_v<R, TalentAgent> || std::is_same_v<R, Manager>) sortSignedFirst(list);
+  return list;
+}
+
 // Each list as stored is the list in memory: nothing was left unwritten, nothing is lost on the
 // way through the store.
 template <class R>
@@ -98,7 +108,7 @@ void checkStoredList(const KeyValueStore& store, const char* key, const std::vec
   checkRecordReals(list, key);
   const std::optional<std::vector<R>> stored = storedRecords<R>(store, key);
   if (stored) {
-    if (hasLoader && *stored != list)
+    if (hasLoader && comparedOrder(*stored) != comparedOrder(list))
       throw InvariantBroken(text("\"", key, "\" reads back other than it is in memory (", stored->size(),
                                  " stored, ", list.size(), " in memory)"));
   } else if (hasLoader && !list.empty() && !drawnAtFirstLaunch(key)) {
@@ -112,6 +122,13 @@ void checkUnique(const std::vector<R>& list, const char* what, Id id) {
   for (const R& record : list) {
     if (!seen.insert(id(record)).second) throw InvariantBroken(text(what, " used twice"));
   }
+}
+
+template <class R>
+void checkOneSigned(const std::vector<R>& list, const char* what) {
+  const auto signedCount =
+      std::count_if(list.begin(), list.end(), [](const R& r) { return r.isSigned == 1; });
+  if (signedCount > 1) throw InvariantBroken(text(signedCount, " ", what, "s are signed at once"));
 }
 
 // Every key as it is kept: lists element by element, the rest whole.
@@ -354,6 +371,12 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
     checkUnique(game.allMovieAwards, "An award id", [](const Award& a) { return a.id; });
   if (!game.allChirpList.empty())
     checkUnique(game.allChirpList, "A post id", [](const Chirp& c) { return c.id; });
+  if (!game.allTalentAgents.empty())
+    checkUnique(game.allTalentAgents, "A talent agent's id", [](const TalentAgent& a) { return a.id; });
+  if (!game.allManagers.empty())
+    checkUnique(game.allManagers, "A manager's id", [](const Manager& m) { return m.id; });
+  checkOneSigned(game.allTalentAgents, "talent agent");
+  checkOneSigned(game.allManagers, "manager");
 }
 
 std::uint64_t CareerSimulator::saveBytes() const {

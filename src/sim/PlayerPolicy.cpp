@@ -12,6 +12,8 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "career/representation/Representation.hpp"
+#include "career/representation/RepresentationActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
 #include "sim/CareerSimulator.hpp"
@@ -191,6 +193,36 @@ void answerEvents(CareerSimulator& sim) {
     if (events->buttons[i] && sim.chance(50)) sim.act(kWeeklyEventAction, asChoice(std::int64_t(i)));
 }
 
+// One list of representatives: opens it while someone is interested, signs the best-rated offer
+// when nobody is signed, turns an offer down now and then and, rarely, lets the signed one go.
+template <class R>
+void seeToRepresentatives(CareerSimulator& sim, const std::vector<R>& list, std::int64_t interest,
+                          const ActionEntry& open, const ActionEntry& sign, const ActionEntry& reject,
+                          const ActionEntry& fire) {
+  if (interest <= 0 || !sim.chance(50)) return;
+  sim.act(open);
+  if (findSigned(list)) {
+    if (sim.chance(2) && fire.available(sim.game())) sim.act(fire);
+  } else if (!list.empty()) {
+    const auto best = std::max_element(list.begin(), list.end(),
+                                       [](const R& a, const R& b) { return a.rating < b.rating; });
+    sim.act(sign, asChoice(best->id));
+  }
+  std::vector<std::int64_t> turnedDown;
+  for (const R& offer : list)
+    if (offer.isSigned == 0 && sim.chance(10)) turnedDown.push_back(offer.id);
+  for (std::int64_t id : turnedDown) sim.act(reject, asChoice(id));
+}
+
+void seeToAgentsAndManagers(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  seeToRepresentatives(sim, game.allTalentAgents, game.state.numberOfInterestedTalentAgents,
+                       kTalentAgentsAction, kSignTalentAgentAction, kRejectTalentAgentAction,
+                       kFireTalentAgentAction);
+  seeToRepresentatives(sim, game.allManagers, game.state.numberOfInterestedManagers, kManagersAction,
+                       kHireManagerAction, kRejectManagerAction, kFireManagerAction);
+}
+
 void watchNominations(CareerSimulator& sim) {
   if (kAwardShowAction.available(sim.game())) sim.act(kAwardShowAction);
 }
@@ -198,13 +230,22 @@ void watchNominations(CareerSimulator& sim) {
 }  // namespace
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
+  // One move per line, in the order of a turn.
+  // clang-format off
   static const std::vector<PolicyMove> moves{
-      {"enter details", enterDetails},           {"take a part-time job", takePartTimeJob},
-      {"join the union", joinTheUnion},          {"buy a headshot", buyHeadshot},
-      {"buy a showreel", buyShowreel},           {"rehearse", rehearseBookedRoles},
-      {"negotiate renewals", negotiateRenewals}, {"search and submit", searchAndSubmit},
-      {"keep the profile", keepProfile},         {"keep chirping", keepChirping},
+      {"enter details", enterDetails},
+      {"take a part-time job", takePartTimeJob},
+      {"join the union", joinTheUnion},
+      {"buy a headshot", buyHeadshot},
+      {"buy a showreel", buyShowreel},
+      {"rehearse", rehearseBookedRoles},
+      {"negotiate renewals", negotiateRenewals},
+      {"search and submit", searchAndSubmit},
+      {"keep the profile", keepProfile},
+      {"see to agents and managers", seeToAgentsAndManagers},
+      {"keep chirping", keepChirping},
   };
+  // clang-format on
   return moves;
 }
 

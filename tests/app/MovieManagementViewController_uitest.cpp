@@ -114,17 +114,6 @@ TEST_F(CareerHubTest, NoInterestedManagerCountsThePrincipalRolesBooked) {
             "You currently have 1 principal roles.");
 }
 
-TEST_F(CareerHubTest, InterestOpensTheAgentAndManagerLists) {
-  ui.state().numberOfInterestedTalentAgents = 1;
-  ui.state().numberOfInterestedManagers = 2;
-  showHub();
-  ui.tap("button7");
-  ui.tap("button8");
-  EXPECT_EQ(ui.alert(), nullptr);
-  EXPECT_TRUE(loggedMissing("goToTalentAgents", "TalentAgentViewController"));
-  EXPECT_TRUE(loggedMissing("goToManagers", "ManagerViewController"));
-}
-
 TEST_F(CareerHubTest, EachRoleButtonChoosesItsListForTheAuditionScreen) {
   showHub();
   ui.state().auditionSelection = 9;

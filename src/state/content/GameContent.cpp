@@ -42,6 +42,7 @@ constexpr ContentTableFile kMaleFirstNames{"content/maleFirstNames.tsv", "name",
 constexpr ContentTableFile kFemaleFirstNames{"content/femaleFirstNames.tsv", "name", 86};
 constexpr ContentTableFile kLargeMaleFirstNamePool{"content/largeMaleFirstNamePool.tsv", "name", 188};
 constexpr ContentTableFile kLargeFemaleFirstNamePool{"content/largeFemaleFirstNamePool.tsv", "name", 134};
+constexpr ContentTableFile kAgentSurnamePool{"content/agentSurnamePool.tsv", "name", 65};
 
 constexpr ContentTableFile kRivalFilmTitlePool{"content/rivalFilmTitlePool.tsv", "title", 148};
 constexpr ContentTableFile kReleaseReviewsPoor{"content/releaseReviewsPoor.tsv", "review", 59};
@@ -211,6 +212,9 @@ const TextTable& maleFirstNames() {
 const TextTable& femaleFirstNames() {
   return textTable<kFemaleFirstNames>();
 }
+const TextTable& agentSurnamePool() {
+  return textTable<kAgentSurnamePool>();
+}
 const TextTable& largeMaleFirstNamePool() {
   return textTable<kLargeMaleFirstNamePool>();
 }
@@ -308,6 +312,7 @@ const std::vector<Registered>& registry() {
       {&kFemaleFirstNames, [] { femaleFirstNames(); }},
       {&kLargeMaleFirstNamePool, [] { largeMaleFirstNamePool(); }},
       {&kLargeFemaleFirstNamePool, [] { largeFemaleFirstNamePool(); }},
+      {&kAgentSurnamePool, [] { agentSurnamePool(); }},
       {&kRivalFilmTitlePool, [] { rivalFilmTitlePool(); }},
       {&kReleaseReviewsPoor, [] { releaseReviewsPoor(); }},
       {&kReleaseReviewsMixed, [] { releaseReviewsMixed(); }},

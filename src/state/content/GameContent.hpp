@@ -98,6 +98,8 @@ const TextTable& femaleFirstNames();  // 86
 // The larger pools of award rivals (and managers), some names repeated.
 const TextTable& largeMaleFirstNamePool();    // 188
 const TextTable& largeFemaleFirstNamePool();  // 134
+// Surnames of talent agents, a few standing twice.
+const TextTable& agentSurnamePool();  // 65
 
 // ---- career -------------------------------------------------------------------------
 const TextTable& rivalFilmTitlePool();   // 148 titles of award rivals

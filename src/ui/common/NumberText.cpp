@@ -3,6 +3,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <utility>
 
 #include "platform/foundation/Formatting.hpp"
 
@@ -43,6 +44,19 @@ std::string compactCurrencyText(std::int64_t amount) {
   if (amount < kMillion) return inUnits(kThousand, "K");
   if (amount < kBillion) return inUnits(kMillion, "M");
   return inUnits(kBillion, "B");
+}
+
+std::string wholeCompactCurrencyText(std::int64_t amount) {
+  constexpr std::int64_t kQuadrillion = 1'000 * kTrillion;
+  if (amount < 0 || amount >= kQuadrillion) return "";
+  NumberFormatter formatter(NumberFormatter::Style::Currency);
+  formatter.setMaximumFractionDigits(0);
+  if (amount < kThousand) return formatter.format(amount);
+  for (const auto& [unit, letter] : {std::pair{kThousand, "K"}, std::pair{kMillion, "M"},
+                                     std::pair{kBillion, "B"}, std::pair{kTrillion, "T"}}) {
+    if (amount < unit * 1'000) return formatter.format(amount / unit) + letter;
+  }
+  return "";
 }
 
 std::string compactCountText(std::int64_t count) {

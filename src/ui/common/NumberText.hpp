@@ -27,6 +27,12 @@ double finiteOrZero(double value);
 // 1,000,000,000,000 on. Callers turn cash into whole units with toInt64Saturating first.
 std::string compactCurrencyText(std::int64_t amount);
 
+// Money as whole units of the current locale's currency: the full amount below 1,000, then the
+// whole number of thousands, millions, billions or trillions with "K", "M", "B" or "T", the
+// remainder dropped (1,500,000 reads "$1M"). Empty for negative amounts and from
+// 1,000,000,000,000,000 on.
+std::string wholeCompactCurrencyText(std::int64_t amount);
+
 // A count as short decimal text: grouped and whole up to 99,999, then whole thousands with "K"
 // ("250K"), and millions or billions with at most two fraction digits ("2.5M"). Empty for
 // negative counts and from 1,000,000,000,000 on.

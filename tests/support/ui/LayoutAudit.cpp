@@ -189,6 +189,59 @@ void fillWithLongTexts(Game& game) {
     game.allAuditionList.push_back(audition);
   }
   game.save(game.allAuditionList);
+
+  // A signed agent and manager with the largest terms, and an offer of each; the letters and
+  // pages show the signed ones.
+  TalentAgent agent{};
+  agent.id = 1;
+  agent.name = name;
+  agent.agency = "United Performers Agency";
+  agent.typeOfAgent = kCommercial;
+  agent.image = "wagent23.png";
+  agent.commissionPercentage = 0.40;
+  agent.residualBonus = 1.6;
+  agent.royaltyBonus = 1.8;
+  agent.negotiationBonus = 25;
+  agent.rating = 100;
+  agent.fanBonus = 1.75;
+  agent.maxBudget = 999'000'000'000;
+  agent.contractYears = 10;
+  agent.weekContractEnds = game.state.weekNumberForTracking + 520;
+  agent.penaltyForBreakingContract = 2'500'000;
+  agent.relationship = 100.0;
+  agent.isSigned = 1;
+  agent.weekToSendAudition = 9;
+  TalentAgent agentOffer = agent;
+  agentOffer.id = 2;
+  agentOffer.isSigned = 0;
+  agentOffer.commissionPercentage = 0.08;
+  game.allTalentAgents = {agent, agentOffer};
+  Manager manager{};
+  manager.id = 1;
+  manager.name = name;
+  manager.image = "magent18.png";
+  manager.dealMax = 999'000'000'000;
+  manager.commissionPercentage = 0.40;
+  manager.annualSalary = 250'000'000;
+  manager.negotiationBonus = 25;
+  manager.promotionBonus = 25;
+  manager.rating = 100;
+  manager.contractYears = 10;
+  manager.weekContractEnds = game.state.weekNumberForTracking + 520;
+  manager.penaltyForBreakingContract = 1'250'000'000;
+  manager.relationship = 100.0;
+  manager.isSigned = 1;
+  Manager managerOffer = manager;
+  managerOffer.id = 2;
+  managerOffer.isSigned = 0;
+  managerOffer.annualSalary = 55'000;
+  game.allManagers = {manager, managerOffer};
+  game.set(&GameState::numberOfInterestedTalentAgents, std::int64_t{2});
+  game.set(&GameState::numberOfInterestedManagers, std::int64_t{2});
+  game.save(game.allTalentAgents);
+  game.save(game.allManagers);
+  game.selection.selectedTalentAgentId = 1;
+  game.selection.selectedManagerId = 1;
 }
 
 }  // namespace lumora::testing

@@ -38,6 +38,27 @@ TEST_F(CompactText, CurrencyInAUnitedStatesLocale) {
   for (auto [amount, text] : cases) EXPECT_EQ(compactCurrencyText(amount), text) << amount;
 }
 
+TEST_F(CompactText, WholeCurrencyDropsTheRemainder) {
+  const std::pair<std::int64_t, const char*> cases[] = {
+      {-1, ""},
+      {0, "$0"},
+      {999, "$999"},
+      {1'000, "$1K"},
+      {1'999, "$1K"},
+      {999'999, "$999K"},
+      {1'500'000, "$1M"},
+      {7'500'000, "$7M"},
+      {999'999'999, "$999M"},
+      {1'000'000'000, "$1B"},
+      {999'999'999'999, "$999B"},
+      {2'500'000'000'000, "$2T"},
+      {999'999'999'999'999, "$999T"},
+      {1'000'000'000'000'000, ""},
+      {std::numeric_limits<std::int64_t>::max(), ""},
+  };
+  for (auto [amount, text] : cases) EXPECT_EQ(wholeCompactCurrencyText(amount), text) << amount;
+}
+
 TEST_F(CompactText, CountsInAUnitedStatesLocale) {
   const std::pair<std::int64_t, const char*> cases[] = {
       {-5, ""},
