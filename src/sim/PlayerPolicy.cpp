@@ -11,6 +11,8 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "money/MoneyActions.hpp"
+#include "money/Statements.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
@@ -149,6 +151,18 @@ void keepProfile(CareerSimulator& sim) {
   }
 }
 
+// The money tab now and then: the rich list (which keeps its snapshot), the balance sheet and
+// the sales report in either mode, through the rules their screens show.
+void checkTheMoney(CareerSimulator& sim) {
+  if (sim.chance(4)) sim.act(kRichListAction);
+  if (sim.chance(3)) {
+    const BalanceSheet sheet = balanceSheet(sim.game());
+    const SalesReport report = salesReport(sim.game(), sim.pick(2));
+    static_cast<void>(sheet);
+    static_cast<void>(report);
+  }
+}
+
 void answerEvents(CareerSimulator& sim) {
   const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
   if (!events) return;
@@ -168,7 +182,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"join the union", joinTheUnion},          {"buy a headshot", buyHeadshot},
       {"buy a showreel", buyShowreel},           {"rehearse", rehearseBookedRoles},
       {"negotiate renewals", negotiateRenewals}, {"search and submit", searchAndSubmit},
-      {"keep the profile", keepProfile},
+      {"keep the profile", keepProfile},         {"check the money", checkTheMoney},
   };
   return moves;
 }

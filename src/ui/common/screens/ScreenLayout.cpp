@@ -1,5 +1,7 @@
 #include "ui/common/screens/ScreenLayout.hpp"
 
+#include <QScrollArea>
+
 #include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
@@ -68,6 +70,16 @@ Label* screenTitleLabel(QWidget* parent, const std::string& title, double size) 
   label->setFont(uiFont(boldFontName(), size));
   label->setAdjustsFontSizeToFitWidth(true);
   return label;
+}
+
+QScrollArea* transparentScrollArea(QWidget* parent) {
+  auto* scroll = new QScrollArea(parent);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  return scroll;
 }
 
 }  // namespace lumora

@@ -10,6 +10,8 @@
 // Small builders for screens laid out in code: stacks, cards, tiles and headings, in the
 // game's fonts. Corner radii are left to each screen's viewDidLoad, where the game sets them.
 
+class QScrollArea;
+
 namespace lumora {
 
 // A vertical or horizontal stack on `owner` with these margins and spacing.
@@ -30,6 +32,9 @@ Label* sectionHeaderLabel(QWidget* parent, const std::string& title);
 
 // A small caption under a figure that stands alone ("ENERGY" under the energy).
 Label* figureCaption(QWidget* parent, const std::string& text);
+
+// A scroll area that shows what lies behind it (a hub's gradient), scrolling only up and down.
+QScrollArea* transparentScrollArea(QWidget* parent);
 
 // A screen title in the bold heading face.
 Label* screenTitleLabel(QWidget* parent, const std::string& title, double size = 28);
