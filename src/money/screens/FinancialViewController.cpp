@@ -68,8 +68,8 @@ void FinancialViewController::loadView() {
   button8 = tile("view8", "button8", "🏦 Vault", kStanding, view8);
   auto* grid = new QGridLayout;
   grid->setSpacing(Spacing::Standard);
-  const View* order[] = {view1, view3, view2, view7, view4, view6, view5, view8};
-  for (int i = 0; i < 8; ++i) grid->addWidget(const_cast<View*>(order[i]), i / 2, i % 2);
+  View* const order[] = {view1, view3, view2, view7, view4, view6, view5, view8};
+  for (int i = 0; i < 8; ++i) grid->addWidget(order[i], i / 2, i % 2);
   summary->addLayout(grid);
 
   achievementButtonOutlet = outlet(
