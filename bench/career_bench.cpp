@@ -43,6 +43,8 @@
 #include "career/auditions/CastingNetwork.hpp"
 #include "career/representation/Managers.hpp"
 #include "career/representation/TalentAgents.hpp"
+#include "money/NetWorth.hpp"
+#include "money/Statements.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
@@ -641,6 +643,25 @@ void benchMemory(benchmark::State& state, Store store) {
   });
 }
 
+// The money screens' figures on a long career: the rich list's statistics, the balance sheet
+// and the sales report in both modes, each walking box office, films and weekly earnings.
+void benchMoneyScreens(benchmark::State& state) {
+  syncing() = false;
+  guarded(state, [&] {
+    OpenCareer& career = openCareer(Store::Ours, int(state.range(0)), "money");
+    const Game& game = career.sim->game();
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(careerStatistics(game, "US").domesticTotal);
+      benchmark::DoNotOptimize(balanceSheet(game).netWorth);
+      benchmark::DoNotOptimize(salesReport(game, kSalesBoxOffice).rows.size());
+      benchmark::DoNotOptimize(salesReport(game, kSalesSyndication).rows.size());
+    }
+    state.counters["films"] = double(game.allFilmList.size());
+    state.counters["box_office_rows"] = double(game.allBoxOfficeList.size());
+    quietConsole().clear();
+  });
+}
+
 void registerBenchmarks() {
   for (bool sync : {false, true}) {
     syncing() = sync;
@@ -697,6 +718,12 @@ void registerBenchmarks() {
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("MoneyScreens/ours", benchMoneyScreens)
+      ->Arg(kLongestCareer)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly()
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
 }
 
 // ---- the table ------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 #include "career/database/DatabaseActions.hpp"
 #include "career/representation/RepresentationActions.hpp"
 #include "life/relationships/SocialActions.hpp"
+#include "money/MoneyActions.hpp"
 #include "state/PlayerActions.hpp"
 #include "week/WeekActions.hpp"
 
@@ -21,6 +22,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &databaseActions(),
              &representationActions(),
              &socialActions(),
+             &moneyActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

@@ -4,14 +4,15 @@
 #include "app/MovieManagementViewController.hpp"
 #include "app/SettingsViewController.hpp"
 #include "career/auditions/screens/AuditionRoutes.hpp"
-#include "career/database/screens/BankabilityViewController.hpp"
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
 #include "career/representation/screens/RepresentationRoutes.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "life/relationships/screens/TwitterProfileViewController.hpp"
+#include "money/screens/ExpenseViewController.hpp"
+#include "money/screens/FinancialViewController.hpp"
+#include "money/screens/MoneyRoutes.hpp"
 #include "state/Game.hpp"
-#include "week/screens/EnergyTransparencyViewController.hpp"
 #include "week/screens/FameTransparencyViewController.hpp"
 #include "week/screens/HomeViewController.hpp"
 #include "week/screens/JobBoardViewController.hpp"
@@ -26,23 +27,24 @@ void registerGameScreens(Storyboard& storyboard) {
   registerDatabaseRoutes(storyboard);
   registerSocialRoutes(storyboard);
   registerRepresentationRoutes(storyboard);
+  registerMoneyRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
   storyboard.setInitialScreen(storyboardName<HomeViewController>());
   storyboard.setInitialTabs({{storyboardName<HomeViewController>(), "Home", "🏠"},
                              {storyboardName<MovieManagementViewController>(), "Career", "🎬"},
-                             {storyboardName<SettingsViewController>(), "Settings", "⚙️"}});
+                             {storyboardName<SettingsViewController>(), "Settings", "⚙️"},
+                             {storyboardName<FinancialViewController>(), "Money", "💰"}});
 }
 
 const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
       {storyboardName<FameTransparencyViewController>(), "MyActingViewController", "goToFameBreakdown"},
-      {storyboardName<EnergyTransparencyViewController>(), "FinancialViewController", "goToEnergyBreakdown"},
       {storyboardName<JobBoardViewController>(), "LifestyleViewController", "goToJobBoard"},
-      {storyboardName<BankabilityViewController>(), "FinancialViewController", "goToBankability"},
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
       {storyboardName<TwitterProfileViewController>(), "LifestyleViewController", "goToTwitterProfile"},
+      {storyboardName<ExpenseViewController>(), "LifestyleViewController", "goToExpenseScreen"},
   };
   return waiting;
 }

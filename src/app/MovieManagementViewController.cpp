@@ -39,12 +39,7 @@ void MovieManagementViewController::loadView() {
 
   screen->addWidget(screenTitleLabel(this, "🎬 Career"));
 
-  auto* scroll = new QScrollArea(this);
-  scroll->setFrameShape(QFrame::NoFrame);
-  scroll->setWidgetResizable(true);
-  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  scroll->setStyleSheet(
-      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  QScrollArea* scroll = transparentScrollArea(this);
   screen->addWidget(scroll, 1);
 
   summaryView = outlet(cardView(nullptr, toQColor(palette::frosted)), "summaryView");

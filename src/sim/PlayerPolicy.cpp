@@ -16,6 +16,8 @@
 #include "career/representation/RepresentationActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
+#include "money/MoneyActions.hpp"
+#include "money/Statements.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
@@ -186,6 +188,18 @@ void keepChirping(CareerSimulator& sim) {
     sim.act(kDeleteChirpAction, asChoice(own.back().id));
 }
 
+// The money tab now and then: the rich list (which keeps its snapshot), the balance sheet and
+// the sales report in either mode, through the rules their screens show.
+void checkTheMoney(CareerSimulator& sim) {
+  if (sim.chance(4)) sim.act(kRichListAction);
+  if (sim.chance(3)) {
+    const BalanceSheet sheet = balanceSheet(sim.game());
+    const SalesReport report = salesReport(sim.game(), sim.pick(2));
+    static_cast<void>(sheet);
+    static_cast<void>(report);
+  }
+}
+
 void answerEvents(CareerSimulator& sim) {
   const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
   if (!events) return;
@@ -244,6 +258,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"keep the profile", keepProfile},
       {"see to agents and managers", seeToAgentsAndManagers},
       {"keep chirping", keepChirping},
+      {"check the money", checkTheMoney},
   };
   // clang-format on
   return moves;

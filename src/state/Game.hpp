@@ -103,6 +103,8 @@ struct Selection {
   std::int64_t selectedMatchRow = 0;
   std::int64_t selectedLifestyleCategory = 0;
   std::int64_t selectedCastId = 0;  // the Bankable id of the star last tapped on the studio cast list
+  // The sales report's mode: 0 box office, 1 syndication.
+  std::int64_t movieSalesSection = 0;
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
   ShownToPlayer shown;

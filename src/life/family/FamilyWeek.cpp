@@ -8,8 +8,8 @@
 #include <cmath>
 
 #include "life/relationships/SocialNetwork.hpp"
+#include "money/NetWorth.hpp"
 #include "platform/foundation/Console.hpp"
-#include "platform/foundation/Formatting.hpp"
 #include "state/DoubleDescription.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
@@ -121,33 +121,18 @@ double divorceShare(const Game& game) {
   const GameState& state = game.state;
   double property = 0.0;
   for (const Property& home : game.allPropertyList) {
-    property += home.pricePaid * (state.realEstateIndex - home.realEstateIndex + 1.0);
+    property += propertyValueToday(home, state.realEstateIndex);
   }
   double vehicles = 0.0;
   for (const Transportation& vehicle : game.allTransportationOwnedList) {
-    vehicles += vehicle.pricePaid +
-                static_cast<double>(state.yearNumber - vehicle.yearPurchased) * -0.025 * vehicle.pricePaid;
+    vehicles += vehicleValue(vehicle, state.yearNumber);
   }
   const double share = ((property + state.totalCashAvailable) + vehicles) * 0.5;
   return std::isfinite(share) && share > 0.0 ? share : 0.0;
 }
 
 std::string divorceShareText(double share) {
-  NumberFormatter formatter(NumberFormatter::Style::Currency);
-  formatter.setMinimumFractionDigits(0);
-  formatter.setMaximumFractionDigits(0);
-  if (!(share >= 0.0)) return "";
-  if (share < 1'000.0) return formatter.format(share);
-  formatter.setMaximumFractionDigits(1);
-  struct Band {
-    double unit;
-    const char* letter;
-  };
-  static constexpr Band kBands[] = {{1e3, "K"}, {1e6, "M"}, {1e9, "B"}, {1e12, "T"}};
-  for (const Band& band : kBands) {
-    if (share < band.unit * 1'000.0) return formatter.format(share / band.unit) + band.letter;
-  }
-  return "";
+  return richListMoneyText(share);
 }
 
 std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {

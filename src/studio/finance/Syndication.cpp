@@ -358,6 +358,13 @@ void runSyndicationWeek(Game& game) {
   if (saves.royalty) game.save(game.allRoyaltyPayouts);
 }
 
+std::vector<Syndication> syndicationsForFilm(const std::vector<Syndication>& deals, std::int64_t filmId) {
+  std::vector<Syndication> kept;
+  for (const Syndication& deal : deals)
+    if (deal.filmId == filmId) kept.push_back(deal);
+  return kept;
+}
+
 namespace studio_finance {
 
 WeekSteps weekSteps() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "platform/foundation/RandomSource.hpp"
 #include "state/Game.hpp"
@@ -28,6 +29,9 @@ std::optional<double> syndicationOfferValue(const Game& game, const Film& film, 
 // Contract years by the title's popularity; a popularity between two bands counts in the
 // lower one.
 std::int64_t syndicationYears(double popularity, RandomSource& random);
+
+// The syndication records of one title, in list order.
+std::vector<Syndication> syndicationsForFilm(const std::vector<Syndication>& deals, std::int64_t filmId);
 
 namespace studio_finance {
 // This subsystem's rows of the week's table.

@@ -278,17 +278,12 @@ void ImbdFilmDetailViewController::onNotificationWithNotification(const Notifica
   refreshRatingButton();
 }
 
-void ImbdFilmDetailViewController::bounceAndPerformSegue(QWidget* button, const std::string& identifier) {
-  tapBounceWithHaptic(button);
-  performSegue(identifier);
-}
-
 void ImbdFilmDetailViewController::quoteButtonAction() {
-  bounceAndPerformSegue(quoteButton, "goToQuoteDetail");
+  bounceAndPerformSegue(*this, quoteButton, "goToQuoteDetail");
 }
 
 void ImbdFilmDetailViewController::topMovieButtonAction() {
-  bounceAndPerformSegue(topMovieButton, "goToTop250");
+  bounceAndPerformSegue(*this, topMovieButton, "goToTop250");
 }
 
 void ImbdFilmDetailViewController::awardButtonAction() {

@@ -42,7 +42,6 @@ class ImbdFilmDetailViewController : public ViewController {
   void boxOfficeButton();
   void myRating();
   void closeButton();
-  void bounceAndPerformSegue(QWidget* button, const std::string& identifier);
 
   Label* headerLabel = nullptr;
   Label* movieHeaderDetailLabel = nullptr;

@@ -68,6 +68,16 @@ Label* screenTitleLabel(QWidget* parent, const std::string& title, double size) 
   return label;
 }
 
+QScrollArea* transparentScrollArea(QWidget* parent) {
+  auto* scroll = new QScrollArea(parent);
+  scroll->setFrameShape(QFrame::NoFrame);
+  scroll->setWidgetResizable(true);
+  scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  scroll->setStyleSheet(
+      QStringLiteral("QScrollArea, QScrollArea > QWidget > QWidget { background: transparent; }"));
+  return scroll;
+}
+
 ChartPage makeChartPage(View* screen, const Color& background, const Color& ink, double headerSize,
                         const std::string& title, const std::string& switchImage) {
   screen->setBackgroundColor(toQColor(background));

@@ -48,6 +48,9 @@ Label* figureCaption(QWidget* parent, const std::string& text);
 // A screen title in the bold heading face.
 Label* screenTitleLabel(QWidget* parent, const std::string& title, double size = 28);
 
+// A scroll area that shows what lies behind it (a hub's gradient), scrolling only up and down.
+QScrollArea* transparentScrollArea(QWidget* parent);
+
 inline TextAttributes face(const std::string& name, double size, std::optional<Color> color = std::nullopt) {
   TextAttributes attributes;
   attributes.fontName = name;

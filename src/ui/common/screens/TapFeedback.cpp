@@ -1,6 +1,7 @@
 #include "ui/common/screens/TapFeedback.hpp"
 
 #include "platform/uikit/Animations.hpp"
+#include "platform/uikit/ViewController.hpp"
 
 namespace lumora {
 
@@ -11,6 +12,11 @@ void tapBounceWithHaptic(QWidget* view) {
 
 void tapBounce(QWidget* view) {
   springScale(view, 0.3, 0.5, 0.5, 0.5);
+}
+
+void bounceAndPerformSegue(ViewController& screen, QWidget* button, const std::string& identifier) {
+  tapBounceWithHaptic(button);
+  screen.performSegue(identifier);
 }
 
 }  // namespace lumora

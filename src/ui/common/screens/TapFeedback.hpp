@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class QWidget;
 
 namespace lumora {
@@ -9,5 +11,9 @@ namespace lumora {
 void tapBounceWithHaptic(QWidget* view);
 // The same bounce, springier and without the haptic tap (choice buttons).
 void tapBounce(QWidget* view);
+
+class ViewController;
+// The feedback on `button`, then the screen's segue `identifier`.
+void bounceAndPerformSegue(ViewController& screen, QWidget* button, const std::string& identifier);
 
 }  // namespace lumora

@@ -17,6 +17,9 @@ inline constexpr const char* kDemiBold = "Avenir Next Demi Bold";
 inline constexpr const char* kBold = "Avenir Next Bold";
 inline constexpr const char* kMediumItalic = "Avenir Next Medium Italic";
 inline constexpr const char* kItalic = "Avenir Next Italic";
+inline constexpr const char* kRegular = "Avenir Next Regular";
+inline constexpr const char* kPalatinoBold = "Palatino Bold";  // the rich list's figures
+inline constexpr const char* kPalatino = "Palatino";
 
 // The type scale, in points (one point is one pixel of the 390-wide window).
 struct TextSize {
@@ -40,6 +43,7 @@ struct TextSize {
   static constexpr double Heading = 26;
   static constexpr double ScreenTitle = 28;
   static constexpr double Figure = 30;
+  static constexpr double Fortune = 36;  // the rich list's net worth
   static constexpr double BigFigure = 40;
   static constexpr double Display = 44;
 };
@@ -135,6 +139,7 @@ inline constexpr Color metflixPurple = Color{0.44, 0.18, 0.57, 1};
 inline constexpr Color metflixBlue = Color{0.03, 0.24, 0.58, 1};
 inline constexpr Color metflixRed = Color{0.9, 0.03, 0.08, 1};
 inline constexpr Color boxOfficeOffWhite = Color{0.96, 0.96, 0.96, 1};
+inline constexpr Color gainGreenUI = Color{0.41, 0.78, 0.7, 1};  // the balance sheet's gains
 
 // Relative luminance, as legibility is measured.
 inline double luminance(const Color& c) {

@@ -1,0 +1,40 @@
+#include "money/MoneyActions.hpp"
+
+#include <algorithm>
+
+namespace lumora {
+
+const ActionEntry kRichListAction{"Rich List",
+                                  "",
+                                  alwaysAvailable,
+                                  [](Game& game, const ActionChoice&) -> ActionOutcome {
+                                    game.load(&GameState::netWorthSinceLastChecked);
+                                    const NetWorthCheck check = checkNetWorth(game);
+                                    game.save(&GameState::netWorthSinceLastChecked);
+                                    return ActionOutcome::with(check);
+                                  },
+                                  {},
+                                  true};
+
+Verdict signedEndorsementsVerdict(const Game& game) {
+  if (!game.allEndorsements.empty()) return Verdict::yes();
+  return Verdict::no("💰 No Deals 💰",
+                     "\nHire a talent manager to start finding you endorsements that you can review on the "
+                     "weekly summary.");
+}
+
+Verdict angelInvestmentListVerdict(const Game& game) {
+  if (std::any_of(game.allManagers.begin(), game.allManagers.end(),
+                  [](const Manager& manager) { return manager.isSigned == 1; }))
+    return Verdict::yes();
+  return Verdict::no("💰 Manager Needed 💰",
+                     "\nHire a talent manager to start finding you films to bankroll that you can review on "
+                     "the weekly summary.");
+}
+
+const std::vector<const ActionEntry*>& moneyActions() {
+  static const std::vector<const ActionEntry*> entries{&kRichListAction};
+  return entries;
+}
+
+}  // namespace lumora

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <vector>
+
+#include "actions/Action.hpp"
+#include "money/NetWorth.hpp"
+
+// The money screens' player actions (see actions/Action.hpp), and the hub's two checks.
+
+namespace lumora {
+
+// The rich list's load: reads the last net-worth snapshot back, takes the worth now as the new
+// one and stores it (value: the NetWorthCheck).
+extern const ActionEntry kRichListAction;
+
+// The hub's endorsement tile: refused with "💰 No Deals 💰" while no deal was ever signed.
+Verdict signedEndorsementsVerdict(const Game& game);
+// The hub's angel-investment tile: refused with "💰 Manager Needed 💰" without a signed manager,
+// whatever stakes the actor holds.
+Verdict angelInvestmentListVerdict(const Game& game);
+
+const std::vector<const ActionEntry*>& moneyActions();
+
+}  // namespace lumora

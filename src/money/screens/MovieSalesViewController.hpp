@@ -1,0 +1,42 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "money/Statements.hpp"
+#include "money/screens/MovieSalesTableViewCell.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/RecordList.hpp"
+
+namespace lumora {
+
+class Game;
+class Label;
+class TableView;
+
+// The actor's sales report: the box office of the released feature films, or the syndication
+// of the titles with syndication records, as the hub's tile chose (movieSalesSection).
+class MovieSalesViewController : public ViewController {
+  Q_OBJECT
+ public:
+  explicit MovieSalesViewController(Game& game);
+
+  void loadView() override;
+  void viewDidLoad() override;
+  void loadMovieSales();
+  void closeButton();
+
+  TableView* movieSalesTableView = nullptr;
+  Label* headerLabel = nullptr;
+  Label* columnTitleLabel1 = nullptr;
+  Label* columnTitleLabel2 = nullptr;
+  Label* columnTitleLabel3 = nullptr;
+  // The rows shown, newest release first, built when the view loads.
+  std::vector<SalesRow> allFilmsReleased;
+
+ private:
+  std::unique_ptr<RecordList<SalesRow, MovieSalesTableViewCell>> rows_;
+  Game& game_;
+};
+
+}  // namespace lumora
