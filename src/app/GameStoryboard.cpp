@@ -7,6 +7,9 @@
 #include "career/database/screens/BankabilityViewController.hpp"
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
+#include "career/representation/screens/EndorsementRoutes.hpp"
+#include "career/representation/screens/SignedEndorsementDetailViewController.hpp"
+#include "career/representation/screens/SignedEndorsementViewController.hpp"
 #include "state/Game.hpp"
 #include "week/screens/EnergyTransparencyViewController.hpp"
 #include "week/screens/FameTransparencyViewController.hpp"
@@ -21,6 +24,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerWeekRoutes(storyboard);
   registerAuditionRoutes(storyboard);
   registerDatabaseRoutes(storyboard);
+  registerEndorsementRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -37,6 +41,10 @@ const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
       {storyboardName<JobBoardViewController>(), "LifestyleViewController", "goToJobBoard"},
       {storyboardName<BankabilityViewController>(), "FinancialViewController", "goToBankability"},
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
+      {storyboardName<SignedEndorsementViewController>(), "FinancialViewController",
+       "goToSignedEndorsements"},
+      {storyboardName<SignedEndorsementDetailViewController>(),
+       storyboardName<SignedEndorsementViewController>(), "goToSignedEndorsementDetail"},
   };
   return waiting;
 }

@@ -146,6 +146,7 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
     store_ = KeyValueStore::openInMemory();
   }
   game_ = std::make_unique<Game>(*store_, notifications_, gameRandom_, clock_);
+  game_->destinations.answerWith(playerFollows);
   // Start-up: the whole save in memory in one action, as the app loads it.
   tap([this] { loadSavedGame(*game_); });
   asideAtOpen_ = store_->setAsideValues().size();
@@ -303,6 +304,15 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
     checkUnique(game.allMovieAwards, "An award id", [](const Award& a) { return a.id; });
   if (!game.allChirpList.empty())
     checkUnique(game.allChirpList, "A post id", [](const Chirp& c) { return c.id; });
+  if (!game.allEndorsements.empty())
+    checkUnique(game.allEndorsements, "A brand deal's id",
+                [](const Endorsement& e) { return e.endorsementId; });
+  std::int64_t dealEnergy = 0;
+  for (const Endorsement& deal : game.allEndorsements)
+    if (deal.weeksRemaining >= 1) dealEnergy += deal.weeklyEnergyCost;
+  if (dealEnergy != game.state.endorsementWeeklyEnergyCost)
+    throw InvariantBroken(text("endorsementWeeklyEnergyCost is ", game.state.endorsementWeeklyEnergyCost,
+                               " while the running deals take ", dealEnergy));
 }
 
 std::uint64_t CareerSimulator::saveBytes() const {

@@ -11,6 +11,7 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "career/representation/EndorsementActions.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
@@ -156,11 +157,43 @@ void answerEvents(CareerSimulator& sim) {
     if (events->buttons[i] && sim.chance(50)) sim.act(kWeeklyEventAction, asChoice(std::int64_t(i)));
 }
 
+// A brand's offer the manager brings: heard out, a raise or two asked, signed on the spot.
+void weighEndorsementOffers(CareerSimulator& sim) {
+  const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
+  if (!events) return;
+  for (std::size_t i = 0; i < events->buttons.size(); ++i) {
+    const auto& button = events->buttons[i];
+    if (!button || button->code != kEndorsementOrFamilyEvent || !button->showsBoltImage) continue;
+    const auto* event = sim.act(kWeeklyEventAction, asChoice(std::int64_t(i))).as<WeeklyEventOutcome>();
+    if (!event || event->segue != kEndorsementsSegue) return;
+    const auto* offer = sim.act(kEndorsementOfferAction).as<std::optional<EndorsementOffer>>();
+    if (!offer || !*offer) return;
+    sim.act(kSignEndorsementAction, asChoice(1 + sim.pick(2)) + " " + asChoice((*offer)->numberOfYears));
+    return;
+  }
+}
+
+// Now and then a running deal is ended early, when the cash covers its payback.
+void endEndorsements(CareerSimulator& sim) {
+  Game& game = sim.game();
+  for (const Endorsement& deal : game.allEndorsements) {
+    if (!isRunning(deal) || !sim.chance(1)) continue;
+    if (endorsementPayback(deal, game.state.weekNumberForTracking) > game.state.totalCashAvailable) continue;
+    game.selection.selectedEndorsementId = deal.endorsementId;
+    sim.act(kTerminateEndorsementAction, asChoice(deal.endorsementId));
+    return;
+  }
+}
+
 void watchNominations(CareerSimulator& sim) {
   if (kAwardShowAction.available(sim.game())) sim.act(kAwardShowAction);
 }
 
 }  // namespace
+
+bool playerFollows(const std::string& segue) {
+  return segue == kEndorsementsSegue;
+}
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
   static const std::vector<PolicyMove> moves{
@@ -168,13 +201,14 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"join the union", joinTheUnion},          {"buy a headshot", buyHeadshot},
       {"buy a showreel", buyShowreel},           {"rehearse", rehearseBookedRoles},
       {"negotiate renewals", negotiateRenewals}, {"search and submit", searchAndSubmit},
-      {"keep the profile", keepProfile},
+      {"keep the profile", keepProfile},         {"end a brand deal", endEndorsements},
   };
   return moves;
 }
 
 const std::vector<PolicyMove>& summaryPolicy() {
   static const std::vector<PolicyMove> moves{
+      {"weigh a brand's offer", weighEndorsementOffers},
       {"answer the events", answerEvents},
       {"watch the nominations", watchNominations},
   };
