@@ -164,9 +164,11 @@ void weighEndorsementOffers(CareerSimulator& sim) {
   for (std::size_t i = 0; i < events->buttons.size(); ++i) {
     const auto& button = events->buttons[i];
     if (!button || button->code != kEndorsementOrFamilyEvent || !button->showsBoltImage) continue;
-    const auto* event = sim.act(kWeeklyEventAction, asChoice(std::int64_t(i))).as<WeeklyEventOutcome>();
+    const ActionOutcome taken = sim.act(kWeeklyEventAction, asChoice(std::int64_t(i)));
+    const auto* event = taken.as<WeeklyEventOutcome>();
     if (!event || event->segue != kEndorsementsSegue) return;
-    const auto* offer = sim.act(kEndorsementOfferAction).as<std::optional<EndorsementOffer>>();
+    const ActionOutcome shown = sim.act(kEndorsementOfferAction);
+    const auto* offer = shown.as<std::optional<EndorsementOffer>>();
     if (!offer || !*offer) return;
     sim.act(kSignEndorsementAction, asChoice(1 + sim.pick(2)) + " " + asChoice((*offer)->numberOfYears));
     return;
