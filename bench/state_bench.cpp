@@ -96,15 +96,8 @@ void BM_ActionSavingListsManyTimes(benchmark::State& state) {
 }
 BENCHMARK(BM_ActionSavingListsManyTimes)->Unit(benchmark::kMillisecond);
 
-// A hundred years of brand deals, one signed every other week, beside a hundred years of films:
-// the deals' list and its sentence, the brand event's category check and an offer's fame score.
-void BM_BrandDeals(benchmark::State& state) {
-  ConsoleCapture console;  // the fame score's trace lines
-  auto store = KeyValueStore::openInMemory();
-  NotificationCenter notifications;
-  SystemRandom random(1);
-  ManualClock clock;
-  Game game(*store, notifications, random, clock);
+// A hundred years of brand deals, one signed every other week, beside a hundred years of films.
+void fillBrandDealsCareer(Game& game) {
   game.state.weekNumberForTracking = 5200;
   for (std::int64_t i = 0; i < 2600; ++i) {
     Endorsement deal;
@@ -130,6 +123,16 @@ void BM_BrandDeals(benchmark::State& state) {
     film.imbdRating = 7.1;
     game.allFilmList.push_back(film);
   }
+}
+
+// The deals' list with its rows and sentence, and the brand event's category checks.
+void BM_BrandDealsList(benchmark::State& state) {
+  auto store = KeyValueStore::openInMemory();
+  NotificationCenter notifications;
+  SystemRandom random(1);
+  ManualClock clock;
+  Game game(*store, notifications, random, clock);
+  fillBrandDealsCareer(game);
   const CompanyEndorsement& company = companyEndorsementCatalogue().front();
   for (auto _ : state) {
     std::vector<Endorsement> shown = game.allEndorsements;
@@ -138,11 +141,25 @@ void BM_BrandDeals(benchmark::State& state) {
     for (const Endorsement& deal : shown) benchmark::DoNotOptimize(signedEndorsementRow(deal));
     benchmark::DoNotOptimize(runningDealsInCategory(game.allEndorsements, company));
     benchmark::DoNotOptimize(pickEndorsementCompany(game));
+  }
+}
+BENCHMARK(BM_BrandDealsList)->Unit(benchmark::kMillisecond);
+
+// An offer's fame score: the acting tab's fame walk over the films and their box office.
+void BM_BrandOfferFameScore(benchmark::State& state) {
+  ConsoleCapture console;  // the fame score's trace lines
+  auto store = KeyValueStore::openInMemory();
+  NotificationCenter notifications;
+  SystemRandom random(1);
+  ManualClock clock;
+  Game game(*store, notifications, random, clock);
+  fillBrandDealsCareer(game);
+  for (auto _ : state) {
     benchmark::DoNotOptimize(endorsementFameScore(game));
     console.clear();
   }
 }
-BENCHMARK(BM_BrandDeals)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BrandOfferFameScore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
