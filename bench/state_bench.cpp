@@ -1,15 +1,19 @@
 // Cost of saving and loading the record lists of a long career: the week's end re-encodes the
-// lists it changed, and the career hub decodes every list at launch.
+// lists it changed, and the career hub decodes every list at launch; and the rules that walk a
+// long career's lists when a screen opens.
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
+#include "career/representation/Endorsements.hpp"
 #include "platform/foundation/Clock.hpp"
+#include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RandomSource.hpp"
 #include "state/Game.hpp"
 #include "state/RecordCodec.hpp"
+#include "week/RandomEvents.hpp"
 
 namespace {
 
@@ -91,6 +95,71 @@ void BM_ActionSavingListsManyTimes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ActionSavingListsManyTimes)->Unit(benchmark::kMillisecond);
+
+// A hundred years of brand deals, one signed every other week, beside a hundred years of films.
+void fillBrandDealsCareer(Game& game) {
+  game.state.weekNumberForTracking = 5200;
+  for (std::int64_t i = 0; i < 2600; ++i) {
+    Endorsement deal;
+    deal.endorsementId = i + 1;
+    deal.businessId = i % 26 == 8 ? 9 : i % 26;
+    deal.companyName = "Denim Dreams";
+    deal.category = i % 6;
+    deal.weekSigned = 2 * i;
+    deal.weeksRemaining = i > 2590 ? 52 : (i % 7 == 0 ? -1 : 0);
+    deal.totalAmountSigned = 100'000;
+    deal.weeklyPay = 641;
+    deal.weeklyEnergyCost = 4;
+    game.allEndorsements.push_back(deal);
+  }
+  game.allBoxOfficeList = boxOfficeRows(26'000);
+  for (std::int64_t i = 0; i < 500; ++i) {
+    Film film;
+    film.filmId = i * 2;  // every box-office title
+    film.typeOfFilm = 0;
+    film.isPrincipal = 1;
+    film.weekReleased = 10 * i;
+    film.budget = 10'000'000;
+    film.imbdRating = 7.1;
+    game.allFilmList.push_back(film);
+  }
+}
+
+// The deals' list with its rows and sentence, and the brand event's category checks.
+void BM_BrandDealsList(benchmark::State& state) {
+  auto store = KeyValueStore::openInMemory();
+  NotificationCenter notifications;
+  SystemRandom random(1);
+  ManualClock clock;
+  Game game(*store, notifications, random, clock);
+  fillBrandDealsCareer(game);
+  const CompanyEndorsement& company = companyEndorsementCatalogue().front();
+  for (auto _ : state) {
+    std::vector<Endorsement> shown = game.allEndorsements;
+    sortEndorsementsNewestFirst(shown);
+    benchmark::DoNotOptimize(signedEndorsementsSentence(shown, 0.15, "Avenir Next Demi Bold"));
+    for (const Endorsement& deal : shown) benchmark::DoNotOptimize(signedEndorsementRow(deal));
+    benchmark::DoNotOptimize(runningDealsInCategory(game.allEndorsements, company));
+    benchmark::DoNotOptimize(pickEndorsementCompany(game));
+  }
+}
+BENCHMARK(BM_BrandDealsList)->Unit(benchmark::kMillisecond);
+
+// An offer's fame score: the acting tab's fame walk over the films and their box office.
+void BM_BrandOfferFameScore(benchmark::State& state) {
+  ConsoleCapture console;  // the fame score's trace lines
+  auto store = KeyValueStore::openInMemory();
+  NotificationCenter notifications;
+  SystemRandom random(1);
+  ManualClock clock;
+  Game game(*store, notifications, random, clock);
+  fillBrandDealsCareer(game);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(endorsementFameScore(game));
+    console.clear();
+  }
+}
+BENCHMARK(BM_BrandOfferFameScore)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

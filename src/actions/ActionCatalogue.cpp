@@ -2,6 +2,7 @@
 
 #include "career/auditions/AuditionActions.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "career/representation/EndorsementActions.hpp"
 #include "career/representation/RepresentationActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "money/MoneyActions.hpp"
@@ -23,6 +24,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &representationActions(),
              &socialActions(),
              &moneyActions(),
+             &endorsementActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

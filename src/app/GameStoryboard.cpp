@@ -6,6 +6,7 @@
 #include "career/auditions/screens/AuditionRoutes.hpp"
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
+#include "career/representation/screens/EndorsementRoutes.hpp"
 #include "career/representation/screens/RepresentationRoutes.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "life/relationships/screens/TwitterProfileViewController.hpp"
@@ -28,6 +29,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerSocialRoutes(storyboard);
   registerRepresentationRoutes(storyboard);
   registerMoneyRoutes(storyboard);
+  registerEndorsementRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.

@@ -163,6 +163,7 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
     store_ = KeyValueStore::openInMemory();
   }
   game_ = std::make_unique<Game>(*store_, notifications_, gameRandom_, clock_);
+  game_->destinations.answerWith(playerFollows);
   // Start-up: the whole save in memory in one action, as the app loads it.
   tap([this] { loadSavedGame(*game_); });
   asideAtOpen_ = store_->setAsideValues().size();
@@ -377,6 +378,15 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
     checkUnique(game.allManagers, "A manager's id", [](const Manager& m) { return m.id; });
   checkOneSigned(game.allTalentAgents, "talent agent");
   checkOneSigned(game.allManagers, "manager");
+  if (!game.allEndorsements.empty())
+    checkUnique(game.allEndorsements, "A brand deal's id",
+                [](const Endorsement& e) { return e.endorsementId; });
+  std::int64_t dealEnergy = 0;
+  for (const Endorsement& deal : game.allEndorsements)
+    if (deal.weeksRemaining >= 1) dealEnergy += deal.weeklyEnergyCost;
+  if (dealEnergy != game.state.endorsementWeeklyEnergyCost)
+    throw InvariantBroken(text("endorsementWeeklyEnergyCost is ", game.state.endorsementWeeklyEnergyCost,
+                               " while the running deals take ", dealEnergy));
 }
 
 std::uint64_t CareerSimulator::saveBytes() const {

@@ -12,6 +12,7 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "career/representation/EndorsementActions.hpp"
 #include "career/representation/Representation.hpp"
 #include "career/representation/RepresentationActions.hpp"
 #include "life/relationships/SocialActions.hpp"
@@ -237,11 +238,45 @@ void seeToAgentsAndManagers(CareerSimulator& sim) {
                        kHireManagerAction, kRejectManagerAction, kFireManagerAction);
 }
 
+// A brand's offer the manager brings: heard out, a raise or two asked, signed on the spot.
+void weighEndorsementOffers(CareerSimulator& sim) {
+  const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
+  if (!events) return;
+  for (std::size_t i = 0; i < events->buttons.size(); ++i) {
+    const auto& button = events->buttons[i];
+    if (!button || button->code != kEndorsementOrFamilyEvent || !button->showsBoltImage) continue;
+    const ActionOutcome taken = sim.act(kWeeklyEventAction, asChoice(std::int64_t(i)));
+    const auto* event = taken.as<WeeklyEventOutcome>();
+    if (!event || event->segue != kEndorsementsSegue) return;
+    const ActionOutcome shown = sim.act(kEndorsementOfferAction);
+    const auto* offer = shown.as<std::optional<EndorsementOffer>>();
+    if (!offer || !*offer) return;
+    sim.act(kSignEndorsementAction, asChoice(1 + sim.pick(2)) + " " + asChoice((*offer)->numberOfYears));
+    return;
+  }
+}
+
+// Now and then a running deal is ended early, when the cash covers its payback.
+void endEndorsements(CareerSimulator& sim) {
+  Game& game = sim.game();
+  for (const Endorsement& deal : game.allEndorsements) {
+    if (!isRunning(deal) || !sim.chance(1)) continue;
+    if (endorsementPayback(deal, game.state.weekNumberForTracking) > game.state.totalCashAvailable) continue;
+    game.selection.selectedEndorsementId = deal.endorsementId;
+    sim.act(kTerminateEndorsementAction, asChoice(deal.endorsementId));
+    return;
+  }
+}
+
 void watchNominations(CareerSimulator& sim) {
   if (kAwardShowAction.available(sim.game())) sim.act(kAwardShowAction);
 }
 
 }  // namespace
+
+bool playerFollows(const std::string& segue) {
+  return segue == kEndorsementsSegue;
+}
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
   // One move per line, in the order of a turn.
@@ -259,6 +294,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"see to agents and managers", seeToAgentsAndManagers},
       {"keep chirping", keepChirping},
       {"check the money", checkTheMoney},
+      {"end a brand deal", endEndorsements},
   };
   // clang-format on
   return moves;
@@ -266,6 +302,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
 
 const std::vector<PolicyMove>& summaryPolicy() {
   static const std::vector<PolicyMove> moves{
+      {"weigh a brand's offer", weighEndorsementOffers},
       {"answer the events", answerEvents},
       {"watch the nominations", watchNominations},
   };

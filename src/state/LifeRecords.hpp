@@ -69,7 +69,8 @@ LUMORA_RECORD(TalentAgent, LUMORA_TALENT_AGENT_FIELDS)
 LUMORA_RECORD(Manager, LUMORA_MANAGER_FIELDS)
 
 // A signed brand deal. category: 0 food and drink, 1 fragrance, 2 skincare, 3 fashion,
-// 4 fitness, 5 travel. weeksRemaining 0 ended, -1 ended early by an exclusive deal.
+// 4 fitness, 5 travel. weeksRemaining: 1 or more while running, 0 once run out, -1 once
+// ended early, terminated by the actor or by an exclusive deal of its category.
 #define LUMORA_ENDORSEMENT_FIELDS(F) \
   F(Integer, endorsementId)          \
   F(Integer, businessId)             \

@@ -280,24 +280,16 @@ WeeklyEventOutcome handleWeeklyEvent(Game& game, const WeeklyEventButton& button
   return outcome;
 }
 
-const std::array<EndorsementCompanyKey, 25>& endorsementCompanyKeys() {
-  static const std::array<EndorsementCompanyKey, 25> keys{
-      {{0, 0},  {1, 0},  {2, 2},  {3, 0},  {4, 0},  {5, 3},  {6, 4},  {7, 3},  {9, 3},
-       {10, 3}, {11, 3}, {12, 3}, {13, 5}, {14, 5}, {15, 4}, {16, 4}, {17, 4}, {18, 3},
-       {19, 2}, {20, 5}, {21, 0}, {22, 0}, {23, 1}, {24, 1}, {25, 1}}};
-  return keys;
-}
-
 std::optional<std::int64_t> pickEndorsementCompany(Game& game) {
-  const auto& keys = endorsementCompanyKeys();
-  std::vector<std::size_t> order(keys.size());
+  const auto& companies = companyEndorsementCatalogue();
+  std::vector<std::size_t> order(companies.size());
   std::iota(order.begin(), order.end(), 0);
   for (std::size_t i = order.size() - 1; i > 0; --i) {
     const auto j = static_cast<std::size_t>(game.random.randomBelow(static_cast<std::int64_t>(i + 1)));
     std::swap(order[i], order[j]);
   }
   for (std::size_t index : order) {
-    const EndorsementCompanyKey& company = keys[index];
+    const CompanyEndorsement& company = companies[index];
     const bool blocked =
         std::any_of(game.allEndorsements.begin(), game.allEndorsements.end(), [&](const Endorsement& deal) {
           if (deal.weeksRemaining < 1) return false;

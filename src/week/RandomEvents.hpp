@@ -79,16 +79,9 @@ inline constexpr const char* kNotEnoughCashTitle = "💰 Not Enough Cash! 💰";
 WeeklyEventOutcome handleWeeklyEvent(Game& game, const WeeklyEventButton& button,
                                      const void* sender = nullptr);
 
-// The endorsement companies' identities as the offer event needs them: catalogue position,
-// businessId and category. 25 rows, businessIds 0 to 25 without 8.
-struct EndorsementCompanyKey {
-  std::int64_t businessId = 0;
-  std::int64_t category = 0;
-};
-const std::array<EndorsementCompanyKey, 25>& endorsementCompanyKeys();
-
-// The catalogue position of a company the actor can still endorse, walked in a shuffled
-// order: not one with a running deal, nor of a category held by a running exclusive deal.
+// The position in companyEndorsementCatalogue of a company the actor can still endorse, walked
+// in a shuffled order: not one with a running deal, nor of a category held by a running
+// exclusive deal.
 std::optional<std::int64_t> pickEndorsementCompany(Game& game);
 
 }  // namespace lumora

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QMetaObject>
+#include <algorithm>
 #include <deque>
 #include <filesystem>
 #include <fstream>
@@ -39,7 +40,14 @@ Storyboard gameStoryboard() {
 TEST(GameStoryboardTest, EverySegueTheCodePerformsIsRegistered) {
   const Storyboard board = gameStoryboard();
   ASSERT_TRUE(board.hasScreen(board.initialScreen()));
-  for (const auto& [key, route] : board.segues()) EXPECT_TRUE(board.hasScreen(key.first)) << key.first;
+  // A hub not built yet may be the start of a segue its waiting screen declares.
+  auto waitsForHub = [](const std::string& hub, const std::string& segue) {
+    const auto& waiting = screensWaitingForTheirHub();
+    return std::any_of(waiting.begin(), waiting.end(),
+                       [&](const WaitingScreen& w) { return w.hub == hub && w.segue == segue; });
+  };
+  for (const auto& [key, route] : board.segues())
+    EXPECT_TRUE(board.hasScreen(key.first) || waitsForHub(key.first, key.second)) << key.first;
 
   std::map<std::string, std::filesystem::path> sources;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot()))

@@ -327,7 +327,7 @@ TEST_F(RandomEventsTest, WithEveryCompanyTakenTheDealIsPulled) {
   buildEventScreens();
   signManager();
   state.totalEnergyAvailable = 20;
-  for (const EndorsementCompanyKey& company : endorsementCompanyKeys()) {
+  for (const CompanyEndorsement& company : companyEndorsementCatalogue()) {
     Endorsement deal;
     deal.businessId = company.businessId;
     deal.category = company.category;

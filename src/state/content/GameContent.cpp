@@ -59,6 +59,8 @@ constexpr ContentTableFile kCastingTypesOfPrincipalForTV{"content/castingTypesOf
                                                          2};
 constexpr ContentTableFile kAgentTypesOfPrincipals{"content/agentTypesOfPrincipals.tsv", "role", 3};
 constexpr ContentTableFile kAgentTypesOfPrincipalForTV{"content/agentTypesOfPrincipalForTV.tsv", "role", 2};
+constexpr ContentTableFile kCompanyEndorsements{"content/companyEndorsements.tsv",
+                                                "businessId\tname\tcategory\tdescription\tindustry", 25};
 
 constexpr ContentTableFile kMediaNetworks{"content/mediaNetworks.tsv", "mediaName\tmediaImageName", 7};
 constexpr ContentTableFile kImprovGames{"content/improvGames.tsv", "title\tdescription", 18};
@@ -294,6 +296,17 @@ const TextTable& womanPictureNumbers() {
   return textTable<kWomanPictureNumbers>();
 }
 
+const std::vector<CompanyEndorsement>& companyEndorsementCatalogue() {
+  static const std::vector<CompanyEndorsement> table = [] {
+    auto t = openTable(kCompanyEndorsements);
+    std::vector<CompanyEndorsement> rows;
+    for (std::size_t r = 0; r < t.size(); ++r)
+      rows.push_back({t.integer(r, 0), t.text(r, 1), t.integer(r, 2), t.text(r, 3), t.text(r, 4)});
+    return rows;
+  }();
+  return table;
+}
+
 namespace {
 
 // Every table once, with a call that parses it.
@@ -327,6 +340,7 @@ const std::vector<Registered>& registry() {
       {&kCastingTypesOfPrincipalForTV, [] { castingTypesOfPrincipalForTV(); }},
       {&kAgentTypesOfPrincipals, [] { agentTypesOfPrincipals(); }},
       {&kAgentTypesOfPrincipalForTV, [] { agentTypesOfPrincipalForTV(); }},
+      {&kCompanyEndorsements, [] { companyEndorsementCatalogue(); }},
       {&kMediaNetworks, [] { mediaNames(), mediaImageNames(); }},
       {&kImprovGames, [] { improvGameTitles(), improvGameDescriptions(); }},
       {&kCharityList, [] { charityList(); }},

@@ -77,6 +77,17 @@ struct JobList {
   double jobPay = 0.0;
 };
 
+// A brand of the endorsement catalogue. `category` 0 to 5; `industry` names it.
+struct CompanyEndorsement {
+  std::int64_t businessId = 0;
+  std::string name;
+  std::int64_t category = 0;
+  std::string description;  // one sentence without its full stop
+  std::string industry;
+
+  friend bool operator==(const CompanyEndorsement&, const CompanyEndorsement&) = default;
+};
+
 using TextTable = std::vector<std::string>;
 
 // ---- film and television ------------------------------------------------------------
@@ -118,6 +129,8 @@ const TextTable& castingTypesOfPrincipalForTV();  // 2
 // Part words of the signed agent's bookings (they differ from the casting network's).
 const TextTable& agentTypesOfPrincipals();      // 3
 const TextTable& agentTypesOfPrincipalForTV();  // 2
+// The brands a manager can bring, businessId 0 to 25 without 8; offers name them by position.
+const std::vector<CompanyEndorsement>& companyEndorsementCatalogue();  // 25
 
 // ---- the week -----------------------------------------------------------------------
 const TextTable& mediaNames();                 // 7 networks, parallel to mediaImageNames

@@ -67,6 +67,7 @@ TEST(GameContent, EveryTableHasTheSizeTheRulesDrawFrom) {
       {"castingTypesOfPrincipalForTV", [] { return castingTypesOfPrincipalForTV().size(); }, 2},
       {"agentTypesOfPrincipals", [] { return agentTypesOfPrincipals().size(); }, 3},
       {"agentTypesOfPrincipalForTV", [] { return agentTypesOfPrincipalForTV().size(); }, 2},
+      {"companyEndorsementCatalogue", [] { return companyEndorsementCatalogue().size(); }, 25},
       {"mediaNames", [] { return mediaNames().size(); }, 7},
       {"mediaImageNames", [] { return mediaImageNames().size(); }, 7},
       {"improvGameTitles", [] { return improvGameTitles().size(); }, 18},
@@ -553,6 +554,58 @@ TEST(NamePools, RepeatOnlyWhereTheRulesSaySo) {
   EXPECT_THAT(
       std::vector<std::string>(largeMaleFirstNamePool().begin(), largeMaleFirstNamePool().begin() + 3),
       ElementsAre("Liam", "Noah", "Oliver"));
+}
+
+TEST(CompanyEndorsementCatalogue, TwentyFiveBrandsInSixIndustriesWithoutId8) {
+  const std::map<std::int64_t, std::pair<std::string, std::set<std::int64_t>>> industries = {
+      {0, {"Food and Drink", {0, 1, 3, 4, 21, 22}}},
+      {1, {"Fragrance", {23, 24, 25}}},
+      {2, {"Skincare", {2, 19}}},
+      {3, {"Fashion", {5, 7, 9, 10, 11, 12, 18}}},
+      {4, {"Fitness", {6, 15, 16, 17}}},
+      {5, {"Travel", {13, 14, 20}}}};
+  const auto& all = companyEndorsementCatalogue();
+  ASSERT_EQ(all.size(), 25u);
+  std::map<std::int64_t, std::set<std::int64_t>> idsByCategory;
+  std::set<std::string> names;
+  for (std::size_t i = 0; i < all.size(); ++i) {
+    const CompanyEndorsement& row = all[i];
+    // Positions 0 to 7 hold ids 0 to 7, the rest ids 9 to 25: no brand has id 8.
+    EXPECT_EQ(row.businessId, static_cast<std::int64_t>(i < 8 ? i : i + 1)) << i;
+    ASSERT_TRUE(industries.count(row.category)) << row.name;
+    EXPECT_EQ(row.industry, industries.at(row.category).first) << row.name;
+    idsByCategory[row.category].insert(row.businessId);
+    EXPECT_TRUE(names.insert(row.name).second) << row.name << " stands twice";
+    const auto words = std::count(row.name.begin(), row.name.end(), ' ') + 1;
+    EXPECT_TRUE(words >= 1 && words <= 3) << row.name;
+    EXPECT_TRUE(row.description.rfind("A ", 0) == 0 || row.description.rfind("An ", 0) == 0)
+        << row.description;
+    // One sentence: the page adds the full stop.
+    EXPECT_EQ(row.description.find('.'), std::string::npos) << row.description;
+  }
+  for (const auto& [category, industry] : industries) EXPECT_EQ(idsByCategory[category], industry.second);
+}
+
+TEST(CompanyEndorsementCatalogue, KeepsTheThreeGivenBrandsWordForWord) {
+  const auto& all = companyEndorsementCatalogue();
+  auto byId = [&](std::int64_t id) {
+    return *std::find_if(all.begin(), all.end(),
+                         [id](const CompanyEndorsement& c) { return c.businessId == id; });
+  };
+  EXPECT_EQ(byId(1), (CompanyEndorsement{1, "Artisan Blend", 0,
+                                         "A coffee roastery that sources high-quality beans from small farms "
+                                         "around the world",
+                                         "Food and Drink"}));
+  EXPECT_EQ(byId(9),
+            (CompanyEndorsement{9, "Denim Dreams", 3,
+                                "A denim brand that provides comfortable and stylish jeans for all body "
+                                "types and occasions",
+                                "Fashion"}));
+  EXPECT_EQ(byId(24),
+            (CompanyEndorsement{24, "Mystical Mists", 1,
+                                "A fragrance brand that offers scents that evoke a mystical and magical "
+                                "essence, creating a sense of mystery and wonder",
+                                "Fragrance"}));
 }
 
 }  // namespace

@@ -242,6 +242,33 @@ void fillWithLongTexts(Game& game) {
   game.save(game.allManagers);
   game.selection.selectedTalentAgentId = 1;
   game.selection.selectedManagerId = 1;
+  // The brand of the longest description, and deals in every state under the longest brand
+  // name.
+  const auto& brands = companyEndorsementCatalogue();
+  const auto longest = [&brands](auto field) {
+    return std::max_element(brands.begin(), brands.end(), [field](const auto& a, const auto& b) {
+      return (a.*field).size() < (b.*field).size();
+    });
+  };
+  game.state.eventEndorsementCompanyId = longest(&CompanyEndorsement::description) - brands.begin();
+  const CompanyEndorsement& brand = *longest(&CompanyEndorsement::name);
+  for (std::int64_t weeksRemaining : {520, 0, -1}) {
+    Endorsement deal{};
+    deal.endorsementId = static_cast<std::int64_t>(game.allEndorsements.size()) + 1;
+    deal.businessId = brand.businessId;
+    deal.companyName = brand.name;
+    deal.category = brand.category;
+    deal.weekSigned = game.state.weekNumberForTracking;
+    deal.weeksRemaining = weeksRemaining;
+    deal.totalAmountSigned = 999'999'999.0;
+    deal.weeklyPay = 1'923'076.0;
+    deal.weeklyEnergyCost = 16;
+    deal.isExclusive = 1;
+    deal.relationshipPoints = 100.0;
+    game.allEndorsements.push_back(deal);
+  }
+  game.save(game.allEndorsements);
+  game.selection.selectedEndorsementId = 1;
 }
 
 }  // namespace lumora::testing

@@ -1,0 +1,23 @@
+#include "career/representation/screens/EndorsementRoutes.hpp"
+
+#include "career/representation/screens/EndorsementViewController.hpp"
+#include "career/representation/screens/SignedEndorsementDetailViewController.hpp"
+#include "career/representation/screens/SignedEndorsementViewController.hpp"
+#include "platform/uikit/Storyboard.hpp"
+
+namespace lumora {
+
+void registerEndorsementRoutes(Storyboard& storyboard) {
+  storyboard.registerScreen<EndorsementViewController>();
+  storyboard.registerScreen<SignedEndorsementViewController>();
+  storyboard.registerScreen<SignedEndorsementDetailViewController>();
+
+  storyboard.registerSheet<SignedEndorsementViewController, SignedEndorsementDetailViewController>(
+      "goToSignedEndorsementDetail");
+  // The financial hub's endorsements tile; the hub itself is built with the money screens.
+  storyboard.registerSegue("FinancialViewController", "goToSignedEndorsements",
+                           storyboardName<SignedEndorsementViewController>(), SegueKind::Modal,
+                           PresentationStyle::Sheet);
+}
+
+}  // namespace lumora

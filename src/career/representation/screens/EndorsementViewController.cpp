@@ -1,0 +1,175 @@
+#include "career/representation/screens/EndorsementViewController.hpp"
+
+#include <QHBoxLayout>
+
+#include "career/representation/EndorsementActions.hpp"
+#include "platform/uikit/ImageView.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/AttributedStyledText.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace kit;
+
+namespace {
+
+// A stepper's minus and plus around the figure they change.
+QHBoxLayout* stepperRow(Button* down, Label* figure, Button* up) {
+  auto* row = new QHBoxLayout();
+  row->addWidget(down);
+  row->addWidget(figure, 1);
+  row->addWidget(up);
+  return row;
+}
+
+Button* stepperButton(QWidget* parent, const char* name, const char* symbol) {
+  Button* button = makeButton(parent, name);
+  button->setSystemImage(symbol);
+  button->setFixedSize(44, 44);
+  return button;
+}
+
+}  // namespace
+
+EndorsementViewController::EndorsementViewController(Game& game) : game_(game) {}
+
+void EndorsementViewController::loadView() {
+  setBackgroundColor(toQColor(palette::darkBackground));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 16, 18, 20);
+  layout->setSpacing(Spacing::Loose);
+  closeButton = makeCloseButton(this);
+  imageView = new ImageView(this);
+  imageView->setObjectName(QStringLiteral("imageView"));
+  imageView->setFixedSize(44, 44);
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(closeButton);
+  bar->addStretch(1);
+  bar->addWidget(imageView);
+  layout->addLayout(bar);
+
+  titleLabel = makeLabel(this, "titleLabel", 0);
+  titleLabel->setTextColor(toQColor(palette::textOnDark));
+  titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(titleLabel, 1);
+
+  endorsementTitleLabel = makeLabel(this, "endorsementTitleLabel", 1);
+  endorsementTitleLabel->setFontName(kDemiBold, TextSize::Footnote);
+  endorsementTitleLabel->setTextColor(toQColor(palette::textOnDark));
+  endorsementTitleLabel->setAlignment(Qt::AlignCenter);
+  layout->addWidget(endorsementTitleLabel);
+
+  downButton1 = stepperButton(this, "downButton1", "minus.circle.fill");
+  upButton1 = stepperButton(this, "upButton1", "plus.circle.fill");
+  endorsementAmountLabel = makeLabel(this, "endorsementAmountLabel", 1);
+  endorsementAmountLabel->setTextColor(toQColor(palette::textOnDark));
+  endorsementAmountLabel->setAlignment(Qt::AlignCenter);
+  layout->addLayout(stepperRow(downButton1, endorsementAmountLabel, upButton1));
+
+  downButton2 = stepperButton(this, "downButton2", "minus.circle.fill");
+  upButton2 = stepperButton(this, "upButton2", "plus.circle.fill");
+  endorsementYearsLabel = makeLabel(this, "endorsementYearsLabel", 1);
+  endorsementYearsLabel->setTextColor(toQColor(palette::textOnDark));
+  endorsementYearsLabel->setAlignment(Qt::AlignCenter);
+  layout->addLayout(stepperRow(downButton2, endorsementYearsLabel, upButton2));
+
+  percentageLabel = makeLabel(this, "percentageLabel", 0);
+  percentageLabel->setTextColor(toQColor(palette::textOnDark));
+  percentageLabel->setAlignment(Qt::AlignCenter);
+  layout->addWidget(percentageLabel);
+
+  offerButton = makeButton(this, "offerButton");
+  offerButton->setTitleColor(toQColor(palette::text));
+  offerButton->setTitleFontName(kDemiBold, TextSize::Callout);
+  offerButton->setMinimumHeight(52);
+  layout->addWidget(offerButton);
+
+  totalCashAvailableLabel = makeLabel(this, "totalCashAvailableLabel", 1);
+  totalCashAvailableLabel->setFontName(kDemiBold, TextSize::Caption);
+  totalCashAvailableLabel->setAlignment(Qt::AlignCenter);
+  layout->addWidget(totalCashAvailableLabel);
+
+  closeButton->onTap([this] { closeButtonAction(); });
+  upButton1->onTap([this] { upButton1Action(); });
+  downButton1->onTap([this] { downButton1Action(); });
+  upButton2->onTap([this] { upButton2Action(); });
+  downButton2->onTap([this] { downButton2Action(); });
+  offerButton->onTap([this] { offerButtonAction(); });
+}
+
+void EndorsementViewController::viewDidLoad() {
+  formatter = wholeCurrencyFormatter();
+  buildEndorsementOffer();
+  offerButton->setCornerRadius(20);
+  offerButton->setBackgroundColor(greenPaletteUI);
+  for (Button* stepper : {upButton1, downButton1, upButton2, downButton2})
+    stepper->setTintColor(standardGrey());
+  endorsementAmountLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  refreshOfferLabels();
+}
+
+void EndorsementViewController::buildEndorsementOffer() {
+  totalCashAvailableLabel->setTextColor(standardGrey());
+  totalCashAvailableLabel->setText("CASH AVAILABLE: " + formatter.format(game_.state.totalCashAvailable));
+  offer = *runAction(game_, kEndorsementOfferAction, {}, this).as<std::optional<EndorsementOffer>>();
+  if (!offer) {
+    // Nothing to negotiate or sign.
+    for (Button* button : {offerButton, upButton1, downButton1, upButton2, downButton2}) button->hide();
+    return;
+  }
+  titleLabel->setAttributedText(attributedString(endorsementOfferText(*offer, kBold, kDemiBold)));
+  endorsementTitleLabel->setText("NEGOTIATE");
+  offerButton->setTitle("SIGN 25");
+  offerButton->setSystemImage("bolt.fill");
+  offerButton->setImageAfterTitle(true);
+}
+
+void EndorsementViewController::refreshOfferLabels() {
+  if (!offer) return;
+  endorsementYearsLabel->setAttributedText(attributedString(offerYearsText(*offer, kDemiBold)));
+  endorsementAmountLabel->setAttributedText(attributedString(offerAmountText(*offer, kDemiBold)));
+  percentageLabel->setAttributedText(attributedString(offerChanceText(*offer, kDemiBold)));
+}
+
+void EndorsementViewController::upButton1Action() {
+  if (offer && raiseEndorsementAmount(*offer)) tapBounceWithHaptic(upButton1);
+  refreshOfferLabels();
+}
+
+void EndorsementViewController::downButton1Action() {
+  if (offer && lowerEndorsementAmount(*offer)) tapBounceWithHaptic(downButton1);
+  refreshOfferLabels();
+}
+
+void EndorsementViewController::upButton2Action() {
+  if (offer && lengthenEndorsement(*offer)) tapBounceWithHaptic(upButton2);
+  refreshOfferLabels();
+}
+
+void EndorsementViewController::downButton2Action() {
+  if (offer && shortenEndorsement(*offer)) tapBounceWithHaptic(downButton2);
+  refreshOfferLabels();
+}
+
+void EndorsementViewController::offerButtonAction() {
+  if (!offer) return;
+  const ActionOutcome ran =
+      runAction(game_, kSignEndorsementAction,
+                std::to_string(offer->paymentCount) + " " + std::to_string(offer->numberOfYears), this);
+  if (!ran.verdict) {
+    // Too tired to negotiate: the offer stays on the table.
+    present(AlertController(ran.verdict.title, ran.verdict.message).addAction("👍"));
+    return;
+  }
+  const SigningOutcome& outcome = *ran.as<SigningOutcome>();
+  present(AlertController(outcome.alertTitle, outcome.alertMessage).addAction("👍"));
+  offerButton->hide();
+}
+
+void EndorsementViewController::closeButtonAction() {
+  dismiss();
+}
+
+}  // namespace lumora

@@ -1,0 +1,85 @@
+#include "career/representation/screens/SignedEndorsementViewController.hpp"
+
+#include "career/representation/Endorsements.hpp"
+#include "ui/common/NumberText.hpp"
+#include "ui/common/screens/AttributedStyledText.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
+
+namespace lumora {
+
+using namespace kit;
+
+namespace {
+constexpr const char* kSignedEndorsementCell = "signedEndorsementViewCell";
+}
+
+SignedEndorsementViewController::SignedEndorsementViewController(Game& game) : game_(game) {}
+
+void SignedEndorsementViewController::loadView() {
+  setBackgroundColor(toQColor(palette::darkBackground));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(Spacing::Margin, 12, Spacing::Margin, Spacing::Standard);
+  layout->setSpacing(Spacing::Standard);
+  Button* close = makeCloseButton(this);
+  headerLabel = makeLabel(this, "headerLabel", 1);
+  headerLabel->setFontName(kDemiBold, TextSize::Title3);
+  headerLabel->setTextColor(toQColor(palette::textOnDark));
+  headerLabel->setAlignment(Qt::AlignCenter);
+  headerLabel->setText("Endorsements");
+  layout->addLayout(makeTopBar(close, headerLabel));
+  descriptionLabel = makeLabel(this, "descriptionLabel", 0);
+  descriptionLabel->setTextColor(toQColor(palette::textOnDark));
+  layout->addWidget(descriptionLabel);
+  signedEndorsementTableView = makeTable(this, "signedEndorsementTableView", 65);
+  layout->addWidget(signedEndorsementTableView, 1);
+  close->onTap([this] { closeButton(); });
+}
+
+void SignedEndorsementViewController::viewDidLoad() {
+  signedEndorsementObserver_ =
+      game_.notifications.addObserver(this, "signedEndorsementNotification",
+                                      [this](const Notification& n) { onNotificationWithNotification(n); });
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  showSignedEndorsements();
+  endorsementList_ = bindRecords<SignedEndorsementTableViewCell>(
+      signedEndorsementTableView, myEndorsements, kSignedEndorsementCell,
+      [this](SignedEndorsementTableViewCell& cell, const Endorsement& deal, int) {
+        cell.titleLabel->setText(deal.companyName);
+        cell.signedEndorsementLabel->setAttributedText(
+            AttributedString(compactCurrencyText(wholeNumber(deal.totalAmountSigned)),
+                             face(kDemiBold, TextSize::Headline, greenPaletteUI)));
+        const SignedEndorsementRow row = signedEndorsementRow(deal);
+        AttributedString subtitle;
+        if (!row.energy.empty()) {
+          subtitle.append(row.energy, face(kMedium, TextSize::Tiny));
+          subtitle.appendSymbol("bolt.fill", pinkPaletteUI, 0.5, -2);
+          subtitle.append(" • ", face(kMedium, TextSize::Tiny));
+        }
+        subtitle.append(row.status, face(kMedium, TextSize::Tiny));
+        cell.subTitleLabel->setAttributedText(subtitle);
+      });
+  endorsementList_->setSelect([this](const Endorsement& deal, int) { openSignedEndorsement(deal); });
+}
+
+void SignedEndorsementViewController::onNotificationWithNotification(const Notification&) {
+  showSignedEndorsements();
+  signedEndorsementTableView->reloadData();
+}
+
+void SignedEndorsementViewController::showSignedEndorsements() {
+  myEndorsements = game_.allEndorsements;
+  sortEndorsementsNewestFirst(myEndorsements);
+  descriptionLabel->setAttributedText(
+      attributedString(signedEndorsementsSentence(myEndorsements, game_.state.managerCommission, kDemiBold)));
+}
+
+void SignedEndorsementViewController::openSignedEndorsement(const Endorsement& deal) {
+  game_.selection.selectedEndorsementId = deal.endorsementId;
+  performSegue("goToSignedEndorsementDetail");
+}
+
+void SignedEndorsementViewController::closeButton() {
+  dismiss();
+}
+
+}  // namespace lumora
