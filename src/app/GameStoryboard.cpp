@@ -7,6 +7,8 @@
 #include "career/database/screens/BankabilityViewController.hpp"
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
+#include "career/reviews_awards/screens/AchievementsViewController.hpp"
+#include "career/reviews_awards/screens/AwardsRoutes.hpp"
 #include "state/Game.hpp"
 #include "week/screens/EnergyTransparencyViewController.hpp"
 #include "week/screens/FameTransparencyViewController.hpp"
@@ -21,6 +23,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerWeekRoutes(storyboard);
   registerAuditionRoutes(storyboard);
   registerDatabaseRoutes(storyboard);
+  registerAwardsRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -37,6 +40,7 @@ const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
       {storyboardName<JobBoardViewController>(), "LifestyleViewController", "goToJobBoard"},
       {storyboardName<BankabilityViewController>(), "FinancialViewController", "goToBankability"},
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
+      {storyboardName<AchievementsViewController>(), "FinancialViewController", "goToAchievements"},
   };
   return waiting;
 }

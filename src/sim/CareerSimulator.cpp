@@ -11,6 +11,7 @@
 #include "state/PlayerActions.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SavedGame.hpp"
+#include "state/content/GameContent.hpp"
 #include "week/EndWeek.hpp"
 #include "week/HomeScreen.hpp"
 #include "week/JobBoard.hpp"
@@ -111,6 +112,17 @@ void checkUnique(const std::vector<R>& list, const char* what, Id id) {
   std::set<decltype(id(list.front()))> seen;
   for (const R& record : list) {
     if (!seen.insert(id(record)).second) throw InvariantBroken(text(what, " used twice"));
+  }
+}
+
+// Completed achievements are each recorded once and name a row of the table.
+void checkCompletedAchievements(const std::vector<std::int64_t>& ids) {
+  std::set<std::int64_t> known;
+  for (const Achievement& row : achievementTable()) known.insert(row.id);
+  std::set<std::int64_t> seen;
+  for (std::int64_t id : ids) {
+    if (!known.count(id)) throw InvariantBroken(text("completed achievement ", id, " is not in the table"));
+    if (!seen.insert(id).second) throw InvariantBroken(text("achievement ", id, " completed twice"));
   }
 }
 
@@ -303,6 +315,7 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
     checkUnique(game.allMovieAwards, "An award id", [](const Award& a) { return a.id; });
   if (!game.allChirpList.empty())
     checkUnique(game.allChirpList, "A post id", [](const Chirp& c) { return c.id; });
+  checkCompletedAchievements(game.state.AllCompletedAchievements);
 }
 
 std::uint64_t CareerSimulator::saveBytes() const {

@@ -11,6 +11,7 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "career/reviews_awards/AwardsActions.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
@@ -157,7 +158,13 @@ void answerEvents(CareerSimulator& sim) {
 }
 
 void watchNominations(CareerSimulator& sim) {
-  if (kAwardShowAction.available(sim.game())) sim.act(kAwardShowAction);
+  if (kAwardShowAction.available(sim.game()) && sim.act(kAwardShowAction).verdict)
+    sim.act(kAwardNominationsAction);
+}
+
+// The achievements, once a year.
+void lookAtAchievements(CareerSimulator& sim) {
+  if (sim.game().state.weekNumber == 52) sim.act(kAchievementsAction);
 }
 
 }  // namespace
@@ -168,7 +175,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"join the union", joinTheUnion},          {"buy a headshot", buyHeadshot},
       {"buy a showreel", buyShowreel},           {"rehearse", rehearseBookedRoles},
       {"negotiate renewals", negotiateRenewals}, {"search and submit", searchAndSubmit},
-      {"keep the profile", keepProfile},
+      {"keep the profile", keepProfile},         {"look at the achievements", lookAtAchievements},
   };
   return moves;
 }

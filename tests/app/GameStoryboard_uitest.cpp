@@ -34,12 +34,20 @@ Storyboard gameStoryboard() {
   return board;
 }
 
+bool waitsForHub(const std::string& hub, const std::string& segue) {
+  for (const WaitingScreen& entry : screensWaitingForTheirHub())
+    if (entry.hub == hub && entry.segue == segue) return true;
+  return false;
+}
+
 // Every segue the game's screens perform must be registered for that screen, and every
-// registered segue must start from a registered screen.
+// registered segue must start from a registered screen, or from a hub not built yet that a
+// waiting screen names.
 TEST(GameStoryboardTest, EverySegueTheCodePerformsIsRegistered) {
   const Storyboard board = gameStoryboard();
   ASSERT_TRUE(board.hasScreen(board.initialScreen()));
-  for (const auto& [key, route] : board.segues()) EXPECT_TRUE(board.hasScreen(key.first)) << key.first;
+  for (const auto& [key, route] : board.segues())
+    EXPECT_TRUE(board.hasScreen(key.first) || waitsForHub(key.first, key.second)) << key.first;
 
   std::map<std::string, std::filesystem::path> sources;
   for (const auto& entry : std::filesystem::recursive_directory_iterator(sourceRoot()))
@@ -96,7 +104,9 @@ TEST(GameStoryboardTest, EveryScreenIsReachedFromTheTabBarOrWaitsForItsHub) {
   for (const WaitingScreen& entry : screensWaitingForTheirHub()) {
     waiting.insert(entry.screen);
     EXPECT_TRUE(board.hasScreen(entry.screen)) << entry.screen << " is not registered";
-    EXPECT_EQ(board.route(entry.hub, entry.segue), nullptr) << entry.hub << " now declares " << entry.segue;
+    // The waiting screen may declare its way in already; a built hub that declares it reaches it.
+    EXPECT_FALSE(board.hasScreen(entry.hub) && board.route(entry.hub, entry.segue))
+        << entry.hub << " now declares " << entry.segue;
   }
   for (const std::string& screen : board.screenNames()) {
     if (waiting.count(screen))

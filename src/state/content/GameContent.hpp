@@ -70,6 +70,18 @@ struct AwardOptions {
   std::string roleType;
 };
 
+// One achievement, in display order. `kind`: 0 general, 1 film, 2 television, 3 awards;
+// `threshold` is the number of its rule (a rating, an amount, a count, a season), else 0.
+struct Achievement {
+  std::int64_t id = 0;
+  std::string title;
+  std::string category;
+  std::string description;
+  std::string emoji;
+  std::int64_t threshold = 0;
+  std::int64_t kind = 0;
+};
+
 // A part-time job of the job board.
 struct JobList {
   std::string jobTitle;
@@ -116,6 +128,8 @@ const TextTable& castingTypesOfPrincipalForTV();  // 2
 // Part words of the signed agent's bookings (they differ from the casting network's).
 const TextTable& agentTypesOfPrincipals();      // 3
 const TextTable& agentTypesOfPrincipalForTV();  // 2
+
+const std::vector<Achievement>& achievementTable();  // 61, display order
 
 // ---- the week -----------------------------------------------------------------------
 const TextTable& mediaNames();                 // 7 networks, parallel to mediaImageNames
