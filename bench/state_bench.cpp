@@ -1,11 +1,14 @@
 // Cost of saving and loading the record lists of a long career: the week's end re-encodes the
 // lists it changed, and the career hub decodes every list at launch; and the rules that walk a
-// long career's lists when a screen opens.
+// long career's lists when a screen opens (the brand deals, the achievements and the award
+// nominations among them).
 #include <benchmark/benchmark.h>
 
 #include <memory>
 
 #include "career/representation/Endorsements.hpp"
+#include "career/reviews_awards/Achievements.hpp"
+#include "career/reviews_awards/AwardAnnouncement.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
@@ -77,17 +80,23 @@ void BM_EncodeAuditions(benchmark::State& state) {
 }
 BENCHMARK(BM_EncodeAuditions)->Arg(2000);
 
+// A game on an in-memory store.
+struct BenchGame {
+  std::unique_ptr<KeyValueStore> store = KeyValueStore::openInMemory();
+  NotificationCenter notifications;
+  SystemRandom random{1};
+  ManualClock clock;
+  Game game{*store, notifications, random, clock};
+};
+
 // One week's end in an action: several lists saved many times, each encoded once at the commit.
 void BM_ActionSavingListsManyTimes(benchmark::State& state) {
-  auto store = KeyValueStore::openInMemory();
-  NotificationCenter notifications;
-  SystemRandom random(1);
-  ManualClock clock;
-  Game game(*store, notifications, random, clock);
+  BenchGame bench;
+  Game& game = bench.game;
   game.allBoxOfficeList = boxOfficeRows(5000);
   game.allAuditionList = auditions(1000);
   for (auto _ : state) {
-    ActionScope action(*store);
+    ActionScope action(*bench.store);
     for (int i = 0; i < 20; ++i) {
       game.save(game.allBoxOfficeList);
       game.save(game.allAuditionList);
@@ -160,6 +169,60 @@ void BM_BrandOfferFameScore(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_BrandOfferFameScore)->Unit(benchmark::kMillisecond);
+// A long career's award list: fourteen categories a year for a century, a few nominees each, the
+// player winning now and then.
+std::vector<Award> awards(std::size_t count) {
+  std::vector<Award> list(count);
+  for (std::size_t i = 0; i < count; ++i) {
+    Award& a = list[i];
+    a.id = static_cast<std::int64_t>(i);
+    a.awardOptionId = static_cast<std::int64_t>(i % 14);
+    a.filmId = static_cast<std::int64_t>(i / 7);
+    a.filmType = a.awardOptionId < 7 ? 0 : 1;
+    a.filmTitle = "Series " + std::to_string(i / 40);
+    a.nameOfAward = a.awardOptionId % 2 == 0 ? "Outstanding Lead Actor" : "Best Supporting Actor";
+    a.yearAwarded = 2025 + static_cast<std::int64_t>(i / 60);
+    a.name = i % 3 == 0 ? "Sam Lee" : "Dee Rector";
+    a.isWinner = static_cast<std::int64_t>(i % 2);
+    a.otherNomineeNames = {"Ann Bell", "Ezra Holm", "Ida Marsh"};
+    a.otherNomineeFilm = {"Rival One", "Rival Two", "Rival Three"};
+  }
+  return list;
+}
+
+// The achievements screen's load (every check, then the completions written) and the nominations
+// page, on a century's lists.
+void BM_AwardPagesOnALongCareer(benchmark::State& state) {
+  BenchGame bench;
+  Game& game = bench.game;
+  game.state.myName = "Sam Lee";
+  game.state.yearNumber = 2124;
+  game.state.weekNumberForTracking = 5200;
+  game.allBoxOfficeList = boxOfficeRows(20000);
+  game.allAuditionList = auditions(3000);
+  game.allMovieAwards = awards(6000);
+  for (std::int64_t i = 0; i < 1000; ++i) {
+    Film film{};
+    film.filmId = i;
+    film.typeOfFilm = i % 2;
+    film.isPrincipal = 1;
+    film.budget = 50'000'000.0;
+    film.weekReleased = i * 5;
+    film.seasonNumber = i % 12;
+    film.role = "Recurring";
+    game.allFilmList.push_back(film);
+  }
+  ConsoleCapture traces;  // the checks' trace lines
+  for (auto _ : state) {
+    {
+      ActionScope action(*bench.store);
+      recordCompletedAchievements(game);
+    }
+    benchmark::DoNotOptimize(awardAnnouncement(game, true));
+    traces.clear();
+  }
+}
+BENCHMARK(BM_AwardPagesOnALongCareer)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -4,6 +4,7 @@
 #include "career/database/DatabaseActions.hpp"
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/RepresentationActions.hpp"
+#include "career/reviews_awards/AwardsActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "money/MoneyActions.hpp"
 #include "state/PlayerActions.hpp"
@@ -25,6 +26,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &socialActions(),
              &moneyActions(),
              &endorsementActions(),
+             &awardsActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

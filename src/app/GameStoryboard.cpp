@@ -8,6 +8,7 @@
 #include "career/database/screens/DatabaseRoutes.hpp"
 #include "career/representation/screens/EndorsementRoutes.hpp"
 #include "career/representation/screens/RepresentationRoutes.hpp"
+#include "career/reviews_awards/screens/AwardsRoutes.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "life/relationships/screens/TwitterProfileViewController.hpp"
 #include "money/screens/ExpenseViewController.hpp"
@@ -30,6 +31,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerRepresentationRoutes(storyboard);
   registerMoneyRoutes(storyboard);
   registerEndorsementRoutes(storyboard);
+  registerAwardsRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.

@@ -13,6 +13,7 @@
 #include "state/PlayerActions.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SavedGame.hpp"
+#include "state/content/GameContent.hpp"
 #include "week/EndWeek.hpp"
 #include "week/HomeScreen.hpp"
 #include "week/JobBoard.hpp"
@@ -129,6 +130,17 @@ void checkOneSigned(const std::vector<R>& list, const char* what) {
   const auto signedCount =
       std::count_if(list.begin(), list.end(), [](const R& r) { return r.isSigned == 1; });
   if (signedCount > 1) throw InvariantBroken(text(signedCount, " ", what, "s are signed at once"));
+}
+
+// Completed achievements are each recorded once and name a row of the table.
+void checkCompletedAchievements(const std::vector<std::int64_t>& ids) {
+  std::set<std::int64_t> known;
+  for (const Achievement& row : achievementTable()) known.insert(row.id);
+  std::set<std::int64_t> seen;
+  for (std::int64_t id : ids) {
+    if (!known.count(id)) throw InvariantBroken(text("completed achievement ", id, " is not in the table"));
+    if (!seen.insert(id).second) throw InvariantBroken(text("achievement ", id, " completed twice"));
+  }
 }
 
 // Every key as it is kept: lists element by element, the rest whole.
@@ -387,6 +399,7 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
   if (dealEnergy != game.state.endorsementWeeklyEnergyCost)
     throw InvariantBroken(text("endorsementWeeklyEnergyCost is ", game.state.endorsementWeeklyEnergyCost,
                                " while the running deals take ", dealEnergy));
+  checkCompletedAchievements(game.state.AllCompletedAchievements);
 }
 
 std::uint64_t CareerSimulator::saveBytes() const {

@@ -15,6 +15,7 @@
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/Representation.hpp"
 #include "career/representation/RepresentationActions.hpp"
+#include "career/reviews_awards/AwardsActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
 #include "money/MoneyActions.hpp"
@@ -269,7 +270,13 @@ void endEndorsements(CareerSimulator& sim) {
 }
 
 void watchNominations(CareerSimulator& sim) {
-  if (kAwardShowAction.available(sim.game())) sim.act(kAwardShowAction);
+  if (kAwardShowAction.available(sim.game()) && sim.act(kAwardShowAction).verdict)
+    sim.act(kAwardNominationsAction);
+}
+
+// The achievements, once a year.
+void lookAtAchievements(CareerSimulator& sim) {
+  if (sim.game().state.weekNumber == 52) sim.act(kAchievementsAction);
 }
 
 }  // namespace
@@ -295,6 +302,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"keep chirping", keepChirping},
       {"check the money", checkTheMoney},
       {"end a brand deal", endEndorsements},
+      {"look at the achievements", lookAtAchievements},
   };
   // clang-format on
   return moves;

@@ -170,7 +170,7 @@ enum class Restart { Reset, Derived, Kept };
   K(Integer, childId, 0, AtLaunch, Kept)                                          \
   K(Integer, matchId, 0, AtLaunch, Kept)                                          \
   K(Text, saveRingImage, "", Never, Kept)                                         \
-  K(IntegerList, AllCompletedAchievements, {}, Never, Kept)                       \
+  K(IntegerList, AllCompletedAchievements, {}, AtLaunch, Kept)                    \
   K(Integer, bestNetworth, 0, AtLaunch, Kept)                                     \
   K(Real, bankableStarHighscore, 0.0, AtLaunch, Kept)                             \
   K(Real, returnMultipleHighscore, 0.0, AtLaunch, Kept)                           \
@@ -178,11 +178,12 @@ enum class Restart { Reset, Derived, Kept };
   K(ArchivedData, headshotImage, {}, ByScreen, Kept)                              \
   K(IntegerList, newScenesProduced, {}, ByScreen, Kept)                           \
   K(TextList, newSceneDescriptions, {}, ByScreen, Kept)
-// The checkup's running total, the identifier counters (awardId, chirpId, childId, matchId) and
-// the leaderboard bests are read back at launch too, so the energy breakdown keeps its checkup
-// row, identifiers never repeat and bests never drop after a relaunch. This week's activity
-// lines (myActivityFeed) are read back by the career hub's load sequence; the picture and the
-// produced scenes by the screens that show them.
+// The checkup's running total, the identifier counters (awardId, chirpId, childId, matchId),
+// the completed achievements and the leaderboard bests are read back at launch too, so the
+// energy breakdown keeps its checkup row, identifiers never repeat, completions are not forgotten
+// and bests never drop after a relaunch. This week's activity lines (myActivityFeed) are read
+// back by the career hub's load sequence; the picture and the produced scenes by the screens
+// that show them.
 
 #define LUMORA_GAME_STATE_MEMBER_(kind, name, firstLaunch, readBack, restart) \
   ::lumora::scalar_kinds::kind name = firstLaunch;

@@ -22,18 +22,19 @@ TEST(ScalarKeyTable, HoldsEveryKeyOnceWithTheLaunchReadsFirst) {
   std::set<std::string> names;
   for (const ScalarKey& k : keys) EXPECT_TRUE(names.insert(k.key).second) << k.key;
 
-  // The launch reads are the 83 of the loader, then the checkup's total, the counters and the
-  // bests read back too.
+  // The launch reads are the 83 of the loader, then the checkup's total, the counters, the
+  // completed achievements and the bests read back too.
   std::vector<std::string> atLaunch;
   for (const ScalarKey& k : keys) {
     if (k.readBack == ReadBack::AtLaunch) atLaunch.emplace_back(k.key);
   }
-  ASSERT_EQ(atLaunch.size(), 91u);
+  ASSERT_EQ(atLaunch.size(), 92u);
   EXPECT_EQ(atLaunch.front(), "myName");
   EXPECT_EQ(atLaunch[82], "savedActivityFeed");
   EXPECT_EQ(std::vector<std::string>(atLaunch.begin() + 83, atLaunch.end()),
             (std::vector<std::string>{"annualCheckupTotal", "awardId", "chirpId", "childId", "matchId",
-                                      "bestNetworth", "bankableStarHighscore", "returnMultipleHighscore"}));
+                                      "AllCompletedAchievements", "bestNetworth", "bankableStarHighscore",
+                                      "returnMultipleHighscore"}));
   EXPECT_TRUE(names.count("AllCompletedAchievements"));
   EXPECT_TRUE(names.count("saveImbdQuotes"));
 }

@@ -50,6 +50,8 @@ constexpr ContentTableFile kReleaseReviewsMixed{"content/releaseReviewsMixed.tsv
 constexpr ContentTableFile kReleaseReviewsGood{"content/releaseReviewsGood.tsv", "review", 69};
 constexpr ContentTableFile kProductionScenes{"content/productionScenes.tsv", "description", 40};
 constexpr ContentTableFile kActingClassNames{"content/actingClassNames.tsv", "name", 15};
+constexpr ContentTableFile kAchievements{"content/achievementTable.tsv",
+                                         "id\ttitle\tcategory\tdescription\temoji\tthreshold\tkind", 61};
 constexpr ContentTableFile kNegotiationLines{"content/negotiationLines.tsv", "line", 11};
 constexpr ContentTableFile kResponsesToAgree{"content/responsesToAgree.tsv", "line", 8};
 constexpr ContentTableFile kReasonsToRefuse{"content/reasonsToRefuse.tsv", "line", 16};
@@ -149,6 +151,19 @@ const std::vector<AwardOptions>& awardOptionsTable() {
     for (std::size_t r = 0; r < t.size(); ++r) {
       rows.push_back(
           {t.integer(r, 0), t.integer(r, 1), t.text(r, 2), t.text(r, 3), t.integer(r, 4), t.text(r, 5)});
+    }
+    return rows;
+  }();
+  return table;
+}
+
+const std::vector<Achievement>& achievementTable() {
+  static const std::vector<Achievement> table = [] {
+    auto t = openTable(kAchievements);
+    std::vector<Achievement> rows;
+    for (std::size_t r = 0; r < t.size(); ++r) {
+      rows.push_back({t.integer(r, 0), t.text(r, 1), t.text(r, 2), t.text(r, 3), t.text(r, 4),
+                      t.integer(r, 5), t.integer(r, 6)});
     }
     return rows;
   }();
@@ -332,6 +347,7 @@ const std::vector<Registered>& registry() {
       {&kReleaseReviewsGood, [] { releaseReviewsGood(); }},
       {&kProductionScenes, [] { productionScenes(); }},
       {&kActingClassNames, [] { actingClassNames(); }},
+      {&kAchievements, [] { achievementTable(); }},
       {&kNegotiationLines, [] { negotiationLines(); }},
       {&kResponsesToAgree, [] { responsesToAgree(); }},
       {&kReasonsToRefuse, [] { reasonsToRefuse(); }},

@@ -70,6 +70,18 @@ struct AwardOptions {
   std::string roleType;
 };
 
+// One achievement, in display order. `kind`: 0 general, 1 film, 2 television, 3 awards;
+// `threshold` is the number of its rule (a rating, an amount, a count, a season), else 0.
+struct Achievement {
+  std::int64_t id = 0;
+  std::string title;
+  std::string category;
+  std::string description;
+  std::string emoji;
+  std::int64_t threshold = 0;
+  std::int64_t kind = 0;
+};
+
 // A part-time job of the job board.
 struct JobList {
   std::string jobTitle;
@@ -131,6 +143,8 @@ const TextTable& agentTypesOfPrincipals();      // 3
 const TextTable& agentTypesOfPrincipalForTV();  // 2
 // The brands a manager can bring, businessId 0 to 25 without 8; offers name them by position.
 const std::vector<CompanyEndorsement>& companyEndorsementCatalogue();  // 25
+
+const std::vector<Achievement>& achievementTable();  // 61, display order
 
 // ---- the week -----------------------------------------------------------------------
 const TextTable& mediaNames();                 // 7 networks, parallel to mediaImageNames

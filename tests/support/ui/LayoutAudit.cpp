@@ -269,6 +269,24 @@ void fillWithLongTexts(Game& game) {
   }
   game.save(game.allEndorsements);
   game.selection.selectedEndorsementId = 1;
+
+  // This year's nominations: an acting category with its rivals and one of the others.
+  for (std::int64_t category : {0, 5}) {
+    Award award{};
+    award.id = category + 1;
+    award.awardOptionId = category;
+    award.filmTitle = title;
+    award.nameOfAward = category == 0 ? "Actor in a Leading Role" : "Best Picture";
+    award.awardShow = "Cademy Awards";
+    award.yearAwarded = game.state.yearNumber;
+    award.name = name;
+    if (category == 0) {
+      award.otherNomineeNames = {name, name, name};
+      award.otherNomineeFilm = {title, title, title};
+    }
+    game.allMovieAwards.push_back(award);
+  }
+  game.save(game.allMovieAwards);
 }
 
 }  // namespace lumora::testing

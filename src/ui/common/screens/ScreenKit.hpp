@@ -131,14 +131,23 @@ inline TableView* makeTable(QWidget* parent, const char* name, double rowHeight,
   return table;
 }
 
-// A scrolling page: returns the column its content goes into.
-inline QVBoxLayout* makeScrollingColumn(QWidget* screen, QVBoxLayout* outer) {
+// A scrolling page: returns the column its content goes into. A dark page names its background,
+// which the scrolling content then paints.
+inline QVBoxLayout* makeScrollingColumn(QWidget* screen, QVBoxLayout* outer,
+                                        std::optional<Color> background = std::nullopt) {
   auto* scroll = new QScrollArea(screen);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
   scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  auto* content = new QWidget(scroll);
-  content->setAutoFillBackground(false);
+  QWidget* content = nullptr;
+  if (background) {
+    auto* painted = new View(scroll);
+    painted->setBackgroundColor(toQColor(*background));
+    content = painted;
+  } else {
+    content = new QWidget(scroll);
+    content->setAutoFillBackground(false);
+  }
   auto* column = new QVBoxLayout(content);
   column->setContentsMargins(16, 8, 16, 16);
   column->setSpacing(10);
@@ -159,6 +168,13 @@ inline View* makePanel(QWidget* parent, const char* name, QVBoxLayout*& column) 
 inline Label* darkLabel(QWidget* parent, const char* name, int lines = 0) {
   Label* label = makeLabel(parent, name, lines);
   label->setTextColor(toQColor(palette::text));
+  return label;
+}
+
+// A label in the light text of dark pages.
+inline Label* lightLabel(QWidget* parent, const char* name, int lines = 0) {
+  Label* label = makeLabel(parent, name, lines);
+  label->setTextColor(toQColor(palette::textOnDark));
   return label;
 }
 

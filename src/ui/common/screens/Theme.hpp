@@ -139,7 +139,9 @@ inline constexpr Color metflixPurple = Color{0.44, 0.18, 0.57, 1};
 inline constexpr Color metflixBlue = Color{0.03, 0.24, 0.58, 1};
 inline constexpr Color metflixRed = Color{0.9, 0.03, 0.08, 1};
 inline constexpr Color boxOfficeOffWhite = Color{0.96, 0.96, 0.96, 1};
-inline constexpr Color gainGreenUI = Color{0.41, 0.78, 0.7, 1};  // the balance sheet's gains
+inline constexpr Color gainGreenUI = Color{0.41, 0.78, 0.7, 1};      // the balance sheet's gains
+inline constexpr Color awardGold = Color{0.78, 0.62, 0.15, 1};       // the nominations' categories
+inline constexpr Color achievementGold = Color{0.71, 0.6, 0.35, 1};  // a completed achievement
 
 // Relative luminance, as legibility is measured.
 inline double luminance(const Color& c) {

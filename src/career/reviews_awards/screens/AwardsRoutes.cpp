@@ -1,0 +1,19 @@
+#include "career/reviews_awards/screens/AwardsRoutes.hpp"
+
+#include "career/reviews_awards/screens/AchievementsViewController.hpp"
+#include "career/reviews_awards/screens/MovieAwardViewController.hpp"
+#include "platform/uikit/Storyboard.hpp"
+
+namespace lumora {
+
+void registerAwardsRoutes(Storyboard& storyboard) {
+  storyboard.registerScreen<MovieAwardViewController>();
+  storyboard.registerScreen<AchievementsViewController>();
+
+  // The financial hub's achievement button; the hub is named, so either side may come first.
+  storyboard.registerSegue("FinancialViewController", "goToAchievements",
+                           storyboardName<AchievementsViewController>(), SegueKind::Modal,
+                           PresentationStyle::Sheet);
+}
+
+}  // namespace lumora
