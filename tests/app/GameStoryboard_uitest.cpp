@@ -35,12 +35,6 @@ Storyboard gameStoryboard() {
   return board;
 }
 
-bool waitsForHub(const std::string& hub, const std::string& segue) {
-  for (const WaitingScreen& entry : screensWaitingForTheirHub())
-    if (entry.hub == hub && entry.segue == segue) return true;
-  return false;
-}
-
 // Every segue the game's screens perform must be registered for that screen, and every
 // registered segue must start from a registered screen, or from a hub not built yet that a
 // waiting screen names.

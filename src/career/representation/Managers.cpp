@@ -37,13 +37,13 @@ constexpr ManagerTier kManagerTiers[] = {
 // Below 21 (and beyond 200): no deals, a quarter cut, no contract, the lowest salary.
 constexpr std::int64_t kUntalentedSalaryThousands =
     static_cast<std::int64_t>(kUntalentedManagerSalary) / 1'000;
-constexpr ManagerTier kUntalentedTier{
+constexpr ManagerTier kUntalentedManagerTier{
     0, 0, {0, 0}, 1, {25, 0}, {0, 0}, {0, 0}, {kUntalentedSalaryThousands, 0}, 0};
 
 const ManagerTier& managerTier(std::int64_t talent) {
   for (const ManagerTier& tier : kManagerTiers)
     if (talent >= tier.lowestTalent && talent <= tier.highestTalent) return tier;
-  return kUntalentedTier;
+  return kUntalentedManagerTier;
 }
 
 }  // namespace

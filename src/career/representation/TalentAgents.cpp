@@ -61,13 +61,13 @@ constexpr AgentTier kAgentTiers[] = {
 };
 
 // Below 21 (and beyond 200): no budget, a quarter cut, a lead every 8 weeks, no contract.
-constexpr AgentTier kUntalentedTier{0,      0,      {0, 0},     1,          {25, 0}, {8, 0},
+constexpr AgentTier kUntalentedAgentTier{0,      0,      {0, 0},     1,          {25, 0}, {8, 0},
                                     {0, 0}, {0, 0}, {1.0, 1.0}, {0.0, 0.0}, {0, 0},  0};
 
 const AgentTier& agentTier(std::int64_t talent) {
   for (const AgentTier& tier : kAgentTiers)
     if (talent >= tier.lowestTalent && talent <= tier.highestTalent) return tier;
-  return kUntalentedTier;
+  return kUntalentedAgentTier;
 }
 
 double royaltyBonusForRating(RandomSource& random, std::int64_t rating) {

@@ -54,7 +54,7 @@ TEST_F(MoneyScreensTest, EachTileOpensItsScreenOrSaysWhatIsMissing) {
       {"button2", "goToRecentResiduals", "RecentResidualDetailViewController", false},
       {"button7", "goToRecentRoyalties", "RoyaltyDetailViewController", false},
       {"button8", "goToVault", "VaultViewController", false},
-      {"achievementButton", "goToAchievements", "AchievementsViewController", false},
+      {"achievementButton", "goToAchievements", "AchievementsViewController", true},
   };
   for (const Tile& tile : tiles) {
     SCOPED_TRACE(tile.outlet);
@@ -95,7 +95,8 @@ TEST_F(MoneyScreensTest, EndorsementsAndAngelInvestmentsFirstCheckWhatThereIs) {
   showHub();
   ui.tap("button6");
   EXPECT_EQ(ui.alert(), nullptr);
-  EXPECT_TRUE(loggedMissing("goToSignedEndorsements", "SignedEndorsementViewController"));
+  EXPECT_EQ(ui.top()->className(), "SignedEndorsementViewController");
+  ui.tap("closeButton");
   ui.feedback().clear();
   ui.tap("button4");
   ASSERT_NE(ui.alert(), nullptr);
