@@ -40,6 +40,7 @@
 
 #include "career/auditions/CastingBoard.hpp"
 #include "career/auditions/CastingNetwork.hpp"
+#include "career/reviews_awards/ReviewActions.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
@@ -595,6 +596,21 @@ void benchSubmission(benchmark::State& state, Store store, bool sync) {
   });
 }
 
+// The review site's actor page and the week's new-release page walk the whole film list of a
+// long career each time they open.
+void benchReviewPages(benchmark::State& state) {
+  syncing() = false;
+  guarded(state, [&] {
+    OpenCareer& career = openCareer(Store::Ours, int(state.range(0)), "reviews");
+    Game& game = career.sim->game();
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(runAction(game, kActorReviewPageAction, "0"));
+      benchmark::DoNotOptimize(runAction(game, kNewReleasePageAction));
+    }
+    state.counters["films"] = double(game.allFilmList.size());
+  });
+}
+
 void benchMemory(benchmark::State& state, Store store) {
   syncing() = false;
   guarded(state, [&] {
@@ -659,6 +675,13 @@ void registerBenchmarks() {
     }
   }
   syncing() = false;
+  benchmark::RegisterBenchmark("ReviewPages/ours", benchReviewPages)
+      ->Arg(kLongestCareer)
+      ->Iterations(20)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly()
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
   for (Store store : {Store::Ours, Store::Baseline}) {
     benchmark::RegisterBenchmark(("MemoryAfterOpening/" + storeName(store)).c_str(), benchMemory, store)
         ->Arg(kLongestCareer)

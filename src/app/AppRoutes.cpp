@@ -11,6 +11,7 @@
 #include "career/auditions/screens/ScreenActorsUnionViewController.hpp"
 #include "career/auditions/screens/ShowreelViewController.hpp"
 #include "career/database/screens/ImbdViewController.hpp"
+#include "career/reviews_awards/screens/RottenBananaViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/screens/MyActivityFeedViewController.hpp"
 #include "week/screens/SnapshotViewController.hpp"
@@ -32,6 +33,7 @@ void registerAppRoutes(Storyboard& storyboard) {
   storyboard.registerSegue<Hub, ImbdViewController>("goToImbd");
   storyboard.registerSegue<Hub, ShowreelViewController>("goToShowreel");
   storyboard.registerSheet<Hub, SnapshotViewController>("goToCareerSnapshot");
+  storyboard.registerSegue<Hub, RottenBananaViewController>("goToRottenBananas");
 
   // Ways into parts of the game whose screens are built with them; until then the window logs
   // the missing destination and nothing happens.
@@ -43,7 +45,6 @@ void registerAppRoutes(Storyboard& storyboard) {
            std::pair{"goToMovieStudioHome", "MovieStudioHomeViewController"},
            std::pair{"goToCreateAScreenplay", "WriteScreenplayViewController"},
            std::pair{"goToMyStudioContent", "MovieStudioPortfolioViewController"},
-           std::pair{"goToRottenBananas", "RottenBananaViewController"},
            std::pair{"goToScreenplayPortfolio", "ScreenplayPortfolioViewController"},
        }) {
     storyboard.registerSegue(storyboardName<Hub>(), identifier, destination, SegueKind::Modal,

@@ -7,6 +7,7 @@
 #include "career/database/screens/BankabilityViewController.hpp"
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
+#include "career/reviews_awards/screens/ReviewRoutes.hpp"
 #include "state/Game.hpp"
 #include "week/screens/EnergyTransparencyViewController.hpp"
 #include "week/screens/FameTransparencyViewController.hpp"
@@ -21,6 +22,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerWeekRoutes(storyboard);
   registerAuditionRoutes(storyboard);
   registerDatabaseRoutes(storyboard);
+  registerReviewRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.

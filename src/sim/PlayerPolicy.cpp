@@ -11,6 +11,10 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "career/reviews_awards/ActorReviewPage.hpp"
+#include "career/reviews_awards/FilmReviewPage.hpp"
+#include "career/reviews_awards/NewReleasePage.hpp"
+#include "career/reviews_awards/ReviewActions.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
@@ -92,6 +96,38 @@ void rehearseBookedRoles(CareerSimulator& sim) {
     if (sim.chance(70)) sim.act(kRehearseAction, asChoice(filmId));
 }
 
+// Most wrapped roles go on a talk show; most answers are kept, some are skipped.
+void promoteWrappedRoles(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  const std::int64_t now = game.state.weekNumberForTracking;
+  std::vector<std::int64_t> offered;
+  for (const Audition& audition : game.allAuditionList)
+    if (boostButtonFor(audition, now, game.destinations).action == BoostAction::Promote)
+      offered.push_back(audition.filmId);
+  for (std::int64_t filmId : offered) {
+    if (sim.game().state.totalEnergyAvailable < kPromotionEnergyCost || !sim.chance(90)) continue;
+    const ActionOutcome promoted = sim.act(kRehearseAction, asChoice(filmId));
+    const auto* result = promoted.as<BoostResult>();
+    if (!result || *result != BoostResult::PromotionStarted) continue;
+    sim.act(kTalkShowAction);
+    if (sim.chance(70))
+      sim.act(kAnswerTalkShowAction, "It was the role of a lifetime 🎬\nI loved every minute.");
+    else
+      sim.act(kSkipTalkShowAction);
+  }
+}
+
+// Now and then the review site: the actor's page, and a title's page from it.
+void readReviews(CareerSimulator& sim) {
+  if (!sim.chance(4)) return;
+  const ActionOutcome shown = sim.act(kActorReviewPageAction, asChoice(sim.pick(2)));
+  const auto* page = shown.as<ActorReviewPage>();
+  if (!page || page->rows.empty()) return;
+  sim.game().selection.selectedReviewFilmId =
+      page->rows[std::size_t(sim.pick(std::int64_t(page->rows.size())))].filmId;
+  sim.act(kFilmReviewPageAction);
+}
+
 // A later season's renewal, asking a few steps above the offer.
 void negotiateRenewals(CareerSimulator& sim) {
   Game& game = sim.game();
@@ -156,6 +192,11 @@ void answerEvents(CareerSimulator& sim) {
     if (events->buttons[i] && sim.chance(50)) sim.act(kWeeklyEventAction, asChoice(std::int64_t(i)));
 }
 
+// The summary offers the week's new releases whenever a title of the actor came out.
+void readNewReleases(CareerSimulator& sim) {
+  if (!releasedLastWeek(sim.game()).empty()) sim.act(kNewReleasePageAction);
+}
+
 void watchNominations(CareerSimulator& sim) {
   if (kAwardShowAction.available(sim.game())) sim.act(kAwardShowAction);
 }
@@ -167,8 +208,9 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"enter details", enterDetails},           {"take a part-time job", takePartTimeJob},
       {"join the union", joinTheUnion},          {"buy a headshot", buyHeadshot},
       {"buy a showreel", buyShowreel},           {"rehearse", rehearseBookedRoles},
-      {"negotiate renewals", negotiateRenewals}, {"search and submit", searchAndSubmit},
-      {"keep the profile", keepProfile},
+      {"negotiate renewals", negotiateRenewals}, {"promote on a talk show", promoteWrappedRoles},
+      {"search and submit", searchAndSubmit},    {"keep the profile", keepProfile},
+      {"read the reviews", readReviews},
   };
   return moves;
 }
@@ -177,6 +219,7 @@ const std::vector<PolicyMove>& summaryPolicy() {
   static const std::vector<PolicyMove> moves{
       {"answer the events", answerEvents},
       {"watch the nominations", watchNominations},
+      {"read the new releases", readNewReleases},
   };
   return moves;
 }

@@ -133,6 +133,8 @@ inline constexpr Color metflixPurple = Color{0.44, 0.18, 0.57, 1};
 inline constexpr Color metflixBlue = Color{0.03, 0.24, 0.58, 1};
 inline constexpr Color metflixRed = Color{0.9, 0.03, 0.08, 1};
 inline constexpr Color boxOfficeOffWhite = Color{0.96, 0.96, 0.96, 1};
+inline constexpr Color darkGreyUI = Color{0.2, 0.24, 0.28, 1};  // the review site's chosen filter
+inline constexpr Color lightGreyUI = Color{0.95, 0.95, 0.95, 1};  // and the other one
 
 // Relative luminance, as legibility is measured.
 inline double luminance(const Color& c) {
