@@ -41,18 +41,20 @@ inline DarkPage makeDarkPage(ViewController* screen, int headerLines) {
   return page;
 }
 
+// A scrolling view whose empty space stays as dark as the page.
+inline void darkenViewport(QAbstractScrollArea* area) {
+  QPalette dark = area->viewport()->palette();
+  dark.setColor(QPalette::Window, toQColor(palette::darkBackground));
+  dark.setColor(QPalette::Base, toQColor(palette::darkBackground));
+  area->viewport()->setPalette(dark);
+  area->viewport()->setAutoFillBackground(true);
+}
+
 // A scrolling column that keeps the page dark behind its content.
 inline QVBoxLayout* darkScrollingColumn(QWidget* screen, QVBoxLayout* outer) {
   QVBoxLayout* column = makeScrollingColumn(screen, outer);
-  for (QWidget* up = column->parentWidget(); up && up != screen; up = up->parentWidget()) {
-    if (auto* area = qobject_cast<QScrollArea*>(up)) {
-      QPalette dark = area->viewport()->palette();
-      dark.setColor(QPalette::Window, toQColor(palette::darkBackground));
-      dark.setColor(QPalette::Base, toQColor(palette::darkBackground));
-      area->viewport()->setPalette(dark);
-      area->viewport()->setAutoFillBackground(true);
-    }
-  }
+  for (QWidget* up = column->parentWidget(); up && up != screen; up = up->parentWidget())
+    if (auto* area = qobject_cast<QScrollArea*>(up)) darkenViewport(area);
   return column;
 }
 

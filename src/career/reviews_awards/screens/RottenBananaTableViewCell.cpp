@@ -30,6 +30,7 @@ Label* scoreLabel(QWidget* parent, const char* name) {
 }  // namespace
 
 RottenBananaTableViewCell::RottenBananaTableViewCell(QWidget* parent) : TableViewCell(parent) {
+  setBackgroundColor(palette::darkBackground);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(Spacing::Margin, 0, Spacing::Margin, 0);
   mainView = makeCard(this, "mainView", palette::filmCard, 0);

@@ -99,6 +99,7 @@ void RottenBananaViewController::loadView() {
   outer->addLayout(filters);
 
   filmographyTableView = makeTable(this, "filmographyTableView", kRowHeight);
+  darkenViewport(filmographyTableView);
   outer->addWidget(filmographyTableView, 1);
 
   close->onTap([this] { closeButton(); });
