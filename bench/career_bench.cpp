@@ -43,6 +43,7 @@
 #include "career/auditions/CastingNetwork.hpp"
 #include "career/representation/Managers.hpp"
 #include "career/representation/TalentAgents.hpp"
+#include "career/reviews_awards/ReviewActions.hpp"
 #include "money/NetWorth.hpp"
 #include "money/Statements.hpp"
 #include "platform/foundation/Console.hpp"
@@ -622,6 +623,21 @@ void benchRepresentationPages(benchmark::State& state) {
   });
 }
 
+// The review site's actor page and the week's new-release page walk the whole film list of a
+// long career each time they open.
+void benchReviewPages(benchmark::State& state) {
+  syncing() = false;
+  guarded(state, [&] {
+    OpenCareer& career = openCareer(Store::Ours, int(state.range(0)), "reviews");
+    Game& game = career.sim->game();
+    for (auto _ : state) {
+      benchmark::DoNotOptimize(runAction(game, kActorReviewPageAction, "0"));
+      benchmark::DoNotOptimize(runAction(game, kNewReleasePageAction));
+    }
+    state.counters["films"] = double(game.allFilmList.size());
+  });
+}
+
 void benchMemory(benchmark::State& state, Store store) {
   syncing() = false;
   guarded(state, [&] {
@@ -711,6 +727,13 @@ void registerBenchmarks() {
       ->ReportAggregatesOnly()
       ->UseRealTime()
       ->Unit(benchmark::kMicrosecond);
+  benchmark::RegisterBenchmark("ReviewPages/ours", benchReviewPages)
+      ->Arg(kLongestCareer)
+      ->Iterations(20)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly()
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
   for (Store store : {Store::Ours, Store::Baseline}) {
     benchmark::RegisterBenchmark(("MemoryAfterOpening/" + storeName(store)).c_str(), benchMemory, store)
         ->Arg(kLongestCareer)

@@ -5,6 +5,7 @@
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/RepresentationActions.hpp"
 #include "career/reviews_awards/AwardsActions.hpp"
+#include "career/reviews_awards/ReviewActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "money/MoneyActions.hpp"
 #include "state/PlayerActions.hpp"
@@ -27,6 +28,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &moneyActions(),
              &endorsementActions(),
              &awardsActions(),
+             &reviewActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

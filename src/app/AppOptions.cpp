@@ -36,7 +36,8 @@ AppOptions parseAppOptions(const std::vector<std::string>& arguments) {
         auto [end, ec] = std::from_chars(text->data(), text->data() + text->size(), seed);
         if (ec != std::errc() || end != text->data() + text->size() || text->empty())
           options.error = "--seed needs a whole number from 0 to 18446744073709551615, not \"" + *text + "\"";
-        else options.seed = seed;
+        else
+          options.seed = seed;
       }
     } else {
       options.error = "unknown option \"" + arg + "\" (try --help)";

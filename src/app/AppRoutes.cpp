@@ -13,6 +13,7 @@
 #include "career/database/screens/ImbdViewController.hpp"
 #include "career/representation/screens/ManagerViewController.hpp"
 #include "career/representation/screens/TalentAgentViewController.hpp"
+#include "career/reviews_awards/screens/RottenBananaViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/screens/MyActivityFeedViewController.hpp"
 #include "week/screens/SnapshotViewController.hpp"
@@ -36,6 +37,7 @@ void registerAppRoutes(Storyboard& storyboard) {
   storyboard.registerSheet<Hub, SnapshotViewController>("goToCareerSnapshot");
   storyboard.registerSegue<Hub, TalentAgentViewController>("goToTalentAgents");
   storyboard.registerSegue<Hub, ManagerViewController>("goToManagers");
+  storyboard.registerSegue<Hub, RottenBananaViewController>("goToRottenBananas");
 
   // Ways into parts of the game whose screens are built with them; until then the window logs
   // the missing destination and nothing happens.
@@ -47,7 +49,6 @@ void registerAppRoutes(Storyboard& storyboard) {
           std::pair{"goToMovieStudioHome", "MovieStudioHomeViewController"},
           std::pair{"goToCreateAScreenplay", "WriteScreenplayViewController"},
           std::pair{"goToMyStudioContent", "MovieStudioPortfolioViewController"},
-          std::pair{"goToRottenBananas", "RottenBananaViewController"},
           std::pair{"goToScreenplayPortfolio", "ScreenplayPortfolioViewController"},
       });
 }

@@ -9,6 +9,7 @@
 #include "career/representation/screens/EndorsementRoutes.hpp"
 #include "career/representation/screens/RepresentationRoutes.hpp"
 #include "career/reviews_awards/screens/AwardsRoutes.hpp"
+#include "career/reviews_awards/screens/ReviewRoutes.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "life/relationships/screens/TwitterProfileViewController.hpp"
 #include "money/screens/ExpenseViewController.hpp"
@@ -32,6 +33,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerMoneyRoutes(storyboard);
   registerEndorsementRoutes(storyboard);
   registerAwardsRoutes(storyboard);
+  registerReviewRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.

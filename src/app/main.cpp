@@ -47,9 +47,10 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!hasDisplay()) {
-    std::fprintf(stderr,
-                 "lumora: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it in a desktop session, "
-                 "or headless with QT_QPA_PLATFORM=offscreen\n");
+    std::fprintf(
+        stderr,
+        "lumora: no display found (DISPLAY and WAYLAND_DISPLAY are unset); run it in a desktop session, "
+        "or headless with QT_QPA_PLATFORM=offscreen\n");
     return 2;
   }
 
@@ -68,7 +69,9 @@ int main(int argc, char** argv) {
     session = std::make_unique<lumora::AppSession>(sessionOptions);
   } catch (const lumora::StoreError& error) {
     std::fprintf(stderr, "lumora: %s\n", error.what());
-    if (onRealScreen()) QMessageBox::critical(nullptr, QStringLiteral("Lumora cannot open its save"), QString::fromUtf8(error.what()));
+    if (onRealScreen())
+      QMessageBox::critical(nullptr, QStringLiteral("Lumora cannot open its save"),
+                            QString::fromUtf8(error.what()));
     return 1;
   }
   // The folder exists now that the save is open. The console lines are the game's own log,
@@ -83,8 +86,10 @@ int main(int argc, char** argv) {
   // of them has anything to write.
   lumora::SceneDelegate& scene = session->sceneDelegate();
   QObject::connect(&app, &QGuiApplication::applicationStateChanged, [&scene](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive) scene.sceneDidBecomeActive();
-    else scene.sceneWillResignActive();
+    if (state == Qt::ApplicationActive)
+      scene.sceneDidBecomeActive();
+    else
+      scene.sceneWillResignActive();
   });
   QObject::connect(&app, &QCoreApplication::aboutToQuit, [&scene] { scene.sceneDidDisconnect(); });
   return app.exec();

@@ -10,6 +10,7 @@
 
 #include "actions/ActionCatalogue.hpp"
 #include "career/representation/Representation.hpp"
+#include "sim/SimulatedDestinations.hpp"
 #include "state/PlayerActions.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SavedGame.hpp"
@@ -175,7 +176,7 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
     store_ = KeyValueStore::openInMemory();
   }
   game_ = std::make_unique<Game>(*store_, notifications_, gameRandom_, clock_);
-  game_->destinations.answerWith(playerFollows);
+  game_->destinations.answerWith(simulatorReaches);
   // Start-up: the whole save in memory in one action, as the app loads it.
   tap([this] { loadSavedGame(*game_); });
   asideAtOpen_ = store_->setAsideValues().size();

@@ -53,9 +53,6 @@ struct PolicyMove {
 const std::vector<PolicyMove>& engagedPlayerPolicy();
 // The same player's answers to the weekly summary, before closing it.
 const std::vector<PolicyMove>& summaryPolicy();
-// Whether the player's moves play the screen this segue opens; the simulated game offers the
-// actions that lead there (see Destinations).
-bool playerFollows(const std::string& segue);
 
 struct SimulatorOptions {
   std::uint64_t seed = 1;

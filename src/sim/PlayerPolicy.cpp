@@ -15,7 +15,11 @@
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/Representation.hpp"
 #include "career/representation/RepresentationActions.hpp"
+#include "career/reviews_awards/ActorReviewPage.hpp"
 #include "career/reviews_awards/AwardsActions.hpp"
+#include "career/reviews_awards/FilmReviewPage.hpp"
+#include "career/reviews_awards/NewReleasePage.hpp"
+#include "career/reviews_awards/ReviewActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
 #include "money/MoneyActions.hpp"
@@ -111,6 +115,38 @@ void rehearseBookedRoles(CareerSimulator& sim) {
   }
   for (std::int64_t filmId : candidates)
     if (sim.chance(70)) sim.act(kRehearseAction, asChoice(filmId));
+}
+
+// Most wrapped roles go on a talk show; most answers are kept, some are skipped.
+void promoteWrappedRoles(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  const std::int64_t now = game.state.weekNumberForTracking;
+  std::vector<std::int64_t> offered;
+  for (const Audition& audition : game.allAuditionList)
+    if (boostButtonFor(audition, now, game.destinations).action == BoostAction::Promote)
+      offered.push_back(audition.filmId);
+  for (std::int64_t filmId : offered) {
+    if (sim.game().state.totalEnergyAvailable < kPromotionEnergyCost || !sim.chance(90)) continue;
+    const ActionOutcome promoted = sim.act(kRehearseAction, asChoice(filmId));
+    const auto* result = promoted.as<BoostResult>();
+    if (!result || *result != BoostResult::PromotionStarted) continue;
+    sim.act(kTalkShowAction);
+    if (sim.chance(70))
+      sim.act(kAnswerTalkShowAction, "It was the role of a lifetime 🎬\nI loved every minute.");
+    else
+      sim.act(kSkipTalkShowAction);
+  }
+}
+
+// Now and then the review site: the actor's page, and a title's page from it.
+void readReviews(CareerSimulator& sim) {
+  if (!sim.chance(4)) return;
+  const ActionOutcome shown = sim.act(kActorReviewPageAction, asChoice(sim.pick(2)));
+  const auto* page = shown.as<ActorReviewPage>();
+  if (!page || page->rows.empty()) return;
+  sim.game().selection.selectedReviewFilmId =
+      page->rows[std::size_t(sim.pick(std::int64_t(page->rows.size())))].filmId;
+  sim.act(kFilmReviewPageAction);
 }
 
 // A later season's renewal, asking a few steps above the offer.
@@ -269,6 +305,11 @@ void endEndorsements(CareerSimulator& sim) {
   }
 }
 
+// The summary offers the week's new releases whenever a title of the actor came out.
+void readNewReleases(CareerSimulator& sim) {
+  if (!releasedLastWeek(sim.game()).empty()) sim.act(kNewReleasePageAction);
+}
+
 void watchNominations(CareerSimulator& sim) {
   if (kAwardShowAction.available(sim.game()) && sim.act(kAwardShowAction).verdict)
     sim.act(kAwardNominationsAction);
@@ -280,10 +321,6 @@ void lookAtAchievements(CareerSimulator& sim) {
 }
 
 }  // namespace
-
-bool playerFollows(const std::string& segue) {
-  return segue == kEndorsementsSegue;
-}
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
   // One move per line, in the order of a turn.
@@ -313,6 +350,7 @@ const std::vector<PolicyMove>& summaryPolicy() {
       {"weigh a brand's offer", weighEndorsementOffers},
       {"answer the events", answerEvents},
       {"watch the nominations", watchNominations},
+      {"read the new releases", readNewReleases},
   };
   return moves;
 }

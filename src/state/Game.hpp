@@ -105,6 +105,7 @@ struct Selection {
   std::int64_t selectedCastId = 0;  // the Bankable id of the star last tapped on the studio cast list
   // The sales report's mode: 0 box office, 1 syndication.
   std::int64_t movieSalesSection = 0;
+  std::int64_t selectedReviewFilmId = 0;  // the title the review site's page shows
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
   ShownToPlayer shown;

@@ -231,6 +231,7 @@ std::string setSelection(Game& game, const std::string& name, const Json& value)
            {"selectedMatchRow", &Selection::selectedMatchRow},
            {"selectedLifestyleCategory", &Selection::selectedLifestyleCategory},
            {"selectedCastId", &Selection::selectedCastId},
+           {"selectedReviewFilmId", &Selection::selectedReviewFilmId},
        }) {
     if (name == known) field = member;
   }

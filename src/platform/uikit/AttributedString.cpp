@@ -4,6 +4,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <algorithm>
 
 #include "platform/uikit/Style.hpp"
 #include "platform/uikit/SymbolImages.hpp"
@@ -15,7 +16,7 @@ AttributedString::AttributedString(std::string text, TextAttributes attributes) 
 }
 
 AttributedString& AttributedString::append(std::string text, TextAttributes attributes) {
-  runs_.push_back(TextRun{std::move(text), std::move(attributes), {}, 1.0, 0});
+  runs_.push_back(TextRun{std::move(text), std::move(attributes), {}, 1.0, 0, std::nullopt});
   return *this;
 }
 
@@ -30,7 +31,8 @@ AttributedString& AttributedString::appendSymbol(const std::string& symbolName, 
   TextAttributes attributes;
   attributes.color = tint;
   attributes.fontSize = fontSize;
-  runs_.push_back(TextRun{symbolGlyph(symbolName), attributes, symbolName, scale, baselineOffset});
+  runs_.push_back(
+      TextRun{symbolGlyph(symbolName), attributes, symbolName, scale, baselineOffset, std::nullopt});
   return *this;
 }
 
@@ -38,6 +40,26 @@ AttributedString& AttributedString::setParagraphStyle(ParagraphStyle style) {
   paragraph_ = style;
   return *this;
 }
+
+AttributedString& AttributedString::setRunsParagraphStyle(ParagraphStyle style) {
+  for (TextRun& run : runs_) run.paragraph = style;
+  return *this;
+}
+
+namespace {
+
+void applyParagraph(QTextBlock block, const ParagraphStyle& style, bool alignment) {
+  QTextCursor cursor(block);
+  QTextBlockFormat format = block.blockFormat();
+  if (alignment) format.setAlignment(style.alignment);
+  if (style.lineHeightMultiple > 0)
+    format.setLineHeight(style.lineHeightMultiple * 100, QTextBlockFormat::ProportionalHeight);
+  else if (style.lineSpacing > 0)
+    format.setLineHeight(style.lineSpacing, QTextBlockFormat::LineDistanceHeight);
+  cursor.setBlockFormat(format);
+}
+
+}  // namespace
 
 std::string AttributedString::plainText() const {
   std::string text;
@@ -55,7 +77,10 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
   document.setDefaultTextOption(option);
   QTextCursor cursor(&document);
   const double basePixels = defaultFont.pixelSize() > 0 ? defaultFont.pixelSize() : defaultFont.pointSizeF();
+  std::vector<int> runStarts;
+  runStarts.reserve(runs_.size());
   for (const auto& run : runs_) {
+    runStarts.push_back(cursor.position());
     QTextCharFormat format;
     QFont font = run.attributes.fontName.empty()
                      ? defaultFont
@@ -84,15 +109,15 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
     format.setFontFamilies(QStringList{emojiFont(defaultFont).families()});
     emoji.mergeCharFormat(format);
   }
-  if (paragraph_ && (paragraph_->lineSpacing > 0 || paragraph_->lineHeightMultiple > 0)) {
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-      QTextCursor c(block);
-      QTextBlockFormat format = block.blockFormat();
-      if (paragraph_->lineHeightMultiple > 0)
-        format.setLineHeight(paragraph_->lineHeightMultiple * 100, QTextBlockFormat::ProportionalHeight);
-      else
-        format.setLineHeight(paragraph_->lineSpacing, QTextBlockFormat::LineDistanceHeight);
-      c.setBlockFormat(format);
+  // A paragraph takes the style of the run its first character belongs to, else the whole text's.
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+    const auto after = std::upper_bound(runStarts.begin(), runStarts.end(), block.position());
+    const std::size_t run = static_cast<std::size_t>(after - runStarts.begin());
+    const bool inRun = run > 0 && block.length() > 1;
+    if (inRun && runs_[run - 1].paragraph) {
+      applyParagraph(block, *runs_[run - 1].paragraph, true);
+    } else if (paragraph_ && (paragraph_->lineSpacing > 0 || paragraph_->lineHeightMultiple > 0)) {
+      applyParagraph(block, *paragraph_, false);
     }
   }
 }

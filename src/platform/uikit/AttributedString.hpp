@@ -23,18 +23,20 @@ struct TextAttributes {
   bool strikethrough = false;
 };
 
+struct ParagraphStyle {
+  Qt::Alignment alignment = Qt::AlignLeft;
+  double lineSpacing = 0;         // extra points between lines
+  double lineHeightMultiple = 0;  // 0: natural
+};
+
 struct TextRun {
   std::string text;  // for a symbol: its glyph
   TextAttributes attributes;
   std::string symbolName;     // non-empty for an inline symbol image
   double symbolScale = 1.0;   // the symbol's size relative to the run's font size
   double baselineOffset = 0;  // points, negative lowers it
-};
-
-struct ParagraphStyle {
-  Qt::Alignment alignment = Qt::AlignLeft;
-  double lineSpacing = 0;         // extra points between lines
-  double lineHeightMultiple = 0;  // 0: natural
+  // The paragraph style of the paragraphs that start inside this run; none: the whole text's.
+  std::optional<ParagraphStyle> paragraph;
 };
 
 // Text made of runs with their own font, size, colour and letter spacing, and inline
@@ -50,6 +52,9 @@ class AttributedString {
   AttributedString& appendSymbol(const std::string& symbolName, std::optional<Color> tint = std::nullopt,
                                  double scale = 1.0, double baselineOffset = 0, double fontSize = 0);
   AttributedString& setParagraphStyle(ParagraphStyle style);
+  // Gives the paragraphs that start in this text's runs their own style, which stays with the
+  // runs when the text is appended to another: a style for part of a longer text.
+  AttributedString& setRunsParagraphStyle(ParagraphStyle style);
 
   const std::vector<TextRun>& runs() const { return runs_; }
   const std::optional<ParagraphStyle>& paragraphStyle() const { return paragraph_; }

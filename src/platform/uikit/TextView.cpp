@@ -1,6 +1,8 @@
 #include "platform/uikit/TextView.hpp"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMimeData>
 
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/Style.hpp"
@@ -58,6 +60,21 @@ void TextView::endEditing() {
 void TextView::focusInEvent(QFocusEvent* event) {
   QPlainTextEdit::focusInEvent(event);
   beginEditing();
+}
+
+void TextView::keyPressEvent(QKeyEvent* event) {
+  const bool newline = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+  const std::string typed = newline ? std::string("\n") : event->text().toStdString();
+  if (shouldChangeText && !typed.empty() && !shouldChangeText(typed)) {
+    event->accept();
+    return;
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextView::insertFromMimeData(const QMimeData* source) {
+  if (shouldChangeText && source->hasText() && !shouldChangeText(source->text().toStdString())) return;
+  QPlainTextEdit::insertFromMimeData(source);
 }
 
 void TextView::focusOutEvent(QFocusEvent* event) {

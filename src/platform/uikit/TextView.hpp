@@ -23,12 +23,17 @@ class TextView : public QPlainTextEdit {
   std::function<void()> onDidBeginEditing;
   std::function<void()> onDidChange;
   std::function<void()> onDidEndEditing;
+  // Asked before typed or pasted text enters (the return key asks with "\n"); false keeps it
+  // out.
+  std::function<bool(const std::string& replacement)> shouldChangeText;
 
   void typeText(const std::string& text);
 
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void insertFromMimeData(const QMimeData* source) override;
 
  private:
   void beginEditing();

@@ -81,6 +81,23 @@ constexpr ContentTableFile kPartnerChirpTexts{"content/partnerChirpTexts.tsv", "
 constexpr ContentTableFile kManPictureNumbers{"content/manPictureNumbers.tsv", "number", 19};
 constexpr ContentTableFile kWomanPictureNumbers{"content/womanPictureNumbers.tsv", "number", 64};
 
+constexpr ContentTableFile kCriticReviewTexts[] = {{"content/criticReviewTextTier1.tsv", "line", 25},
+                                                   {"content/criticReviewTextTier2.tsv", "line", 25},
+                                                   {"content/criticReviewTextTier3.tsv", "line", 25},
+                                                   {"content/criticReviewTextTier4.tsv", "line", 25},
+                                                   {"content/criticReviewTextTier5.tsv", "line", 45}};
+constexpr ContentTableFile kAudienceReviewTexts[] = {{"content/audienceReviewTextTier1.tsv", "line", 42},
+                                                     {"content/audienceReviewTextTier2.tsv", "line", 42},
+                                                     {"content/audienceReviewTextTier3.tsv", "line", 42},
+                                                     {"content/audienceReviewTextTier4.tsv", "line", 40},
+                                                     {"content/audienceReviewTextTier5.tsv", "line", 40}};
+constexpr ContentTableFile kCriticOutlets{"content/criticOutlets.tsv", "name", 27};
+constexpr ContentTableFile kNegativeReviewHeadlines{"content/negativeReviewHeadlines.tsv", "headline", 80};
+constexpr ContentTableFile kMixedReviewHeadlines{"content/mixedReviewHeadlines.tsv", "headline", 75};
+constexpr ContentTableFile kPositiveReviewHeadlines{"content/positiveReviewHeadlines.tsv", "headline", 110};
+constexpr ContentTableFile kInterviewQuestions{"content/interviewQuestions.tsv", "question", 51};
+constexpr ContentTableFile kTalkShowHostNames{"content/talkShowHostNames.tsv", "name", 12};
+
 // The partner's posts that name the player hold this marker where the name goes.
 constexpr std::string_view kMyNameMarker = "{myName}";
 
@@ -323,6 +340,50 @@ const std::vector<CompanyEndorsement>& companyEndorsementCatalogue() {
 }
 
 namespace {
+// The review pools by band, each parsed on first use.
+template <std::size_t Band>
+const TextTable& criticPool() {
+  return textTable<kCriticReviewTexts[Band]>();
+}
+template <std::size_t Band>
+const TextTable& audiencePool() {
+  return textTable<kAudienceReviewTexts[Band]>();
+}
+template <std::size_t... Bands>
+const TextTable& poolOfBand(std::size_t band, bool critic, std::index_sequence<Bands...>) {
+  static const TextTable* const critics[] = {&criticPool<Bands>()...};
+  static const TextTable* const audience[] = {&audiencePool<Bands>()...};
+  if (band < 1 || band > kReviewBandCount) throw std::out_of_range("no review band " + std::to_string(band));
+  return *(critic ? critics : audience)[band - 1];
+}
+}  // namespace
+
+const TextTable& criticReviewLines(std::size_t band) {
+  return poolOfBand(band, true, std::make_index_sequence<kReviewBandCount>());
+}
+const TextTable& audienceReviewLines(std::size_t band) {
+  return poolOfBand(band, false, std::make_index_sequence<kReviewBandCount>());
+}
+const TextTable& criticOutlets() {
+  return textTable<kCriticOutlets>();
+}
+const TextTable& negativeReviewHeadlines() {
+  return textTable<kNegativeReviewHeadlines>();
+}
+const TextTable& mixedReviewHeadlines() {
+  return textTable<kMixedReviewHeadlines>();
+}
+const TextTable& positiveReviewHeadlines() {
+  return textTable<kPositiveReviewHeadlines>();
+}
+const TextTable& interviewQuestions() {
+  return textTable<kInterviewQuestions>();
+}
+const TextTable& talkShowHostNames() {
+  return textTable<kTalkShowHostNames>();
+}
+
+namespace {
 
 // Every table once, with a call that parses it.
 const std::vector<Registered>& registry() {
@@ -371,6 +432,22 @@ const std::vector<Registered>& registry() {
       {&kPartnerChirpTexts, [] { partnerChirpTexts(""); }},
       {&kManPictureNumbers, [] { manPictureNumbers(); }},
       {&kWomanPictureNumbers, [] { womanPictureNumbers(); }},
+      {&kCriticReviewTexts[0], [] { criticReviewLines(1); }},
+      {&kCriticReviewTexts[1], [] { criticReviewLines(2); }},
+      {&kCriticReviewTexts[2], [] { criticReviewLines(3); }},
+      {&kCriticReviewTexts[3], [] { criticReviewLines(4); }},
+      {&kCriticReviewTexts[4], [] { criticReviewLines(5); }},
+      {&kAudienceReviewTexts[0], [] { audienceReviewLines(1); }},
+      {&kAudienceReviewTexts[1], [] { audienceReviewLines(2); }},
+      {&kAudienceReviewTexts[2], [] { audienceReviewLines(3); }},
+      {&kAudienceReviewTexts[3], [] { audienceReviewLines(4); }},
+      {&kAudienceReviewTexts[4], [] { audienceReviewLines(5); }},
+      {&kCriticOutlets, [] { criticOutlets(); }},
+      {&kNegativeReviewHeadlines, [] { negativeReviewHeadlines(); }},
+      {&kMixedReviewHeadlines, [] { mixedReviewHeadlines(); }},
+      {&kPositiveReviewHeadlines, [] { positiveReviewHeadlines(); }},
+      {&kInterviewQuestions, [] { interviewQuestions(); }},
+      {&kTalkShowHostNames, [] { talkShowHostNames(); }},
   };
   return all;
 }

@@ -167,6 +167,20 @@ constexpr std::size_t kPartnerChirpTextCount = 73;
 const TextTable& manPictureNumbers();    // 19
 const TextTable& womanPictureNumbers();  // 64
 
+// ---- reviews and the talk show ------------------------------------------------------
+// The review lines of a score band, 1 to 5 (another band throws std::out_of_range). Lines
+// that name the title hold kTitleMarker where it goes; every critic line names it once.
+inline constexpr std::size_t kReviewBandCount = 5;
+inline constexpr std::string_view kTitleMarker = "{title}";
+const TextTable& criticReviewLines(std::size_t band);    // 25, 25, 25, 25, 45
+const TextTable& audienceReviewLines(std::size_t band);  // 42, 42, 42, 40, 40
+const TextTable& criticOutlets();                        // 27, one name stands twice
+const TextTable& negativeReviewHeadlines();              // 80
+const TextTable& mixedReviewHeadlines();                 // 75
+const TextTable& positiveReviewHeadlines();              // 110
+const TextTable& interviewQuestions();                   // 51
+const TextTable& talkShowHostNames();                    // 12
+
 // ---- all tables ---------------------------------------------------------------------
 // The resource names of every content table ("content/commonFirstNames.tsv", ...).
 const std::vector<std::string_view>& gameContentFiles();

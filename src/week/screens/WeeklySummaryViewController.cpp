@@ -4,6 +4,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
+#include "career/reviews_awards/NewReleasePage.hpp"
 #include "platform/services/Services.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
@@ -240,6 +241,7 @@ void WeeklySummaryViewController::awardButtonAction() {
 
 void WeeklySummaryViewController::newReleaseButtonAction() {
   newReleaseButton->setVisible(false);
+  performSegue(kNewReleaseSegue);
 }
 
 void WeeklySummaryViewController::closeButton() {

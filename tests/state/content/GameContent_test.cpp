@@ -84,6 +84,22 @@ TEST(GameContent, EveryTableHasTheSizeTheRulesDrawFrom) {
       {"partnerChirpTexts", [] { return partnerChirpTexts("Sam").size(); }, 73},
       {"manPictureNumbers", [] { return manPictureNumbers().size(); }, 19},
       {"womanPictureNumbers", [] { return womanPictureNumbers().size(); }, 64},
+      {"criticReviewLines 1", [] { return criticReviewLines(1).size(); }, 25},
+      {"criticReviewLines 2", [] { return criticReviewLines(2).size(); }, 25},
+      {"criticReviewLines 3", [] { return criticReviewLines(3).size(); }, 25},
+      {"criticReviewLines 4", [] { return criticReviewLines(4).size(); }, 25},
+      {"criticReviewLines 5", [] { return criticReviewLines(5).size(); }, 45},
+      {"audienceReviewLines 1", [] { return audienceReviewLines(1).size(); }, 42},
+      {"audienceReviewLines 2", [] { return audienceReviewLines(2).size(); }, 42},
+      {"audienceReviewLines 3", [] { return audienceReviewLines(3).size(); }, 42},
+      {"audienceReviewLines 4", [] { return audienceReviewLines(4).size(); }, 40},
+      {"audienceReviewLines 5", [] { return audienceReviewLines(5).size(); }, 40},
+      {"criticOutlets", [] { return criticOutlets().size(); }, 27},
+      {"negativeReviewHeadlines", [] { return negativeReviewHeadlines().size(); }, 80},
+      {"mixedReviewHeadlines", [] { return mixedReviewHeadlines().size(); }, 75},
+      {"positiveReviewHeadlines", [] { return positiveReviewHeadlines().size(); }, 110},
+      {"interviewQuestions", [] { return interviewQuestions().size(); }, 51},
+      {"talkShowHostNames", [] { return talkShowHostNames().size(); }, 12},
   };
   for (const auto& c : cases) EXPECT_EQ(c.size(), c.expected) << c.table;
 }
@@ -103,6 +119,12 @@ TEST(GameContent, TextRowsAreNeitherEmptyNorPaddedWithBlanks) {
       {"releaseReviewsGood", &releaseReviewsGood()},
       {"partnerBreakupLines", &partnerBreakupLines()},
       {"mediaImageNames", &mediaImageNames()},
+      {"criticOutlets", &criticOutlets()},
+      {"negativeReviewHeadlines", &negativeReviewHeadlines()},
+      {"mixedReviewHeadlines", &mixedReviewHeadlines()},
+      {"positiveReviewHeadlines", &positiveReviewHeadlines()},
+      {"interviewQuestions", &interviewQuestions()},
+      {"talkShowHostNames", &talkShowHostNames()},
   };
   for (const auto& [name, table] : tables) {
     for (const auto& row : *table) {

@@ -10,6 +10,7 @@
 #include "career/auditions/screens/ShowreelFootageViewController.hpp"
 #include "career/auditions/screens/ShowreelViewController.hpp"
 #include "career/database/screens/RenewalNegotiationViewController.hpp"
+#include "career/reviews_awards/screens/FilmPromotionViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 
 namespace lumora {
@@ -32,9 +33,7 @@ void registerAuditionRoutes(Storyboard& storyboard) {
   storyboard.registerSheet<ShowreelViewController, HeadshotViewController>("goToHeadshot");
   storyboard.registerSheet<AuditionDetailViewController, RenewalNegotiationViewController>(
       "goToRenewalNegotiation");
-  // The talk show comes with its own screen.
-  storyboard.registerSegue(storyboardName<AuditionDetailViewController>(), "goToFilmPromotion",
-                           "FilmPromotionViewController", SegueKind::Modal, PresentationStyle::Sheet);
+  storyboard.registerSheet<AuditionDetailViewController, FilmPromotionViewController>("goToFilmPromotion");
 }
 
 }  // namespace lumora

@@ -142,6 +142,8 @@ inline constexpr Color boxOfficeOffWhite = Color{0.96, 0.96, 0.96, 1};
 inline constexpr Color gainGreenUI = Color{0.41, 0.78, 0.7, 1};      // the balance sheet's gains
 inline constexpr Color awardGold = Color{0.78, 0.62, 0.15, 1};       // the nominations' categories
 inline constexpr Color achievementGold = Color{0.71, 0.6, 0.35, 1};  // a completed achievement
+inline constexpr Color darkGreyUI = Color{0.2, 0.24, 0.28, 1};       // the review site's chosen filter
+inline constexpr Color lightGreyUI = Color{0.95, 0.95, 0.95, 1};     // and the other one
 
 // Relative luminance, as legibility is measured.
 inline double luminance(const Color& c) {

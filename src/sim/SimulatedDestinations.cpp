@@ -1,0 +1,20 @@
+#include "sim/SimulatedDestinations.hpp"
+
+#include <algorithm>
+
+#include "career/auditions/AuditionDetail.hpp"
+#include "week/RandomEvents.hpp"
+
+namespace lumora {
+
+const std::vector<std::string>& simulatedDestinations() {
+  static const std::vector<std::string> segues{kFilmPromotionSegue, kEndorsementsSegue};
+  return segues;
+}
+
+bool simulatorReaches(const std::string& segue) {
+  const std::vector<std::string>& segues = simulatedDestinations();
+  return std::find(segues.begin(), segues.end(), segue) != segues.end();
+}
+
+}  // namespace lumora
