@@ -7,9 +7,10 @@
 #include "career/database/screens/BankabilityViewController.hpp"
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
+#include "career/representation/screens/ActingRoutes.hpp"
+#include "career/representation/screens/MyActingViewController.hpp"
 #include "state/Game.hpp"
 #include "week/screens/EnergyTransparencyViewController.hpp"
-#include "week/screens/FameTransparencyViewController.hpp"
 #include "week/screens/HomeViewController.hpp"
 #include "week/screens/JobBoardViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
@@ -21,18 +22,19 @@ void registerGameScreens(Storyboard& storyboard) {
   registerWeekRoutes(storyboard);
   registerAuditionRoutes(storyboard);
   registerDatabaseRoutes(storyboard);
+  registerActingRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
   storyboard.setInitialScreen(storyboardName<HomeViewController>());
   storyboard.setInitialTabs({{storyboardName<HomeViewController>(), "Home", "🏠"},
                              {storyboardName<MovieManagementViewController>(), "Career", "🎬"},
+                             {storyboardName<MyActingViewController>(), "Acting", "🎭"},
                              {storyboardName<SettingsViewController>(), "Settings", "⚙️"}});
 }
 
 const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
-      {storyboardName<FameTransparencyViewController>(), "MyActingViewController", "goToFameBreakdown"},
       {storyboardName<EnergyTransparencyViewController>(), "FinancialViewController", "goToEnergyBreakdown"},
       {storyboardName<JobBoardViewController>(), "LifestyleViewController", "goToJobBoard"},
       {storyboardName<BankabilityViewController>(), "FinancialViewController", "goToBankability"},

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "actions/ActionCatalogue.hpp"
+#include "career/representation/ActingActions.hpp"
 #include "state/PlayerActions.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SavedGame.hpp"
@@ -172,6 +173,10 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
   }
   // The player opens the career hub once a sitting.
   act(kCareerHubAction);
+  // The tab bar loads the acting tab at launch too: it stores the fame level and counts the
+  // first visit that pulses its "LIST" button.
+  act(kActingTabAction);
+  act(kListPulseAction);
 }
 
 CareerSimulator::~CareerSimulator() {

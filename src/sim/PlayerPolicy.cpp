@@ -11,6 +11,7 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "career/representation/ActingActions.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
@@ -160,6 +161,43 @@ void watchNominations(CareerSimulator& sim) {
   if (kAwardShowAction.available(sim.game())) sim.act(kAwardShowAction);
 }
 
+// The acting tab every week: it stores the fame level the rest of the game reads.
+void openActingTab(CareerSimulator& sim) {
+  sim.act(kActingTabAction);
+}
+
+// A class now and then when the cash allows: mostly when none runs, sometimes on top of one.
+void takeActingClass(CareerSimulator& sim) {
+  if (!sim.chance(hasRunningClass(sim.game()) ? 5 : 30)) return;
+  const ActionOutcome shown = sim.act(kActingClassesAction);
+  const auto* offers = shown.as<ActingClassOffers>();
+  if (!offers) return;
+  for (std::size_t row = 0; row < offers->size(); ++row) {
+    const ActingClassOffer& offer = (*offers)[row];
+    if (classOfferVerdict(sim.game(), offer) &&
+        sim.game().state.totalCashAvailable >= double(offer.price) + kCashCushion) {
+      sim.act(kSignUpForClassAction, asChoice(std::int64_t(row)));
+      return;
+    }
+  }
+}
+
+// The energy left after the castings goes into the cheapest trait that still trains.
+void trainTraits(CareerSimulator& sim) {
+  const GameState& state = sim.game().state;
+  const int traits = state.isStudioLaunched >= 1 ? kTraitCount : kFirstStudioTrait - 1;
+  while (true) {
+    int cheapest = 0;
+    for (int trait = 1; trait <= traits; ++trait) {
+      if (traitPressCheck(state, trait) != TraitPress::Trained) continue;
+      if (cheapest == 0 || state.*kTalentTraitCosts[std::size_t(trait - 1)] <
+                               state.*kTalentTraitCosts[std::size_t(cheapest - 1)])
+        cheapest = trait;
+    }
+    if (cheapest == 0 || !sim.act(kTrainTraitAction, asChoice(cheapest)).verdict) return;
+  }
+}
+
 }  // namespace
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
@@ -168,7 +206,8 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"join the union", joinTheUnion},          {"buy a headshot", buyHeadshot},
       {"buy a showreel", buyShowreel},           {"rehearse", rehearseBookedRoles},
       {"negotiate renewals", negotiateRenewals}, {"search and submit", searchAndSubmit},
-      {"keep the profile", keepProfile},
+      {"keep the profile", keepProfile},         {"open the acting tab", openActingTab},
+      {"take an acting class", takeActingClass}, {"train traits", trainTraits},
   };
   return moves;
 }

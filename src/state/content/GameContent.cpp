@@ -49,6 +49,7 @@ constexpr ContentTableFile kReleaseReviewsMixed{"content/releaseReviewsMixed.tsv
 constexpr ContentTableFile kReleaseReviewsGood{"content/releaseReviewsGood.tsv", "review", 69};
 constexpr ContentTableFile kProductionScenes{"content/productionScenes.tsv", "description", 40};
 constexpr ContentTableFile kActingClassNames{"content/actingClassNames.tsv", "name", 15};
+constexpr ContentTableFile kActingClassLevelNames{"content/actingClassLevelNames.tsv", "level", 3};
 constexpr ContentTableFile kNegotiationLines{"content/negotiationLines.tsv", "line", 11};
 constexpr ContentTableFile kResponsesToAgree{"content/responsesToAgree.tsv", "line", 8};
 constexpr ContentTableFile kReasonsToRefuse{"content/reasonsToRefuse.tsv", "line", 16};
@@ -235,6 +236,9 @@ const TextTable& productionScenes() {
 const TextTable& actingClassNames() {
   return textTable<kActingClassNames>();
 }
+const TextTable& actingClassLevelNames() {
+  return textTable<kActingClassLevelNames>();
+}
 const TextTable& negotiationLines() {
   return textTable<kNegotiationLines>();
 }
@@ -314,6 +318,7 @@ const std::vector<Registered>& registry() {
       {&kReleaseReviewsGood, [] { releaseReviewsGood(); }},
       {&kProductionScenes, [] { productionScenes(); }},
       {&kActingClassNames, [] { actingClassNames(); }},
+      {&kActingClassLevelNames, [] { actingClassLevelNames(); }},
       {&kNegotiationLines, [] { negotiationLines(); }},
       {&kResponsesToAgree, [] { responsesToAgree(); }},
       {&kReasonsToRefuse, [] { reasonsToRefuse(); }},

@@ -116,6 +116,8 @@ const TextTable& castingTypesOfPrincipalForTV();  // 2
 // Part words of the signed agent's bookings (they differ from the casting network's).
 const TextTable& agentTypesOfPrincipals();      // 3
 const TextTable& agentTypesOfPrincipalForTV();  // 2
+// The levels of the acting classes: a class's difficulty d is entry d.
+const TextTable& actingClassLevelNames();  // 3
 
 // ---- the week -----------------------------------------------------------------------
 const TextTable& mediaNames();                 // 7 networks, parallel to mediaImageNames

@@ -133,6 +133,7 @@ inline constexpr Color metflixPurple = Color{0.44, 0.18, 0.57, 1};
 inline constexpr Color metflixBlue = Color{0.03, 0.24, 0.58, 1};
 inline constexpr Color metflixRed = Color{0.9, 0.03, 0.08, 1};
 inline constexpr Color boxOfficeOffWhite = Color{0.96, 0.96, 0.96, 1};
+inline constexpr Color experienceGrey = Color{0.67, 0.67, 0.67, 1};  // the acting tab's captions
 
 // Relative luminance, as legibility is measured.
 inline double luminance(const Color& c) {
