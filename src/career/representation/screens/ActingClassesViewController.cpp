@@ -47,7 +47,7 @@ void ActingClassesViewController::loadView() {
   layout->addWidget(totalEnergyAvailableLabel);
 
   actingClassTableView = makeTable(this, "actingClassTableView", 70);
-  lumora::setBackgroundColor(actingClassTableView, toQColor(palette::darkRow));
+  fillTableBackground(actingClassTableView, palette::darkRow);
   layout->addWidget(actingClassTableView, 1);
 
   classTrackerButton = makeButton(this, "classTrackerButton", "CLASS TRACKER");

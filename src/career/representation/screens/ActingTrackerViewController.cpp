@@ -54,7 +54,7 @@ void ActingTrackerViewController::loadView() {
   layout->addWidget(summaryView);
 
   actingTrackerTableView = makeTable(this, "actingTrackerTableView", kRowHeight);
-  lumora::setBackgroundColor(actingTrackerTableView, toQColor(palette::darkRow));
+  fillTableBackground(actingTrackerTableView, palette::darkRow);
   layout->addWidget(actingTrackerTableView, 1);
 
   close->onTap([this] { closeButton(); });
