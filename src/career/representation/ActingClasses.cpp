@@ -99,7 +99,9 @@ SignUpResult signUpForClass(Game& game, const ActingClassOffer& offer) {
     const std::int64_t taken =
         addSaturating(addSaturating(state.weeklyEnergyCost, state.securityConcernEnergyLoss),
                       state.endorsementWeeklyEnergyCost);
-    if (state.totalEnergyMax - taken < runningClassLoad(game)) return SignUpResult::NotEnoughWeeklyEnergy;
+    // max - taken < load, added up so that figures from a damaged save cannot overflow.
+    if (state.totalEnergyMax < addSaturating(taken, runningClassLoad(game)))
+      return SignUpResult::NotEnoughWeeklyEnergy;
   }
   const auto price = static_cast<double>(offer.price);
   if (state.totalCashAvailable < price) return SignUpResult::NotEnoughCash;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "career/representation/ActingActions.hpp"
 #include "week/SummaryTestSupport.hpp"
 
@@ -163,6 +165,16 @@ TEST_F(ActingClassesTest, TheWeeklyEnergyCheckCountsTheRunningLoadOnly) {
     EXPECT_DOUBLE_EQ(s.totalCashAvailable, 5'000);
     EXPECT_EQ(g.game.allActingClassList.size(), 2u);
   }
+}
+
+TEST_F(ActingClassesTest, DamagedWeeklyFiguresRefuseWithoutOverflowing) {
+  state.totalEnergyMax = std::numeric_limits<std::int64_t>::min();
+  state.weeklyEnergyCost = std::numeric_limits<std::int64_t>::max();
+  state.securityConcernEnergyLoss = std::numeric_limits<std::int64_t>::max();
+  state.totalCashAvailable = 5'000;
+  addRecord(1, 0, 2, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(signUpForClass(game, offer(5, 0)), SignUpResult::NotEnoughWeeklyEnergy);
+  EXPECT_DOUBLE_EQ(state.totalCashAvailable, 5'000);
 }
 
 TEST_F(ActingClassesTest, TooLittleCashSignsUpForNothing) {
