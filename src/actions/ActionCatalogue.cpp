@@ -2,6 +2,7 @@
 
 #include "career/auditions/AuditionActions.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "career/representation/ActingActions.hpp"
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/RepresentationActions.hpp"
 #include "career/reviews_awards/AwardsActions.hpp"
@@ -29,6 +30,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &endorsementActions(),
              &awardsActions(),
              &reviewActions(),
+             &actingActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

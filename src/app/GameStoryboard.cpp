@@ -6,7 +6,9 @@
 #include "career/auditions/screens/AuditionRoutes.hpp"
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
+#include "career/representation/screens/ActingRoutes.hpp"
 #include "career/representation/screens/EndorsementRoutes.hpp"
+#include "career/representation/screens/MyActingViewController.hpp"
 #include "career/representation/screens/RepresentationRoutes.hpp"
 #include "career/reviews_awards/screens/AwardsRoutes.hpp"
 #include "career/reviews_awards/screens/ReviewRoutes.hpp"
@@ -16,7 +18,6 @@
 #include "money/screens/FinancialViewController.hpp"
 #include "money/screens/MoneyRoutes.hpp"
 #include "state/Game.hpp"
-#include "week/screens/FameTransparencyViewController.hpp"
 #include "week/screens/HomeViewController.hpp"
 #include "week/screens/JobBoardViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
@@ -34,19 +35,20 @@ void registerGameScreens(Storyboard& storyboard) {
   registerEndorsementRoutes(storyboard);
   registerAwardsRoutes(storyboard);
   registerReviewRoutes(storyboard);
+  registerActingRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
   storyboard.setInitialScreen(storyboardName<HomeViewController>());
   storyboard.setInitialTabs({{storyboardName<HomeViewController>(), "Home", "🏠"},
                              {storyboardName<MovieManagementViewController>(), "Career", "🎬"},
-                             {storyboardName<SettingsViewController>(), "Settings", "⚙️"},
-                             {storyboardName<FinancialViewController>(), "Money", "💰"}});
+                             {storyboardName<MyActingViewController>(), "Acting", "🎭"},
+                             {storyboardName<FinancialViewController>(), "Money", "💰"},
+                             {storyboardName<SettingsViewController>(), "Settings", "⚙️"}});
 }
 
 const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
-      {storyboardName<FameTransparencyViewController>(), "MyActingViewController", "goToFameBreakdown"},
       {storyboardName<JobBoardViewController>(), "LifestyleViewController", "goToJobBoard"},
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
       {storyboardName<TwitterProfileViewController>(), "LifestyleViewController", "goToTwitterProfile"},

@@ -9,6 +9,7 @@
 #include <type_traits>
 
 #include "actions/ActionCatalogue.hpp"
+#include "career/representation/ActingActions.hpp"
 #include "career/representation/Representation.hpp"
 #include "sim/SimulatedDestinations.hpp"
 #include "state/PlayerActions.hpp"
@@ -204,6 +205,10 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
   weeksAtStart_ = weeksPlayed();
   // The player opens the career hub once a sitting.
   act(kCareerHubAction);
+  // The tab bar loads the acting tab at launch too: it stores the fame level and counts the
+  // first visit that pulses its "LIST" button.
+  act(kActingTabAction);
+  act(kListPulseAction);
 }
 
 CareerSimulator::~CareerSimulator() {

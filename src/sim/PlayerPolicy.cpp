@@ -12,6 +12,7 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "career/representation/ActingActions.hpp"
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/Representation.hpp"
 #include "career/representation/RepresentationActions.hpp"
@@ -320,6 +321,43 @@ void lookAtAchievements(CareerSimulator& sim) {
   if (sim.game().state.weekNumber == 52) sim.act(kAchievementsAction);
 }
 
+// The acting tab every week: it stores the fame level the rest of the game reads.
+void openActingTab(CareerSimulator& sim) {
+  sim.act(kActingTabAction);
+}
+
+// A class now and then when the cash allows: mostly when none runs, sometimes on top of one.
+void takeActingClass(CareerSimulator& sim) {
+  if (!sim.chance(hasRunningClass(sim.game()) ? 5 : 30)) return;
+  const ActionOutcome shown = sim.act(kActingClassesAction);
+  const auto* offers = shown.as<ActingClassOffers>();
+  if (!offers) return;
+  for (std::size_t row = 0; row < offers->size(); ++row) {
+    const ActingClassOffer& offer = (*offers)[row];
+    if (classOfferVerdict(sim.game(), offer) &&
+        sim.game().state.totalCashAvailable >= double(offer.price) + kCashCushion) {
+      sim.act(kSignUpForClassAction, asChoice(std::int64_t(row)));
+      return;
+    }
+  }
+}
+
+// The energy left after the castings goes into the cheapest trait that still trains.
+void trainTraits(CareerSimulator& sim) {
+  const GameState& state = sim.game().state;
+  const int traits = state.isStudioLaunched >= 1 ? kTraitCount : kFirstStudioTrait - 1;
+  while (true) {
+    int cheapest = 0;
+    for (int trait = 1; trait <= traits; ++trait) {
+      if (traitPressCheck(state, trait) != TraitPress::Trained) continue;
+      if (cheapest == 0 || state.*kTalentTraitCosts[std::size_t(trait - 1)] <
+                               state.*kTalentTraitCosts[std::size_t(cheapest - 1)])
+        cheapest = trait;
+    }
+    if (cheapest == 0 || !sim.act(kTrainTraitAction, asChoice(cheapest)).verdict) return;
+  }
+}
+
 }  // namespace
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
@@ -340,6 +378,9 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"check the money", checkTheMoney},
       {"end a brand deal", endEndorsements},
       {"look at the achievements", lookAtAchievements},
+      {"open the acting tab", openActingTab},
+      {"take an acting class", takeActingClass},
+      {"train traits", trainTraits},
   };
   // clang-format on
   return moves;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "state/SafeConvert.hpp"
 #include "state/TalentScore.hpp"
@@ -88,13 +89,14 @@ FameBreakdown computeFameBreakdown(const Game& game) {
     }
 
     if (!game.allBoxOfficeList.empty()) {
+      // The rows grouped by title once: a long career has thousands of titles and rows.
+      std::unordered_map<std::int64_t, double> grossByTitle;
+      for (const BoxOffice& row : game.allBoxOfficeList) grossByTitle[row.filmId] += row.totalGross;
       double gross = 0.0;
       double spent = 0.0;
       for (const Film& film : game.allFilmList) {
         if (film.typeOfFilm != 0 || film.weekReleased >= now || film.isPrincipal != 1) continue;
-        for (const BoxOffice& row : game.allBoxOfficeList) {
-          if (row.filmId == film.filmId) gross += row.totalGross;
-        }
+        if (const auto it = grossByTitle.find(film.filmId); it != grossByTitle.end()) gross += it->second;
         spent += film.budget;
       }
       fame.returnMultiple = spent > 0.0 ? gross / spent : 0.0;
@@ -129,12 +131,6 @@ FameBreakdown computeFameBreakdown(const Game& game) {
   fame.grade = fameGradeForLevel(fame.level);
   fame.fameTitle = fameTitleForLevel(fame.level);
   return fame;
-}
-
-void refreshFameLevel(Game& game) {
-  const FameBreakdown fame = computeFameBreakdown(game);
-  if (!fame.hasReleasedTitles) return;
-  game.set(&GameState::saveFameLevel, fame.level);
 }
 
 }  // namespace lumora

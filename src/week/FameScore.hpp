@@ -34,8 +34,4 @@ FameBreakdown computeFameBreakdown(const Game& game);
 std::string fameGradeForLevel(std::int64_t level);
 std::string fameTitleForLevel(std::int64_t level);
 
-// Sets saveFameLevel to the computed level and stores it, as the acting screen does when it
-// is shown; with no released film or series the stored level stays as it is.
-void refreshFameLevel(Game& game);
-
 }  // namespace lumora

@@ -40,7 +40,6 @@ enum class WeekOrder {
   Screenplays,
   FilmPopularity,
   StudioCastReplies,
-  FameLevel,
   SecurityCheck,
   RandomEvents,
   ActivityFeed,

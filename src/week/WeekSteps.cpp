@@ -14,7 +14,6 @@
 #include "studio/production/CastReplies.hpp"
 #include "week/AuditionFunnel.hpp"
 #include "week/AwardNominations.hpp"
-#include "week/FameScore.hpp"
 #include "week/TelevisionRenewals.hpp"
 #include "week/WeeklyProgress.hpp"
 #include "week/WeeklyUpkeep.hpp"
@@ -121,9 +120,6 @@ WeekSteps weekSteps() {
        [](Game& game, WeekOutcome&) { runTelevisionRenewals(game); }},
       {"film popularity", H::SummaryLoads, O::FilmPopularity,
        [](Game& game, WeekOutcome&) { driftFilmPopularity(game); }},
-      // The security check reads the fame level; it is brought up to date first, as the acting
-      // screen would store it.
-      {"fame level", H::SummaryLoads, O::FameLevel, [](Game& game, WeekOutcome&) { refreshFameLevel(game); }},
       {"random events", H::SummaryLoads, O::RandomEvents,
        [](Game& game, WeekOutcome& outcome) { outcome.summary.events = pickWeeklyEvents(game); }},
       {"activity feed", H::SummaryLoads, O::ActivityFeed,

@@ -3,18 +3,23 @@
 #include <algorithm>
 #include <cmath>
 
+#include "career/representation/ActingClasses.hpp"
 #include "state/SafeConvert.hpp"
-#include "state/content/GameContent.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {
 
-std::string actingClassName(std::int64_t classId) {
-  const TextTable& names = actingClassNames();
-  if (classId > static_cast<std::int64_t>(names.size())) return "Acting";
-  return names[static_cast<std::size_t>(std::max<std::int64_t>(classId - 1, 0))];
+namespace {
+
+// The level and the class, each left out when a damaged record names none.
+std::string finishedClassWords(const ActingClass& actingClass) {
+  const std::string level = actingClassLevelNameFor(actingClass.difficulty);
+  const std::string name = actingClassNameFor(actingClass.classId);
+  return level.empty() || name.empty() ? level + name : level + " " + name;
 }
+
+}  // namespace
 
 void advanceActingClasses(Game& game) {
   const bool anyRunning = std::any_of(game.allActingClassList.begin(), game.allActingClassList.end(),
@@ -29,11 +34,7 @@ void advanceActingClasses(Game& game) {
     state.experiencePoints += experience;
     game.allWeeklyExperienceList.push_back(Experience{"Acting Classes", experience});
     if (actingClass.weeksRemaining == 0) {
-      const char* level = actingClass.difficulty == 2   ? "Advanced"
-                          : actingClass.difficulty == 1 ? "Intermediate"
-                                                        : "Beginner";
-      addFeedLine(state, std::string("You finished your last class of ") + level + " " +
-                             actingClassName(actingClass.classId));
+      addFeedLine(state, "You finished your last class of " + finishedClassWords(actingClass));
     }
   }
 

@@ -42,7 +42,7 @@ TEST(AppSessionTest, LaunchLoadsTheWholeSaveBeforeTheFirstScreenActs) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->className(), "HomeViewController");  // a named actor opens on the home tab
   const std::size_t tabs = session.storyboard().initialTabs().size();
-  ASSERT_GE(tabs, 4u);  // home, career, settings, money
+  ASSERT_GE(tabs, 4u);  // home, career, acting, money, settings
   ASSERT_EQ(session.window().tabCount(), tabs);
   for (std::size_t i = 0; i < tabs; ++i) EXPECT_TRUE(session.window().tabScreen(i)->isViewLoaded()) << i;
   const Game& game = *session.game();
@@ -62,7 +62,8 @@ TEST(AppSessionTest, TheCastingPulseShowsOnTheFirstLaunchOnly) {
     EXPECT_EQ(first->className(), "EnterPlayerDetailsViewController");  // a first launch: the hub's form
     auto* hub = dynamic_cast<MovieManagementViewController*>(session.window().rootScreen());
     ASSERT_NE(hub, nullptr);
-    EXPECT_EQ(session.window().feedback().pulses, std::vector<std::string>{"castingButton"});
+    // Every tab loads at launch: the acting tab's "LIST" pulses on its first load too.
+    EXPECT_EQ(session.window().feedback().pulses, (std::vector<std::string>{"castingButton", "listButton"}));
     EXPECT_TRUE(hasRunningAnimations(hub->castingButton));
     EXPECT_EQ(session.store().integerForKey("tutorialPulse"), 1);
   }

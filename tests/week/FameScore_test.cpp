@@ -68,13 +68,25 @@ TEST_F(FameScoreTest, AScoreAboveThreeHundredCountsAs325) {
     double gross;
     double points;
   };
-  for (const Case& c : {Case{3'010'000.0, 325.0}, Case{3'000'000.0, 300.0}}) {
+  for (const Case& c : {Case{3'010'000.0, 325.0}, Case{3'000'000.0, 300.0}, Case{3'500'000.0, 325.0}}) {
     game.allFilmList.clear();
     game.allBoxOfficeList.clear();
     addFilm(1, 0, 1'000'000.0, 0.0, 0);
     addGross(1, c.gross);
     EXPECT_DOUBLE_EQ(computeFameBreakdown(game).boxOfficePoints, c.points) << c.gross;
   }
+}
+
+TEST_F(FameScoreTest, EachTitleCountsAllItsTerritoriesAndNoOtherTitlesRows) {
+  addFilm(1, 0, 1'000'000.0, 0.0, 0);
+  addFilm(2, 0, 1'000'000.0, 0.0, 0);
+  addFilm(3, 0, 1'000'000.0, 0.0, 0).isPrincipal = 0;     // its rows do not count
+  addFilm(4, 0, 1'000'000.0, 0.0, 0).weekReleased = 100;  // not out yet
+  for (std::int64_t filmId : {1, 2, 3, 4, 1, 2, 3, 4, 9}) addGross(filmId, 250'000.0);
+  addGross(1, 500'000.0);
+  const FameBreakdown fame = computeFameBreakdown(game);
+  EXPECT_DOUBLE_EQ(fame.returnMultiple, 1'500'000.0 / 2'000'000.0);
+  EXPECT_DOUBLE_EQ(fame.boxOfficePoints, 75.0);
 }
 
 TEST_F(FameScoreTest, LoyaltyReviewsFansAndCharity) {
@@ -95,6 +107,8 @@ TEST_F(FameScoreTest, LoyaltyReviewsFansAndCharity) {
   state.totalFans = 2'099'999;
   EXPECT_EQ(computeFameBreakdown(game).fanPoints, 20);
   EXPECT_EQ(computeFameBreakdown(game).fanTitle, "Local");
+  state.totalFans = 99'999;
+  EXPECT_EQ(computeFameBreakdown(game).fanPoints, 0);
 }
 
 TEST_F(FameScoreTest, TheComponentsAddUpToARisingStar) {
@@ -132,19 +146,6 @@ TEST_F(FameScoreTest, GradesAndTitlesByLevel) {
     EXPECT_EQ(fameGradeForLevel(c.level), c.grade) << c.level;
     EXPECT_EQ(fameTitleForLevel(c.level), c.title) << c.level;
   }
-}
-
-TEST_F(FameScoreTest, TheFameLevelIsStoredOnlyOnceThereIsReleasedWork) {
-  state.saveFameLevel = 12;
-  refreshFameLevel(game);
-  EXPECT_EQ(state.saveFameLevel, 12);
-  EXPECT_FALSE(wrote("saveFameLevel"));
-
-  state.totalFans = 9'500'000;  // 95 points
-  addFilm(1, 0, 1'000'000.0, 0.0, 0);
-  refreshFameLevel(game);
-  EXPECT_EQ(state.saveFameLevel, 10);
-  EXPECT_EQ(t.store->integerForKey("saveFameLevel"), 10);
 }
 
 }  // namespace

@@ -33,7 +33,7 @@ TEST(WeekSteps, EveryStepHasItsOwnKeyAndTheTableRunsInTheRulesOrder) {
   EXPECT_EQ(namesOf(WeekHalf::SummaryLoads),
             (Names{"summary film id", "syndication", "energy display", "cash settlement", "acting classes",
                    "agent bookings", "television renewals", "screenplays", "film popularity",
-                   "studio cast replies", "fame level", "security check", "random events", "activity feed",
+                   "studio cast replies", "security check", "random events", "activity feed",
                    "release and award buttons", "expired endorsements"}));
   EXPECT_EQ(namesOf(WeekHalf::SummaryAppears), (Names{"free energy question", "family and partner"}));
   EXPECT_EQ(namesOf(WeekHalf::SummaryCloses), (Names{"real-estate index"}));

@@ -61,11 +61,12 @@ TEST_F(WeeklyProgressTest, ClassNamesAndLevels) {
     std::int64_t difficulty;
     const char* line;
   };
-  for (const Case& c : {Case{1, 2, "You finished your last class of Advanced Audition Technique"},
-                        Case{15, 1, "You finished your last class of Intermediate Voice"},
-                        Case{0, 7, "You finished your last class of Beginner Audition Technique"},
-                        Case{16, 0, "You finished your last class of Beginner Acting"},
-                        Case{1'000'000, 0, "You finished your last class of Beginner Acting"}}) {
+  for (const Case& c :
+       {Case{1, 2, "You finished your last class of Advanced Audition Technique"},
+        Case{15, 1, "You finished your last class of Intermediate Voice"},
+        Case{0, 7, "You finished your last class of "}, Case{3, -1, "You finished your last class of Improv"},
+        Case{16, 0, "You finished your last class of Beginner"},
+        Case{1'000'000, 3, "You finished your last class of "}}) {
     game.allActingClassList.clear();
     state.myActivityFeed.clear();
     addClass(c.classId, 1, 5, c.difficulty);

@@ -40,7 +40,8 @@ class WeeklySummaryStepsTest : public SummaryTest {
 TEST_F(WeeklySummaryStepsTest, TheSecondHalfRunsItsStepsInOrder) {
   state.filmId = 10;
   state.totalEnergyAvailable = 77;
-  state.totalFans = 1'000'000;  // fame level 1 once computed: a quiet security month
+  state.totalFans = 1'000'000;
+  state.saveFameLevel = 1;  // as the acting tab stored it: a quiet security month
   ActingClass actingClass;
   actingClass.classId = 3;
   actingClass.weeksRemaining = 1;
@@ -81,7 +82,9 @@ TEST_F(WeeklySummaryStepsTest, TheSecondHalfRunsItsStepsInOrder) {
     EXPECT_LT(firstWrite(order[i - 1]), firstWrite(order[i])) << order[i - 1] << " before " << order[i];
   }
 
+  // The fame level is the acting tab's to store, not the summary's.
   EXPECT_EQ(state.saveFameLevel, 1);
+  EXPECT_FALSE(wrote("saveFameLevel"));
   EXPECT_EQ(summary.energy, 77);
   EXPECT_EQ(state.filmId, 13) << "one for the summary, one for the renewals, one for the booking";
   // Lines of the first half and of the steps up to the security check are shown this week.

@@ -52,6 +52,7 @@ constexpr ContentTableFile kProductionScenes{"content/productionScenes.tsv", "de
 constexpr ContentTableFile kActingClassNames{"content/actingClassNames.tsv", "name", 15};
 constexpr ContentTableFile kAchievements{"content/achievementTable.tsv",
                                          "id\ttitle\tcategory\tdescription\temoji\tthreshold\tkind", 61};
+constexpr ContentTableFile kActingClassLevelNames{"content/actingClassLevelNames.tsv", "level", 3};
 constexpr ContentTableFile kNegotiationLines{"content/negotiationLines.tsv", "line", 11};
 constexpr ContentTableFile kResponsesToAgree{"content/responsesToAgree.tsv", "line", 8};
 constexpr ContentTableFile kReasonsToRefuse{"content/reasonsToRefuse.tsv", "line", 16};
@@ -273,6 +274,9 @@ const TextTable& productionScenes() {
 const TextTable& actingClassNames() {
   return textTable<kActingClassNames>();
 }
+const TextTable& actingClassLevelNames() {
+  return textTable<kActingClassLevelNames>();
+}
 const TextTable& negotiationLines() {
   return textTable<kNegotiationLines>();
 }
@@ -409,6 +413,7 @@ const std::vector<Registered>& registry() {
       {&kProductionScenes, [] { productionScenes(); }},
       {&kActingClassNames, [] { actingClassNames(); }},
       {&kAchievements, [] { achievementTable(); }},
+      {&kActingClassLevelNames, [] { actingClassLevelNames(); }},
       {&kNegotiationLines, [] { negotiationLines(); }},
       {&kResponsesToAgree, [] { responsesToAgree(); }},
       {&kReasonsToRefuse, [] { reasonsToRefuse(); }},

@@ -146,6 +146,9 @@ const std::vector<CompanyEndorsement>& companyEndorsementCatalogue();  // 25
 
 const std::vector<Achievement>& achievementTable();  // 61, display order
 
+// The levels of the acting classes: a class's difficulty d is entry d.
+const TextTable& actingClassLevelNames();  // 3
+
 // ---- the week -----------------------------------------------------------------------
 const TextTable& mediaNames();                 // 7 networks, parallel to mediaImageNames
 const TextTable& mediaImageNames();            // 7

@@ -59,6 +59,7 @@ TEST(GameContent, EveryTableHasTheSizeTheRulesDrawFrom) {
       {"releaseReviewsGood", [] { return releaseReviewsGood().size(); }, 69},
       {"productionScenes", [] { return productionScenes().size(); }, 40},
       {"actingClassNames", [] { return actingClassNames().size(); }, 15},
+      {"actingClassLevelNames", [] { return actingClassLevelNames().size(); }, 3},
       {"negotiationLines", [] { return negotiationLines().size(); }, 11},
       {"responsesToAgree", [] { return responsesToAgree().size(); }, 8},
       {"reasonsToRefuse", [] { return reasonsToRefuse().size(); }, 16},
@@ -414,6 +415,7 @@ TEST(GameContent, ShortFixedListsHoldTheirRowsInOrder) {
               ElementsAre("Audition Technique", "Film/TV", "Improv", "Monologues", "Movement", "Networking",
                           "On Camera Acting", "Scene Study", "Script Analysis", "Self-Tape Workshop",
                           "Sketch Comedy", "Speech", "The Basics", "Theatre Performance", "Voice"));
+  EXPECT_THAT(actingClassLevelNames(), ElementsAre("Beginner", "Intermediate", "Advanced"));
   EXPECT_THAT(ageRatingsMovie(), ElementsAre("PG", "PG-13", "R"));
   EXPECT_THAT(ageRatingsTV(), ElementsAre("TV-PG", "TV-14", "TV-MA"));
   EXPECT_THAT(castingTypesOfBackground(), ElementsAre("Extra", "Stand-In", "Double", "Background"));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QBoxLayout>
+#include <QPalette>
 #include <QScrollArea>
 #include <QVBoxLayout>
 #include <optional>
@@ -129,6 +130,15 @@ inline TableView* makeTable(QWidget* parent, const char* name, double rowHeight,
   table->setShowsScrollIndicator(false);
   if (rows > 0) table->setFixedHeight(static_cast<int>(rowHeight * rows));
   return table;
+}
+
+// Fills a table's area (below its rows too) with `color` in place of the light default.
+inline void fillTableBackground(TableView* table, const Color& color) {
+  QPalette colours = table->viewport()->palette();
+  colours.setColor(QPalette::Base, toQColor(color));
+  colours.setColor(QPalette::Window, toQColor(color));
+  table->viewport()->setPalette(colours);
+  table->viewport()->setAutoFillBackground(true);
 }
 
 // A scrolling page: returns the column its content goes into. A dark page names its background,

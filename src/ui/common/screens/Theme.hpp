@@ -144,6 +144,7 @@ inline constexpr Color awardGold = Color{0.78, 0.62, 0.15, 1};       // the nomi
 inline constexpr Color achievementGold = Color{0.71, 0.6, 0.35, 1};  // a completed achievement
 inline constexpr Color darkGreyUI = Color{0.2, 0.24, 0.28, 1};       // the review site's chosen filter
 inline constexpr Color lightGreyUI = Color{0.95, 0.95, 0.95, 1};     // and the other one
+inline constexpr Color experienceGrey = Color{0.67, 0.67, 0.67, 1};  // the acting tab's captions
 
 // Relative luminance, as legibility is measured.
 inline double luminance(const Color& c) {

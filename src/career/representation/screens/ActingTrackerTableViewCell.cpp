@@ -1,0 +1,28 @@
+#include "career/representation/screens/ActingTrackerTableViewCell.hpp"
+
+#include <QHBoxLayout>
+
+#include "ui/common/screens/ScreenKit.hpp"
+#include "ui/common/screens/Theme.hpp"
+
+namespace lumora {
+
+using namespace kit;
+
+ActingTrackerTableViewCell::ActingTrackerTableViewCell(QWidget* parent) : TableViewCell(parent) {
+  setBackgroundColor(toQColor(palette::darkRow));
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(Spacing::Margin, 2, Spacing::Margin, 2);
+  row->setSpacing(Spacing::Standard);
+  titleLabel = makeLabel(this, "titleLabel", 2);
+  titleLabel->setTextColor(toQColor(palette::textOnDark));
+  weeksRemainingLabel = makeLabel(this, "weeksRemainingLabel", 1);
+  weeksRemainingLabel->setFixedWidth(36);
+  weeksRemainingLabel->setAlignment(Qt::AlignCenter);
+  weeksRemainingLabel->setFontName(kDemiBold, TextSize::Callout);
+  weeksRemainingLabel->setTextColor(toQColor(palette::textOnDark));
+  row->addWidget(titleLabel, 1);
+  row->addWidget(weeksRemainingLabel);
+}
+
+}  // namespace lumora
