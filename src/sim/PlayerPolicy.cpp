@@ -39,6 +39,10 @@ namespace {
 // Energy the player keeps back from castings for rehearsals of booked roles.
 constexpr std::int64_t kRehearsalReserve = 16;
 constexpr int kMostSubmissionsPerSearch = 3;
+// The share of the week's energy (one part in this many) trained before the castings.
+constexpr std::int64_t kTrainingShare = 4;
+// One week in this many is given to training whole.
+constexpr std::int64_t kWholeTrainingWeekEvery = 4;
 // The player spends on the career what is left above a cushion of this many weeks of upkeep.
 constexpr double kCashCushion = 2'000.0;
 
@@ -248,18 +252,36 @@ void answerEvents(CareerSimulator& sim) {
 
 // One list of representatives: opens it while someone is interested, signs the best-rated offer
 // when nobody is signed, turns an offer down now and then and, rarely, lets the signed one go.
+// A manager is hired only while the cash covers a season of the salary, and let go once the
+// debts pass a year of it; an agent takes a cut and costs nothing up front.
+double yearlyCost(const TalentAgent&) {
+  return 0.0;
+}
+double yearlyCost(const Manager& manager) {
+  return manager.annualSalary;
+}
+
 template <class R>
 void seeToRepresentatives(CareerSimulator& sim, const std::vector<R>& list, std::int64_t interest,
                           const ActionEntry& open, const ActionEntry& sign, const ActionEntry& reject,
                           const ActionEntry& fire) {
+  const double cash = sim.game().state.totalCashAvailable;
+  if (const R* hired = findSigned(list);
+      hired && cash < 0.0 && yearlyCost(*hired) > 0.0 && fire.available(sim.game())) {
+    sim.act(fire);
+    return;
+  }
   if (interest <= 0 || !sim.chance(50)) return;
   sim.act(open);
   if (findSigned(list)) {
     if (sim.chance(2) && fire.available(sim.game())) sim.act(fire);
   } else if (!list.empty()) {
-    const auto best = std::max_element(list.begin(), list.end(),
-                                       [](const R& a, const R& b) { return a.rating < b.rating; });
-    sim.act(sign, asChoice(best->id));
+    const auto affordable = [cash](const R& r) { return yearlyCost(r) / 4.0 <= cash; };
+    const auto best = std::max_element(list.begin(), list.end(), [&](const R& a, const R& b) {
+      // What the cash cannot carry ranks below everything it can.
+      return std::pair{affordable(a), a.rating} < std::pair{affordable(b), b.rating};
+    });
+    if (affordable(*best)) sim.act(sign, asChoice(best->id));
   }
   std::vector<std::int64_t> turnedDown;
   for (const R& offer : list)
@@ -334,18 +356,24 @@ void takeActingClass(CareerSimulator& sim) {
   if (!offers) return;
   for (std::size_t row = 0; row < offers->size(); ++row) {
     const ActingClassOffer& offer = (*offers)[row];
-    if (classOfferVerdict(sim.game(), offer) &&
-        sim.game().state.totalCashAvailable >= double(offer.price) + kCashCushion) {
+    // A class that would leave no energy for a casting is not worth its lessons.
+    const GameState& state = sim.game().state;
+    const std::int64_t left = state.totalEnergyMax - state.weeklyEnergyCost -
+                              state.securityConcernEnergyLoss - runningClassLoad(sim.game()) - offer.energy;
+    if (classOfferVerdict(sim.game(), offer) && left >= kCastingSearchEnergyCost + kSubmissionEnergyCost &&
+        state.totalCashAvailable >= double(offer.price) + kCashCushion) {
       sim.act(kSignUpForClassAction, asChoice(std::int64_t(row)));
       return;
     }
   }
 }
 
-// The energy left after the castings goes into the cheapest trait that still trains.
-void trainTraits(CareerSimulator& sim) {
+// Trains the cheapest trait that still trains while `budget` energy lasts (none: while any
+// energy lasts).
+void trainCheapestTraits(CareerSimulator& sim, std::optional<std::int64_t> budget) {
   const GameState& state = sim.game().state;
   const int traits = state.isStudioLaunched >= 1 ? kTraitCount : kFirstStudioTrait - 1;
+  const std::int64_t start = state.totalEnergyAvailable;
   while (true) {
     int cheapest = 0;
     for (int trait = 1; trait <= traits; ++trait) {
@@ -354,8 +382,27 @@ void trainTraits(CareerSimulator& sim) {
                                state.*kTalentTraitCosts[std::size_t(cheapest - 1)])
         cheapest = trait;
     }
-    if (cheapest == 0 || !sim.act(kTrainTraitAction, asChoice(cheapest)).verdict) return;
+    if (cheapest == 0) return;
+    if (budget &&
+        start - state.totalEnergyAvailable + state.*kTalentTraitCosts[std::size_t(cheapest - 1)] > *budget)
+      return;
+    if (!sim.act(kTrainTraitAction, asChoice(cheapest)).verdict) return;
   }
+}
+
+// An actor who means to last gives a share of each week to the craft before the castings, and
+// now and then a whole week, since a trait's next level costs more than a share can hold.
+void trainFirst(CareerSimulator& sim) {
+  const GameState& state = sim.game().state;
+  if (state.weekNumber % kWholeTrainingWeekEvery == 0)
+    trainCheapestTraits(sim, std::nullopt);
+  else
+    trainCheapestTraits(sim, state.totalEnergyMax / kTrainingShare);
+}
+
+// The energy left after the castings goes into the cheapest trait that still trains.
+void trainTraits(CareerSimulator& sim) {
+  trainCheapestTraits(sim, std::nullopt);
 }
 
 }  // namespace
@@ -372,6 +419,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"rehearse", rehearseBookedRoles},
       {"negotiate renewals", negotiateRenewals},
       {"promote on a talk show", promoteWrappedRoles},
+      {"train before the castings", trainFirst},
       {"search and submit", searchAndSubmit},
       {"keep the profile", keepProfile},
       {"read the reviews", readReviews},
