@@ -2,6 +2,7 @@
 
 #include "career/auditions/AuditionActions.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "life/relationships/DatingActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "state/PlayerActions.hpp"
 #include "week/WeekActions.hpp"
@@ -12,8 +13,8 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
   static const std::vector<const ActionEntry*> all = [] {
     std::vector<const ActionEntry*> entries;
     // One line per subsystem: its own file lists its actions.
-    for (const auto* subsystem :
-         {&playerActions(), &weekActions(), &auditionActions(), &databaseActions(), &socialActions()})
+    for (const auto* subsystem : {&playerActions(), &weekActions(), &auditionActions(), &databaseActions(),
+                                  &socialActions(), &datingActions()})
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());
     return entries;
   }();

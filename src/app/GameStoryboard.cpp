@@ -7,6 +7,8 @@
 #include "career/database/screens/BankabilityViewController.hpp"
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
+#include "life/relationships/screens/DatingRoutes.hpp"
+#include "life/relationships/screens/FXYDatingViewController.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "life/relationships/screens/TwitterProfileViewController.hpp"
 #include "state/Game.hpp"
@@ -24,6 +26,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerAuditionRoutes(storyboard);
   registerDatabaseRoutes(storyboard);
   registerSocialRoutes(storyboard);
+  registerDatingRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -41,6 +44,7 @@ const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
       {storyboardName<BankabilityViewController>(), "FinancialViewController", "goToBankability"},
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
       {storyboardName<TwitterProfileViewController>(), "LifestyleViewController", "goToTwitterProfile"},
+      {storyboardName<FXYDatingViewController>(), "RelationshipHomeViewController", "goToFXYDating"},
   };
   return waiting;
 }

@@ -135,6 +135,10 @@ inline constexpr Color metflixPurple = Color{0.44, 0.18, 0.57, 1};
 inline constexpr Color metflixBlue = Color{0.03, 0.24, 0.58, 1};
 inline constexpr Color metflixRed = Color{0.9, 0.03, 0.08, 1};
 inline constexpr Color boxOfficeOffWhite = Color{0.96, 0.96, 0.96, 1};
+inline constexpr Color fxyPink = Color{1.0, 0.22, 0.57, 1};  // the dating app's accents
+inline constexpr Color fxyCoral = Color{1.0, 0.49, 0.36, 1};
+inline constexpr Color fxyBlue = Color{0.38, 0.62, 0.80, 1};
+inline constexpr Color fxyBackgroundGrey = Color{0.21, 0.21, 0.26, 1};
 
 // Relative luminance, as legibility is measured.
 inline double luminance(const Color& c) {
