@@ -96,15 +96,14 @@ std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
   GameState& state = game.state;
   RandomSource& random = game.random;
 
-  const auto partnerIt = std::find_if(game.allMatchesList.begin(), game.allMatchesList.end(),
-                                      [](const Matches& match) { return match.relationshipState >= 1; });
-  if (partnerIt == game.allMatchesList.end()) return std::nullopt;
-  const auto partnerIndex = static_cast<std::size_t>(partnerIt - game.allMatchesList.begin());
+  const Matches* current = currentPartner(game);
+  if (current == nullptr) return std::nullopt;
+  const auto partnerIndex = static_cast<std::size_t>(current - game.allMatchesList.data());
 
   const std::string partingLine = drawFrom(game, partnerBreakupLines());
-  const double upkeep = static_cast<double>(partnerIt->maintenance);
+  const double upkeep = static_cast<double>(current->maintenance);
 
-  if (partnerIt->timeToBirth == 0) deliverChild(game, *partnerIt);
+  if (current->timeToBirth == 0) deliverChild(game, *current);
 
   Matches& partner = game.allMatchesList[partnerIndex];
   if (partner.timeToBirth >= 0) {
