@@ -17,12 +17,6 @@ using namespace kit;
 
 namespace {
 
-// A score's band colour on the dark page, lightened where the band's own shade would not read.
-Color suitorChemistryColor(double chemistry) {
-  const Color band = scoreColor(static_cast<std::int64_t>(chemistry));
-  return palette::contrast(band, palette::fxyBackgroundGrey) >= 4.6 ? band : palette::fxyCoral;
-}
-
 Button* swipeButton(QWidget* parent, const char* name, const char* symbol, const Color& tint) {
   auto* button = makeButton(parent, name);
   button->setSystemImage(symbol);
@@ -67,8 +61,13 @@ void FXYMatchingViewController::loadView() {
   energyLabel = datingLabel(this, "energyLabel", TextSize::Headline, kBold, 1);
   facts->addWidget(nameLabel);
   facts->addWidget(ratingLabel->parentWidget());
-  facts->addWidget(chemistryLabel);
-  facts->addWidget(energyLabel);
+  // The chemistry keeps its score colour, which needs a darker ground than the page to read.
+  View* figures = makeCard(this, "figuresView", palette::night, 8);
+  auto* figureRow = new QHBoxLayout(figures);
+  figureRow->setContentsMargins(Spacing::Standard, Spacing::Tight, Spacing::Standard, Spacing::Tight);
+  figureRow->addWidget(chemistryLabel);
+  figureRow->addWidget(energyLabel);
+  facts->addWidget(figures);
   header->addLayout(facts, 1);
   layout->addLayout(header);
 
@@ -142,7 +141,7 @@ void FXYMatchingViewController::showSuitor() {
   name.append(suitor->name + ",", face(kDemiBold, TextSize::Figure, palette::textOnDark));
   name.append(" " + std::to_string(suitor->age), face(kMedium, TextSize::Title1, palette::textOnDark));
   nameLabel->setAttributedText(name);
-  chemistryLabel->setTextColor(suitorChemistryColor(suitor->chemistry));
+  chemistryLabel->setTextColor(scoreColor(static_cast<std::int64_t>(suitor->chemistry)));
   chemistryLabel->setText(chemistryText(suitor->chemistry));
   energyLabel->setText(energyBonusText(suitor->energyBonus));
   occupationLabel->setText(occupationText(suitor->occupation));
