@@ -9,6 +9,7 @@
 #include "career/representation/Endorsements.hpp"
 #include "career/reviews_awards/Achievements.hpp"
 #include "career/reviews_awards/AwardAnnouncement.hpp"
+#include "life/relationships/Dating.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
@@ -223,6 +224,24 @@ void BM_AwardPagesOnALongCareer(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AwardPagesOnALongCareer)->Unit(benchmark::kMillisecond);
+// The match list as it loads: a long life's matches sorted partners first (the order varies).
+void BM_SortMatchList(benchmark::State& state) {
+  std::vector<Matches> matches(static_cast<std::size_t>(state.range(0)));
+  for (std::size_t i = 0; i < matches.size(); ++i) {
+    matches[i].matchId = static_cast<std::int64_t>(i);
+    matches[i].name = "Avery";
+    matches[i].matchPickupLine = "Are you French? Because Eiffel for you.";
+    matches[i].interests = {"Tea", "Golf", "Wine"};
+    matches[i].relationshipState = static_cast<std::int64_t>(i % 5) - 1;
+  }
+  for (auto _ : state) {
+    std::vector<Matches> list = matches;
+    sortMatchesByRelationshipState(list);
+    benchmark::DoNotOptimize(list.data());
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_SortMatchList)->Arg(500)->Arg(5000);
 
 }  // namespace
 

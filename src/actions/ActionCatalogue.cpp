@@ -7,6 +7,7 @@
 #include "career/representation/RepresentationActions.hpp"
 #include "career/reviews_awards/AwardsActions.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "life/relationships/DatingActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "money/MoneyActions.hpp"
 #include "state/PlayerActions.hpp"
@@ -31,6 +32,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &awardsActions(),
              &reviewActions(),
              &actingActions(),
+             &datingActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

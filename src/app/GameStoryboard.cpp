@@ -12,6 +12,8 @@
 #include "career/representation/screens/RepresentationRoutes.hpp"
 #include "career/reviews_awards/screens/AwardsRoutes.hpp"
 #include "career/reviews_awards/screens/ReviewRoutes.hpp"
+#include "life/relationships/screens/DatingRoutes.hpp"
+#include "life/relationships/screens/FXYDatingViewController.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "life/relationships/screens/TwitterProfileViewController.hpp"
 #include "money/screens/ExpenseViewController.hpp"
@@ -36,6 +38,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerAwardsRoutes(storyboard);
   registerReviewRoutes(storyboard);
   registerActingRoutes(storyboard);
+  registerDatingRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -53,6 +56,7 @@ const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
       {storyboardName<TwitterProfileViewController>(), "LifestyleViewController", "goToTwitterProfile"},
       {storyboardName<ExpenseViewController>(), "LifestyleViewController", "goToExpenseScreen"},
+      {storyboardName<FXYDatingViewController>(), "RelationshipHomeViewController", "goToFXYDating"},
   };
   return waiting;
 }

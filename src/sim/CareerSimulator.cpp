@@ -11,6 +11,7 @@
 #include "actions/ActionCatalogue.hpp"
 #include "career/representation/ActingActions.hpp"
 #include "career/representation/Representation.hpp"
+#include "life/relationships/Dating.hpp"
 #include "sim/SimulatedDestinations.hpp"
 #include "state/PlayerActions.hpp"
 #include "state/RecordCodec.hpp"
@@ -111,6 +112,12 @@ void checkStoredList(const KeyValueStore& store, const char* key, const std::vec
   checkRecordReals(list, key);
   const std::optional<std::vector<R>> stored = storedRecords<R>(store, key);
   if (stored) {
+    if constexpr (std::is_same_v<R, Matches>) {
+      // The match list orders the matches in memory and leaves the stored order to the next save.
+      std::vector<R> shownOrder = *stored;
+      sortMatchesByRelationshipState(shownOrder);
+      if (shownOrder == list) return;
+    }
     if (hasLoader && comparedOrder(*stored) != comparedOrder(list))
       throw InvariantBroken(text("\"", key, "\" reads back other than it is in memory (", stored->size(),
                                  " stored, ", list.size(), " in memory)"));

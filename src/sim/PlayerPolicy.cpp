@@ -21,6 +21,8 @@
 #include "career/reviews_awards/FilmReviewPage.hpp"
 #include "career/reviews_awards/NewReleasePage.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "life/relationships/Dating.hpp"
+#include "life/relationships/DatingActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
 #include "money/MoneyActions.hpp"
@@ -243,6 +245,34 @@ void checkTheMoney(CareerSimulator& sim) {
   }
 }
 
+// The dating app now and then: a few swipes, a first message to most matches, then a row of the
+// match list; a single player asks the match out, a taken one only now and then slides into a
+// match's messages.
+void keepDating(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (!sim.chance(10)) return;
+  if (sim.chance(10)) sim.act(kSeekingAction, sim.chance(80) ? "1" : "0");
+  sim.act(kSwipeScreenAction);
+  static constexpr const char* kWays[] = {"left", "right", "cross", "heart", "star"};
+  for (int i = 0; i < 3 && game.state.totalEnergyAvailable >= kSwipeEnergyCost + kCastingSearchEnergyCost;
+       ++i) {
+    const ActionOutcome swiped = sim.act(kSwipeAction, kWays[sim.pick(5)]);
+    const auto* result = swiped.as<SwipeResult>();
+    if (result && result->matched && sim.chance(80)) sim.act(kSendFirstMessageAction);
+  }
+  if (game.allMatchesList.empty()) return;
+  sim.act(kMatchListAction);
+  const bool taken = std::any_of(game.allMatchesList.begin(), game.allMatchesList.end(),
+                                 [](const Matches& match) { return match.relationshipState >= 1; });
+  if (taken && !sim.chance(10)) return;
+  const ActionOutcome tapped =
+      sim.act(kChooseMatchAction, asChoice(sim.pick(std::int64_t(game.allMatchesList.size()))));
+  const auto* tap = tapped.as<MatchTapResult>();
+  if (!tap || tap->kind != MatchTap::OpenCard) return;
+  sim.act(kMatchCardAction);
+  if (kAskOutAction.available(game)) sim.act(kAskOutAction);
+}
+
 void answerEvents(CareerSimulator& sim) {
   const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
   if (!events) return;
@@ -431,6 +461,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"open the acting tab", openActingTab},
       {"take an acting class", takeActingClass},
       {"train traits", trainTraits},
+      {"keep dating", keepDating},
   };
   // clang-format on
   return moves;

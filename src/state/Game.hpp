@@ -84,6 +84,26 @@ namespace lumora {
   L(Legacy, allLegacyList, "saveAllLegacyList", true)                                   \
   L(Experience, allWeeklyExperienceList, "saveAllWeeklyExperienceList", false)
 
+// A dating-app profile as the swipe screen shows it, and the copy of the one that matched.
+struct Suitor {
+  std::string name;
+  std::string picture;  // "woman" or "man", a number and ".png"
+  std::int64_t age = 0;
+  std::int64_t distance = 0;  // minutes away; only shown
+  std::string occupation;
+  double weeklyPay = 0.0;
+  std::string tagline;
+  double chemistry = 0.0;
+  std::int64_t energyBonus = 0;
+  std::int64_t beauty = 0;
+  std::int64_t intelligence = 0;
+  std::int64_t personality = 0;
+  std::int64_t maintenance = 0;
+  std::string favoriteFilm;  // the favourite-film text
+  std::string genre;         // nothing fills it
+  std::vector<std::string> interests;
+};
+
 // In-memory selection variables that one screen sets before a segue and the next one reads.
 // Never stored, not reset by a restart; 0 (or as marked) when the program starts. Subsystems add
 // theirs here.
@@ -101,6 +121,10 @@ struct Selection {
   std::int64_t selectedEndorsementId = 0;
   std::int64_t selectedScreenplayId = 0;
   std::int64_t selectedMatchRow = 0;
+  std::int64_t fxySeekingGender = 1;  // 1 women, 0 men; every launch looks for women
+  std::int64_t fxySuperLike = 0;
+  Suitor pendingMatchProfile;
+  bool pendingMatchMessaged = false;  // one first message, one record, per match
   std::int64_t selectedLifestyleCategory = 0;
   std::int64_t selectedCastId = 0;  // the Bankable id of the star last tapped on the studio cast list
   // The sales report's mode: 0 box office, 1 syndication.

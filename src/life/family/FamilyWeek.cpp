@@ -7,8 +7,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "life/relationships/Dating.hpp"
 #include "life/relationships/SocialNetwork.hpp"
-#include "money/NetWorth.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/DoubleDescription.hpp"
 #include "state/SafeConvert.hpp"
@@ -89,65 +89,20 @@ void deliverChild(Game& game, const Matches& partner) {
   game.save(&GameState::childEnergyCost, &GameState::childId);
 }
 
-void postAsPartner(Game& game, const Matches& partner, std::string message, std::string image) {
-  GameState& state = game.state;
-  RandomSource& random = game.random;
-  state.chirpId += 1;
-  Chirp chirp;
-  chirp.id = state.chirpId;
-  chirp.artistId = partner.matchId + 200'000;
-  chirp.chirpName = partner.name;
-  chirp.message = std::move(message);
-  chirp.isPinned = 0;
-  chirp.weekNumberForTracking = state.weekNumberForTracking;
-  chirp.yearNumber = state.yearNumber;
-  const double likes = random.randomDouble(0.05, 0.2) * random.randomDouble(100.0, 10'000.0);
-  chirp.likeCount = toInt64Saturating(likes);
-  chirp.commentCount = toInt64Saturating(likes * random.randomDouble(0.1, 0.5));
-  chirp.reChirpCount = toInt64Saturating(likes * random.randomDouble(0.1, 0.5));
-  chirp.news = 0;
-  chirp.imageString = std::move(image);
-  chirp.typeOfAccount = 3;
-  chirp.filmId = -1;
-  chirp.timestamp = PlistDate{game.clock.now() - kReferenceDateOffset};
-  game.allChirpList.insert(game.allChirpList.begin(), std::move(chirp));
-  game.save(game.allChirpList);
-  game.save(&GameState::chirpId);
-}
-
 }  // namespace
-
-double divorceShare(const Game& game) {
-  const GameState& state = game.state;
-  double property = 0.0;
-  for (const Property& home : game.allPropertyList) {
-    property += propertyValueToday(home, state.realEstateIndex);
-  }
-  double vehicles = 0.0;
-  for (const Transportation& vehicle : game.allTransportationOwnedList) {
-    vehicles += vehicleValue(vehicle, state.yearNumber);
-  }
-  const double share = ((property + state.totalCashAvailable) + vehicles) * 0.5;
-  return std::isfinite(share) && share > 0.0 ? share : 0.0;
-}
-
-std::string divorceShareText(double share) {
-  return richListMoneyText(share);
-}
 
 std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
   GameState& state = game.state;
   RandomSource& random = game.random;
 
-  const auto partnerIt = std::find_if(game.allMatchesList.begin(), game.allMatchesList.end(),
-                                      [](const Matches& match) { return match.relationshipState >= 1; });
-  if (partnerIt == game.allMatchesList.end()) return std::nullopt;
-  const auto partnerIndex = static_cast<std::size_t>(partnerIt - game.allMatchesList.begin());
+  const Matches* current = currentPartner(game);
+  if (current == nullptr) return std::nullopt;
+  const auto partnerIndex = static_cast<std::size_t>(current - game.allMatchesList.data());
 
   const std::string partingLine = drawFrom(game, partnerBreakupLines());
-  const double upkeep = static_cast<double>(partnerIt->maintenance);
+  const double upkeep = static_cast<double>(current->maintenance);
 
-  if (partnerIt->timeToBirth == 0) deliverChild(game, *partnerIt);
+  if (current->timeToBirth == 0) deliverChild(game, *current);
 
   Matches& partner = game.allMatchesList[partnerIndex];
   if (partner.timeToBirth >= 0) {
@@ -164,15 +119,11 @@ std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
     if (random.randomBelow(21) == 5) {
       const Matches poster = partner;
       const std::vector<std::string> texts = partnerChirpTexts(state.myName);
-      postAsPartner(game, poster, drawFrom(game, texts), "");
+      postAsMatch(game, poster, drawFrom(game, texts), "");
     }
   } else {
-    const std::int64_t bonus = partner.energyBonus;
     const std::int64_t wasState = partner.relationshipState;
-    state.totalEnergyMax -= bonus + 1;
-    partner.relationshipState = -1;
-    partner.weekEndedDating = state.weekNumberForTracking;
-    partner.breakupLine = partingLine;
+    const std::int64_t bonus = endPartnership(game, partingLine);
     const Matches ex = partner;
 
     if (wasState >= 3) {
@@ -182,12 +133,13 @@ std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
           "divorce papers today and ";
       const std::string ending = "\n\nYou lost your energy bonus of " + std::to_string(bonus) +
                                  " and an additional -2 for all the trauma a divorce will be causing you...";
+      double share = 0.0;
       if (state.signPrenup != 0) {
         alert = PartnerLeavingAlert{
             "🤬 I WANT A DIVORCE!🤬",
             opening + "even though we signed a prenup, I don't want your DIRTY money." + ending, "✍️"};
       } else {
-        const double share = divorceShare(game);
+        share = divorceShare(game);
         alert = PartnerLeavingAlert{"🤬 I WANT A DIVORCE!🤬",
                                     opening + "will be taking my share (" + divorceShareText(share) +
                                         ") of what WE built in cash!\n\nIf you do not have the cash on hand, "
@@ -195,15 +147,8 @@ std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
                                         "balance." +
                                         ending,
                                     "✍️"};
-        state.totalCashAvailable -= share;
-        game.save(&GameState::totalCashAvailable);
       }
-      state.energyLossExDrama += 2;
-      state.totalEnergyMax -= 1;
-      state.askForMoneyEnergyCost = 5;
-      state.signPrenup = 0;
-      game.save(&GameState::signPrenup, &GameState::energyLossExDrama, &GameState::askForMoneyEnergyCost,
-                &GameState::totalEnergyMax);
+      partnerFilesForDivorce(game, bonus, share);
     } else {
       alert = PartnerLeavingAlert{
           "🤬" + upperCased(state.myName) + "!🤬",
@@ -212,11 +157,9 @@ std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
               std::to_string(bonus) +
               " and an additional -1 for all the drama your now ex will be causing you.",
           "💔"};
-      state.energyLossExDrama += 1;
-      state.askForMoneyEnergyCost = 5;
-      game.save(&GameState::energyLossExDrama, &GameState::askForMoneyEnergyCost, &GameState::totalEnergyMax);
-      postAsPartner(game, ex, state.myName + "💔 " + partingLine + " @" + chirpHandle(state.myName),
-                    ex.matchImage);
+      partnerWalksOut(game, bonus);
+      postAsMatch(game, ex, state.myName + "💔 " + partingLine + " @" + chirpHandle(state.myName),
+                  ex.matchImage);
     }
   }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "life/relationships/MatchEndings.hpp"
 #include "state/Game.hpp"
 #include "week/WeekStep.hpp"
 
@@ -21,14 +22,6 @@ struct PartnerLeavingAlert {
 // actor's wealth). Returns the alert to present when the partner left. Nothing happens without
 // a partner.
 std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game);
-
-// Half of the couple's wealth (cash, property at today's index, vehicles less 2.5 % a year),
-// never below 0: a divorce takes what was built, it does not pay the actor's debts.
-double divorceShare(const Game& game);
-
-// The share as short currency text: whole below 1,000, then thousands to trillions with at most
-// one fraction digit and "K", "M", "B" or "T"; empty from 1,000 trillion on.
-std::string divorceShareText(double share);
 
 namespace family {
 // This subsystem's rows of the week's table.

@@ -81,6 +81,17 @@ constexpr ContentTableFile kPartnerChirpTexts{"content/partnerChirpTexts.tsv", "
                                               kPartnerChirpTextCount};
 constexpr ContentTableFile kManPictureNumbers{"content/manPictureNumbers.tsv", "number", 19};
 constexpr ContentTableFile kWomanPictureNumbers{"content/womanPictureNumbers.tsv", "number", 64};
+constexpr ContentTableFile kDatingOccupations{"content/datingOccupations.tsv", "occupation\tweeklyPay", 44};
+constexpr ContentTableFile kFavoriteFilms{"content/favoriteFilms.tsv", "title\tdirector\tyear", 176};
+constexpr ContentTableFile kMatchInterests{"content/matchInterests.tsv", "text", 78};
+constexpr ContentTableFile kFemaleTagLines{"content/femaleTagLines.tsv", "text", 54};
+constexpr ContentTableFile kMaleTaglines{"content/maleTaglines.tsv", "text", 44};
+constexpr ContentTableFile kPickupLines{"content/pickupLines.tsv", "line", 110};
+constexpr ContentTableFile kFirstMessageAcceptances{"content/firstMessageAcceptances.tsv", "reply", 12};
+constexpr ContentTableFile kFirstMessageRejections{"content/firstMessageRejections.tsv", "reply", 12};
+constexpr ContentTableFile kDatingBreakupLines{"content/datingBreakupLines.tsv", "line", 25};
+constexpr ContentTableFile kAskOutRefusals{"content/askOutRefusals.tsv", "line", 11};
+constexpr ContentTableFile kRelationshipChirps{"content/relationshipChirps.tsv", "line", 7};
 
 constexpr ContentTableFile kCriticReviewTexts[] = {{"content/criticReviewTextTier1.tsv", "line", 25},
                                                    {"content/criticReviewTextTier2.tsv", "line", 25},
@@ -216,8 +227,9 @@ const TextTable& improvGameDescriptions() {
   return table;
 }
 
-std::vector<std::string> partnerChirpTexts(std::string_view myName) {
-  const TextTable& templates = textTable<kPartnerChirpTexts>();
+namespace {
+// The rows of a table of templates with the player's name in place of the marker.
+std::vector<std::string> withMyName(const TextTable& templates, std::string_view myName) {
   std::vector<std::string> out;
   out.reserve(templates.size());
   for (const auto& row : templates) {
@@ -227,6 +239,57 @@ std::vector<std::string> partnerChirpTexts(std::string_view myName) {
     out.push_back(std::move(text));
   }
   return out;
+}
+}  // namespace
+
+std::vector<std::string> partnerChirpTexts(std::string_view myName) {
+  return withMyName(textTable<kPartnerChirpTexts>(), myName);
+}
+
+const std::vector<DatingOccupation>& datingOccupations() {
+  static const std::vector<DatingOccupation> table = [] {
+    auto t = openTable(kDatingOccupations);
+    std::vector<DatingOccupation> rows;
+    for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.text(r, 0), t.real(r, 1)});
+    return rows;
+  }();
+  return table;
+}
+const std::vector<FavoriteFilm>& favoriteFilms() {
+  static const std::vector<FavoriteFilm> table = [] {
+    auto t = openTable(kFavoriteFilms);
+    std::vector<FavoriteFilm> rows;
+    for (std::size_t r = 0; r < t.size(); ++r) rows.push_back({t.text(r, 0), t.text(r, 1), t.integer(r, 2)});
+    return rows;
+  }();
+  return table;
+}
+const TextTable& matchInterests() {
+  return textTable<kMatchInterests>();
+}
+const TextTable& femaleTagLines() {
+  return textTable<kFemaleTagLines>();
+}
+const TextTable& maleTaglines() {
+  return textTable<kMaleTaglines>();
+}
+std::vector<std::string> pickupLines(std::string_view myName) {
+  return withMyName(textTable<kPickupLines>(), myName);
+}
+const TextTable& firstMessageAcceptances() {
+  return textTable<kFirstMessageAcceptances>();
+}
+const TextTable& firstMessageRejections() {
+  return textTable<kFirstMessageRejections>();
+}
+const TextTable& datingBreakupLines() {
+  return textTable<kDatingBreakupLines>();
+}
+const TextTable& askOutRefusals() {
+  return textTable<kAskOutRefusals>();
+}
+std::vector<std::string> relationshipChirps(std::string_view myName) {
+  return withMyName(textTable<kRelationshipChirps>(), myName);
 }
 
 const TextTable& ageRatingsMovie() {
@@ -453,6 +516,17 @@ const std::vector<Registered>& registry() {
       {&kPositiveReviewHeadlines, [] { positiveReviewHeadlines(); }},
       {&kInterviewQuestions, [] { interviewQuestions(); }},
       {&kTalkShowHostNames, [] { talkShowHostNames(); }},
+      {&kDatingOccupations, [] { datingOccupations(); }},
+      {&kFavoriteFilms, [] { favoriteFilms(); }},
+      {&kMatchInterests, [] { matchInterests(); }},
+      {&kFemaleTagLines, [] { femaleTagLines(); }},
+      {&kMaleTaglines, [] { maleTaglines(); }},
+      {&kPickupLines, [] { pickupLines(""); }},
+      {&kFirstMessageAcceptances, [] { firstMessageAcceptances(); }},
+      {&kFirstMessageRejections, [] { firstMessageRejections(); }},
+      {&kDatingBreakupLines, [] { datingBreakupLines(); }},
+      {&kAskOutRefusals, [] { askOutRefusals(); }},
+      {&kRelationshipChirps, [] { relationshipChirps(""); }},
   };
   return all;
 }

@@ -184,6 +184,31 @@ const TextTable& positiveReviewHeadlines();              // 110
 const TextTable& interviewQuestions();                   // 51
 const TextTable& talkShowHostNames();                    // 12
 
+// ---- the dating app ----------------------------------------------------------------
+// A job of a dating-app profile and its base weekly pay.
+struct DatingOccupation {
+  std::string occupation;
+  double weeklyPay = 0.0;
+};
+// A favourite film of a profile (and of a child's movie night).
+struct FavoriteFilm {
+  std::string title;
+  std::string director;  // one name, or several joined by ", "
+  std::int64_t year = 0;
+};
+const std::vector<DatingOccupation>& datingOccupations();  // 44
+const std::vector<FavoriteFilm>& favoriteFilms();          // 176, 2004 to 2023
+const TextTable& matchInterests();                         // 78, two rows stand twice
+const TextTable& femaleTagLines();                         // 54, one row stands twice
+const TextTable& maleTaglines();                           // 44
+// The first messages; two of them name the player, so the list is made for a name.
+std::vector<std::string> pickupLines(std::string_view myName);  // 110, one row stands twice
+const TextTable& firstMessageAcceptances();                     // 12 replies of a match who will say yes
+const TextTable& firstMessageRejections();                      // 12 replies of one who will not
+const TextTable& datingBreakupLines();                          // 25, a partner caught out
+const TextTable& askOutRefusals();                              // 11
+std::vector<std::string> relationshipChirps(std::string_view myName);  // 7 posts of a new couple
+
 // ---- all tables ---------------------------------------------------------------------
 // The resource names of every content table ("content/commonFirstNames.tsv", ...).
 const std::vector<std::string_view>& gameContentFiles();

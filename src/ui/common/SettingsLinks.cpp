@@ -42,10 +42,11 @@ bool isHttpsLink(std::string_view link) {
 }
 
 SettingsLinks parseSettingsLinks(std::string_view file, std::string_view bytes) {
-  const ContentTable table(file, bytes, "setting\tvalue", 12);
+  const ContentTable table(file, bytes, "setting\tvalue", 13);
   SettingsLinks links;
   std::map<std::string, std::string*> slots{{"feedbackAddress", &links.feedbackAddress},
-                                            {"followPageAddress", &links.followPageAddress}};
+                                            {"followPageAddress", &links.followPageAddress},
+                                            {"storePageLink", &links.storePageLink}};
   for (std::size_t i = 0; i < links.games.size(); ++i) {
     const std::string name = "tryGame" + std::to_string(i + 1);
     slots[name + "Title"] = &links.games[i].title;

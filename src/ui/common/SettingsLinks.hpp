@@ -21,6 +21,7 @@ struct SettingsLinks {
   // opened, which says "Invalid Twitter URL" and opens nothing when it is not an address.
   std::string followPageAddress;
   std::array<StoreLink, 5> games;  // tryGame1 ... tryGame5
+  std::string storePageLink;       // the game's own store page, in shared texts
 };
 
 // The game's own settings, read once. A broken file is a build mistake: ContentError.

@@ -101,6 +101,17 @@ TEST(GameContent, EveryTableHasTheSizeTheRulesDrawFrom) {
       {"positiveReviewHeadlines", [] { return positiveReviewHeadlines().size(); }, 110},
       {"interviewQuestions", [] { return interviewQuestions().size(); }, 51},
       {"talkShowHostNames", [] { return talkShowHostNames().size(); }, 12},
+      {"datingOccupations", [] { return datingOccupations().size(); }, 44},
+      {"favoriteFilms", [] { return favoriteFilms().size(); }, 176},
+      {"matchInterests", [] { return matchInterests().size(); }, 78},
+      {"femaleTagLines", [] { return femaleTagLines().size(); }, 54},
+      {"maleTaglines", [] { return maleTaglines().size(); }, 44},
+      {"pickupLines", [] { return pickupLines("Sam").size(); }, 110},
+      {"firstMessageAcceptances", [] { return firstMessageAcceptances().size(); }, 12},
+      {"firstMessageRejections", [] { return firstMessageRejections().size(); }, 12},
+      {"datingBreakupLines", [] { return datingBreakupLines().size(); }, 25},
+      {"askOutRefusals", [] { return askOutRefusals().size(); }, 11},
+      {"relationshipChirps", [] { return relationshipChirps("Sam").size(); }, 7},
   };
   for (const auto& c : cases) EXPECT_EQ(c.size(), c.expected) << c.table;
 }
@@ -126,6 +137,10 @@ TEST(GameContent, TextRowsAreNeitherEmptyNorPaddedWithBlanks) {
       {"positiveReviewHeadlines", &positiveReviewHeadlines()},
       {"interviewQuestions", &interviewQuestions()},
       {"talkShowHostNames", &talkShowHostNames()},
+      {"matchInterests", &matchInterests()},
+      {"maleTaglines", &maleTaglines()},
+      {"datingBreakupLines", &datingBreakupLines()},
+      {"askOutRefusals", &askOutRefusals()},
   };
   for (const auto& [name, table] : tables) {
     for (const auto& row : *table) {
@@ -133,6 +148,34 @@ TEST(GameContent, TextRowsAreNeitherEmptyNorPaddedWithBlanks) {
       EXPECT_EQ(row.find_first_not_of(" \t"), 0u) << name << ": \"" << row << "\"";
       EXPECT_NE(row.back(), ' ') << name << ": \"" << row << "\"";
     }
+  }
+}
+
+// ---- the dating app -----------------------------------------------------------------
+
+TEST(DatingContent, NamedRowsAndThePlayersNameStandWhereTheRulesReadThem) {
+  EXPECT_EQ(datingOccupations()[0].occupation, "Bartender");
+  EXPECT_EQ(datingOccupations()[31].occupation, "Doctor");
+  EXPECT_DOUBLE_EQ(datingOccupations()[31].weeklyPay, 5000.0);
+  EXPECT_EQ(datingOccupations()[43].occupation, "Dentist");
+  EXPECT_EQ(matchInterests()[0], "Soccer");
+  EXPECT_EQ(matchInterests()[52], "Soccer");
+  EXPECT_EQ(matchInterests()[77], "Brunch");
+  EXPECT_EQ(femaleTagLines()[42], femaleTagLines()[52]);
+  EXPECT_EQ(femaleTagLines()[9].back(), ' ');  // this tagline keeps its trailing blank
+  const auto lines = pickupLines("Sam");
+  EXPECT_EQ(lines[42], "Hi my name is Sam if anyone is looking to make a mistake tonight.");
+  EXPECT_EQ(lines[43], "Hi. I'm Sam. In case anyone wants to lower their standards.");
+  EXPECT_EQ(lines[40], lines[77]);
+  EXPECT_EQ(lines[82].find("{myName}"), std::string::npos);
+  const auto chirps = relationshipChirps("Sam");
+  EXPECT_EQ(chirps[2], "Sam I want to be with you until my last chirp.");
+  EXPECT_EQ(chirps[6], "Introducing my ride-or-die, partner in crime, and true love. 🚴💀👮 Sam❤️");
+  for (const FavoriteFilm& film : favoriteFilms()) {
+    EXPECT_FALSE(film.title.empty());
+    EXPECT_FALSE(film.director.empty()) << film.title;
+    EXPECT_GE(film.year, 2004) << film.title;
+    EXPECT_LE(film.year, 2023) << film.title;
   }
 }
 

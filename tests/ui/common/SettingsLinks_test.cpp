@@ -16,7 +16,9 @@ std::string settingsFile(const std::string& feedback, const std::string& firstLi
     text +=
         "tryGame" + std::to_string(i) + "Link\t" + (i == 1 ? firstLink : std::string(links[i - 1])) + "\n";
   }
-  return text + "tryGame5Title\tGame 5\n" + extraRow + "\nfollowPageAddress\thttps://example.org/f\n";
+  return text + "tryGame5Title\tGame 5\n" + extraRow +
+         "\nfollowPageAddress\thttps://example.org/f\n"
+         "storePageLink\thttps://example.org/s\n";
 }
 
 TEST(SettingsLinksTest, TheGamesOwnSettingsAreComplete) {
@@ -26,6 +28,7 @@ TEST(SettingsLinksTest, TheGamesOwnSettingsAreComplete) {
     EXPECT_FALSE(game.title.empty());
     EXPECT_EQ(game.address.rfind("https://", 0), 0u) << game.address;
   }
+  EXPECT_EQ(links.storePageLink.rfind("https://", 0), 0u);
 }
 
 TEST(SettingsLinksTest, AWellFormedFileIsReadInOrder) {
@@ -35,6 +38,7 @@ TEST(SettingsLinksTest, AWellFormedFileIsReadInOrder) {
   EXPECT_EQ(links.games[0].address, "https://example.org/a");
   EXPECT_EQ(links.games[4].address, "https://example.org/e");
   EXPECT_EQ(links.followPageAddress, "https://example.org/f");
+  EXPECT_EQ(links.storePageLink, "https://example.org/s");
 }
 
 TEST(SettingsLinksTest, ABrokenFileSaysWhereAndWhy) {

@@ -256,6 +256,17 @@ void makeTitleAndFigureRow(TableViewCell* cell, Label*& title, const char* title
 
 // A two-colour gradient from the bottom-left to the top-right corner, below everything else the
 // view draws. It follows the view's bounds, which our layouts settle after the screen loads.
+// A two-colour vertical gradient beneath the view's content, the first colour at the top.
+inline void addGradientLayer(View* view, const Color& top, const Color& bottom) {
+  if (!view) return;
+  GradientLayer gradient;
+  gradient.colors = {toQColor(top), toQColor(bottom)};
+  gradient.startPoint = QPointF(0.5, 0);
+  gradient.endPoint = QPointF(0.5, 1);
+  view->insertGradient(gradient);
+  view->layer().gradients.front().frame = QRectF();
+}
+
 inline void addDiagonalGradient(const Color& start, const Color& end, View* view) {
   if (!view) return;
   GradientLayer gradient;

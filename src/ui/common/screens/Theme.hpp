@@ -145,6 +145,10 @@ inline constexpr Color achievementGold = Color{0.71, 0.6, 0.35, 1};  // a comple
 inline constexpr Color darkGreyUI = Color{0.2, 0.24, 0.28, 1};       // the review site's chosen filter
 inline constexpr Color lightGreyUI = Color{0.95, 0.95, 0.95, 1};     // and the other one
 inline constexpr Color experienceGrey = Color{0.67, 0.67, 0.67, 1};  // the acting tab's captions
+inline constexpr Color fxyPink = Color{1.0, 0.22, 0.57, 1};          // the dating app's accents
+inline constexpr Color fxyCoral = Color{1.0, 0.49, 0.36, 1};
+inline constexpr Color fxyBlue = Color{0.38, 0.62, 0.80, 1};
+inline constexpr Color fxyBackgroundGrey = Color{0.21, 0.21, 0.26, 1};
 
 // Relative luminance, as legibility is measured.
 inline double luminance(const Color& c) {

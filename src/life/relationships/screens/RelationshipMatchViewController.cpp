@@ -1,0 +1,89 @@
+#include "life/relationships/screens/RelationshipMatchViewController.hpp"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "life/relationships/Dating.hpp"
+#include "life/relationships/DatingActions.hpp"
+#include "platform/uikit/ImageView.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace kit;
+
+RelationshipMatchViewController::RelationshipMatchViewController(Game& game) : game_(game) {}
+
+void RelationshipMatchViewController::loadView() {
+  setBackgroundColor(toQColor(palette::fxyBackgroundGrey));
+  auto* layout = columnLayout(this, Spacing::WideMargin, Spacing::WideMargin);
+  layout->addStretch(1);
+
+  summaryView = makeCard(this, "summaryView", palette::darkCard, 5);
+  auto* summary = columnLayout(summaryView, Spacing::Margin, Spacing::Loose);
+  profilePicture = outlet(new ImageView(summaryView), "profilePicture");
+  profilePicture->setContentMode(ImageView::ContentMode::ScaleAspectFill);
+  profilePicture->setFixedSize(150, 150);
+  summary->addWidget(profilePicture, 0, Qt::AlignHCenter);
+  matchTitleLabel = makeLabel(summaryView, "matchTitleLabel", 0);
+  matchTitleLabel->setFontName(kBold, TextSize::Title1);
+  matchTitleLabel->setTextColor(palette::textOnDark);
+  matchTitleLabel->setAlignment(Qt::AlignCenter);
+  summary->addWidget(matchTitleLabel);
+  layout->addWidget(summaryView);
+
+  sendAMessageView = makeCard(this, "sendAMessageView", palette::fxyCoral, 20);
+  auto* send = new QHBoxLayout(sendAMessageView);
+  send->setContentsMargins(Spacing::Margin, Spacing::Loose, Spacing::Margin, Spacing::Loose);
+  messageButton = makeButton(sendAMessageView, "messageButton", "SEND A MESSAGE");
+  messageButton->setSystemImage("message.fill");
+  messageButton->setTitleColor(palette::text);
+  messageButton->setTintColor(palette::text);
+  messageButton->setTitleFontName(kBold, TextSize::Body);
+  messageButton->setMinimumHeight(44);
+  send->addWidget(messageButton);
+  layout->addWidget(sendAMessageView);
+
+  keepSwipingButtonControl = makeButton(this, "keepSwipingButton", "KEEP SWIPING");
+  keepSwipingButtonControl->setTitleColor(palette::fxyCoral);
+  keepSwipingButtonControl->setTitleFontName(kBold, TextSize::Body);
+  keepSwipingButtonControl->setMinimumHeight(44);
+  layout->addWidget(keepSwipingButtonControl);
+  layout->addStretch(1);
+
+  messageButton->onTap([this] { sendMessageButton(); });
+  keepSwipingButtonControl->onTap([this] { keepSwipingButton(); });
+}
+
+void RelationshipMatchViewController::viewDidLoad() {
+  sendAMessageView->setCornerRadius(20);
+  summaryView->setCornerRadius(5);
+  profilePicture->setCornerRadius(75);
+  keepSwipingButtonControl->setBackgroundColor(palette::clear);
+  keepSwipingButtonControl->setCornerRadius(20);
+  addGradientLayer(sendAMessageView, palette::fxyPink, palette::fxyCoral);
+  showMatchSummary();
+}
+
+void RelationshipMatchViewController::showMatchSummary() {
+  const Suitor& pending = game_.selection.pendingMatchProfile;
+  profilePicture->setImageNamed(pending.picture);
+  matchTitleLabel->setText("You and " + pending.name + " liked each other.");
+}
+
+void RelationshipMatchViewController::sendMessageButton() {
+  const ActionOutcome sent = runAction(game_, kSendFirstMessageAction, {}, this);
+  const auto* alert = sent.as<DatingAlert>();
+  if (alert == nullptr) return;
+  present(AlertController(alert->title, alert->message).addAction(alert->actionTitle));
+  sendAMessageView->setVisible(false);
+  tapBounceWithHaptic(messageButton);
+}
+
+void RelationshipMatchViewController::keepSwipingButton() {
+  tapBounceWithHaptic(keepSwipingButtonControl);
+  dismiss();
+}
+
+}  // namespace lumora
