@@ -2,6 +2,7 @@
 
 #include "career/auditions/AuditionActions.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "life/lifestyle/LifestyleActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "state/PlayerActions.hpp"
 #include "week/WeekActions.hpp"
@@ -13,7 +14,8 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
     std::vector<const ActionEntry*> entries;
     // One line per subsystem: its own file lists its actions.
     for (const auto* subsystem :
-         {&playerActions(), &weekActions(), &auditionActions(), &databaseActions(), &socialActions()})
+         {&playerActions(), &weekActions(), &auditionActions(), &databaseActions(), &socialActions(),
+          &lifestyleActions()})
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());
     return entries;
   }();

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "actions/ActionCatalogue.hpp"
+#include "life/lifestyle/Lifestyle.hpp"
 #include "state/PlayerActions.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SavedGame.hpp"
@@ -354,6 +355,7 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
     checkUnique(game.allMovieAwards, "An award id", [](const Award& a) { return a.id; });
   if (!game.allChirpList.empty())
     checkUnique(game.allChirpList, "A post id", [](const Chirp& c) { return c.id; });
+  if (auto broken = lifestyleRecordsBroken(game)) throw InvariantBroken(*broken);
 }
 
 std::uint64_t CareerSimulator::saveBytes() const {

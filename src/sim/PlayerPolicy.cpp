@@ -12,6 +12,8 @@
 #include "career/auditions/Headshot.hpp"
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
+#include "life/lifestyle/LifestyleActions.hpp"
+#include "life/lifestyle/SecurityCheck.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
 #include "sim/CareerSimulator.hpp"
@@ -53,6 +55,7 @@ void joinTheUnion(CareerSimulator& sim) {
 void takePartTimeJob(CareerSimulator& sim) {
   const GameState& state = sim.game().state;
   if (state.totalCashAvailable > 50'000.0 || hasRunningJobContract(state) || !sim.chance(60)) return;
+  if (!sim.act(kOpenJobBoardAction).verdict) return;
   const ActionOutcome shown = sim.act(kJobBoardAction);
   const auto* board = shown.as<std::vector<JobOpening>>();
   if (!board) return;
@@ -184,6 +187,64 @@ void keepChirping(CareerSimulator& sim) {
     sim.act(kDeleteChirpAction, asChoice(own.back().id));
 }
 
+// What money buys, now and then: a food and a health tier within means, a vehicle, a home, a
+// move, a sale, and a security plan once fame brings risk. Only cash well above the cushion.
+void liveWell(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  const GameState& state = game.state;
+  const double spare = state.totalCashAvailable - kCashCushion;
+  // Short of cash, the weekly costs go first.
+  if (spare < 0) {
+    for (const std::int64_t category : {kLifestyleFoodCategory, kLifestyleHealthCategory})
+      if (heldLifestyleLine(game, category)) sim.act(kClearLifestyleTierAction, asChoice(category));
+    if (hasSecurityLine(game)) sim.act(kCancelSecurityPlanAction);
+    if (!game.allTransportationOwnedList.empty() && sim.chance(10))
+      sim.act(kSellVehicleAction, asChoice(sim.pick(std::int64_t(game.allTransportationOwnedList.size()))));
+    return;
+  }
+  if (!sim.chance(5)) return;
+  for (const std::int64_t category : {kLifestyleFoodCategory, kLifestyleHealthCategory}) {
+    const std::int64_t option = std::clamp<std::int64_t>(std::int64_t(spare / 20'000.0), 1, 5);
+    if (spare > 2'000.0 && sim.chance(30))
+      sim.act(kHoldLifestyleTierAction, asChoice(category) + " " + asChoice(option));
+    else if (heldLifestyleLine(game, category) && sim.chance(5))
+      sim.act(kClearLifestyleTierAction, asChoice(category));
+  }
+  if (sim.chance(20)) {
+    const ActionOutcome visit = sim.act(kVehicleDealerAction);
+    const auto* dealer = visit.as<VehicleOffers>();
+    // The cheapest offer, when it is a small part of what is spare.
+    if (dealer && !dealer->offers.empty() &&
+        askingPrice(dealer->offers.front(), dealer->priceAdjustment) < spare / 4)
+      sim.act(kBuyVehicleAction, "0");
+  }
+  if (!game.allTransportationOwnedList.empty() && sim.chance(5))
+    sim.act(kSellVehicleAction, asChoice(sim.pick(std::int64_t(game.allTransportationOwnedList.size()))));
+  if (state.totalEnergyAvailable >= kPropertyListingsEnergy + kCastingSearchEnergyCost && sim.chance(10) &&
+      sim.act(kOpenPropertyListingsAction).verdict) {
+    const ActionOutcome visit = sim.act(kPropertyMarketAction);
+    const auto* market = visit.as<PropertyOffers>();
+    if (market && !market->offers.empty()) {
+      const std::size_t row = std::size_t(sim.pick(std::int64_t(market->offers.size())));
+      if (propertyPrice(market->offers[row], state.realEstateIndex) < spare / 2)
+        sim.act(kBuyPropertyAction, asChoice(std::int64_t(row)));
+    }
+  }
+  if (!game.allPropertyList.empty()) {
+    const std::int64_t row = sim.pick(std::int64_t(game.allPropertyList.size()));
+    if (sim.chance(10))
+      sim.act(kSetPrimaryResidenceAction, asChoice(row));
+    else if (sim.chance(3))
+      sim.act(kSellPropertyAction, asChoice(row));
+  }
+  const std::size_t plan = std::size_t(std::clamp<std::int64_t>(std::int64_t(spare / 500'000.0), 0, 3));
+  if (spare > 4 * securityPlans()[plan].price &&
+      sim.chance(fameRiskPercent(state.saveFameLevel) > 0 ? 20 : 2))
+    sim.act(kSelectSecurityPlanAction, asChoice(std::int64_t(plan)));
+  else if (hasSecurityLine(game) && sim.chance(5))
+    sim.act(kCancelSecurityPlanAction);
+}
+
 void answerEvents(CareerSimulator& sim) {
   const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
   if (!events) return;
@@ -199,11 +260,17 @@ void watchNominations(CareerSimulator& sim) {
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
   static const std::vector<PolicyMove> moves{
-      {"enter details", enterDetails},           {"take a part-time job", takePartTimeJob},
-      {"join the union", joinTheUnion},          {"buy a headshot", buyHeadshot},
-      {"buy a showreel", buyShowreel},           {"rehearse", rehearseBookedRoles},
-      {"negotiate renewals", negotiateRenewals}, {"search and submit", searchAndSubmit},
-      {"keep the profile", keepProfile},         {"keep chirping", keepChirping},
+      {"enter details", enterDetails},
+      {"take a part-time job", takePartTimeJob},
+      {"join the union", joinTheUnion},
+      {"buy a headshot", buyHeadshot},
+      {"buy a showreel", buyShowreel},
+      {"rehearse", rehearseBookedRoles},
+      {"negotiate renewals", negotiateRenewals},
+      {"search and submit", searchAndSubmit},
+      {"keep the profile", keepProfile},
+      {"keep chirping", keepChirping},
+      {"live well", liveWell},
   };
   return moves;
 }
