@@ -7,13 +7,13 @@
 #include "career/database/screens/BankabilityViewController.hpp"
 #include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
+#include "life/lifestyle/screens/LifestyleRoutes.hpp"
+#include "life/lifestyle/screens/LifestyleViewController.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
-#include "life/relationships/screens/TwitterProfileViewController.hpp"
 #include "state/Game.hpp"
 #include "week/screens/EnergyTransparencyViewController.hpp"
 #include "week/screens/FameTransparencyViewController.hpp"
 #include "week/screens/HomeViewController.hpp"
-#include "week/screens/JobBoardViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
 
 namespace lumora {
@@ -24,12 +24,14 @@ void registerGameScreens(Storyboard& storyboard) {
   registerAuditionRoutes(storyboard);
   registerDatabaseRoutes(storyboard);
   registerSocialRoutes(storyboard);
+  registerLifestyleRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
   storyboard.setInitialScreen(storyboardName<HomeViewController>());
   storyboard.setInitialTabs({{storyboardName<HomeViewController>(), "Home", "🏠"},
                              {storyboardName<MovieManagementViewController>(), "Career", "🎬"},
+                             {storyboardName<LifestyleViewController>(), "Lifestyle", "🌴"},
                              {storyboardName<SettingsViewController>(), "Settings", "⚙️"}});
 }
 
@@ -37,10 +39,8 @@ const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
       {storyboardName<FameTransparencyViewController>(), "MyActingViewController", "goToFameBreakdown"},
       {storyboardName<EnergyTransparencyViewController>(), "FinancialViewController", "goToEnergyBreakdown"},
-      {storyboardName<JobBoardViewController>(), "LifestyleViewController", "goToJobBoard"},
       {storyboardName<BankabilityViewController>(), "FinancialViewController", "goToBankability"},
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
-      {storyboardName<TwitterProfileViewController>(), "LifestyleViewController", "goToTwitterProfile"},
   };
   return waiting;
 }

@@ -102,6 +102,8 @@ struct Selection {
   std::int64_t selectedScreenplayId = 0;
   std::int64_t selectedMatchRow = 0;
   std::int64_t selectedLifestyleCategory = 0;
+  std::int64_t transportationShowsGarage = 0;     // used as a flag
+  std::int64_t propertyScreenShowsPortfolio = 0;  // used as a flag
   std::int64_t selectedCastId = 0;  // the Bankable id of the star last tapped on the studio cast list
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;

@@ -41,8 +41,8 @@ TEST(AppSessionTest, LaunchLoadsTheWholeSaveBeforeTheFirstScreenActs) {
   ViewController* first = launch(session);
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->className(), "HomeViewController");  // a named actor opens on the home tab
-  ASSERT_EQ(session.window().tabCount(), 3u);
-  for (std::size_t i = 0; i < 3; ++i) EXPECT_TRUE(session.window().tabScreen(i)->isViewLoaded()) << i;
+  ASSERT_EQ(session.window().tabCount(), 4u);
+  for (std::size_t i = 0; i < 4; ++i) EXPECT_TRUE(session.window().tabScreen(i)->isViewLoaded()) << i;
   const Game& game = *session.game();
   EXPECT_EQ(game.state.totalCashAvailable, 4321.5);
   ASSERT_EQ(game.allAuditionList.size(), 1u);

@@ -517,6 +517,17 @@ void setPrimaryResidence(Game& game, std::int64_t propertyId) {
   game.save(&GameState::totalEnergyAvailable, &GameState::totalEnergyMax);
 }
 
+std::string primaryResidenceMessage(const Property& property) {
+  return "\n" + property.propertyTitle + " helps you recharge and gives you an energy boost of +" +
+         std::to_string(property.energyBoost) + " max energy.";
+}
+
+std::string moveMessage(const Property& property) {
+  return "\nWould you like to set " + property.propertyTitle +
+         " as your primary residence?\n\nThis property has a max energy bonus of +" +
+         std::to_string(property.energyBoost) + ".";
+}
+
 // ---- security plans and history -------------------------------------------------------------
 
 const std::array<SecurityPlan, 4>& securityPlans() {

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/foundation/Color.hpp"
 #include "platform/foundation/RandomSource.hpp"
 #include "state/Game.hpp"
 
@@ -64,6 +65,9 @@ struct TransportationOptions {
   double weeklyInsuranceCost = 0;
   std::int64_t energyBonus = 0;
 };
+
+// The ink of the vehicle rows' buttons.
+inline constexpr Color backgroundGreyUI{0.21, 0.21, 0.26, 1};
 
 // The dealer's 21 rows, by rising price.
 const std::vector<TransportationOptions>& transportationCatalogue();
@@ -140,6 +144,9 @@ inline constexpr std::int64_t kMoveEnergy = 25;
 bool purchaseProperty(Game& game, const PropertyOptions& row, double price, double tax);
 void sellProperty(Game& game, std::int64_t propertyId, double netSale);
 void setPrimaryResidence(Game& game, std::int64_t propertyId);
+// The house button's messages: the primary residence's boost, and the question before a move.
+std::string primaryResidenceMessage(const Property& property);
+std::string moveMessage(const Property& property);
 
 // ---- security plans and history -------------------------------------------------------------
 

@@ -188,10 +188,7 @@ const ActionEntry kSetPrimaryResidenceAction{
       if (!row) return unknownChoice(kSetPrimaryResidenceAction, choice);
       const Property& property = game.allPropertyList[*row];
       if (property.isPrimary != 0)
-        return Verdict::no("🏠 Primary Residence 🏠",
-                           "\n" + property.propertyTitle +
-                               " helps you recharge and gives you an energy boost of +" +
-                               std::to_string(property.energyBoost) + " max energy.");
+        return Verdict::no("🏠 Primary Residence 🏠", primaryResidenceMessage(property));
       setPrimaryResidence(game, property.propertyId);
       return {};
     },
