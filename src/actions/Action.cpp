@@ -59,6 +59,12 @@ std::optional<std::pair<std::int64_t, std::string>> choiceNumberAndText(std::str
                    space == std::string_view::npos ? std::string() : std::string(choice.substr(space + 1)));
 }
 
+std::optional<std::size_t> choiceRow(std::string_view choice, std::size_t size) {
+  const auto row = choiceNumber(choice);
+  if (!row || *row < 0 || std::size_t(*row) >= size) return std::nullopt;
+  return std::size_t(*row);
+}
+
 Verdict unknownChoice(const ActionEntry& entry, const ActionChoice& choice) {
   return Verdict::no(entry.name, "\nNothing on the screen answers to \"" + choice + "\".");
 }

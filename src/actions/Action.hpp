@@ -84,6 +84,9 @@ std::optional<std::int64_t> choiceNumber(std::string_view choice);
 // "first rest": the number before the first space and the text after it (may be empty).
 std::optional<std::pair<std::int64_t, std::string>> choiceNumberAndText(std::string_view choice);
 
+// A choice as a row of a list of `size` rows; none when it names no row.
+std::optional<std::size_t> choiceRow(std::string_view choice, std::size_t size);
+
 // The common refusal of a choice that names nothing on the screen.
 Verdict unknownChoice(const ActionEntry& entry, const ActionChoice& choice);
 

@@ -7,6 +7,7 @@
 #include "career/representation/RepresentationActions.hpp"
 #include "career/reviews_awards/AwardsActions.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "life/lifestyle/LifestyleActions.hpp"
 #include "life/relationships/DatingActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "money/MoneyActions.hpp"
@@ -33,6 +34,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &reviewActions(),
              &actingActions(),
              &datingActions(),
+             &lifestyleActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

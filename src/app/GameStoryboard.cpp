@@ -12,16 +12,15 @@
 #include "career/representation/screens/RepresentationRoutes.hpp"
 #include "career/reviews_awards/screens/AwardsRoutes.hpp"
 #include "career/reviews_awards/screens/ReviewRoutes.hpp"
+#include "life/lifestyle/screens/LifestyleRoutes.hpp"
+#include "life/lifestyle/screens/LifestyleViewController.hpp"
 #include "life/relationships/screens/DatingRoutes.hpp"
 #include "life/relationships/screens/FXYDatingViewController.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
-#include "life/relationships/screens/TwitterProfileViewController.hpp"
-#include "money/screens/ExpenseViewController.hpp"
 #include "money/screens/FinancialViewController.hpp"
 #include "money/screens/MoneyRoutes.hpp"
 #include "state/Game.hpp"
 #include "week/screens/HomeViewController.hpp"
-#include "week/screens/JobBoardViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
 
 namespace lumora {
@@ -39,12 +38,14 @@ void registerGameScreens(Storyboard& storyboard) {
   registerReviewRoutes(storyboard);
   registerActingRoutes(storyboard);
   registerDatingRoutes(storyboard);
+  registerLifestyleRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
   storyboard.setInitialScreen(storyboardName<HomeViewController>());
   storyboard.setInitialTabs({{storyboardName<HomeViewController>(), "Home", "🏠"},
                              {storyboardName<MovieManagementViewController>(), "Career", "🎬"},
+                             {storyboardName<LifestyleViewController>(), "Lifestyle", "🌴"},
                              {storyboardName<MyActingViewController>(), "Acting", "🎭"},
                              {storyboardName<FinancialViewController>(), "Money", "💰"},
                              {storyboardName<SettingsViewController>(), "Settings", "⚙️"}});
@@ -52,10 +53,7 @@ void registerGameScreens(Storyboard& storyboard) {
 
 const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
-      {storyboardName<JobBoardViewController>(), "LifestyleViewController", "goToJobBoard"},
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
-      {storyboardName<TwitterProfileViewController>(), "LifestyleViewController", "goToTwitterProfile"},
-      {storyboardName<ExpenseViewController>(), "LifestyleViewController", "goToExpenseScreen"},
       {storyboardName<FXYDatingViewController>(), "RelationshipHomeViewController", "goToFXYDating"},
   };
   return waiting;

@@ -11,6 +11,7 @@
 #include "actions/ActionCatalogue.hpp"
 #include "career/representation/ActingActions.hpp"
 #include "career/representation/Representation.hpp"
+#include "life/lifestyle/Lifestyle.hpp"
 #include "life/relationships/Dating.hpp"
 #include "sim/SimulatedDestinations.hpp"
 #include "state/PlayerActions.hpp"
@@ -413,6 +414,7 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
     throw InvariantBroken(text("endorsementWeeklyEnergyCost is ", game.state.endorsementWeeklyEnergyCost,
                                " while the running deals take ", dealEnergy));
   checkCompletedAchievements(game.state.AllCompletedAchievements);
+  if (auto broken = lifestyleRecordsBroken(game)) throw InvariantBroken(*broken);
 }
 
 std::uint64_t CareerSimulator::saveBytes() const {

@@ -21,6 +21,8 @@
 #include "career/reviews_awards/FilmReviewPage.hpp"
 #include "career/reviews_awards/NewReleasePage.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "life/lifestyle/LifestyleActions.hpp"
+#include "life/lifestyle/SecurityCheck.hpp"
 #include "life/relationships/Dating.hpp"
 #include "life/relationships/DatingActions.hpp"
 #include "life/relationships/SocialActions.hpp"
@@ -70,10 +72,16 @@ void joinTheUnion(CareerSimulator& sim) {
 void takePartTimeJob(CareerSimulator& sim) {
   const GameState& state = sim.game().state;
   if (state.totalCashAvailable > 50'000.0 || hasRunningJobContract(state) || !sim.chance(60)) return;
+  const std::int64_t perSearch = kCastingSearchEnergyCost + kSubmissionEnergyCost;
+  // No job could leave a casting's energy: the board is not worth its visit.
+  const auto lightest =
+      std::min_element(randomJobList().begin(), randomJobList().end(),
+                       [](const JobList& a, const JobList& b) { return a.energyCost < b.energyCost; });
+  if (lightest == randomJobList().end() || state.totalEnergyMax - lightest->energyCost < perSearch) return;
+  if (!sim.act(kOpenJobBoardAction).verdict) return;
   const ActionOutcome shown = sim.act(kJobBoardAction);
   const auto* board = shown.as<std::vector<JobOpening>>();
   if (!board) return;
-  const std::int64_t perSearch = kCastingSearchEnergyCost + kSubmissionEnergyCost;
   std::optional<std::size_t> best;
   double bestPay = 0.0;
   for (std::size_t row = 0; row < board->size(); ++row) {
@@ -273,6 +281,64 @@ void keepDating(CareerSimulator& sim) {
   if (kAskOutAction.available(game)) sim.act(kAskOutAction);
 }
 
+// What money buys, now and then: a food and a health tier within means, a vehicle, a home, a
+// move, a sale, and a security plan once fame brings risk. Only cash well above the cushion.
+void liveWell(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  const GameState& state = game.state;
+  const double spare = state.totalCashAvailable - kCashCushion;
+  // Short of cash, the weekly costs go first.
+  if (spare < 0) {
+    for (const std::int64_t category : {kLifestyleFoodCategory, kLifestyleHealthCategory})
+      if (heldLifestyleLine(game, category)) sim.act(kClearLifestyleTierAction, asChoice(category));
+    if (hasSecurityLine(game)) sim.act(kCancelSecurityPlanAction);
+    if (!game.allTransportationOwnedList.empty() && sim.chance(10))
+      sim.act(kSellVehicleAction, asChoice(sim.pick(std::int64_t(game.allTransportationOwnedList.size()))));
+    return;
+  }
+  if (!sim.chance(5)) return;
+  for (const std::int64_t category : {kLifestyleFoodCategory, kLifestyleHealthCategory}) {
+    const std::int64_t option = std::clamp<std::int64_t>(std::int64_t(spare / 20'000.0), 1, 5);
+    if (spare > 2'000.0 && sim.chance(30))
+      sim.act(kHoldLifestyleTierAction, asChoice(category) + " " + asChoice(option));
+    else if (heldLifestyleLine(game, category) && sim.chance(5))
+      sim.act(kClearLifestyleTierAction, asChoice(category));
+  }
+  if (sim.chance(20)) {
+    const ActionOutcome visit = sim.act(kVehicleDealerAction);
+    const auto* dealer = visit.as<VehicleOffers>();
+    // The cheapest offer, when it is a small part of what is spare.
+    if (dealer && !dealer->offers.empty() &&
+        askingPrice(dealer->offers.front(), dealer->priceAdjustment) < spare / 4)
+      sim.act(kBuyVehicleAction, "0");
+  }
+  if (!game.allTransportationOwnedList.empty() && sim.chance(5))
+    sim.act(kSellVehicleAction, asChoice(sim.pick(std::int64_t(game.allTransportationOwnedList.size()))));
+  if (state.totalEnergyAvailable >= kPropertyListingsEnergy + kCastingSearchEnergyCost && sim.chance(10) &&
+      sim.act(kOpenPropertyListingsAction).verdict) {
+    const ActionOutcome visit = sim.act(kPropertyMarketAction);
+    const auto* market = visit.as<PropertyOffers>();
+    if (market && !market->offers.empty()) {
+      const std::size_t row = std::size_t(sim.pick(std::int64_t(market->offers.size())));
+      if (propertyPrice(market->offers[row], state.realEstateIndex) < spare / 2)
+        sim.act(kBuyPropertyAction, asChoice(std::int64_t(row)));
+    }
+  }
+  if (!game.allPropertyList.empty()) {
+    const std::int64_t row = sim.pick(std::int64_t(game.allPropertyList.size()));
+    if (sim.chance(10))
+      sim.act(kSetPrimaryResidenceAction, asChoice(row));
+    else if (sim.chance(3))
+      sim.act(kSellPropertyAction, asChoice(row));
+  }
+  const std::size_t plan = std::size_t(std::clamp<std::int64_t>(std::int64_t(spare / 500'000.0), 0, 3));
+  if (spare > 4 * securityPlans()[plan].price &&
+      sim.chance(fameRiskPercent(state.saveFameLevel) > 0 ? 20 : 2))
+    sim.act(kSelectSecurityPlanAction, asChoice(std::int64_t(plan)));
+  else if (hasSecurityLine(game) && sim.chance(5))
+    sim.act(kCancelSecurityPlanAction);
+}
+
 void answerEvents(CareerSimulator& sim) {
   const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
   if (!events) return;
@@ -462,6 +528,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"take an acting class", takeActingClass},
       {"train traits", trainTraits},
       {"keep dating", keepDating},
+      {"live well", liveWell},
   };
   // clang-format on
   return moves;

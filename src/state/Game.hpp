@@ -126,6 +126,8 @@ struct Selection {
   Suitor pendingMatchProfile;
   bool pendingMatchMessaged = false;  // one first message, one record, per match
   std::int64_t selectedLifestyleCategory = 0;
+  std::int64_t transportationShowsGarage = 0;     // used as a flag
+  std::int64_t propertyScreenShowsPortfolio = 0;  // used as a flag
   std::int64_t selectedCastId = 0;  // the Bankable id of the star last tapped on the studio cast list
   // The sales report's mode: 0 box office, 1 syndication.
   std::int64_t movieSalesSection = 0;

@@ -8,16 +8,6 @@
 
 namespace lumora {
 
-namespace {
-
-std::optional<std::size_t> shownRow(const ActionChoice& choice, std::size_t size) {
-  const auto row = choiceNumber(choice);
-  if (!row || *row < 0 || std::size_t(*row) >= size) return std::nullopt;
-  return std::size_t(*row);
-}
-
-}  // namespace
-
 const ActionEntry kEndWeekAction{"End Week", "", alwaysAvailable,
                                  [](Game& game, const ActionChoice&) -> ActionOutcome {
                                    endWeek(game);
@@ -72,7 +62,7 @@ const ActionEntry kFreeEnergyAction{"Free Energy", "the answer's position, 0 to 
                                       return Verdict::yes();
                                     },
                                     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
-                                      if (!shownRow(choice, freeEnergyAnswers().size()))
+                                      if (!choiceRow(choice, freeEnergyAnswers().size()))
                                         return unknownChoice(kFreeEnergyAction, choice);
                                       grantFreeEnergy(game);
                                       return {};
@@ -89,7 +79,7 @@ const ActionEntry kWeeklyEventAction{"Weekly Event", "the event button's positio
                                      },
                                      [](Game& game, const ActionChoice& choice) -> ActionOutcome {
                                        auto* events = game.selection.shown.find<WeeklyEvents>();
-                                       const auto row = shownRow(choice, events->buttons.size());
+                                       const auto row = choiceRow(choice, events->buttons.size());
                                        if (!row || !events->buttons[*row])
                                          return unknownChoice(kWeeklyEventAction, choice);
                                        // An event runs at most once per summary.
@@ -137,7 +127,7 @@ const ActionEntry kSignJobAction{"Sign Job", "the panel's position, 0 to 4",
                                  },
                                  [](Game& game, const ActionChoice& choice) -> ActionOutcome {
                                    const auto* board = game.selection.shown.find<std::vector<JobOpening>>();
-                                   const auto row = shownRow(choice, board->size());
+                                   const auto row = choiceRow(choice, board->size());
                                    if (!row) return unknownChoice(kSignJobAction, choice);
                                    if (!signJob(game, (*board)[*row]))
                                      return unknownChoice(kSignJobAction, choice);

@@ -42,7 +42,7 @@ TEST(AppSessionTest, LaunchLoadsTheWholeSaveBeforeTheFirstScreenActs) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->className(), "HomeViewController");  // a named actor opens on the home tab
   const std::size_t tabs = session.storyboard().initialTabs().size();
-  ASSERT_GE(tabs, 4u);  // home, career, acting, money, settings
+  ASSERT_GE(tabs, 4u);  // home, career, lifestyle, acting, money, settings
   ASSERT_EQ(session.window().tabCount(), tabs);
   for (std::size_t i = 0; i < tabs; ++i) EXPECT_TRUE(session.window().tabScreen(i)->isViewLoaded()) << i;
   const Game& game = *session.game();

@@ -137,8 +137,8 @@ void suffer(Game& game, std::int64_t kind) {
 
 }  // namespace
 
-std::int64_t securityRisk(std::int64_t f) {
-  if (f >= 1 && f <= 20) return 0;
+std::int64_t fameRiskPercent(std::int64_t f) {
+  if (f <= 20) return 0;
   if (f >= 21 && f <= 50) return f - 20;
   if (f >= 51 && f <= 60) return f - 15;
   if (f >= 61 && f <= 70) return f - 10;
@@ -146,8 +146,14 @@ std::int64_t securityRisk(std::int64_t f) {
   if (f >= 81 && f <= 90) return f;
   if (f >= 91 && f <= 95) return f + 10;
   if (f >= 96 && f <= 114) return f + 15;
-  if (f >= 115 && f <= 950'000'000'000) return 130;
-  return 0;
+  return 130;
+}
+
+Color riskColor(std::int64_t risk) {
+  if (risk <= 24) return Color{0.43, 0.72, 0.23, 1};
+  if (risk <= 49) return Color{0.89, 0.56, 0.2, 1};
+  if (risk <= 79) return Color{0.89, 0.76, 0.2, 1};
+  return Color{0.87, 0.38, 0.38, 1};
 }
 
 std::int64_t securityEventKind(std::int64_t draw) {
@@ -163,7 +169,7 @@ void runSecurityCheck(Game& game) {
   if (state.saveFameLevel < 1 || state.weekNumber % 4 != 0) return;
   RandomSource& random = game.random;
 
-  const std::int64_t strength = random.randomBelow(securityRisk(state.saveFameLevel) + 1);
+  const std::int64_t strength = random.randomBelow(fameRiskPercent(state.saveFameLevel) + 1);
   const std::int64_t roll = random.randomBelow(101);
   if (roll >= strength) {
     addFeedLine(state, "No security events to report this month.");

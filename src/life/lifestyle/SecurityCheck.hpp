@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
 #include "week/WeekStep.hpp"
 
@@ -16,8 +17,11 @@ enum SecurityEventKind : std::int64_t {
   kBlackmailEvent = 4,
 };
 
-// The risk of an incident from the fame level: the strength of an attempt is drawn up to it.
-std::int64_t securityRisk(std::int64_t fameLevel);
+// The risk of an incident from the fame level, 0 to 130: the strength of an attempt is drawn up
+// to it, and the security screen shows it.
+std::int64_t fameRiskPercent(std::int64_t fameLevel);
+// The colour the risk is shown in: green, orange, yellow, red as it grows.
+Color riskColor(std::int64_t risk);
 
 // The kind of an attempt from a draw of 0 to 100.
 std::int64_t securityEventKind(std::int64_t draw);

@@ -47,12 +47,27 @@ TEST_F(SecurityCheckTest, RiskByFameLevel) {
     std::int64_t fame;
     std::int64_t risk;
   };
-  for (const Case& c : {Case{1, 0}, Case{20, 0}, Case{21, 1}, Case{50, 30}, Case{51, 36}, Case{60, 45},
-                        Case{61, 51}, Case{70, 60}, Case{71, 66}, Case{80, 75}, Case{81, 81}, Case{90, 90},
-                        Case{91, 101}, Case{95, 105}, Case{96, 111}, Case{114, 129}, Case{115, 130},
-                        Case{950'000'000'000, 130}, Case{950'000'000'001, 0}}) {
-    EXPECT_EQ(securityRisk(c.fame), c.risk) << c.fame;
+  for (const Case& c : {Case{1, 0},     Case{20, 0},    Case{21, 1},
+                        Case{50, 30},   Case{51, 36},   Case{60, 45},
+                        Case{61, 51},   Case{70, 60},   Case{71, 66},
+                        Case{80, 75},   Case{81, 81},   Case{90, 90},
+                        Case{91, 101},  Case{95, 105},  Case{96, 111},
+                        Case{114, 129}, Case{115, 130}, Case{-5, 0},
+                        Case{0, 0},     Case{300, 130}, Case{950'000'000'001, 130}}) {
+    EXPECT_EQ(fameRiskPercent(c.fame), c.risk) << c.fame;
   }
+}
+
+TEST_F(SecurityCheckTest, RiskColourBands) {
+  const Color green{0.43, 0.72, 0.23, 1}, orange{0.89, 0.56, 0.2, 1}, yellow{0.89, 0.76, 0.2, 1},
+      red{0.87, 0.38, 0.38, 1};
+  struct Case {
+    std::int64_t risk;
+    Color color;
+  };
+  for (const Case& c : {Case{0, green}, Case{24, green}, Case{25, orange}, Case{49, orange}, Case{50, yellow},
+                        Case{79, yellow}, Case{80, red}, Case{130, red}})
+    EXPECT_EQ(riskColor(c.risk), c.color) << c.risk;
 }
 
 TEST_F(SecurityCheckTest, KindOfAttemptByDraw) {

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "actions/Action.hpp"
+#include "life/lifestyle/Lifestyle.hpp"
+#include "platform/uikit/TableView.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "ui/common/screens/RecordList.hpp"
+
+namespace lumora {
+
+class Button;
+class ImageView;
+class Label;
+
+// One home or piece of land: picture, title and place, price or estimate with the details, and
+// the buy or sell button, and in the portfolio the primary-residence button.
+class PropertyListingTableViewCell : public TableViewCell {
+  Q_OBJECT
+ public:
+  explicit PropertyListingTableViewCell(QWidget* parent = nullptr);
+  ImageView* homeImageView = nullptr;
+  Label* locationLabel = nullptr;
+  Label* priceLabel = nullptr;
+  Button* offerButton = nullptr;
+  Button* setPrimaryButton = nullptr;
+};
+
+// The property market (this visit's offers at today's index) or the portfolio (owned property
+// at its estimate, to sell or live in), as the hub chose.
+class PropertyListingViewController : public ViewController {
+  Q_OBJECT
+ public:
+  explicit PropertyListingViewController(Game& game);
+
+  void loadView() override;
+  void viewDidLoad() override;
+
+  void refreshPropertyScreen();
+  void offerButtonTapped(int row);
+  void setPrimaryButtonTapped(int row);
+  void closeButton();
+
+  TableView* propertyListingTableView = nullptr;
+  Label* headerlabel = nullptr;
+  Label* subLabel = nullptr;
+  Label* totalCashLabel = nullptr;
+  Label* realEstateIndexLabel = nullptr;
+  Label* energyLabel = nullptr;
+  std::vector<PropertyOptions> getRandomProperties;
+  std::vector<Property> getInvestmentProperties;
+
+ private:
+  bool portfolio() const { return portfolio_; }
+  void showVerdict(const Verdict& verdict);
+  Game& game_;
+  bool portfolio_ = false;
+  std::unique_ptr<RecordList<PropertyOptions, PropertyListingTableViewCell>> offerList_;
+  std::unique_ptr<RecordList<Property, PropertyListingTableViewCell>> portfolioList_;
+};
+
+}  // namespace lumora

@@ -1,0 +1,71 @@
+#include "life/lifestyle/screens/SecurityEventDetailListViewController.hpp"
+
+#include "life/lifestyle/Lifestyle.hpp"
+#include "platform/uikit/Label.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
+#include "ui/common/screens/Theme.hpp"
+
+namespace lumora {
+
+using namespace kit;
+
+namespace {
+constexpr const char* kSecurityEventCell = "securityEventDetailViewCell";
+}
+
+SecurityEventDetailTableViewCell::SecurityEventDetailTableViewCell(QWidget* parent) : TableViewCell(parent) {
+  // A dark row: the loss's pink reads on it.
+  mainView = makeCard(this, "mainView", palette::darkRow, 8);
+  columnLayout(this, 2, 0)->addWidget(mainView);
+  auto* row = rowLayout(mainView, 8, 8);
+  titleLabel = makeLabel(mainView, "titleLabel", 2);
+  numberLabel = makeLabel(mainView, "numberLabel", 2);
+  numberLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  row->addWidget(titleLabel, 1);
+  row->addWidget(numberLabel);
+}
+
+SecurityEventDetailListViewController::SecurityEventDetailListViewController(Game& game) : game_(game) {}
+
+void SecurityEventDetailListViewController::loadView() {
+  const DatabasePage page = makeDatabasePage(this);
+  page.header->setText("Security Incidents");
+  page.close->onTap([this] { closeButton(); });
+  summaryView = makeCard(this, "summaryView", palette::darkRow, 20);
+  descriptionLabel = makeLabel(summaryView, "descriptionLabel");
+  descriptionLabel->setFontName(kMedium, TextSize::Footnote);
+  descriptionLabel->setTextColor(toQColor(palette::lightText));
+  descriptionLabel->setText("No security incidents yet.");
+  columnLayout(summaryView, 12, 0)->addWidget(descriptionLabel);
+  securityDetailTableView = makeTable(this, "securityDetailTableView", 60);
+  page.column->addWidget(summaryView);
+  page.column->addWidget(securityDetailTableView, 1);
+}
+
+void SecurityEventDetailListViewController::viewDidLoad() {
+  summaryView->setCornerRadius(20);
+  if (auto summary = securitySummaryText(game_))
+    descriptionLabel->setAttributedText(
+        AttributedString(*summary, face(kMedium, TextSize::Tiny, standardGrey())));
+  events_ = bindRecords<SecurityEventDetailTableViewCell>(
+      securityDetailTableView, game_.allSecurityEvents, kSecurityEventCell,
+      [](SecurityEventDetailTableViewCell& cell, const SecurityEvent& event, int) {
+        const SecurityHistoryRow row = securityHistoryRow(event);
+        AttributedString title(row.title, face(kDemiBold, TextSize::Body, palette::textOnDark));
+        title.append("\n" + row.loss, face(kDemiBold, TextSize::Tiny, palette::pinkPaletteUI));
+        title.append(row.suffix, face(kMedium, TextSize::Tiny, standardGrey()));
+        cell.titleLabel->setAttributedText(title);
+        AttributedString number(row.share, face(kDemiBold, TextSize::Body, palette::textOnDark));
+        number.append(row.tally, face(kDemiBold, TextSize::Tiny, standardGrey()));
+        cell.numberLabel->setAttributedText(number);
+        cell.titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+        cell.numberLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+      });
+}
+
+void SecurityEventDetailListViewController::closeButton() {
+  dismiss();
+}
+
+}  // namespace lumora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/uikit/TableView.hpp"
+#include "platform/uikit/ViewController.hpp"
+#include "state/Game.hpp"
+#include "ui/common/screens/RecordList.hpp"
+
+namespace lumora {
+
+class Label;
+
+// One kind of incident: its title with the loss, and the prevented share with its tally.
+class SecurityEventDetailTableViewCell : public TableViewCell {
+  Q_OBJECT
+ public:
+  explicit SecurityEventDetailTableViewCell(QWidget* parent = nullptr);
+  View* mainView = nullptr;
+  Label* titleLabel = nullptr;
+  Label* numberLabel = nullptr;
+};
+
+// The incidents by kind, in the order the kinds first happened, under the latest one.
+class SecurityEventDetailListViewController : public ViewController {
+  Q_OBJECT
+ public:
+  explicit SecurityEventDetailListViewController(Game& game);
+
+  void loadView() override;
+  void viewDidLoad() override;
+  void closeButton();
+
+  TableView* securityDetailTableView = nullptr;
+  View* summaryView = nullptr;
+  Label* descriptionLabel = nullptr;
+
+ private:
+  Game& game_;
+  std::unique_ptr<RecordList<SecurityEvent, SecurityEventDetailTableViewCell>> events_;
+};
+
+}  // namespace lumora

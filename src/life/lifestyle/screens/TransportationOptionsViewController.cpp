@@ -1,0 +1,149 @@
+#include "life/lifestyle/screens/TransportationOptionsViewController.hpp"
+
+#include <cmath>
+
+#include "life/lifestyle/LifestyleActions.hpp"
+#include "life/lifestyle/screens/ShopPage.hpp"
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/ImageView.hpp"
+#include "platform/uikit/Label.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+#include "ui/common/screens/Theme.hpp"
+
+namespace lumora {
+
+using namespace kit;
+
+namespace {
+constexpr const char* kVehicleCell = "transportationOptionViewCell";
+
+AttributedString offerTitle(const std::string& text, std::int64_t energyBonus) {
+  AttributedString title(text + " ", face(kDemiBold, TextSize::Callout, backgroundGreyUI));
+  if (energyBonus >= 1)
+    title.append(" +" + std::to_string(energyBonus) + " MAX ENERGY",
+                 face(kDemiBold, TextSize::Caption, backgroundGreyUI));
+  return title;
+}
+}  // namespace
+
+TransportationOptionTableViewCell::TransportationOptionTableViewCell(QWidget* parent)
+    : TableViewCell(parent) {
+  auto* column = columnLayout(this, 8, 6);
+  transportImageView = new ImageView(this);
+  transportImageView->setObjectName("transportImageView");
+  transportImageView->setMinimumHeight(200);
+  offerButton = makeButton(this, "offerButton");
+  offerButton->setBackgroundColor(toQColor(palette::surface));
+  offerButton->setMinimumHeight(44);
+  column->addWidget(transportImageView, 1);
+  column->addWidget(offerButton);
+}
+
+TransportationOptionsViewController::TransportationOptionsViewController(Game& game) : game_(game) {}
+
+void TransportationOptionsViewController::loadView() {
+  const ShopPage shop = makeShopPage(this);
+  headerlabel = shop.headerlabel;
+  subLabel = shop.subLabel;
+  totalCashLabel = shop.totalCashLabel;
+  shop.page.close->onTap([this] { closeButton(); });
+  transportationTableView = makeTable(this, "transportationTableView", 290);
+  shop.page.column->addWidget(transportationTableView, 1);
+}
+
+void TransportationOptionsViewController::viewDidLoad() {
+  if (!garage()) {
+    const ActionOutcome visit = runAction(game_, kVehicleDealerAction, {}, this);
+    if (const auto* offers = visit.as<VehicleOffers>()) getRandomTransportationOptions = *offers;
+  }
+  refreshTransportationScreen();
+  auto fill = [this](TransportationOptionTableViewCell& cell, const std::string& image,
+                     const std::string& text, std::int64_t bonus, int row) {
+    cell.transportImageView->setCornerRadius(10);
+    cell.offerButton->setCornerRadius(10);
+    cell.transportImageView->setImageNamed(image);
+    cell.offerButton->setAttributedTitle(offerTitle(text, bonus));
+    cell.offerButton->onTap([this, row] { offerButtonTapped(row); });
+  };
+  const NumberFormatter currency = wholeCurrencyFormatter();
+  if (garage()) {
+    garageList_ = bindRecords<TransportationOptionTableViewCell>(
+        transportationTableView, getTransportionOwned, kVehicleCell,
+        [this, fill, currency](TransportationOptionTableViewCell& cell, const Transportation& vehicle,
+                               int row) {
+          fill(cell, vehicle.imageName, currency.format(vehicleValue(vehicle, game_.state.yearNumber)),
+               vehicle.energyBonus, row);
+        });
+  } else {
+    offerList_ = bindRecords<TransportationOptionTableViewCell>(
+        transportationTableView, getRandomTransportationOptions.offers, kVehicleCell,
+        [this, fill, currency](TransportationOptionTableViewCell& cell, const TransportationOptions& offer,
+                               int row) {
+          fill(cell, offer.imageName,
+               currency.format(askingPrice(offer, getRandomTransportationOptions.priceAdjustment)),
+               offer.energyBonus, row);
+        });
+  }
+}
+
+void TransportationOptionsViewController::refreshTransportationScreen() {
+  const NumberFormatter currency = wholeCurrencyFormatter();
+  if (garage()) {
+    double insurance = 0;
+    for (const Transportation& vehicle : game_.allTransportationOwnedList) insurance += vehicle.weeklyCost;
+    headerlabel->setText("GARAGE");
+    subLabel->setText("Weekly Insurance: " + currency.format(insurance));
+    getTransportionOwned = game_.allTransportationOwnedList;
+  } else {
+    headerlabel->setText("EXOTIC");
+    subLabel->setText("Motors");
+  }
+  totalCashLabel->setText("CASH AVAILABLE: " + currency.format(game_.state.totalCashAvailable));
+  transportationTableView->reloadData();
+}
+
+void TransportationOptionsViewController::offerButtonTapped(int row) {
+  const auto index = std::size_t(row);
+  if (garage()) {
+    if (index >= getTransportionOwned.size()) return;
+    AlertController alert("💰For Sale💰",
+                          vehicleSaleMessage(getTransportionOwned[index], game_.state.yearNumber));
+    alert.addAction("❌");
+    alert.addAction("✍️", AlertActionStyle::Default, [this, row] {
+      runAction(game_, kSellVehicleAction, std::to_string(row), this);
+      refreshTransportationScreen();
+    });
+    present(std::move(alert));
+    return;
+  }
+  if (index >= getRandomTransportationOptions.offers.size()) return;
+  const TransportationOptions& offer = getRandomTransportationOptions.offers[index];
+  const double price = askingPrice(offer, getRandomTransportationOptions.priceAdjustment);
+  if (Verdict cash = vehiclePurchaseVerdict(game_, price); !cash) {
+    AlertController alert(cash.title, cash.message);
+    alert.addAction("👍");
+    present(std::move(alert));
+    return;
+  }
+  AlertController alert("Purchase?", vehiclePurchaseMessage(offer, price));
+  alert.addAction("❌");
+  alert.addAction("✍️", AlertActionStyle::Default, [this, row] {
+    const ActionOutcome outcome = runAction(game_, kBuyVehicleAction, std::to_string(row), this);
+    if (!outcome.verdict) {
+      AlertController refused(outcome.verdict.title, outcome.verdict.message);
+      refused.addAction("👍");
+      present(std::move(refused));
+      return;
+    }
+    if (const auto* offers = outcome.as<VehicleOffers>()) getRandomTransportationOptions = *offers;
+    refreshTransportationScreen();
+  });
+  present(std::move(alert));
+}
+
+void TransportationOptionsViewController::closeButton() {
+  dismiss();
+}
+
+}  // namespace lumora

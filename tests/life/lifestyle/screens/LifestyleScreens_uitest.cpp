@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "career/database/screens/DatabaseRoutes.hpp"
+#include "life/lifestyle/Lifestyle.hpp"
+#include "life/lifestyle/screens/LifestyleRoutes.hpp"
+#include "life/lifestyle/screens/PropertyListingViewController.hpp"
+#include "life/relationships/screens/SocialRoutes.hpp"
+#include "platform/foundation/Formatting.hpp"
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/Label.hpp"
+#include "platform/uikit/TableView.hpp"
+#include "support/ui/UiHarness.hpp"
+#include "week/screens/WeekRoutes.hpp"
+
+namespace lumora::testing {
+namespace {
+
+const char* const kHub = "LifestyleViewController";
+
+class LifestyleScreensTest : public ::testing::Test {
+ protected:
+  LifestyleScreensTest()
+      : ui([](Storyboard& board) {
+          registerWeekRoutes(board);
+          registerDatabaseRoutes(board);
+          registerSocialRoutes(board);
+          registerLifestyleRoutes(board);
+        }) {
+    setCurrentLocale("en_US");
+    ui.state().enterPlayerDetails = 1;
+    ui.state().totalCashAvailable = 10'000;
+    ui.state().yearNumber = 2030;
+  }
+  ~LifestyleScreensTest() override { setCurrentLocale(""); }
+
+  void showHub() {
+    ui.show(kHub);
+    ui.feedback().clear();
+  }
+  int rows(const char* table) { return ui.find<TableView>(table)->numberOfRows(0); }
+
+  UiHarness ui;
+};
+
+TEST_F(LifestyleScreensTest, TheListingsCostTenEnergyKeptInTheSave) {
+  struct Case {
+    std::int64_t energy;
+    bool opens;
+  };
+  for (const Case& c : {Case{9, false}, Case{10, true}}) {
+    ui.state().totalEnergyAvailable = c.energy;
+    showHub();
+    ui.tap("button5");
+    EXPECT_EQ(ui.top()->className(), c.opens ? "PropertyListingViewController" : kHub) << c.energy;
+    EXPECT_EQ(ui.state().totalEnergyAvailable, c.opens ? 0 : 9);
+    EXPECT_EQ(ui.feedback().bounceCount("propertyCostLabel"), c.opens ? 0 : 1);
+    EXPECT_EQ(ui.alert(), nullptr);
+    if (c.opens) {
+      EXPECT_EQ(ui.store().integerForKey("totalEnergyAvailable"), 0);
+      EXPECT_EQ(ui.text("headerlabel"), "Sothybe's");
+      EXPECT_EQ(ui.text("realEstateIndexLabel"), "Index: 1.000%");
+    }
+  }
+}
+
+TEST_F(LifestyleScreensTest, EmptyGarageAndPortfolioAnswerWithTheirAlerts) {
+  showHub();
+  ui.tap("transportationPortfolioButton");
+  ASSERT_NE(ui.alert(), nullptr);
+  EXPECT_EQ(ui.alert()->title, "🏎 Empty Garage 🛩");
+  EXPECT_EQ(ui.alert()->message, "\nYou do not own any vehicles.");
+  ui.answer("👍");
+  ui.tap("propertyPortfolio");
+  ASSERT_NE(ui.alert(), nullptr);
+  EXPECT_EQ(ui.alert()->title, "💰No Property Owned💰");
+  EXPECT_EQ(ui.alert()->message, "\nYou do not own any property yet.");
+  ui.answer("👍");
+  EXPECT_EQ(ui.top()->className(), kHub);
+  EXPECT_EQ(ui.feedback().bounceCount("transportationPortfolioButton"), 0);
+}
+
+TEST_F(LifestyleScreensTest, TheGarageAndPortfolioShowWhatIsOwned) {
+  ui.game().allTransportationOwnedList.push_back(Transportation{.title = "Scooter",
+                                                                .id = 7001,
+                                                                .pricePaid = 500,
+                                                                .weeklyCost = 25,
+                                                                .imageName = "transport1.png",
+                                                                .yearPurchased = 2030});
+  ui.game().allPropertyList.push_back(Property{.propertyTitle = "Peak Living",
+                                               .propertyId = 5001,
+                                               .propertyLocation = "Portland, OR",
+                                               .pricePaid = 1'000'000,
+                                               .realEstateIndex = 1.0,
+                                               .imageName = "house2.png",
+                                               .transactionFee = 0.06,
+                                               .isPrimary = 1,
+                                               .energyBoost = 4});
+  ui.state().realEstateIndex = 1.2;
+  ui.state().totalEnergyAvailable = 3;
+  showHub();
+  ui.tap("transportationPortfolioButton");
+  EXPECT_EQ(ui.text("headerlabel"), "GARAGE");
+  EXPECT_EQ(ui.text("subLabel"), "Weekly Insurance: $25");
+  EXPECT_EQ(rows("transportationTableView"), 1);
+  ui.dismiss();
+  ui.tap("propertyPortfolio");
+  EXPECT_EQ(ui.state().totalEnergyAvailable, 3);  // the portfolio costs nothing
+  EXPECT_EQ(ui.text("headerlabel"), "Portfolio");
+  ASSERT_EQ(rows("propertyListingTableView"), 1);
+  auto* cell = dynamic_cast<PropertyListingTableViewCell*>(
+      ui.find<TableView>("propertyListingTableView")->cellForRow(IndexPath{0, 0}));
+  ASSERT_NE(cell, nullptr);
+  EXPECT_NE(cell->priceLabel->text().find("Estimate: $1,200,000\t$200,000↑ (+16.7%)"), std::string::npos);
+}
+
+TEST_F(LifestyleScreensTest, AFoodTierConfirmedShowsInTheSubtitleAndDescription) {
+  showHub();
+  ui.tap("button4");
+  EXPECT_EQ(ui.text("titleLabel"), "FOOD");
+  EXPECT_EQ(ui.text("titleLevelLabel5"), "HOUSE CHEF");
+  EXPECT_EQ(ui.text("costLabel5"), "-$1,500");
+  EXPECT_EQ(ui.text("energyChangeLabel5"), "+10");
+  EXPECT_EQ(ui.text("energyChangeLabel1"), "");
+  EXPECT_EQ(ui.text("subtitleLabel"), " Weekly Expenses: $0");
+  ui.tap("optionButton5");
+  ASSERT_NE(ui.alert(), nullptr);
+  EXPECT_EQ(ui.alert()->title, "HOUSE CHEF");
+  ui.answer("Confirm");
+  EXPECT_EQ(ui.text("subtitleLabel"), " Weekly Expenses: $1,500");
+  EXPECT_EQ(ui.state().totalEnergyMax, 110);
+  ui.tap("clearExpenseButton");
+  ASSERT_NE(ui.alert(), nullptr);
+  EXPECT_EQ(ui.alert()->title, "Remove House Chef Expense?");
+  ui.answer("Confirm");
+  EXPECT_EQ(ui.text("subtitleLabel"), " Weekly Expenses: $0");
+  EXPECT_EQ(ui.state().totalEnergyMax, 100);
+}
+
+TEST_F(LifestyleScreensTest, SecurityPlansAndTheirHistory) {
+  ui.state().saveFameLevel = 56;
+  showHub();
+  ui.tap("button3");
+  EXPECT_EQ(ui.text("riskAssessmentLabel"), "Based on your fame, you have a 41% risk profile.");
+  EXPECT_FALSE(ui.find("securityDetailButton")->isVisibleTo(ui.top()));
+  EXPECT_FALSE(ui.find("cancelButton")->isVisibleTo(ui.top()));
+  EXPECT_EQ(ui.find<Button>("selectPlanButton2")->title(), "Select this service");
+  EXPECT_EQ(ui.text("servicePriceLabel2"), "$1499/wk");
+  ui.tap("selectPlanButton2");
+  EXPECT_EQ(ui.find<Button>("selectPlanButton2")->title(), "Current plan");
+  EXPECT_EQ(ui.state().securityBonus, 40);
+  ui.dismiss();
+
+  ui.game().allSecurityEvents = {{.typeOfEvent = 1,
+                                  .attempts = 3,
+                                  .prevented = 1,
+                                  .moneyLosses = 800,
+                                  .mostRecentEvent = "A.",
+                                  .mostRecentWeek = 4},
+                                 {.typeOfEvent = 0,
+                                  .attempts = 1,
+                                  .mostRecentEvent = "Your security team thwarted an attempted kidnapping.",
+                                  .mostRecentWeek = 9}};
+  ui.tap("button3");
+  EXPECT_EQ(
+      ui.text("riskAssessmentLabel"),
+      "Based on your fame, you have a 41% risk profile. There have been 4 security incidents resulting in "
+      "$800 in damages. Your security team has prevented 1 of them.");
+  EXPECT_EQ(ui.find<Button>("selectPlanButton2")->title(), "Current plan");
+  EXPECT_TRUE(ui.find("cancelButton")->isVisibleTo(ui.top()));
+  ui.tap("securityDetailButton");
+  EXPECT_EQ(ui.top()->className(), "SecurityEventDetailListViewController");
+  EXPECT_EQ(ui.text("descriptionLabel"),
+            "Most recently, your security team thwarted an attempted kidnapping.");
+  EXPECT_EQ(rows("securityDetailTableView"), 2);
+}
+
+}  // namespace
+}  // namespace lumora::testing
