@@ -190,11 +190,6 @@ const std::vector<TransportationOptions>& transportationCatalogue() {
   return rows;
 }
 
-double vehicleValue(const Transportation& vehicle, std::int64_t yearNumber) {
-  const double years = double(yearNumber - vehicle.yearPurchased);
-  return vehicle.pricePaid + vehicle.pricePaid * (years * -0.025);
-}
-
 double drawPriceAdjustment(RandomSource& random) {
   return random.randomDouble(0.85, 1.15);
 }

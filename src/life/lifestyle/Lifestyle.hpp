@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "money/NetWorth.hpp"
 #include "platform/foundation/Color.hpp"
 #include "platform/foundation/RandomSource.hpp"
 #include "state/Game.hpp"
@@ -71,8 +72,7 @@ inline constexpr Color backgroundGreyUI{0.21, 0.21, 0.26, 1};
 
 // The dealer's 21 rows, by rising price.
 const std::vector<TransportationOptions>& transportationCatalogue();
-// The price paid less 2.5 % a year owned, with no floor.
-double vehicleValue(const Transportation& vehicle, std::int64_t yearNumber);
+// A vehicle's value today is the money rules' vehicleValue (money/NetWorth.hpp).
 // One dealer visit: the price factor and the rows not owned that came up (one in six each).
 struct VehicleOffers {
   double priceAdjustment = 1.0;

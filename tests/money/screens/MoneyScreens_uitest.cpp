@@ -14,7 +14,7 @@
 namespace lumora::testing {
 namespace {
 
-const char* const kHub = "FinancialViewController";
+const char* const kMoneyHub = "FinancialViewController";
 
 class MoneyScreensTest : public ::testing::Test {
  protected:
@@ -22,13 +22,13 @@ class MoneyScreensTest : public ::testing::Test {
   ~MoneyScreensTest() override { setCurrentLocale(""); }
 
   void showHub() {
-    ui.show(kHub);
+    ui.show(kMoneyHub);
     ui.feedback().clear();
     ui.console().clear();
   }
   bool loggedMissing(const std::string& segue, const std::string& destination) {
     return ui.console().contains("missing destination " + destination + " for segue \"" + segue + "\" from " +
-                                 kHub);
+                                 kMoneyHub);
   }
   const AttributedString& runsOf(const std::string& outlet) {
     return ui.find<Label>(outlet)->attributedText();
@@ -66,9 +66,9 @@ TEST_F(MoneyScreensTest, EachTileOpensItsScreenOrSaysWhatIsMissing) {
     if (tile.built) {
       EXPECT_EQ(ui.top()->className(), tile.opens);
       ui.tap("closeButton");
-      EXPECT_EQ(ui.top()->className(), kHub);
+      EXPECT_EQ(ui.top()->className(), kMoneyHub);
     } else {
-      EXPECT_EQ(ui.top()->className(), kHub);
+      EXPECT_EQ(ui.top()->className(), kMoneyHub);
       EXPECT_TRUE(loggedMissing(tile.segue, tile.opens));
     }
   }

@@ -15,7 +15,7 @@
 namespace lumora::testing {
 namespace {
 
-const char* const kHub = "LifestyleViewController";
+const char* const kLifestyleHub = "LifestyleViewController";
 
 class LifestyleScreensTest : public ::testing::Test {
  protected:
@@ -34,7 +34,7 @@ class LifestyleScreensTest : public ::testing::Test {
   ~LifestyleScreensTest() override { setCurrentLocale(""); }
 
   void showHub() {
-    ui.show(kHub);
+    ui.show(kLifestyleHub);
     ui.feedback().clear();
   }
   int rows(const char* table) { return ui.find<TableView>(table)->numberOfRows(0); }
@@ -51,7 +51,7 @@ TEST_F(LifestyleScreensTest, TheListingsCostTenEnergyKeptInTheSave) {
     ui.state().totalEnergyAvailable = c.energy;
     showHub();
     ui.tap("button5");
-    EXPECT_EQ(ui.top()->className(), c.opens ? "PropertyListingViewController" : kHub) << c.energy;
+    EXPECT_EQ(ui.top()->className(), c.opens ? "PropertyListingViewController" : kLifestyleHub) << c.energy;
     EXPECT_EQ(ui.state().totalEnergyAvailable, c.opens ? 0 : 9);
     EXPECT_EQ(ui.feedback().bounceCount("propertyCostLabel"), c.opens ? 0 : 1);
     EXPECT_EQ(ui.alert(), nullptr);
@@ -75,7 +75,7 @@ TEST_F(LifestyleScreensTest, EmptyGarageAndPortfolioAnswerWithTheirAlerts) {
   EXPECT_EQ(ui.alert()->title, "💰No Property Owned💰");
   EXPECT_EQ(ui.alert()->message, "\nYou do not own any property yet.");
   ui.answer("👍");
-  EXPECT_EQ(ui.top()->className(), kHub);
+  EXPECT_EQ(ui.top()->className(), kLifestyleHub);
   EXPECT_EQ(ui.feedback().bounceCount("transportationPortfolioButton"), 0);
 }
 
