@@ -87,7 +87,9 @@ void suffer(Game& game, std::int64_t kind) {
 
   switch (kind) {
     case kStalkingEvent: {
-      const std::int64_t lost = 1 + random.randomBelow(15);
+      // A stalker takes what energy there is left this week, never more.
+      const std::int64_t drawn = 1 + random.randomBelow(15);
+      const std::int64_t lost = std::clamp<std::int64_t>(state.totalEnergyAvailable, 0, drawn);
       state.totalEnergyAvailable -= lost;
       addFeedLine(state, text + " You lost " + std::to_string(lost) + " energy trying to cope.");
       state.securityConcernEnergyLoss += 1;

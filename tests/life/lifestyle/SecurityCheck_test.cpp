@@ -142,6 +142,17 @@ TEST_F(SecurityCheckTest, StalkersCostEnergy) {
   EXPECT_EQ(t.store->integerForKey("totalEnergyAvailable"), 95);
 }
 
+TEST_F(SecurityCheckTest, AStalkerTakesNoMoreEnergyThanIsLeft) {
+  state.totalEnergyAvailable = 3;
+  random.ints({50, 10, 0, 1, 4});  // a stalker who would take 5
+  runSecurityCheck(game);
+  EXPECT_THAT(state.myActivityFeed,
+              ElementsAre("You were followed by paparazzi. You lost 3 energy trying to cope."));
+  EXPECT_EQ(state.totalEnergyAvailable, 0);
+  EXPECT_EQ(game.allSecurityEvents.at(0).energyLosses, 3);
+  EXPECT_EQ(t.store->integerForKey("totalEnergyAvailable"), 0);
+}
+
 TEST_F(SecurityCheckTest, ABreakInCostsAShareOfTheCashUpToTenThousand) {
   state.totalCashAvailable = 200'000.0;
   random.ints({50, 10, 60, 0, 40});
