@@ -383,9 +383,11 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
     const auto highest =
         std::max_element(game.allAuditionList.begin(), game.allAuditionList.end(),
                          [](const Audition& a, const Audition& b) { return a.filmId < b.filmId; });
-    if (highest->filmId >= game.state.filmId)
+    // A new title takes its id by raising the counter first (a renewal, an agent's booking), so the
+    // counter holds at least the last id given; behind it, the next title would reuse an id.
+    if (highest->filmId > game.state.filmId)
       throw InvariantBroken(
-          text("the filmId counter (", game.state.filmId, ") is not above audition ", highest->filmId));
+          text("the filmId counter (", game.state.filmId, ") is behind audition ", highest->filmId));
   }
   if (!game.allFilmList.empty())
     checkUnique(game.allFilmList, "A film's filmId", [](const Film& f) { return f.filmId; });

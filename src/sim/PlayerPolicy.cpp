@@ -45,6 +45,8 @@ constexpr std::int64_t kRehearsalReserve = 16;
 constexpr int kMostSubmissionsPerSearch = 3;
 // The share of the week's energy (one part in this many) trained before the castings.
 constexpr std::int64_t kTrainingShare = 4;
+// The weekly energy lost to security incidents from which the player hires guards.
+constexpr std::int64_t kDrainWorthGuarding = 3;
 // One week in this many is given to training whole.
 constexpr std::int64_t kWholeTrainingWeekEvery = 4;
 // The player spends on the career what is left above a cushion of this many weeks of upkeep.
@@ -287,11 +289,15 @@ void liveWell(CareerSimulator& sim) {
   const Game& game = sim.game();
   const GameState& state = game.state;
   const double spare = state.totalCashAvailable - kCashCushion;
+  // Incidents that keep draining the week's energy call for guards before anything else.
+  const bool drained = state.securityConcernEnergyLoss >= kDrainWorthGuarding;
+  if (drained && !hasSecurityLine(game) && state.totalCashAvailable >= securityPlans()[0].price)
+    sim.act(kSelectSecurityPlanAction, "0");
   // Short of cash, the weekly costs go first.
   if (spare < 0) {
     for (const std::int64_t category : {kLifestyleFoodCategory, kLifestyleHealthCategory})
       if (heldLifestyleLine(game, category)) sim.act(kClearLifestyleTierAction, asChoice(category));
-    if (hasSecurityLine(game)) sim.act(kCancelSecurityPlanAction);
+    if (hasSecurityLine(game) && !drained) sim.act(kCancelSecurityPlanAction);
     if (!game.allTransportationOwnedList.empty() && sim.chance(10))
       sim.act(kSellVehicleAction, asChoice(sim.pick(std::int64_t(game.allTransportationOwnedList.size()))));
     return;
@@ -335,7 +341,7 @@ void liveWell(CareerSimulator& sim) {
   if (spare > 4 * securityPlans()[plan].price &&
       sim.chance(fameRiskPercent(state.saveFameLevel) > 0 ? 20 : 2))
     sim.act(kSelectSecurityPlanAction, asChoice(std::int64_t(plan)));
-  else if (hasSecurityLine(game) && sim.chance(5))
+  else if (hasSecurityLine(game) && !drained && sim.chance(5))
     sim.act(kCancelSecurityPlanAction);
 }
 
@@ -369,8 +375,13 @@ void seeToRepresentatives(CareerSimulator& sim, const std::vector<R>& list, std:
   }
   if (interest <= 0 || !sim.chance(50)) return;
   sim.act(open);
-  if (findSigned(list)) {
-    if (sim.chance(2) && fire.available(sim.game())) sim.act(fire);
+  if (const R* hired = findSigned(list)) {
+    // Now and then the signed one goes: once the contract is over, or early when the cash pays
+    // the fee for leaving.
+    const bool contractOver = hired->weekContractEnds <= sim.game().state.weekNumberForTracking;
+    if (sim.chance(2) && (contractOver || hired->penaltyForBreakingContract + kCashCushion <= cash) &&
+        fire.available(sim.game()))
+      sim.act(fire);
   } else if (!list.empty()) {
     const auto affordable = [cash](const R& r) { return yearlyCost(r) / 4.0 <= cash; };
     const auto best = std::max_element(list.begin(), list.end(), [&](const R& a, const R& b) {

@@ -246,7 +246,7 @@ INSTANTIATE_TEST_SUITE_P(
         PlantedFault{"FilmIdCounterBehind",
                      [](Game& g, KeyValueStore&) {
                        const auto highest = std::ranges::max(g.allAuditionList, {}, &Audition::filmId).filmId;
-                       g.set(&GameState::filmId, highest);
+                       g.set(&GameState::filmId, highest - 1);
                      },
                      "the filmId counter"},
         PlantedFault{"ListChangedButNotSaved",
