@@ -226,7 +226,7 @@ void MovieManagementViewController::castingButtonAction() {
     return;
   }
   consolePrint("default");
-  present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
+  present(kit::noticeAlert(outcome.verdict));
 }
 
 void MovieManagementViewController::openAuditionList(Button* button, std::int64_t selection) {

@@ -170,7 +170,7 @@ void FinancialViewController::angelInvestmentListButton() {
 
 void FinancialViewController::presentNotice(const std::string& title, const std::string& message) {
   consolePrint("default");
-  present(AlertController(title, message).addAction("👍"));
+  present(kit::noticeAlert(title, message));
 }
 
 }  // namespace lumora

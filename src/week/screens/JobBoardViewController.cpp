@@ -6,6 +6,7 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 #include "ui/common/screens/Theme.hpp"
 #include "week/WeekActions.hpp"
@@ -172,7 +173,7 @@ void JobBoardViewController::signJobInSlot(std::size_t slotNumber) {
   if (slotNumber < 1 || slotNumber > kJobBoardSlots) return;
   const SlotMembers& slot = kSlots[slotNumber - 1];
   if (const Verdict verdict = kSignJobAction.available(game_); !verdict) {
-    present(AlertController(verdict.title, verdict.message).addAction("👍"));
+    present(kit::noticeAlert(verdict));
     return;
   }
   Button* button = this->*slot.button;

@@ -152,7 +152,7 @@ void CastingBoardViewController::submitButtonAction() {
   }
   if (game_.state.totalEnergyAvailable < kSubmissionEnergyCost) {
     tapBounce(totalEnergyAvailableLabel);
-    present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
+    present(kit::noticeAlert(outcome.verdict));
   }
 }
 

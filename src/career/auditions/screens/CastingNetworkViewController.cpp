@@ -115,7 +115,7 @@ void CastingNetworkViewController::infoButton1() {
 }
 
 void CastingNetworkViewController::presentAlert(const std::string& title, const std::string& message) {
-  present(AlertController(title, message).addAction("👍"));
+  present(kit::noticeAlert(title, message));
 }
 
 void CastingNetworkViewController::fillPostingCell(CastingNetworkTableViewCell& cell, const RolePosting& p) {

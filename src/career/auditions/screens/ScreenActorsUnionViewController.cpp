@@ -87,7 +87,7 @@ void ScreenActorsUnionViewController::buildUnionPage() {
 
 void ScreenActorsUnionViewController::presentAlert(const std::string& title, const std::string& message) {
   consolePrint("union alert: " + title);
-  present(AlertController(title, message).addAction("👍"));
+  present(kit::noticeAlert(title, message));
 }
 
 void ScreenActorsUnionViewController::joinButton() {

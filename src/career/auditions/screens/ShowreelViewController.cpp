@@ -199,7 +199,7 @@ void ShowreelViewController::buyPackage(int scenesInPackage) {
   } else if (outcome.verdict.title.empty()) {
     tapBounce(priceLabel(scenesInPackage));
   } else {
-    present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
+    present(kit::noticeAlert(outcome.verdict));
   }
 }
 

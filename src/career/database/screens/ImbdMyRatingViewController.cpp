@@ -98,7 +98,7 @@ void ImbdMyRatingViewController::rateImbdButton() {
       runAction(game_, kRateTitleAction,
                 std::to_string(game_.selection.selectedFilmId) + " " + std::to_string(rating), this);
   if (!outcome.verdict) {
-    present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
+    present(kit::noticeAlert(outcome.verdict));
     return;
   }
   dismiss();

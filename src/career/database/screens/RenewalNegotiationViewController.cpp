@@ -109,8 +109,7 @@ void RenewalNegotiationViewController::negotiateButtonAction() {
   const ActionOutcome ran =
       runAction(game_, kNegotiateRenewalAction, std::to_string(terms.paymentCount), this);
   if (!ran.verdict) {
-    if (!ran.verdict.title.empty())
-      present(AlertController(ran.verdict.title, ran.verdict.message).addAction("👍"));
+    if (!ran.verdict.title.empty()) present(kit::noticeAlert(ran.verdict));
     return;
   }
   const NegotiationOutcome& outcome = *ran.as<NegotiationOutcome>();

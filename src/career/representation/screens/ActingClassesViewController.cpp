@@ -118,7 +118,7 @@ void ActingClassesViewController::signUpForClass(int row) {
 }
 
 void ActingClassesViewController::presentNotice(const Verdict& verdict) {
-  present(AlertController(verdict.title, verdict.message).addAction("👍"));
+  present(kit::noticeAlert(verdict));
 }
 
 void ActingClassesViewController::closeButton() {

@@ -160,7 +160,7 @@ void EndorsementViewController::offerButtonAction() {
                 std::to_string(offer->paymentCount) + " " + std::to_string(offer->numberOfYears), this);
   if (!ran.verdict) {
     // Too tired to negotiate: the offer stays on the table.
-    present(AlertController(ran.verdict.title, ran.verdict.message).addAction("👍"));
+    present(kit::noticeAlert(ran.verdict));
     return;
   }
   const SigningOutcome& outcome = *ran.as<SigningOutcome>();

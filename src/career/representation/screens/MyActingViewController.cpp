@@ -239,7 +239,7 @@ void MyActingViewController::traitButton(int row) {
   if (!press) return;
   switch (*press) {
     case TraitPress::StudioNeeded:
-      present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
+      present(kit::noticeAlert(outcome.verdict));
       return;
     case TraitPress::NotEnoughEnergy:
       tapBounce(traitCostLabels[row]);

@@ -109,8 +109,7 @@ Button* addActionButton(QVBoxLayout* column, const char* name, const std::string
 
 bool runTap(ViewController& screen, Game& game, const ActionEntry& entry, const ActionChoice& choice) {
   const ActionOutcome outcome = runAction(game, entry, choice, &screen);
-  if (!outcome.verdict)
-    screen.present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
+  if (!outcome.verdict) screen.present(kit::noticeAlert(outcome.verdict));
   return bool(outcome.verdict);
 }
 

@@ -157,7 +157,7 @@ void SignedEndorsementDetailViewController::terminateEndorsement() {
   const ActionOutcome ran = runAction(game_, kTerminateEndorsementAction,
                                       std::to_string(game_.selection.selectedEndorsementId), this);
   if (!ran.verdict) {
-    present(AlertController(ran.verdict.title, ran.verdict.message).addAction("👍"));
+    present(kit::noticeAlert(ran.verdict));
     return;
   }
   dismiss();

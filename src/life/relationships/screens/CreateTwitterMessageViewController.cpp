@@ -108,7 +108,7 @@ void CreateTwitterMessageViewController::postChirp() {
   tempMessage = trimmedChirpText(typed);
   const ActionOutcome outcome = runAction(game_, kPostChirpAction, typed, this);
   if (!outcome.verdict) {
-    present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
+    present(kit::noticeAlert(outcome.verdict));
     return;
   }
   dismiss();

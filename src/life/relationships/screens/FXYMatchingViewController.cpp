@@ -161,7 +161,7 @@ void FXYMatchingViewController::showSuitor() {
 void FXYMatchingViewController::answer(Swipe how) {
   const ActionOutcome outcome = runAction(game_, kSwipeAction, swipeName(how), this);
   if (!outcome.verdict) {
-    present(AlertController(outcome.verdict.title, outcome.verdict.message).addAction("👍"));
+    present(kit::noticeAlert(outcome.verdict));
     return;
   }
   showSuitor();

@@ -7,7 +7,9 @@
 #include <optional>
 #include <string>
 
+#include "actions/Action.hpp"
 #include "platform/foundation/Formatting.hpp"
+#include "platform/uikit/AlertController.hpp"
 #include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
@@ -48,6 +50,15 @@ Label* figureCaption(QWidget* parent, const std::string& text);
 
 // A screen title in the bold heading face.
 Label* screenTitleLabel(QWidget* parent, const std::string& title, double size = 28);
+
+// The game's notice: a title, a message and the one "👍" that only closes it (refusals among
+// them).
+inline AlertController noticeAlert(const std::string& title, const std::string& message) {
+  return AlertController(title, message).addAction("👍");
+}
+inline AlertController noticeAlert(const Verdict& verdict) {
+  return noticeAlert(verdict.title, verdict.message);
+}
 
 // A scroll area that shows what lies behind it (a hub's gradient), scrolling only up and down.
 QScrollArea* transparentScrollArea(QWidget* parent);
