@@ -197,7 +197,7 @@ struct FavoriteFilm {
   std::int64_t year = 0;
 };
 const std::vector<DatingOccupation>& datingOccupations();  // 44
-const std::vector<FavoriteFilm>& favoriteFilms();          // 176, 2004 to 2023
+const std::vector<FavoriteFilm>& favoriteFilms();          // 176 invented films, 2004 to 2023
 const TextTable& matchInterests();                         // 78, two rows stand twice
 const TextTable& femaleTagLines();                         // 54, one row stands twice
 const TextTable& maleTaglines();                           // 44
