@@ -644,4 +644,10 @@ std::optional<std::string> lifestyleRecordsBroken(const Game& game) {
   return std::nullopt;
 }
 
+double weeklyVehicleInsurance(const Game& game) {
+  double insurance = 0.0;
+  for (const Transportation& vehicle : game.allTransportationOwnedList) insurance += vehicle.weeklyCost;
+  return insurance;
+}
+
 }  // namespace lumora

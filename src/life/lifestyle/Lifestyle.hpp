@@ -84,6 +84,8 @@ std::vector<TransportationOptions> rollVehicleOffers(const Game& game, RandomSou
 double askingPrice(const TransportationOptions& row, double priceAdjustment);
 // Buys the row; false (nothing changed) when the cash is short.
 bool purchaseVehicle(Game& game, const TransportationOptions& row, double price, double insurance);
+// The garage's weekly insurance: every owned vehicle's weekly cost.
+double weeklyVehicleInsurance(const Game& game);
 // Sells the owned vehicle with this id for the whole sale value (which may take cash).
 void sellVehicle(Game& game, std::int64_t id, double saleValue);
 // The sale alert's message for an owned vehicle.

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "life/lifestyle/Lifestyle.hpp"
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "life/lifestyle/screens/ShopPage.hpp"
 #include "platform/uikit/Button.hpp"
@@ -90,10 +91,8 @@ void TransportationOptionsViewController::viewDidLoad() {
 void TransportationOptionsViewController::refreshTransportationScreen() {
   const NumberFormatter currency = wholeCurrencyFormatter();
   if (garage()) {
-    double insurance = 0;
-    for (const Transportation& vehicle : game_.allTransportationOwnedList) insurance += vehicle.weeklyCost;
     headerlabel->setText("GARAGE");
-    subLabel->setText("Weekly Insurance: " + currency.format(insurance));
+    subLabel->setText("Weekly Insurance: " + currency.format(weeklyVehicleInsurance(game_)));
     getTransportionOwned = game_.allTransportationOwnedList;
   } else {
     headerlabel->setText("EXOTIC");
