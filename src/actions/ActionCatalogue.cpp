@@ -9,6 +9,7 @@
 #include "career/reviews_awards/ReviewActions.hpp"
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "life/relationships/DatingActions.hpp"
+#include "life/relationships/PartnerActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "money/MoneyActions.hpp"
 #include "state/PlayerActions.hpp"
@@ -35,6 +36,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &actingActions(),
              &datingActions(),
              &lifestyleActions(),
+             &partnerActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

@@ -15,7 +15,7 @@
 #include "life/lifestyle/screens/LifestyleRoutes.hpp"
 #include "life/lifestyle/screens/LifestyleViewController.hpp"
 #include "life/relationships/screens/DatingRoutes.hpp"
-#include "life/relationships/screens/FXYDatingViewController.hpp"
+#include "life/relationships/screens/PartnerRoutes.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "money/screens/FinancialViewController.hpp"
 #include "money/screens/MoneyRoutes.hpp"
@@ -39,6 +39,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerActingRoutes(storyboard);
   registerDatingRoutes(storyboard);
   registerLifestyleRoutes(storyboard);
+  registerPartnerRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -54,7 +55,6 @@ void registerGameScreens(Storyboard& storyboard) {
 const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
-      {storyboardName<FXYDatingViewController>(), "RelationshipHomeViewController", "goToFXYDating"},
   };
   return waiting;
 }

@@ -25,6 +25,8 @@
 #include "life/lifestyle/SecurityCheck.hpp"
 #include "life/relationships/Dating.hpp"
 #include "life/relationships/DatingActions.hpp"
+#include "life/relationships/Partner.hpp"
+#include "life/relationships/PartnerActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
 #include "money/MoneyActions.hpp"
@@ -283,6 +285,34 @@ void keepDating(CareerSimulator& sim) {
   if (kAskOutAction.available(game)) sim.act(kAskOutAction);
 }
 
+// With a partner: now and then a compliment, a date or a poem, rarely a request for money; the
+// next step whenever the partner is ready (the dearest ring within means, either answer to the
+// prenup, a baby or an adoption), and once in a long while a break-up or a divorce.
+void keepAPartner(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (currentPartner(game) == nullptr) return;
+  sim.act(kPartnerHubAction);
+  if (sim.chance(1) && sim.chance(30)) {
+    sim.act(kBreakUpAction);
+    return;
+  }
+  if (sim.chance(40)) sim.act(kComplimentAction);
+  if (sim.chance(20)) sim.act(kQualityTimeAction);
+  if (sim.chance(15)) sim.act(kReadPoetryAction);
+  if (sim.chance(5)) sim.act(kAskForMoneyAction);
+  if (currentPartner(game) == nullptr || relationshipEventRefusal(game)) return;
+  // The ring shop is worth opening only with a ring within means.
+  std::size_t ring = ringTable().size();
+  while (ring >= 1 && ringRefusal(game, ring)) --ring;
+  if (currentPartner(game)->relationshipState == 1 && ring == 0) return;
+  const ActionOutcome outcome = sim.act(kRelationshipEventAction);
+  const auto* event = outcome.as<RelationshipEvent>();
+  if (event == nullptr) return;
+  if (event->step == RelationshipStep::Prenup) sim.act(kMarryAction, sim.chance(50) ? "prenup" : "combine");
+  if (event->step == RelationshipStep::RingShop)
+    sim.act(kBuyRingAction, asChoice(static_cast<std::int64_t>(ring)));
+}
+
 // What money buys, now and then: a food and a health tier within means, a vehicle, a home, a
 // move, a sale, and a security plan once fame brings risk. Only cash well above the cushion.
 void liveWell(CareerSimulator& sim) {
@@ -539,6 +569,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"take an acting class", takeActingClass},
       {"train traits", trainTraits},
       {"keep dating", keepDating},
+      {"keep a partner", keepAPartner},
       {"live well", liveWell},
   };
   // clang-format on

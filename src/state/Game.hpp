@@ -126,6 +126,9 @@ struct Selection {
   Suitor pendingMatchProfile;
   bool pendingMatchMessaged = false;  // one first message, one record, per match
   std::int64_t selectedLifestyleCategory = 0;
+  // The partner hub's currency formatter: 0 fraction digits as the hub opens, then what the
+  // last of its actions set (a paid date 2, a divorce share in thousands or more 1).
+  std::int64_t partnerHubFractionDigits = 0;
   std::int64_t transportationShowsGarage = 0;     // used as a flag
   std::int64_t propertyScreenShowsPortfolio = 0;  // used as a flag
   std::int64_t selectedCastId = 0;  // the Bankable id of the star last tapped on the studio cast list

@@ -36,9 +36,13 @@ std::int64_t suitorEnergyBonus(double chemistry, std::int64_t maintenance) {
   return std::max<std::int64_t>(0, base + maintenanceAdjustment(maintenance));
 }
 
-std::int64_t suitorRating(const Suitor& suitor) {
-  const double rating = static_cast<double>(suitor.beauty + suitor.intelligence + suitor.personality) / 30.0;
+std::int64_t ratingOutOfTen(std::int64_t beauty, std::int64_t intelligence, std::int64_t personality) {
+  const double rating = static_cast<double>(beauty + intelligence + personality) / 30.0;
   return rating >= 9.5 ? 10 : static_cast<std::int64_t>(rating);
+}
+
+std::int64_t suitorRating(const Suitor& suitor) {
+  return ratingOutOfTen(suitor.beauty, suitor.intelligence, suitor.personality);
 }
 
 Suitor generateNewSuitor(Game& game) {

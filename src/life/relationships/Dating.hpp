@@ -23,6 +23,7 @@ inline constexpr std::int64_t kSwipeEnergyCost = 3;
 // adjustment of its upkeep band, never below 0.
 std::int64_t suitorEnergyBonus(double chemistry, std::int64_t maintenance);
 // Looks, brains and personality out of 10: 0 to 9, or 10 from 9.5 on.
+std::int64_t ratingOutOfTen(std::int64_t beauty, std::int64_t intelligence, std::int64_t personality);
 std::int64_t suitorRating(const Suitor& suitor);
 
 // A new profile of the sex the player looks for (selection.fxySeekingGender), with chemistry

@@ -109,6 +109,17 @@ constexpr ContentTableFile kMixedReviewHeadlines{"content/mixedReviewHeadlines.t
 constexpr ContentTableFile kPositiveReviewHeadlines{"content/positiveReviewHeadlines.tsv", "headline", 110};
 constexpr ContentTableFile kInterviewQuestions{"content/interviewQuestions.tsv", "question", 51};
 constexpr ContentTableFile kTalkShowHostNames{"content/talkShowHostNames.tsv", "name", 12};
+constexpr ContentTableFile kCompliments{"content/compliments.tsv", "line", 54};
+constexpr ContentTableFile kDateIdeasPaid{"content/dateIdeasPaid.tsv", "idea", 37};
+constexpr ContentTableFile kDateIdeasFree{"content/dateIdeasFree.tsv", "idea", 25};
+constexpr ContentTableFile kDateIdeasDirty{"content/dateIdeasDirty.tsv", "idea", 16};
+constexpr ContentTableFile kEndOfDateList{"content/endOfDateList.tsv", "line", 11};
+constexpr ContentTableFile kPoetryReactions{"content/poetryReactions.tsv", "reaction", 30};
+constexpr ContentTableFile kPoetryReactionsExplict{"content/poetryReactionsExplict.tsv", "reaction", 20};
+// One verse line per column; a three-line verse leaves the last column empty.
+constexpr ContentTableFile kReadPoetryList{"content/readPoetryList.tsv", "first\tsecond\tthird\tfourth", 50};
+constexpr ContentTableFile kBadBreakupLines{"content/badBreakupLines.tsv", "line", 28};
+constexpr ContentTableFile kGoodBreakupLines{"content/goodBreakupLines.tsv", "line", 24};
 
 // The partner's posts that name the player hold this marker where the name goes.
 constexpr std::string_view kMyNameMarker = "{myName}";
@@ -290,6 +301,48 @@ const TextTable& askOutRefusals() {
 }
 std::vector<std::string> relationshipChirps(std::string_view myName) {
   return withMyName(textTable<kRelationshipChirps>(), myName);
+}
+
+const TextTable& compliments() {
+  return textTable<kCompliments>();
+}
+const TextTable& dateIdeasPaid() {
+  return textTable<kDateIdeasPaid>();
+}
+const TextTable& dateIdeasFree() {
+  return textTable<kDateIdeasFree>();
+}
+const TextTable& dateIdeasDirty() {
+  return textTable<kDateIdeasDirty>();
+}
+const TextTable& endOfDateList() {
+  return textTable<kEndOfDateList>();
+}
+const TextTable& poetryReactions() {
+  return textTable<kPoetryReactions>();
+}
+const TextTable& poetryReactionsExplict() {
+  return textTable<kPoetryReactionsExplict>();
+}
+const TextTable& readPoetryList() {
+  static const TextTable table = [] {
+    const ContentTable t = openTable(kReadPoetryList);
+    TextTable poems;
+    for (std::size_t r = 0; r < t.size(); ++r) {
+      std::string poem = t.text(r, 0);
+      for (std::size_t c = 1; c < 4; ++c)
+        if (const std::string line = t.text(r, c); !line.empty()) poem += "\n" + line;
+      poems.push_back(std::move(poem));
+    }
+    return poems;
+  }();
+  return table;
+}
+const TextTable& badBreakupLines() {
+  return textTable<kBadBreakupLines>();
+}
+const TextTable& goodBreakupLines() {
+  return textTable<kGoodBreakupLines>();
 }
 
 const TextTable& ageRatingsMovie() {
@@ -527,6 +580,16 @@ const std::vector<Registered>& registry() {
       {&kDatingBreakupLines, [] { datingBreakupLines(); }},
       {&kAskOutRefusals, [] { askOutRefusals(); }},
       {&kRelationshipChirps, [] { relationshipChirps(""); }},
+      {&kCompliments, [] { compliments(); }},
+      {&kDateIdeasPaid, [] { dateIdeasPaid(); }},
+      {&kDateIdeasFree, [] { dateIdeasFree(); }},
+      {&kDateIdeasDirty, [] { dateIdeasDirty(); }},
+      {&kEndOfDateList, [] { endOfDateList(); }},
+      {&kPoetryReactions, [] { poetryReactions(); }},
+      {&kPoetryReactionsExplict, [] { poetryReactionsExplict(); }},
+      {&kReadPoetryList, [] { readPoetryList(); }},
+      {&kBadBreakupLines, [] { badBreakupLines(); }},
+      {&kGoodBreakupLines, [] { goodBreakupLines(); }},
   };
   return all;
 }

@@ -209,6 +209,18 @@ const TextTable& datingBreakupLines();                          // 25, a partner
 const TextTable& askOutRefusals();                              // 11
 std::vector<std::string> relationshipChirps(std::string_view myName);  // 7 posts of a new couple
 
+// ---- the partner --------------------------------------------------------------------
+const TextTable& compliments();             // 54, one row stands twice
+const TextTable& dateIdeasPaid();           // 37
+const TextTable& dateIdeasFree();           // 25
+const TextTable& dateIdeasDirty();          // 16
+const TextTable& endOfDateList();           // 11
+const TextTable& poetryReactions();         // 30
+const TextTable& poetryReactionsExplict();  // 20
+const TextTable& readPoetryList();          // 50 poems of three or four lines, joined by line breaks
+const TextTable& badBreakupLines();         // 28
+const TextTable& goodBreakupLines();        // 24
+
 // ---- all tables ---------------------------------------------------------------------
 // The resource names of every content table ("content/commonFirstNames.tsv", ...).
 const std::vector<std::string_view>& gameContentFiles();

@@ -8,6 +8,7 @@
 #include "life/lifestyle/screens/PropertyListingViewController.hpp"
 #include "life/lifestyle/screens/SecurityEventDetailListViewController.hpp"
 #include "life/lifestyle/screens/TransportationOptionsViewController.hpp"
+#include "life/relationships/screens/RelationshipHomeViewController.hpp"
 #include "life/relationships/screens/TwitterProfileViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/screens/JobBoardViewController.hpp"
@@ -29,6 +30,7 @@ void registerLifestyleRoutes(Storyboard& storyboard) {
   storyboard.registerSegue<Hub, PropertyListingViewController>("goToPropertyListings");
   storyboard.registerSegue<Hub, PersonalSecurityViewController>("goToSecurity");
   storyboard.registerSegue<Hub, TwitterProfileViewController>("goToTwitterProfile");
+  storyboard.registerSegue<Hub, RelationshipHomeViewController>("goToRelationships");
   storyboard.registerSheet<Hub, TopTenRatingsViewController>("goToTopTenRatings");
   storyboard.registerSheet<Hub, TopBoxOfficeWeekendViewController>("goToTopBoxOfficeWeekend");
   storyboard.registerSheet<PersonalSecurityViewController, SecurityEventDetailListViewController>(
@@ -38,7 +40,6 @@ void registerLifestyleRoutes(Storyboard& storyboard) {
   storyboard.registerModalSegues<Hub>(PresentationStyle::FullScreen,
                                       {
                                           std::pair{"goToExpenseScreen", "ExpenseViewController"},
-                                          std::pair{"goToRelationships", "RelationshipHomeViewController"},
                                           std::pair{"goToDynasty", "FamilyDynastyViewController"},
                                       });
 }
