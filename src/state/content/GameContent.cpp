@@ -30,8 +30,8 @@ constexpr ContentTableFile kBoxOfficeCountries{"content/boxOfficeCountries.tsv",
 constexpr ContentTableFile kTopGrossingFilms{"content/topGrossingFilms.tsv",
                                              "title\tyear\tworldwide\tdomestic", 200};
 // The filming places; the studio's location catalogue reads them (with its own draws).
-constexpr ContentTableFile kFilmLocations{"content/filmLocations.tsv", "id\tcountry\tcity\tgenres\tdescription",
-                                          93};
+constexpr ContentTableFile kFilmLocations{"content/filmLocations.tsv",
+                                          "id\tcountry\tcity\tgenres\tdescription", 93};
 constexpr ContentTableFile kBankableStars{"content/bankableStars.tsv",
                                           "id\tname\ttotalGross\ttotalMovies\taverage", 100};
 constexpr ContentTableFile kAwardOptions{"content/awardOptionsTable.tsv",
