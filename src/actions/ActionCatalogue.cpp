@@ -13,6 +13,7 @@
 #include "life/relationships/SocialActions.hpp"
 #include "money/MoneyActions.hpp"
 #include "state/PlayerActions.hpp"
+#include "studio/production/CastActions.hpp"
 #include "week/WeekActions.hpp"
 
 namespace lumora {
@@ -37,6 +38,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &datingActions(),
              &lifestyleActions(),
              &partnerActions(),
+             &castAndReleaseActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

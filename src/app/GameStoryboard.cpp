@@ -4,7 +4,6 @@
 #include "app/MovieManagementViewController.hpp"
 #include "app/SettingsViewController.hpp"
 #include "career/auditions/screens/AuditionRoutes.hpp"
-#include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
 #include "career/representation/screens/ActingRoutes.hpp"
 #include "career/representation/screens/EndorsementRoutes.hpp"
@@ -19,6 +18,10 @@
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "money/screens/FinancialViewController.hpp"
 #include "money/screens/MoneyRoutes.hpp"
+#include "studio/production/screens/CastViewController.hpp"
+#include "studio/production/screens/CastingRoutes.hpp"
+#include "studio/production/screens/StudioLocationViewController.hpp"
+#include "studio/production/screens/StudioProductionDetailViewController.hpp"
 #include "state/Game.hpp"
 #include "week/screens/HomeViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
@@ -40,6 +43,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerDatingRoutes(storyboard);
   registerLifestyleRoutes(storyboard);
   registerPartnerRoutes(storyboard);
+  registerCastingRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -54,7 +58,10 @@ void registerGameScreens(Storyboard& storyboard) {
 
 const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
-      {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
+      {storyboardName<CastViewController>(), "MovieStudioCastingViewController", "goToCastList"},
+      {storyboardName<StudioLocationViewController>(), "MovieStudioCastingViewController", "goToStudioLocations"},
+      {storyboardName<StudioProductionDetailViewController>(), "MovieStudioPortfolioViewController",
+       "goToProductionDetail"},
   };
   return waiting;
 }

@@ -32,6 +32,7 @@
 #include "money/MoneyActions.hpp"
 #include "money/Statements.hpp"
 #include "sim/CareerSimulator.hpp"
+#include "sim/StudioReleaseMoves.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
 #include "week/JobBoard.hpp"
@@ -554,6 +555,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"buy a headshot", buyHeadshot},
       {"buy a showreel", buyShowreel},
       {"rehearse", rehearseBookedRoles},
+      {"buy filming bonuses", buyFilmingBonuses},
       {"negotiate renewals", negotiateRenewals},
       {"promote on a talk show", promoteWrappedRoles},
       {"train before the castings", trainFirst},
@@ -571,6 +573,9 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"keep dating", keepDating},
       {"keep a partner", keepAPartner},
       {"live well", liveWell},
+      {"offer parts in the studio's titles", offerStudioParts},
+      {"choose filming locations", chooseFilmingLocations},
+      {"market wrapped titles", marketWrappedTitles},
   };
   // clang-format on
   return moves;

@@ -104,6 +104,12 @@ struct Suitor {
   std::vector<std::string> interests;
 };
 
+// The stars picked on the cast list and the price each was picked at, entry by entry.
+struct CastSelectionLists {
+  std::vector<std::int64_t> ids;
+  std::vector<std::int64_t> prices;
+};
+
 // In-memory selection variables that one screen sets before a segue and the next one reads.
 // Never stored, not reset by a restart; 0 (or as marked) when the program starts. Subsystems add
 // theirs here.
@@ -137,6 +143,12 @@ struct Selection {
   std::int64_t selectedReviewFilmId = 0;  // the title the review site's page shows
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
+  std::vector<CastMember> pendingCastOffers;  // the cast list's offers, stored when it closes
+  CastSelectionLists castSelectionLists;      // the stars picked on this visit of the cast list
+  std::int64_t selectedCastPrice = 0;         // the tap price of the star last picked
+  std::int64_t selectedCastRating = 0;        // the rating of the star last tapped or untapped
+  std::vector<std::int64_t> studioLocationChoices;  // the places picked on this visit
+  std::vector<double> studioLocationChoiceCosts;    // what each of them costs, entry by entry
   ShownToPlayer shown;
 };
 

@@ -29,6 +29,9 @@ constexpr ContentTableFile kMovieIdeaCatalogue{"content/movieIdeaCatalogue.tsv",
 constexpr ContentTableFile kBoxOfficeCountries{"content/boxOfficeCountries.tsv", "id\tname\tpercentage", 52};
 constexpr ContentTableFile kTopGrossingFilms{"content/topGrossingFilms.tsv",
                                              "title\tyear\tworldwide\tdomestic", 200};
+// The filming places; the studio's location catalogue reads them (with its own draws).
+constexpr ContentTableFile kFilmLocations{"content/filmLocations.tsv",
+                                          "id\tcountry\tcity\tgenres\tdescription", 93};
 constexpr ContentTableFile kBankableStars{"content/bankableStars.tsv",
                                           "id\tname\ttotalGross\ttotalMovies\taverage", 100};
 constexpr ContentTableFile kAwardOptions{"content/awardOptionsTable.tsv",
@@ -569,6 +572,7 @@ const std::vector<Registered>& registry() {
       {&kPositiveReviewHeadlines, [] { positiveReviewHeadlines(); }},
       {&kInterviewQuestions, [] { interviewQuestions(); }},
       {&kTalkShowHostNames, [] { talkShowHostNames(); }},
+      {&kFilmLocations, [] { openTable(kFilmLocations); }},
       {&kDatingOccupations, [] { datingOccupations(); }},
       {&kFavoriteFilms, [] { favoriteFilms(); }},
       {&kMatchInterests, [] { matchInterests(); }},

@@ -149,6 +149,7 @@ inline constexpr Color fxyPink = Color{1.0, 0.22, 0.57, 1};          // the dati
 inline constexpr Color fxyCoral = Color{1.0, 0.49, 0.36, 1};
 inline constexpr Color fxyBlue = Color{0.38, 0.62, 0.80, 1};
 inline constexpr Color fxyBackgroundGrey = Color{0.21, 0.21, 0.26, 1};
+inline constexpr Color castSegmentInk = Color{0.18, 0.18, 0.18, 1};     // the offer's chosen part
 
 // Relative luminance, as legibility is measured.
 inline double luminance(const Color& c) {

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "platform/foundation/Color.hpp"
+#include "studio/production/ProductionDetail.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/Theme.hpp"
+
+namespace lumora {
+
+// The studio screens' colour of a score or rating by its band: pink, purple, yellow, mint.
+inline Color studioBandColour(ScoreBand band) {
+  switch (band) {
+    case ScoreBand::Low:
+      return accentPink();
+    case ScoreBand::Fair:
+      return palette::purplePaletteUI;
+    case ScoreBand::Good:
+      return palette::paleYellowPaletteUI;
+    case ScoreBand::High:
+      break;
+  }
+  return accentMint();
+}
+inline Color studioScoreColour(double score) {
+  return studioBandColour(productionScoreBand(score));
+}
+
+}  // namespace lumora
