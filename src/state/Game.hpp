@@ -134,6 +134,7 @@ struct Selection {
   std::int64_t selectedReviewFilmId = 0;  // the title the review site's page shows
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
+  std::int64_t selectedScreenplayListIndex = 0;  // where the shown screenplay sits in the list
   ShownToPlayer shown;
 };
 
