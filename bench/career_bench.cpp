@@ -53,6 +53,7 @@
 #include "sim/CareerSimulator.hpp"
 #include "state/Game.hpp"
 #include "state/RecordCodec.hpp"
+#include "studio/development/ScreenplayPortfolio.hpp"
 
 namespace {
 
@@ -638,6 +639,24 @@ void benchReviewPages(benchmark::State& state) {
   });
 }
 
+// The screenplay portfolio sorts the whole list each time it refreshes. A writer finishes one at
+// most every 15 weeks, so a century holds under 400; a career that wrote fewer is topped up.
+void benchScreenplayPortfolio(benchmark::State& state) {
+  guarded(state, [&] {
+    OpenCareer& career = openCareer(Store::Ours, int(state.range(0)), "screenplays");
+    std::vector<Screenplay> screenplays = career.sim->game().allScreenplays;
+    constexpr std::size_t kCenturyOfScreenplays = 400;
+    for (std::int64_t id = std::int64_t(screenplays.size()) + 1; screenplays.size() < kCenturyOfScreenplays; ++id) {
+      Screenplay s;
+      s.id = id;
+      s.title = "Screenplay " + std::to_string(id);
+      screenplays.push_back(s);
+    }
+    for (auto _ : state) benchmark::DoNotOptimize(screenplaysNewestFirst(screenplays).front().id);
+    state.counters["screenplays"] = double(screenplays.size());
+  });
+}
+
 void benchMemory(benchmark::State& state, Store store) {
   syncing() = false;
   guarded(state, [&] {
@@ -734,6 +753,9 @@ void registerBenchmarks() {
       ->ReportAggregatesOnly()
       ->UseRealTime()
       ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("ScreenplayPortfolio/ours", benchScreenplayPortfolio)
+      ->Arg(kLongestCareer)
+      ->Unit(benchmark::kMicrosecond);
   for (Store store : {Store::Ours, Store::Baseline}) {
     benchmark::RegisterBenchmark(("MemoryAfterOpening/" + storeName(store)).c_str(), benchMemory, store)
         ->Arg(kLongestCareer)

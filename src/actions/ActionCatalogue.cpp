@@ -14,6 +14,7 @@
 #include "money/MoneyActions.hpp"
 #include "state/PlayerActions.hpp"
 #include "studio/production/CastActions.hpp"
+#include "studio/development/ScreenplayActions.hpp"
 #include "week/WeekActions.hpp"
 
 namespace lumora {
@@ -39,6 +40,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &lifestyleActions(),
              &partnerActions(),
              &castAndReleaseActions(),
+             &screenplayActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

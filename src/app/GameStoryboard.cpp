@@ -23,6 +23,7 @@
 #include "studio/production/screens/StudioLocationViewController.hpp"
 #include "studio/production/screens/StudioProductionDetailViewController.hpp"
 #include "state/Game.hpp"
+#include "studio/development/screens/ScreenplayRoutes.hpp"
 #include "week/screens/HomeViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
 
@@ -44,6 +45,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerLifestyleRoutes(storyboard);
   registerPartnerRoutes(storyboard);
   registerCastingRoutes(storyboard);
+  registerScreenplayRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.

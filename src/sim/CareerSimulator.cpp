@@ -389,6 +389,18 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
       throw InvariantBroken(
           text("the filmId counter (", game.state.filmId, ") is behind audition ", highest->filmId));
   }
+  // The player's screenplays take their ids from the counter, as titles do, and take at most nine
+  // writing boosts.
+  if (!game.allScreenplays.empty())
+    checkUnique(game.allScreenplays, "A screenplay's id", [](const Screenplay& sp) { return sp.id; });
+  for (const Screenplay& screenplay : game.allScreenplays) {
+    if (screenplay.id > game.state.screenplayId)
+      throw InvariantBroken(text("the screenplayId counter (", game.state.screenplayId,
+                                 ") is behind screenplay ", screenplay.id));
+    if (screenplay.creativityBoost < 0 || screenplay.creativityBoost > 9)
+      throw InvariantBroken(
+          text("screenplay ", screenplay.id, " took ", screenplay.creativityBoost, " boosts"));
+  }
   if (!game.allFilmList.empty())
     checkUnique(game.allFilmList, "A film's filmId", [](const Film& f) { return f.filmId; });
   if (!game.allBoxOfficeList.empty())

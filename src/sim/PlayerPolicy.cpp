@@ -35,6 +35,10 @@
 #include "sim/StudioReleaseMoves.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
+#include "studio/development/ScreenplayActions.hpp"
+#include "studio/development/ScreenplayDetail.hpp"
+#include "studio/development/ScreenplaySale.hpp"
+#include "studio/development/ScreenplayWriting.hpp"
 #include "week/JobBoard.hpp"
 #include "week/RandomEvents.hpp"
 #include "week/WeekActions.hpp"
@@ -543,6 +547,48 @@ void trainTraits(CareerSimulator& sim) {
   trainCheapestTraits(sim, std::nullopt);
 }
 
+// A studio owner keeps one screenplay in the works, writing the next once the last is done.
+void writeAScreenplay(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (game.state.isStudioLaunched == 0 || !kWriteScreenplayAction.available(game)) return;
+  if (std::ranges::any_of(game.allScreenplays, [](const Screenplay& s) { return s.weeksLeftToComplete >= 0; }))
+    return;
+  const std::vector<std::string>& genres = screenplayGenres();
+  ScreenplayDraft draft;
+  draft.title = "Sim Screenplay " + asChoice(game.state.screenplayId + 1);
+  draft.plot = "A story the simulated writer tells.";
+  draft.genre = genres[std::size_t(sim.pick(std::int64_t(genres.size())))];
+  draft.ageRating = ageRatingForSegment(int(sim.pick(5))).value_or("G");
+  draft.typeOfMedia = sim.pick(2);
+  sim.act(kWriteScreenplayAction, draftChoice(draft));
+}
+
+// Now and then, energy to spare goes into the screenplay being written.
+void boostAScreenplay(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (!sim.chance(30)) return;
+  for (const Screenplay& s : game.allScreenplays) {
+    const ScreenplayBoostState boost = screenplayBoostState(s);
+    if (boost.offered && s.weeksLeftToComplete >= 1 &&
+        game.state.totalEnergyAvailable >= boost.cost + kRehearsalReserve) {
+      sim.act(kBoostScreenplayAction, asChoice(s.id));
+      return;
+    }
+  }
+}
+
+// A finished screenplay goes up for sale at a price within the range the sale screen shows.
+void listAScreenplay(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  for (const Screenplay& s : game.allScreenplays) {
+    const std::int64_t worth = screenplayWorth(game.state, s);
+    if (!screenplayListable(s) || s.weeksLeftToComplete >= 0 || worth <= 0) continue;
+    const std::int64_t price = worth / 2 + sim.pick(worth * 2 - worth / 2 + 1);
+    sim.act(kListScreenplayAction, asChoice(s.id) + " " + asChoice(price));
+    return;
+  }
+}
+
 }  // namespace
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
@@ -558,6 +604,9 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"buy filming bonuses", buyFilmingBonuses},
       {"negotiate renewals", negotiateRenewals},
       {"promote on a talk show", promoteWrappedRoles},
+      {"write a screenplay", writeAScreenplay},
+      {"boost a screenplay", boostAScreenplay},
+      {"list a screenplay", listAScreenplay},
       {"train before the castings", trainFirst},
       {"search and submit", searchAndSubmit},
       {"keep the profile", keepProfile},

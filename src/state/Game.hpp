@@ -149,6 +149,7 @@ struct Selection {
   std::int64_t selectedCastRating = 0;        // the rating of the star last tapped or untapped
   std::vector<std::int64_t> studioLocationChoices;  // the places picked on this visit
   std::vector<double> studioLocationChoiceCosts;    // what each of them costs, entry by entry
+  std::int64_t selectedScreenplayListIndex = 0;  // where the shown screenplay sits in the list
   ShownToPlayer shown;
 };
 

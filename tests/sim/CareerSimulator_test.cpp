@@ -249,6 +249,14 @@ INSTANTIATE_TEST_SUITE_P(
                        g.set(&GameState::filmId, highest - 1);
                      },
                      "the filmId counter"},
+        PlantedFault{"ScreenplayCounterBehind",
+                     [](Game& g, KeyValueStore&) {
+                       Screenplay written;
+                       written.id = g.state.screenplayId + 1;
+                       g.allScreenplays.push_back(written);
+                       g.save(g.allScreenplays);
+                     },
+                     "the screenplayId counter"},
         PlantedFault{"ListChangedButNotSaved",
                      [](Game& g, KeyValueStore&) { g.allAuditionList.front().hypeRating += 1.0; },
                      "\"saveAllAuditionList\" reads back other than it is in memory"},

@@ -128,6 +128,7 @@ inline constexpr Color purplePaletteUI = Color{0.85, 0.75, 0.99, 1};
 inline constexpr Color yellowPaletteUI = Color{1.0, 0.77, 0.15, 1};
 inline constexpr Color paleYellowPaletteUI = Color{0.96, 0.89, 0.65, 1};
 inline constexpr Color studioPaletteUI = Color{0.99, 0.86, 0.55, 1};
+inline constexpr Color backgroundPaletteUI = Color{0.18, 0.18, 0.18, 1};  // the write screen's chosen segment
 inline constexpr Color greenUIColor = Color{0.43, 0.72, 0.23, 1};  // a rise
 inline constexpr Color redUIColor = Color{0.87, 0.38, 0.38, 1};    // a fall
 inline constexpr Color blueCastingUI = Color{0.18, 0.62, 0.87, 1};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "state/Game.hpp"
+
+namespace lumora {
+
+// What a screenplay's rights fetch at this fame level before its quality and the writer's skill.
+double screenplayWorthBase(std::int64_t fameLevel);
+
+// The estimated worth of a screenplay in whole hundreds: its quality over 100 times the fame's
+// base times the writer's factor (the two writing traits and the experience).
+std::int64_t screenplayWorth(const GameState& state, const Screenplay& screenplay);
+
+// The asking price as typed: the leading decimal number ("12.5abc" is 12.5, "1,200" is 1) and 0
+// for anything else, "nan", "inf" and hex among it, or for a number too large to be finite.
+double readAskingPrice(std::string_view text);
+
+enum class ListingResult { Listed, NotAPrice };
+// Lists the screenplay with the id at `askingPrice`: its chance of sale is the worth over the
+// price. A price that is not above 0 (or not finite) lists nothing. The list is stored.
+ListingResult listScreenplayForSale(Game& game, std::int64_t screenplayId, double askingPrice);
+
+}  // namespace lumora

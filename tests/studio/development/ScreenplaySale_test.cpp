@@ -1,0 +1,106 @@
+#include "studio/development/ScreenplaySale.hpp"
+
+#include <gtest/gtest.h>
+
+#include "actions/Action.hpp"
+#include "studio/development/ScreenplayActions.hpp"
+#include "week/SummaryTestSupport.hpp"
+
+namespace lumora::testing {
+namespace {
+
+class ScreenplaySaleTest : public SummaryTest {
+ protected:
+  void SetUp() override {
+    SummaryTest::SetUp();
+    Screenplay s;
+    s.id = 4;
+    s.title = "Harbour Lights";
+    s.weeksLeftToComplete = -1;
+    s.qualityRating = 100.0;
+    game.allScreenplays = {s};
+    state.saveFameLevel = 21;
+    state.talentTrait4 = 1;
+    state.talentTrait9 = 1;
+    state.experiencePoints = 0.0;
+  }
+  Screenplay& shown() { return game.allScreenplays[0]; }
+};
+
+TEST_F(ScreenplaySaleTest, BaseByFame) {
+  struct Case {
+    std::int64_t fame;
+    double base;
+  };
+  for (const Case& c : {Case{-5, 0}, Case{20, 0}, Case{21, 100}, Case{30, 100}, Case{31, 250}, Case{50, 500},
+                        Case{51, 1'000}, Case{70, 2'500}, Case{80, 5'000}, Case{90, 10'000}, Case{95, 25'000},
+                        Case{96, 50'000}, Case{500, 50'000}})
+    EXPECT_DOUBLE_EQ(screenplayWorthBase(c.fame), c.base) << c.fame;
+}
+
+TEST_F(ScreenplaySaleTest, WorthInWholeHundreds) {
+  // 100 / 100 x 100 x (1 + 2.5 / 350) = 100.7, so 100.
+  EXPECT_EQ(screenplayWorth(state, shown()), 100);
+  state.saveFameLevel = 20;
+  EXPECT_EQ(screenplayWorth(state, shown()), 0);
+  // Fame 55, traits 50, 5,000 experience, quality 50: factor 1.5, worth 750, so 700.
+  state.saveFameLevel = 55;
+  state.talentTrait4 = 50;
+  state.talentTrait9 = 50;
+  state.experiencePoints = 5'000.0;
+  shown().qualityRating = 50.0;
+  EXPECT_EQ(screenplayWorth(state, shown()), 700);
+}
+
+TEST_F(ScreenplaySaleTest, AskingPriceReadsOnlyALeadingDecimalNumber) {
+  struct Case {
+    const char* typed;
+    double price;
+  };
+  for (const Case& c :
+       {Case{"1400", 1400}, Case{"  12.5abc", 12.5}, Case{"1,200", 1}, Case{"0.5", 0.5},     Case{".5", 0.5},
+        Case{"7.", 7},      Case{"+3", 3},           Case{"-20", -20}, Case{"2e3", 2000},    Case{"5e", 5},
+        Case{"5e+", 5},     Case{"abc", 0},          Case{"", 0},      Case{"-", 0},         Case{".", 0},
+        Case{"nan", 0},     Case{"NaN", 0},          Case{"inf", 0},   Case{"-infinity", 0}, Case{"0x1A", 0},
+        Case{"1e999", 0},   Case{"-1e999", 0},       Case{"$100", 0},  Case{"🎬5", 0}}) {
+    EXPECT_DOUBLE_EQ(readAskingPrice(c.typed), c.price) << c.typed;
+  }
+}
+
+TEST_F(ScreenplaySaleTest, ListingSetsPriceAndChanceOfSale) {
+  struct Case {
+    std::int64_t fame;
+    const char* typed;
+    double price, chance;
+  };
+  for (const Case& c : {Case{21, "100", 100.0, 1.0}, Case{21, "200", 200.0, 0.5}, Case{21, "0.5", 0.5, 200.0},
+                        Case{20, "300", 300.0, 0.0}}) {
+    shown().sellingPrice = 0.0;
+    shown().chanceOfSale = 0.0;
+    state.saveFameLevel = c.fame;
+    ASSERT_TRUE(runAction(game, kListScreenplayAction, std::string("4 ") + c.typed).verdict) << c.typed;
+    EXPECT_DOUBLE_EQ(shown().sellingPrice, c.price) << c.typed;
+    EXPECT_DOUBLE_EQ(shown().chanceOfSale, c.chance) << c.typed;
+  }
+  EXPECT_TRUE(wrote("saveAllScreenplays"));
+}
+
+TEST_F(ScreenplaySaleTest, NoPriceListsNothing) {
+  for (const char* typed : {"4 0", "4 -5", "4 abc", "4 nan", "4 inf", "4 0x10", "4 1e999", "4 "}) {
+    const ActionOutcome outcome = runAction(game, kListScreenplayAction, typed);
+    EXPECT_FALSE(outcome.verdict) << typed;
+    EXPECT_EQ(outcome.verdict.title, "") << typed;  // ignored without a word
+    EXPECT_DOUBLE_EQ(shown().sellingPrice, 0.0) << typed;
+    EXPECT_DOUBLE_EQ(shown().chanceOfSale, 0.0) << typed;
+  }
+  EXPECT_FALSE(wrote("saveAllScreenplays"));
+  // Straight to the rule: a price that is not finite never reaches the record.
+  EXPECT_EQ(listScreenplayForSale(game, 4, std::numeric_limits<double>::infinity()),
+            ListingResult::NotAPrice);
+  EXPECT_EQ(listScreenplayForSale(game, 4, std::numeric_limits<double>::quiet_NaN()),
+            ListingResult::NotAPrice);
+  EXPECT_DOUBLE_EQ(shown().sellingPrice, 0.0);
+}
+
+}  // namespace
+}  // namespace lumora::testing
