@@ -12,6 +12,9 @@
 #include "career/representation/screens/RepresentationRoutes.hpp"
 #include "career/reviews_awards/screens/AwardsRoutes.hpp"
 #include "career/reviews_awards/screens/ReviewRoutes.hpp"
+#include "life/family/screens/AdoptionDetailViewController.hpp"
+#include "life/family/screens/ChildDetailViewController.hpp"
+#include "life/family/screens/FamilyRoutes.hpp"
 #include "life/lifestyle/screens/LifestyleRoutes.hpp"
 #include "life/lifestyle/screens/LifestyleViewController.hpp"
 #include "life/relationships/screens/DatingRoutes.hpp"
@@ -39,6 +42,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerActingRoutes(storyboard);
   registerDatingRoutes(storyboard);
   registerLifestyleRoutes(storyboard);
+  registerFamilyRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -55,6 +59,9 @@ const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
       {storyboardName<FXYDatingViewController>(), "RelationshipHomeViewController", "goToFXYDating"},
+      {storyboardName<ChildDetailViewController>(), "RelationshipHomeViewController", "goToChildDetail"},
+      {storyboardName<AdoptionDetailViewController>(), "RelationshipHomeViewController",
+       "goToAdoptionDetail"},
   };
   return waiting;
 }

@@ -39,7 +39,6 @@ void registerLifestyleRoutes(Storyboard& storyboard) {
                                       {
                                           std::pair{"goToExpenseScreen", "ExpenseViewController"},
                                           std::pair{"goToRelationships", "RelationshipHomeViewController"},
-                                          std::pair{"goToDynasty", "FamilyDynastyViewController"},
                                       });
 }
 
