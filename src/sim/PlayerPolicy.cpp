@@ -310,7 +310,7 @@ void raiseTheFamily(CareerSimulator& sim) {
   }
   if (heirCount(game) >= 3 && sim.chance(1))
     sim.act(kAbandonChildAction, asChoice(sim.pick(std::int64_t(game.allChildList.size()))));
-  if (state.totalCashAvailable > 20 * kCashCushion && sim.chance(3))
+  if (state.totalCashAvailable > 5 * kCashCushion && sim.chance(3))
     sim.act(kVaultDepositAction, asChoice(std::int64_t(state.totalCashAvailable / 10)));
 }
 
