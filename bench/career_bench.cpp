@@ -44,6 +44,7 @@
 #include "career/representation/Managers.hpp"
 #include "career/representation/TalentAgents.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "life/family/Legacy.hpp"
 #include "money/NetWorth.hpp"
 #include "money/Statements.hpp"
 #include "platform/foundation/Console.hpp"
@@ -697,6 +698,20 @@ void benchMoneyScreens(benchmark::State& state) {
   });
 }
 
+// The legacy of a long life, built at a take-over: the principal films' box office and the
+// domestic rows, each looked up among the films.
+void benchLegacyRecord(benchmark::State& state) {
+  syncing() = false;
+  guarded(state, [&] {
+    OpenCareer& career = openCareer(Store::Ours, int(state.range(0)), "legacy");
+    Game& game = career.sim->game();
+    if (game.allChildList.empty()) game.allChildList.push_back(Child{});
+    for (auto _ : state) benchmark::DoNotOptimize(buildLegacy(game, 0, 0).domesticBoxOfficeEarnings);
+    state.counters["films"] = double(game.allFilmList.size());
+    state.counters["box_office_rows"] = double(game.allBoxOfficeList.size());
+  });
+}
+
 void registerBenchmarks() {
   for (bool sync : {false, true}) {
     syncing() = sync;
@@ -764,6 +779,12 @@ void registerBenchmarks() {
         ->Unit(benchmark::kMillisecond);
   }
   benchmark::RegisterBenchmark("MoneyScreens/ours", benchMoneyScreens)
+      ->Arg(kLongestCareer)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly()
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("LegacyRecord/ours", benchLegacyRecord)
       ->Arg(kLongestCareer)
       ->Repetitions(5)
       ->ReportAggregatesOnly()

@@ -7,6 +7,7 @@
 #include "career/representation/RepresentationActions.hpp"
 #include "career/reviews_awards/AwardsActions.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "life/family/FamilyActions.hpp"
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "life/relationships/DatingActions.hpp"
 #include "life/relationships/PartnerActions.hpp"
@@ -41,6 +42,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &partnerActions(),
              &castAndReleaseActions(),
              &screenplayActions(),
+             &familyActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

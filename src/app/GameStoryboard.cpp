@@ -11,6 +11,9 @@
 #include "career/representation/screens/RepresentationRoutes.hpp"
 #include "career/reviews_awards/screens/AwardsRoutes.hpp"
 #include "career/reviews_awards/screens/ReviewRoutes.hpp"
+#include "life/family/screens/AdoptionDetailViewController.hpp"
+#include "life/family/screens/ChildDetailViewController.hpp"
+#include "life/family/screens/FamilyRoutes.hpp"
 #include "life/lifestyle/screens/LifestyleRoutes.hpp"
 #include "life/lifestyle/screens/LifestyleViewController.hpp"
 #include "life/relationships/screens/DatingRoutes.hpp"
@@ -46,6 +49,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerPartnerRoutes(storyboard);
   registerCastingRoutes(storyboard);
   registerScreenplayRoutes(storyboard);
+  registerFamilyRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.

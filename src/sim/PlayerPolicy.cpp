@@ -21,12 +21,15 @@
 #include "career/reviews_awards/FilmReviewPage.hpp"
 #include "career/reviews_awards/NewReleasePage.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "life/family/FamilyActions.hpp"
+#include "life/family/TakeOver.hpp"
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "life/lifestyle/SecurityCheck.hpp"
 #include "life/relationships/Dating.hpp"
 #include "life/relationships/DatingActions.hpp"
 #include "life/relationships/Partner.hpp"
 #include "life/relationships/PartnerActions.hpp"
+#include "life/relationships/MatchEndings.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
 #include "money/MoneyActions.hpp"
@@ -318,6 +321,48 @@ void keepAPartner(CareerSimulator& sim) {
     sim.act(kBuyRingAction, asChoice(static_cast<std::int64_t>(ring)));
 }
 
+// A married actor adopts now and then, names the child, plays with each child, seldom gives
+// one up, and puts spare cash in the vault.
+void raiseTheFamily(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  const GameState& state = game.state;
+  const Matches* partner = currentPartner(game);
+  if (partner && partner->relationshipState >= 3 && heirCount(game) < 3 &&
+      state.totalCashAvailable >= kAdoptionFee + 20 * kCashCushion && sim.chance(5)) {
+    sim.act(kAdoptionCandidateAction);
+    sim.act(kAdoptChildAction);
+  }
+  for (std::size_t row = 0; row < game.allChildList.size(); ++row) {
+    const Child& child = game.allChildList[row];
+    if (child.typeOfRelationship < 0) continue;
+    const std::string choice = asChoice(std::int64_t(row));
+    if (child.name == "Newborn" || sim.chance(1))
+      sim.act(kRenameChildAction, choice + " sim child " + asChoice(sim.pick(100)));
+    if (sim.chance(40)) sim.act(kComplimentChildAction, choice);
+    if (sim.chance(30)) sim.act(kChildActivityAction, choice);
+    if (childButtons(child, childAgeWeeks(state, child)).showsQualityTime && sim.chance(30))
+      sim.act(kChildQualityTimeAction, choice);
+  }
+  if (heirCount(game) >= 3 && sim.chance(1))
+    sim.act(kAbandonChildAction, asChoice(sim.pick(std::int64_t(game.allChildList.size()))));
+  if (state.totalCashAvailable > 5 * kCashCushion && sim.chance(3))
+    sim.act(kVaultDepositAction, asChoice(std::int64_t(state.totalCashAvailable / 10)));
+}
+
+// From 55 on, the actor retires at the start of a week (the take-over needs 75 energy) and plays
+// on as the first child who may take over.
+void retireAsHeir(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (game.state.ageCount < 55) return;
+  for (std::size_t row = 0; row < game.allChildList.size(); ++row) {
+    const Child& child = game.allChildList[row];
+    if (childButtons(child, childAgeWeeks(game.state, child)).showsSwitch) {
+      sim.act(kTakeOverAction, asChoice(std::int64_t(row)));
+      return;
+    }
+  }
+}
+
 // What money buys, now and then: a food and a health tier within means, a vehicle, a home, a
 // move, a sale, and a security plan once fame brings risk. Only cash well above the cushion.
 void liveWell(CareerSimulator& sim) {
@@ -596,6 +641,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
   // clang-format off
   static const std::vector<PolicyMove> moves{
       {"enter details", enterDetails},
+      {"retire as an heir", retireAsHeir},
       {"take a part-time job", takePartTimeJob},
       {"join the union", joinTheUnion},
       {"buy a headshot", buyHeadshot},
@@ -625,6 +671,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"offer parts in the studio's titles", offerStudioParts},
       {"choose filming locations", chooseFilmingLocations},
       {"market wrapped titles", marketWrappedTitles},
+      {"raise the family", raiseTheFamily},
   };
   // clang-format on
   return moves;

@@ -3,12 +3,13 @@
 #include <algorithm>
 
 #include "career/auditions/AuditionDetail.hpp"
+#include "life/relationships/Partner.hpp"
 #include "week/RandomEvents.hpp"
 
 namespace lumora {
 
 const std::vector<std::string>& simulatedDestinations() {
-  static const std::vector<std::string> segues{kFilmPromotionSegue, kEndorsementsSegue};
+  static const std::vector<std::string> segues{kFilmPromotionSegue, kEndorsementsSegue, kAdoptionDetailSegue};
   return segues;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/foundation/PlistValue.hpp"
@@ -222,5 +223,12 @@ struct ScalarKey {
 
 // Every keyed scalar in table order.
 const std::vector<ScalarKey>& scalarKeys();
+
+// What an heir's take-over does with a key (by member name): Reset to its first-launch value by
+// the heir resets, Heir for a value of the new actor's own (the child's name, age, talents,
+// energy, fans and sex, the inheritance, 30 % of the experience), Kept for the rest (the
+// calendar, the vault, the studio, the counters and bests ...).
+enum class TakeOver { Reset, Heir, Kept };
+TakeOver takeOverRule(std::string_view name);
 
 }  // namespace lumora

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/auditions/Headshot.hpp"
+#include "life/family/TakeOver.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/LifeResets.hpp"
 #include "state/SavedGame.hpp"
@@ -26,11 +27,9 @@ void makeDifferent(bool& value, const bool& firstLaunch, int) {
   value = !firstLaunch;
 }
 
-// Each key's restart rule is what restartGame does: a Reset key is back at its first-launch value
-// in memory and in the store, a Kept one is untouched in both, a Derived one has a new value.
-TEST(StoredKeys, TheRestartColumnIsWhatARestartDoes) {
+// Gives every key a value of its own, unlike its first-launch value, and stores it.
+void fillEveryKey(TestGame& t) {
   const GameState fresh;
-  TestGame t;
   int n = 0;
 #define LUMORA_FILL_(kind, name, firstLaunch, readBack, restart) \
   makeDifferent(t.state().name, fresh.name, ++n);                \
@@ -40,33 +39,111 @@ TEST(StoredKeys, TheRestartColumnIsWhatARestartDoes) {
   LUMORA_GAME_STATE_KEYS(LUMORA_FILL_, LUMORA_FILL_KEYED_)
 #undef LUMORA_FILL_
 #undef LUMORA_FILL_KEYED_
-  const GameState before = t.state();
+}
 
-  restartGame(t.game, nullptr);
+// What a new life does with one key.
+enum class Becomes {
+  FirstLaunch,  // back to the first-launch value, in memory and in the store
+  Kept,         // untouched in both
+  Derived,      // neither the old value nor the first-launch one, in memory
+  Written,      // not the old value, and stored as it is in memory
+};
+
+Becomes restartBecomes(Restart rule) {
+  switch (rule) {
+    case Restart::Reset:
+      return Becomes::FirstLaunch;
+    case Restart::Kept:
+      return Becomes::Kept;
+    case Restart::Derived:
+      break;
+  }
+  return Becomes::Derived;
+}
+
+Becomes takeOverBecomes(TakeOver rule) {
+  switch (rule) {
+    case TakeOver::Reset:
+      return Becomes::FirstLaunch;
+    case TakeOver::Kept:
+      return Becomes::Kept;
+    case TakeOver::Heir:
+      break;
+  }
+  return Becomes::Written;
+}
+
+template <class T>
+void expectKey(const char* name, Becomes becomes, const T& fresh, const T& before, const T& after,
+               const T& stored) {
+  switch (becomes) {
+    case Becomes::FirstLaunch:
+      EXPECT_EQ(after, fresh) << name << " in memory";
+      EXPECT_EQ(stored, fresh) << name << " in the store";
+      break;
+    case Becomes::Kept:
+      EXPECT_EQ(after, before) << name << " in memory";
+      EXPECT_EQ(stored, before) << name << " in the store";
+      break;
+    case Becomes::Derived:
+      EXPECT_NE(after, before) << name << " kept its old life's value";
+      EXPECT_NE(after, fresh) << name << " has its first-launch value";
+      break;
+    case Becomes::Written:
+      EXPECT_NE(after, before) << name << " kept its old life's value";
+      EXPECT_EQ(stored, after) << name << " was not written";
+      break;
+  }
+}
+
+// Checks every key after `newLife` against `rule` (the key's name and its restart column to
+// what becomes of it).
+void expectEveryKey(const std::function<void(Game&)>& newLife,
+                    const std::function<Becomes(const char* name, Restart restart)>& rule,
+                    const std::function<void(TestGame&)>& prepare = {}) {
+  const GameState fresh;
+  TestGame t;
+  fillEveryKey(t);
+  if (prepare) prepare(t);
+  const GameState before = t.state();
+  newLife(t.game);
   const GameState after = t.state();
   // Memory back to the old life, then every key read back from the store.
   t.state() = before;
-#define LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart)               \
-  t.game.load(&S::name);                                                        \
-  switch (Restart::restart) {                                                   \
-    case Restart::Reset:                                                        \
-      EXPECT_EQ(after.name, fresh.name) << #name " in memory";                  \
-      EXPECT_EQ(t.state().name, fresh.name) << #name " in the store";           \
-      break;                                                                    \
-    case Restart::Kept:                                                         \
-      EXPECT_EQ(after.name, before.name) << #name " in memory";                 \
-      EXPECT_EQ(t.state().name, before.name) << #name " in the store";          \
-      break;                                                                    \
-    case Restart::Derived:                                                      \
-      EXPECT_NE(after.name, before.name) << #name " kept its old life's value"; \
-      EXPECT_NE(after.name, fresh.name) << #name " has its first-launch value"; \
-      break;                                                                    \
-  }
+#define LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart) \
+  t.game.load(&S::name);                                          \
+  expectKey(#name, rule(#name, Restart::restart), fresh.name, before.name, after.name, t.state().name);
 #define LUMORA_CHECK_KEYED_(kind, name, key, firstLaunch, readBack, restart) \
   LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart)
   LUMORA_GAME_STATE_KEYS(LUMORA_CHECK_, LUMORA_CHECK_KEYED_)
 #undef LUMORA_CHECK_
 #undef LUMORA_CHECK_KEYED_
+}
+
+// Each key's restart rule is what restartGame does: a Reset key is back at its first-launch value
+// in memory and in the store, a Kept one is untouched in both, a Derived one has a new value.
+TEST(StoredKeys, TheRestartColumnIsWhatARestartDoes) {
+  expectEveryKey([](Game& game) { restartGame(game, nullptr); },
+                 [](const char*, Restart restart) { return restartBecomes(restart); });
+}
+
+// Each key's take-over rule is what an heir's take-over does: a Reset key is back at its
+// first-launch value, a Kept one untouched, an Heir one has the new actor's value, written.
+TEST(StoredKeys, TheTakeOverRuleIsWhatATakeOverDoes) {
+  const auto heirOfEveryKey = [](TestGame& t) {
+    Child heir;
+    heir.name = "Heir";
+    heir.birthYear = 2000;
+    heir.totalEnergyMax = std::int64_t{1} << 42;
+    heir.followers = 7;
+    heir.charisma = heir.improvization = heir.movement = heir.sceneStudy = heir.voice = 50;
+    heir.admiration = 100;
+    heir.typeOfRelationship = 1;
+    t.game.allChildList = {heir};
+  };
+  expectEveryKey([](Game& game) { takeOverAsHeir(game, 0); },
+                 [](const char* name, Restart) { return takeOverBecomes(takeOverRule(name)); },
+                 heirOfEveryKey);
 }
 
 // The keys that screens once read and wrote by hand go through the table's typed reads: a value

@@ -105,24 +105,12 @@ std::string dueDateText(std::int64_t weekNumber, std::int64_t yearNumber, std::i
   return "BABY COMING " + month + " " + std::to_string(day) + ", " + std::to_string(year);
 }
 
-std::string childAgeText(std::int64_t weeks) {
-  if (weeks <= 26) return std::to_string(weeks) + " weeks old";
-  if (weeks <= 51) return std::to_string(weeks / 4) + " months old";
-  if (weeks <= 104) return "1 year old";
-  return std::to_string(weeks / 52) + " years old";
-}
-
 std::string durationText(std::int64_t weeks) {
   return datingLengthText(weeks);
 }
 
 std::int64_t partnerAssets(double weeklyEarnings, std::int64_t partnerAge) {
   return toInt64Saturating(std::trunc(weeklyEarnings)) * 13 * std::max<std::int64_t>(partnerAge - 22, 1);
-}
-
-double estate(const Game& game) {
-  const NetWorthParts parts = netWorthParts(game);
-  return parts.cash + parts.property + parts.vehicles;
 }
 
 std::string hubMoneyText(const Game& game, double amount) {

@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "life/family/Children.hpp"  // childAgeText
+#include "life/family/TakeOver.hpp"  // estate
 #include "state/Game.hpp"
 
 // The partner: the hub's view of the relationship, the steps that move it forward (proposal with
@@ -44,15 +46,11 @@ std::int64_t hubPartnerAge(const Game& game, const Matches& partner);
 bool offersAdoption(const Game& game, const Matches& partner);
 // The expected birth: "NEXT WEEK" at 0 weeks, else "BABY COMING FEB 14, 2026".
 std::string dueDateText(std::int64_t weekNumber, std::int64_t yearNumber, std::int64_t timeToBirth);
-// A child's age from weeks: "26 weeks old", "6 months old", "1 year old", "2 years old".
-std::string childAgeText(std::int64_t weeks);
 // A wait or a time together: "4 week(s)", "1 month(s)", "1 year(s)".
 std::string durationText(std::int64_t weeks);
 // What the partner brings to a marriage without a prenup: whole weekly pay × 13 × the years
 // past 22 (at least 1).
 std::int64_t partnerAssets(double weeklyEarnings, std::int64_t partnerAge);
-// What the player owns: cash, homes at today's index, vehicles at their depreciated value.
-double estate(const Game& game);
 // An amount through the hub's one currency formatter (its fraction digits are the last set).
 std::string hubMoneyText(const Game& game, double amount);
 

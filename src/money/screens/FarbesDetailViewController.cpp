@@ -14,45 +14,14 @@ FarbesDetailViewController::FarbesDetailViewController(Game& game) : game_(game)
 
 void FarbesDetailViewController::loadView() {
   // A dark page: the change reads in the game's light pink and mint.
-  setBackgroundColor(toQColor(palette::darkBackground));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 12, 0, 0);
-  Button* close = makeCloseButton(this);
-  profileLabel = makeLabel(this, "profileLabel", 1);
-  profileLabel->setAlignment(Qt::AlignCenter);
-  QHBoxLayout* bar = makeTopBar(close, profileLabel);
-  bar->setContentsMargins(12, 0, 12, 0);
-  outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer);
-
-  // The name, grade and worth on a dark card of their own, the statistics on another.
-  View* header = makeCard(this, "headerView", palette::darkCard, 10);
-  auto* headerColumn = new QVBoxLayout(header);
-  headerColumn->setContentsMargins(14, 12, 14, 12);
-  headerColumn->setSpacing(Spacing::Tight);
-  auto light = [header, headerColumn](const char* name, int lines, const Color& colour) {
-    Label* label = makeLabel(header, name, lines);
-    label->setTextColor(toQColor(colour));
-    label->setAlignment(Qt::AlignCenter);
-    headerColumn->addWidget(label);
-    return label;
-  };
-  nameHeaderLabel = light("nameHeaderLabel", 1, palette::textOnDark);
-  nameHeaderLabel->setFontName(kBold, TextSize::ScreenTitle);
-  subTitleLabel = light("subTitleLabel", 1, palette::lightText);
-  subTitleLabel->setFontName(kDemiBold, TextSize::Callout);
-  realTimeNetWorthLabel = light("realTimeNetWorthLabel", 0, palette::textOnDark);
-  realTimeNetWorthSubLabel = light("realTimeNetWorthSubLabel", 0, palette::lightText);
-  column->addWidget(header);
-  View* stats = makeCard(this, "statsView", palette::darkCard, 10);
-  auto* statsColumn = new QVBoxLayout(stats);
-  statsColumn->setContentsMargins(14, 12, 14, 12);
-  personalStatsLabel = makeLabel(stats, "personalStatsLabel", 0);
-  personalStatsLabel->setTextColor(toQColor(palette::textOnDark));
-  statsColumn->addWidget(personalStatsLabel);
-  column->addWidget(stats);
-  column->addStretch(1);
-  close->onTap([this] { closeButton(); });
+  const ProfilePage page = makeProfilePage(this);
+  profileLabel = page.profile;
+  nameHeaderLabel = page.nameHeader;
+  subTitleLabel = page.subTitle;
+  realTimeNetWorthLabel = page.figure;
+  realTimeNetWorthSubLabel = page.figureCaption;
+  personalStatsLabel = page.statistics;
+  page.close->onTap([this] { closeButton(); });
 }
 
 void FarbesDetailViewController::viewDidLoad() {

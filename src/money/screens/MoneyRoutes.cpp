@@ -34,7 +34,6 @@ void registerMoneyRoutes(Storyboard& storyboard) {
            std::pair{"goToRecentRoyalties", "RoyaltyDetailViewController"},
            std::pair{"goToAngelInvestmentList", "AngelInvestmentListViewController"},
            std::pair{"goToAchievements", "AchievementsViewController"},
-           std::pair{"goToVault", "VaultViewController"},
            std::pair{"goToSignedEndorsements", "SignedEndorsementViewController"},
        }) {
     storyboard.registerSegue(storyboardName<Hub>(), identifier, destination, SegueKind::Modal,

@@ -53,7 +53,7 @@ TEST_F(MoneyScreensTest, EachTileOpensItsScreenOrSaysWhatIsMissing) {
       {"button5", "goToBankability", "BankabilityViewController", true},
       {"button2", "goToRecentResiduals", "RecentResidualDetailViewController", false},
       {"button7", "goToRecentRoyalties", "RoyaltyDetailViewController", false},
-      {"button8", "goToVault", "VaultViewController", false},
+      {"button8", "goToVault", "MyVaultViewController", true},
       {"achievementButton", "goToAchievements", "AchievementsViewController", true},
   };
   for (const Tile& tile : tiles) {

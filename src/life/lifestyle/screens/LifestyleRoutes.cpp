@@ -40,7 +40,6 @@ void registerLifestyleRoutes(Storyboard& storyboard) {
   storyboard.registerModalSegues<Hub>(PresentationStyle::FullScreen,
                                       {
                                           std::pair{"goToExpenseScreen", "ExpenseViewController"},
-                                          std::pair{"goToDynasty", "FamilyDynastyViewController"},
                                       });
 }
 

@@ -162,4 +162,47 @@ void makeTitleAndFigureRow(TableViewCell* cell, Label*& title, const char* title
   figure->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 }
 
+ProfilePage makeProfilePage(View* screen) {
+  screen->setBackgroundColor(toQColor(palette::darkBackground));
+  auto* outer = new QVBoxLayout(screen);
+  outer->setContentsMargins(0, 12, 0, 0);
+  ProfilePage page;
+  page.close = makeCloseButton(screen);
+  page.profile = makeLabel(screen, "profileLabel", 1);
+  page.profile->setAlignment(Qt::AlignCenter);
+  QHBoxLayout* bar = makeTopBar(page.close, page.profile);
+  bar->setContentsMargins(12, 0, 12, 0);
+  outer->addLayout(bar);
+  QVBoxLayout* column = makeScrollingColumn(screen, outer);
+
+  // The name, grade and worth on a dark card of their own, the statistics on another.
+  View* header = makeCard(screen, "headerView", palette::darkCard, 10);
+  auto* headerColumn = new QVBoxLayout(header);
+  headerColumn->setContentsMargins(14, 12, 14, 12);
+  headerColumn->setSpacing(Spacing::Tight);
+  auto light = [header, headerColumn](const char* name, int lines, const Color& colour) {
+    Label* label = makeLabel(header, name, lines);
+    label->setTextColor(toQColor(colour));
+    label->setAlignment(Qt::AlignCenter);
+    headerColumn->addWidget(label);
+    return label;
+  };
+  page.nameHeader = light("nameHeaderLabel", 1, palette::textOnDark);
+  page.nameHeader->setFontName(kBold, TextSize::ScreenTitle);
+  page.subTitle = light("subTitleLabel", 1, palette::lightText);
+  page.subTitle->setFontName(kDemiBold, TextSize::Callout);
+  page.figure = light("realTimeNetWorthLabel", 0, palette::textOnDark);
+  page.figureCaption = light("realTimeNetWorthSubLabel", 0, palette::lightText);
+  column->addWidget(header);
+  View* stats = makeCard(screen, "statsView", palette::darkCard, 10);
+  auto* statsColumn = new QVBoxLayout(stats);
+  statsColumn->setContentsMargins(14, 12, 14, 12);
+  page.statistics = makeLabel(stats, "personalStatsLabel", 0);
+  page.statistics->setTextColor(toQColor(palette::textOnDark));
+  statsColumn->addWidget(page.statistics);
+  column->addWidget(stats);
+  column->addStretch(1);
+  return page;
+}
+
 }  // namespace lumora::kit

@@ -257,6 +257,19 @@ EditCard makeEditCard(View* screen, const char* cardName, int verticalMargin, in
                       const char* titleName, const std::string& title, QWidget* field, int fieldStretch,
                       const char* saveName);
 
+// A dark profile page: a close button beside the centred `profileLabel`, a card of the centred
+// name, subtitle, figure and its caption, and a card of statistics below.
+struct ProfilePage {
+  Button* close = nullptr;
+  Label* profile = nullptr;
+  Label* nameHeader = nullptr;
+  Label* subTitle = nullptr;
+  Label* figure = nullptr;
+  Label* figureCaption = nullptr;
+  Label* statistics = nullptr;
+};
+ProfilePage makeProfilePage(View* screen);
+
 // A table row of one text in the dark ink, wrapping onto `lines` lines (0: as many as it needs).
 Label* makeTextRow(TableViewCell* cell, const char* name, int lines);
 // A table row of a title and, right-aligned beside it, a figure; both in the dark ink.

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <string>
+
+#include "platform/uikit/ViewController.hpp"
+
+namespace lumora {
+
+class Button;
+class Game;
+class Label;
+class TextField;
+
+// The vault: cash deposited now pays a tenth of itself into the next life. Each edit checks
+// the amount; the deposit button asks to confirm the last amount that passed.
+class MyVaultViewController : public ViewController {
+  Q_OBJECT
+ public:
+  explicit MyVaultViewController(Game& game);
+
+  void loadView() override;
+  void viewDidLoad() override;
+  void updateVaultLabels();
+  void validateDepositAmount();
+  void confirmDeposit();
+  void completeDeposit();
+  void showVaultInfo();
+  void closeButton();
+  void didTapView();
+
+  TextField* transferMoneyField = nullptr;
+  Label* titleLabel = nullptr;
+  Label* headerLabel = nullptr;
+  Label* depositAmountLabel = nullptr;
+  Button* buySellButton = nullptr;
+  Label* textFieldTitleLabel = nullptr;
+  double transferMoney = 0.0;
+  std::string transferText;  // the typed text of the last amount that passed
+
+ private:
+  Game& game_;
+};
+
+}  // namespace lumora
