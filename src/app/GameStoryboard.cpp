@@ -20,6 +20,7 @@
 #include "money/screens/FinancialViewController.hpp"
 #include "money/screens/MoneyRoutes.hpp"
 #include "state/Game.hpp"
+#include "studio/development/screens/StudioRoutes.hpp"
 #include "week/screens/HomeViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
 
@@ -39,6 +40,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerActingRoutes(storyboard);
   registerDatingRoutes(storyboard);
   registerLifestyleRoutes(storyboard);
+  registerStudioRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.

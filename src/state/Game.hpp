@@ -134,6 +134,8 @@ struct Selection {
   std::int64_t selectedReviewFilmId = 0;  // the title the review site's page shows
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
+  std::int64_t screenplayChooserMode = 0;  // the studio's chooser: 0 screenplays, else renewals
+  std::int64_t selectedRenewalFilmId = 0;  // the released studio title the renewal screen continues
   ShownToPlayer shown;
 };
 
