@@ -16,6 +16,7 @@
 #include "state/PlayerActions.hpp"
 #include "studio/production/CastActions.hpp"
 #include "studio/development/ScreenplayActions.hpp"
+#include "studio/development/StudioActions.hpp"
 #include "week/WeekActions.hpp"
 
 namespace lumora {
@@ -43,6 +44,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &castAndReleaseActions(),
              &screenplayActions(),
              &familyActions(),
+             &studioActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

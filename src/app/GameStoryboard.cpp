@@ -27,6 +27,7 @@
 #include "studio/production/screens/StudioProductionDetailViewController.hpp"
 #include "state/Game.hpp"
 #include "studio/development/screens/ScreenplayRoutes.hpp"
+#include "studio/development/screens/StudioRoutes.hpp"
 #include "week/screens/HomeViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
 
@@ -50,6 +51,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerCastingRoutes(storyboard);
   registerScreenplayRoutes(storyboard);
   registerFamilyRoutes(storyboard);
+  registerStudioRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -66,8 +68,6 @@ const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
       {storyboardName<CastViewController>(), "MovieStudioCastingViewController", "goToCastList"},
       {storyboardName<StudioLocationViewController>(), "MovieStudioCastingViewController", "goToStudioLocations"},
-      {storyboardName<StudioProductionDetailViewController>(), "MovieStudioPortfolioViewController",
-       "goToProductionDetail"},
   };
   return waiting;
 }

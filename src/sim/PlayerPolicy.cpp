@@ -27,9 +27,9 @@
 #include "life/lifestyle/SecurityCheck.hpp"
 #include "life/relationships/Dating.hpp"
 #include "life/relationships/DatingActions.hpp"
+#include "life/relationships/MatchEndings.hpp"
 #include "life/relationships/Partner.hpp"
 #include "life/relationships/PartnerActions.hpp"
-#include "life/relationships/MatchEndings.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
 #include "money/MoneyActions.hpp"
@@ -38,10 +38,13 @@
 #include "sim/StudioReleaseMoves.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
+#include "studio/development/LaunchStudioTitle.hpp"
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/ScreenplayDetail.hpp"
 #include "studio/development/ScreenplaySale.hpp"
 #include "studio/development/ScreenplayWriting.hpp"
+#include "studio/development/StudioActions.hpp"
+#include "studio/development/StudioHome.hpp"
 #include "week/JobBoard.hpp"
 #include "week/RandomEvents.hpp"
 #include "week/WeekActions.hpp"
@@ -596,7 +599,8 @@ void trainTraits(CareerSimulator& sim) {
 void writeAScreenplay(CareerSimulator& sim) {
   const Game& game = sim.game();
   if (game.state.isStudioLaunched == 0 || !kWriteScreenplayAction.available(game)) return;
-  if (std::ranges::any_of(game.allScreenplays, [](const Screenplay& s) { return s.weeksLeftToComplete >= 0; }))
+  if (std::ranges::any_of(game.allScreenplays,
+                          [](const Screenplay& s) { return s.weeksLeftToComplete >= 0; }))
     return;
   const std::vector<std::string>& genres = screenplayGenres();
   ScreenplayDraft draft;
@@ -632,6 +636,81 @@ void listAScreenplay(CareerSimulator& sim) {
     sim.act(kListScreenplayAction, asChoice(s.id) + " " + asChoice(price));
     return;
   }
+}
+
+// The cash kept aside from the studio's spending: the founding cost again, so a closed studio
+// could be founded anew.
+constexpr double kStudioCushion = kStudioFoundingCost;
+
+// A studio once the founding cost leaves a cushion as large again.
+void foundAStudio(CareerSimulator& sim) {
+  const GameState& state = sim.game().state;
+  if (state.isStudioLaunched != 0 || state.totalCashAvailable < kStudioFoundingCost + kStudioCushion) return;
+  sim.act(kFoundStudioAction,
+          foundingChoice(std::size_t(1 + sim.pick(4)), "Sim Pictures " + asChoice(sim.pick(100)),
+                         "Stories worth the ticket"));
+}
+
+// The cheapest next level of equipment, now and then, from cash above the cushion.
+void equipTheStudio(CareerSimulator& sim) {
+  const GameState& state = sim.game().state;
+  if (state.isStudioLaunched == 0 || !sim.chance(20)) return;
+  std::size_t cheapest = equipmentKinds().size();
+  for (std::size_t kind = 0; kind < equipmentKinds().size(); ++kind) {
+    const EquipmentKind& equipment = equipmentKinds()[kind];
+    if (state.*equipment.level >= kTopEquipmentLevel) continue;
+    if (cheapest == equipmentKinds().size() || nextEquipmentLevelPrice(state, equipment) <
+                                                   nextEquipmentLevelPrice(state, equipmentKinds()[cheapest]))
+      cheapest = kind;
+  }
+  if (cheapest == equipmentKinds().size() ||
+      state.totalCashAvailable < nextEquipmentLevelPrice(state, equipmentKinds()[cheapest]) + kStudioCushion)
+    return;
+  sim.act(kUpgradeStudioEquipmentAction, asChoice(std::int64_t(cheapest + 1)));
+}
+
+// A new title every few months: the player's own screenplay when one is ready, else one for
+// sale that the cash above the cushion covers.
+void launchStudioTitles(CareerSimulator& sim) {
+  const GameState& state = sim.game().state;
+  if (state.isStudioLaunched == 0 || !sim.chance(8)) return;
+  const ActionOutcome shown = sim.act(kScreenplayOptionsAction);
+  const auto* options = shown.as<ScreenplayOptions>();
+  if (!options) return;
+  for (std::size_t row = 0; row < options->options.size(); ++row) {
+    const Screenplay& screenplay = options->options[row];
+    if (isOwnScreenplay(state, screenplay) ||
+        state.totalCashAvailable >= screenplay.sellingPrice + kStudioCushion) {
+      sim.act(kLaunchStudioTitleAction, asChoice(std::int64_t(row)));
+      return;
+    }
+  }
+}
+
+// Now and then the next season or a sequel of a released title.
+void renewStudioTitles(CareerSimulator& sim) {
+  Game& game = sim.game();
+  if (game.state.isStudioLaunched == 0 || !sim.chance(10)) return;
+  const ActionOutcome shown = sim.act(kRenewalOptionsAction);
+  const auto* options = shown.as<RenewalOptions>();
+  if (!options) return;
+  for (const Audition& title : options->titles) {
+    if (!isReleasedStudioTitle(title, game.state.weekNumberForTracking)) continue;
+    // The chooser's row tap hands the title to the renewal screen.
+    game.selection.selectedRenewalFilmId = title.filmId;
+    const ActionOutcome source = sim.act(kRenewalSourceAction);
+    const auto* renewed = source.as<RenewalSource>();
+    if (!renewed) return;
+    const std::string name =
+        renewed->typeOfFilm == kFeatureFilm ? renewed->title + " Returns" : renewed->title;
+    sim.act(kRenewStudioTitleAction, renewalChoice(name, renewed->plot + " And then it happens again."));
+    return;
+  }
+}
+
+// Once in a long while the doors close; the next studio is founded when the cash allows again.
+void closeTheStudio(CareerSimulator& sim) {
+  if (sim.game().state.isStudioLaunched != 0 && sim.chance(1) && sim.chance(20)) sim.act(kCloseStudioAction);
 }
 
 }  // namespace
@@ -672,6 +751,11 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"choose filming locations", chooseFilmingLocations},
       {"market wrapped titles", marketWrappedTitles},
       {"raise the family", raiseTheFamily},
+      {"found a studio", foundAStudio},
+      {"equip the studio", equipTheStudio},
+      {"launch studio titles", launchStudioTitles},
+      {"renew studio titles", renewStudioTitles},
+      {"close the studio now and then", closeTheStudio},
   };
   // clang-format on
   return moves;

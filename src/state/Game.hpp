@@ -151,6 +151,8 @@ struct Selection {
   std::vector<std::int64_t> studioLocationChoices;  // the places picked on this visit
   std::vector<double> studioLocationChoiceCosts;    // what each of them costs, entry by entry
   std::int64_t selectedScreenplayListIndex = 0;  // where the shown screenplay sits in the list
+  std::int64_t screenplayChooserMode = 0;  // the studio's chooser: 0 screenplays, else renewals
+  std::int64_t selectedRenewalFilmId = 0;  // the released studio title the renewal screen continues
   ShownToPlayer shown;
 };
 

@@ -26,6 +26,7 @@ std::string symbolGlyph(const std::string& symbolName) {
       {"checkmark.circle.fill", "✔"},
       {"checkmark.square.fill", "☑"},
       {"x.square.fill", "☒"},
+      {"m.square.fill", "Ⓜ"},
       {"xmark", "✕"},
       {"xmark.circle.fill", "✖"},
       {"clock", "◷"},

@@ -32,17 +32,9 @@ void ActiveAuditionViewController::loadView() {
   layout->addLayout(makeTopBar(close, headerLabel));
 
   // The counts come in the game's light colours, so they sit on a dark strip.
-  View* strip = makeCard(this, "countersView", palette::figureStrip, 12);
-  auto* counters = new QHBoxLayout(strip);
-  counters->setContentsMargins(Spacing::Standard, Spacing::Standard, Spacing::Standard, Spacing::Standard);
-  for (auto [label, name] :
-       {std::pair{&submissionLabel, "submissionLabel"}, std::pair{&auditionLabel, "auditionLabel"},
-        std::pair{&bookedLabel, "bookedLabel"}, std::pair{&releasesLabel, "releasesLabel"}}) {
-    *label = makeLabel(strip, name, 2);
-    (*label)->setAlignment(Qt::AlignHCenter);
-    (*label)->setTextColor(toQColor(palette::textOnDark));
-    counters->addWidget(*label, 1);
-  }
+  View* strip = makeCounterStrip(
+      this, {std::pair{&submissionLabel, "submissionLabel"}, std::pair{&auditionLabel, "auditionLabel"},
+             std::pair{&bookedLabel, "bookedLabel"}, std::pair{&releasesLabel, "releasesLabel"}});
   layout->addWidget(strip);
   activeAuditionTableView = makeTable(this, "activeAuditionTableView", 100);
   layout->addWidget(activeAuditionTableView, 1);
@@ -97,8 +89,7 @@ void ActiveAuditionViewController::refreshAuditionLists() {
 
 void ActiveAuditionViewController::fillCounter(Label* label, std::size_t count, std::optional<Color> color,
                                                const char* caption) {
-  label->setAttributedText(AttributedString(std::to_string(count), face(kDemiBold, TextSize::Title3, color))
-                               .append(caption, face(kMedium, TextSize::Micro)));
+  fillCounterLabel(label, std::int64_t(count), color, caption);
 }
 
 const std::vector<Audition>& ActiveAuditionViewController::currentList() const {

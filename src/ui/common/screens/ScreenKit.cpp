@@ -61,6 +61,24 @@ Label* figureCaption(QWidget* parent, const std::string& text) {
   return label;
 }
 
+View* makeCounterStrip(QWidget* parent, std::initializer_list<std::pair<Label**, const char*>> counters) {
+  View* strip = makeCard(parent, "countersView", palette::figureStrip, 12);
+  auto* row = new QHBoxLayout(strip);
+  row->setContentsMargins(Spacing::Standard, Spacing::Standard, Spacing::Standard, Spacing::Standard);
+  for (auto [label, name] : counters) {
+    *label = makeLabel(strip, name, 2);
+    (*label)->setAlignment(Qt::AlignHCenter);
+    (*label)->setTextColor(toQColor(palette::textOnDark));
+    row->addWidget(*label, 1);
+  }
+  return strip;
+}
+
+void fillCounterLabel(Label* label, std::int64_t count, std::optional<Color> color, const char* word) {
+  label->setAttributedText(AttributedString(std::to_string(count), face(kDemiBold, TextSize::Title3, color))
+                               .append(word, face(kMedium, TextSize::Micro)));
+}
+
 Label* screenTitleLabel(QWidget* parent, const std::string& title, double size) {
   auto* label = new Label(title, parent);
   label->setFont(uiFont(boldFontName(), size));

@@ -4,8 +4,11 @@
 #include <QPalette>
 #include <QScrollArea>
 #include <QVBoxLayout>
+#include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "actions/Action.hpp"
 #include "platform/foundation/Formatting.hpp"
@@ -47,6 +50,12 @@ Label* sectionHeaderLabel(QWidget* parent, const std::string& title);
 
 // A small caption under a figure that stands alone ("ENERGY" under the energy).
 Label* figureCaption(QWidget* parent, const std::string& text);
+
+// A dark strip of four counters side by side (each a count over its word, in the game's light
+// colours), the labels handed back through `counters` under their outlet names.
+View* makeCounterStrip(QWidget* parent, std::initializer_list<std::pair<Label**, const char*>> counters);
+// One counter of the strip: the count, in `color` when given, over its word ("\nRELEASES").
+void fillCounterLabel(Label* label, std::int64_t count, std::optional<Color> color, const char* word);
 
 // A screen title in the bold heading face.
 Label* screenTitleLabel(QWidget* parent, const std::string& title, double size = 28);

@@ -1,0 +1,64 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "platform/foundation/Console.hpp"
+#include "sim/CareerSimulator.hpp"
+
+namespace lumora {
+namespace {
+
+// The engaged player's studio, played from a fortune set in the save: the seed-7 career never
+// earns the founding cost by itself, so its state is set here.
+class StudioMovesTest : public ::testing::Test {
+ private:
+  ConsoleCapture console_;
+};
+
+std::int64_t ran(const CareerSimulator& sim, const char* action) {
+  return sim.report().actions.at(action).ran;
+}
+
+TEST_F(StudioMovesTest, ARichPlayerFoundsEquipsLaunchesAndRenews) {
+  CareerSimulator sim(SimulatorOptions{.seed = 7});
+  sim.playWeek();  // the player's details
+  Game& game = sim.game();
+  game.set(&GameState::totalCashAvailable, 40'000'000.0);
+  for (int week = 0; week < 52; ++week) sim.playWeek();
+
+  EXPECT_EQ(ran(sim, "Found Studio"), 1);
+  EXPECT_GT(ran(sim, "Upgrade Studio Equipment"), 0);
+  EXPECT_GT(ran(sim, "Launch Studio Title"), 0);
+  const auto studioTitles =
+      std::ranges::count_if(game.allAuditionList, [](const Audition& a) { return a.isPrincipal == 2; });
+  EXPECT_EQ(studioTitles, ran(sim, "Launch Studio Title"));
+  EXPECT_EQ(game.allBudgets.size(), std::size_t(studioTitles));
+
+  // A studio film released some weeks ago is renewed as a sequel.
+  Audition released;
+  released.filmId = game.state.filmId + 1;
+  released.isPrincipal = 2;
+  released.typeOfFilm = kFeatureFilm;
+  released.title = "Night Harbour";
+  released.description = "A harbour at night.";
+  released.genres = {"Thriller"};
+  released.parentSeriesFilmId = -1;
+  released.funnelStage = 3;
+  released.weekReleased = game.state.weekNumberForTracking - 4;
+  released.writerName = "Theo Marsh";
+  game.state.filmId += 3;
+  game.save(&GameState::filmId);
+  game.allAuditionList.push_back(released);
+  game.save(game.allAuditionList);
+  for (int week = 0; week < 52 && ran(sim, "Renew Studio Title") == 0; ++week) sim.playWeek();
+  ASSERT_GT(ran(sim, "Renew Studio Title"), 0);
+  const auto sequel = std::ranges::find_if(
+      game.allAuditionList, [&](const Audition& a) { return a.parentSeriesFilmId == released.filmId; });
+  ASSERT_NE(sequel, game.allAuditionList.end());
+  EXPECT_EQ(sequel->seasonNumber, 2);
+  EXPECT_EQ(sequel->title, "Night Harbour Returns");
+  EXPECT_NO_THROW(sim.checkFullInvariants());
+}
+
+}  // namespace
+}  // namespace lumora
