@@ -12,6 +12,9 @@
 #include "life/relationships/SocialActions.hpp"
 #include "money/MoneyActions.hpp"
 #include "state/PlayerActions.hpp"
+#include "studio/finance/RaiseCapitalActions.hpp"
+#include "studio/production/BudgetActions.hpp"
+#include "studio/production/CastingActions.hpp"
 #include "week/WeekActions.hpp"
 
 namespace lumora {
@@ -35,6 +38,9 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &actingActions(),
              &datingActions(),
              &lifestyleActions(),
+             &studioBudgetActions(),
+             &raiseCapitalActions(),
+             &castingActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

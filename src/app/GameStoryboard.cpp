@@ -20,6 +20,9 @@
 #include "money/screens/FinancialViewController.hpp"
 #include "money/screens/MoneyRoutes.hpp"
 #include "state/Game.hpp"
+#include "studio/production/screens/MovieStudioCastingViewController.hpp"
+#include "studio/production/screens/MovieStudioDetailViewController.hpp"
+#include "studio/production/screens/ProductionRoutes.hpp"
 #include "week/screens/HomeViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
 
@@ -39,6 +42,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerActingRoutes(storyboard);
   registerDatingRoutes(storyboard);
   registerLifestyleRoutes(storyboard);
+  registerProductionRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -55,6 +59,10 @@ const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
       {storyboardName<FXYDatingViewController>(), "RelationshipHomeViewController", "goToFXYDating"},
+      {storyboardName<MovieStudioDetailViewController>(), "MovieStudioPortfolioViewController",
+       "goToMovieStudioDevelopment"},
+      {storyboardName<MovieStudioCastingViewController>(), "MovieStudioPortfolioViewController",
+       "goToMovieStudioCasting"},
   };
   return waiting;
 }

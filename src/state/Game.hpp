@@ -134,6 +134,9 @@ struct Selection {
   std::int64_t selectedReviewFilmId = 0;  // the title the review site's page shows
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
+  double plannedStudioBudget = 0.0;  // the studio budget typed on the budget screen, screenplay not included
+  double raisedCapitalAmount = 0.0;  // investors' cash agreed for that budget, applied when it is saved
+  std::int64_t raisedCapitalPercentage = 0;  // the stake sold for it, in whole percent
   ShownToPlayer shown;
 };
 

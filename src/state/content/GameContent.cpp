@@ -91,6 +91,8 @@ constexpr ContentTableFile kFirstMessageAcceptances{"content/firstMessageAccepta
 constexpr ContentTableFile kFirstMessageRejections{"content/firstMessageRejections.tsv", "reply", 12};
 constexpr ContentTableFile kDatingBreakupLines{"content/datingBreakupLines.tsv", "line", 25};
 constexpr ContentTableFile kAskOutRefusals{"content/askOutRefusals.tsv", "line", 11};
+constexpr ContentTableFile kFilmLocations{"content/filmLocations.tsv",
+                                          "id\tcountry\tcity\tgenres\tdescription", 93};
 constexpr ContentTableFile kRelationshipChirps{"content/relationshipChirps.tsv", "line", 7};
 
 constexpr ContentTableFile kCriticReviewTexts[] = {{"content/criticReviewTextTier1.tsv", "line", 25},
@@ -395,6 +397,27 @@ const TextTable& womanPictureNumbers() {
   return textTable<kWomanPictureNumbers>();
 }
 
+const std::vector<FilmLocationRow>& filmLocationTable() {
+  static const std::vector<FilmLocationRow> table = [] {
+    auto t = openTable(kFilmLocations);
+    std::vector<FilmLocationRow> rows;
+    for (std::size_t r = 0; r < t.size(); ++r) {
+      FilmLocationRow row{t.integer(r, 0), t.text(r, 1), t.text(r, 2), t.text(r, 4), {}};
+      // The genres stand in one field, ", " between them.
+      const std::string genres = t.text(r, 3);
+      for (std::size_t at = 0;;) {
+        const std::size_t comma = genres.find(", ", at);
+        row.genres.push_back(genres.substr(at, comma - at));
+        if (comma == std::string::npos) break;
+        at = comma + 2;
+      }
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  }();
+  return table;
+}
+
 const std::vector<CompanyEndorsement>& companyEndorsementCatalogue() {
   static const std::vector<CompanyEndorsement> table = [] {
     auto t = openTable(kCompanyEndorsements);
@@ -527,6 +550,7 @@ const std::vector<Registered>& registry() {
       {&kDatingBreakupLines, [] { datingBreakupLines(); }},
       {&kAskOutRefusals, [] { askOutRefusals(); }},
       {&kRelationshipChirps, [] { relationshipChirps(""); }},
+      {&kFilmLocations, [] { filmLocationTable(); }},
   };
   return all;
 }
