@@ -82,12 +82,12 @@ TEST_F(CastingTest, TheCounterOfferAlertSpellsOutTheRise) {
 
 TEST_F(CastingTest, AcceptingACounterOfferChangesTheTappedOfferOnly) {
   budget().castSpent = 20'000.0;
-  CastMember& first = addOffer(3, kCastCounterOffer, 60, 0, 80'000.0, 1.0);
-  CastMember& second = addOffer(7, kCastCounterOffer, 60, 0, 90'000.0, 1.0);
-  first.name = second.name = "Sam Reed";  // the same shown name for two stars
-  for (CastMember* m : {&first, &second}) {
-    m->revisedCashOffer = m->cashOffer * 1.5;
-    m->revisedRoyaltyPercentage = 3.0;
+  addOffer(3, kCastCounterOffer, 60, 0, 80'000.0, 1.0);
+  addOffer(7, kCastCounterOffer, 60, 0, 90'000.0, 1.0);
+  for (CastMember& m : game.allCastMembers) {
+    m.name = "Sam Reed";  // the same shown name for two stars
+    m.revisedCashOffer = m.cashOffer * 1.5;
+    m.revisedRoyaltyPercentage = 3.0;
   }
   EXPECT_TRUE(runAction(game, kAcceptRevisedOfferAction, "7").verdict);
   const CastMember& accepted = game.allCastMembers[1];
