@@ -17,6 +17,9 @@
 #include "studio/production/CastActions.hpp"
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/StudioActions.hpp"
+#include "studio/finance/RaiseCapitalActions.hpp"
+#include "studio/production/BudgetActions.hpp"
+#include "studio/production/CastingActions.hpp"
 #include "week/WeekActions.hpp"
 
 namespace lumora {
@@ -45,6 +48,9 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &screenplayActions(),
              &familyActions(),
              &studioActions(),
+             &studioBudgetActions(),
+             &raiseCapitalActions(),
+             &castingActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

@@ -11,8 +11,6 @@
 #include "career/representation/screens/RepresentationRoutes.hpp"
 #include "career/reviews_awards/screens/AwardsRoutes.hpp"
 #include "career/reviews_awards/screens/ReviewRoutes.hpp"
-#include "life/family/screens/AdoptionDetailViewController.hpp"
-#include "life/family/screens/ChildDetailViewController.hpp"
 #include "life/family/screens/FamilyRoutes.hpp"
 #include "life/lifestyle/screens/LifestyleRoutes.hpp"
 #include "life/lifestyle/screens/LifestyleViewController.hpp"
@@ -21,13 +19,11 @@
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "money/screens/FinancialViewController.hpp"
 #include "money/screens/MoneyRoutes.hpp"
-#include "studio/production/screens/CastViewController.hpp"
-#include "studio/production/screens/CastingRoutes.hpp"
-#include "studio/production/screens/StudioLocationViewController.hpp"
-#include "studio/production/screens/StudioProductionDetailViewController.hpp"
 #include "state/Game.hpp"
 #include "studio/development/screens/ScreenplayRoutes.hpp"
 #include "studio/development/screens/StudioRoutes.hpp"
+#include "studio/production/screens/CastingRoutes.hpp"
+#include "studio/production/screens/ProductionRoutes.hpp"
 #include "week/screens/HomeViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
 
@@ -52,6 +48,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerScreenplayRoutes(storyboard);
   registerFamilyRoutes(storyboard);
   registerStudioRoutes(storyboard);
+  registerProductionRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -65,10 +62,7 @@ void registerGameScreens(Storyboard& storyboard) {
 }
 
 const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
-  static const std::vector<WaitingScreen> waiting = {
-      {storyboardName<CastViewController>(), "MovieStudioCastingViewController", "goToCastList"},
-      {storyboardName<StudioLocationViewController>(), "MovieStudioCastingViewController", "goToStudioLocations"},
-  };
+  static const std::vector<WaitingScreen> waiting = {};
   return waiting;
 }
 

@@ -45,6 +45,12 @@
 #include "studio/development/ScreenplayWriting.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "studio/development/StudioHome.hpp"
+#include "studio/finance/RaiseCapital.hpp"
+#include "studio/finance/RaiseCapitalActions.hpp"
+#include "studio/production/BudgetActions.hpp"
+#include "studio/production/CastReplies.hpp"
+#include "studio/production/Casting.hpp"
+#include "studio/production/CastingActions.hpp"
 #include "week/JobBoard.hpp"
 #include "week/RandomEvents.hpp"
 #include "week/WeekActions.hpp"
@@ -713,6 +719,51 @@ void closeTheStudio(CareerSimulator& sim) {
   if (sim.game().state.isStudioLaunched != 0 && sim.chance(1) && sim.chance(20)) sim.act(kCloseStudioAction);
 }
 
+// The studio's titles as the portfolio shows them: a planned title gets a budget the cash can
+// carry (now and then with investors, and with a share moved from marketing to editing), a
+// title in development its counter-offers answered, sometimes the player in its cast, and its
+// filming once no star is left to hear from.
+void produceStudioTitles(CareerSimulator& sim) {
+  Game& game = sim.game();
+  std::vector<std::pair<std::int64_t, std::int64_t>> titles;  // filmId, stage
+  for (const Audition& title : game.allAuditionList)
+    if (title.isPrincipal == 2 && (title.funnelStage == 0 || title.funnelStage == 1))
+      titles.emplace_back(title.filmId, title.funnelStage);
+  for (const auto& [filmId, stage] : titles) {
+    game.selection.selectedStudioFilmId = filmId;  // the portfolio row's tap
+    if (stage == 0) {
+      const double budget = std::min(game.state.totalCashAvailable * 0.4, 200'000'000.0);
+      if (budget < kLowestStudioBudget) continue;
+      sim.act(kStudioBudgetScreenAction);
+      sim.act(kEnterStudioBudgetAction, asChoice(static_cast<std::int64_t>(budget)));
+      if (sim.chance(30) && game.state.totalEnergyAvailable >= kCapitalOfferEnergy) {
+        sim.act(kRaiseCapitalScreenAction);
+        sim.act(kMakeCapitalOfferAction, asChoice(1 + sim.pick(10)));
+      }
+      BudgetShares shares = kDefaultBudgetShares;
+      if (sim.chance(50))
+        for (int step = 0; step < 5; ++step) {
+          lowerBudgetShare(shares, 1);
+          raiseBudgetShare(shares, 2);
+        }
+      sim.act(kSaveStudioBudgetAction, budgetSharesChoice(shares));
+      continue;
+    }
+    const std::vector<CastMember> cast = castMembersForFilm(game, filmId);
+    const bool acts =
+        std::any_of(cast.begin(), cast.end(), [](const CastMember& m) { return m.castId == kPlayerCastId; });
+    if (!acts && sim.chance(20)) sim.act(kActInStudioTitleAction, "1");
+    bool waiting = false;
+    for (const CastMember& member : cast) {
+      if (member.typeOfResponse == kCastCounterOffer && sim.chance(60))
+        sim.act(kAcceptRevisedOfferAction, asChoice(member.castId));
+      else if (member.typeOfResponse < kCastAccepted)
+        waiting = true;
+    }
+    if (!waiting || sim.chance(5)) sim.act(kStartFilmingAction);
+  }
+}
+
 }  // namespace
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
@@ -755,6 +806,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"equip the studio", equipTheStudio},
       {"launch studio titles", launchStudioTitles},
       {"renew studio titles", renewStudioTitles},
+      {"produce the studio's titles", produceStudioTitles},
       {"close the studio now and then", closeTheStudio},
   };
   // clang-format on

@@ -153,6 +153,9 @@ struct Selection {
   std::int64_t selectedScreenplayListIndex = 0;  // where the shown screenplay sits in the list
   std::int64_t screenplayChooserMode = 0;  // the studio's chooser: 0 screenplays, else renewals
   std::int64_t selectedRenewalFilmId = 0;  // the released studio title the renewal screen continues
+  double plannedStudioBudget = 0.0;  // the studio budget typed on the budget screen, screenplay not included
+  double raisedCapitalAmount = 0.0;  // investors' cash agreed for that budget, applied when it is saved
+  std::int64_t raisedCapitalPercentage = 0;  // the stake sold for it, in whole percent
   ShownToPlayer shown;
 };
 

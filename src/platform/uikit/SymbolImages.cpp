@@ -11,6 +11,7 @@ std::string symbolGlyph(const std::string& symbolName) {
       {"star.leadinghalf.filled", "⯪"},
       {"bolt.fill", "⚡"},
       {"bolt", "ϟ"},
+      {"envelope.fill", "✉"},
       {"arrow.right.circle.fill", "➜"},
       {"arrow.up.circle.fill", "⇧"},
       {"arrow.down.circle.fill", "⇩"},

@@ -451,6 +451,27 @@ const TextTable& womanPictureNumbers() {
   return textTable<kWomanPictureNumbers>();
 }
 
+const std::vector<FilmLocationRow>& filmLocationTable() {
+  static const std::vector<FilmLocationRow> table = [] {
+    auto t = openTable(kFilmLocations);
+    std::vector<FilmLocationRow> rows;
+    for (std::size_t r = 0; r < t.size(); ++r) {
+      FilmLocationRow row{t.integer(r, 0), t.text(r, 1), t.text(r, 2), t.text(r, 4), {}};
+      // The genres stand in one field, ", " between them.
+      const std::string genres = t.text(r, 3);
+      for (std::size_t at = 0;;) {
+        const std::size_t comma = genres.find(", ", at);
+        row.genres.push_back(genres.substr(at, comma - at));
+        if (comma == std::string::npos) break;
+        at = comma + 2;
+      }
+      rows.push_back(std::move(row));
+    }
+    return rows;
+  }();
+  return table;
+}
+
 const std::vector<CompanyEndorsement>& companyEndorsementCatalogue() {
   static const std::vector<CompanyEndorsement> table = [] {
     auto t = openTable(kCompanyEndorsements);
@@ -572,7 +593,6 @@ const std::vector<Registered>& registry() {
       {&kPositiveReviewHeadlines, [] { positiveReviewHeadlines(); }},
       {&kInterviewQuestions, [] { interviewQuestions(); }},
       {&kTalkShowHostNames, [] { talkShowHostNames(); }},
-      {&kFilmLocations, [] { openTable(kFilmLocations); }},
       {&kDatingOccupations, [] { datingOccupations(); }},
       {&kFavoriteFilms, [] { favoriteFilms(); }},
       {&kMatchInterests, [] { matchInterests(); }},
@@ -594,6 +614,7 @@ const std::vector<Registered>& registry() {
       {&kReadPoetryList, [] { readPoetryList(); }},
       {&kBadBreakupLines, [] { badBreakupLines(); }},
       {&kGoodBreakupLines, [] { goodBreakupLines(); }},
+      {&kFilmLocations, [] { filmLocationTable(); }},
   };
   return all;
 }

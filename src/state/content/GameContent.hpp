@@ -184,6 +184,17 @@ const TextTable& positiveReviewHeadlines();              // 110
 const TextTable& interviewQuestions();                   // 51
 const TextTable& talkShowHostNames();                    // 12
 
+// ---- the studio ---------------------------------------------------------------------
+// A filming place of the studio's catalogue, without the rating each run draws for it.
+struct FilmLocationRow {
+  std::int64_t id = 0;
+  std::string country;
+  std::string city;
+  std::string description;
+  std::vector<std::string> genres;  // 2 to 4
+};
+const std::vector<FilmLocationRow>& filmLocationTable();  // 93, each id once
+
 // ---- the dating app ----------------------------------------------------------------
 // A job of a dating-app profile and its base weekly pay.
 struct DatingOccupation {

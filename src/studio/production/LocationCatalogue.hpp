@@ -18,8 +18,6 @@ struct FilmLocation {
   std::int64_t exoticRating = 0;    // 10 to 100, drawn once per run
 };
 
-inline constexpr std::size_t kFilmLocationCount = 93;
-
 // The 93 filming places, built at the first call from the game's random source (one rating draw
 // per row, in catalogue order) and kept with the game for the rest of the run. A screen may sort
 // it in place; the order it leaves stays until the next sort.

@@ -1,0 +1,40 @@
+#include "studio/production/CastingActions.hpp"
+
+#include "studio/production/Casting.hpp"
+#include "studio/production/Filming.hpp"
+
+namespace lumora {
+
+const ActionEntry kActInStudioTitleAction{"Act In Studio Title", "1 to act, 0 not to", alwaysAvailable,
+                                          [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+                                            const auto acts = choiceNumber(choice);
+                                            if (!acts || (*acts != 0 && *acts != 1))
+                                              return unknownChoice(kActInStudioTitleAction, choice);
+                                            updatePlayerCastEntry(game, *acts == 1);
+                                            return {};
+                                          }};
+
+const ActionEntry kAcceptRevisedOfferAction{"Accept Revised Offer", "the star's castId", alwaysAvailable,
+                                            [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+                                              const auto castId = choiceNumber(choice);
+                                              if (!castId || !acceptRevisedOffer(game, *castId))
+                                                return unknownChoice(kAcceptRevisedOfferAction, choice);
+                                              return {};
+                                            }};
+
+const ActionEntry kStartFilmingAction{"Start Filming",
+                                      "",
+                                      alwaysAvailable,
+                                      [](Game& game, const ActionChoice&) -> ActionOutcome {
+                                        startFilming(game);
+                                        return {};
+                                      },
+                                      {"movieStudioPortfolioNotification"}};
+
+const std::vector<const ActionEntry*>& castingActions() {
+  static const std::vector<const ActionEntry*> entries{&kActInStudioTitleAction, &kAcceptRevisedOfferAction,
+                                                       &kStartFilmingAction};
+  return entries;
+}
+
+}  // namespace lumora
