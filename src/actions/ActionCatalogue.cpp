@@ -12,6 +12,7 @@
 #include "life/relationships/SocialActions.hpp"
 #include "money/MoneyActions.hpp"
 #include "state/PlayerActions.hpp"
+#include "studio/finance/StudioFinancialActions.hpp"
 #include "week/WeekActions.hpp"
 
 namespace lumora {
@@ -35,6 +36,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &actingActions(),
              &datingActions(),
              &lifestyleActions(),
+             &studioFinanceActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

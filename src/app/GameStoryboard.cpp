@@ -20,6 +20,10 @@
 #include "money/screens/FinancialViewController.hpp"
 #include "money/screens/MoneyRoutes.hpp"
 #include "state/Game.hpp"
+#include "studio/finance/screens/MovieStudioFinancialViewController.hpp"
+#include "studio/finance/screens/NetworkBiddingViewController.hpp"
+#include "studio/finance/screens/StudioFinanceRoutes.hpp"
+#include "studio/finance/screens/SyndicationViewController.hpp"
 #include "week/screens/HomeViewController.hpp"
 #include "week/screens/WeekRoutes.hpp"
 
@@ -39,6 +43,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerActingRoutes(storyboard);
   registerDatingRoutes(storyboard);
   registerLifestyleRoutes(storyboard);
+  registerStudioFinanceRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
@@ -55,6 +60,9 @@ const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
   static const std::vector<WaitingScreen> waiting = {
       {storyboardName<ChangeCastNamesViewController>(), "CastViewController", "goToChangeNameScreen"},
       {storyboardName<FXYDatingViewController>(), "RelationshipHomeViewController", "goToFXYDating"},
+      {storyboardName<MovieStudioFinancialViewController>(), "MovieStudioHomeViewController", "goToStudioFinancials"},
+      {storyboardName<SyndicationViewController>(), "MovieStudioHomeViewController", "goToStudioSyndication"},
+      {storyboardName<NetworkBiddingViewController>(), "StudioTVMarketingDetailViewController", "goToNetworkBidding"},
   };
   return waiting;
 }

@@ -134,6 +134,9 @@ struct Selection {
   std::int64_t selectedReviewFilmId = 0;  // the title the review site's page shows
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
+  std::int64_t selectedStudioContentFilmId = 0;  // the title the studio's financial snapshot shows
+  std::int64_t selectedStudioContentType = 0;    // and its typeOfFilm
+  std::int64_t selectedSyndicationFilmId = 0;    // the title the syndication detail shows
   ShownToPlayer shown;
 };
 
