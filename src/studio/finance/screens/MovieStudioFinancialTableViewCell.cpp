@@ -10,6 +10,7 @@ using namespace kit;
 
 MovieStudioFinancialTableViewCell::MovieStudioFinancialTableViewCell(QWidget* parent)
     : TableViewCell(parent) {
+  setBackgroundColor(palette::darkBackground);  // between the rounded rows: the page
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 3, 0, 3);
   mainView = makeCard(this, "mainView", palette::darkRow, 15);

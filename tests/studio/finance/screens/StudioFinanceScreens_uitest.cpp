@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "app/GameStoryboard.hpp"
 #include "money/MoneyText.hpp"
 #include "platform/foundation/Formatting.hpp"
@@ -9,6 +11,7 @@
 #include "state/Game.hpp"
 #include "studio/finance/NetworkBidding.hpp"
 #include "support/ui/UiHarness.hpp"
+#include "ui/common/screens/Theme.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -48,9 +51,8 @@ TEST_F(StudioFinanceScreensTest, ALowRatedSeriesAuctionEndsAfterSevenAndAHalfSec
   ui.game().selection.selectedStudioFilmId = 7;
   // Shown over another screen, as the television plan shows it.
   ui.show("FinancialViewController");
-  ui.window().runAction([&] {
-    ui.top()->present(ui.storyboard().instantiate("NetworkBiddingViewController", &ui.game()));
-  });
+  ui.window().runAction(
+      [&] { ui.top()->present(ui.storyboard().instantiate("NetworkBiddingViewController", &ui.game())); });
   ui.settle();
   ASSERT_EQ(ui.top()->className(), "NetworkBiddingViewController");
   EXPECT_EQ(ui.text("headerLabel"), "Harbour (10)");
@@ -104,23 +106,28 @@ TEST_F(StudioFinanceScreensTest, TheOverviewOpensTheSnapshotOfTheTappedTitle) {
   ui.game().allFilmList = {film};
   ContentSale sale;
   sale.filmId = 7;
-  sale.purchasePrice = 1'500'000.0;
+  sale.purchasePrice = 1'000'000.0;  // exactly the budget: no profit
   ui.game().allContentSales = {sale};
 
   ui.show("MovieStudioFinancialViewController");
   EXPECT_EQ(ui.text("headerLabel"), "Lantern 🎬");
   EXPECT_EQ(ui.text("descriptionLabel"),
             "Ava Stone has directed, produced, and released 2 films through their studio Lantern.\n"
-            "\nYour best investment returned  (+50%) +$500,000 (Harbour)");
+            "\nYour best investment returned  (Harbour)");
   ASSERT_EQ(ui.find<TableView>("myStudioFinancialTableView")->numberOfRows(0), 2);
   ui.tapRow("myStudioFinancialTableView", 1);
   ASSERT_NE(ui.top(), nullptr);
   EXPECT_EQ(ui.top()->className(), "MovieStudioFinancialSnapshotViewController");
   EXPECT_EQ(ui.game().selection.selectedStudioContentFilmId, 7);
   EXPECT_EQ(ui.text("headerLabel"), "Harbour S1");
-  EXPECT_EQ(ui.text("earningsLabel1"), "$1,500,000");
-  EXPECT_EQ(ui.text("earningsLabel7"), "$500,000");
-  EXPECT_EQ(ui.text("returnTitleLabel"), " 50% TOTAL RETURN");
+  EXPECT_EQ(ui.text("earningsLabel1"), "$1,000,000");
+  EXPECT_EQ(ui.text("earningsLabel3"), "$0");
+  EXPECT_EQ(ui.text("earningsLabel7"), "$0");
+  // No profit keeps the figure's own colour; a return of 0 % reads green.
+  EXPECT_EQ(ui.find<Label>("earningsLabel3")->textColor(), toQColor(palette::textOnDark));
+  EXPECT_EQ(ui.text("returnTitleLabel"), " 0% TOTAL RETURN");
+  EXPECT_EQ(ui.find<Label>("returnTitleLabel")->attributedText().runs().front().attributes.color,
+            palette::greenPaletteUI);
 }
 
 TEST_F(StudioFinanceScreensTest, TheSyndicationListOpensTheDetailOfTheTappedTitle) {
@@ -130,8 +137,8 @@ TEST_F(StudioFinanceScreensTest, TheSyndicationListOpensTheDetailOfTheTappedTitl
   film.title = "Old Light";
   film.weekReleased = 50;
   film.yearReleased = 2026;
-  film.currentPopularity = 40.0;
-  film.lastWeekPopularity = 40.0;
+  film.currentPopularity = 42.25;
+  film.lastWeekPopularity = 40.5;
   film.directorName = "Ava Stone";
   ui.game().allFilmList = {film};
   Syndication deal;
@@ -151,6 +158,11 @@ TEST_F(StudioFinanceScreensTest, TheSyndicationListOpensTheDetailOfTheTappedTitl
   EXPECT_EQ(ui.top()->className(), "SyndicationDetailViewController");
   EXPECT_EQ(ui.text("headerLabel"), "Old Light");
   EXPECT_EQ(ui.text("offerTitleLabel"), "OFFERS");
+  const auto& runs = ui.find<Label>("descriptionLabel")->attributedText().runs();
+  const auto change =
+      std::find_if(runs.begin(), runs.end(), [](const TextRun& run) { return run.text == "+1.75%"; });
+  ASSERT_NE(change, runs.end());
+  EXPECT_EQ(change->attributes.color, palette::greenPaletteUI);
   EXPECT_EQ(ui.find<TableView>("syndicationOfferTableView")->numberOfRows(0), 2);
 }
 
