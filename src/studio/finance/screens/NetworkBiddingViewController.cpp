@@ -23,7 +23,7 @@ NetworkBiddingViewController::NetworkBiddingViewController(Game& game) : game_(g
 void NetworkBiddingViewController::loadView() {
   studio_finance::DarkPage page = studio_finance::makeDarkPage(this);
   headerLabel = page.header;
-  closeButtonOutlet = page.close;
+  closeButton = page.close;
   descriptionLabel = studio_finance::greyLabel(this, "descriptionLabel");
   page.column->addWidget(descriptionLabel);
 
@@ -70,7 +70,7 @@ void NetworkBiddingViewController::loadView() {
   saveButton->setTitleColor(palette::text);
   page.column->addWidget(saveButton);
   saveButton->onTap([this] { completeButton(); });
-  closeButtonOutlet->onTap([this] { closeButton(); });
+  closeButton->onTap([this] { closeButtonAction(); });
 }
 
 void NetworkBiddingViewController::viewDidLoad() {
@@ -100,7 +100,7 @@ void NetworkBiddingViewController::startBidding() {
   descriptionLabel->setAttributedText(
       AttributedString(biddingDescription(*auction), face(kMedium, TextSize::Small, standardGrey())));
   // The auction is left only by completing the sale.
-  closeButtonOutlet->setHidden(true);
+  closeButton->setHidden(true);
   lumora::setBackgroundColor(biddingFeedLabel, toQColor(palette::greenPaletteUI));
   showTicker(false);
   saveButton->setHidden(true);
@@ -160,7 +160,7 @@ void NetworkBiddingViewController::completeButton() {
   if (sold && *sold) dismiss();
 }
 
-void NetworkBiddingViewController::closeButton() {
+void NetworkBiddingViewController::closeButtonAction() {
   dismiss();
 }
 

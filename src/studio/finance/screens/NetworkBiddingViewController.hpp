@@ -31,7 +31,7 @@ class NetworkBiddingViewController : public ViewController {
   void bidTick();
   void animateLatestBid();
   void completeButton();
-  void closeButton();
+  void closeButtonAction();
 
   Label* headerLabel = nullptr;
   Label* descriptionLabel = nullptr;
@@ -43,7 +43,7 @@ class NetworkBiddingViewController : public ViewController {
   Label* interestLabel = nullptr;
   TableView* biddingTableView = nullptr;
   Button* saveButton = nullptr;
-  Button* closeButtonOutlet = nullptr;
+  Button* closeButton = nullptr;
 
   std::vector<Bidder> Bidders;
   double animateLastestPrice = 0.0;
