@@ -53,6 +53,8 @@
 #include "platform/foundation/PlistValue.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/Game.hpp"
+#include "studio/finance/StudioFinancials.hpp"
+#include "studio/finance/SyndicationList.hpp"
 #include "state/RecordCodec.hpp"
 #include "studio/development/ScreenplayPortfolio.hpp"
 
@@ -712,6 +714,27 @@ void benchLegacyRecord(benchmark::State& state) {
   });
 }
 
+// The studio's money screens on a long career: the overview and a snapshot gather payouts, box
+// office and sales by title once; the syndication list and a detail walk the films and deals.
+void benchStudioFinanceScreens(benchmark::State& state) {
+  syncing() = false;
+  guarded(state, [&] {
+    OpenCareer& career = openCareer(Store::Ours, int(state.range(0)), "studio finance");
+    const Game& game = career.sim->game();
+    for (auto _ : state) {
+      const StudioFinancialOverview overview = studioFinancialOverview(game);
+      benchmark::DoNotOptimize(overview.rows.size());
+      if (!overview.titles.empty())
+        benchmark::DoNotOptimize(studioFinancialSnapshot(game, overview.titles.front().filmId, 0).has_value());
+      const std::vector<SyndicationRow> rows = syndicationRows(game, eligibleSyndicationFilms(game));
+      benchmark::DoNotOptimize(rows.size());
+      if (!rows.empty()) benchmark::DoNotOptimize(syndicationDetail(game, rows.front().filmId).has_value());
+    }
+    state.counters["films"] = double(game.allFilmList.size());
+    state.counters["payouts"] = double(game.allEquityPayouts.size());
+  });
+}
+
 void registerBenchmarks() {
   for (bool sync : {false, true}) {
     syncing() = sync;
@@ -785,6 +808,12 @@ void registerBenchmarks() {
       ->UseRealTime()
       ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("LegacyRecord/ours", benchLegacyRecord)
+      ->Arg(kLongestCareer)
+      ->Repetitions(5)
+      ->ReportAggregatesOnly()
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StudioFinanceScreens/ours", benchStudioFinanceScreens)
       ->Arg(kLongestCareer)
       ->Repetitions(5)
       ->ReportAggregatesOnly()

@@ -20,6 +20,7 @@
 #include "studio/finance/RaiseCapitalActions.hpp"
 #include "studio/production/BudgetActions.hpp"
 #include "studio/production/CastingActions.hpp"
+#include "studio/finance/StudioFinancialActions.hpp"
 #include "week/WeekActions.hpp"
 
 namespace lumora {
@@ -51,6 +52,7 @@ const std::vector<const ActionEntry*>& actionCatalogue() {
              &studioBudgetActions(),
              &raiseCapitalActions(),
              &castingActions(),
+             &studioFinanceActions(),
          })
       // clang-format on
       entries.insert(entries.end(), subsystem->begin(), subsystem->end());

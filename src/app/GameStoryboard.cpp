@@ -22,6 +22,7 @@
 #include "state/Game.hpp"
 #include "studio/development/screens/ScreenplayRoutes.hpp"
 #include "studio/development/screens/StudioRoutes.hpp"
+#include "studio/finance/screens/StudioFinanceRoutes.hpp"
 #include "studio/production/screens/CastingRoutes.hpp"
 #include "studio/production/screens/ProductionRoutes.hpp"
 #include "week/screens/HomeViewController.hpp"
@@ -49,6 +50,7 @@ void registerGameScreens(Storyboard& storyboard) {
   registerFamilyRoutes(storyboard);
   registerStudioRoutes(storyboard);
   registerProductionRoutes(storyboard);
+  registerStudioFinanceRoutes(storyboard);
 
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.

@@ -429,6 +429,10 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
                                " while the running deals take ", dealEnergy));
   checkCompletedAchievements(game.state.AllCompletedAchievements);
   if (auto broken = lifestyleRecordsBroken(game)) throw InvariantBroken(*broken);
+  // A series is sold to one network, once.
+  if (!game.allContentSales.empty())
+    checkUnique(game.allContentSales, "A series' network sale",
+                [](const ContentSale& s) { return s.filmId; });
 }
 
 std::uint64_t CareerSimulator::saveBytes() const {

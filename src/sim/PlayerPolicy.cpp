@@ -32,6 +32,9 @@
 #include "life/relationships/PartnerActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
+#include "studio/finance/StudioFinancialActions.hpp"
+#include "studio/finance/StudioFinancials.hpp"
+#include "studio/finance/SyndicationList.hpp"
 #include "money/MoneyActions.hpp"
 #include "money/Statements.hpp"
 #include "sim/CareerSimulator.hpp"
@@ -764,6 +767,48 @@ void produceStudioTitles(CareerSimulator& sim) {
   }
 }
 
+// Each wrapped series is pitched before its release: the auction runs its steps as the screen's
+// timer would, and the highest bid buys it.
+void sellSeriesAtAuction(CareerSimulator& sim) {
+  Game& game = sim.game();
+  const std::int64_t now = game.state.weekNumberForTracking;
+  std::vector<std::int64_t> unsold;
+  for (const Audition& title : game.allAuditionList) {
+    if (title.isPrincipal != 2 || title.typeOfFilm != kTelevisionSeries || title.funnelStage != 3 ||
+        now > title.weekReleased)
+      continue;
+    const bool sold = std::any_of(game.allContentSales.begin(), game.allContentSales.end(),
+                                  [&](const ContentSale& sale) { return sale.filmId == title.filmId; });
+    if (!sold) unsold.push_back(title.filmId);
+  }
+  for (std::int64_t filmId : unsold) {
+    game.selection.selectedStudioFilmId = filmId;
+    if (!sim.act(kNetworkBiddingAction).as<NetworkAuction>()) continue;
+    while (kNetworkBidAction.available(game)) sim.act(kNetworkBidAction);
+    sim.act(kCompleteSaleAction);
+  }
+}
+
+// Once a year the studio's reports: the overview, one title's snapshot, the syndication list and
+// one title's detail, through the rules their screens show.
+void readTheStudioReports(CareerSimulator& sim) {
+  Game& game = sim.game();
+  if (game.state.weekNumber != 26) return;
+  const StudioFinancialOverview overview = studioFinancialOverview(game);
+  if (!overview.titles.empty()) {
+    const Audition& title = overview.titles[std::size_t(sim.pick(std::int64_t(overview.titles.size())))];
+    game.selection.selectedStudioContentFilmId = title.filmId;
+    game.selection.selectedStudioContentType = title.typeOfFilm;
+    static_cast<void>(studioFinancialSnapshot(game, title.filmId, title.typeOfFilm));
+  }
+  const std::vector<Film> films = eligibleSyndicationFilms(game);
+  const std::vector<SyndicationRow> rows = syndicationRows(game, films);
+  if (!rows.empty()) {
+    game.selection.selectedSyndicationFilmId = rows[std::size_t(sim.pick(std::int64_t(rows.size())))].filmId;
+    static_cast<void>(syndicationDetail(game, game.selection.selectedSyndicationFilmId));
+  }
+}
+
 }  // namespace
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
@@ -807,6 +852,8 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"launch studio titles", launchStudioTitles},
       {"renew studio titles", renewStudioTitles},
       {"produce the studio's titles", produceStudioTitles},
+      {"sell a series at auction", sellSeriesAtAuction},
+      {"read the studio's reports", readTheStudioReports},
       {"close the studio now and then", closeTheStudio},
   };
   // clang-format on

@@ -156,6 +156,9 @@ struct Selection {
   double plannedStudioBudget = 0.0;  // the studio budget typed on the budget screen, screenplay not included
   double raisedCapitalAmount = 0.0;  // investors' cash agreed for that budget, applied when it is saved
   std::int64_t raisedCapitalPercentage = 0;  // the stake sold for it, in whole percent
+  std::int64_t selectedStudioContentFilmId = 0;  // the title the studio's financial snapshot shows
+  std::int64_t selectedStudioContentType = 0;    // and its typeOfFilm
+  std::int64_t selectedSyndicationFilmId = 0;    // the title the syndication detail shows
   ShownToPlayer shown;
 };
 

@@ -272,7 +272,15 @@ INSTANTIATE_TEST_SUITE_P(
                      [](Game&, KeyValueStore& store) {
                        store.setAside("totalFans", PlistData{0xff, 0x00}, "unreadable");
                      },
-                     "kept \"totalFans\" aside"}),
+                     "kept \"totalFans\" aside"},
+        PlantedFault{"SeriesSoldTwice",
+                     [](Game& g, KeyValueStore&) {
+                       ContentSale sale;
+                       sale.filmId = g.allAuditionList.front().filmId;
+                       g.allContentSales = {sale, sale};
+                       g.save(g.allContentSales);
+                     },
+                     "A series' network sale used twice"}),
     [](const ::testing::TestParamInfo<PlantedFault>& fault) { return std::string(fault.param.name); });
 
 }  // namespace

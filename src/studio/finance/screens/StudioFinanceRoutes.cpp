@@ -1,0 +1,25 @@
+#include "studio/finance/screens/StudioFinanceRoutes.hpp"
+
+#include "platform/uikit/Storyboard.hpp"
+#include "studio/finance/screens/MovieStudioFinancialSnapshotViewController.hpp"
+#include "studio/finance/screens/MovieStudioFinancialViewController.hpp"
+#include "studio/finance/screens/NetworkBiddingViewController.hpp"
+#include "studio/finance/screens/SyndicationDetailViewController.hpp"
+#include "studio/finance/screens/SyndicationViewController.hpp"
+
+namespace lumora {
+
+void registerStudioFinanceRoutes(Storyboard& storyboard) {
+  storyboard.registerScreen<NetworkBiddingViewController>();
+  storyboard.registerScreen<MovieStudioFinancialViewController>();
+  storyboard.registerScreen<MovieStudioFinancialSnapshotViewController>();
+  storyboard.registerScreen<SyndicationViewController>();
+  storyboard.registerScreen<SyndicationDetailViewController>();
+
+  storyboard.registerSheet<MovieStudioFinancialViewController, MovieStudioFinancialSnapshotViewController>(
+      "goToStudioFinancialSnapshot");
+  storyboard.registerSheet<SyndicationViewController, SyndicationDetailViewController>(
+      "goToSyndicationDetail");
+}
+
+}  // namespace lumora

@@ -1,0 +1,87 @@
+#include "studio/finance/screens/SyndicationDetailViewController.hpp"
+
+#include "platform/uikit/ImageView.hpp"
+#include "state/Game.hpp"
+#include "studio/finance/screens/StudioFinancialPage.hpp"
+
+namespace lumora {
+
+using namespace kit;
+
+SyndicationDetailViewController::SyndicationDetailViewController(Game& game) : game_(game) {}
+
+void SyndicationDetailViewController::loadView() {
+  studio_finance::DarkPage page = studio_finance::makeDarkPage(this);
+  headerLabel = page.header;
+  descriptionLabel = studio_finance::greyLabel(this, "descriptionLabel");
+  page.column->addWidget(descriptionLabel);
+  offerTitleLabel = lightLabel(this, "offerTitleLabel", 1);
+  offerTitleLabel->setFontName(kDemiBold, TextSize::Callout);
+  page.column->addWidget(offerTitleLabel);
+  syndicationOfferTableView = makeTable(this, "syndicationOfferTableView", 65);
+  fillTableBackground(syndicationOfferTableView, palette::darkBackground);
+  page.column->addWidget(syndicationOfferTableView, 1);
+  historicalTitleLabel = lightLabel(this, "historicalTitleLabel", 1);
+  historicalTitleLabel->setFontName(kDemiBold, TextSize::Callout);
+  historicalTitleLabel->setText("HISTORY");
+  page.column->addWidget(historicalTitleLabel);
+  historicalLabel = studio_finance::greyLabel(this, "historicalLabel");
+  historicalLabel->setFontName(kMedium, TextSize::Small);
+  historicalLabel->setText("No deal has been signed for this title yet.");
+  page.column->addWidget(historicalLabel);
+  page.close->onTap([this] { closeButton(); });
+}
+
+void SyndicationDetailViewController::viewDidLoad() {
+  headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+  const auto detail = syndicationDetail(game_, game_.selection.selectedSyndicationFilmId);
+  if (!detail) {
+    offerTitleLabel->setText("");
+    historicalLabel->setText("");
+    historicalTitleLabel->setText("");
+  } else {
+    headerLabel->setText(detail->header);
+    offerTitleLabel->setText("OFFERS");
+    const TextAttributes body = face(kMedium, TextSize::Small, standardGrey());
+    AttributedString summary(detail->lead, body);
+    switch (detail->trend) {
+      case PopularityTrend::Up:
+        summary.appendSymbol("arrow.up.square.fill", accentMint(), 1 / 1.25, -2, TextSize::Small);
+        summary.append(" (", body);
+        summary.append(detail->change, face(kMedium, TextSize::Caption, palette::greenPaletteUI));
+        summary.append(")", body);
+        break;
+      case PopularityTrend::Down:
+        summary.appendSymbol("arrow.down.square.fill", palette::pinkPaletteUI, 1 / 1.25, -2, TextSize::Small);
+        summary.append(" (", body);
+        summary.append(detail->change, face(kMedium, TextSize::Caption, palette::pinkPaletteUI));
+        summary.append(")", body);
+        break;
+      case PopularityTrend::Flat:
+        summary.appendSymbol("minus.square.fill", standardGrey(), 1 / 1.25, -2, TextSize::Small);
+        break;
+    }
+    summary.append(detail->rest, body);
+    descriptionLabel->setAttributedText(summary);
+    if (detail->historyTitle) historicalTitleLabel->setText(*detail->historyTitle);
+    if (detail->history) historicalLabel->setText(*detail->history);
+    offers_ = detail->offers;
+  }
+  list_ = bindRecords<SyndicationOfferTableViewCell>(
+      syndicationOfferTableView, offers_, "syndicationOfferViewCell",
+      [](SyndicationOfferTableViewCell& cell, const SyndicationOffer& offer, int) {
+        cell.offerView->setCornerRadius(5);
+        cell.offerImageView->setCornerRadius(5);
+        AttributedString title(offer.network, face(kDemiBold, TextSize::Callout));
+        title.append("\n" + offer.terms, face(kDemiBold, TextSize::Small, standardGrey()));
+        title.append(" YEAR CONTRACT", face(kMedium, TextSize::Tiny, standardGrey()));
+        cell.titleLabel->setAttributedText(title);
+        cell.offerImageView->setImageNamed(offer.image);
+      });
+}
+
+void SyndicationDetailViewController::closeButton() {
+  dismiss();
+}
+
+}  // namespace lumora
