@@ -8,7 +8,8 @@
 namespace lumora {
 
 const std::vector<std::string>& simulatedDestinations() {
-  static const std::vector<std::string> segues{kFilmPromotionSegue, kEndorsementsSegue};
+  static const std::vector<std::string> segues{kFilmPromotionSegue, kEndorsementsSegue, kAngelInvestingSegue,
+                                               kRoyaltyDealSegue};
   return segues;
 }
 

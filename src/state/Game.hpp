@@ -132,6 +132,8 @@ struct Selection {
   // The sales report's mode: 0 box office, 1 syndication.
   std::int64_t movieSalesSection = 0;
   std::int64_t selectedReviewFilmId = 0;  // the title the review site's page shows
+  // The stake the angel investment detail shows.
+  std::int64_t selectedAngelInvestmentFilmId = 0;
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
   ShownToPlayer shown;
