@@ -459,8 +459,9 @@ void hearOutPassiveOffers(CareerSimulator& sim) {
       if (!drawn || !*drawn) continue;
       InvestmentPitch asked = **drawn;
       for (std::int64_t step = sim.pick(3); step > 0 && sim.chance(50); --step) raiseEquityAsk(asked);
-      if (stakePrice(asked) + kCashCushion <= sim.game().state.totalCashAvailable && sim.chance(60))
-        sim.act(kInvestInFilmAction, asChoice(asked.equityPercentage));
+      // Mostly only what the cash covers; now and then a bid beyond it, which the game turns down.
+      const bool affordable = stakePrice(asked) + kCashCushion <= sim.game().state.totalCashAvailable;
+      if (sim.chance(affordable ? 60 : 5)) sim.act(kInvestInFilmAction, asChoice(asked.equityPercentage));
     } else if (event->segue == kRoyaltyDealSegue) {
       const ActionOutcome fielded = sim.act(kRoyaltyOfferAction);
       const auto* drawn = fielded.as<std::optional<RoyaltyOffer>>();
