@@ -45,7 +45,9 @@
 #include "career/representation/TalentAgents.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
 #include "life/family/Legacy.hpp"
+#include "money/AngelInvestments.hpp"
 #include "money/NetWorth.hpp"
+#include "money/ResidualReport.hpp"
 #include "money/Statements.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
@@ -681,8 +683,9 @@ void benchMemory(benchmark::State& state, Store store) {
   });
 }
 
-// The money screens' figures on a long career: the rich list's statistics, the balance sheet
-// and the sales report in both modes, each walking box office, films and weekly earnings.
+// The money screens' figures on a long career: the rich list's statistics, the balance sheet,
+// the sales report in both modes, the angel investments with the best one among the films and
+// their payouts, and the residual report sorting every weekly earning.
 void benchMoneyScreens(benchmark::State& state) {
   syncing() = false;
   guarded(state, [&] {
@@ -693,9 +696,13 @@ void benchMoneyScreens(benchmark::State& state) {
       benchmark::DoNotOptimize(balanceSheet(game).netWorth);
       benchmark::DoNotOptimize(salesReport(game, kSalesBoxOffice).rows.size());
       benchmark::DoNotOptimize(salesReport(game, kSalesSyndication).rows.size());
+      benchmark::DoNotOptimize(angelInvestmentList(game).rows.size());
+      benchmark::DoNotOptimize(residualReport(game).rows.size());
     }
     state.counters["films"] = double(game.allFilmList.size());
     state.counters["box_office_rows"] = double(game.allBoxOfficeList.size());
+    state.counters["weekly_earnings"] = double(game.allWeeklyEarnings.size());
+    state.counters["equity_payouts"] = double(game.allEquityPayouts.size());
     quietConsole().clear();
   });
 }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "money/AngelInvestingActions.hpp"
+
 namespace lumora {
 
 const ActionEntry kRichListAction{"Rich List",
@@ -33,7 +35,9 @@ Verdict angelInvestmentListVerdict(const Game& game) {
 }
 
 const std::vector<const ActionEntry*>& moneyActions() {
-  static const std::vector<const ActionEntry*> entries{&kRichListAction};
+  static const std::vector<const ActionEntry*> entries{&kRichListAction, &kAngelInvestmentPitchAction,
+                                                       &kInvestInFilmAction, &kRoyaltyOfferAction,
+                                                       &kNegotiateRoyaltyAction};
   return entries;
 }
 

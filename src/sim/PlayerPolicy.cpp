@@ -35,7 +35,12 @@
 #include "studio/finance/StudioFinancialActions.hpp"
 #include "studio/finance/StudioFinancials.hpp"
 #include "studio/finance/SyndicationList.hpp"
+#include "money/AngelInvesting.hpp"
+#include "money/AngelInvestingActions.hpp"
+#include "money/AngelInvestments.hpp"
 #include "money/MoneyActions.hpp"
+#include "money/ResidualReport.hpp"
+#include "money/RoyaltyOffer.hpp"
 #include "money/Statements.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "sim/StudioReleaseMoves.hpp"
@@ -275,6 +280,18 @@ void checkTheMoney(CareerSimulator& sim) {
     static_cast<void>(sheet);
     static_cast<void>(report);
   }
+  // The passive income: the stakes, one stake's detail when its film exists, the two reports.
+  if (sim.chance(3)) {
+    Game& game = sim.game();
+    const AngelInvestmentList list = angelInvestmentList(game);
+    if (!list.rows.empty()) {
+      const std::int64_t filmId = list.rows[std::size_t(sim.pick(std::int64_t(list.rows.size())))].filmId;
+      game.selection.selectedAngelInvestmentFilmId = filmId;
+      if (hasInvestmentDetail(game, filmId)) static_cast<void>(angelInvestmentDetail(game, filmId));
+    }
+    static_cast<void>(royaltyReport(game));
+    static_cast<void>(residualReport(game));
+  }
 }
 
 // The dating app now and then: a few swipes, a first message to most matches, then a row of the
@@ -512,6 +529,39 @@ void weighEndorsementOffers(CareerSimulator& sim) {
     if (!offer || !*offer) return;
     sim.act(kSignEndorsementAction, asChoice(1 + sim.pick(2)) + " " + asChoice((*offer)->numberOfYears));
     return;
+  }
+}
+
+// The manager's film pitch and the agent's royalty offer an event opens: heard out, a step or
+// two asked now and then, and an offer made when the cash (for a stake) or the chance allows.
+void hearOutPassiveOffers(CareerSimulator& sim) {
+  const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
+  if (!events) return;
+  for (std::size_t i = 0; i < events->buttons.size(); ++i) {
+    const auto& button = events->buttons[i];
+    const bool pitch = button && button->code == kBankrollOrCharityEvent && button->showsBoltImage;
+    const bool royalty = button && button->code == kRoyaltyDealEvent;
+    if (!pitch && !royalty) continue;
+    const ActionOutcome taken = sim.act(kWeeklyEventAction, asChoice(std::int64_t(i)));
+    const auto* event = taken.as<WeeklyEventOutcome>();
+    if (!event || event->segue.empty()) continue;
+    if (event->segue == kAngelInvestingSegue) {
+      const ActionOutcome heard = sim.act(kAngelInvestmentPitchAction);
+      const auto* drawn = heard.as<std::optional<InvestmentPitch>>();
+      if (!drawn || !*drawn) continue;
+      InvestmentPitch asked = **drawn;
+      for (std::int64_t step = sim.pick(3); step > 0 && sim.chance(50); --step) raiseEquityAsk(asked);
+      // Mostly only what the cash covers; now and then a bid beyond it, which the game turns down.
+      const bool affordable = stakePrice(asked) + kCashCushion <= sim.game().state.totalCashAvailable;
+      if (sim.chance(affordable ? 60 : 5)) sim.act(kInvestInFilmAction, asChoice(asked.equityPercentage));
+    } else if (event->segue == kRoyaltyDealSegue) {
+      const ActionOutcome fielded = sim.act(kRoyaltyOfferAction);
+      const auto* drawn = fielded.as<std::optional<RoyaltyOffer>>();
+      if (!drawn || !*drawn) continue;
+      RoyaltyOffer asked = **drawn;
+      for (std::int64_t step = sim.pick(3); step > 0 && sim.chance(50); --step) raiseRoyaltyPercentage(asked);
+      if (sim.chance(80)) sim.act(kNegotiateRoyaltyAction, asChoice(asked.stepsAsked));
+    }
   }
 }
 
@@ -863,6 +913,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
 const std::vector<PolicyMove>& summaryPolicy() {
   static const std::vector<PolicyMove> moves{
       {"weigh a brand's offer", weighEndorsementOffers},
+      {"hear out a pitch or a royalty offer", hearOutPassiveOffers},
       {"answer the events", answerEvents},
       {"watch the nominations", watchNominations},
       {"read the new releases", readNewReleases},

@@ -9,7 +9,8 @@
 namespace lumora {
 
 const std::vector<std::string>& simulatedDestinations() {
-  static const std::vector<std::string> segues{kFilmPromotionSegue, kEndorsementsSegue, kAdoptionDetailSegue};
+  static const std::vector<std::string> segues{kFilmPromotionSegue, kEndorsementsSegue, kAdoptionDetailSegue,
+                                               kAngelInvestingSegue, kRoyaltyDealSegue};
   return segues;
 }
 

@@ -142,6 +142,8 @@ struct Selection {
   std::int64_t movieSalesSection = 0;
   std::int64_t selectedReviewFilmId = 0;  // the title the review site's page shows
   std::int64_t selectedDynastyRow = 0;    // the retired life the dynasty's detail shows
+  // The stake the angel investment detail shows.
+  std::int64_t selectedAngelInvestmentFilmId = 0;
   // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
   std::vector<Audition> selectedShowreelFootage;
   std::vector<CastMember> pendingCastOffers;  // the cast list's offers, stored when it closes

@@ -3,11 +3,17 @@
 #include <utility>
 
 #include "career/database/screens/BankabilityViewController.hpp"
+#include "money/screens/AngelInvestingViewController.hpp"
+#include "money/screens/AngelInvestmentDetailViewController.hpp"
+#include "money/screens/AngelInvestmentListViewController.hpp"
 #include "money/screens/BalanceSheetViewController.hpp"
 #include "money/screens/ExpenseViewController.hpp"
 #include "money/screens/FarbesDetailViewController.hpp"
 #include "money/screens/FinancialViewController.hpp"
 #include "money/screens/MovieSalesViewController.hpp"
+#include "money/screens/RecentResidualDetailViewController.hpp"
+#include "money/screens/RoyaltyDetailViewController.hpp"
+#include "money/screens/RoyaltyOfferViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/screens/EnergyTransparencyViewController.hpp"
 
@@ -19,6 +25,13 @@ void registerMoneyRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<ExpenseViewController>();
   storyboard.registerScreen<MovieSalesViewController>();
   storyboard.registerScreen<FarbesDetailViewController>();
+  storyboard.registerScreen<RecentResidualDetailViewController>();
+  storyboard.registerScreen<RoyaltyDetailViewController>();
+  storyboard.registerScreen<AngelInvestmentListViewController>();
+  storyboard.registerScreen<AngelInvestmentDetailViewController>();
+  // The weekly summary's events open these two (week/screens/WeekRoutes).
+  storyboard.registerScreen<AngelInvestingViewController>();
+  storyboard.registerScreen<RoyaltyOfferViewController>();
 
   // Every screen of the hub is shown over it.
   using Hub = FinancialViewController;
@@ -27,12 +40,14 @@ void registerMoneyRoutes(Storyboard& storyboard) {
   storyboard.registerSheet<Hub, EnergyTransparencyViewController>("goToEnergyBreakdown");
   storyboard.registerSheet<Hub, MovieSalesViewController>("goToMovieSales");
   storyboard.registerSheet<Hub, BankabilityViewController>("goToBankability");
-  // Screens built with the investing, awards, family and endorsement parts of the game; until
-  // then the window logs the missing destination and nothing happens.
+  storyboard.registerSheet<Hub, RecentResidualDetailViewController>("goToRecentResiduals");
+  storyboard.registerSheet<Hub, RoyaltyDetailViewController>("goToRecentRoyalties");
+  storyboard.registerSheet<Hub, AngelInvestmentListViewController>("goToAngelInvestmentList");
+  storyboard.registerSheet<AngelInvestmentListViewController, AngelInvestmentDetailViewController>(
+      "goToAngelInvestmentDetails");
+  // Screens built with the awards, family and endorsement parts of the game; until then the
+  // window logs the missing destination and nothing happens.
   for (const auto& [identifier, destination] : {
-           std::pair{"goToRecentResiduals", "RecentResidualDetailViewController"},
-           std::pair{"goToRecentRoyalties", "RoyaltyDetailViewController"},
-           std::pair{"goToAngelInvestmentList", "AngelInvestmentListViewController"},
            std::pair{"goToAchievements", "AchievementsViewController"},
            std::pair{"goToSignedEndorsements", "SignedEndorsementViewController"},
        }) {

@@ -1,5 +1,7 @@
 #include "week/screens/WeekRoutes.hpp"
 
+#include "money/screens/AngelInvestingViewController.hpp"
+#include "money/screens/RoyaltyOfferViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/screens/EnergyTransparencyViewController.hpp"
 #include "week/screens/FameTransparencyViewController.hpp"
@@ -27,9 +29,9 @@ void registerWeekRoutes(Storyboard& storyboard) {
   // so coming back from one does not run the family and partner week a second time.
   storyboard.registerModalSegues<WeeklySummaryViewController>(
       PresentationStyle::Sheet, {std::pair{"goToWeeklyAwardDetail", "MovieAwardViewController"},
-                                 std::pair{"goToAngelInvesting", "AngelInvestingViewController"},
-                                 std::pair{"goToEndorsements", "EndorsementViewController"},
-                                 std::pair{"goToRoyaltyDeal", "RoyaltyOfferViewController"}});
+                                 std::pair{"goToEndorsements", "EndorsementViewController"}});
+  storyboard.registerSheet<WeeklySummaryViewController, AngelInvestingViewController>("goToAngelInvesting");
+  storyboard.registerSheet<WeeklySummaryViewController, RoyaltyOfferViewController>("goToRoyaltyDeal");
 }
 
 }  // namespace lumora

@@ -51,8 +51,8 @@ TEST_F(MoneyScreensTest, EachTileOpensItsScreenOrSaysWhatIsMissing) {
       {"button1", "goToMovieSales", "MovieSalesViewController", true},
       {"button3", "goToMovieSales", "MovieSalesViewController", true},
       {"button5", "goToBankability", "BankabilityViewController", true},
-      {"button2", "goToRecentResiduals", "RecentResidualDetailViewController", false},
-      {"button7", "goToRecentRoyalties", "RoyaltyDetailViewController", false},
+      {"button2", "goToRecentResiduals", "RecentResidualDetailViewController", true},
+      {"button7", "goToRecentRoyalties", "RoyaltyDetailViewController", true},
       {"button8", "goToVault", "MyVaultViewController", true},
       {"achievementButton", "goToAchievements", "AchievementsViewController", true},
   };
@@ -118,7 +118,7 @@ TEST_F(MoneyScreensTest, EndorsementsAndAngelInvestmentsFirstCheckWhatThereIs) {
   ui.tap("button4");
   EXPECT_EQ(ui.alert(), nullptr);
   EXPECT_EQ(ui.feedback().bounceCount("button4"), 1);
-  EXPECT_TRUE(loggedMissing("goToAngelInvestmentList", "AngelInvestmentListViewController"));
+  EXPECT_EQ(ui.top()->className(), "AngelInvestmentListViewController");
 }
 
 TEST_F(MoneyScreensTest, TheBalanceSheetOfAHomeThatGainedValue) {

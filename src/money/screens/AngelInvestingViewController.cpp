@@ -1,0 +1,163 @@
+#include "money/screens/AngelInvestingViewController.hpp"
+
+#include <QHBoxLayout>
+
+#include "money/AngelInvestingActions.hpp"
+#include "platform/uikit/ImageView.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/AttributedStyledText.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace kit;
+
+namespace {
+
+Button* offerStepper(QWidget* parent, const char* name, const char* symbol) {
+  Button* button = makeButton(parent, name);
+  button->setSystemImage(symbol);
+  button->setFixedSize(44, 44);
+  return button;
+}
+
+Label* offerSheetLabel(QWidget* parent, const char* name, int lines, Qt::Alignment alignment) {
+  Label* label = lightLabel(parent, name, lines);
+  label->setAlignment(alignment);
+  return label;
+}
+
+}  // namespace
+
+OfferSheetViewController::OfferSheetViewController(Game& game, const char* headingName,
+                                                   const char* figureName)
+    : game_(game), headingName_(headingName), figureName_(figureName) {}
+
+void OfferSheetViewController::loadView() {
+  setBackgroundColor(toQColor(palette::darkBackground));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(18, 16, 18, 20);
+  layout->setSpacing(Spacing::Loose);
+  closeButton = makeCloseButton(this);
+  imageView = new ImageView(this);
+  imageView->setObjectName(QStringLiteral("imageView"));
+  imageView->setFixedSize(44, 44);
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(closeButton);
+  bar->addStretch(1);
+  bar->addWidget(imageView);
+  layout->addLayout(bar);
+
+  titleLabel = offerSheetLabel(this, "titleLabel", 0, Qt::AlignLeft | Qt::AlignTop);
+  layout->addWidget(titleLabel, 1);
+  heading_ = offerSheetLabel(this, headingName_, 1, Qt::AlignCenter);
+  heading_->setFontName(kDemiBold, TextSize::Caption);
+  layout->addWidget(heading_);
+
+  downButton = offerStepper(this, "downButton", "minus.circle.fill");
+  upButton = offerStepper(this, "upButton", "plus.circle.fill");
+  figure_ = offerSheetLabel(this, figureName_, 1, Qt::AlignCenter);
+  figure_->setFontName(kBold, TextSize::Figure);
+  figure_->setAdjustsFontSizeToFitWidth(true, 0.5);
+  auto* stepper = new QHBoxLayout();
+  stepper->addWidget(downButton);
+  stepper->addWidget(figure_, 1);
+  stepper->addWidget(upButton);
+  layout->addLayout(stepper);
+
+  percentageLabel = offerSheetLabel(this, "percentageLabel", 0, Qt::AlignCenter);
+  layout->addWidget(percentageLabel);
+  offerButton = makeButton(this, "offerButton");
+  offerButton->setTitleColor(toQColor(palette::text));
+  offerButton->setTitleFontName(kDemiBold, TextSize::Callout);
+  offerButton->setMinimumHeight(52);
+  layout->addWidget(offerButton);
+  totalCashAvailableLabel = offerSheetLabel(this, "totalCashAvailableLabel", 1, Qt::AlignCenter);
+  totalCashAvailableLabel->setFontName(kDemiBold, TextSize::Caption);
+  layout->addWidget(totalCashAvailableLabel);
+
+  closeButton->onTap([this] { closeButtonAction(); });
+  upButton->onTap([this] { upButtonAction(); });
+  downButton->onTap([this] { downButtonAction(); });
+  offerButton->onTap([this] { offerButtonAction(); });
+}
+
+void OfferSheetViewController::showCashAndOffer(bool offered) {
+  totalCashAvailableLabel->setTextColor(standardGrey());
+  totalCashAvailableLabel->setText("CASH AVAILABLE: " + formatter.format(game_.state.totalCashAvailable));
+  offerButton->setTitle("OFFER 25");
+  offerButton->setSystemImage("bolt.fill");
+  offerButton->setImageAfterTitle(true);
+  if (!offered)
+    for (Button* button : {offerButton, upButton, downButton}) button->hide();
+}
+
+void OfferSheetViewController::answerOffer(const ActionOutcome& ran, const std::string& title,
+                                           const std::string& message) {
+  if (!ran.verdict) {
+    // Too tired to negotiate: the offer stays on the table.
+    present(noticeAlert(ran.verdict));
+    return;
+  }
+  present(noticeAlert(title, message));
+  offerButton->hide();
+  totalCashAvailableLabel->hide();
+}
+
+void OfferSheetViewController::closeButtonAction() {
+  dismiss();
+}
+
+AngelInvestingViewController::AngelInvestingViewController(Game& game)
+    : OfferSheetViewController(game, "investmentTitleLabel", "equityAmountLabel") {}
+
+void AngelInvestingViewController::loadView() {
+  OfferSheetViewController::loadView();
+  investmentTitleLabel = heading_;
+  equityAmountLabel = figure_;
+}
+
+void AngelInvestingViewController::viewDidLoad() {
+  formatter = wholeCurrencyFormatter();
+  showInvestmentPitch();
+  offerButton->setCornerRadius(20);
+  offerButton->setBackgroundColor(greenPaletteUI);
+  upButton->setTintColor(standardGrey());
+  downButton->setTintColor(standardGrey());
+  refreshOfferTerms();
+}
+
+void AngelInvestingViewController::showInvestmentPitch() {
+  pitch = *runAction(game_, kAngelInvestmentPitchAction, {}, this).as<std::optional<InvestmentPitch>>();
+  showCashAndOffer(pitch.has_value());
+  if (pitch) titleLabel->setAttributedText(attributedString(investmentPitchText(*pitch)));
+}
+
+void AngelInvestingViewController::refreshOfferTerms() {
+  if (!pitch) return;
+  investmentTitleLabel->setText(investmentAmountText(*pitch));
+  equityAmountLabel->setText(std::to_string(pitch->equityPercentage) + "%");
+  percentageLabel->setAttributedText(
+      attributedString(negotiationChanceText(pitch->chanceOfNegotiation, pitch->negotiationBonus)));
+}
+
+void AngelInvestingViewController::upButtonAction() {
+  if (pitch && raiseEquityAsk(*pitch)) tapBounceWithHaptic(upButton);
+  refreshOfferTerms();
+}
+
+void AngelInvestingViewController::downButtonAction() {
+  if (pitch && lowerEquityAsk(*pitch)) tapBounceWithHaptic(downButton);
+  refreshOfferTerms();
+}
+
+void AngelInvestingViewController::offerButtonAction() {
+  if (!pitch) return;
+  const ActionOutcome ran =
+      runAction(game_, kInvestInFilmAction, std::to_string(pitch->equityPercentage), this);
+  const auto* outcome = ran.as<InvestmentOutcome>();
+  answerOffer(ran, outcome ? outcome->alertTitle : "", outcome ? outcome->alertMessage : "");
+}
+
+}  // namespace lumora

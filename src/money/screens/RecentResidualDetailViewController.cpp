@@ -1,0 +1,30 @@
+#include "money/screens/RecentResidualDetailViewController.hpp"
+
+#include "money/screens/RoyaltyReportPage.hpp"
+#include "state/Game.hpp"
+#include "ui/common/screens/AttributedStyledText.hpp"
+
+namespace lumora {
+
+RecentResidualDetailViewController::RecentResidualDetailViewController(Game& game) : game_(game) {}
+
+void RecentResidualDetailViewController::loadView() {
+  const ReportPage page = makeReportPage(this, "Residuals", "recentResidualTableView", 65);
+  headerLabel = page.header;
+  descriptionLabel = page.description;
+  recentResidualTableView = page.table;
+  page.close->onTap([this] { closeButton(); });
+}
+
+void RecentResidualDetailViewController::viewDidLoad() {
+  report = residualReport(game_);
+  descriptionLabel->setAttributedText(attributedString(report.summary));
+  rows_ = bindPaymentRows(recentResidualTableView, report.rows, "recentResidualDetailViewCell",
+                          &RecentResidualDetailTableViewCell::residualsPaidLabel);
+}
+
+void RecentResidualDetailViewController::closeButton() {
+  dismiss();
+}
+
+}  // namespace lumora

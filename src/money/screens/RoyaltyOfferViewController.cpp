@@ -1,0 +1,69 @@
+#include "money/screens/RoyaltyOfferViewController.hpp"
+
+#include "money/AngelInvestingActions.hpp"
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/Label.hpp"
+#include "ui/common/SharedColors.hpp"
+#include "ui/common/screens/AttributedStyledText.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
+#include "ui/common/screens/TapFeedback.hpp"
+
+namespace lumora {
+
+using namespace kit;
+
+RoyaltyOfferViewController::RoyaltyOfferViewController(Game& game)
+    : OfferSheetViewController(game, "royaltyOfferTitleLabel", "royaltyAmountLabel") {}
+
+void RoyaltyOfferViewController::loadView() {
+  OfferSheetViewController::loadView();
+  royaltyOfferTitleLabel = heading_;
+  royaltyAmountLabel = figure_;
+}
+
+void RoyaltyOfferViewController::viewDidLoad() {
+  formatter = wholeCurrencyFormatter();
+  offerButton->setCornerRadius(20);
+  offerButton->setBackgroundColor(purplePaletteUI);
+  buildRoyaltyOffer();
+  royaltyAmountLabel->setTextColor(toQColor(greenPaletteUI));
+  upButton->setTintColor(standardGrey());
+  downButton->setTintColor(standardGrey());
+}
+
+void RoyaltyOfferViewController::buildRoyaltyOffer() {
+  offer = *runAction(game_, kRoyaltyOfferAction, {}, this).as<std::optional<RoyaltyOffer>>();
+  showCashAndOffer(offer.has_value());
+  if (!offer) return;
+  royaltyOfferTitleLabel->setTextColor(standardGrey());
+  royaltyOfferTitleLabel->setText("ROYALTY OFFER");
+  titleLabel->setAttributedText(attributedString(royaltyOfferText(*offer)));
+  refreshRoyaltyOfferLabels();
+}
+
+void RoyaltyOfferViewController::refreshRoyaltyOfferLabels() {
+  if (!offer) return;
+  royaltyAmountLabel->setText(royaltyAmountText(offer->royaltyPercentage));
+  percentageLabel->setAttributedText(
+      attributedString(negotiationChanceText(offer->chanceOfNegotiation, offer->negotiationBonus)));
+}
+
+void RoyaltyOfferViewController::upButtonAction() {
+  if (offer && raiseRoyaltyPercentage(*offer)) tapBounceWithHaptic(upButton);
+  refreshRoyaltyOfferLabels();
+}
+
+void RoyaltyOfferViewController::downButtonAction() {
+  if (offer && lowerRoyaltyPercentage(*offer)) tapBounceWithHaptic(downButton);
+  refreshRoyaltyOfferLabels();
+}
+
+void RoyaltyOfferViewController::offerButtonAction() {
+  if (!offer) return;
+  const ActionOutcome ran =
+      runAction(game_, kNegotiateRoyaltyAction, std::to_string(offer->stepsAsked), this);
+  const auto* outcome = ran.as<RoyaltyOutcome>();
+  answerOffer(ran, outcome ? outcome->alertTitle : "", outcome ? outcome->alertMessage : "");
+}
+
+}  // namespace lumora

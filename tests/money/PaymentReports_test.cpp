@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include "money/ResidualReport.hpp"
+#include "money/RoyaltyReport.hpp"
+#include "platform/foundation/Formatting.hpp"
+#include "support/core/TestGame.hpp"
+
+namespace lumora {
+namespace {
+
+using testing::TestGame;
+
+RoyaltyPayout royalty(std::int64_t filmId, std::int64_t week, double amount, std::int64_t type = 0) {
+  RoyaltyPayout p;
+  p.filmId = filmId;
+  p.weekNumberForTracking = week;
+  p.yearNumber = 2020 + week / 52;
+  p.payout = amount;
+  p.typeOfPayment = type;
+  return p;
+}
+
+WeeklyEarnings residual(std::int64_t filmId, std::int64_t week, double amount, const char* title) {
+  WeeklyEarnings e;
+  e.filmId = filmId;
+  e.filmTitle = title;
+  e.weekNumberForTracking = week;
+  e.yearNumber = 2020 + week / 52;
+  e.residualsEarned = amount;
+  return e;
+}
+
+Film title(std::int64_t filmId, std::int64_t type, std::int64_t season, const char* name) {
+  Film f;
+  f.filmId = filmId;
+  f.typeOfFilm = type;
+  f.seasonNumber = season;
+  f.title = name;
+  return f;
+}
+
+class PaymentReportsTest : public ::testing::Test {
+ protected:
+  PaymentReportsTest() {
+    setCurrentLocale("en_US");
+    t.state().weekNumberForTracking = 200;
+  }
+  ~PaymentReportsTest() override { setCurrentLocale(""); }
+  Game& game() { return t.game; }
+  TestGame t;
+};
+
+TEST_F(PaymentReportsTest, WhenAPaymentWasMade) {
+  const struct {
+    std::int64_t week;
+    const char* text;
+  } cases[] = {
+      {200, "Last week"}, {199, "1 week(s) ago"}, {148, "52 week(s) ago"}, {147, "2022"}, {201, "2023"}};
+  for (const auto& c : cases) EXPECT_EQ(paymentWhenText(200, c.week, 2020 + c.week / 52), c.text) << c.week;
+}
+
+TEST_F(PaymentReportsTest, TheSummaryCountsTitlesAndPaymentsAndKeepsCentsBelow999) {
+  EXPECT_EQ(
+      royaltyReport(game()).summary.plainText(),
+      "You have made $0.00 in royalties from 0 different projects. Out of 0 payments, your largest payment "
+      "was $0.00 ");
+  EXPECT_EQ(
+      residualReport(game()).summary.plainText(),
+      "You have made $0.00 in residuals from 0 different projects. Out of 0 payments, your largest payment "
+      "was $0.00 ");
+  game().allRoyaltyPayouts = {royalty(1, 190, 500.25), royalty(1, 195, 498.75)};
+  EXPECT_EQ(
+      royaltyReport(game()).summary.plainText(),
+      "You have made $999 in royalties from 1 different projects. Out of 2 payments, your largest payment "
+      "was $500.25 ");
+  game().allRoyaltyPayouts.push_back(royalty(2, 196, 12'000.6));
+  EXPECT_EQ(royaltyReport(game()).summary.plainText(),
+            "You have made $13,000 in royalties from 2 different projects. Out of 3 payments, your largest "
+            "payment was $12,001 ");
+}
+
+TEST_F(PaymentReportsTest, RoyaltyRowsNewestFirstWithTheFilmsTitleAndKind) {
+  game().allFilmList = {title(1, 0, -1, "Iron Harbor"), title(2, 1, 0, "Night Desk"),
+                        title(3, 1, 3, "Night Desk"), title(4, 2, -1, "Fizz"), title(5, 3, -1, "Thesis")};
+  game().allRoyaltyPayouts = {royalty(1, 150, 999), royalty(2, 199, 1'000.4, 1), royalty(3, 199, 20),
+                              royalty(4, 200, 0.5), royalty(5, 120, 7),          royalty(9, 210, 3)};
+  const PaymentReport report = royaltyReport(game());
+  const std::vector<std::tuple<std::string, std::string, std::string>> expected{
+      {"", "2024 Box Office", "$3.00"},  // no film; stamped later than now
+      {"Commercial", "Last week Box Office", "$0.50"},
+      {"Night Desk", "1 week(s) ago | TV-Series • Season 1 Syndication", "$1,000"},
+      {"Night Desk", "1 week(s) ago | TV-Series • Season 3 Box Office", "$20.00"},
+      {"Iron Harbor", "50 week(s) ago | Feature Film Box Office", "$999.00"},
+      {"Thesis", "2022 Box Office", "$7.00"},
+  };
+  ASSERT_EQ(report.rows.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_EQ(report.rows[i].title, std::get<0>(expected[i])) << i;
+    EXPECT_EQ(report.rows[i].subtitle, std::get<1>(expected[i])) << i;
+    EXPECT_EQ(report.rows[i].amount, std::get<2>(expected[i])) << i;
+  }
+}
+
+TEST_F(PaymentReportsTest, ResidualRowsKeepThePaymentsTitleAndShowLaterSeasonsOnly) {
+  game().allFilmList = {title(1, 1, 1, "Night Desk"), title(2, 1, 2, "Night Desk"), title(3, 2, -1, "Fizz"),
+                        title(4, 0, -1, "Iron Harbor")};
+  WeeklyEarnings feeOnly = residual(4, 200, 0, "Iron Harbor");
+  feeOnly.sessionEarned = 5'000;
+  game().allWeeklyEarnings = {residual(1, 190, 40, "Night Desk S1"), feeOnly,
+                              residual(2, 199, 60, "Night Desk S2"), residual(3, 199, 5, "Fizz Cola"),
+                              residual(8, 100, 1'200, "Gone Title")};
+  const PaymentReport report = residualReport(game());
+  ASSERT_EQ(report.rows.size(), 4u);
+  EXPECT_EQ(report.rows[0].title, "Night Desk S2");
+  EXPECT_EQ(report.rows[0].subtitle, "1 week(s) ago | TV-Series • Season 2");
+  EXPECT_EQ(report.rows[1].title, "Commercial");
+  EXPECT_EQ(report.rows[1].subtitle, "1 week(s) ago");
+  EXPECT_EQ(report.rows[2].title, "Night Desk S1");
+  EXPECT_EQ(report.rows[2].subtitle, "10 week(s) ago | TV-Series");
+  EXPECT_EQ(report.rows[3].title, "Gone Title");
+  EXPECT_EQ(report.rows[3].subtitle, "2021");
+  EXPECT_EQ(report.rows[3].amount, "$1,200");
+  EXPECT_EQ(
+      report.summary.plainText(),
+      "You have made $1,305 in residuals from 4 different projects. Out of 4 payments, your largest payment "
+      "was $1,200 ");
+}
+
+}  // namespace
+}  // namespace lumora
