@@ -32,9 +32,6 @@
 #include "life/relationships/PartnerActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
-#include "studio/finance/StudioFinancialActions.hpp"
-#include "studio/finance/StudioFinancials.hpp"
-#include "studio/finance/SyndicationList.hpp"
 #include "money/AngelInvesting.hpp"
 #include "money/AngelInvestingActions.hpp"
 #include "money/AngelInvestments.hpp"
@@ -55,6 +52,9 @@
 #include "studio/development/StudioHome.hpp"
 #include "studio/finance/RaiseCapital.hpp"
 #include "studio/finance/RaiseCapitalActions.hpp"
+#include "studio/finance/StudioFinancialActions.hpp"
+#include "studio/finance/StudioFinancials.hpp"
+#include "studio/finance/SyndicationList.hpp"
 #include "studio/production/BudgetActions.hpp"
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/Casting.hpp"
@@ -300,6 +300,15 @@ void checkTheMoney(CareerSimulator& sim) {
 void keepDating(CareerSimulator& sim) {
   const Game& game = sim.game();
   if (!sim.chance(10)) return;
+  // Faithful while with someone; and after many dramas the single life is sought only rarely,
+  // since every ending takes energy off each week for good.
+  const bool taken = std::any_of(game.allMatchesList.begin(), game.allMatchesList.end(),
+                                 [](const Matches& match) { return match.relationshipState >= 1; });
+  if (taken) {
+    if (sim.chance(10)) sim.act(kMatchListAction);
+    return;
+  }
+  if (game.state.energyLossExDrama >= 10 && !sim.chance(5)) return;
   if (sim.chance(10)) sim.act(kSeekingAction, sim.chance(80) ? "1" : "0");
   sim.act(kSwipeScreenAction);
   static constexpr const char* kWays[] = {"left", "right", "cross", "heart", "star"};
@@ -311,15 +320,22 @@ void keepDating(CareerSimulator& sim) {
   }
   if (game.allMatchesList.empty()) return;
   sim.act(kMatchListAction);
-  const bool taken = std::any_of(game.allMatchesList.begin(), game.allMatchesList.end(),
-                                 [](const Matches& match) { return match.relationshipState >= 1; });
-  if (taken && !sim.chance(10)) return;
   const ActionOutcome tapped =
       sim.act(kChooseMatchAction, asChoice(sim.pick(std::int64_t(game.allMatchesList.size()))));
   const auto* tap = tapped.as<MatchTapResult>();
   if (!tap || tap->kind != MatchTap::OpenCard) return;
   sim.act(kMatchCardAction);
   if (kAskOutAction.available(game)) sim.act(kAskOutAction);
+}
+
+// A child is welcome only while the weeks keep room for a career: the energy the family, an
+// ex's drama, the security worries and the brand deals take each week leaves most of the
+// meter, and the cash is well above the cushion.
+bool familyHasRoom(const Game& game) {
+  const GameState& s = game.state;
+  const std::int64_t claimed =
+      s.childEnergyCost + s.energyLossExDrama + s.securityConcernEnergyLoss + s.endorsementWeeklyEnergyCost;
+  return s.totalEnergyMax - claimed >= 60 && s.totalCashAvailable >= 20 * kCashCushion;
 }
 
 // With a partner: now and then a compliment, a date or a poem, rarely a request for money; the
@@ -342,6 +358,7 @@ void keepAPartner(CareerSimulator& sim) {
   std::size_t ring = ringTable().size();
   while (ring >= 1 && ringRefusal(game, ring)) --ring;
   if (currentPartner(game)->relationshipState == 1 && ring == 0) return;
+  if (currentPartner(game)->relationshipState >= 3 && !familyHasRoom(game)) return;
   const ActionOutcome outcome = sim.act(kRelationshipEventAction);
   const auto* event = outcome.as<RelationshipEvent>();
   if (event == nullptr) return;
@@ -356,7 +373,7 @@ void raiseTheFamily(CareerSimulator& sim) {
   const Game& game = sim.game();
   const GameState& state = game.state;
   const Matches* partner = currentPartner(game);
-  if (partner && partner->relationshipState >= 3 && heirCount(game) < 3 &&
+  if (partner && partner->relationshipState >= 3 && heirCount(game) < 3 && familyHasRoom(game) &&
       state.totalCashAvailable >= kAdoptionFee + 20 * kCashCushion && sim.chance(5)) {
     sim.act(kAdoptionCandidateAction);
     sim.act(kAdoptChildAction);
