@@ -15,13 +15,6 @@ using namespace kit;
 
 namespace {
 
-Button* offerStepper(QWidget* parent, const char* name, const char* symbol) {
-  Button* button = makeButton(parent, name);
-  button->setSystemImage(symbol);
-  button->setFixedSize(44, 44);
-  return button;
-}
-
 Label* offerSheetLabel(QWidget* parent, const char* name, int lines, Qt::Alignment alignment) {
   Label* label = lightLabel(parent, name, lines);
   label->setAlignment(alignment);
@@ -35,19 +28,7 @@ OfferSheetViewController::OfferSheetViewController(Game& game, const char* headi
     : game_(game), headingName_(headingName), figureName_(figureName) {}
 
 void OfferSheetViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(18, 16, 18, 20);
-  layout->setSpacing(Spacing::Loose);
-  closeButton = makeCloseButton(this);
-  imageView = new ImageView(this);
-  imageView->setObjectName(QStringLiteral("imageView"));
-  imageView->setFixedSize(44, 44);
-  auto* bar = new QHBoxLayout();
-  bar->addWidget(closeButton);
-  bar->addStretch(1);
-  bar->addWidget(imageView);
-  layout->addLayout(bar);
+  QVBoxLayout* layout = makeOfferSheet(this, closeButton, imageView);
 
   titleLabel = offerSheetLabel(this, "titleLabel", 0, Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(titleLabel, 1);
@@ -55,16 +36,12 @@ void OfferSheetViewController::loadView() {
   heading_->setFontName(kDemiBold, TextSize::Caption);
   layout->addWidget(heading_);
 
-  downButton = offerStepper(this, "downButton", "minus.circle.fill");
-  upButton = offerStepper(this, "upButton", "plus.circle.fill");
+  downButton = makeStepperButton(this, "downButton", "minus.circle.fill");
+  upButton = makeStepperButton(this, "upButton", "plus.circle.fill");
   figure_ = offerSheetLabel(this, figureName_, 1, Qt::AlignCenter);
   figure_->setFontName(kBold, TextSize::Figure);
   figure_->setAdjustsFontSizeToFitWidth(true, 0.5);
-  auto* stepper = new QHBoxLayout();
-  stepper->addWidget(downButton);
-  stepper->addWidget(figure_, 1);
-  stepper->addWidget(upButton);
-  layout->addLayout(stepper);
+  layout->addLayout(makeStepperRow(downButton, figure_, upButton));
 
   percentageLabel = offerSheetLabel(this, "percentageLabel", 0, Qt::AlignCenter);
   layout->addWidget(percentageLabel);

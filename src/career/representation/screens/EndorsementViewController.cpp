@@ -13,42 +13,10 @@ namespace lumora {
 
 using namespace kit;
 
-namespace {
-
-// A stepper's minus and plus around the figure they change.
-QHBoxLayout* stepperRow(Button* down, Label* figure, Button* up) {
-  auto* row = new QHBoxLayout();
-  row->addWidget(down);
-  row->addWidget(figure, 1);
-  row->addWidget(up);
-  return row;
-}
-
-Button* stepperButton(QWidget* parent, const char* name, const char* symbol) {
-  Button* button = makeButton(parent, name);
-  button->setSystemImage(symbol);
-  button->setFixedSize(44, 44);
-  return button;
-}
-
-}  // namespace
-
 EndorsementViewController::EndorsementViewController(Game& game) : game_(game) {}
 
 void EndorsementViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
-  auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(18, 16, 18, 20);
-  layout->setSpacing(Spacing::Loose);
-  closeButton = makeCloseButton(this);
-  imageView = new ImageView(this);
-  imageView->setObjectName(QStringLiteral("imageView"));
-  imageView->setFixedSize(44, 44);
-  auto* bar = new QHBoxLayout();
-  bar->addWidget(closeButton);
-  bar->addStretch(1);
-  bar->addWidget(imageView);
-  layout->addLayout(bar);
+  QVBoxLayout* layout = makeOfferSheet(this, closeButton, imageView);
 
   titleLabel = makeLabel(this, "titleLabel", 0);
   titleLabel->setTextColor(toQColor(palette::textOnDark));
@@ -61,19 +29,19 @@ void EndorsementViewController::loadView() {
   endorsementTitleLabel->setAlignment(Qt::AlignCenter);
   layout->addWidget(endorsementTitleLabel);
 
-  downButton1 = stepperButton(this, "downButton1", "minus.circle.fill");
-  upButton1 = stepperButton(this, "upButton1", "plus.circle.fill");
+  downButton1 = makeStepperButton(this, "downButton1", "minus.circle.fill");
+  upButton1 = makeStepperButton(this, "upButton1", "plus.circle.fill");
   endorsementAmountLabel = makeLabel(this, "endorsementAmountLabel", 1);
   endorsementAmountLabel->setTextColor(toQColor(palette::textOnDark));
   endorsementAmountLabel->setAlignment(Qt::AlignCenter);
-  layout->addLayout(stepperRow(downButton1, endorsementAmountLabel, upButton1));
+  layout->addLayout(makeStepperRow(downButton1, endorsementAmountLabel, upButton1));
 
-  downButton2 = stepperButton(this, "downButton2", "minus.circle.fill");
-  upButton2 = stepperButton(this, "upButton2", "plus.circle.fill");
+  downButton2 = makeStepperButton(this, "downButton2", "minus.circle.fill");
+  upButton2 = makeStepperButton(this, "upButton2", "plus.circle.fill");
   endorsementYearsLabel = makeLabel(this, "endorsementYearsLabel", 1);
   endorsementYearsLabel->setTextColor(toQColor(palette::textOnDark));
   endorsementYearsLabel->setAlignment(Qt::AlignCenter);
-  layout->addLayout(stepperRow(downButton2, endorsementYearsLabel, upButton2));
+  layout->addLayout(makeStepperRow(downButton2, endorsementYearsLabel, upButton2));
 
   percentageLabel = makeLabel(this, "percentageLabel", 0);
   percentageLabel->setTextColor(toQColor(palette::textOnDark));

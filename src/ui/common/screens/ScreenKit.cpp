@@ -1,5 +1,7 @@
 #include "ui/common/screens/ScreenKit.hpp"
 
+#include "platform/uikit/ImageView.hpp"
+
 namespace lumora::kit {
 
 namespace {
@@ -17,6 +19,38 @@ QHBoxLayout* rowLayout(QWidget* owner, int margin, int spacing) {
   auto* layout = new QHBoxLayout(owner);
   layout->setContentsMargins(margin, margin, margin, margin);
   layout->setSpacing(spacing);
+  return layout;
+}
+
+Button* makeStepperButton(QWidget* parent, const char* name, const char* symbol) {
+  Button* button = makeButton(parent, name);
+  button->setSystemImage(symbol);
+  button->setFixedSize(44, 44);
+  return button;
+}
+
+QHBoxLayout* makeStepperRow(Button* down, Label* figure, Button* up) {
+  auto* row = new QHBoxLayout();
+  row->addWidget(down);
+  row->addWidget(figure, 1);
+  row->addWidget(up);
+  return row;
+}
+
+QVBoxLayout* makeOfferSheet(View* sheet, Button*& closeButton, ImageView*& imageView) {
+  sheet->setBackgroundColor(toQColor(palette::darkBackground));
+  auto* layout = new QVBoxLayout(sheet);
+  layout->setContentsMargins(18, 16, 18, 20);
+  layout->setSpacing(Spacing::Loose);
+  closeButton = makeCloseButton(sheet);
+  imageView = new ImageView(sheet);
+  imageView->setObjectName(QStringLiteral("imageView"));
+  imageView->setFixedSize(44, 44);
+  auto* bar = new QHBoxLayout();
+  bar->addWidget(closeButton);
+  bar->addStretch(1);
+  bar->addWidget(imageView);
+  layout->addLayout(bar);
   return layout;
 }
 

@@ -26,6 +26,8 @@
 
 namespace lumora {
 
+class ImageView;
+
 namespace kit {
 
 inline constexpr Color kBlack = palette::blackUI;
@@ -207,6 +209,14 @@ inline Label* lightLabel(QWidget* parent, const char* name, int lines = 0) {
   label->setTextColor(toQColor(palette::textOnDark));
   return label;
 }
+
+// A stepper's round minus or plus, named as its outlet.
+Button* makeStepperButton(QWidget* parent, const char* name, const char* symbol);
+// A stepper's minus and plus around the figure they change.
+QHBoxLayout* makeStepperRow(Button* down, Label* figure, Button* up);
+// The dark sheet an offer is made on (a brand deal, a film pitch, a royalty role): returns its
+// column, topped by the close button and the offer's picture.
+QVBoxLayout* makeOfferSheet(View* sheet, Button*& closeButton, ImageView*& imageView);
 
 // A blue text link ("See all awards ›").
 inline Button* makeLinkButton(QWidget* parent, const char* name, const std::string& title) {
