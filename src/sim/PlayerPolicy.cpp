@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <tuple>
 
 #include "career/auditions/ActorsUnion.hpp"
 #include "career/auditions/AuditionActions.hpp"
@@ -488,6 +489,14 @@ double yearlyCost(const TalentAgent&) {
 double yearlyCost(const Manager& manager) {
   return manager.annualSalary;
 }
+// An agent whose deal carries a royalty brings royalty roles, the road to the big money; it is
+// preferred over a better-rated one without.
+bool bringsRoyalties(const TalentAgent& agent) {
+  return agent.royaltyBonus > 0.0;
+}
+bool bringsRoyalties(const Manager&) {
+  return false;
+}
 
 template <class R>
 void seeToRepresentatives(CareerSimulator& sim, const std::vector<R>& list, std::int64_t interest,
@@ -512,7 +521,8 @@ void seeToRepresentatives(CareerSimulator& sim, const std::vector<R>& list, std:
     const auto affordable = [cash](const R& r) { return yearlyCost(r) / 4.0 <= cash; };
     const auto best = std::max_element(list.begin(), list.end(), [&](const R& a, const R& b) {
       // What the cash cannot carry ranks below everything it can.
-      return std::pair{affordable(a), a.rating} < std::pair{affordable(b), b.rating};
+      return std::tuple{affordable(a), bringsRoyalties(a), a.rating} <
+             std::tuple{affordable(b), bringsRoyalties(b), b.rating};
     });
     if (affordable(*best)) sim.act(sign, asChoice(best->id));
   }
