@@ -52,9 +52,9 @@ double castingBoardDifficulty(const RolePosting& p, std::int64_t isSAG) {
                                 p.episodes, p.residual);
 }
 
-RoleSchedule roleSchedule(const RolePosting& posting, const GameState& state) {
-  return RoleSchedule{calendarWeekOf(posting.auditionWeek, state.weekNumber, state.yearNumber),
-                      calendarWeekOf(posting.workWeek, state.weekNumber, state.yearNumber)};
+PostingSchedule roleSchedule(const RolePosting& posting, const GameState& state) {
+  return PostingSchedule{calendarWeekOf(posting.auditionWeek, state.weekNumber, state.yearNumber),
+                         calendarWeekOf(posting.workWeek, state.weekNumber, state.yearNumber)};
 }
 
 Audition buildAuditionFromPosting(Game& game, const RolePosting& p) {

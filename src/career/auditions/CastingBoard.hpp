@@ -23,11 +23,11 @@ double castingBoardDifficulty(std::int64_t isPrincipal, std::int64_t isUnion, st
 double castingBoardDifficulty(const RolePosting& posting, std::int64_t isSAG);
 
 // The audition and work weeks of a posting as the player is shown them.
-struct RoleSchedule {
+struct PostingSchedule {
   CalendarWeek audition;
   CalendarWeek work;
 };
-RoleSchedule roleSchedule(const RolePosting& posting, const GameState& state);
+PostingSchedule roleSchedule(const RolePosting& posting, const GameState& state);
 
 // The stage-0 audition of a posting, appended to allAuditionList and stored with the filmId
 // counter. The counter never goes down: it becomes the larger of itself and the posting's id.

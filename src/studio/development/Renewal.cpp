@@ -9,12 +9,11 @@
 #include "studio/development/LaunchStudioTitle.hpp"
 #include "studio/development/ScreenplayQuality.hpp"
 #include "studio/finance/ContentSales.hpp"
+#include "studio/production/Casting.hpp"  // kPlayerCastId
 
 namespace lumora {
 
 namespace {
-
-constexpr std::int64_t kPlayerCastId = 999;
 
 std::string wholeDecimalText(double value) {
   if (!std::isfinite(value)) return {};

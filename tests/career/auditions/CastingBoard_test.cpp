@@ -64,7 +64,7 @@ TEST(CastingBoard, ScheduleWeeksOfTheYear) {
   RolePosting p = featurePosting(1);
   p.auditionWeek = 104;  // a multiple of 52
   p.workWeek = 110;      // remainder 6, before week 40: next year
-  RoleSchedule s = roleSchedule(p, state);
+  PostingSchedule s = roleSchedule(p, state);
   EXPECT_EQ(s.audition, (CalendarWeek{52, 2026}));
   EXPECT_EQ(s.work, (CalendarWeek{6, 2027}));
 

@@ -122,7 +122,7 @@ void CastingBoardViewController::fillRoleDetails() {
   about.append("\n", body);
   castingDescriptionLabel->setAttributedText(about);
 
-  const RoleSchedule schedule = roleSchedule(p, game_.state);
+  const PostingSchedule schedule = roleSchedule(p, game_.state);
   auditionWeekNumber = schedule.audition.week;
   auditionYear = schedule.audition.year;
   workWeekNumber = schedule.work.week;
