@@ -14,9 +14,9 @@ namespace lumora {
 
 namespace {
 
-constexpr const char* kDemiBold = "Avenir Next Demi Bold";
+constexpr const char* kRenewalDemiBold = "Avenir Next Demi Bold";
 const Color kYellowPalette{1.0, 0.77, 0.15, 1};
-const Color kGreenPalette{0.66, 0.93, 0.78, 1};
+const Color kRenewalGreen{0.66, 0.93, 0.78, 1};
 
 double termOf(const Audition& a, bool isRoyalty) {
   return isRoyalty ? a.royalty : a.payment;
@@ -136,31 +136,33 @@ StyledText renewalPageText(const Game& game, const RenewalHistory& history, cons
   // A rise in green with its sign, a fall in pink, nothing for no change.
   auto changeRun = [&](StyledText& text, double change, bool whole) {
     const std::string shown = whole ? fixedDecimalText(std::round(change), 0) : fixedDecimalText(change, 2);
-    if (change > 0) text.append("+" + shown + "% ", kDemiBold, 11, kGreenPalette);
-    if (change < 0) text.append(shown + "% ", kDemiBold, 11, accentPink());
+    if (change > 0) text.append("+" + shown + "% ", kRenewalDemiBold, 11, kRenewalGreen);
+    if (change < 0) text.append(shown + "% ", kRenewalDemiBold, 11, accentPink());
   };
 
   StyledText text;
-  text.append("SEASON " + seasonNumber, kDemiBold, 11, grey);
+  text.append("SEASON " + seasonNumber, kRenewalDemiBold, 11, grey);
   text.append("\n" + uppercasedText(season.title) + "\n", headingFont, 18);
   text.append("\nWe are excited about Season " + seasonNumber + " and the success of the show. My client " +
                   game.state.myName + ", " + pitchLine,
-              kDemiBold, 14, grey);
+              kRenewalDemiBold, 14, grey);
   if (history.firstSeason) {
-    text.append("\n\nS1 Budget " + budgetText(history.firstSeason->budget) + " • ", kDemiBold, 14, grey);
-    text.append(termText(history.firstSeason->value, isRoyalty), kDemiBold, 14, kYellowPalette);
+    text.append("\n\nS1 Budget " + budgetText(history.firstSeason->budget) + " • ", kRenewalDemiBold, 14,
+                grey);
+    text.append(termText(history.firstSeason->value, isRoyalty), kRenewalDemiBold, 14, kYellowPalette);
     for (const SeasonTermsLine& line : history.laterSeasons) {
       text.append("\nS" + std::to_string(line.seasonNumber) + " Budget " + budgetText(line.budget) + " • ",
-                  kDemiBold, 14, grey);
-      text.append(termText(line.value, isRoyalty) + " ", kDemiBold, 14, kYellowPalette);
+                  kRenewalDemiBold, 14, grey);
+      text.append(termText(line.value, isRoyalty) + " ", kRenewalDemiBold, 14, kYellowPalette);
       changeRun(text, line.change, !isRoyalty);
     }
   }
-  text.append("\nS" + seasonNumber + " Budget " + budgetText(season.budget) + " • ", kDemiBold, 14, grey);
-  text.append(termText(history.offer.value, isRoyalty) + " ", kDemiBold, 14, kYellowPalette);
-  text.append("\n\nS" + seasonNumber + " BUDGET ", kDemiBold, 11, grey);
-  text.append("+" + fixedDecimalText(std::round(history.budgetChange), 0) + "%", kDemiBold, 11);
-  text.append(isRoyalty ? " YOUR ROYALTY " : " YOUR PAY ", kDemiBold, 11, grey);
+  text.append("\nS" + seasonNumber + " Budget " + budgetText(season.budget) + " • ", kRenewalDemiBold, 14,
+              grey);
+  text.append(termText(history.offer.value, isRoyalty) + " ", kRenewalDemiBold, 14, kYellowPalette);
+  text.append("\n\nS" + seasonNumber + " BUDGET ", kRenewalDemiBold, 11, grey);
+  text.append("+" + fixedDecimalText(std::round(history.budgetChange), 0) + "%", kRenewalDemiBold, 11);
+  text.append(isRoyalty ? " YOUR ROYALTY " : " YOUR PAY ", kRenewalDemiBold, 11, grey);
   changeRun(text, std::round(history.offer.change), true);
   return text;
 }

@@ -69,7 +69,8 @@ bool alreadySignedUp(const Game& game, const ActingClassOffer& offer) {
 }
 
 bool hasRunningClass(const Game& game) {
-  return std::any_of(game.allActingClassList.begin(), game.allActingClassList.end(), isRunning);
+  return std::any_of(game.allActingClassList.begin(), game.allActingClassList.end(),
+                     [](const ActingClass& actingClass) { return isRunning(actingClass); });
 }
 
 std::int64_t runningClassLoad(const Game& game) {

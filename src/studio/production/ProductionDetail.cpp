@@ -10,7 +10,7 @@ namespace lumora {
 
 namespace {
 
-constexpr std::int64_t kMostBoosts = 9;
+constexpr std::int64_t kMostProductionBoosts = 9;
 
 std::int64_t boostCost(std::int64_t count) {
   return static_cast<std::int64_t>(static_cast<double>(count + 3) * 1.5);
@@ -83,7 +83,7 @@ ProductionBoostOffer productionBoostOffer(const Audition& title, std::int64_t we
   switch (title.funnelStage) {
     case 1:
       offer.captionShown = true;
-      if (title.rehearsalBoostCount < kMostBoosts && title.rehearsalRating < 100.0 &&
+      if (title.rehearsalBoostCount < kMostProductionBoosts && title.rehearsalRating < 100.0 &&
           week <= title.weekAudition) {
         offer.kind = BoostKind::Rehearsal;
         offer.caption = "REHEARSE AUDITION";
@@ -97,7 +97,7 @@ ProductionBoostOffer productionBoostOffer(const Audition& title, std::int64_t we
     case 2:
       offer.captionShown = true;
       offer.caption = "FILMING BONUS";
-      if (title.performanceBoostCount < kMostBoosts && title.performanceRating < 100.0 &&
+      if (title.performanceBoostCount < kMostProductionBoosts && title.performanceRating < 100.0 &&
           week <= title.weekToWork) {
         offer.kind = BoostKind::FilmingBonus;
         offer.barShown = true;

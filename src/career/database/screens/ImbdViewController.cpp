@@ -19,7 +19,7 @@ namespace {
 constexpr const char* kCreditCell = "imbdViewCell";
 constexpr const char* kAwardCell = "imbdAwardViewCell";
 constexpr int kShortListRows = 3;
-constexpr double kRowHeight = 90;
+constexpr double kImbdRowHeight = 90;
 
 }  // namespace
 
@@ -68,7 +68,7 @@ void ImbdViewController::loadView() {
   QVBoxLayout* credits = nullptr;
   filmographyVerticalView = makePanel(this, "filmographyVerticalView", credits);
   knownForTitleLabel = darkLabel(this, "knownForTitleLabel", 1);
-  imbdTableView = makeTable(this, "imbdTableView", kRowHeight, kShortListRows);
+  imbdTableView = makeTable(this, "imbdTableView", kImbdRowHeight, kShortListRows);
   credits->addWidget(knownForTitleLabel);
   credits->addWidget(imbdTableView);
   credits->addWidget(makeLinkButton(this, "filmographyButton", "See full filmography ›"));
@@ -86,7 +86,7 @@ void ImbdViewController::loadView() {
   awardVerticalView = makePanel(this, "awardVerticalView", awards);
   awardsSubtitleLabel = darkLabel(this, "awardsSubtitleLabel", 2);
   awardButton = makeLinkButton(this, "awardButton", "See all awards ›");
-  awardTableView = makeTable(this, "awardTableView", kRowHeight, kShortListRows);
+  awardTableView = makeTable(this, "awardTableView", kImbdRowHeight, kShortListRows);
   awards->addWidget(awardsSubtitleLabel);
   awards->addWidget(awardTableView);
   awards->addWidget(awardButton);

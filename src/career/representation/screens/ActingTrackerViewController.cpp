@@ -18,7 +18,7 @@ using namespace kit;
 namespace {
 
 constexpr const char* kTrackerCell = "actingTrackerViewCell";
-constexpr double kRowHeight = 40;
+constexpr double kTrackerRowHeight = 40;
 
 }  // namespace
 
@@ -53,7 +53,7 @@ void ActingTrackerViewController::loadView() {
   summary->addWidget(descriptionLabel);
   layout->addWidget(summaryView);
 
-  actingTrackerTableView = makeTable(this, "actingTrackerTableView", kRowHeight);
+  actingTrackerTableView = makeTable(this, "actingTrackerTableView", kTrackerRowHeight);
   fillTableBackground(actingTrackerTableView, palette::darkRow);
   layout->addWidget(actingTrackerTableView, 1);
 

@@ -12,7 +12,7 @@ using namespace kit;
 namespace {
 
 constexpr const char* kAchievementCell = "achievementViewCell";
-constexpr double kRowHeight = 64;
+constexpr double kAchievementRowHeight = 64;
 
 Label* centredLabel(QWidget* parent, const char* name, const char* fontName, double size) {
   Label* label = lightLabel(parent, name, 1);
@@ -43,7 +43,7 @@ void AchievementsViewController::loadView() {
   achievementHeaderLabel = centredLabel(this, "achievementHeaderLabel", kDemiBold, TextSize::Headline);
   achievementHeaderLabel->setTextColor(toQColor(UIGoldCompletedColor));
   layout->addWidget(achievementHeaderLabel);
-  achievementTableView = makeTable(this, "achievementTableView", kRowHeight);
+  achievementTableView = makeTable(this, "achievementTableView", kAchievementRowHeight);
   layout->addWidget(achievementTableView, 1);
   close->onTap([this] { closeButton(); });
 }

@@ -16,7 +16,7 @@ using namespace kit;
 namespace {
 
 constexpr const char* kRowCell = "rottenFilmViewCell";
-constexpr double kRowHeight = 174;
+constexpr double kFilmographyRowHeight = 174;
 
 ImageView* makeIcon(QWidget* parent, const char* name, int side) {
   auto* icon = new ImageView(parent);
@@ -98,7 +98,7 @@ void RottenBananaViewController::loadView() {
   }
   outer->addLayout(filters);
 
-  filmographyTableView = makeTable(this, "filmographyTableView", kRowHeight);
+  filmographyTableView = makeTable(this, "filmographyTableView", kFilmographyRowHeight);
   darkenViewport(filmographyTableView);
   outer->addWidget(filmographyTableView, 1);
 
