@@ -55,7 +55,7 @@ const ActionEntry kListScreenplayAction{
     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
       const auto idAndPrice = choiceNumberAndText(choice);
       if (!idAndPrice) return unknownChoice(kListScreenplayAction, choice);
-      const double price = readAskingPrice(idAndPrice->second);
+      const double price = leadingDecimalNumber(idAndPrice->second);
       if (listScreenplayForSale(game, idAndPrice->first, price) != ListingResult::Listed)
         return Verdict::no("", "");
       return {};

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "state/Game.hpp"
+#include "state/TypedNumber.hpp"
 
 namespace lumora {
 
@@ -13,10 +14,6 @@ double screenplayWorthBase(std::int64_t fameLevel);
 // The estimated worth of a screenplay in whole hundreds: its quality over 100 times the fame's
 // base times the writer's factor (the two writing traits and the experience).
 std::int64_t screenplayWorth(const GameState& state, const Screenplay& screenplay);
-
-// The asking price as typed: the leading decimal number ("12.5abc" is 12.5, "1,200" is 1) and 0
-// for anything else, "nan", "inf" and hex among it, or for a number too large to be finite.
-double readAskingPrice(std::string_view text);
 
 enum class ListingResult { Listed, NotAPrice };
 // Lists the screenplay with the id at `askingPrice`: its chance of sale is the worth over the

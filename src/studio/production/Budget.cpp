@@ -68,36 +68,6 @@ ShareStep lowerBudgetShare(BudgetShares& shares, std::size_t n) {
   return ShareStep::Stepped;
 }
 
-double leadingDecimalNumber(std::string_view text) {
-  std::size_t i = 0;
-  while (i < text.size() && std::isspace(static_cast<unsigned char>(text[i]))) ++i;
-  const std::size_t start = i;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
-  const std::size_t digitsFrom = i;
-  while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-  std::size_t digits = i - digitsFrom;
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    const std::size_t fractionFrom = i;
-    while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-    digits += i - fractionFrom;
-  }
-  if (digits == 0) return 0.0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    std::size_t j = i + 1;
-    if (j < text.size() && (text[j] == '+' || text[j] == '-')) ++j;
-    const std::size_t exponentFrom = j;
-    while (j < text.size() && std::isdigit(static_cast<unsigned char>(text[j]))) ++j;
-    if (j > exponentFrom) i = j;
-  }
-  std::string number(text.substr(start, i - start));
-  if (number.front() == '+') number.erase(0, 1);
-  double value = 0.0;
-  const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
-  if (error != std::errc() || end != number.data() + number.size()) return 0.0;
-  return std::isfinite(value) ? value : 0.0;
-}
-
 Verdict acceptBudgetEntry(Game& game, std::string_view text) {
   const double amount = leadingDecimalNumber(text);
   if (amount > game.state.totalCashAvailable)

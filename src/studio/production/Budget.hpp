@@ -7,6 +7,7 @@
 
 #include "actions/Action.hpp"
 #include "state/Game.hpp"
+#include "state/TypedNumber.hpp"
 #include "ui/common/StyledText.hpp"
 
 namespace lumora {
@@ -35,11 +36,6 @@ enum class ShareStep { Stepped, TotalFull, Unchanged };
 ShareStep raiseBudgetShare(BudgetShares& shares, std::size_t n);
 // Down: a share never drops below 0.01.
 ShareStep lowerBudgetShare(BudgetShares& shares, std::size_t n);
-
-// A typed amount: the leading decimal number of the text (sign, digits, one point, an exponent),
-// 0 when the text does not begin with one or the number is not finite ("abc", "nan", "inf",
-// "0x10" reads 0 then stops).
-double leadingDecimalNumber(std::string_view text);
 
 // A keystroke in the budget field: the typed amount becomes the planned budget and clears any
 // investors' deal, unless it is above the cash or the highest budget (refused with the alert).

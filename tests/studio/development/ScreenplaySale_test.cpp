@@ -63,7 +63,7 @@ TEST_F(ScreenplaySaleTest, AskingPriceReadsOnlyALeadingDecimalNumber) {
         Case{"5e+", 5},     Case{"abc", 0},          Case{"", 0},      Case{"-", 0},         Case{".", 0},
         Case{"nan", 0},     Case{"NaN", 0},          Case{"inf", 0},   Case{"-infinity", 0}, Case{"0x1A", 0},
         Case{"1e999", 0},   Case{"-1e999", 0},       Case{"$100", 0},  Case{"🎬5", 0}}) {
-    EXPECT_DOUBLE_EQ(readAskingPrice(c.typed), c.price) << c.typed;
+    EXPECT_DOUBLE_EQ(leadingDecimalNumber(c.typed), c.price) << c.typed;
   }
 }
 

@@ -128,15 +128,14 @@ void ScreenplayDetailViewController::onNotificationWithNotification(const Notifi
 
 void ScreenplayDetailViewController::fill() {
   screenplays.clear();
-  for (const Screenplay& s : game_.allScreenplays)
-    if (s.id == game_.selection.selectedScreenplayId) screenplays.push_back(s);
-  if (screenplays.empty()) {
+  const ScreenplayDetailRecord record = findScreenplayDetail(game_, game_.selection.selectedScreenplayId);
+  if (!record.found()) {
     listForSaleButton->hide();
     qualityBoostButton->hide();
     return;
   }
-  game_.selection.selectedScreenplayListIndex =
-      std::int64_t(findScreenplayDetail(game_, screenplays.front().id).listIndex);
+  screenplays.push_back(*record.screenplay);
+  game_.selection.selectedScreenplayListIndex = std::int64_t(record.listIndex);
   const Screenplay& s = screenplays.front();
   headerLabel->setAttributedText(AttributedString(s.title, face(kDemiBold, TextSize::Title3)));
   descriptionLabel->setText(s.plot);

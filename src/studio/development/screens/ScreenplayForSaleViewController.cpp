@@ -97,14 +97,14 @@ void ScreenplayForSaleViewController::refreshLabels() {
 }
 
 void ScreenplayForSaleViewController::amountChanged() {
-  listPrice = readAskingPrice(amountTextField->textValue());
+  listPrice = leadingDecimalNumber(amountTextField->textValue());
   refreshLabels();
 }
 
 void ScreenplayForSaleViewController::postForSaleButtonAction() {
   tapBounceWithHaptic(postForSaleButton);
   const std::string typed = amountTextField->textValue();
-  listPrice = readAskingPrice(typed);
+  listPrice = leadingDecimalNumber(typed);
   refreshLabels();
   const ActionOutcome outcome = runAction(
       game_, kListScreenplayAction, std::to_string(game_.selection.selectedScreenplayId) + " " + typed, this);

@@ -75,7 +75,6 @@ void WriteScreenplayViewController::loadView() {
 }
 
 void WriteScreenplayViewController::viewDidLoad() {
-  std::sort(genres.begin(), genres.end());
   sceenplayTitleTextField->setPlaceholder("What's the title of your screenplay?", toQColor(standardGrey()));
   screenplayTextField->setTextValue(kPlotPlaceholder);
   screenplayTextField->setTextColor(toQColor(standardGrey()));
