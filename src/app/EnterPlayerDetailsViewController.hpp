@@ -14,7 +14,6 @@ class View;
 
 // The new actor's form: a name and a sex. Saving names the actor and closes the form.
 class EnterPlayerDetailsViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit EnterPlayerDetailsViewController(Game& game);
 

@@ -17,7 +17,6 @@ class View;
 // the film database and reviews, and the studio. It opens the new player form whenever it
 // appears while no actor has been named.
 class MovieManagementViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MovieManagementViewController(Game& game);
 

@@ -16,7 +16,6 @@ class View;
 // Settings: the net-worth leaderboard, feedback to the developer, the maker's other games and
 // the restart into a new life.
 class SettingsViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit SettingsViewController(Game& game);
 

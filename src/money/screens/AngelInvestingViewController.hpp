@@ -19,7 +19,6 @@ class Label;
 // figure asked, the chance, the one offer button and the cash. The pitch and the royalty offer
 // are both one.
 class OfferSheetViewController : public ViewController {
-  Q_OBJECT
  public:
   void loadView() override;
 
@@ -58,7 +57,6 @@ class OfferSheetViewController : public ViewController {
 // The manager's pitch of a film looking for investors: more equity may be asked, at a cost in
 // chance, and one offer made.
 class AngelInvestingViewController : public OfferSheetViewController {
-  Q_OBJECT
  public:
   explicit AngelInvestingViewController(Game& game);
 

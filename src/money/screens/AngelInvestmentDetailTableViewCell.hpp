@@ -9,7 +9,6 @@ class View;
 
 // One payout of a stake: box office or which syndication deal, and the amount.
 class AngelInvestmentDetailTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit AngelInvestmentDetailTableViewCell(QWidget* parent = nullptr);
 

@@ -18,7 +18,6 @@ class TableView;
 // One stake whose film exists: the film, what was paid for which share, how the film does, what
 // the stake paid out and its return, and each payout.
 class AngelInvestmentDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit AngelInvestmentDetailViewController(Game& game);
 

@@ -9,7 +9,6 @@ class View;
 
 // One stake: the film, what was put in for which share, its stage and a countdown.
 class AngelInvestmentListTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit AngelInvestmentListTableViewCell(QWidget* parent = nullptr);
 

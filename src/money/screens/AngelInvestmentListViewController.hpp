@@ -17,7 +17,6 @@ class TableView;
 // The actor's angel investments: a summary with the best one so far, then each stake, the next
 // release first; a stake whose film exists opens its detail.
 class AngelInvestmentListViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit AngelInvestmentListViewController(Game& game);
 

@@ -13,7 +13,6 @@ class Label;
 // income by kind, and what the actor owns (homes, stakes and what they returned, vehicles) with
 // their change, down to the net worth.
 class BalanceSheetViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit BalanceSheetViewController(Game& game);
 

@@ -9,7 +9,6 @@ class View;
 
 // One weekly cost: its title and its amount.
 class ExpenseTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ExpenseTableViewCell(QWidget* parent = nullptr);
 

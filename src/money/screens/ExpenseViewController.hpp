@@ -17,7 +17,6 @@ class View;
 
 // The actor's recurring weekly costs, largest first, under the week's total.
 class ExpenseViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ExpenseViewController(Game& game);
 

@@ -14,7 +14,6 @@ class Label;
 // change since the last visit, the date and world rank, and the career statistics. Everything
 // is computed afresh on each opening; the net-worth snapshot is kept for the next.
 class FarbesDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit FarbesDetailViewController(Game& game);
 

@@ -15,7 +15,6 @@ class View;
 // signed endorsements and angel investments. It shows no figures; two tiles first check that
 // there is something to show.
 class FinancialViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit FinancialViewController(Game& game);
 

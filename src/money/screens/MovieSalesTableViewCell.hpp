@@ -10,7 +10,6 @@ class View;
 
 // One title of the sales report: its name, its year, genre and budget, and three amounts.
 class MovieSalesTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit MovieSalesTableViewCell(QWidget* parent = nullptr);
 

@@ -17,7 +17,6 @@ class TableView;
 // The actor's sales report: the box office of the released feature films, or the syndication
 // of the titles with syndication records, as the hub's tile chose (movieSalesSection).
 class MovieSalesViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MovieSalesViewController(Game& game);
 

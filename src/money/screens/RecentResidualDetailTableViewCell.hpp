@@ -9,7 +9,6 @@ class View;
 
 // One residual payment: the title, when it was paid and of what kind, and the amount.
 class RecentResidualDetailTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit RecentResidualDetailTableViewCell(QWidget* parent = nullptr);
 

@@ -16,7 +16,6 @@ class TableView;
 // Every residual payment, newest first, under a sentence of the total, the titles paying, the payments and
 // the largest one.
 class RecentResidualDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit RecentResidualDetailViewController(Game& game);
 

@@ -9,7 +9,6 @@ class View;
 
 // One royalty payout: the title, when it was paid and for what, and the amount.
 class RoyaltyDetailTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit RoyaltyDetailTableViewCell(QWidget* parent = nullptr);
 

@@ -16,7 +16,6 @@ class TableView;
 // Every royalty payout, newest first, under a sentence of the total, the titles paying, the payments and the
 // largest one.
 class RoyaltyDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit RoyaltyDetailViewController(Game& game);
 

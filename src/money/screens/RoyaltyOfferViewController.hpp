@@ -10,7 +10,6 @@ namespace lumora {
 // The agent's royalty offer: a role for a share of the earnings instead of a fee; more may be
 // asked, at a cost in chance, and one negotiation made.
 class RoyaltyOfferViewController : public OfferSheetViewController {
-  Q_OBJECT
  public:
   explicit RoyaltyOfferViewController(Game& game);
 

@@ -13,7 +13,6 @@ class Label;
 // The energy breakdown: what takes energy every week and what has moved the weekly energy
 // maximum, as one text. Read-only; built once, when the view loads.
 class EnergyTransparencyViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit EnergyTransparencyViewController(Game& game) : game_(game) {}
 

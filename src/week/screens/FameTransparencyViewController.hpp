@@ -12,7 +12,6 @@ class ProgressView;
 // The fame breakdown: the fame grade and title, and each of the six parts of the score as a
 // bar and a figure. Read-only; worked out once, when the view loads.
 class FameTransparencyViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit FameTransparencyViewController(Game& game) : game_(game) {}
 

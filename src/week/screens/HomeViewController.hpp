@@ -18,7 +18,6 @@ struct Notification;
 // the leaderboard scores in weeks 24 and 48. The rules live in week/EndWeek and
 // week/HomeScreen; this screen calls them and shows the result.
 class HomeViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit HomeViewController(Game& game);
 

@@ -15,7 +15,6 @@ class Label;
 // The part-time job board: up to five openings, drawn anew each time the board opens; signing
 // one sets the weekly job (pay, energy, contract) unless a contract is still running.
 class JobBoardViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit JobBoardViewController(Game& game) : game_(game) {}
 

@@ -11,7 +11,6 @@ class View;
 
 // The activity history, newest first, opened from the career hub.
 class MyActivityFeedViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MyActivityFeedViewController(Game& game);
 

@@ -13,7 +13,6 @@ class Label;
 // The career snapshot: this in-game year against the one before. Read-only; filled once,
 // when the view loads.
 class SnapshotViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit SnapshotViewController(Game& game) : game_(game) {}
 

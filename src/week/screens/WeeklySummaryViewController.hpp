@@ -16,7 +16,6 @@ class Label;
 // The weekly summary: loading it runs the second half of the week; each appearance asks the
 // week-31 question and runs the family and partner week; closing it moves the real-estate index.
 class WeeklySummaryViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit WeeklySummaryViewController(Game& game);
 

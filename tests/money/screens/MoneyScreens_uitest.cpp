@@ -191,7 +191,7 @@ TEST_F(MoneyScreensTest, TheSalesReportRows) {
   ui.show("MovieSalesViewController");
   EXPECT_EQ(ui.text("columnTitleLabel1"), "OPENING WEEKEND");
   auto* table = ui.find<TableView>("movieSalesTableView");
-  auto* cell = qobject_cast<MovieSalesTableViewCell*>(table->cellForRow(IndexPath{0, 0}));
+  auto* cell = dynamic_cast<MovieSalesTableViewCell*>(table->cellForRow(IndexPath{0, 0}));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->titleLabel->attributedText().plainText(), "NIGHT SHIFT");
   const AttributedString& description = cell->descriptionLabel->attributedText();
@@ -210,7 +210,7 @@ TEST_F(MoneyScreensTest, TheExpenseListGroupsAndTotals) {
   ui.show("ExpenseViewController");
   EXPECT_EQ(ui.text("subtitleLabel"), "Weekly Expenses: $125");
   auto* table = ui.find<TableView>("expenseTableView");
-  auto* first = qobject_cast<ExpenseTableViewCell*>(table->cellForRow(IndexPath{0, 0}));
+  auto* first = dynamic_cast<ExpenseTableViewCell*>(table->cellForRow(IndexPath{0, 0}));
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->titleLabel->text(), "INSURANCE");
   EXPECT_EQ(first->priceLabel->text(), "$75");

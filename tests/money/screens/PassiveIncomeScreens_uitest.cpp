@@ -32,7 +32,7 @@ class PassiveIncomeScreensTest : public ::testing::Test {
   bool hidden(const char* outlet) { return ui.find(outlet)->isHidden(); }
   template <class Cell>
   Cell* cell(const char* table, int row) {
-    return qobject_cast<Cell*>(ui.find<TableView>(table)->cellForRow(IndexPath{row, 0}));
+    return dynamic_cast<Cell*>(ui.find<TableView>(table)->cellForRow(IndexPath{row, 0}));
   }
 
   UiHarness ui;

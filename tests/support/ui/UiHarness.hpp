@@ -60,7 +60,7 @@ class UiHarness {
   QWidget* find(const std::string& outlet) const;
   template <class T>
   T* find(const std::string& outlet) const {
-    return qobject_cast<T*>(find(outlet));
+    return dynamic_cast<T*>(find(outlet));
   }
   std::string text(const std::string& outlet) const;
 

@@ -12,7 +12,6 @@ class View;
 // One role of the audition tracker: title, score and terms on the left; the status word, the
 // weeks to go, the rating bar and the boost preview on the right.
 class ActiveAuditionTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ActiveAuditionTableViewCell(QWidget* parent = nullptr);
 

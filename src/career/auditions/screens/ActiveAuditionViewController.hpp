@@ -19,7 +19,6 @@ class Label;
 // The audition tracker: the actor's roles in the tab the hub chose (auditionSelection),
 // four counters and, on the submissions tab, the booking ratio. A row opens its detail.
 class ActiveAuditionViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ActiveAuditionViewController(Game& game);
 

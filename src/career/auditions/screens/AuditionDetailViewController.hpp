@@ -24,7 +24,6 @@ class ProgressView;
 // audition, rehearse the performance, promote the title), a later season's renewal
 // negotiation, and the residuals the title has paid.
 class AuditionDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit AuditionDetailViewController(Game& game);
 

@@ -16,7 +16,6 @@ class View;
 
 // One open role in detail and the submission for it (20 energy).
 class CastingBoardViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit CastingBoardViewController(Game& game);
 

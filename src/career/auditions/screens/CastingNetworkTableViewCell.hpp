@@ -9,7 +9,6 @@ class Label;
 
 // One open role on the casting network: title and kind, terms, plot, part and director.
 class CastingNetworkTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit CastingNetworkTableViewCell(QWidget* parent = nullptr);
 

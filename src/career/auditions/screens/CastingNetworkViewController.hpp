@@ -19,7 +19,6 @@ class Label;
 // The casting network: eight fresh open roles each time the screen loads; a tap on one that
 // passes the union and earlier-submission rules opens the casting board.
 class CastingNetworkViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit CastingNetworkViewController(Game& game);
 

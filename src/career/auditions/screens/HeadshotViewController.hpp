@@ -16,7 +16,6 @@ class View;
 // The headshot: three price tiers that each buy a quality score, and the actor's picture,
 // chosen from the player's pictures when photo access is granted.
 class HeadshotViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit HeadshotViewController(Game& game);
 

@@ -9,7 +9,6 @@ class View;
 
 // One residual payment of a title: which payment, when, and how much.
 class ResidualSpecificsTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ResidualSpecificsTableViewCell(QWidget* parent = nullptr);
 

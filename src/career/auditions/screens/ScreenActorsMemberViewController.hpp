@@ -12,7 +12,6 @@ class View;
 
 // The union member's card: name, year of joining, union roles, dues and residuals.
 class ScreenActorsMemberViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ScreenActorsMemberViewController(Game& game);
 

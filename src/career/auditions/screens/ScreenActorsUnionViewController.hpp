@@ -15,7 +15,6 @@ class Label;
 // Joining the actors' union: the benefits and terms, whether each condition is met, and
 // the join button (the fee, membership from this year, the weekly dues).
 class ScreenActorsUnionViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ScreenActorsUnionViewController(Game& game);
 

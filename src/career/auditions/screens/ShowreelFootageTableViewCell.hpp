@@ -8,7 +8,6 @@ class Label;
 
 // A booked or filmed role the actor may cut into the showreel, with its performance rating.
 class ShowreelFootageTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ShowreelFootageTableViewCell(QWidget* parent = nullptr);
 

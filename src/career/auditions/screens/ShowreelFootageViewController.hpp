@@ -18,7 +18,6 @@ class View;
 
 // The footage choice: up to three booked or filmed principal roles to cut into the showreel.
 class ShowreelFootageViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ShowreelFootageViewController(Game& game);
 

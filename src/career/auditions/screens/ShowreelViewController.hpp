@@ -18,7 +18,6 @@ class View;
 // The showreel: the score, the footage and headshot behind it, and three packages that buy a
 // new score from chosen footage or freshly produced scenes.
 class ShowreelViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ShowreelViewController(Game& game);
 

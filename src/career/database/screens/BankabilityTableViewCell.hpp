@@ -8,7 +8,6 @@ class Label;
 
 // One star of the Bankable 100: rank, name and films; gross and average.
 class BankabilityTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit BankabilityTableViewCell(QWidget* parent = nullptr);
 

@@ -20,7 +20,6 @@ class View;
 // The Bankable 100 with the player ranked among them by domestic box office, and a paragraph
 // on the player's standing. Opening it brings the two leaderboard figures up to date.
 class BankabilityViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit BankabilityViewController(Game& game);
 

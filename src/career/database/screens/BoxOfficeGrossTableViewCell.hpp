@@ -8,7 +8,6 @@ class Label;
 
 // One territory's gross so far.
 class BoxOfficeGrossTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit BoxOfficeGrossTableViewCell(QWidget* parent = nullptr);
 

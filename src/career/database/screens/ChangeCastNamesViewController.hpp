@@ -14,7 +14,6 @@ class View;
 
 // Gives the star last tapped on the studio cast list a display name of the player's own.
 class ChangeCastNamesViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ChangeCastNamesViewController(Game& game);
 

@@ -8,7 +8,6 @@ class Label;
 
 // One award of the awards list.
 class ImbdAllAwardsTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ImbdAllAwardsTableViewCell(QWidget* parent = nullptr);
 

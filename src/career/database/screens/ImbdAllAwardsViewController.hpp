@@ -16,7 +16,6 @@ class Label;
 
 // The player's awards, or one title's, with their shows, categories and years.
 class ImbdAllAwardsViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ImbdAllAwardsViewController(Game& game);
 

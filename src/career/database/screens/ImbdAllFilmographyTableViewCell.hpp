@@ -6,7 +6,6 @@ namespace lumora {
 
 // A credit cell of the full filmography's layout; the rows use ImbdTableViewCell.
 class ImbdAllFilmographyTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ImbdAllFilmographyTableViewCell(QWidget* parent = nullptr);
 };

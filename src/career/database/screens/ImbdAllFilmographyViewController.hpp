@@ -16,7 +16,6 @@ class Label;
 
 // Every screen credit of the player, newest first, with the counts of credits and commercials.
 class ImbdAllFilmographyViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ImbdAllFilmographyViewController(Game& game);
 

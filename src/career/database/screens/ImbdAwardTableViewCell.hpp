@@ -8,7 +8,6 @@ class Label;
 
 // One award of the profile's short list.
 class ImbdAwardTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ImbdAwardTableViewCell(QWidget* parent = nullptr);
 

@@ -18,7 +18,6 @@ class Label;
 
 // A released film's budget and, territory by territory, its opening weekend and gross.
 class ImbdBoxOfficeDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ImbdBoxOfficeDetailViewController(Game& game);
 

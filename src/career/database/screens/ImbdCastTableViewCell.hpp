@@ -9,7 +9,6 @@ class Label;
 
 // One person of a title's top-billed cast: a round picture, the name and the role.
 class ImbdCastTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ImbdCastTableViewCell(QWidget* parent = nullptr);
 

@@ -14,7 +14,6 @@ class View;
 
 // Writes the mini biography. An empty text never replaces the one stored.
 class ImbdEditMiniBiographyViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ImbdEditMiniBiographyViewController(Game& game);
 

@@ -8,7 +8,6 @@ class Label;
 
 // One episode: its name and its viewers with the change.
 class ImbdEpisodeRatingTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ImbdEpisodeRatingTableViewCell(QWidget* parent = nullptr);
 

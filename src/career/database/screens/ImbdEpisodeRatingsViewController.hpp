@@ -18,7 +18,6 @@ class Label;
 
 // A series season's viewers, episode by episode, each with its change from the row above.
 class ImbdEpisodeRatingsViewController : public ViewController {
-  Q_OBJECT
  public:
   using RatingsCopy = lumora::RatingsCopy;
 

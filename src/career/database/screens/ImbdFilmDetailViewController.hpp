@@ -23,7 +23,6 @@ class View;
 // One title's page in the film database: header, ratings, critics' score, awards, cast,
 // description, quote, featured review, box office or viewing, and its all-time chart rank.
 class ImbdFilmDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ImbdFilmDetailViewController(Game& game);
 

@@ -10,7 +10,6 @@ class Label;
 
 // The player's mini biography, with the way to write it.
 class ImbdMiniBiographyViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ImbdMiniBiographyViewController(Game& game);
 

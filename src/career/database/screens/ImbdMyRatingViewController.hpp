@@ -14,7 +14,6 @@ class Label;
 
 // The player's own rating of the selected title: one to ten stars, confirmed.
 class ImbdMyRatingViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ImbdMyRatingViewController(Game& game);
 

@@ -16,7 +16,6 @@ class Label;
 
 // Every talk-show quote of the player.
 class ImbdQuoteDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ImbdQuoteDetailViewController(Game& game);
 

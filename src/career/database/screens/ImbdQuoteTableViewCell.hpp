@@ -8,7 +8,6 @@ class Label;
 
 // One talk-show quote.
 class ImbdQuoteTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ImbdQuoteTableViewCell(QWidget* parent = nullptr);
 

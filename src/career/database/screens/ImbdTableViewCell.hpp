@@ -8,7 +8,6 @@ class Label;
 
 // One screen credit of the film database: the whole row is one attributed text.
 class ImbdTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ImbdTableViewCell(QWidget* parent = nullptr);
 

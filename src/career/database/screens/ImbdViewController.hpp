@@ -21,7 +21,6 @@ class View;
 // The player's own page in the film database: name and roles, headshot, biography, the three
 // latest credits, a quote and the awards; the way into every other page of the database.
 class ImbdViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ImbdViewController(Game& game);
 

@@ -8,7 +8,6 @@ class Label;
 
 // One territory's opening weekend.
 class OpeningWeekendTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit OpeningWeekendTableViewCell(QWidget* parent = nullptr);
 

@@ -17,7 +17,6 @@ class Label;
 
 // A renewed series season's one negotiation of its pay or royalty.
 class RenewalNegotiationViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit RenewalNegotiationViewController(Game& game);
 

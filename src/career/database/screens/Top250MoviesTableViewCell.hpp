@@ -8,7 +8,6 @@ class Label;
 
 // One row of the all-time chart: title and worldwide gross.
 class Top250MoviesTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit Top250MoviesTableViewCell(QWidget* parent = nullptr);
 

@@ -18,7 +18,6 @@ class Label;
 
 // The all-time worldwide chart, the player's big openers in gold among the 200 fixed rows.
 class Top250MoviesViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit Top250MoviesViewController(Game& game);
 

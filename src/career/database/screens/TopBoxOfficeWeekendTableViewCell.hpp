@@ -9,7 +9,6 @@ class View;
 
 // One film of the weekend chart on its striped band: title, weekend takings, gross so far.
 class TopBoxOfficeWeekendTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit TopBoxOfficeWeekendTableViewCell(QWidget* parent = nullptr);
 

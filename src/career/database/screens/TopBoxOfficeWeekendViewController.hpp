@@ -18,7 +18,6 @@ class Label;
 
 // Last weekend's box office of the player's films.
 class TopBoxOfficeWeekendViewController : public ViewController {
-  Q_OBJECT
  public:
   using BoxOfficeWeekend = lumora::BoxOfficeWeekend;
 

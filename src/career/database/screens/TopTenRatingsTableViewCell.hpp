@@ -8,7 +8,6 @@ class Label;
 
 // One season (or popular title) of the television chart.
 class TopTenRatingsTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit TopTenRatingsTableViewCell(QWidget* parent = nullptr);
 

@@ -23,7 +23,6 @@ class View;
 // The television chart of hours viewed, week by week back through the career, and the list of
 // the most popular titles.
 class TopTenRatingsViewController : public ViewController {
-  Q_OBJECT
  public:
   using TopTenRatings = lumora::TopTenRatings;
 

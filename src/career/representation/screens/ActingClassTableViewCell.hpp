@@ -9,7 +9,6 @@ class Label;
 // One class on offer: its name with the weekly experience and level, its weekly energy, its
 // weeks and its price.
 class ActingClassTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ActingClassTableViewCell(QWidget* parent = nullptr);
 

@@ -19,7 +19,6 @@ class TableView;
 // The acting classes on offer: a fresh set on every visit; a tap on one asks to sign up for it,
 // and the tracker button opens the overview of all classes.
 class ActingClassesViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ActingClassesViewController(Game& game);
 

@@ -9,7 +9,6 @@ class Label;
 // One of the fifteen classes: its name with its progress, and the weeks it still runs or a
 // check mark once completed.
 class ActingTrackerTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ActingTrackerTableViewCell(QWidget* parent = nullptr);
 

@@ -19,7 +19,6 @@ class View;
 // The progress through the fifteen acting classes: each class in progress or with the levels
 // completed, and how many classes were finished. It changes nothing.
 class ActingTrackerViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ActingTrackerViewController(Game& game);
 

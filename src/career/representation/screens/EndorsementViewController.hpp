@@ -17,7 +17,6 @@ class Label;
 // A brand's offer, brought by the signed manager: negotiate the amount and the length, then
 // one try to sign.
 class EndorsementViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit EndorsementViewController(Game& game);
 

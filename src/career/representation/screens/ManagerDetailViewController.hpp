@@ -7,7 +7,6 @@ namespace lumora {
 // A manager's offer: cut, salary, deal size, contract, fee and bonuses, each compared with the
 // manager already hired; hiring or rejecting it.
 class ManagerDetailViewController : public OfferLetterViewController {
-  Q_OBJECT
  public:
   explicit ManagerDetailViewController(Game& game);
 

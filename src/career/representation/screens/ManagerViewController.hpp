@@ -12,7 +12,6 @@ namespace lumora {
 // The managers interested in the actor, topped up to the interest each time the list opens. An
 // offer opens its letter, the signed manager its page.
 class ManagerViewController : public RepresentativeListViewController {
-  Q_OBJECT
  public:
   explicit ManagerViewController(Game& game);
 

@@ -16,7 +16,6 @@ class View;
 // traits, row 6 the experience, rows 7 to 11 the studio traits), and the fame letter, whose
 // "LIST" button opens the fame breakdown.
 class MyActingViewController : public ViewController {
-  Q_OBJECT
  public:
   static constexpr int kRows = 11;
   static constexpr int kExperienceRow = 6;

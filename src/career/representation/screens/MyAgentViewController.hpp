@@ -7,7 +7,6 @@ namespace lumora {
 // The signed agent's page: its terms, what it has brought and earned, the contract's weeks left
 // and its fee; firing it.
 class MyAgentViewController : public RepresentativePageViewController {
-  Q_OBJECT
  public:
   explicit MyAgentViewController(Game& game);
 

@@ -7,7 +7,6 @@ namespace lumora {
 // The hired manager's page: terms and salary, the deals and investment payouts it brought and
 // its earnings, the contract's weeks left and its fee; firing it.
 class MyManagerViewController : public RepresentativePageViewController {
-  Q_OBJECT
  public:
   explicit MyManagerViewController(Game& game);
 

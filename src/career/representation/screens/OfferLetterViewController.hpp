@@ -19,7 +19,6 @@ class Label;
 // An offer as a letter: the picture, the salutation, the letter, the terms, each term compared
 // with the representative already signed, and the choice to accept or reject.
 class OfferLetterViewController : public ViewController {
-  Q_OBJECT
  public:
   using Headings = std::array<const char*, 6>;
   OfferLetterViewController(Game& game, const ActionEntry& accept, const ActionEntry& reject,

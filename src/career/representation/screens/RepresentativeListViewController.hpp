@@ -14,7 +14,6 @@ class TableView;
 // The layout the agents' and managers' lists share: a title and a word on what the list is,
 // the week's energy and the table of offers (the signed one first).
 class RepresentativeListViewController : public ViewController {
-  Q_OBJECT
  public:
   RepresentativeListViewController(Game& game, std::string title, std::string description,
                                    const char* tableName);

@@ -18,7 +18,6 @@ class ProgressView;
 // The page of the signed representative: the picture, the name, the kind and the relationship
 // bar, then the terms and what it has brought; its one action fires it.
 class RepresentativePageViewController : public ViewController {
-  Q_OBJECT
  public:
   RepresentativePageViewController(Game& game, const ActionEntry& fire, const char* fireTitle);
 

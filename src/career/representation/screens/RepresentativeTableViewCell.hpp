@@ -11,7 +11,6 @@ class Label;
 
 // A row of the agents' or managers' list: picture, rating, name and a second line.
 class RepresentativeTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   RepresentativeTableViewCell(const char* pictureName, QWidget* parent);
 
@@ -25,14 +24,12 @@ class RepresentativeTableViewCell : public TableViewCell {
 };
 
 class TalentAgentTableViewCell : public RepresentativeTableViewCell {
-  Q_OBJECT
  public:
   explicit TalentAgentTableViewCell(QWidget* parent = nullptr)
       : RepresentativeTableViewCell("agentImage", parent) {}
 };
 
 class ManagerTableViewCell : public RepresentativeTableViewCell {
-  Q_OBJECT
  public:
   explicit ManagerTableViewCell(QWidget* parent = nullptr)
       : RepresentativeTableViewCell("managerImage", parent) {}

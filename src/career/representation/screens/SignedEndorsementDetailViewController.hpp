@@ -16,7 +16,6 @@ class ProgressView;
 // One signed brand deal: what it is worth, has paid and will pay, what it takes each week, and
 // the way out of it against a payback.
 class SignedEndorsementDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit SignedEndorsementDetailViewController(Game& game);
 

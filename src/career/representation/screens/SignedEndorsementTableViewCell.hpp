@@ -9,7 +9,6 @@ class View;
 
 // One signed deal: the brand, its worth, and its weekly energy and weeks left or how it ended.
 class SignedEndorsementTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit SignedEndorsementTableViewCell(QWidget* parent = nullptr);
 

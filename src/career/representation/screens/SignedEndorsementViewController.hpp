@@ -17,7 +17,6 @@ class Label;
 
 // Every brand deal of this life, newest first, under what they are worth and pay each week.
 class SignedEndorsementViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit SignedEndorsementViewController(Game& game);
 

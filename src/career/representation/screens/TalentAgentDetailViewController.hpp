@@ -7,7 +7,6 @@ namespace lumora {
 // An agent's offer: cut, budget, leads, contract and bonuses, each compared with the agent
 // already signed; signing or rejecting it.
 class TalentAgentDetailViewController : public OfferLetterViewController {
-  Q_OBJECT
  public:
   explicit TalentAgentDetailViewController(Game& game);
 

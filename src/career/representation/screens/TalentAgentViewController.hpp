@@ -12,7 +12,6 @@ namespace lumora {
 // The agents interested in the actor, topped up to the interest each time the list opens. An
 // offer opens its letter, the signed agent its page.
 class TalentAgentViewController : public RepresentativeListViewController {
-  Q_OBJECT
  public:
   explicit TalentAgentViewController(Game& game);
 

@@ -8,7 +8,6 @@ class Label;
 
 // One achievement: its emoji, title and description, and a check mark once completed.
 class AchievementTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit AchievementTableViewCell(QWidget* parent = nullptr);
 

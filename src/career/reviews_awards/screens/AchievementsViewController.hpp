@@ -19,7 +19,6 @@ class Label;
 // Every achievement, the completed ones in gold with a check mark, under the count achieved.
 // Loading it records what the career proves now.
 class AchievementsViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit AchievementsViewController(Game& game);
 

@@ -19,7 +19,6 @@ class TextView;
 // The talk show of a wrapped role: the show's question, the hype the appearance adds, and an
 // answer to type (kept as the film's quote) or a skip. Either way the role is promoted once.
 class FilmPromotionViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit FilmPromotionViewController(Game& game);
   ~FilmPromotionViewController() override;

@@ -12,7 +12,6 @@ class Label;
 // This year's nominations of one award show, opened from the weekly summary's award button:
 // the show's trophy, its name, the edition line and every category with its nominees.
 class MovieAwardViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MovieAwardViewController(Game& game);
 

@@ -11,7 +11,6 @@ class Label;
 // The titles released in the week just ended, best rated first, each with three verdicts of
 // named outlets, as one long styled text.
 class NewReleaseViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit NewReleaseViewController(Game& game);
 

@@ -10,7 +10,6 @@ class View;
 
 // A critic's review card: picture, name, outlet, the review and its date.
 class CriticReviewCollectionViewCell : public CollectionViewCell {
-  Q_OBJECT
  public:
   explicit CriticReviewCollectionViewCell(QWidget* parent = nullptr);
 
@@ -24,7 +23,6 @@ class CriticReviewCollectionViewCell : public CollectionViewCell {
 
 // An audience member's review card: name, the review, the stars and the date.
 class AudienceReviewCollectionViewCell : public CollectionViewCell {
-  Q_OBJECT
  public:
   explicit AudienceReviewCollectionViewCell(QWidget* parent = nullptr);
 

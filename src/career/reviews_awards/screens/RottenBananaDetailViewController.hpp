@@ -18,7 +18,6 @@ class View;
 class RottenBananaDetailViewController : public ViewController,
                                          public CollectionViewDataSource,
                                          public CollectionViewDelegate {
-  Q_OBJECT
  public:
   explicit RottenBananaDetailViewController(Game& game);
 

@@ -10,7 +10,6 @@ class View;
 
 // One title of the actor's review page: its name, year and credit, and both scores with icons.
 class RottenBananaTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit RottenBananaTableViewCell(QWidget* parent = nullptr);
 

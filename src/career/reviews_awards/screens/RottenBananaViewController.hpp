@@ -20,7 +20,6 @@ class TableView;
 // The actor's profile on the review site: name, biography and headshot, the best and worst
 // critic-rated title, and the films or series with both scores. A row opens the title's page.
 class RottenBananaViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit RottenBananaViewController(Game& game);
 

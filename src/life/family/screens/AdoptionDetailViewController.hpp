@@ -16,7 +16,6 @@ class View;
 // One child waiting for a family, drawn when the screen opens: name, picture, age, talent and
 // weekly costs, with the fee. An attempt costs nothing unless it succeeds.
 class AdoptionDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit AdoptionDetailViewController(Game& game);
 

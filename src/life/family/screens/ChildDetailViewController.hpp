@@ -20,7 +20,6 @@ class ProgressView;
 // and costs, followers, energy and talent, and what the player can do with the child by age.
 // The switch button opens the take-over, the edit button the name screen.
 class ChildDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ChildDetailViewController(Game& game);
 

@@ -13,7 +13,6 @@ class Label;
 // One retired life: name, years and parents, net worth at death with its world rank, the life
 // story and the career's statistics.
 class DynastyDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit DynastyDetailViewController(Game& game);
 

@@ -13,7 +13,6 @@ class View;
 
 // Names the child shown on the child page; a blank name is refused and the child keeps theirs.
 class EditChildNameViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit EditChildNameViewController(Game& game);
 

@@ -9,7 +9,6 @@ class View;
 
 // One retired life of the dynasty: the name with its fame and years, and the biography.
 class FamilyDynastyTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit FamilyDynastyTableViewCell(QWidget* parent = nullptr);
 

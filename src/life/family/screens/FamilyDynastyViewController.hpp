@@ -15,7 +15,6 @@ class TableView;
 
 // The family's retired lives, oldest first, under the founder's name; a row opens its story.
 class FamilyDynastyViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit FamilyDynastyViewController(Game& game);
   ~FamilyDynastyViewController() override;

@@ -14,7 +14,6 @@ class TextField;
 // The vault: cash deposited now pays a tenth of itself into the next life. Each edit checks
 // the amount; the deposit button asks to confirm the last amount that passed.
 class MyVaultViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MyVaultViewController(Game& game);
 

@@ -17,7 +17,6 @@ class View;
 // Retiring the actor to play on as the child shown on the child page: the heir's talents,
 // followers, inheritance and energy, what retiring means, and the button that takes over.
 class TakeOverDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit TakeOverDetailViewController(Game& game);
 

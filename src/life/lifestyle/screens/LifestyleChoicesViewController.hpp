@@ -13,7 +13,6 @@ class Label;
 
 // The five food or health tiers (the category the hub chose), the one held, and the weekly total.
 class LifestyleChoicesViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit LifestyleChoicesViewController(Game& game);
 

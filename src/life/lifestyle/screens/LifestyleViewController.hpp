@@ -13,7 +13,6 @@ class Label;
 // dynasty. It keeps nothing; each button checks its guard, sets what the next screen reads and
 // opens it.
 class LifestyleViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit LifestyleViewController(Game& game);
 

@@ -12,7 +12,6 @@ class Label;
 
 // The risk profile the fame gives, the tally of past incidents, and the four weekly plans.
 class PersonalSecurityViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit PersonalSecurityViewController(Game& game);
 

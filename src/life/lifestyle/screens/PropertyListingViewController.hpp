@@ -18,7 +18,6 @@ class Label;
 // One home or piece of land: picture, title and place, price or estimate with the details, and
 // the buy or sell button, and in the portfolio the primary-residence button.
 class PropertyListingTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit PropertyListingTableViewCell(QWidget* parent = nullptr);
   ImageView* homeImageView = nullptr;
@@ -31,7 +30,6 @@ class PropertyListingTableViewCell : public TableViewCell {
 // The property market (this visit's offers at today's index) or the portfolio (owned property
 // at its estimate, to sell or live in), as the hub chose.
 class PropertyListingViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit PropertyListingViewController(Game& game);
 

@@ -13,7 +13,6 @@ class Label;
 
 // One kind of incident: its title with the loss, and the prevented share with its tally.
 class SecurityEventDetailTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit SecurityEventDetailTableViewCell(QWidget* parent = nullptr);
   View* mainView = nullptr;
@@ -23,7 +22,6 @@ class SecurityEventDetailTableViewCell : public TableViewCell {
 
 // The incidents by kind, in the order the kinds first happened, under the latest one.
 class SecurityEventDetailListViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit SecurityEventDetailListViewController(Game& game);
 

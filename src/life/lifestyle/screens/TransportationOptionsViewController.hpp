@@ -16,7 +16,6 @@ class Label;
 
 // One vehicle: its picture and a button with its price or value.
 class TransportationOptionTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit TransportationOptionTableViewCell(QWidget* parent = nullptr);
   ImageView* transportImageView = nullptr;
@@ -26,7 +25,6 @@ class TransportationOptionTableViewCell : public TableViewCell {
 // The dealer (vehicles for sale at this visit's price) or the garage (owned vehicles at their
 // depreciated value), as the hub chose.
 class TransportationOptionsViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit TransportationOptionsViewController(Game& game);
 

@@ -11,7 +11,6 @@ class View;
 
 // One child on the partner hub: picture, name, age and admiration.
 class ChildrenTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ChildrenTableViewCell(QWidget* parent = nullptr);
 

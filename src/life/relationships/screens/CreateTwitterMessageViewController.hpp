@@ -16,7 +16,6 @@ class TextView;
 // The post composer: the player's picture, the text of the post (with its prompt while
 // untouched) and the post button, which costs energy.
 class CreateTwitterMessageViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit CreateTwitterMessageViewController(Game& game);
 

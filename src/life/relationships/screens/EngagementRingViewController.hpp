@@ -14,7 +14,6 @@ class View;
 
 // The engagement ring shop: seven rings of rising price; buying one is the proposal.
 class EngagementRingViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit EngagementRingViewController(Game& game);
 

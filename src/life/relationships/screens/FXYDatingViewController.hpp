@@ -13,7 +13,6 @@ class View;
 // The dating app's start screen: whom the player looks for, the panel that opens the swipe
 // screen and the button that opens the match list.
 class FXYDatingViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit FXYDatingViewController(Game& game);
 

@@ -20,7 +20,6 @@ class TableView;
 // ("goToYouMatchedWith") while the player is single; while taken it reminds them, or risks
 // being caught sliding into a match's messages.
 class FXYMatchListViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit FXYMatchListViewController(Game& game);
   ~FXYMatchListViewController() override;

@@ -15,7 +15,6 @@ enum class Swipe;
 // The swipe screen: one profile at a time to pass, like or super-like, three energy each; a
 // like that matches opens the match screen ("goToMatched").
 class FXYMatchingViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit FXYMatchingViewController(Game& game);
 

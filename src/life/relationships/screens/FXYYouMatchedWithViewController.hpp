@@ -16,7 +16,6 @@ class View;
 // dated), date ideas from their interests, the pickup line and the reply, asking out and sharing
 // the line.
 class FXYYouMatchedWithViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit FXYYouMatchedWithViewController(Game& game);
 

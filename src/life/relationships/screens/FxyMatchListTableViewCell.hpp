@@ -10,7 +10,6 @@ class Label;
 // One row of the match list: the picture, the name with its mark, and the pickup line (or, for
 // an ex, the line that ended it).
 class FxyMatchListTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit FxyMatchListTableViewCell(QWidget* parent = nullptr);
 

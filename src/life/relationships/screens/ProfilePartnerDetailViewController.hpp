@@ -17,7 +17,6 @@ class View;
 // The partner's profile: picture, the details (status, age, time together, work, type, rating,
 // loves, favourite film) and bars for looks, brains and personality. It only reads.
 class ProfilePartnerDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ProfilePartnerDetailViewController(Game& game);
 

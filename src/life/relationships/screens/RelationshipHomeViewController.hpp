@@ -19,7 +19,6 @@ struct PartnerAlert;
 // The player's private life: single or with a partner (picture, name, love meter, the partner
 // actions, the next step of the relationship, the break-up), and the children below.
 class RelationshipHomeViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit RelationshipHomeViewController(Game& game);
   ~RelationshipHomeViewController() override;

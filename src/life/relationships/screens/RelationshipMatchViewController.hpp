@@ -13,7 +13,6 @@ class View;
 // The match screen: the player and the pending match liked each other; the message bubble
 // sends the first message (and makes the match's record), keep swiping goes back.
 class RelationshipMatchViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit RelationshipMatchViewController(Game& game);
 

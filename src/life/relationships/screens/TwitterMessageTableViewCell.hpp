@@ -13,7 +13,6 @@ class View;
 // age, then the post), the pinned mark, the three counts and, on the player's own posts, the
 // option menu.
 class TwitterMessageTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit TwitterMessageTableViewCell(QWidget* parent = nullptr);
 

@@ -22,7 +22,6 @@ class View;
 // The social profile: the player's picture, name, handle and followers, the follow button, and
 // two tabs of posts, the player's own (pinned first) and the feed of everyone else's.
 class TwitterProfileViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit TwitterProfileViewController(Game& game);
   ~TwitterProfileViewController() override;

@@ -10,7 +10,6 @@ class View;
 // One screenplay or released title of the chooser: price, title with its rating, and the kind,
 // writer or director, and plot.
 class ChooseScreenplayTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit ChooseScreenplayTableViewCell(QWidget* parent = nullptr);
 

@@ -17,7 +17,6 @@ class ChooseScreenplayTableViewCell;
 // The chooser the studio home opens: a screenplay to launch a new title from (mode 0), or a
 // released title to renew (any other mode).
 class ChooseScreenplayViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ChooseScreenplayViewController(Game& game);
 

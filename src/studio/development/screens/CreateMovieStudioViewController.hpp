@@ -17,7 +17,6 @@ class TextField;
 
 // Founding the studio: a name, a slogan, one of four logos, and the founding cost in cash.
 class CreateMovieStudioViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit CreateMovieStudioViewController(Game& game);
 

@@ -20,7 +20,6 @@ class SeasonCastMembersTableViewCell;
 // Renewing a released studio title: how it did, its accepted cast, and the plot (and, for a
 // sequel, the title) of the next one.
 class EditRenewalViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit EditRenewalViewController(Game& game);
 

@@ -16,7 +16,6 @@ class View;
 // The studio's front page: name, slogan and logo, cash, the titles and screenplays, the five kinds
 // of equipment bought level by level, the ways into launching and renewing titles, and closing.
 class MovieStudioHomeViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MovieStudioHomeViewController(Game& game);
 

@@ -18,7 +18,6 @@ class MovieStudioPortfolioTableViewCell;
 // Every studio title, newest first, under four counters by stage; a row opens the screen that
 // works on the title's stage.
 class MovieStudioPortfolioViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MovieStudioPortfolioViewController(Game& game);
 

@@ -18,7 +18,6 @@ class ProgressView;
 // One screenplay: its title, plot, rating, genre and writer, the quality bar with the writing
 // boost while it is written, and the way to list it for sale once it is (nearly) finished.
 class ScreenplayDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ScreenplayDetailViewController(Game& game);
 

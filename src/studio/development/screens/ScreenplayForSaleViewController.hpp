@@ -15,7 +15,6 @@ class TextField;
 // Puts an asking price on the selected screenplay: shows what it is worth and the range buyers
 // pay; the weekly summary rolls the sale twice a year.
 class ScreenplayForSaleViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ScreenplayForSaleViewController(Game& game);
 

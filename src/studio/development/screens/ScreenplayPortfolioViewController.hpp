@@ -16,7 +16,6 @@ class TableView;
 
 // Every screenplay the player wrote, newest first; a row opens its detail.
 class ScreenplayPortfolioViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit ScreenplayPortfolioViewController(Game& game);
 

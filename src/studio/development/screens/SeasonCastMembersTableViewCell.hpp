@@ -10,7 +10,6 @@ class View;
 // One accepted cast member of the renewed title: rating, name, part and terms, and the star's
 // current ranking.
 class SeasonCastMembersTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit SeasonCastMembersTableViewCell(QWidget* parent = nullptr);
 

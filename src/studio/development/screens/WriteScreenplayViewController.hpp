@@ -21,7 +21,6 @@ class TextView;
 // The write screen: a title, a plot, a genre, an age rating and film or series; creating starts
 // the weeks of writing the weekly summary counts down.
 class WriteScreenplayViewController : public ViewController, PickerViewDataSource, PickerViewDelegate {
-  Q_OBJECT
  public:
   explicit WriteScreenplayViewController(Game& game);
 

@@ -10,7 +10,6 @@ class View;
 
 // One bid of the network auction: the network's logo, its name and its bid.
 class BiddingTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit BiddingTableViewCell(QWidget* parent = nullptr);
 

@@ -13,7 +13,6 @@ class View;
 // The profit-and-loss card of one wrapped studio title: its budget, what the whole title and
 // the studio earned, how it is owned and what it returned. A film page or a series page.
 class MovieStudioFinancialSnapshotViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MovieStudioFinancialSnapshotViewController(Game& game);
 

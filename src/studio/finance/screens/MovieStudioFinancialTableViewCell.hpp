@@ -10,7 +10,6 @@ class View;
 // One wrapped studio title: its name, budget, ownership and earnings, and its stage with the
 // weeks to release or the year of release.
 class MovieStudioFinancialTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit MovieStudioFinancialTableViewCell(QWidget* parent = nullptr);
 

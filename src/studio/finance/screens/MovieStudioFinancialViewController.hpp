@@ -17,7 +17,6 @@ class TableView;
 // The studio's money at a glance: every wrapped title with its stage and earnings, and the best
 // investment. A row opens the title's snapshot.
 class MovieStudioFinancialViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MovieStudioFinancialViewController(Game& game);
 

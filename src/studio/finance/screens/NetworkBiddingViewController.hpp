@@ -20,7 +20,6 @@ class View;
 // The live auction of a studio series: a step every 1.5 s, each new bid counted up on the
 // price. The screen is left only by completing the sale.
 class NetworkBiddingViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit NetworkBiddingViewController(Game& game);
 

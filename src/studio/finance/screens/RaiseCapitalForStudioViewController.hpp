@@ -15,7 +15,6 @@ class Label;
 // Selling a stake of 1 to 49 % in a studio title for part of its planned budget: one offer per
 // visit; the deal waits in memory for the budget's save.
 class RaiseCapitalForStudioViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit RaiseCapitalForStudioViewController(Game& game);
 

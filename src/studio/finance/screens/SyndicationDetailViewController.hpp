@@ -16,7 +16,6 @@ class TableView;
 
 // A title's syndication: its summary, the networks' offers and the history of its deals.
 class SyndicationDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit SyndicationDetailViewController(Game& game);
 

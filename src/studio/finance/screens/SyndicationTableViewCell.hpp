@@ -11,7 +11,6 @@ class View;
 // One title of the syndication list: its popularity, rating, year and takings, and the state of
 // its syndication beside the network's logo.
 class SyndicationTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit SyndicationTableViewCell(QWidget* parent = nullptr);
 
@@ -23,7 +22,6 @@ class SyndicationTableViewCell : public TableViewCell {
 
 // One network's offer for a title: its logo, its name and its terms.
 class SyndicationOfferTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit SyndicationOfferTableViewCell(QWidget* parent = nullptr);
 

@@ -16,7 +16,6 @@ class TableView;
 
 // The titles networks may syndicate, with their offers or running deal; a row opens its detail.
 class SyndicationViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit SyndicationViewController(Game& game);
 

@@ -10,7 +10,6 @@ class View;
 
 // One offer of a studio title: rating, name, part and terms, and the star's reply.
 class CastOfferTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit CastOfferTableViewCell(QWidget* parent = nullptr);
 
@@ -22,7 +21,6 @@ class CastOfferTableViewCell : public TableViewCell {
 
 // One filming place of a studio title: its rating, city, country and description.
 class CastLocationsTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit CastLocationsTableViewCell(QWidget* parent = nullptr);
 

@@ -18,7 +18,6 @@ class View;
 // The terms of a part offered to the star picked on the cast list: cash in tenths of the
 // star's price, royalty points, lead or supporting, and the chance the star accepts.
 class CastOfferViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit CastOfferViewController(Game& game);
 

@@ -9,7 +9,6 @@ class View;
 
 // One star of the studio's cast list: rating, its change, name and price.
 class CastTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit CastTableViewCell(QWidget* parent = nullptr);
 

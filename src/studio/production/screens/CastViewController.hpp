@@ -21,7 +21,6 @@ class TableView;
 // opens the offer screen (or, in the editing mode, the name screen); the offers made wait until
 // the list closes.
 class CastViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit CastViewController(Game& game);
 

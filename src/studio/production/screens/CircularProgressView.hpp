@@ -10,7 +10,6 @@ namespace lumora {
 // set only by an animation, which always starts again from an empty ring; the radius is 70
 // points whatever the view's size.
 class CircularProgressView : public QWidget {
-  Q_OBJECT
  public:
   static constexpr double kRadius = 70;
 

@@ -21,7 +21,6 @@ class TableView;
 // Casting a studio title: how much of its cast and location money is committed, the offers and
 // their replies, the filming places, the player's own part, and the start of filming.
 class MovieStudioCastingViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MovieStudioCastingViewController(Game& game);
   ~MovieStudioCastingViewController() override;

@@ -17,7 +17,6 @@ class TextField;
 // The budget of a newly launched studio title: the amount, its split over four areas, the
 // investors' deal and the save that moves the title into development.
 class MovieStudioDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit MovieStudioDetailViewController(Game& game);
 

@@ -9,7 +9,6 @@ class View;
 
 // One filming place: city, country, description and cost, and its exotic rating.
 class StudioLocationTableViewCell : public TableViewCell {
-  Q_OBJECT
  public:
   explicit StudioLocationTableViewCell(QWidget* parent = nullptr);
 

@@ -21,7 +21,6 @@ class TableView;
 // Where a studio title is filmed: the location catalogue with each place's cost against the
 // title's location budget; up to five picks, stored when the screen closes.
 class StudioLocationViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit StudioLocationViewController(Game& game);
 

@@ -10,7 +10,6 @@ namespace lumora {
 // The release and marketing plan of a wrapped studio film: a release type and four shares of
 // the marketing budget; applying it once raises the film's hype, directing and performance.
 class StudioMarketingDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit StudioMarketingDetailViewController(Game& game);
 

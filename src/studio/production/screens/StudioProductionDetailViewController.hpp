@@ -17,7 +17,6 @@ class ProgressView;
 // One studio title while it is made and after: its stake and budget, six production scores,
 // a bar and the one boost of its stage (a rehearsal, a filming bonus, or its marketing plan).
 class StudioProductionDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit StudioProductionDetailViewController(Game& game);
 

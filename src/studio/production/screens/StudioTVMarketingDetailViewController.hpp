@@ -10,7 +10,6 @@ namespace lumora {
 // The marketing plan of a wrapped studio series: first pitched to the networks, then split into
 // the four shares of its marketing budget, with the release fixed at the first type.
 class StudioTVMarketingDetailViewController : public ViewController {
-  Q_OBJECT
  public:
   explicit StudioTVMarketingDetailViewController(Game& game);
 

@@ -81,7 +81,7 @@ TEST_F(AuditionTrackerScreensTest, EmptyTrackerAndOtherTabs) {
   EXPECT_EQ(ui.text("headerLabel"), "Upcoming Auditions");
   auto* table = ui.find<TableView>("activeAuditionTableView");
   ASSERT_EQ(table->numberOfRows(0), 1);
-  auto* cell = qobject_cast<ActiveAuditionTableViewCell*>(table->cellForRow(IndexPath{0, 0}));
+  auto* cell = dynamic_cast<ActiveAuditionTableViewCell*>(table->cellForRow(IndexPath{0, 0}));
   ASSERT_NE(cell, nullptr);
   EXPECT_EQ(cell->numberLabel->text(), "3");
   EXPECT_EQ(cell->stageLabel->text(), "Audition");
@@ -146,7 +146,7 @@ TEST_F(AuditionTrackerScreensTest, ARowOpensItsDetailAndClosingItRefreshesTheTra
   ui.tap("closeButton");
   ASSERT_NE(ui.top<ActiveAuditionViewController>(), nullptr);
   auto* table = ui.find<TableView>("activeAuditionTableView");
-  auto* cell = qobject_cast<ActiveAuditionTableViewCell*>(table->cellForRow(IndexPath{0, 0}));
+  auto* cell = dynamic_cast<ActiveAuditionTableViewCell*>(table->cellForRow(IndexPath{0, 0}));
   ASSERT_NE(cell, nullptr);
   EXPECT_DOUBLE_EQ(cell->progressBar->progress(), 0.645);  // the refreshed copy: 61.5 + 2 × 1.5
 }

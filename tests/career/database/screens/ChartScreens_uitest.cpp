@@ -36,8 +36,8 @@ TEST_F(ChartScreensTest, LastWeekendsBoxOffice) {
   EXPECT_EQ(rows("topBoxOfficeWeekendTableView"),
             (std::vector<std::string>{"Fresh Out | $4M | $4M", "The Last Human | $2.3M | $600M"}));
   auto* table = ui.find<TableView>("topBoxOfficeWeekendTableView");
-  auto* first = qobject_cast<TopBoxOfficeWeekendTableViewCell*>(table->cellForRow({0, 0}));
-  auto* second = qobject_cast<TopBoxOfficeWeekendTableViewCell*>(table->cellForRow({0, 1}));
+  auto* first = dynamic_cast<TopBoxOfficeWeekendTableViewCell*>(table->cellForRow({0, 0}));
+  auto* second = dynamic_cast<TopBoxOfficeWeekendTableViewCell*>(table->cellForRow({0, 1}));
   EXPECT_EQ(first->boxOfficeView->layer().backgroundColor, QColor::fromRgbF(0.96f, 0.96f, 0.96f));
   EXPECT_EQ(second->boxOfficeView->layer().backgroundColor, QColor(Qt::white));
 

@@ -69,7 +69,7 @@ TEST_F(FilmPageScreensTest, AFeatureFilmsPage) {
   EXPECT_EQ(rows("castTableView"), (std::vector<std::string>{"Alex Reed\nLead • Rosa", "Dana Hill\nDirector ",
                                                              "Sam Ortiz\nWriter "}));
   auto* castTable = ui.find<TableView>("castTableView");
-  auto* me = qobject_cast<ImbdCastTableViewCell*>(castTable->cellForRow({0, 0}));
+  auto* me = dynamic_cast<ImbdCastTableViewCell*>(castTable->cellForRow({0, 0}));
   ASSERT_NE(me, nullptr);
   EXPECT_EQ(me->castImage->imageName(), "castIcon.png");  // no headshot bought yet
 }
@@ -132,7 +132,7 @@ TEST_F(FilmPageScreensTest, BoxOfficeByTerritoryAndTheAllTimeChart) {
   EXPECT_EQ(ui.text("worldwideTitleLabel"), "WORLDWIDE");
   bool found = false;
   for (int r = 0; r < chart->numberOfRows(0); ++r) {
-    auto* cell = qobject_cast<Top250MoviesTableViewCell*>(chart->cellForRow({0, r}));
+    auto* cell = dynamic_cast<Top250MoviesTableViewCell*>(chart->cellForRow({0, r}));
     if (cell->moveRecordTitleLabel->text() != "The Last Human") continue;
     found = true;
     EXPECT_EQ(cell->moveRecordTitleLabel->textColor(), QColor::fromRgbF(0.96f, 0.77f, 0.10f));

@@ -122,10 +122,10 @@ TEST_F(EndorsementScreensTest, TheListOpensEachDealAndRedrawsAfterATermination) 
       "your manager's 15% cut.");
   auto* table = ui.find<TableView>("signedEndorsementTableView");
   ASSERT_EQ(table->numberOfRows(0), 2);
-  auto* newest = qobject_cast<SignedEndorsementTableViewCell*>(table->cellForRow({0, 0}));
+  auto* newest = dynamic_cast<SignedEndorsementTableViewCell*>(table->cellForRow({0, 0}));
   EXPECT_EQ(newest->titleLabel->text(), "Mystical Mists");
   EXPECT_EQ(newest->subTitleLabel->text(), "Deal Ended");
-  auto* oldest = qobject_cast<SignedEndorsementTableViewCell*>(table->cellForRow({0, 1}));
+  auto* oldest = dynamic_cast<SignedEndorsementTableViewCell*>(table->cellForRow({0, 1}));
   EXPECT_EQ(oldest->signedEndorsementLabel->text(), "$52K");
   EXPECT_EQ(oldest->subTitleLabel->text(), "42 Weeks Remaining ");
 
@@ -155,7 +155,7 @@ TEST_F(EndorsementScreensTest, TheListOpensEachDealAndRedrawsAfterATermination) 
       ui.text("descriptionLabel"),
       "You have signed 2 endorsement deals worth $78,000. Each week you earn $0  from active deals after "
       "your manager's 15% cut.");
-  oldest = qobject_cast<SignedEndorsementTableViewCell*>(table->cellForRow({0, 1}));
+  oldest = dynamic_cast<SignedEndorsementTableViewCell*>(table->cellForRow({0, 1}));
   EXPECT_EQ(oldest->subTitleLabel->text(), "Deal Terminated");
 
   ui.tapRow("signedEndorsementTableView", 1);

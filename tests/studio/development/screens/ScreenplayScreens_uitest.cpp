@@ -103,7 +103,7 @@ TEST_F(ScreenplayScreensTest, PortfolioRowsNewestFirstAndARowOpensTheDetail) {
   auto* table = ui.find<TableView>("screenplayPortfolioTableView");
   ASSERT_EQ(table->numberOfRows(0), 3);
   const auto cell = [&](int row) {
-    return qobject_cast<ScreenplayPortfolioTableViewCell*>(table->cellForRow(IndexPath{0, row}));
+    return dynamic_cast<ScreenplayPortfolioTableViewCell*>(table->cellForRow(IndexPath{0, row}));
   };
   struct Row {
     const char* title;

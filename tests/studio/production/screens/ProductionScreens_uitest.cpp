@@ -118,7 +118,7 @@ TEST_F(ProductionScreensTest, TheRingAnimatesTheAllocationFromEmptyEachTime) {
   ui.advance(1.1);
   EXPECT_EQ(ring()->shownValue(), 0.25);
   auto* table = ui.find<TableView>("castOfferTableView");
-  auto* cell = qobject_cast<CastOfferTableViewCell*>(table->cellForRow({0, 0}));
+  auto* cell = dynamic_cast<CastOfferTableViewCell*>(table->cellForRow({0, 0}));
   EXPECT_EQ(cell->mailTitleLabel->text(), "revised");
 
   ui.tapRow("castOfferTableView", 0);
