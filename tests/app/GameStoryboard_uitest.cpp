@@ -1,17 +1,15 @@
-#include <cxxabi.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <fstream>
 #include <regex>
 #include <set>
 #include <sstream>
-#include <typeinfo>
 
 #include "app/GameStoryboard.hpp"
+#include "platform/uikit/Outlets.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "support/core/TestGame.hpp"
@@ -132,12 +130,7 @@ TEST(GameStoryboardTest, EachScreenIsRegisteredUnderItsClassName) {
   for (const std::string& name : board.screenNames()) {
     const std::unique_ptr<ViewController> screen = board.instantiate(name, &t.game);
     ASSERT_NE(screen, nullptr) << name;
-    // The class the factory made, by its C++ name.
-    int status = 0;
-    const std::unique_ptr<char, void (*)(void*)> made(
-        abi::__cxa_demangle(typeid(*screen).name(), nullptr, nullptr, &status), std::free);
-    ASSERT_EQ(status, 0) << name;
-    EXPECT_EQ(std::string(made.get()), "lumora::" + name);
+    EXPECT_EQ(dynamicClassName(*screen), "lumora::" + name);
   }
 }
 

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/foundation/Clock.hpp"
+#include "platform/uikit/Outlets.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/Style.hpp"
 
@@ -18,7 +19,7 @@ const char* const kStartedAt = "lumoraStartedAt";  // the game clock's time at t
 
 std::string nameOf(const QWidget* view) {
   const QString name = view->objectName();
-  return name.isEmpty() ? std::string(view->metaObject()->className()) : name.toStdString();
+  return name.isEmpty() ? dynamicClassName(*view) : name.toStdString();
 }
 
 FeedbackLog* logFor(QWidget* view) {

@@ -1,6 +1,11 @@
 #include "platform/uikit/Outlets.hpp"
 
+#include <cxxabi.h>
+
 #include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <typeinfo>
 
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/CollectionView.hpp"
@@ -95,5 +100,13 @@ std::vector<std::string> outletRows(const QWidget* w) {
 }
 
 bool outletEnabled(const QWidget* widget) { return widget->isEnabled(); }
+
+std::string dynamicClassName(const QObject& object) {
+  const char* mangled = typeid(object).name();
+  int status = 0;
+  const std::unique_ptr<char, void (*)(void*)> name(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                    std::free);
+  return status == 0 && name ? std::string(name.get()) : std::string(mangled);
+}
 
 }  // namespace lumora

@@ -23,4 +23,8 @@ std::string outletText(const QWidget* widget);
 std::vector<std::string> outletRows(const QWidget* widget);
 bool outletEnabled(const QWidget* widget);
 
+// The C++ name of the object's own class, "lumora::CastViewController": screens and cells are
+// plain C++ classes, which the meta-object knows only by their nearest platform base.
+std::string dynamicClassName(const QObject& object);
+
 }  // namespace lumora

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "platform/uikit/Label.hpp"
+#include "platform/uikit/Outlets.hpp"
 #include "platform/uikit/Style.hpp"
 #include "state/Game.hpp"
 #include "state/content/GameContent.hpp"
@@ -107,7 +108,7 @@ std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
       if (!inScrolledContent && clippedBy.empty() &&
           !area.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance)
                .contains(visible.intersected(full)))
-        clippedBy = w->objectName().isEmpty() ? w->metaObject()->className() : w->objectName().toStdString();
+        clippedBy = w->objectName().isEmpty() ? dynamicClassName(*w) : w->objectName().toStdString();
       visible = visible.intersected(area);
     }
     if (!clippedBy.empty()) problems.push_back("cut off by " + clippedBy + ": " + describe(*label));
