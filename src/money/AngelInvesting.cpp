@@ -21,10 +21,6 @@ namespace {
 constexpr const char* kPitchDemiBold = "Avenir Next Demi Bold";
 constexpr const char* kPitchBold = "Avenir Next Bold";
 
-const std::string& pitchPick(Game& game, const TextTable& list) {
-  return list[static_cast<std::size_t>(game.random.randomBelow(static_cast<std::int64_t>(list.size())))];
-}
-
 // The hype a bigger following brings to a film the actor's name is attached to.
 std::int64_t pitchFanStep(Game& game) {
   RandomSource& random = game.random;
@@ -93,12 +89,12 @@ std::optional<InvestmentPitch> drawInvestmentPitch(Game& game) {
   const std::int64_t d = random.randomBelow(101);
 
   const std::string director =
-      trimmedText(pitchPick(game, commonFirstNames()) + " " + pitchPick(game, commonSurnames()));
+      trimmedText(pickName(game.random, commonFirstNames()) + " " + pickName(game.random, commonSurnames()));
   const std::string writer =
-      trimmedText(pitchPick(game, commonFirstNames()) + " " + pitchPick(game, commonSurnames()));
-  const std::string& surname = pitchPick(game, commonSurnames());
+      trimmedText(pickName(game.random, commonFirstNames()) + " " + pickName(game.random, commonSurnames()));
+  const std::string& surname = pickName(game.random, commonSurnames());
   const std::string character =
-      trimmedText(pitchPick(game, state.isMale ? maleFirstNames() : femaleFirstNames()) + " " + surname);
+      trimmedText(pickName(game.random, state.isMale ? maleFirstNames() : femaleFirstNames()) + " " + surname);
 
   const std::int64_t directorRating = floorCreditRating(game, p + directorRatingAdjustment(d));
   const std::int64_t writerRating = floorCreditRating(game, q);

@@ -22,15 +22,6 @@ namespace {
 constexpr const char* kOfferDemiBold = "Avenir Next Demi Bold";
 constexpr const char* kOfferBold = "Avenir Next Bold";
 
-const std::string& offerPick(Game& game, const TextTable& list) {
-  return list[static_cast<std::size_t>(game.random.randomBelow(static_cast<std::int64_t>(list.size())))];
-}
-
-std::string offerPersonName(Game& game, const TextTable& firstNames) {
-  const std::string& first = offerPick(game, firstNames);
-  return trimmedText(first + " " + offerPick(game, commonSurnames()));
-}
-
 // What the role would pay as a fee: never paid, it only sets how hard the part is to land.
 struct NotionalTerms {
   std::int64_t budget = 0;
@@ -100,11 +91,11 @@ std::optional<RoyaltyOffer> buildRoyaltyOffer(Game& game) {
   offer.negotiationBonus = agent->negotiationBonus;
   const Movie& idea =
       *ideas[static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(ideas.size())))];
-  std::string role = offerPick(game, castingTypesOfPrincipals());
+  std::string role = pickName(game.random, castingTypesOfPrincipals());
   const std::int64_t s = random.randomBelow(2);
   const NotionalTerms terms = drawNotionalTerms(game, idea.type, agent->maxBudget, s);
   const bool isSeries = idea.type == kTelevisionSeries;
-  if (isSeries) role = offerPick(game, castingTypesOfPrincipalForTV());
+  if (isSeries) role = pickName(game.random, castingTypesOfPrincipalForTV());
   const std::int64_t totalEpisodes = std::max(terms.episodes, 8 + random.randomBelow(5));
   const RoleSchedule schedule = drawRoleSchedule(game);
   const RoleRatings ratings = drawRoleRatings(game);
@@ -115,10 +106,10 @@ std::optional<RoyaltyOffer> buildRoyaltyOffer(Game& game) {
   const std::int64_t directorBase = talent + random.randomBelow(31) - 15;
   const std::int64_t writerBase = talent + random.randomBelow(31) - 15;
   const std::int64_t band = random.randomBelow(101);
-  const std::string directorName = offerPersonName(game, commonFirstNames());
-  const std::string writerName = offerPersonName(game, commonFirstNames());
+  const std::string directorName = drawPersonName(game, commonFirstNames());
+  const std::string writerName = drawPersonName(game, commonFirstNames());
   const std::string characterName =
-      offerPersonName(game, state.isMale ? maleFirstNames() : femaleFirstNames());
+      drawPersonName(game, state.isMale ? maleFirstNames() : femaleFirstNames());
   const std::int64_t directorRating = floorCreditRating(game, directorBase + directorRatingAdjustment(band));
   const std::int64_t writerRating = floorCreditRating(game, writerBase);
   const double hype = drawHype(game, directorRating, talent);

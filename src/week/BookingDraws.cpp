@@ -1,6 +1,9 @@
 #include "week/BookingDraws.hpp"
 
+#include "career/representation/Representation.hpp"
 #include "money/BookingRatingRolls.hpp"
+#include "state/content/GameContent.hpp"
+#include "week/SummaryFormat.hpp"
 #include "week/WeekCalendar.hpp"
 
 namespace lumora {
@@ -64,6 +67,11 @@ void startNewRole(Audition& role, const GameState& state, const RoleSchedule& sc
   role.didAct = 1;
   role.equityPercentage = 0.0;
   role.equityDollarsInvested = 0.0;
+}
+
+std::string drawPersonName(Game& game, const TextTable& firstNames) {
+  const std::string& first = pickName(game.random, firstNames);
+  return trimmedText(first + " " + pickName(game.random, commonSurnames()));
 }
 
 }  // namespace lumora

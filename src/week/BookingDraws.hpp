@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "state/Game.hpp"
 
@@ -31,6 +32,9 @@ std::int64_t directorRatingAdjustment(std::int64_t draw);
 
 // A new person's rating below 0 is replaced by 1 to 7.
 std::int64_t floorCreditRating(Game& game, std::int64_t rating);
+
+// A new person's full name: a first name of `firstNames`, then a common surname, trimmed.
+std::string drawPersonName(Game& game, const TextTable& firstNames);
 
 // A title's hype from the director's rating and the actor's talent.
 double drawHype(Game& game, std::int64_t directorRating, std::int64_t talent);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/representation/AgentInterest.hpp"
+#include "career/representation/Representation.hpp"
 #include "money/AuditionDifficulty.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/DoubleDescription.hpp"
@@ -19,15 +20,6 @@
 namespace lumora {
 
 namespace {
-
-const std::string& pick(Game& game, const TextTable& list) {
-  return list[static_cast<std::size_t>(game.random.randomBelow(static_cast<std::int64_t>(list.size())))];
-}
-
-std::string personName(Game& game, const TextTable& firstNames) {
-  const std::string& first = pick(game, firstNames);
-  return trimmedText(first + " " + pick(game, commonSurnames()));
-}
 
 std::int64_t filmBudget(Game& game, std::int64_t maxBudget) {
   return 1'000'000 + game.random.randomBelow(std::max<std::int64_t>(maxBudget, 1'000'001) - 999'999);
@@ -68,7 +60,7 @@ Terms drawTerms(Game& game, std::int64_t type, std::int64_t maxBudget, std::int6
       if (q > 1.0)
         terms.pay = toInt64Saturating(random.randomDouble(1.0, q) * static_cast<double>(perEpisode));
       terms.residual = residualRate(game);
-      role = pick(game, agentTypesOfPrincipalForTV());
+      role = pickName(game.random, agentTypesOfPrincipalForTV());
       break;
     }
     case kCommercial:
@@ -103,7 +95,7 @@ void runAgentBooking(Game& game) {
   const Movie& project =
       *projects[static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(projects.size())))];
 
-  std::string role = pick(game, agentTypesOfPrincipals());
+  std::string role = pickName(game.random, agentTypesOfPrincipals());
   const std::int64_t t = random.randomBelow(2);
   const Terms terms = drawTerms(game, project.type, agent.maxBudget, t, role);
   const std::int64_t totalEpisodes = std::max(terms.episodes, 8 + random.randomBelow(5));
@@ -125,9 +117,9 @@ void runAgentBooking(Game& game) {
   directorRating = floorCreditRating(game, directorRating);
   writerRating = floorCreditRating(game, writerRating);
 
-  const std::string directorName = personName(game, commonFirstNames());
-  const std::string writerName = personName(game, commonFirstNames());
-  const std::string characterName = personName(game, state.isMale ? maleFirstNames() : femaleFirstNames());
+  const std::string directorName = drawPersonName(game, commonFirstNames());
+  const std::string writerName = drawPersonName(game, commonFirstNames());
+  const std::string characterName = drawPersonName(game, state.isMale ? maleFirstNames() : femaleFirstNames());
   const double hype = drawHype(game, directorRating, talent);
 
   state.filmId += 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "career/representation/Representation.hpp"
 #include "life/relationships/Dating.hpp"
 #include "life/relationships/MatchEndings.hpp"
 #include "money/NetWorth.hpp"
@@ -16,10 +17,6 @@ namespace {
 
 inline constexpr std::int64_t kAskForMoneyStep = 5;
 inline constexpr std::int64_t kLastFertileAge = 44;
-
-const std::string& pickFrom(Game& game, const TextTable& pool) {
-  return pool[static_cast<std::size_t>(game.random.randomBelow(static_cast<std::int64_t>(pool.size())))];
-}
 
 Matches* firstWithState(Game& game, std::int64_t atLeast, std::int64_t atMost) {
   for (Matches& match : game.allMatchesList)
@@ -332,7 +329,7 @@ PartnerActionResult askPartnerForMoney(Game& game) {
     state.totalCashAvailable += amount;
     result.alert = {"💋 Anything for You! 💋", "\n" + name + " gave you " + amountText, "🙏"};
   } else {
-    const std::string line = pickFrom(game, badBreakupLines());
+    const std::string line = pickName(game.random, badBreakupLines());
     partner.relationshipStatus -= static_cast<double>(hit);
     if (partner.relationshipStatus >= 0.0) {
       state.totalCashAvailable += amount;
@@ -383,7 +380,7 @@ PartnerActionResult askPartnerForMoney(Game& game) {
 
 PartnerActionResult complimentPartner(Game& game) {
   GameState& state = game.state;
-  const std::string compliment = pickFrom(game, compliments());
+  const std::string compliment = pickName(game.random, compliments());
   const std::int64_t grows = game.random.randomBelow(2);
   if (state.totalEnergyAvailable < kComplimentEnergyCost)
     return refused("\nYou do not have enough energy to think of a great compliment.");
@@ -410,7 +407,7 @@ PartnerActionResult spendQualityTime(Game& game) {
   PartnerActionResult result;
   std::int64_t gain = 0;
   if (kind == 2) {
-    const std::string idea = pickFrom(game, dateIdeasDirty());
+    const std::string idea = pickName(game.random, dateIdeasDirty());
     gain = 2 + random.randomBelow(6);
     result.alert = {"🔥 Romance🔥",
                     "\nYou and " + name + " decided to " + idea +
@@ -427,7 +424,7 @@ PartnerActionResult spendQualityTime(Game& game) {
           "💋"};
     } else {
       state.totalCashAvailable -= cost;
-      const std::string idea = pickFrom(game, dateIdeasPaid());
+      const std::string idea = pickName(game.random, dateIdeasPaid());
       gain = 2 + random.randomBelow(3);
       result.alert = {"🥰  Date Night 🥰 ",
                       "\nYou and " + name + " decided to " + idea + ". It cost you " +
@@ -435,13 +432,13 @@ PartnerActionResult spendQualityTime(Game& game) {
                       "💋"};
     }
   } else {
-    const std::string idea = pickFrom(game, dateIdeasFree());
+    const std::string idea = pickName(game.random, dateIdeasFree());
     gain = 2 + random.randomBelow(3);
     result.alert = {"❤️ Quality Time ❤️",
                     "\nYou and " + name + " decided to " + idea + "\n\nYour relationship grew by +" +
                         std::to_string(gain),
                     "💋"};
-    const std::string closing = pickFrom(game, endOfDateList());
+    const std::string closing = pickName(game.random, endOfDateList());
     postAsMatch(game, partner, state.myName + " and I decided to " + idea + "! " + closing,
                 partner.matchImage);
   }
@@ -459,8 +456,8 @@ PartnerActionResult readPoetryToPartner(Game& game) {
   if (state.totalEnergyAvailable < kPoetryEnergyCost)
     return refused("\nYou do not have enough energy to read poetry to your lover right now");
   const std::int64_t r = game.random.randomBelow(7);
-  const std::string poem = pickFrom(game, readPoetryList());
-  const std::string reaction = pickFrom(game, r % 2 == 1 ? poetryReactionsExplict() : poetryReactions());
+  const std::string poem = pickName(game.random, readPoetryList());
+  const std::string reaction = pickName(game.random, r % 2 == 1 ? poetryReactionsExplict() : poetryReactions());
   const std::int64_t gain = r + 1;
   Matches& partner = *currentPartner(game);
   PartnerActionResult result{
@@ -516,7 +513,7 @@ PartnerAlert endRelationship(Game& game) {
   // A signed prenup keeps everything; otherwise the share is what the couple owns now.
   const double share = divorce && state.signPrenup == 0 ? divorceShare(game) : 0.0;
   const bool goodLine = game.random.randomBelow(2) == 1;
-  const std::string line = pickFrom(game, goodLine ? goodBreakupLines() : badBreakupLines());
+  const std::string line = pickName(game.random, goodLine ? goodBreakupLines() : badBreakupLines());
   const std::int64_t bonus = endPartnership(game, line);
   const std::string opening = "\nYou sent " + name + " a breakup text:\n\n'" + line +
                               "'.\n\nYou lost your energy bonus of " + std::to_string(bonus);
