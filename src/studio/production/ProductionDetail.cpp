@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/foundation/Formatting.hpp"
+#include "studio/production/Budget.hpp"
 #include "studio/production/CastReplies.hpp"
 
 namespace lumora {
@@ -14,13 +15,6 @@ constexpr std::int64_t kMostProductionBoosts = 9;
 
 std::int64_t boostCost(std::int64_t count) {
   return static_cast<std::int64_t>(static_cast<double>(count + 3) * 1.5);
-}
-
-Audition* findTitle(Game& game, std::int64_t filmId) {
-  auto& titles = game.allAuditionList;
-  const auto it =
-      std::find_if(titles.begin(), titles.end(), [&](const Audition& a) { return a.filmId == filmId; });
-  return it == titles.end() ? nullptr : &*it;
 }
 
 }  // namespace
@@ -55,9 +49,7 @@ ProductionScores productionScores(const Game& game, const Audition& title) {
   scores.equipment = static_cast<double>(s.studioCamera + s.studioCostume + s.studioLighting +
                                          s.studioSoundStage + s.studioSpecialEffects);
 
-  const auto budget = std::find_if(game.allBudgets.begin(), game.allBudgets.end(),
-                                   [&](const Budget& b) { return b.filmId == title.filmId; });
-  if (budget != game.allBudgets.end()) {
+  if (const Budget* budget = findStudioBudget(game, title.filmId)) {
     // A title without a budget has nothing edited yet, rather than a share of nothing.
     scores.editing = title.budget > 0.0 ? budget->editing / title.budget * 100.0 / 25.0 * 100.0 : 0.0;
   }
@@ -132,7 +124,7 @@ std::optional<double> productionProgress(const Audition& title) {
 }
 
 ProductionBoostResult applyProductionBoost(Game& game) {
-  Audition* title = findTitle(game, game.selection.selectedStudioFilmId);
+  Audition* title = findStudioTitle(game, game.selection.selectedStudioFilmId);
   if (!title) return ProductionBoostResult::Refused;
   GameState& state = game.state;
   switch (title->funnelStage) {

@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "platform/uikit/ProgressView.hpp"
+#include "studio/production/Budget.hpp"
 #include "studio/production/CastActions.hpp"
 #include "studio/production/ProductionDetail.hpp"
 #include "studio/production/screens/ProductionDetailColours.hpp"
@@ -179,10 +180,8 @@ void StudioProductionDetailViewController::showProductionBoost() {
 
 void StudioProductionDetailViewController::showProductionProgress() {
   if (!myAuditionDetail.empty()) {
-    const auto current =
-        std::find_if(game_.allAuditionList.begin(), game_.allAuditionList.end(),
-                     [&](const Audition& a) { return a.filmId == myAuditionDetail.front().filmId; });
-    const Audition& title = current != game_.allAuditionList.end() ? *current : myAuditionDetail.front();
+    const Audition* current = findStudioTitle(game_, myAuditionDetail.front().filmId);
+    const Audition& title = current ? *current : myAuditionDetail.front();
     if (const std::optional<double> progress = productionProgress(title)) {
       progressBar1->setProgress(*progress);
       progressBar1->setProgressTintColor(toQColor(scoreColor(static_cast<std::int64_t>(*progress * 100.0))));
