@@ -4,7 +4,11 @@
 // nominations among them).
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "career/representation/Endorsements.hpp"
 #include "career/reviews_awards/Achievements.hpp"
@@ -105,6 +109,66 @@ void BM_ActionSavingListsManyTimes(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ActionSavingListsManyTimes)->Unit(benchmark::kMillisecond);
+
+// A rich career's week: every released title's popularity moves and every running syndication
+// deal counts down, so hundreds of records change in one action. On a database file, as the
+// game saves; the argument is the number of titles (half as many deals).
+void BM_ActionChangingManyRecords(benchmark::State& state) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("lumora-bench-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder);
+  {
+    std::unique_ptr<KeyValueStore> store = KeyValueStore::open(folder / "save.sqlite");
+    NotificationCenter notifications;
+    SystemRandom random{1};
+    ManualClock clock;
+    Game game{*store, notifications, random, clock};
+    const auto titles = static_cast<std::size_t>(state.range(0));
+    for (const Audition& audition : auditions(titles)) {
+      Film film;
+      film.filmId = audition.filmId;
+      film.title = audition.title;
+      film.movieDescription = audition.description;
+      film.genres = audition.genres;
+      film.role = audition.role;
+      film.directorName = audition.directorName;
+      film.writerName = audition.writerName;
+      film.featuredReviews = {"A quiet triumph.", "Overlong but alive."};
+      film.currentPopularity = 50.0;
+      game.allFilmList.push_back(film);
+    }
+    for (std::size_t i = 0; i < titles / 2; ++i) {
+      Syndication deal;
+      deal.filmId = static_cast<std::int64_t>(i);
+      deal.filmName = "A Title Worth Remembering";
+      deal.networkNameSigned = {"Streamly", "Channel Nine"};
+      deal.networkYearSigned = {2, 3};
+      deal.networkOfferSigned = {1'000'000, 2'500'000};
+      deal.didAcceptOffer = true;
+      deal.weeksRemaining = 1'000'000;
+      game.allSyndication.push_back(deal);
+    }
+    {
+      ActionScope action(*store);
+      game.save(game.allFilmList);
+      game.save(game.allSyndication);
+    }
+    for (auto _ : state) {
+      ActionScope action(*store);
+      for (Film& film : game.allFilmList) {
+        film.lastWeekPopularity = film.currentPopularity;
+        film.currentPopularity += 0.5;
+      }
+      for (Syndication& deal : game.allSyndication) --deal.weeksRemaining;
+      game.save(game.allFilmList);
+      game.save(game.allSyndication);
+    }
+    state.SetItemsProcessed(state.iterations() * state.range(0) * 3 / 2);
+  }
+  std::filesystem::remove_all(folder);
+}
+BENCHMARK(BM_ActionChangingManyRecords)->Arg(100)->Arg(800)->Unit(benchmark::kMillisecond);
 
 // A hundred years of brand deals, one signed every other week, beside a hundred years of films.
 void fillBrandDealsCareer(Game& game) {

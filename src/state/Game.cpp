@@ -270,19 +270,28 @@ template <class R>
 void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key) {
   // The list's elements reach the store together, inside an action or not.
   ActionScope action(store);
-  const std::vector<PlistData>* elements = store.elements(key);
-  const bool whole = !stored.inStore || elements == nullptr || elements->size() != stored.records.size();
+  const std::optional<std::size_t> count = store.elementCount(key);
+  const bool whole = !stored.inStore || !count || *count != stored.records.size();
   stored.inStore = false;
   store.resizeElements(key, list.size());
+  const std::size_t kept = whole ? 0 : std::min(stored.records.size(), list.size());
   if (whole) stored.records.clear();
   stored.records.resize(list.size());
   for (std::size_t i = 0; i < list.size(); ++i) {
-    // A list mostly changes at its end or in a few records: only those are encoded. A position
-    // just grown holds no element yet, even when its record equals the blank one beside it.
-    if (!whole && list[i] == stored.records[i] && !(*elements)[i].empty()) continue;
-    store.setElement(key, i, encodeBinaryPlist(PlistValue(encodeRecord(list[i]))));
+    // A list mostly changes at its end or in a few fields of some records: only those are
+    // encoded, a record already stored as its changed fields alone. A position just grown
+    // holds no element yet, even when its record equals the blank one beside it.
+    if (i < kept && store.hasElement(key, i)) {
+      if (list[i] == stored.records[i]) continue;
+      store.changeElement(key, i, encodeRecordChanges(stored.records[i], list[i]));
+    } else {
+      store.setElement(key, i, encodeRecordBytes(list[i]));
+    }
     stored.records[i] = list[i];
   }
+  // Records changed many times over are written whole again, from memory, once their changes
+  // have grown large: the store need not fold them.
+  for (std::size_t i : store.elementsToWriteWhole(key)) store.setElement(key, i, encodeRecordBytes(list[i]));
   stored.inStore = true;
 }
 

@@ -1,9 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/PlistValue.hpp"
 #include "state/Record.hpp"
 
@@ -33,6 +37,31 @@ bool fromPlist(const PlistValue& value, std::vector<std::int64_t>& out);
 bool fromPlist(const PlistValue& value, std::vector<double>& out);
 bool fromPlist(const PlistValue& value, std::vector<std::string>& out);
 bool fromPlist(const PlistValue& value, PlistDate& out);
+
+constexpr PlistField::Kind fieldKind(const std::int64_t*) { return PlistField::Kind::Integer; }
+constexpr PlistField::Kind fieldKind(const double*) { return PlistField::Kind::Real; }
+constexpr PlistField::Kind fieldKind(const bool*) { return PlistField::Kind::Boolean; }
+constexpr PlistField::Kind fieldKind(const std::string*) { return PlistField::Kind::Text; }
+constexpr PlistField::Kind fieldKind(const std::vector<std::int64_t>*) { return PlistField::Kind::IntegerList; }
+constexpr PlistField::Kind fieldKind(const std::vector<double>*) { return PlistField::Kind::RealList; }
+constexpr PlistField::Kind fieldKind(const std::vector<std::string>*) { return PlistField::Kind::TextList; }
+constexpr PlistField::Kind fieldKind(const PlistDate*) { return PlistField::Kind::Date; }
+
+// A record type's fields in the order a dictionary keeps their names, worked out once.
+template <class R>
+const std::array<std::size_t, R::fieldCount>& fieldsByName() {
+  static const std::array<std::size_t, R::fieldCount> order = [] {
+    std::array<const char*, R::fieldCount> names{};
+    std::size_t n = 0;
+    R::visitFields([&](const char* name, auto) { names[n++] = name; });
+    std::array<std::size_t, R::fieldCount> sorted{};
+    for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
+    std::sort(sorted.begin(), sorted.end(),
+              [&](std::size_t a, std::size_t b) { return std::strcmp(names[a], names[b]) < 0; });
+    return sorted;
+  }();
+  return order;
+}
 }  // namespace record_codec
 
 template <class R>
@@ -42,6 +71,41 @@ PlistDictionary encodeRecord(const R& record) {
     dictionary.emplace_hint(dictionary.end(), name, record_codec::toPlist(record.*member));
   });
   return dictionary;
+}
+
+// A record's stored bytes: the binary property list of encodeRecord(record), written
+// straight from the record's fields.
+template <class R>
+PlistData encodeRecordBytes(const R& record) {
+  std::array<PlistField, R::fieldCount> declared{};
+  std::size_t n = 0;
+  R::visitFields([&](const char* name, auto member) {
+    const auto* value = &(record.*member);
+    declared[n++] = PlistField{name, record_codec::fieldKind(value), value};
+  });
+  std::array<PlistField, R::fieldCount> byName{};
+  const auto& order = record_codec::fieldsByName<R>();
+  for (std::size_t i = 0; i < byName.size(); ++i) byName[i] = declared[order[i]];
+  return writeBinaryPlistDictionary(byName);
+}
+
+// The fields in which `after` differs from `before`, as the bytes of a dictionary holding
+// them alone: laid over the stored dictionary of `before`, it gives that of `after`.
+template <class R>
+PlistData encodeRecordChanges(const R& before, const R& after) {
+  std::array<PlistField, R::fieldCount> declared{};
+  std::array<bool, R::fieldCount> differs{};
+  std::size_t n = 0;
+  R::visitFields([&](const char* name, auto member) {
+    const auto* value = &(after.*member);
+    differs[n] = !(before.*member == after.*member);
+    declared[n++] = PlistField{name, record_codec::fieldKind(value), value};
+  });
+  std::array<PlistField, R::fieldCount> changed{};
+  std::size_t count = 0;
+  for (std::size_t i : record_codec::fieldsByName<R>())
+    if (differs[i]) changed[count++] = declared[i];
+  return writeBinaryPlistDictionary(std::span<const PlistField>(changed.data(), count));
 }
 
 // Fills `out` from a record's dictionary; on failure says why in `error`.

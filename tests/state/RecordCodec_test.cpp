@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -54,6 +55,14 @@ TYPED_TEST(RecordRoundTrip, StoresOneEntryPerFieldUnderItsNameWithItsKind) {
     const PlistValue& value = found->second;
     EXPECT_TRUE(hasKindOf<T>(value)) << name;
   });
+}
+
+// A changed record is written straight from its fields; the bytes must be those of the
+// dictionary built from it, so that both ways of saving read back the same.
+TYPED_TEST(RecordRoundTrip, DirectBytesEqualTheDictionarysBytes) {
+  for (const TypeParam& record : {sampleRecord<TypeParam>(0), sampleRecord<TypeParam>(1), TypeParam{}}) {
+    EXPECT_EQ(encodeRecordBytes(record), encodeBinaryPlist(PlistValue(encodeRecord(record))));
+  }
 }
 
 TYPED_TEST(RecordRoundTrip, ARecordLackingAnyOneFieldFailsTheWholeList) {
@@ -144,6 +153,38 @@ TEST(RecordCodec, ValuesBeyond32BitsAndTheDateSurvive) {
   EXPECT_EQ(s->front().networkOffers, syndication.networkOffers);
   EXPECT_EQ(c->front().likeCount, std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(c->front().timestamp, chirp.timestamp);
+}
+
+// The sharing of equal values decides the bytes: texts equal to a field's name, repeats across
+// fields and lists, signed zeros and not-a-number, non-ASCII texts, and lists long enough that
+// the writer stops remembering values.
+TEST(RecordCodec, DirectBytesMatchOnValuesThatAreSharedOrNot) {
+  Ratings ratings;
+  ratings.title = "title";
+  ratings.filmId = 9;
+  ratings.seasonNumber = 9;
+  ratings.year = -1;
+  ratings.premiereViews = {0.0, -0.0, std::nan(""), 9.0, 1e300};
+  for (std::int64_t i = 0; i < 9000; ++i) ratings.hoursWatched.push_back(i * 3 % 8500);
+  ratings.weeksTracked = ratings.hoursWatched;
+  Award award;
+  award.filmTitle = "Café \xF0\x9F\x8E\xAC \xFF broken";
+  award.name = "filmTitle";
+  award.otherNomineeNames = {"name", "name", "", "Café \xF0\x9F\x8E\xAC \xFF broken"};
+  award.otherNomineeFilm = {std::string(40, 'x'), ""};
+  Chirp chirp;
+  chirp.timestamp = PlistDate{-0.0};
+  EXPECT_EQ(encodeRecordBytes(ratings), encodeBinaryPlist(PlistValue(encodeRecord(ratings))));
+  EXPECT_EQ(encodeRecordBytes(award), encodeBinaryPlist(PlistValue(encodeRecord(award))));
+  EXPECT_EQ(encodeRecordBytes(chirp), encodeBinaryPlist(PlistValue(encodeRecord(chirp))));
+  auto back = decodeBinaryPlist(encodeRecordBytes(award));
+  ASSERT_TRUE(back && back->asDictionary());
+  Award decoded;
+  std::string error;
+  ASSERT_TRUE(decodeRecord(*back->asDictionary(), decoded, error)) << error;
+  EXPECT_EQ(decoded.name, "filmTitle");
+  EXPECT_EQ(decoded.otherNomineeNames,
+            (std::vector<std::string>{"name", "name", "", "Café \xF0\x9F\x8E\xAC \uFFFD broken"}));
 }
 
 TEST(RecordCodec, WrongKindsAndShapesFail) {

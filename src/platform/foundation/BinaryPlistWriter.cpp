@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
 
@@ -10,9 +11,97 @@
 namespace lumora {
 namespace {
 
+// Scalars and texts are shared between their uses, as encoders of this format do;
+// containers never are. Only the first few thousand distinct values of a kind are
+// remembered: repeats (keys, flags, small counts) come early, and a table of every
+// distinct amount in a long list would cost more in cache misses than it saves.
+constexpr std::size_t kMaxShared = 8192;
+
+unsigned bytesFor(std::uint64_t v) {
+  if (v <= 0xFF) return 1;
+  if (v <= 0xFFFF) return 2;
+  if (v <= 0xFFFFFFFF) return 4;
+  return 8;
+}
+
+// The bytes of the format's objects, its offset table and its trailer.
+class Output {
+ protected:
+  void putBigEndian(std::uint64_t v, unsigned n) {
+    for (unsigned i = n; i-- > 0;) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  }
+
+  void putMarker(std::uint8_t kind, std::uint64_t length) {
+    if (length < 15) {
+      out_.push_back(static_cast<std::uint8_t>(kind | length));
+      return;
+    }
+    out_.push_back(kind | 0x0F);
+    putInteger(static_cast<std::int64_t>(length));
+  }
+
+  // Integers of 1, 2 and 4 bytes are unsigned in this format; negatives take 8.
+  void putInteger(std::int64_t v) {
+    const unsigned n = v < 0 ? 8 : bytesFor(static_cast<std::uint64_t>(v));
+    out_.push_back(static_cast<std::uint8_t>(0x10 | std::countr_zero(n)));
+    putBigEndian(static_cast<std::uint64_t>(v), n);
+  }
+
+  void putDouble(std::uint8_t marker, double d) {
+    out_.push_back(marker);
+    putBigEndian(std::bit_cast<std::uint64_t>(d), 8);
+  }
+
+  // ASCII texts as bytes, others as UTF-16; ill-formed UTF-8 becomes U+FFFD.
+  void putText(std::string_view s) {
+    bool ascii = true;
+    for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii) {
+      putMarker(0x50, s.size());
+      out_.insert(out_.end(), s.begin(), s.end());
+      return;
+    }
+    units_.clear();
+    for (std::size_t i = 0; i < s.size();) {
+      char32_t cp = 0xFFFD;
+      i += decodeUtf8(s, i, cp);
+      if (cp >= 0x10000) {
+        units_.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+        units_.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+      } else {
+        units_.push_back(static_cast<char16_t>(cp));
+      }
+    }
+    putMarker(0x60, units_.size());
+    for (char16_t u : units_) putBigEndian(u, 2);
+  }
+
+  void putRefs(const std::uint32_t* refs, std::size_t count) {
+    for (std::size_t k = 0; k < count; ++k) putBigEndian(refs[k], refSize_);
+  }
+
+  // The offset table and the trailer, after the objects; the top object is the first.
+  PlistData finish(const std::vector<std::uint64_t>& offsets) {
+    const std::uint64_t tableOffset = out_.size();
+    const unsigned offsetSize = bytesFor(tableOffset);
+    for (std::uint64_t off : offsets) putBigEndian(off, offsetSize);
+    out_.insert(out_.end(), 6, 0);
+    out_.push_back(static_cast<std::uint8_t>(offsetSize));
+    out_.push_back(static_cast<std::uint8_t>(refSize_));
+    putBigEndian(offsets.size(), 8);
+    putBigEndian(0, 8);
+    putBigEndian(tableOffset, 8);
+    return std::move(out_);
+  }
+
+  PlistData out_;
+  std::vector<char16_t> units_;
+  unsigned refSize_ = 1;
+};
+
 // Writes the "bplist00" form directly: libplist builds a node per value and its
 // writer grows worse than linearly, far too slow for the game's long record lists.
-class Writer {
+class Writer : Output {
  public:
   PlistData run(const PlistValue& root) {
     if (root.isNull()) return {};
@@ -31,16 +120,7 @@ class Writer {
       offsets.push_back(out_.size());
       write(o);
     }
-    const std::uint64_t tableOffset = out_.size();
-    const unsigned offsetSize = bytesFor(tableOffset);
-    for (std::uint64_t off : offsets) putBigEndian(off, offsetSize);
-    out_.insert(out_.end(), 6, 0);
-    out_.push_back(static_cast<std::uint8_t>(offsetSize));
-    out_.push_back(static_cast<std::uint8_t>(refSize_));
-    putBigEndian(objects_.size(), 8);
-    putBigEndian(0, 8);  // the top object is the first
-    putBigEndian(tableOffset, 8);
-    return std::move(out_);
+    return finish(offsets);
   }
 
  private:
@@ -63,23 +143,10 @@ class Writer {
     return 1;
   }
 
-  static unsigned bytesFor(std::uint64_t v) {
-    if (v <= 0xFF) return 1;
-    if (v <= 0xFFFF) return 2;
-    if (v <= 0xFFFFFFFF) return 4;
-    return 8;
-  }
-
   std::uint32_t newObject(Kind kind, const void* item) {
     objects_.push_back({item, 0, kind == Kind::Key ? kKeyObject : 0});
     return static_cast<std::uint32_t>(objects_.size() - 1);
   }
-
-  // Scalars and texts are shared between their uses, as encoders of this format do;
-  // containers never are. Only the first few thousand distinct values of a kind are
-  // remembered: repeats (keys, flags, small counts) come early, and a table of every
-  // distinct amount in a long list would cost more in cache misses than it saves.
-  static constexpr std::size_t kMaxShared = 8192;
 
   template <class Map, class K>
   std::uint32_t shared(Map& map, const K& key, Kind kind, const void* item) {
@@ -138,55 +205,6 @@ class Writer {
     return begin;
   }
 
-  void putBigEndian(std::uint64_t v, unsigned n) {
-    for (unsigned i = n; i-- > 0;) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
-  }
-
-  void putMarker(std::uint8_t kind, std::uint64_t length) {
-    if (length < 15) {
-      out_.push_back(static_cast<std::uint8_t>(kind | length));
-      return;
-    }
-    out_.push_back(kind | 0x0F);
-    putInteger(static_cast<std::int64_t>(length));
-  }
-
-  // Integers of 1, 2 and 4 bytes are unsigned in this format; negatives take 8.
-  void putInteger(std::int64_t v) {
-    const unsigned n = v < 0 ? 8 : bytesFor(static_cast<std::uint64_t>(v));
-    out_.push_back(static_cast<std::uint8_t>(0x10 | std::countr_zero(n)));
-    putBigEndian(static_cast<std::uint64_t>(v), n);
-  }
-
-  void putDouble(std::uint8_t marker, double d) {
-    out_.push_back(marker);
-    putBigEndian(std::bit_cast<std::uint64_t>(d), 8);
-  }
-
-  // ASCII texts as bytes, others as UTF-16; ill-formed UTF-8 becomes U+FFFD.
-  void putText(std::string_view s) {
-    bool ascii = true;
-    for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) {
-      putMarker(0x50, s.size());
-      out_.insert(out_.end(), s.begin(), s.end());
-      return;
-    }
-    units_.clear();
-    for (std::size_t i = 0; i < s.size();) {
-      char32_t cp = 0xFFFD;
-      i += decodeUtf8(s, i, cp);
-      if (cp >= 0x10000) {
-        units_.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-        units_.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-      } else {
-        units_.push_back(static_cast<char16_t>(cp));
-      }
-    }
-    putMarker(0x60, units_.size());
-    for (char16_t u : units_) putBigEndian(u, 2);
-  }
-
   void write(const Object& o) {
     if (o.refsCount == kKeyObject) {
       putText(*static_cast<const std::string*>(o.item));
@@ -209,7 +227,7 @@ class Writer {
     } else {
       const bool dict = v.isDictionary();
       putMarker(dict ? 0xD0 : 0xA0, dict ? o.refsCount / 2 : o.refsCount);
-      for (std::size_t k = 0; k < o.refsCount; ++k) putBigEndian(refs_[o.refsBegin + k], refSize_);
+      putRefs(refs_.data() + o.refsBegin, o.refsCount);
     }
   }
 
@@ -220,13 +238,183 @@ class Writer {
   std::unordered_map<std::uint64_t, std::uint32_t> dates_;
   std::unordered_map<bool, std::uint32_t> booleans_;
   std::unordered_map<std::string_view, std::uint32_t> strings_;
-  std::vector<char16_t> units_;
-  unsigned refSize_ = 1;
-  PlistData out_;
+};
+
+
+// Writes one record's dictionary straight from its fields: the same objects, in the same
+// order and shared the same way as Writer makes of the dictionary built from them, so the
+// bytes are equal, without building the dictionary or the writer's tables. A record is
+// written every time it changes, so this runs hundreds of times in a busy week; the
+// writer is reused (one per thread) and allocates nothing once warm.
+class FieldWriter : Output {
+ public:
+  PlistData run(std::span<const PlistField> fields) {
+    objects_.clear();
+    refs_.clear();
+    std::size_t bound = 1 + 2 * fields.size();
+    for (const PlistField& field : fields) bound += listSize(field);
+    prepareTable(bound);
+    for (auto& count : sharedCounts_) count = 0;
+
+    objects_.push_back({Kind::Dictionary, 0, {}, 0, static_cast<std::uint32_t>(2 * fields.size())});
+    refs_.resize(2 * fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      const PlistField& field = fields[i];
+      refs_[i] = shared(Kind::Text, 0, field.key);
+      refs_[fields.size() + i] = add(field);
+    }
+
+    refSize_ = bytesFor(objects_.size());
+    out_.clear();
+    out_.assign({'b', 'p', 'l', 'i', 's', 't', '0', '0'});
+    offsets_.clear();
+    for (const Object& o : objects_) {
+      offsets_.push_back(out_.size());
+      write(o);
+    }
+    PlistData bytes = finish(offsets_);
+    out_.reserve(bytes.size());  // finish moved the buffer out
+    return bytes;
+  }
+
+ private:
+  enum class Kind : std::uint8_t { Integer, Real, Boolean, Date, Text, Array, Dictionary };
+  static constexpr std::size_t kSharedKinds = 5;  // the kinds before Array are shared
+  struct Object {
+    Kind kind;
+    std::uint64_t bits;  // the integer, the double's bits, or the Boolean
+    std::string_view text;
+    std::uint32_t refsBegin;
+    std::uint32_t refsCount;
+  };
+
+  static std::size_t listSize(const PlistField& field) {
+    switch (field.kind) {
+      case PlistField::Kind::IntegerList:
+        return static_cast<const std::vector<std::int64_t>*>(field.value)->size();
+      case PlistField::Kind::RealList:
+        return static_cast<const std::vector<double>*>(field.value)->size();
+      case PlistField::Kind::TextList:
+        return static_cast<const std::vector<std::string>*>(field.value)->size();
+      default:
+        return 0;
+    }
+  }
+
+  std::uint32_t add(const PlistField& field) {
+    switch (field.kind) {
+      case PlistField::Kind::Integer:
+        return shared(Kind::Integer, static_cast<std::uint64_t>(*static_cast<const std::int64_t*>(field.value)), {});
+      case PlistField::Kind::Real:
+        return shared(Kind::Real, std::bit_cast<std::uint64_t>(*static_cast<const double*>(field.value)), {});
+      case PlistField::Kind::Boolean:
+        return shared(Kind::Boolean, *static_cast<const bool*>(field.value) ? 1 : 0, {});
+      case PlistField::Kind::Date:
+        return shared(Kind::Date, std::bit_cast<std::uint64_t>(static_cast<const PlistDate*>(field.value)->secondsSinceReferenceDate), {});
+      case PlistField::Kind::Text:
+        return shared(Kind::Text, 0, *static_cast<const std::string*>(field.value));
+      case PlistField::Kind::IntegerList:
+        return array(*static_cast<const std::vector<std::int64_t>*>(field.value),
+                     [&](std::int64_t v) { return shared(Kind::Integer, static_cast<std::uint64_t>(v), {}); });
+      case PlistField::Kind::RealList:
+        return array(*static_cast<const std::vector<double>*>(field.value),
+                     [&](double v) { return shared(Kind::Real, std::bit_cast<std::uint64_t>(v), {}); });
+      case PlistField::Kind::TextList:
+        return array(*static_cast<const std::vector<std::string>*>(field.value),
+                     [&](const std::string& v) { return shared(Kind::Text, 0, v); });
+    }
+    return 0;
+  }
+
+  template <class T, class AddItem>
+  std::uint32_t array(const std::vector<T>& items, AddItem&& addItem) {
+    const auto index = static_cast<std::uint32_t>(objects_.size());
+    const auto begin = static_cast<std::uint32_t>(refs_.size());
+    objects_.push_back({Kind::Array, 0, {}, begin, static_cast<std::uint32_t>(items.size())});
+    refs_.resize(begin + items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) refs_[begin + i] = addItem(items[i]);
+    return index;
+  }
+
+  // An open-addressing table of the shared objects, sized for the record at hand.
+  void prepareTable(std::size_t objects) {
+    std::size_t capacity = 64;
+    while (capacity < 2 * objects) capacity *= 2;
+    table_.assign(capacity, 0);
+    mask_ = capacity - 1;
+  }
+
+  static std::uint64_t mix(std::uint64_t h) {
+    h ^= h >> 33;
+    h *= 0xff51afd7ed558ccdULL;
+    h ^= h >> 33;
+    h *= 0xc4ceb9fe1a85ec53ULL;
+    h ^= h >> 33;
+    return h;
+  }
+
+  std::uint32_t shared(Kind kind, std::uint64_t bits, std::string_view text) {
+    const std::uint64_t hash =
+        mix((kind == Kind::Text ? std::hash<std::string_view>{}(text) : bits) * 8 + static_cast<std::uint64_t>(kind));
+    std::size_t slot = hash & mask_;
+    for (; table_[slot] != 0; slot = (slot + 1) & mask_) {
+      const Object& o = objects_[table_[slot] - 1];
+      if (o.kind == kind && o.bits == bits && o.text == text) return table_[slot] - 1;
+    }
+    const auto index = static_cast<std::uint32_t>(objects_.size());
+    objects_.push_back({kind, bits, text, 0, 0});
+    // Past the limit a value is still found among those remembered, but no longer remembered.
+    std::size_t& count = sharedCounts_[static_cast<std::size_t>(kind)];
+    if (count < kMaxShared) {
+      table_[slot] = index + 1;
+      ++count;
+    }
+    return index;
+  }
+
+  void write(const Object& o) {
+    switch (o.kind) {
+      case Kind::Integer:
+        putInteger(static_cast<std::int64_t>(o.bits));
+        break;
+      case Kind::Real:
+        putDouble(0x23, std::bit_cast<double>(o.bits));
+        break;
+      case Kind::Boolean:
+        out_.push_back(o.bits != 0 ? 0x09 : 0x08);
+        break;
+      case Kind::Date:
+        putDouble(0x33, std::bit_cast<double>(o.bits));
+        break;
+      case Kind::Text:
+        putText(o.text);
+        break;
+      case Kind::Array:
+        putMarker(0xA0, o.refsCount);
+        putRefs(refs_.data() + o.refsBegin, o.refsCount);
+        break;
+      case Kind::Dictionary:
+        putMarker(0xD0, o.refsCount / 2);
+        putRefs(refs_.data() + o.refsBegin, o.refsCount);
+        break;
+    }
+  }
+
+  std::vector<Object> objects_;
+  std::vector<std::uint32_t> refs_;
+  std::vector<std::uint32_t> table_;  // object index + 1; 0 is an empty slot
+  std::size_t mask_ = 0;
+  std::size_t sharedCounts_[kSharedKinds] = {};
+  std::vector<std::uint64_t> offsets_;
 };
 
 }  // namespace
 
 PlistData writeBinaryPlistValue(const PlistValue& value) { return Writer().run(value); }
+
+PlistData writeBinaryPlistDictionary(std::span<const PlistField> fields) {
+  thread_local FieldWriter writer;
+  return writer.run(fields);
+}
 
 }  // namespace lumora

@@ -1,10 +1,25 @@
 #pragma once
 
+#include <span>
+
 #include "platform/foundation/PlistValue.hpp"
 
 namespace lumora {
 
 // The binary property-list writer behind encodeBinaryPlist.
 PlistData writeBinaryPlistValue(const PlistValue& value);
+
+// One entry of a flat dictionary, read in place: `value` points at the kind's C++ type
+// (std::int64_t, double, bool, std::string, std::vector of the first three kinds, PlistDate).
+struct PlistField {
+  enum class Kind : std::uint8_t { Integer, Real, Boolean, Text, IntegerList, RealList, TextList, Date };
+  const char* key;
+  Kind kind;
+  const void* value;
+};
+
+// The dictionary of `fields` (sorted by key as std::string orders them, keys distinct), the
+// same bytes as encodeBinaryPlist of the PlistDictionary holding them, without building it.
+PlistData writeBinaryPlistDictionary(std::span<const PlistField> fields);
 
 }  // namespace lumora

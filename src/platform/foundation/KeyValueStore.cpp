@@ -29,7 +29,7 @@ namespace {
 constexpr int kApplicationId = 0x4C4D5241;
 // 2: lists kept element by element (tables "list" and "list_element"). A version-1 save is
 // upgraded in place when it is opened; its lists stay whole until they are next written.
-constexpr int kSchemaVersion = 2;
+constexpr int kSchemaVersion = 3;
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -186,11 +186,27 @@ std::string notAPropertyList(sqlite3_stmt* s, int column) {
 
 }  // namespace
 
+// The change rows of one list may hold this many bytes before the changed elements are
+// written whole again and the rows dropped: a few weeks of a long career's changes.
+constexpr std::size_t kChangeRowsBudget = 1 << 20;
+
 // A list kept element by element, as memory holds it.
 struct ElementList {
   std::vector<PlistData> elements;
   std::unordered_set<std::size_t> changed;  // positions written since the last commit
   bool fresh = false;                       // made in this run: the database may hold stray rows
+  // Changes to single elements (dictionaries of the entries that changed, over the element's
+  // own dictionary), by position in the order made, not yet folded into `elements`.
+  std::map<std::size_t, std::vector<PlistData>> unfolded;
+  // The changes made since the last commit, written as one change row.
+  std::vector<std::pair<std::size_t, PlistData>> newChanges;
+  // Positions with changes in the database's change rows, the rows' bytes, and the next row's number.
+  std::unordered_set<std::size_t> changedInRows;
+  std::size_t changeRowBytes = 0;
+  std::int64_t nextChangeRow = 0;
+  PlistData changeRow;  // the row the commit under way writes
+  // At the next commit: the elements with changes are written whole and the change rows dropped.
+  bool compact = false;
   // The whole list as one data value, made when a getter first asks for it.
   mutable std::optional<PlistValue> whole;
   mutable bool wholeFailed = false;
@@ -200,13 +216,15 @@ struct KeyValueStore::Impl {
   std::filesystem::path path;
   Database db;
   Statement upsert, remove, insertAside, selectRow;
-  Statement upsertList, removeList, upsertElement, trimElements;
+  Statement upsertList, removeList, upsertElement, trimElements, insertChanges, removeChanges;
   std::unordered_map<std::string, PlistValue> values;
   // Keys kept element by element (never also in `values`), and the element count of each as
   // the database holds it.
   std::unordered_map<std::string, ElementList> lists;
   std::unordered_map<std::string, std::size_t> committedLists;
   std::unordered_set<std::string> dirty;
+  // Keys whose change rows go at the next commit, the list they changed being gone.
+  std::unordered_set<std::string> strayChanges;
   std::vector<SetAsideValue> pendingAside;
   std::function<void()> beforeCommit;
   int actionDepth = 0;
@@ -297,8 +315,11 @@ struct KeyValueStore::Impl {
     trimElements = prepare(
         "DELETE FROM list_element WHERE key = ?1 AND NOT (typeof(position) = 'integer' AND position >= 0 AND "
         "position < ?2)");
+    insertChanges = prepare("INSERT INTO list_change (key, number, changes) VALUES (?1, ?2, ?3)");
+    removeChanges = prepare("DELETE FROM list_change WHERE key = ?1");
     loadRows();
     loadLists();
+    loadChanges();
     // What opening set aside or mended is written before the game reads anything.
     if (!dirty.empty() || !pendingAside.empty()) commit();
   }
@@ -331,6 +352,7 @@ struct KeyValueStore::Impl {
           "CREATE TABLE set_aside (id INTEGER PRIMARY KEY, key TEXT NOT NULL, bytes BLOB NOT NULL, "
           "time REAL NOT NULL, reason TEXT NOT NULL)");
       createListTables();
+      createChangeTable();
       exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
       exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
       return;
@@ -362,6 +384,12 @@ struct KeyValueStore::Impl {
     } else if (version >= 2 && (!hasTable("list") || !hasTable("list_element"))) {
       fail(SQLITE_CORRUPT);
     }
+    if (version < 3 && create) {
+      createChangeTable();
+      exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    } else if (version >= 3 && !hasTable("list_change")) {
+      fail(SQLITE_CORRUPT);
+    }
   }
 
   void createListTables() {
@@ -371,6 +399,14 @@ struct KeyValueStore::Impl {
     exec(
         "CREATE TABLE list_element (key TEXT NOT NULL, position INTEGER NOT NULL, bytes BLOB NOT NULL, "
         "PRIMARY KEY (key, position))");
+  }
+
+  // Small changes to single elements of a list, one row per list and commit: a long career
+  // changes a few entries of hundreds of records every week.
+  void createChangeTable() {
+    exec(
+        "CREATE TABLE IF NOT EXISTS list_change (key TEXT NOT NULL, number INTEGER NOT NULL, changes BLOB NOT NULL, "
+        "PRIMARY KEY (key, number))");
   }
 
   // A list whose rows do not add up keeps the elements it has, in their order: its count is
@@ -478,6 +514,94 @@ struct KeyValueStore::Impl {
     return elements;
   }
 
+  // The change rows, in the order written, over the elements just read. A row that is not a
+  // list of changes, a change to an element that is not there, and the changes to a list whose
+  // rows did not add up (their positions no longer name the same records) are set aside; the
+  // list is then written whole at the end of opening and its change rows dropped.
+  void loadChanges() {
+    Statement s = prepare("SELECT key, number, changes FROM list_change ORDER BY key, number");
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      const std::string key = columnText(s.get(), 0);
+      const std::int64_t number = sqlite3_column_int64(s.get(), 1);
+      PlistData bytes = columnBytes(s.get(), 2);
+      auto found = lists.find(key);
+      if (found == lists.end()) {
+        setAsideAtOpen(key, std::move(bytes), "changes to the records of a list that is not saved");
+        strayChanges.insert(key);
+        continue;
+      }
+      ElementList& list = found->second;
+      list.nextChangeRow = std::max(list.nextChangeRow, number + 1);
+      list.changeRowBytes += bytes.size();
+      if (list.fresh) {
+        setAsideAtOpen(key, std::move(bytes), "changes to the records of a list whose records were out of place");
+        list.compact = true;
+        continue;
+      }
+      std::optional<PlistValue> value = decodeBinaryPlist(bytes);
+      const PlistArray* changes = value ? value->asArray() : nullptr;
+      if (!changes || changes->size() % 2 != 0) {
+        setAsideAtOpen(key, std::move(bytes), "not a list of changes to records");
+        list.compact = true;
+        dirty.insert(key);
+        continue;
+      }
+      for (std::size_t i = 0; i < changes->size(); i += 2) {
+        const std::int64_t* position = (*changes)[i].asInteger();
+        const PlistData* change = (*changes)[i + 1].asData();
+        if (!position || !change || *position < 0 || static_cast<std::size_t>(*position) >= list.elements.size() ||
+            list.elements[static_cast<std::size_t>(*position)].empty()) {
+          setAsideAtOpen(key, encodeBinaryPlist((*changes)[i + 1]), "a change to a record that is not in the list");
+          list.compact = true;
+          dirty.insert(key);
+          continue;
+        }
+        const auto at = static_cast<std::size_t>(*position);
+        list.unfolded[at].push_back(*change);
+        list.changedInRows.insert(at);
+      }
+    }
+    if (rc != SQLITE_DONE) fail(rc);
+    for (auto& [key, list] : lists) {
+      if (list.fresh && list.nextChangeRow > 0) {
+        list.compact = true;
+        dirty.insert(key);
+      }
+    }
+    if (!strayChanges.empty()) dirty.insert(strayChanges.begin(), strayChanges.end());
+  }
+
+  // Folds the changes not yet folded into their elements. A change that is not a dictionary,
+  // or one to an element that is not a dictionary, cannot be: it is set aside (the element
+  // keeps its other changes) and the list is written whole at the next commit.
+  void fold(const std::string& key, ElementList& list) {
+    for (auto& [position, changes] : list.unfolded) {
+      PlistData& bytes = list.elements[position];
+      std::optional<PlistValue> element = decodeBinaryPlist(bytes);
+      PlistDictionary* entries = element ? element->asDictionary() : nullptr;
+      bool folded = false;
+      for (PlistData& change : changes) {
+        std::optional<PlistValue> value = decodeBinaryPlist(change);
+        PlistDictionary* changed = value ? value->asDictionary() : nullptr;
+        if (!entries || !changed) {
+          SetAsideValue v{key, std::move(change), wallSeconds(),
+                          "a change to record " + std::to_string(position) +
+                              (entries ? " that is not a dictionary" : ", which is not a dictionary")};
+          damage.setAside.push_back(v);
+          pendingAside.push_back(std::move(v));
+          list.compact = true;
+          dirty.insert(key);
+          continue;
+        }
+        for (auto& [name, entry] : *changed) (*entries)[name] = std::move(entry);
+        folded = true;
+      }
+      if (folded) bytes = encodeBinaryPlist(*element);
+    }
+    list.unfolded.clear();
+  }
+
   void setAsideAtOpen(const std::string& key, PlistData bytes, std::string reason) {
     SetAsideValue v{key, std::move(bytes), wallSeconds(), std::move(reason)};
     damage.setAside.push_back(v);
@@ -485,8 +609,9 @@ struct KeyValueStore::Impl {
   }
 
   // The whole list as one data value; nullptr when an element is not a property list.
-  const PlistValue* wholeList(const ElementList& list) const {
+  const PlistValue* wholeList(const std::string& key, ElementList& list) {
     if (list.whole) return &*list.whole;
+    fold(key, list);
     if (list.wholeFailed) return nullptr;
     PlistArray array;
     array.reserve(list.elements.size());
@@ -567,6 +692,9 @@ struct KeyValueStore::Impl {
     for (const SetAsideValue& v : pendingAside) {
       if (!writeAside(v)) return false;
     }
+    for (const std::string& key : strayChanges) {
+      if (!bindKey(removeChanges.get(), key) || !run(removeChanges.get())) return false;
+    }
     for (const std::string& key : dirty) {
       if (auto list = lists.find(key); list != lists.end()) {
         if (!bindKey(remove.get(), key) || !run(remove.get()) || !writeElements(key, list->second))
@@ -592,11 +720,49 @@ struct KeyValueStore::Impl {
     return sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) == SQLITE_OK;
   }
 
-  // Only the elements changed since the last commit, and the count.
-  bool writeElements(const std::string& key, const ElementList& list) {
+  // Before the transaction: the changes made since the last commit as one change row, or, past
+  // the rows' budget (or when an element with changes was written whole), the elements with
+  // changes folded and marked to be written whole. Folding may set aside what does not fold,
+  // which this commit writes.
+  void prepareChanges(const std::string& key, ElementList& list) {
+    list.changeRow.clear();
+    if (!list.compact && !list.newChanges.empty()) {
+      PlistArray changes;
+      changes.reserve(2 * list.newChanges.size());
+      for (const auto& [position, change] : list.newChanges) {
+        changes.emplace_back(static_cast<std::int64_t>(position));
+        changes.emplace_back(change);
+      }
+      list.changeRow = encodeBinaryPlist(PlistValue(std::move(changes)));
+      // The caller writes the elements whole past the budget (elementsToWriteWhole); past twice
+      // the budget the store folds them itself.
+      if (list.changeRowBytes + list.changeRow.size() > 2 * kChangeRowsBudget) list.compact = true;
+    }
+    if (list.compact) {
+      list.changeRow.clear();
+      fold(key, list);
+      const std::size_t count = list.elements.size();
+      for (std::size_t position : list.changedInRows)
+        if (position < count) list.changed.insert(position);
+      for (const auto& change : list.newChanges)
+        if (change.first < count) list.changed.insert(change.first);
+    }
+  }
+
+  // Only the elements changed since the last commit, and the count; the small changes as one
+  // change row, or, past the rows' budget, with the elements they changed written whole.
+  bool writeElements(const std::string& key, ElementList& list) {
     const std::size_t count = list.elements.size();
     auto committed = committedLists.find(key);
     const std::size_t before = committed == committedLists.end() ? 0 : committed->second;
+    if (list.compact) {
+      if (!bindKey(removeChanges.get(), key) || !run(removeChanges.get())) return false;
+    } else if (!list.changeRow.empty()) {
+      bindKey(insertChanges.get(), key);
+      sqlite3_bind_int64(insertChanges.get(), 2, list.nextChangeRow);
+      bindBytes(insertChanges.get(), 3, list.changeRow);
+      if (!run(insertChanges.get())) return false;
+    }
     for (std::size_t position : list.changed) {
       if (position >= count) continue;
       const PlistData& bytes = list.elements[position];
@@ -624,6 +790,8 @@ struct KeyValueStore::Impl {
     bindKey(trimElements.get(), key);
     sqlite3_bind_int64(trimElements.get(), 2, 0);
     if (!run(trimElements.get())) return false;
+    bindKey(removeChanges.get(), key);
+    if (!run(removeChanges.get())) return false;
     bindKey(removeList.get(), key);
     return run(removeList.get());
   }
@@ -636,7 +804,10 @@ struct KeyValueStore::Impl {
       ~Reset() { flag = false; }
     } reset{committing};
     if (beforeCommit) beforeCommit();
-    if (dirty.empty() && pendingAside.empty()) return true;
+    if (dirty.empty() && pendingAside.empty() && strayChanges.empty()) return true;
+    for (const std::string& key : dirty) {
+      if (auto found = lists.find(key); found != lists.end()) prepareChanges(key, found->second);
+    }
 
     sqlite3* d = db.get();
     bool ok = sqlite3_exec(d, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK && writeRows() &&
@@ -651,25 +822,39 @@ struct KeyValueStore::Impl {
       return false;
     }
     for (const std::string& key : dirty) {
-      if (auto list = lists.find(key); list != lists.end()) {
-        list->second.changed.clear();
-        list->second.fresh = false;
-        committedLists[key] = list->second.elements.size();
+      if (auto found = lists.find(key); found != lists.end()) {
+        ElementList& list = found->second;
+        list.changed.clear();
+        list.fresh = false;
+        if (list.compact) {
+          list.changedInRows.clear();
+          list.changeRowBytes = 0;
+          list.nextChangeRow = 0;
+          list.compact = false;
+        } else if (!list.changeRow.empty()) {
+          for (const auto& change : list.newChanges) list.changedInRows.insert(change.first);
+          list.changeRowBytes += list.changeRow.size();
+          ++list.nextChangeRow;
+        }
+        list.newChanges.clear();
+        list.changeRow.clear();
+        committedLists[key] = list.elements.size();
       } else {
         committedLists.erase(key);
       }
     }
     dirty.clear();
+    strayChanges.clear();
     pendingAside.clear();
     lastError.clear();
     return true;
   }
 
-  const PlistValue* find(const std::string& key) const {
+  const PlistValue* find(const std::string& key) {
     auto it = values.find(key);
     if (it != values.end()) return &it->second;
     auto list = lists.find(key);
-    return list == lists.end() ? nullptr : wholeList(list->second);
+    return list == lists.end() ? nullptr : wholeList(key, list->second);
   }
 };
 
@@ -682,6 +867,13 @@ KeyValueStore::~KeyValueStore() {
     impl_->actionDepth = 0;
     impl_->beforeCommit = nullptr;
     try {
+      // Closing writes the changed elements whole, so the next opening has no changes to fold.
+      for (auto& [key, list] : impl_->lists) {
+        if (list.nextChangeRow > 0 || !list.newChanges.empty()) {
+          list.compact = true;
+          impl_->dirty.insert(key);
+        }
+      }
       impl_->commit();
     } catch (...) {
     }
@@ -793,6 +985,11 @@ const SalvagedTable kSalvagedTables[] = {
      "INSERT INTO list_element (key, position, bytes) VALUES (coalesce(?1, ''), "
      "CASE WHEN EXISTS (SELECT 1 FROM list_element WHERE key = coalesce(?1, '') AND position = ?2) "
      "THEN -1 - ?4 ELSE coalesce(?2, -1 - ?4) END, coalesce(?3, x''))",
+     true},
+    // Changes whose list did not come through whole are set aside when the save opens.
+    {"list_change", "rowid, key, number, changes",
+     "INSERT OR IGNORE INTO list_change (key, number, changes) VALUES (coalesce(?1, ''), coalesce(?2, 0), "
+     "coalesce(?3, x''))",
      true},
     {"set_aside", "id, id, key, bytes, time, reason",
      "INSERT OR IGNORE INTO set_aside (id, key, bytes, time, reason) VALUES (?1, coalesce(?2, ''), "
@@ -1020,7 +1217,8 @@ bool KeyValueStore::hasKey(const std::string& key) const {
 std::optional<PlistData> KeyValueStore::rawBytesForKey(const std::string& key) const {
   if (auto list = impl_->lists.find(key); list != impl_->lists.end()) {
     // As the key would be stored whole; elements that are no property list, as they are.
-    if (const PlistValue* whole = impl_->wholeList(list->second)) return encodeBinaryPlist(*whole);
+    if (const PlistValue* whole = impl_->wholeList(key, list->second)) return encodeBinaryPlist(*whole);
+    impl_->fold(key, list->second);
     PlistArray kept(list->second.elements.begin(), list->second.elements.end());
     return encodeBinaryPlist(PlistValue(std::move(kept)));
   }
@@ -1154,6 +1352,12 @@ void KeyValueStore::resizeElements(const std::string& key, std::size_t count) {
   }
   ElementList& list = found->second;
   const std::size_t before = list.elements.size();
+  if (count < before) {
+    // Changes to the elements cut off go with them; the change rows naming them are dropped.
+    list.unfolded.erase(list.unfolded.lower_bound(count), list.unfolded.end());
+    std::erase_if(list.newChanges, [&](const auto& change) { return change.first >= count; });
+    for (std::size_t position : list.changedInRows) list.compact = list.compact || position >= count;
+  }
   list.elements.resize(count);
   for (std::size_t position = before; position < count; ++position) list.changed.insert(position);
   list.whole.reset();
@@ -1171,6 +1375,25 @@ void KeyValueStore::setElement(const std::string& key, std::size_t position, Pli
   ElementList& list = found->second;
   list.elements[position] = std::move(bytes);
   list.changed.insert(position);
+  // The element written whole overrides its changes; change rows in the database would not.
+  list.unfolded.erase(position);
+  std::erase_if(list.newChanges, [&](const auto& change) { return change.first == position; });
+  if (list.changedInRows.count(position) != 0) list.compact = true;
+  list.whole.reset();
+  list.wholeFailed = false;
+  impl_->changed(key);
+}
+
+void KeyValueStore::changeElement(const std::string& key, std::size_t position, PlistData changes) {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end() || position >= found->second.elements.size() ||
+      found->second.elements[position].empty()) {
+    throw std::out_of_range("KeyValueStore::changeElement: \"" + key + "\" has no element " +
+                            std::to_string(position));
+  }
+  ElementList& list = found->second;
+  list.unfolded[position].push_back(changes);
+  list.newChanges.emplace_back(position, std::move(changes));
   list.whole.reset();
   list.wholeFailed = false;
   impl_->changed(key);
@@ -1178,7 +1401,33 @@ void KeyValueStore::setElement(const std::string& key, std::size_t position, Pli
 
 const std::vector<PlistData>* KeyValueStore::elements(const std::string& key) const {
   auto found = impl_->lists.find(key);
-  return found == impl_->lists.end() ? nullptr : &found->second.elements;
+  if (found == impl_->lists.end()) return nullptr;
+  impl_->fold(key, found->second);
+  return &found->second.elements;
+}
+
+std::optional<std::size_t> KeyValueStore::elementCount(const std::string& key) const {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end()) return std::nullopt;
+  return found->second.elements.size();
+}
+
+std::vector<std::size_t> KeyValueStore::elementsToWriteWhole(const std::string& key) const {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end() || found->second.changeRowBytes < kChangeRowsBudget) return {};
+  const ElementList& list = found->second;
+  std::vector<std::size_t> positions(list.changedInRows.begin(), list.changedInRows.end());
+  for (const auto& change : list.newChanges) positions.push_back(change.first);
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  std::erase_if(positions, [&](std::size_t p) { return p >= list.elements.size() || list.elements[p].empty(); });
+  return positions;
+}
+
+bool KeyValueStore::hasElement(const std::string& key, std::size_t position) const {
+  auto found = impl_->lists.find(key);
+  return found != impl_->lists.end() && position < found->second.elements.size() &&
+         !found->second.elements[position].empty();
 }
 
 bool KeyValueStore::synchronize() {

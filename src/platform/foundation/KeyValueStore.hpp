@@ -113,8 +113,22 @@ class KeyValueStore {
   // before the action ends.
   void resizeElements(const std::string& key, std::size_t count);
   void setElement(const std::string& key, std::size_t position, PlistData bytes);
+  // Changes an element already set in the entries of `changes` only: the binary property list
+  // of a dictionary holding the entries that changed, over the element's own dictionary. Kept
+  // as a small change beside the element (a few entries of hundreds of records change every
+  // week of a long career) and folded into it when the elements are read, or written whole
+  // again once the changes grow large and when the store closes.
+  void changeElement(const std::string& key, std::size_t position, PlistData changes);
   // The elements of a key kept element by element; nullptr for any other key.
   const std::vector<PlistData>* elements(const std::string& key) const;
+  // Without folding the changes in: the count of a key's elements (nullopt for a key not kept
+  // element by element), and whether an element is set (not only grown).
+  std::optional<std::size_t> elementCount(const std::string& key) const;
+  bool hasElement(const std::string& key, std::size_t position) const;
+  // Once a list's changes have grown large: the positions of the elements with changes, for
+  // the caller to write whole (setElement) in this action, which drops the changes. Empty
+  // while the changes are small.
+  std::vector<std::size_t> elementsToWriteWhole(const std::string& key) const;
 
   // Flushes what is pending outside an action; inside an action it is a no-op (the
   // action's end commits). Returns false when the write failed.

@@ -396,16 +396,25 @@ TEST(KeyValueStoreElements, ASaveOfTheFirstVersionIsUpgradedInPlace) {
     auto store = KeyValueStore::open(file);
     store->setData(wholeFilms, "saveAllFilmList");
   }
-  runSql(file, "DROP TABLE list; DROP TABLE list_element; PRAGMA user_version = 1;");
-  {
-    auto store = KeyValueStore::open(file);
-    EXPECT_EQ(store->dataForKey("saveAllFilmList"), wholeFilms);
-    EXPECT_EQ(store->elements("saveAllFilmList"), nullptr);
-    setElements(*store, "saveAllFilmList", {element("New", 1)});
+  // The first version had neither lists nor changes; the second had lists but no changes.
+  for (const char* older : {"DROP TABLE list; DROP TABLE list_element; DROP TABLE list_change; "
+                            "PRAGMA user_version = 1;",
+                            "DROP TABLE list_change; PRAGMA user_version = 2;"}) {
+    runSql(file, older);
+    {
+      auto store = KeyValueStore::open(file);
+      EXPECT_EQ(store->dataForKey("saveAllFilmList"), wholeFilms);
+      EXPECT_EQ(store->elements("saveAllFilmList"), nullptr);
+      setElements(*store, "saveAllFilmList", {element("New", 1)});
+    }
+    EXPECT_EQ(sqlCount(file, "PRAGMA user_version"), 3);
+    EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"),
+              std::vector<PlistData>{element("New", 1)});
+    {
+      auto store = KeyValueStore::open(file);
+      store->setData(wholeFilms, "saveAllFilmList");
+    }
   }
-  EXPECT_EQ(sqlCount(file, "PRAGMA user_version"), 2);
-  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"),
-            std::vector<PlistData>{element("New", 1)});
 }
 
 TEST(KeyValueStoreElements, AListThatDoesNotAddUpKeepsTheElementsItHasInOrder) {
@@ -495,6 +504,171 @@ TEST(KeyValueStoreElements, AFailedWriteKeepsTheChangedElementsForTheNextCommit)
   store.reset();
   EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllAuditionList"),
             (std::vector<PlistData>{element("changed", 1), big}));
+}
+
+// ---- small changes to single elements -------------------------------------------------------
+
+PlistData changes(PlistDictionary entries) {
+  return encodeBinaryPlist(PlistValue(std::move(entries)));
+}
+
+// Runs `body` on the save in a child process that then stops without closing the store, as a
+// killed game does: what it committed stays as written, change rows included.
+void inStoppedChild(const std::filesystem::path& file, const std::function<void(KeyValueStore&)>& body) {
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    try {
+      auto store = KeyValueStore::open(file);
+      body(*store);
+      store->synchronize();
+      _exit(0);
+    } catch (...) {
+      _exit(3);
+    }
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+}
+
+TEST(KeyValueStoreChanges, FoldIntoTheirElementsInMemoryAfterAKillAndWhenClosed) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  {
+    auto store = KeyValueStore::open(file);
+    setElements(*store, "saveAllFilmList", {element("First", 1), element("Second", 2), element("Third", 3)});
+  }
+  const std::vector<PlistData> expected{element("First, recut", 5), element("Second", 2), element("Third", 9)};
+  inStoppedChild(file, [&](KeyValueStore& store) {
+    {
+      ActionScope action(store);
+      store.changeElement("saveAllFilmList", 0, changes({{"week", 5}}));
+      store.changeElement("saveAllFilmList", 2, changes({{"week", 4}}));
+    }
+    {
+      ActionScope action(store);
+      store.changeElement("saveAllFilmList", 0, changes({{"title", "First, recut"}}));
+      store.changeElement("saveAllFilmList", 2, changes({{"week", 9}}));
+    }
+    // Read in memory before the kill: folded, counted without folding.
+    if (*store.elements("saveAllFilmList") != expected || store.elementCount("saveAllFilmList") != 3u) _exit(5);
+  });
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 2);
+  {
+    auto store = KeyValueStore::open(file);
+    EXPECT_FALSE(store->damage().any());
+    EXPECT_EQ(store->valueForKey("saveAllFilmList"), wholeList(expected));
+    EXPECT_EQ(*store->elements("saveAllFilmList"), expected);
+  }
+  // Closing wrote the changed elements whole and dropped the change rows.
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 0);
+  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"), expected);
+}
+
+// A change never outlives the element it changed: an element written whole after it, or a
+// list cut short under it, reads back as last written.
+TEST(KeyValueStoreChanges, AnElementWrittenWholeOrCutOffDropsItsChanges) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  {
+    auto store = KeyValueStore::open(file);
+    setElements(*store, "saveAllFilmList", {element("First", 1), element("Second", 2), element("Third", 3)});
+  }
+  inStoppedChild(file, [&](KeyValueStore& store) {
+    store.changeElement("saveAllFilmList", 1, changes({{"week", 20}}));
+    store.changeElement("saveAllFilmList", 2, changes({{"week", 30}}));
+    store.setElement("saveAllFilmList", 1, element("Second, whole", 21));
+    store.resizeElements("saveAllFilmList", 2);
+    store.synchronize();
+    store.changeElement("saveAllFilmList", 0, changes({{"week", 10}}));
+    {
+      ActionScope action(store);
+      store.changeElement("saveAllFilmList", 1, changes({{"week", 22}}));
+      store.setElement("saveAllFilmList", 1, element("Second, again", 23));
+    }
+  });
+  auto store = KeyValueStore::open(file);
+  EXPECT_FALSE(store->damage().any());
+  EXPECT_EQ(*store->elements("saveAllFilmList"),
+            (std::vector<PlistData>{element("First", 10), element("Second, again", 23)}));
+}
+
+std::string hex(const PlistData& bytes) {
+  static const char* digits = "0123456789abcdef";
+  std::string out = "x'";
+  for (std::uint8_t b : bytes) out += {digits[b >> 4], digits[b & 15]};
+  return out + "'";
+}
+
+// Change rows that cannot be laid over their list are set aside with the reason, the list
+// keeps what its elements hold, and the rows are gone once the save is open.
+TEST(KeyValueStoreChanges, ChangesThatDoNotFitAreSetAside) {
+  const PlistData outside = encodeBinaryPlist(PlistValue(PlistArray{std::int64_t{7}, changes({{"week", 1}})}));
+  const PlistData noDictionary =
+      encodeBinaryPlist(PlistValue(PlistArray{std::int64_t{0}, encodeBinaryPlist(PlistValue("text"))}));
+  struct Case {
+    std::string sql;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, x'00ff00')", "not a list of changes"},
+      {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(outside) + ")", "not in the list"},
+      {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(noDictionary) + ")", "not a dictionary"},
+      {"INSERT INTO list_change VALUES ('myName', 0, " + hex(outside) + ")", "not saved"},
+      {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(outside) +
+           "); UPDATE list_element SET position = 9 WHERE position = 0",
+       "out of place"},
+  };
+  const std::vector<PlistData> list{element("First", 1), element("Second", 2)};
+  for (const Case& c : cases) {
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    {
+      auto store = KeyValueStore::open(file);
+      setElements(*store, "saveAllFilmList", list);
+      store->setString("Ava", "myName");
+    }
+    runSql(file, c.sql);
+    {
+      auto store = KeyValueStore::open(file);
+      EXPECT_EQ(*store->elements("saveAllFilmList"), list) << c.sql;
+      EXPECT_EQ(store->stringForKey("myName"), "Ava");
+      const std::vector<SetAsideValue> aside = store->setAsideValues();
+      ASSERT_EQ(aside.size(), 1u) << c.sql;
+      EXPECT_NE(aside[0].reason.find(c.reason), std::string::npos) << aside[0].reason;
+    }
+    EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 0) << c.sql;
+    EXPECT_EQ(KeyValueStore::open(file)->setAsideValues().size(), 1u) << "set aside only once: " << c.sql;
+  }
+}
+
+TEST(KeyValueStoreChanges, LargeChangesAskForTheElementsToBeWrittenWhole) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const std::vector<std::size_t> changed{0, 2};
+  inStoppedChild(file, [&](KeyValueStore& store) {
+    setElements(store, "saveAllFilmList", {element("First", 1), element("Second", 2), element("Third", 3)});
+    const PlistData big = changes({{"poster", PlistData(400 * 1024, 7)}});
+    for (std::size_t i : changed) {
+      if (!store.elementsToWriteWhole("saveAllFilmList").empty()) _exit(5);
+      store.changeElement("saveAllFilmList", i, big);
+    }
+    store.changeElement("saveAllFilmList", 0, big);
+    store.changeElement("saveAllFilmList", 2, changes({{"week", 4}}));
+    if (store.elementsToWriteWhole("saveAllFilmList") != changed) _exit(6);
+  });
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 4);
+  // Asked again after opening; written whole in that action, the changes are gone at once.
+  inStoppedChild(file, [&](KeyValueStore& store) {
+    if (store.elementsToWriteWhole("saveAllFilmList") != changed) _exit(5);
+    ActionScope action(store);
+    store.setElement("saveAllFilmList", 0, element("First, whole", 1));
+    store.setElement("saveAllFilmList", 2, element("Third, whole", 4));
+  });
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 0);
+  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"),
+            (std::vector<PlistData>{element("First, whole", 1), element("Second", 2), element("Third, whole", 4)}));
 }
 
 void expectRefused(const std::filesystem::path& file, const std::string& wordInMessage) {
@@ -648,6 +822,13 @@ TEST(KeyValueStore, AFailedWriteLosesNothingAndIsRetried) {
           if (store->elements("elements")->at(i).empty() || i + 1 == count)
             store->setElement("elements", i, stamp);
         }
+        // A record changed in one entry each step, as a small change.
+        if (!store->hasElement("record", 0)) {
+          store->resizeElements("record", 1);
+          store->setElement("record", 0, encodeBinaryPlist(PlistValue(PlistDictionary{{"n", n}, {"kept", "yes"}})));
+        } else {
+          store->changeElement("record", 0, encodeBinaryPlist(PlistValue(PlistDictionary{{"n", n}})));
+        }
       }
       store->setInteger(n, "outside");
       store->synchronize();
@@ -718,6 +899,10 @@ TEST(KeyValueStore, KilledMidActionReopensWithWholeActionsOnly) {
       const PlistData stamp = encodeBinaryPlist(PlistValue(a));
       ASSERT_EQ(elements->front(), stamp);
       ASSERT_EQ(elements->back(), stamp);
+      const std::vector<PlistData>* record = store->elements("record");
+      ASSERT_NE(record, nullptr);
+      ASSERT_EQ(record->size(), 1u);
+      ASSERT_EQ(record->front(), encodeBinaryPlist(PlistValue(PlistDictionary{{"kept", "yes"}, {"n", a}})));
     }
     const std::int64_t outside = store->integerForKey("outside");
     ASSERT_GE(outside, reported) << "a synchronized write was lost";
