@@ -845,6 +845,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
       measure.milliseconds = run.GetAdjustedRealTime() * millisecondsPer(run.time_unit);
       if (auto found = run.counters.find("resident_MB"); found != run.counters.end())
         measure.residentMB = found->second.value;
+      if (auto found = run.counters.find("peak_MB"); found != run.counters.end()) measure.peakMB = found->second.value;
     }
   }
 
@@ -867,32 +868,34 @@ class RatioReporter : public benchmark::ConsoleReporter {
     out << "\ntargets\n";
     const Measure* week100 = find("EndOfWeek/ours/" + longest);
     const Measure* week1 = find("EndOfWeek/ours/1");
-    const Measure* baseline100 = find("EndOfWeek/baseline/" + longest);
     const Measure* open100 = find("OpenSave/ours/" + longest);
     const Measure* memory100 = find("MemoryAfterOpening/ours/" + longest);
+    const Measure* submission100 = find("Submission/ours-synced/" + longest);
+    const Measure* baselineSubmission100 = find("Submission/baseline-synced/" + longest);
     if (week100)
-      target(out, "end of week, 100 years, median within 16 ms", format(week100->milliseconds, " ms"),
-             week100->milliseconds <= 16.0);
+      target(out, "end of week, 100 years, median within 2 ms", format(week100->milliseconds, " ms"),
+             week100->milliseconds <= 2.0);
     if (week100 && week1)
-      target(out, "end of week, 100 years, within 3\u00d7 the 1-year save's",
+      target(out, "end of week, 100 years, within 1.5\u00d7 the 1-year save's",
              format(week100->milliseconds / week1->milliseconds, "\u00d7"),
-             week100->milliseconds <= 3.0 * week1->milliseconds);
+             week100->milliseconds <= 1.5 * week1->milliseconds);
     if (open100)
-      target(out, "opening the 100-year save within 200 ms", format(open100->milliseconds, " ms"),
-             open100->milliseconds <= 200.0);
-    if (week100 && baseline100)
-      target(out, "end of week, 100 years, at least 10\u00d7 faster than the baseline",
-             format(baseline100->milliseconds / week100->milliseconds, "\u00d7"),
-             baseline100->milliseconds >= 10.0 * week100->milliseconds);
+      target(out, "opening the 100-year save within 100 ms", format(open100->milliseconds, " ms"),
+             open100->milliseconds <= 100.0);
     if (memory100)
-      target(out, "resident memory after opening the 100-year save under 200 MB",
-             format(memory100->residentMB, " MB"), memory100->residentMB < 200.0);
+      target(out, "peak memory opening the 100-year save under 100 MB", format(memory100->peakMB, " MB"),
+             memory100->peakMB < 100.0);
+    if (submission100 && baselineSubmission100)
+      target(out, "one action's save, both syncing, at least 30\u00d7 faster than the whole file",
+             format(baselineSubmission100->milliseconds / submission100->milliseconds, "\u00d7"),
+             baselineSubmission100->milliseconds >= 30.0 * submission100->milliseconds);
   }
 
  private:
   struct Measure {
     double milliseconds = 0;
     double residentMB = 0;
+    double peakMB = 0;
   };
 
   static double millisecondsPer(benchmark::TimeUnit unit) {
