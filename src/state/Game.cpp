@@ -270,10 +270,11 @@ template <class R>
 void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key) {
   // The list's elements reach the store together, inside an action or not.
   ActionScope action(store);
-  const std::optional<std::size_t> count = store.elementCount(key);
-  const bool whole = !stored.inStore || !count || *count != stored.records.size();
+  const std::vector<PlistData>* inStore = store.elementsUnfolded(key);
+  const bool whole = !stored.inStore || inStore == nullptr || inStore->size() != stored.records.size();
   stored.inStore = false;
   store.resizeElements(key, list.size());
+  inStore = store.elementsUnfolded(key);
   const std::size_t kept = whole ? 0 : std::min(stored.records.size(), list.size());
   if (whole) stored.records.clear();
   stored.records.resize(list.size());
@@ -281,7 +282,7 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
     // A list mostly changes at its end or in a few fields of some records: only those are
     // encoded, a record already stored as its changed fields alone. A position just grown
     // holds no element yet, even when its record equals the blank one beside it.
-    if (i < kept && store.hasElement(key, i)) {
+    if (i < kept && !(*inStore)[i].empty()) {
       if (list[i] == stored.records[i]) continue;
       store.changeElement(key, i, encodeRecordChanges(stored.records[i], list[i]));
     } else {

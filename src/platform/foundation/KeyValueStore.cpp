@@ -1406,12 +1406,6 @@ const std::vector<PlistData>* KeyValueStore::elements(const std::string& key) co
   return &found->second.elements;
 }
 
-std::optional<std::size_t> KeyValueStore::elementCount(const std::string& key) const {
-  auto found = impl_->lists.find(key);
-  if (found == impl_->lists.end()) return std::nullopt;
-  return found->second.elements.size();
-}
-
 std::vector<std::size_t> KeyValueStore::elementsToWriteWhole(const std::string& key) const {
   auto found = impl_->lists.find(key);
   if (found == impl_->lists.end() || found->second.changeRowBytes < kChangeRowsBudget) return {};
@@ -1424,10 +1418,9 @@ std::vector<std::size_t> KeyValueStore::elementsToWriteWhole(const std::string& 
   return positions;
 }
 
-bool KeyValueStore::hasElement(const std::string& key, std::size_t position) const {
+const std::vector<PlistData>* KeyValueStore::elementsUnfolded(const std::string& key) const {
   auto found = impl_->lists.find(key);
-  return found != impl_->lists.end() && position < found->second.elements.size() &&
-         !found->second.elements[position].empty();
+  return found == impl_->lists.end() ? nullptr : &found->second.elements;
 }
 
 bool KeyValueStore::synchronize() {

@@ -121,10 +121,10 @@ class KeyValueStore {
   void changeElement(const std::string& key, std::size_t position, PlistData changes);
   // The elements of a key kept element by element; nullptr for any other key.
   const std::vector<PlistData>* elements(const std::string& key) const;
-  // Without folding the changes in: the count of a key's elements (nullopt for a key not kept
-  // element by element), and whether an element is set (not only grown).
-  std::optional<std::size_t> elementCount(const std::string& key) const;
-  bool hasElement(const std::string& key, std::size_t position) const;
+  // Without folding the changes in: the elements as last set whole (nullptr for a key not kept
+  // element by element), to count them and tell an element set (never empty) from a position
+  // only grown.
+  const std::vector<PlistData>* elementsUnfolded(const std::string& key) const;
   // Once a list's changes have grown large: the positions of the elements with changes, for
   // the caller to write whole (setElement) in this action, which drops the changes. Empty
   // while the changes are small.

@@ -551,8 +551,8 @@ TEST(KeyValueStoreChanges, FoldIntoTheirElementsInMemoryAfterAKillAndWhenClosed)
       store.changeElement("saveAllFilmList", 0, changes({{"title", "First, recut"}}));
       store.changeElement("saveAllFilmList", 2, changes({{"week", 9}}));
     }
-    // Read in memory before the kill: folded, counted without folding.
-    if (*store.elements("saveAllFilmList") != expected || store.elementCount("saveAllFilmList") != 3u) _exit(5);
+    // Read in memory before the kill: folded, and counted without folding.
+    if (*store.elements("saveAllFilmList") != expected || store.elementsUnfolded("saveAllFilmList")->size() != 3u) _exit(5);
   });
   EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 2);
   {
@@ -794,6 +794,16 @@ TEST(KeyValueStore, AFailedWriteLosesNothingAndIsRetried) {
 // consistent, and then a key outside any action followed by synchronize. It reports each
 // completed step through a pipe. The parent kills it at random moments and checks that
 // the reopened save always holds whole actions, at least up to the last reported one.
+// A record changed in one entry each step, as a small change.
+void changeTheRecord(KeyValueStore& store, std::int64_t n) {
+  if (store.elementsUnfolded("record") == nullptr) {
+    store.resizeElements("record", 1);
+    store.setElement("record", 0, encodeBinaryPlist(PlistValue(PlistDictionary{{"n", n}, {"kept", "yes"}})));
+  } else {
+    store.changeElement("record", 0, encodeBinaryPlist(PlistValue(PlistDictionary{{"n", n}})));
+  }
+}
+
 [[noreturn]] void playUntilKilled(const std::filesystem::path& file, int reportFd) {
   try {
     auto store = KeyValueStore::open(file);
@@ -809,7 +819,7 @@ TEST(KeyValueStore, AFailedWriteLosesNothingAndIsRetried) {
         // A value of varying size spreads the commit over many pages.
         store->setData(PlistData(static_cast<std::size_t>(n % 25) * 3000, static_cast<std::uint8_t>(n)),
                        "blob");
-        recent.push_back(n);
+        recent.emplace_back(n);
         if (recent.size() > 50) recent.erase(recent.begin());
         store->setObject(recent, "recent");
         store->setString(std::to_string(n), "c");
@@ -822,13 +832,7 @@ TEST(KeyValueStore, AFailedWriteLosesNothingAndIsRetried) {
           if (store->elements("elements")->at(i).empty() || i + 1 == count)
             store->setElement("elements", i, stamp);
         }
-        // A record changed in one entry each step, as a small change.
-        if (!store->hasElement("record", 0)) {
-          store->resizeElements("record", 1);
-          store->setElement("record", 0, encodeBinaryPlist(PlistValue(PlistDictionary{{"n", n}, {"kept", "yes"}})));
-        } else {
-          store->changeElement("record", 0, encodeBinaryPlist(PlistValue(PlistDictionary{{"n", n}})));
-        }
+        changeTheRecord(*store, n);
       }
       store->setInteger(n, "outside");
       store->synchronize();
