@@ -408,9 +408,39 @@ class FieldWriter : Output {
   std::vector<std::uint64_t> offsets_;
 };
 
+// The array of (integer, data) pairs, one object each, nothing shared.
+class PairsWriter : Output {
+ public:
+  PlistData run(std::span<const std::pair<std::size_t, PlistData>> pairs) {
+    const std::size_t objects = 1 + 2 * pairs.size();
+    std::size_t bytes = 64 + 8 * objects;
+    for (const auto& pair : pairs) bytes += pair.second.size();
+    out_.reserve(bytes);
+    refSize_ = bytesFor(objects);
+    out_.assign({'b', 'p', 'l', 'i', 's', 't', '0', '0'});
+    std::vector<std::uint64_t> offsets;
+    offsets.reserve(objects);
+    offsets.push_back(out_.size());
+    putMarker(0xA0, 2 * pairs.size());
+    for (std::size_t ref = 1; ref < objects; ++ref) putBigEndian(ref, refSize_);
+    for (const auto& [index, data] : pairs) {
+      offsets.push_back(out_.size());
+      putInteger(static_cast<std::int64_t>(index));
+      offsets.push_back(out_.size());
+      putMarker(0x40, data.size());
+      out_.insert(out_.end(), data.begin(), data.end());
+    }
+    return finish(offsets);
+  }
+};
+
 }  // namespace
 
 PlistData writeBinaryPlistValue(const PlistValue& value) { return Writer().run(value); }
+
+PlistData writeBinaryPlistPairs(std::span<const std::pair<std::size_t, PlistData>> pairs) {
+  return PairsWriter().run(pairs);
+}
 
 PlistData writeBinaryPlistDictionary(std::span<const PlistField> fields) {
   thread_local FieldWriter writer;

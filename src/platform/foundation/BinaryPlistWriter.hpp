@@ -1,6 +1,7 @@
 #pragma once
 
 #include <span>
+#include <utility>
 
 #include "platform/foundation/PlistValue.hpp"
 
@@ -21,5 +22,8 @@ struct PlistField {
 // The dictionary of `fields` (sorted by key as std::string orders them, keys distinct), the
 // same bytes as encodeBinaryPlist of the PlistDictionary holding them, without building it.
 PlistData writeBinaryPlistDictionary(std::span<const PlistField> fields);
+
+// The array [i0, d0, i1, d1, ...] of each pair's integer and data, without building it.
+PlistData writeBinaryPlistPairs(std::span<const std::pair<std::size_t, PlistData>> pairs);
 
 }  // namespace lumora

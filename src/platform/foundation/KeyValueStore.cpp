@@ -20,6 +20,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/Console.hpp"
 
 namespace lumora {
@@ -727,13 +728,7 @@ struct KeyValueStore::Impl {
   void prepareChanges(const std::string& key, ElementList& list) {
     list.changeRow.clear();
     if (!list.compact && !list.newChanges.empty()) {
-      PlistArray changes;
-      changes.reserve(2 * list.newChanges.size());
-      for (const auto& [position, change] : list.newChanges) {
-        changes.emplace_back(static_cast<std::int64_t>(position));
-        changes.emplace_back(change);
-      }
-      list.changeRow = encodeBinaryPlist(PlistValue(std::move(changes)));
+      list.changeRow = writeBinaryPlistPairs(list.newChanges);
       // The caller writes the elements whole past the budget (elementsToWriteWhole); past twice
       // the budget the store folds them itself.
       if (list.changeRowBytes + list.changeRow.size() > 2 * kChangeRowsBudget) list.compact = true;

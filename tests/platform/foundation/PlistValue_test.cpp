@@ -7,6 +7,7 @@
 
 #include <plist/plist.h>
 
+#include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
 #include "platform/foundation/PlistValue.hpp"
 
@@ -142,6 +143,38 @@ TEST(PlistValue, InteroperatesWithLibplist) {
     plist_free(node);
     EXPECT_EQ(decodeBinaryPlist(theirs), std::optional<PlistValue>(v));
   }
+}
+
+// The store's rows of changes: (position, bytes) pairs written straight, read back by our
+// reader and by libplist as the array of each pair's integer and data.
+TEST(PlistValue, PairsWrittenStraightReadAsAnArray) {
+  const std::vector<std::vector<std::pair<std::size_t, PlistData>>> cases = {
+      {},
+      {{0, {}}, {14, PlistData(14, 1)}, {15, PlistData(15, 2)}},
+      {{255, PlistData(300, 3)}, {256, {4}}, {70'000, PlistData(70'000, 5)}, {std::size_t{1} << 40, {6}}},
+  };
+  for (const auto& pairs : cases) {
+    PlistArray expected;
+    for (const auto& [index, data] : pairs) {
+      expected.emplace_back(static_cast<std::int64_t>(index));
+      expected.emplace_back(data);
+    }
+    const PlistData bytes = writeBinaryPlistPairs(pairs);
+    EXPECT_EQ(decodeBinaryPlist(bytes), std::optional<PlistValue>(PlistValue(expected)));
+    plist_t node = nullptr;
+    plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()), &node);
+    ASSERT_NE(node, nullptr);
+    EXPECT_EQ(plist_array_get_size(node), expected.size());
+    plist_free(node);
+  }
+  // Many pairs: references and offsets past one byte.
+  std::vector<std::pair<std::size_t, PlistData>> many;
+  for (std::size_t i = 0; i < 2000; ++i) many.emplace_back(i * 3, PlistData(i % 40, std::uint8_t(i)));
+  const std::optional<PlistValue> back = decodeBinaryPlist(writeBinaryPlistPairs(many));
+  ASSERT_TRUE(back && back->asArray());
+  ASSERT_EQ(back->asArray()->size(), 4000u);
+  EXPECT_EQ((*back->asArray())[3998], PlistValue(std::int64_t{1999 * 3}));
+  EXPECT_EQ((*back->asArray())[3999], PlistValue(PlistData(1999 % 40, std::uint8_t(1999))));
 }
 
 TEST(PlistValue, LargeListsKeepEveryValue) {
