@@ -19,6 +19,7 @@
 #include "state/SavedGame.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/EndWeek.hpp"
+#include "week/FameScore.hpp"
 #include "week/HomeScreen.hpp"
 #include "week/JobBoard.hpp"
 #include "week/RandomEvents.hpp"
@@ -317,6 +318,7 @@ WeekTiming CareerSimulator::playWeek() {
   year.cashAtEnd = game_->state.totalCashAvailable;
   year.energyMax = game_->state.totalEnergyMax;
   year.age = game_->state.ageCount;
+  if ((weeksPlayed() - weeksAtStart_) % 52 == 0) year.fame = computeFameBreakdown(*game_).level;
   return timing;
 }
 

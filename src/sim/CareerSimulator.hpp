@@ -73,7 +73,8 @@ struct ActionTally {
 };
 
 // How the actor lived one in-game year: titles added to the credits, the energy and cash the
-// taps spent (each tap's fall, never netted against a later gain), and where the year ended.
+// taps spent (each tap's fall, never netted against a later gain), and where the year ended,
+// the fame level included (reckoned once, when the year's last week is over).
 struct YearOfPlay {
   std::int64_t titlesWrapped = 0;
   std::int64_t energySpent = 0;
@@ -81,6 +82,7 @@ struct YearOfPlay {
   double cashAtEnd = 0.0;
   std::int64_t energyMax = 0;
   std::int64_t age = 0;
+  std::int64_t fame = 0;
 };
 
 // What a run did: actions by name (every catalogue entry, run or not), the weekly steps and each

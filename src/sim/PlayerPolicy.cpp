@@ -2,9 +2,12 @@
 // game shows and runs actions of the catalogue through CareerSimulator::act; a new action joins
 // the player as one more move here.
 #include <algorithm>
+#include <cmath>
 #include <optional>
 #include <string>
 #include <tuple>
+#include <utility>
+#include <vector>
 
 #include "career/auditions/ActorsUnion.hpp"
 #include "career/auditions/AuditionActions.hpp"
@@ -14,16 +17,22 @@
 #include "career/auditions/Showreel.hpp"
 #include "career/database/DatabaseActions.hpp"
 #include "career/representation/ActingActions.hpp"
+#include "career/representation/ActingClasses.hpp"
 #include "career/representation/EndorsementActions.hpp"
+#include "career/representation/Endorsements.hpp"
 #include "career/representation/Representation.hpp"
 #include "career/representation/RepresentationActions.hpp"
+#include "career/representation/TraitTraining.hpp"
 #include "career/reviews_awards/ActorReviewPage.hpp"
 #include "career/reviews_awards/AwardsActions.hpp"
 #include "career/reviews_awards/FilmReviewPage.hpp"
 #include "career/reviews_awards/NewReleasePage.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "life/family/Adoption.hpp"
+#include "life/family/Children.hpp"
 #include "life/family/FamilyActions.hpp"
 #include "life/family/TakeOver.hpp"
+#include "life/lifestyle/Lifestyle.hpp"
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "life/lifestyle/SecurityCheck.hpp"
 #include "life/relationships/Dating.hpp"
@@ -44,6 +53,7 @@
 #include "sim/StudioReleaseMoves.hpp"
 #include "state/CareerHub.hpp"
 #include "state/PlayerActions.hpp"
+#include "state/TalentScore.hpp"
 #include "studio/development/LaunchStudioTitle.hpp"
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/ScreenplayDetail.hpp"
@@ -56,6 +66,7 @@
 #include "studio/finance/StudioFinancialActions.hpp"
 #include "studio/finance/StudioFinancials.hpp"
 #include "studio/finance/SyndicationList.hpp"
+#include "studio/production/Budget.hpp"
 #include "studio/production/BudgetActions.hpp"
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/Casting.hpp"
@@ -79,9 +90,83 @@ constexpr std::int64_t kDrainWorthGuarding = 3;
 constexpr std::int64_t kWholeTrainingWeekEvery = 4;
 // The player spends on the career what is left above a cushion of this many weeks of upkeep.
 constexpr double kCashCushion = 2'000.0;
+// Below this overall talent the agents who bring royalty deals stay out of reach (an agent is
+// never rated above the actor), so every other week is given to training whole.
+constexpr std::int64_t kTalentWorthTraining = 75;
+// From this much cash on, the player saves toward a studio: its founding cost and a reserve stay
+// out of what the good life, gifts, stakes, rings and the vault may spend.
+constexpr double kStudioSavingsFrom = 500'000.0;
+// The reserve saved beside the founding cost, for the studio's first titles.
+constexpr double kStudioCushion = 1'500'000.0;
+// The cash in hand before a child joins the family, and the children the player means to raise.
+constexpr double kFamilySavings = 250'000.0;
+constexpr std::int64_t kMostChildren = 2;
+// A year of weekly costs, which the cash must pay before guards are hired or a tier is held.
+constexpr double kYearInWeeks = 52.0;
+// From this age an actor with a child ready to take over retires.
+constexpr std::int64_t kHeirReadyAge = 45;
+// The relationship meter the player keeps a partner above (a proposal asks for 85).
+constexpr double kPartnerMeterKept = 90.0;
+// ... and the meter from which the player dares ask the partner for money (a refusal costs up to
+// 50 of it).
+constexpr double kPartnerMeterForAsking = 98.0;
+// The cheapest home of the listings, before the market's index.
+constexpr double kCheapestHomePrice = 500'000.0;
+// The weekly claims on the energy past which a brand deal is ended, as a share of the maximum
+// (two parts in three); a new deal is signed only while the deals claim at most one part.
+constexpr std::int64_t kClaimsWorthEndingADeal = 2;
+constexpr std::int64_t kEnergyThirds = 3;
 
 std::string asChoice(std::int64_t value) {
   return std::to_string(value);
+}
+
+// The row of the first child whose page offers the take-over; none while no child may.
+std::optional<std::size_t> takeOverRow(const Game& game) {
+  for (std::size_t row = 0; row < game.allChildList.size(); ++row) {
+    const Child& child = game.allChildList[row];
+    if (childButtons(child, childAgeWeeks(game.state, child)).showsSwitch) return row;
+  }
+  return std::nullopt;
+}
+
+// Old enough to retire, with a child ready to take over.
+bool heirReady(const Game& game) {
+  return game.state.ageCount >= kHeirReadyAge && takeOverRow(game).has_value();
+}
+
+// The energy the week's refill holds back: the job, the classes, the security worries, the brand
+// deals, the children and the studio.
+std::int64_t weeklyClaims(const Game& game) {
+  const GameState& s = game.state;
+  return s.weeklyEnergyCost + runningClassLoad(game) + s.securityConcernEnergyLoss +
+         s.endorsementWeeklyEnergyCost + s.childEnergyCost + s.openStudioEnergyCost;
+}
+
+// The claims no retiring actor can end: all but the brand deals and the studio.
+std::int64_t claimsThatStay(const Game& game) {
+  return weeklyClaims(game) - game.state.endorsementWeeklyEnergyCost - game.state.openStudioEnergyCost;
+}
+
+// Heir-ready, with the take-over's energy within reach once the brand deals and the studio are
+// given up. An heir-ready actor whose other claims leave less plays on as before.
+bool retiring(const Game& game) {
+  return heirReady(game) && game.state.totalEnergyMax - claimsThatStay(game) >= kTakeOverEnergy;
+}
+
+// What saving for a studio keeps out of the player's spending: from kStudioSavingsFrom on, the
+// founding cost and the reserve, while no studio runs and the actor is not retiring (and will
+// not found one).
+double setAsideForStudio(const Game& game) {
+  const GameState& state = game.state;
+  if (state.totalCashAvailable < kStudioSavingsFrom || state.isStudioLaunched != 0 || retiring(game))
+    return 0.0;
+  return kStudioFoundingCost + kStudioCushion;
+}
+
+// The cash the good life, gifts, stakes, rings and the vault may spend.
+double spareCash(const Game& game) {
+  return game.state.totalCashAvailable - setAsideForStudio(game) - kCashCushion;
 }
 
 void enterDetails(CareerSimulator& sim) {
@@ -101,7 +186,9 @@ void joinTheUnion(CareerSimulator& sim) {
 // energy cannot hold both keeps to acting.
 void takePartTimeJob(CareerSimulator& sim) {
   const GameState& state = sim.game().state;
-  if (state.totalCashAvailable > 50'000.0 || hasRunningJobContract(state) || !sim.chance(60)) return;
+  if (state.totalCashAvailable > 50'000.0 || hasRunningJobContract(state) || retiring(sim.game()) ||
+      !sim.chance(60))
+    return;
   const std::int64_t perSearch = kCastingSearchEnergyCost + kSubmissionEnergyCost;
   // No job could leave a casting's energy: the board is not worth its visit.
   const auto lightest =
@@ -331,33 +418,45 @@ void keepDating(CareerSimulator& sim) {
 
 // A child is welcome only while the weeks keep room for a career: the energy the family, an
 // ex's drama, the security worries and the brand deals take each week leaves most of the
-// meter, and the cash is well above the cushion.
+// meter, the family's savings are in hand, and the family is smaller than kMostChildren (each
+// child claims energy every week, which an heir's take-over must still find free).
 bool familyHasRoom(const Game& game) {
   const GameState& s = game.state;
   const std::int64_t claimed =
       s.childEnergyCost + s.energyLossExDrama + s.securityConcernEnergyLoss + s.endorsementWeeklyEnergyCost;
-  return s.totalEnergyMax - claimed >= 60 && s.totalCashAvailable >= 20 * kCashCushion;
+  const Matches* partner = currentPartner(game);
+  const std::int64_t onTheWay = partner && partner->timeToBirth >= 0 ? 1 : 0;
+  return s.totalEnergyMax - claimed >= 60 && s.totalCashAvailable >= kFamilySavings &&
+         heirCount(game) + onTheWay < kMostChildren;
 }
 
 // With a partner: now and then a compliment, a date or a poem, rarely a request for money; the
-// next step whenever the partner is ready (the dearest ring within means, either answer to the
-// prenup, a baby or an adoption), and once in a long while a break-up or a divorce.
+// next step whenever the partner is ready (the dearest ring within a tenth of the spare cash,
+// either answer to the prenup, a baby or an adoption), and once in a long while a break-up
+// before the wedding.
 void keepAPartner(CareerSimulator& sim) {
   const Game& game = sim.game();
   if (currentPartner(game) == nullptr) return;
   sim.act(kPartnerHubAction);
-  if (sim.chance(1) && sim.chance(30)) {
+  // Once in a long while a courtship ends; a marriage, the family's ground, lasts.
+  if (currentPartner(game)->relationshipState < 3 && sim.chance(1) && sim.chance(30)) {
     sim.act(kBreakUpAction);
     return;
   }
-  if (sim.chance(40)) sim.act(kComplimentAction);
-  if (sim.chance(20)) sim.act(kQualityTimeAction);
-  if (sim.chance(15)) sim.act(kReadPoetryAction);
-  if (sim.chance(5)) sim.act(kAskForMoneyAction);
+  // A relationship below the mark a proposal asks for is tended more.
+  const bool needsCare = currentPartner(game)->relationshipStatus < kPartnerMeterKept;
+  if (sim.chance(needsCare ? 80 : 40)) sim.act(kComplimentAction);
+  if (sim.chance(needsCare ? 60 : 20)) sim.act(kQualityTimeAction);
+  if (sim.chance(needsCare ? 30 : 15)) sim.act(kReadPoetryAction);
+  // Asking for money mostly hurts the relationship: only while it is at its best, and rarely.
+  if (const Matches* partner = currentPartner(game);
+      partner && partner->relationshipStatus >= kPartnerMeterForAsking && sim.chance(3))
+    sim.act(kAskForMoneyAction);
   if (currentPartner(game) == nullptr || relationshipEventRefusal(game)) return;
   // The ring shop is worth opening only with a ring within means.
+  const double forARing = spareCash(game) / 10.0;
   std::size_t ring = ringTable().size();
-  while (ring >= 1 && ringRefusal(game, ring)) --ring;
+  while (ring >= 1 && (ringRefusal(game, ring) || ringTable()[ring - 1].price > forARing)) --ring;
   if (currentPartner(game)->relationshipState == 1 && ring == 0) return;
   if (currentPartner(game)->relationshipState >= 3 && !familyHasRoom(game)) return;
   const ActionOutcome outcome = sim.act(kRelationshipEventAction);
@@ -369,13 +468,13 @@ void keepAPartner(CareerSimulator& sim) {
 }
 
 // A married actor adopts now and then, names the child, plays with each child, seldom gives
-// one up, and puts spare cash in the vault.
+// one up, and puts a fiftieth of the spare cash in the vault.
 void raiseTheFamily(CareerSimulator& sim) {
   const Game& game = sim.game();
   const GameState& state = game.state;
   const Matches* partner = currentPartner(game);
-  if (partner && partner->relationshipState >= 3 && heirCount(game) < 3 && familyHasRoom(game) &&
-      state.totalCashAvailable >= kAdoptionFee + 20 * kCashCushion && sim.chance(5)) {
+  if (partner && partner->relationshipState >= 3 && familyHasRoom(game) &&
+      state.totalCashAvailable >= kAdoptionFee + kFamilySavings && sim.chance(5)) {
     sim.act(kAdoptionCandidateAction);
     sim.act(kAdoptChildAction);
   }
@@ -392,91 +491,224 @@ void raiseTheFamily(CareerSimulator& sim) {
   }
   if (heirCount(game) >= 3 && sim.chance(1))
     sim.act(kAbandonChildAction, asChoice(sim.pick(std::int64_t(game.allChildList.size()))));
-  if (state.totalCashAvailable > 5 * kCashCushion && sim.chance(3))
-    sim.act(kVaultDepositAction, asChoice(std::int64_t(state.totalCashAvailable / 10)));
+  const double forTheVault = spareCash(game) / 50.0;
+  if (forTheVault >= kCashCushion && sim.chance(3))
+    sim.act(kVaultDepositAction, asChoice(std::int64_t(forTheVault)));
 }
 
-// From 55 on, the actor retires at the start of a week (the take-over needs 75 energy) and plays
-// on as the first child who may take over.
-void retireAsHeir(CareerSimulator& sim) {
-  const Game& game = sim.game();
-  if (game.state.ageCount < 55) return;
-  for (std::size_t row = 0; row < game.allChildList.size(); ++row) {
-    const Child& child = game.allChildList[row];
-    if (childButtons(child, childAgeWeeks(game.state, child)).showsSwitch) {
-      sim.act(kTakeOverAction, asChoice(std::int64_t(row)));
-      return;
-    }
+// The energy a house hunt takes: the listings, then the purchase.
+constexpr std::int64_t kHouseHunt = kPropertyListingsEnergy + kPropertyDealEnergy;
+
+// No home yet, and the cash is twice the cheapest listing.
+bool wantsAFirstHome(const Game& game) {
+  return game.allPropertyList.empty() &&
+         game.state.totalCashAvailable >= 2.0 * kCheapestHomePrice * game.state.realEstateIndex;
+}
+
+// The energy next week's refill will leave free.
+std::int64_t freeNextWeek(const Game& game) {
+  return game.state.totalEnergyMax - weeklyClaims(game);
+}
+
+// Ends running brand deals, the heaviest first (the cash paying each one back), until next week
+// leaves `needed` energy free.
+void endDealsUntilFree(CareerSimulator& sim, std::int64_t needed) {
+  Game& game = sim.game();
+  std::vector<std::pair<std::int64_t, std::int64_t>> running;  // weekly energy, id
+  for (const Endorsement& deal : game.allEndorsements)
+    if (isRunning(deal)) running.emplace_back(deal.weeklyEnergyCost, deal.endorsementId);
+  std::sort(running.rbegin(), running.rend());
+  for (const auto& [energy, id] : running) {
+    if (freeNextWeek(game) >= needed) return;
+    game.selection.selectedEndorsementId = id;  // the deal page's row tap
+    sim.act(kTerminateEndorsementAction, asChoice(id));
   }
 }
 
-// What money buys, now and then: a food and a health tier within means, a vehicle, a home, a
-// move, a sale, and a security plan once fame brings risk. Only cash well above the cushion.
+// Once heir-ready the actor retires at the start of a week and plays on as the first child who
+// may take over. The take-over needs 75 energy: while the week's claims leave less, the brand
+// deals end (the cash paying each one back) and then the studio closes, freeing next week's;
+// nothing is given up while the claims that stay (the job, the classes, the security worries,
+// the children) would leave too little anyway.
+void retireAsHeir(CareerSimulator& sim) {
+  Game& game = sim.game();
+  if (!heirReady(game)) return;
+  if (game.state.totalEnergyAvailable >= kTakeOverEnergy) {
+    sim.act(kTakeOverAction, asChoice(std::int64_t(*takeOverRow(game))));
+    return;
+  }
+  if (!retiring(game)) return;
+  endDealsUntilFree(sim, kTakeOverEnergy);
+  if (freeNextWeek(game) < kTakeOverEnergy && game.state.isStudioLaunched != 0) sim.act(kCloseStudioAction);
+}
+
+// The guards for a risk of `risk` percent: the weakest plan whose bonus stops it among those the
+// cash pays a year of, else the strongest of those; none without a risk or a plan the cash pays.
+std::optional<std::size_t> guardPlanFor(std::int64_t risk, double cash) {
+  if (risk <= 0) return std::nullopt;
+  std::optional<std::size_t> chosen;
+  for (std::size_t plan = 0; plan < securityPlans().size(); ++plan) {
+    if (cash < kYearInWeeks * securityPlans()[plan].price) break;  // dearer plans follow
+    chosen = plan;
+    if (securityPlans()[plan].bonus >= risk) break;
+  }
+  return chosen;
+}
+
+// Guards as the fame calls for them and the cash allows; incidents that keep draining the
+// week's energy call for the cheapest guards at least, while the cash pays a week of them.
+void hireGuards(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  const GameState& state = game.state;
+  const bool drained = state.securityConcernEnergyLoss >= kDrainWorthGuarding;
+  std::optional<std::size_t> plan =
+      guardPlanFor(fameRiskPercent(state.saveFameLevel), state.totalCashAvailable);
+  if (!plan && drained && state.totalCashAvailable >= securityPlans()[0].price + kCashCushion) plan = 0;
+  if (plan && planInForce(game) != plan)
+    sim.act(kSelectSecurityPlanAction, asChoice(std::int64_t(*plan)));
+  else if (!plan && hasSecurityLine(game))
+    sim.act(kCancelSecurityPlanAction);
+}
+
+// The row of the highest energy boost among `rows` priced below `budget`, the cheaper between
+// equals; none when no row is within the budget. `price` and `boost` read a row's.
+template <class Row, class Price, class Boost>
+std::optional<std::size_t> bestBoostWithin(const std::vector<Row>& rows, double budget, Price price,
+                                           Boost boost) {
+  std::optional<std::size_t> best;
+  for (std::size_t row = 0; row < rows.size(); ++row) {
+    if (!(price(rows[row]) < budget)) continue;
+    if (!best ||
+        std::pair{boost(rows[row]), -price(rows[row])} > std::pair{boost(rows[*best]), -price(rows[*best])})
+      best = row;
+  }
+  return best;
+}
+
+std::int64_t bestHomeBoost(const Game& game) {
+  std::int64_t best = -1;
+  for (const Property& home : game.allPropertyList) best = std::max(best, home.energyBoost);
+  return best;
+}
+
+// The listings, and the home of the best boost the market shows below `budget` when it beats
+// `toBeat`. The listings take 10 energy and a purchase 75 more.
+void buyTheBestHome(CareerSimulator& sim, double budget, std::int64_t toBeat) {
+  const Game& game = sim.game();
+  if (game.state.totalEnergyAvailable < kPropertyListingsEnergy + kPropertyDealEnergy ||
+      !sim.act(kOpenPropertyListingsAction).verdict)
+    return;
+  const ActionOutcome visit = sim.act(kPropertyMarketAction);
+  const auto* market = visit.as<PropertyOffers>();
+  if (!market) return;
+  const double index = game.state.realEstateIndex;
+  const auto row = bestBoostWithin(
+      market->offers, budget, [index](const PropertyOptions& o) { return propertyPrice(o, index); },
+      [](const PropertyOptions& o) { return o.energyBoost; });
+  if (row && market->offers[*row].energyBoost > toBeat)
+    sim.act(kBuyPropertyAction, asChoice(std::int64_t(*row)));
+}
+
+// The homes, first in a turn for the energy the listings, a purchase, a sale or a move take. A
+// first home once the cash is twice the cheapest listing: the best boost among the homes costing
+// less than half the cash (brand deals that leave too little energy free for it end, and none is
+// signed meanwhile). Later, now and then, a home of a better boost within half the spare cash,
+// the home of the best boost as the residence, and a sale of the home of the least boost beside it.
+void lookForAHome(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  const GameState& state = game.state;
+  if (wantsAFirstHome(game)) {
+    if (state.totalEnergyAvailable >= kHouseHunt)
+      buyTheBestHome(sim, state.totalCashAvailable / 2.0, -1);
+    else if (state.totalEnergyMax - (weeklyClaims(game) - state.endorsementWeeklyEnergyCost) >= kHouseHunt)
+      endDealsUntilFree(sim, kHouseHunt);
+    return;
+  }
+  const auto& homes = game.allPropertyList;
+  if (homes.empty()) return;
+  if (const double spare = spareCash(game); spare > 0.0 && sim.chance(2))
+    buyTheBestHome(sim, spare / 2.0, bestHomeBoost(game));
+  const auto best = std::max_element(homes.begin(), homes.end(), [](const Property& a, const Property& b) {
+    return a.energyBoost < b.energyBoost;
+  });
+  const auto primary =
+      std::find_if(homes.begin(), homes.end(), [](const Property& p) { return p.isPrimary != 0; });
+  if ((primary == homes.end() || primary->energyBoost < best->energyBoost) &&
+      kSetPrimaryResidenceAction.available(game))
+    sim.act(kSetPrimaryResidenceAction, asChoice(std::int64_t(best - homes.begin())));
+  if (homes.size() > 1 && sim.chance(3) && kSellPropertyAction.available(game)) {
+    std::optional<std::size_t> least;
+    for (std::size_t row = 0; row < homes.size(); ++row)
+      if (homes[row].isPrimary == 0 && (!least || homes[row].energyBoost < homes[*least].energyBoost))
+        least = row;
+    if (least) sim.act(kSellPropertyAction, asChoice(std::int64_t(*least)));
+  }
+}
+
+// What money buys from the spare cash: the vehicle of the best energy bonus, the food and health
+// tiers within means, and now and then a sale of the least useful vehicle. Short of cash, the
+// weekly costs go first.
 void liveWell(CareerSimulator& sim) {
   const Game& game = sim.game();
   const GameState& state = game.state;
-  const double spare = state.totalCashAvailable - kCashCushion;
-  // Incidents that keep draining the week's energy call for guards before anything else.
-  const bool drained = state.securityConcernEnergyLoss >= kDrainWorthGuarding;
-  if (drained && !hasSecurityLine(game) && state.totalCashAvailable >= securityPlans()[0].price)
-    sim.act(kSelectSecurityPlanAction, "0");
-  // Short of cash, the weekly costs go first.
-  if (spare < 0) {
+  if (state.totalCashAvailable < kCashCushion) {
     for (const std::int64_t category : {kLifestyleFoodCategory, kLifestyleHealthCategory})
       if (heldLifestyleLine(game, category)) sim.act(kClearLifestyleTierAction, asChoice(category));
-    if (hasSecurityLine(game) && !drained) sim.act(kCancelSecurityPlanAction);
     if (!game.allTransportationOwnedList.empty() && sim.chance(10))
       sim.act(kSellVehicleAction, asChoice(sim.pick(std::int64_t(game.allTransportationOwnedList.size()))));
     return;
   }
-  if (!sim.chance(5)) return;
-  for (const std::int64_t category : {kLifestyleFoodCategory, kLifestyleHealthCategory}) {
-    const std::int64_t option = std::clamp<std::int64_t>(std::int64_t(spare / 20'000.0), 1, 5);
-    if (spare > 2'000.0 && sim.chance(30))
-      sim.act(kHoldLifestyleTierAction, asChoice(category) + " " + asChoice(option));
-    else if (heldLifestyleLine(game, category) && sim.chance(5))
-      sim.act(kClearLifestyleTierAction, asChoice(category));
-  }
-  if (sim.chance(20)) {
+  const double spare = spareCash(game);
+  if (spare <= 0.0) return;
+  // The dealer, now and then, and often while the garage is empty.
+  auto& garage = game.allTransportationOwnedList;
+  if (sim.chance(garage.empty() ? 10 : 1)) {
     const ActionOutcome visit = sim.act(kVehicleDealerAction);
-    const auto* dealer = visit.as<VehicleOffers>();
-    // The cheapest offer, when it is a small part of what is spare.
-    if (dealer && !dealer->offers.empty() &&
-        askingPrice(dealer->offers.front(), dealer->priceAdjustment) < spare / 4)
-      sim.act(kBuyVehicleAction, "0");
-  }
-  if (!game.allTransportationOwnedList.empty() && sim.chance(5))
-    sim.act(kSellVehicleAction, asChoice(sim.pick(std::int64_t(game.allTransportationOwnedList.size()))));
-  if (state.totalEnergyAvailable >= kPropertyListingsEnergy + kCastingSearchEnergyCost && sim.chance(10) &&
-      sim.act(kOpenPropertyListingsAction).verdict) {
-    const ActionOutcome visit = sim.act(kPropertyMarketAction);
-    const auto* market = visit.as<PropertyOffers>();
-    if (market && !market->offers.empty()) {
-      const std::size_t row = std::size_t(sim.pick(std::int64_t(market->offers.size())));
-      if (propertyPrice(market->offers[row], state.realEstateIndex) < spare / 2)
-        sim.act(kBuyPropertyAction, asChoice(std::int64_t(row)));
+    if (const auto* dealer = visit.as<VehicleOffers>()) {
+      // The best energy bonus within a quarter of the spare cash, when it beats the garage's.
+      std::int64_t owned = -1;
+      for (const Transportation& vehicle : garage) owned = std::max(owned, vehicle.energyBonus);
+      const double adjustment = dealer->priceAdjustment;
+      const auto row = bestBoostWithin(
+          dealer->offers, spare / 4.0,
+          [adjustment](const TransportationOptions& o) { return askingPrice(o, adjustment); },
+          [](const TransportationOptions& o) { return o.energyBonus; });
+      if (row && dealer->offers[*row].energyBonus > owned)
+        sim.act(kBuyVehicleAction, asChoice(std::int64_t(*row)));
     }
   }
-  if (!game.allPropertyList.empty()) {
-    const std::int64_t row = sim.pick(std::int64_t(game.allPropertyList.size()));
-    if (sim.chance(10))
-      sim.act(kSetPrimaryResidenceAction, asChoice(row));
-    else if (sim.chance(3))
-      sim.act(kSellPropertyAction, asChoice(row));
+  // The food and health tiers: the best whose year takes at most a quarter of the spare cash, once
+  // it beats the tier held.
+  for (const std::int64_t category : {kLifestyleFoodCategory, kLifestyleHealthCategory}) {
+    const auto& tiers = *lifestyleTiers(category);
+    std::int64_t option = 0;
+    for (std::size_t tier = 0; tier < tiers.size(); ++tier)
+      if (kYearInWeeks * tiers[tier].cost <= spare / 4.0) option = std::int64_t(tier + 1);
+    const WeeklyLineItem* held = heldLifestyleLine(game, category);
+    if (option > 0 && (!held || held->energyBoost < tiers[std::size_t(option - 1)].boost))
+      sim.act(kHoldLifestyleTierAction, asChoice(category) + " " + asChoice(option));
   }
-  const std::size_t plan = std::size_t(std::clamp<std::int64_t>(std::int64_t(spare / 500'000.0), 0, 3));
-  if (spare > 4 * securityPlans()[plan].price &&
-      sim.chance(fameRiskPercent(state.saveFameLevel) > 0 ? 20 : 2))
-    sim.act(kSelectSecurityPlanAction, asChoice(std::int64_t(plan)));
-  else if (hasSecurityLine(game) && !drained && sim.chance(5))
-    sim.act(kCancelSecurityPlanAction);
+  // A full garage lets the vehicle of the least bonus go now and then.
+  if (garage.size() > 3 && sim.chance(1)) {
+    const auto least = std::min_element(
+        garage.begin(), garage.end(),
+        [](const Transportation& a, const Transportation& b) { return a.energyBonus < b.energyBonus; });
+    sim.act(kSellVehicleAction, asChoice(std::int64_t(least - garage.begin())));
+  }
 }
 
+// Half the week's events are taken up; a gift to a charity or to the family only while it is at
+// most a fiftieth of the spare cash.
 void answerEvents(CareerSimulator& sim) {
   const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
   if (!events) return;
-  for (std::size_t i = 0; i < events->buttons.size(); ++i)
-    if (events->buttons[i] && sim.chance(50)) sim.act(kWeeklyEventAction, asChoice(std::int64_t(i)));
+  for (std::size_t i = 0; i < events->buttons.size(); ++i) {
+    const auto& button = events->buttons[i];
+    if (!button) continue;
+    const bool gift = button->amount > 0.0 && button->code != kAnnualCheckupEvent;
+    if (gift && button->amount > spareCash(sim.game()) / 50.0) continue;
+    if (sim.chance(50)) sim.act(kWeeklyEventAction, asChoice(std::int64_t(i)));
+  }
 }
 
 // One list of representatives: opens it while someone is interested, signs the best-rated offer
@@ -510,15 +742,24 @@ void seeToRepresentatives(CareerSimulator& sim, const std::vector<R>& list, std:
   }
   if (interest <= 0 || !sim.chance(50)) return;
   sim.act(open);
+  const auto affordable = [cash](const R& r) { return yearlyCost(r) / 4.0 <= cash; };
+  const auto royaltiesOnOffer = [&] {
+    return std::any_of(list.begin(), list.end(),
+                       [&](const R& r) { return r.isSigned == 0 && bringsRoyalties(r) && affordable(r); });
+  };
   if (const R* hired = findSigned(list)) {
-    // Now and then the signed one goes: once the contract is over, or early when the cash pays
-    // the fee for leaving.
+    // An agent goes for an offer that brings royalty deals, a manager now and then for no reason:
+    // once the contract is over, or early when a tenth of the spare cash pays the fee for leaving.
+    // (An agent let go for nothing better would be followed by another on a long contract, who
+    // could keep a royalty deal waiting for years.)
     const bool contractOver = hired->weekContractEnds <= sim.game().state.weekNumberForTracking;
-    if (sim.chance(2) && (contractOver || hired->penaltyForBreakingContract + kCashCushion <= cash) &&
-        fire.available(sim.game()))
-      sim.act(fire);
-  } else if (!list.empty()) {
-    const auto affordable = [cash](const R& r) { return yearlyCost(r) / 4.0 <= cash; };
+    const bool leavingPays =
+        contractOver || 10.0 * double(hired->penaltyForBreakingContract) <= spareCash(sim.game());
+    const bool better = !bringsRoyalties(*hired) && royaltiesOnOffer();
+    const bool tired = yearlyCost(*hired) > 0.0 && sim.chance(2);
+    if ((better || tired) && leavingPays && fire.available(sim.game())) sim.act(fire);
+  }
+  if (!findSigned(list) && !list.empty()) {
     const auto best = std::max_element(list.begin(), list.end(), [&](const R& a, const R& b) {
       // What the cash cannot carry ranks below everything it can.
       return std::tuple{affordable(a), bringsRoyalties(a), a.rating} <
@@ -526,9 +767,10 @@ void seeToRepresentatives(CareerSimulator& sim, const std::vector<R>& list, std:
     });
     if (affordable(*best)) sim.act(sign, asChoice(best->id));
   }
+  // Offers are turned down now and then, never one that brings royalty deals.
   std::vector<std::int64_t> turnedDown;
   for (const R& offer : list)
-    if (offer.isSigned == 0 && sim.chance(10)) turnedDown.push_back(offer.id);
+    if (offer.isSigned == 0 && !bringsRoyalties(offer) && sim.chance(10)) turnedDown.push_back(offer.id);
   for (std::int64_t id : turnedDown) sim.act(reject, asChoice(id));
 }
 
@@ -541,7 +783,9 @@ void seeToAgentsAndManagers(CareerSimulator& sim) {
                        kHireManagerAction, kRejectManagerAction, kFireManagerAction);
 }
 
-// A brand's offer the manager brings: heard out, a raise or two asked, signed on the spot.
+// A brand's offer the manager brings: heard out, a raise or two asked, signed on the spot while
+// the brand deals would claim at most a third of the energy meter (never by an actor about to
+// retire).
 void weighEndorsementOffers(CareerSimulator& sim) {
   const auto* events = sim.game().selection.shown.find<WeeklyEvents>();
   if (!events) return;
@@ -554,6 +798,14 @@ void weighEndorsementOffers(CareerSimulator& sim) {
     const ActionOutcome shown = sim.act(kEndorsementOfferAction);
     const auto* offer = shown.as<std::optional<EndorsementOffer>>();
     if (!offer || !*offer) return;
+    const GameState& state = sim.game().state;
+    std::int64_t claims = state.endorsementWeeklyEnergyCost + (*offer)->endorsementEnergyCost;
+    for (const Endorsement& ended : (*offer)->dealsToEnd) claims -= ended.weeklyEnergyCost;
+    if (claims > state.totalEnergyMax / kEnergyThirds || retiring(sim.game())) return;
+    // A house hunt needs the week's energy free.
+    if (wantsAFirstHome(sim.game()) &&
+        state.totalEnergyMax - (weeklyClaims(sim.game()) + (*offer)->endorsementEnergyCost) < kHouseHunt)
+      return;
     sim.act(kSignEndorsementAction, asChoice(1 + sim.pick(2)) + " " + asChoice((*offer)->numberOfYears));
     return;
   }
@@ -579,7 +831,7 @@ void hearOutPassiveOffers(CareerSimulator& sim) {
       InvestmentPitch asked = **drawn;
       for (std::int64_t step = sim.pick(3); step > 0 && sim.chance(50); --step) raiseEquityAsk(asked);
       // Mostly only what the cash covers; now and then a bid beyond it, which the game turns down.
-      const bool affordable = stakePrice(asked) + kCashCushion <= sim.game().state.totalCashAvailable;
+      const bool affordable = stakePrice(asked) <= spareCash(sim.game());
       if (sim.chance(affordable ? 60 : 5)) sim.act(kInvestInFilmAction, asChoice(asked.equityPercentage));
     } else if (event->segue == kRoyaltyDealSegue) {
       const ActionOutcome fielded = sim.act(kRoyaltyOfferAction);
@@ -592,16 +844,23 @@ void hearOutPassiveOffers(CareerSimulator& sim) {
   }
 }
 
-// Now and then a running deal is ended early, when the cash covers its payback.
+// Once the week's claims pass two thirds of the energy meter, the brand deal that claims the
+// most and whose payback the cash covers is ended, one a week.
 void endEndorsements(CareerSimulator& sim) {
   Game& game = sim.game();
+  const GameState& state = game.state;
+  if (weeklyClaims(game) * kEnergyThirds <= state.totalEnergyMax * kClaimsWorthEndingADeal) return;
+  const Endorsement* heaviest = nullptr;
   for (const Endorsement& deal : game.allEndorsements) {
-    if (!isRunning(deal) || !sim.chance(1)) continue;
-    if (endorsementPayback(deal, game.state.weekNumberForTracking) > game.state.totalCashAvailable) continue;
-    game.selection.selectedEndorsementId = deal.endorsementId;
-    sim.act(kTerminateEndorsementAction, asChoice(deal.endorsementId));
-    return;
+    if (!isRunning(deal) ||
+        double(endorsementPayback(deal, state.weekNumberForTracking)) > state.totalCashAvailable)
+      continue;
+    if (!heaviest || deal.weeklyEnergyCost > heaviest->weeklyEnergyCost) heaviest = &deal;
   }
+  if (!heaviest) return;
+  const std::int64_t id = heaviest->endorsementId;
+  game.selection.selectedEndorsementId = id;
+  sim.act(kTerminateEndorsementAction, asChoice(id));
 }
 
 // The summary offers the week's new releases whenever a title of the actor came out.
@@ -637,48 +896,72 @@ void takeActingClass(CareerSimulator& sim) {
     const std::int64_t left = state.totalEnergyMax - state.weeklyEnergyCost -
                               state.securityConcernEnergyLoss - runningClassLoad(sim.game()) - offer.energy;
     if (classOfferVerdict(sim.game(), offer) && left >= kCastingSearchEnergyCost + kSubmissionEnergyCost &&
-        state.totalCashAvailable >= double(offer.price) + kCashCushion) {
+        !retiring(sim.game()) && state.totalCashAvailable >= double(offer.price) + kCashCushion) {
       sim.act(kSignUpForClassAction, asChoice(std::int64_t(row)));
       return;
     }
   }
 }
 
-// Trains the cheapest trait that still trains while `budget` energy lasts (none: while any
-// energy lasts).
-void trainCheapestTraits(CareerSimulator& sim, std::optional<std::int64_t> budget) {
+// The trait to train next among 1 to `lastTrait`: the lowest (by level, then by cost) of those
+// that still train and whose cost fits in `budget`; 0 when none does.
+int lowestTraitToTrain(const GameState& state, int lastTrait, std::int64_t budget) {
+  int lowest = 0;
+  const auto rank = [&state](int trait) {
+    return std::pair{state.*kTalentTraits[std::size_t(trait - 1)],
+                     state.*kTalentTraitCosts[std::size_t(trait - 1)]};
+  };
+  for (int trait = 1; trait <= lastTrait; ++trait) {
+    if (traitPressCheck(state, trait) != TraitPress::Trained ||
+        state.*kTalentTraitCosts[std::size_t(trait - 1)] > budget)
+      continue;
+    if (lowest == 0 || rank(trait) < rank(lowest)) lowest = trait;
+  }
+  return lowest;
+}
+
+// The acting traits, and the studio's once a studio runs.
+int trainableTraits(const GameState& state) {
+  return state.isStudioLaunched >= 1 ? kTraitCount : kFirstStudioTrait - 1;
+}
+
+// Trains the lowest trait first, again and again, among 1 to `lastTrait` while `budget` energy
+// lasts (none: while any energy lasts).
+void trainLowestTraits(CareerSimulator& sim, int lastTrait, std::optional<std::int64_t> budget) {
   const GameState& state = sim.game().state;
-  const int traits = state.isStudioLaunched >= 1 ? kTraitCount : kFirstStudioTrait - 1;
   const std::int64_t start = state.totalEnergyAvailable;
   while (true) {
-    int cheapest = 0;
-    for (int trait = 1; trait <= traits; ++trait) {
-      if (traitPressCheck(state, trait) != TraitPress::Trained) continue;
-      if (cheapest == 0 || state.*kTalentTraitCosts[std::size_t(trait - 1)] <
-                               state.*kTalentTraitCosts[std::size_t(cheapest - 1)])
-        cheapest = trait;
-    }
-    if (cheapest == 0) return;
-    if (budget &&
-        start - state.totalEnergyAvailable + state.*kTalentTraitCosts[std::size_t(cheapest - 1)] > *budget)
-      return;
-    if (!sim.act(kTrainTraitAction, asChoice(cheapest)).verdict) return;
+    const std::int64_t left =
+        budget ? *budget - (start - state.totalEnergyAvailable) : state.totalEnergyAvailable;
+    const int trait = lowestTraitToTrain(state, lastTrait, left);
+    if (trait == 0 || !sim.act(kTrainTraitAction, asChoice(trait)).verdict) return;
   }
 }
 
-// An actor who means to last gives a share of each week to the craft before the castings, and
-// now and then a whole week, since a trait's next level costs more than a share can hold.
-void trainFirst(CareerSimulator& sim) {
+// While the talent is below kTalentWorthTraining, every other week goes to the acting traits
+// whole, before the rehearsals and the castings.
+void trainAWholeWeek(CareerSimulator& sim) {
   const GameState& state = sim.game().state;
-  if (state.weekNumber % kWholeTrainingWeekEvery == 0)
-    trainCheapestTraits(sim, std::nullopt);
-  else
-    trainCheapestTraits(sim, state.totalEnergyMax / kTrainingShare);
+  if (overallTalentScore(state) >= kTalentWorthTraining || state.weekNumber % 2 != 0) return;
+  trainLowestTraits(sim, kFirstStudioTrait - 1, std::nullopt);
 }
 
-// The energy left after the castings goes into the cheapest trait that still trains.
+// An actor who means to last gives a share of each week to the craft before the castings, and
+// now and then a whole week, since a trait's next level costs more than a share can hold. The
+// acting traits come first while the talent is below kTalentWorthTraining.
+void trainFirst(CareerSimulator& sim) {
+  const GameState& state = sim.game().state;
+  const int traits =
+      overallTalentScore(state) < kTalentWorthTraining ? kFirstStudioTrait - 1 : trainableTraits(state);
+  if (state.weekNumber % kWholeTrainingWeekEvery == 0)
+    trainLowestTraits(sim, traits, std::nullopt);
+  else
+    trainLowestTraits(sim, traits, state.totalEnergyMax / kTrainingShare);
+}
+
+// The energy left after the castings goes into the lowest trait that still trains.
 void trainTraits(CareerSimulator& sim) {
-  trainCheapestTraits(sim, std::nullopt);
+  trainLowestTraits(sim, trainableTraits(sim.game().state), std::nullopt);
 }
 
 // A studio owner keeps one screenplay in the works, writing the next once the last is done.
@@ -724,14 +1007,13 @@ void listAScreenplay(CareerSimulator& sim) {
   }
 }
 
-// The cash kept aside from the studio's spending: the founding cost again, so a closed studio
-// could be founded anew.
-constexpr double kStudioCushion = kStudioFoundingCost;
-
-// A studio once the founding cost leaves a cushion as large again.
+// A studio once the cash holds the founding cost and the studio's reserve; never by an actor
+// about to retire.
 void foundAStudio(CareerSimulator& sim) {
   const GameState& state = sim.game().state;
-  if (state.isStudioLaunched != 0 || state.totalCashAvailable < kStudioFoundingCost + kStudioCushion) return;
+  if (state.isStudioLaunched != 0 || state.totalCashAvailable < kStudioFoundingCost + kStudioCushion ||
+      retiring(sim.game()))
+    return;
   sim.act(kFoundStudioAction,
           foundingChoice(std::size_t(1 + sim.pick(4)), "Sim Pictures " + asChoice(sim.pick(100)),
                          "Stories worth the ticket"));
@@ -756,7 +1038,7 @@ void equipTheStudio(CareerSimulator& sim) {
 }
 
 // A new title every few months: the player's own screenplay when one is ready, else one for
-// sale that the cash above the cushion covers.
+// sale, while the cash covers its price and twice the smallest budget.
 void launchStudioTitles(CareerSimulator& sim) {
   const GameState& state = sim.game().state;
   if (state.isStudioLaunched == 0 || !sim.chance(8)) return;
@@ -765,8 +1047,8 @@ void launchStudioTitles(CareerSimulator& sim) {
   if (!options) return;
   for (std::size_t row = 0; row < options->options.size(); ++row) {
     const Screenplay& screenplay = options->options[row];
-    if (isOwnScreenplay(state, screenplay) ||
-        state.totalCashAvailable >= screenplay.sellingPrice + kStudioCushion) {
+    const double price = isOwnScreenplay(state, screenplay) ? 0.0 : screenplay.sellingPrice;
+    if (state.totalCashAvailable >= price + 2.0 * kLowestStudioBudget) {
       sim.act(kLaunchStudioTitleAction, asChoice(std::int64_t(row)));
       return;
     }
@@ -794,9 +1076,15 @@ void renewStudioTitles(CareerSimulator& sim) {
   }
 }
 
-// Once in a long while the doors close; the next studio is founded when the cash allows again.
-void closeTheStudio(CareerSimulator& sim) {
-  if (sim.game().state.isStudioLaunched != 0 && sim.chance(1) && sim.chance(20)) sim.act(kCloseStudioAction);
+// The share of the cash a studio title's budget takes.
+constexpr double kStudioBudgetShare = 0.6;
+
+// What the title would spend beyond its cast and location budget, paid when its filming starts,
+// once `more` is spent on its cast.
+double overspendWith(const Game& game, std::int64_t filmId, double more) {
+  const Budget* budget = findStudioBudget(game, filmId);
+  if (!budget) return 0.0;
+  return std::max(0.0, budget->castSpent + more + budget->locationSpent - budget->cast - budget->location);
 }
 
 // The studio's titles as the portfolio shows them: a planned title gets a budget the cash can
@@ -812,7 +1100,8 @@ void produceStudioTitles(CareerSimulator& sim) {
   for (const auto& [filmId, stage] : titles) {
     game.selection.selectedStudioFilmId = filmId;  // the portfolio row's tap
     if (stage == 0) {
-      const double budget = std::min(game.state.totalCashAvailable * 0.4, 200'000'000.0);
+      const double budget = std::floor(
+          std::min(game.state.totalCashAvailable * kStudioBudgetShare, kHighestStudioBudget - 1.0));
       if (budget < kLowestStudioBudget) continue;
       sim.act(kStudioBudgetScreenAction);
       sim.act(kEnterStudioBudgetAction, asChoice(static_cast<std::int64_t>(budget)));
@@ -835,7 +1124,10 @@ void produceStudioTitles(CareerSimulator& sim) {
     if (!acts && sim.chance(20)) sim.act(kActInStudioTitleAction, "1");
     bool waiting = false;
     for (const CastMember& member : cast) {
-      if (member.typeOfResponse == kCastCounterOffer && sim.chance(60))
+      // A counter-offer is taken now and then, while the spare cash pays what it would put the
+      // title over its cast and location budget (paid when filming starts).
+      if (member.typeOfResponse == kCastCounterOffer && sim.chance(60) &&
+          overspendWith(game, filmId, member.revisedCashOffer) <= std::max(0.0, spareCash(game)))
         sim.act(kAcceptRevisedOfferAction, asChoice(member.castId));
       else if (member.typeOfResponse < kCastAccepted)
         waiting = true;
@@ -898,6 +1190,9 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"join the union", joinTheUnion},
       {"buy a headshot", buyHeadshot},
       {"buy a showreel", buyShowreel},
+      {"look for a home", lookForAHome},
+      {"train a whole week", trainAWholeWeek},
+      {"produce the studio's titles", produceStudioTitles},
       {"rehearse", rehearseBookedRoles},
       {"buy filming bonuses", buyFilmingBonuses},
       {"negotiate renewals", negotiateRenewals},
@@ -920,6 +1215,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"keep dating", keepDating},
       {"keep a partner", keepAPartner},
       {"live well", liveWell},
+      {"hire guards", hireGuards},
       {"offer parts in the studio's titles", offerStudioParts},
       {"choose filming locations", chooseFilmingLocations},
       {"market wrapped titles", marketWrappedTitles},
@@ -928,10 +1224,8 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"equip the studio", equipTheStudio},
       {"launch studio titles", launchStudioTitles},
       {"renew studio titles", renewStudioTitles},
-      {"produce the studio's titles", produceStudioTitles},
       {"sell a series at auction", sellSeriesAtAuction},
       {"read the studio's reports", readTheStudioReports},
-      {"close the studio now and then", closeTheStudio},
   };
   // clang-format on
   return moves;

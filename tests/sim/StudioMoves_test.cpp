@@ -8,8 +8,8 @@
 namespace lumora {
 namespace {
 
-// The engaged player's studio, played from a fortune set in the save: the seed-7 career never
-// earns the founding cost by itself, so its state is set here.
+// The engaged player's studio, played from a fortune set in the save: the seed-7 career does not
+// earn the founding cost in its first years, so its state is set here.
 class StudioMovesTest : public ::testing::Test {
  private:
   ConsoleCapture console_;
@@ -29,12 +29,14 @@ TEST_F(StudioMovesTest, ARichPlayerFoundsEquipsLaunchesAndRenews) {
   EXPECT_EQ(ran(sim, "Found Studio"), 1);
   EXPECT_GT(ran(sim, "Upgrade Studio Equipment"), 0);
   EXPECT_GT(ran(sim, "Launch Studio Title"), 0);
-  const auto studioTitles =
-      std::ranges::count_if(game.allAuditionList, [](const Audition& a) { return a.isPrincipal == 2; });
-  EXPECT_EQ(studioTitles, ran(sim, "Launch Studio Title"));
-  EXPECT_EQ(game.allBudgets.size(), std::size_t(studioTitles));
+  // Every studio title came from a launch or a renewal, and has its budget.
+  const auto studioTitles = [&] {
+    return std::ranges::count_if(game.allAuditionList, [](const Audition& a) { return a.isPrincipal == 2; });
+  };
+  EXPECT_EQ(studioTitles(), ran(sim, "Launch Studio Title") + ran(sim, "Renew Studio Title"));
+  EXPECT_EQ(game.allBudgets.size(), std::size_t(studioTitles()));
 
-  // A studio film released some weeks ago is renewed as a sequel.
+  // A studio film released some weeks ago can be renewed as a sequel.
   Audition released;
   released.filmId = game.state.filmId + 1;
   released.isPrincipal = 2;
@@ -50,13 +52,28 @@ TEST_F(StudioMovesTest, ARichPlayerFoundsEquipsLaunchesAndRenews) {
   game.save(&GameState::filmId);
   game.allAuditionList.push_back(released);
   game.save(game.allAuditionList);
-  for (int week = 0; week < 52 && ran(sim, "Renew Studio Title") == 0; ++week) sim.playWeek();
-  ASSERT_GT(ran(sim, "Renew Studio Title"), 0);
-  const auto sequel = std::ranges::find_if(
-      game.allAuditionList, [&](const Audition& a) { return a.parentSeriesFilmId == released.filmId; });
-  ASSERT_NE(sequel, game.allAuditionList.end());
-  EXPECT_EQ(sequel->seasonNumber, 2);
-  EXPECT_EQ(sequel->title, "Night Harbour Returns");
+  const std::int64_t renewedBefore = ran(sim, "Renew Studio Title");
+  for (int week = 0; week < 52 && ran(sim, "Renew Studio Title") == renewedBefore; ++week) sim.playWeek();
+  ASSERT_GT(ran(sim, "Renew Studio Title"), renewedBefore);
+  EXPECT_EQ(studioTitles(), ran(sim, "Launch Studio Title") + ran(sim, "Renew Studio Title") + 1);
+
+  // Each renewal names its franchise's first title and carries the title on, a film's as a sequel.
+  std::int64_t renewals = 0;
+  for (const Audition& renewal : game.allAuditionList) {
+    if (renewal.isPrincipal != 2 || renewal.parentSeriesFilmId == -1) continue;
+    ++renewals;
+    const auto first = std::ranges::find_if(
+        game.allAuditionList, [&](const Audition& a) { return a.filmId == renewal.parentSeriesFilmId; });
+    ASSERT_NE(first, game.allAuditionList.end()) << renewal.title << " names no first title";
+    EXPECT_EQ(first->isPrincipal, 2);
+    EXPECT_EQ(renewal.typeOfFilm, first->typeOfFilm);
+    EXPECT_GE(renewal.seasonNumber, 2);
+    EXPECT_TRUE(renewal.title.starts_with(first->title)) << renewal.title << " renews " << first->title;
+    if (renewal.typeOfFilm == kFeatureFilm) {
+      EXPECT_TRUE(renewal.title.ends_with(" Returns")) << renewal.title;
+    }
+  }
+  EXPECT_EQ(renewals, ran(sim, "Renew Studio Title"));
   EXPECT_NO_THROW(sim.checkFullInvariants());
 }
 

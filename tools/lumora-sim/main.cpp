@@ -55,13 +55,15 @@ void printRunReport(const lumora::CareerSimulator& sim) {
   std::printf("records per list:\n");
   for (const auto& [name, count] : sim.listSizes()) std::printf("  %-28s %9zu\n", name.c_str(), count);
   std::printf(
-      "the life, by decade (titles wrapped, energy spent, cash spent; at its end: cash, energy max, age):\n");
+      "the life, by decade (titles wrapped, energy spent, cash spent; at its end: cash, energy max, age, "
+      "fame):\n");
   for (const lumora::SimulatorReport::Span& decade : report.spans(kDecade)) {
     const lumora::YearOfPlay& lived = decade.lived;
-    std::printf("  years %3zu-%-3zu %6lld %9lld %16.0f %16.0f %4lld %4lld\n", decade.firstYear,
+    std::printf("  years %3zu-%-3zu %6lld %9lld %16.0f %16.0f %4lld %4lld %4lld\n", decade.firstYear,
                 decade.lastYear, static_cast<long long>(lived.titlesWrapped),
                 static_cast<long long>(lived.energySpent), lived.cashSpent, lived.cashAtEnd,
-                static_cast<long long>(lived.energyMax), static_cast<long long>(lived.age));
+                static_cast<long long>(lived.energyMax), static_cast<long long>(lived.age),
+                static_cast<long long>(lived.fame));
   }
   for (const std::string& name : report.neverRan())
     std::fprintf(stderr, "lumora-sim: warning: the action \"%s\" never ran\n", name.c_str());
@@ -144,7 +146,7 @@ int main(int argc, char** argv) {
       const std::int64_t year = (sim.weeksPlayed() + 51) / 52;
       if (report && !headerWritten) {
         report << "year\tweeks\tweek_ms_median\tweek_ms_max\tend_week_ms_median\tend_week_ms_max\tsave_bytes"
-               << "\ttitles_wrapped\tenergy_spent\tcash_spent\tcash\tenergy_max\tage";
+               << "\ttitles_wrapped\tenergy_spent\tcash_spent\tcash\tenergy_max\tage\tfame";
         for (const auto& [name, count] : sizes) report << '\t' << name;
         report << '\n';
         headerWritten = true;
@@ -157,7 +159,7 @@ int main(int argc, char** argv) {
                << median(endWeekMs) << '\t' << endWeekMax << '\t' << bytes;
         const lumora::YearOfPlay& lived = sim.report().years.back();
         report << '\t' << lived.titlesWrapped << '\t' << lived.energySpent << '\t' << lived.cashSpent << '\t'
-               << lived.cashAtEnd << '\t' << lived.energyMax << '\t' << lived.age;
+               << lived.cashAtEnd << '\t' << lived.energyMax << '\t' << lived.age << '\t' << lived.fame;
         for (const auto& [name, count] : sizes) report << '\t' << count;
         report << '\n' << std::flush;
       }

@@ -1,0 +1,253 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+
+#include "life/lifestyle/Lifestyle.hpp"
+#include "platform/foundation/Console.hpp"
+#include "sim/CareerSimulator.hpp"
+
+namespace lumora {
+namespace {
+
+// The engaged player's habits outside the castings, each played alone on a state set in the save.
+const PolicyMove& lifeMove(const std::string& name) {
+  const auto& moves = engagedPlayerPolicy();
+  const auto found =
+      std::find_if(moves.begin(), moves.end(), [&](const PolicyMove& m) { return m.name == name; });
+  if (found == moves.end()) throw std::logic_error("no move " + name);
+  return *found;
+}
+
+std::int64_t runningDeals(const Game& game) {
+  return std::count_if(game.allEndorsements.begin(), game.allEndorsements.end(),
+                       [](const Endorsement& deal) { return deal.weeksRemaining >= 1; });
+}
+
+// A player who has entered their details, on the second week of the first year.
+template <class Base>
+class PlayedWeek : public Base {
+ protected:
+  PlayedWeek() { sim_.playWeek(); }
+  Game& game() { return sim_.game(); }
+
+ private:
+  ConsoleCapture console_;  // the rules' console lines would bury a failure's message
+
+ protected:
+  CareerSimulator sim_{SimulatorOptions{.seed = 7}};
+};
+
+// ---- the heir's take-over ---------------------------------------------------------------------
+
+struct RetirementCase {
+  const char* name;
+  std::int64_t age;
+  std::int64_t energyMax;
+  bool retires;
+};
+
+void PrintTo(const RetirementCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class RetirementTest : public PlayedWeek<::testing::TestWithParam<RetirementCase>> {
+ protected:
+  static constexpr std::int64_t kChildClaim = 5;
+  static constexpr std::int64_t kDealClaim = 20;
+
+  // A studio owner of `age` with two brand deals and a child who joined the family fifteen years
+  // ago: the studio (30), the deals and the child claim 75 of the week's energy.
+  void setUpAFamilyBusiness(const RetirementCase& c) {
+    Game& g = game();
+    g.set(&GameState::totalCashAvailable, 20'000'000.0);
+    lifeMove("found a studio").play(sim_);
+    ASSERT_EQ(g.state.isStudioLaunched, 1);
+
+    const std::int64_t now = g.state.weekNumberForTracking;
+    for (std::int64_t id : {1, 2}) {
+      Endorsement deal;
+      deal.endorsementId = id;
+      deal.businessId = id;
+      deal.companyName = "Brand " + std::to_string(id);
+      deal.weekSigned = now;
+      deal.yearSigned = g.state.yearNumber;
+      deal.weeksRemaining = 100;
+      deal.weeklyPay = 1'000.0;
+      deal.totalAmountSigned = 100'000.0;
+      deal.weeklyEnergyCost = kDealClaim;
+      g.allEndorsements.push_back(deal);
+    }
+    g.save(g.allEndorsements);
+    g.set(&GameState::endorsementWeeklyEnergyCost, 2 * kDealClaim);
+
+    Child heir;
+    heir.id = 1;
+    heir.name = "Robin";
+    heir.gender = 1;
+    heir.birthYear = g.state.yearNumber - 15;
+    heir.birthWeekForTracking = now - 15 * 52;
+    heir.relationship = "Daughter";
+    heir.weeklyEnergyCost = kChildClaim;
+    heir.totalEnergyMax = 120;
+    heir.admiration = 100.0;
+    heir.typeOfRelationship = 1;
+    heir.ageofDeath = 80;
+    g.allChildList.push_back(heir);
+    g.save(g.allChildList);
+    g.set(&GameState::childId, std::int64_t{1});
+    g.set(&GameState::childEnergyCost, kChildClaim);
+
+    // The first week's part-time job is over; no class claims any of the week either.
+    g.set(&GameState::weeklyJobContractRemaining, std::int64_t{0});
+    g.set(&GameState::weeklyJobIncome, 0.0);
+    g.set(&GameState::weeklyEnergyCost, std::int64_t{0});
+    ASSERT_TRUE(std::ranges::none_of(g.allActingClassList,
+                                     [](const ActingClass& a) { return a.weeksRemaining >= 1; }));
+    g.set(&GameState::ageCount, c.age);
+    g.set(&GameState::totalEnergyMax, c.energyMax);
+    g.set(&GameState::totalEnergyAvailable, c.energyMax - kChildClaim - 30 - 2 * kDealClaim);
+  }
+};
+
+TEST_P(RetirementTest, AnHeirReadyActorEndsTheClaimsAndTakesOverOthersKeepTheirLife) {
+  const RetirementCase& c = GetParam();
+  setUpAFamilyBusiness(c);
+  if (HasFatalFailure()) return;
+  Game& g = game();
+
+  lifeMove("retire as an heir").play(sim_);
+  if (c.retires) {
+    // Both deals and the studio go: the deals alone would leave 65 of the 75 the take-over needs.
+    EXPECT_EQ(runningDeals(g), 0);
+    EXPECT_EQ(g.state.endorsementWeeklyEnergyCost, 0);
+    EXPECT_EQ(g.state.isStudioLaunched, 0);
+    // An actor about to retire founds no studio, whatever the cash.
+    lifeMove("found a studio").play(sim_);
+    EXPECT_EQ(g.state.isStudioLaunched, 0);
+  } else {
+    EXPECT_EQ(runningDeals(g), 2);
+    EXPECT_EQ(g.state.isStudioLaunched, 1);
+  }
+
+  sim_.endWeekAndCloseSummary();
+  lifeMove("retire as an heir").play(sim_);
+  if (c.retires) {
+    ASSERT_EQ(g.allLegacyList.size(), 1u);
+    EXPECT_EQ(g.state.myName, "Robin");
+    EXPECT_EQ(g.state.ageCount, 15);
+    EXPECT_TRUE(g.allChildList.empty());
+  } else {
+    EXPECT_TRUE(g.allLegacyList.empty());
+    EXPECT_EQ(g.state.ageCount, c.age);
+    EXPECT_EQ(g.allChildList.size(), 1u);
+  }
+  EXPECT_NO_THROW(sim_.checkFullInvariants());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ages, RetirementTest,
+    ::testing::Values(RetirementCase{"HeirReady", 50, 100, true},
+                      RetirementCase{"TooYoungKeepsTheStudio", 40, 100, false},
+                      // The child's claim alone leaves 73 free: giving up the rest would not do.
+                      RetirementCase{"HeirReadyButTheTakeOverOutOfReach", 50, 78, false}),
+    [](const ::testing::TestParamInfo<RetirementCase>& c) { return std::string(c.param.name); });
+
+// ---- guards -----------------------------------------------------------------------------------
+
+struct GuardCase {
+  const char* name;
+  std::int64_t fameLevel;
+  double cash;
+  std::optional<std::size_t> held;      // the plan in force before
+  std::optional<std::size_t> expected;  // the plan in force after
+};
+
+void PrintTo(const GuardCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class GuardsTest : public PlayedWeek<::testing::TestWithParam<GuardCase>> {};
+
+TEST_P(GuardsTest, TheWeakestPlanThatStopsTheRiskWhileTheCashPaysAYearOfIt) {
+  const GuardCase& c = GetParam();
+  Game& g = game();
+  if (c.held) selectSecurityPlan(g, securityPlans()[*c.held]);
+  g.set(&GameState::saveFameLevel, c.fameLevel);
+  g.set(&GameState::totalCashAvailable, c.cash);
+
+  lifeMove("hire guards").play(sim_);
+  EXPECT_EQ(planInForce(g), c.expected);
+  EXPECT_EQ(g.state.securityBonus, c.expected ? securityPlans()[*c.expected].bonus : 0);
+}
+
+// Risks: fame 40 is 20 %, 55 is 40 %, 75 is 70 %, 100 is 115 %. A year of each plan: 10,348,
+// 77,948, 519,948 and 1,299,948.
+INSTANTIATE_TEST_SUITE_P(
+    FameAndCash, GuardsTest,
+    ::testing::Values(GuardCase{"NoRiskNoGuards", 20, 5'000'000.0, std::nullopt, std::nullopt},
+                      GuardCase{"NoRiskEndsThePlan", 20, 5'000'000.0, 2, std::nullopt},
+                      GuardCase{"LowRiskTheCheapestPlan", 40, 5'000'000.0, std::nullopt, 0},
+                      GuardCase{"ABodyguardStopsForty", 55, 100'000.0, std::nullopt, 1},
+                      GuardCase{"ShortOfABodyguardTheCheapest", 55, 50'000.0, std::nullopt, 0},
+                      GuardCase{"HighRiskExecutiveProtection", 75, 600'000.0, 3, 2},
+                      GuardCase{"NothingStopsItTheStrongest", 100, 2'000'000.0, std::nullopt, 3},
+                      GuardCase{"TheStrongestTheCashPays", 100, 600'000.0, std::nullopt, 2},
+                      GuardCase{"NoYearOfAnyPlan", 75, 5'000.0, 0, std::nullopt}),
+    [](const ::testing::TestParamInfo<GuardCase>& c) { return std::string(c.param.name); });
+
+// ---- training -----------------------------------------------------------------------------------
+
+struct TrainingCase {
+  const char* name;
+  std::array<std::int64_t, 5> levels;
+  std::array<std::int64_t, 5> costs;
+  std::int64_t energy;  // enough for one press
+  int trained;          // the trait, 1 to 5
+};
+
+void PrintTo(const TrainingCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class TrainingTest : public PlayedWeek<::testing::TestWithParam<TrainingCase>> {};
+
+TEST_P(TrainingTest, AWholeWeekTrainsTheLowestTraitFirst) {
+  const TrainingCase& c = GetParam();
+  Game& g = game();
+  ASSERT_EQ(g.state.weekNumber % 2, 0) << "whole weeks of training are the even ones";
+  for (std::size_t i = 0; i < 5; ++i) {
+    g.set(kTalentTraits[i], c.levels[i]);
+    g.set(kTalentTraitCosts[i], c.costs[i]);
+  }
+  g.set(&GameState::totalEnergyAvailable, c.energy);
+
+  lifeMove("train a whole week").play(sim_);
+  const auto chosen = std::size_t(c.trained - 1);
+  EXPECT_EQ(g.state.totalEnergyAvailable, c.energy - c.costs[chosen]);
+  EXPECT_GT(g.state.*kTalentTraitCosts[chosen], c.costs[chosen]);
+  for (std::size_t i = 0; i < 5; ++i) {
+    if (i != chosen) {
+      EXPECT_EQ(g.state.*kTalentTraits[i], c.levels[i]) << "trait " << i + 1 << " trained";
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Traits, TrainingTest,
+    ::testing::Values(
+        // Trait 5 costs twice its level: the lowest, though trait 1 is the cheapest.
+        TrainingCase{"TheLowestNotTheCheapest", {25, 30, 35, 30, 20}, {26, 31, 36, 32, 42}, 50, 5},
+        // Two traits at 30: the cheaper of them.
+        TrainingCase{"EqualLevelsTheCheaper", {40, 30, 35, 30, 45}, {41, 32, 36, 31, 92}, 40, 4},
+        // The lowest costs more than the week holds: the next lowest that fits.
+        TrainingCase{"TheLowestThatFits", {60, 70, 65, 70, 50}, {61, 71, 66, 71, 100}, 90, 1}),
+    [](const ::testing::TestParamInfo<TrainingCase>& c) { return std::string(c.param.name); });
+
+}  // namespace
+}  // namespace lumora
