@@ -22,6 +22,7 @@ PayDay settleWeeklyCash(Game& game) {
   }
 
   bool wroteEarnings = false;
+  const std::size_t earningsBefore = game.allWeeklyEarnings.size();  // payments are appended
   for (const Audition& role : game.allAuditionList) {
     if (role.funnelStage == 3 && role.weekReleased == now - 1 && role.typeOfFilm != 2) {
       payDay.isReleasingThisWeek = true;
@@ -40,7 +41,7 @@ PayDay settleWeeklyCash(Game& game) {
       wroteEarnings = true;
     }
   }
-  if (wroteEarnings) game.save(game.allWeeklyEarnings);
+  if (wroteEarnings) game.saveFrom(game.allWeeklyEarnings, earningsBefore);
 
   double residuals = 0.0;
   for (const WeeklyEarnings& row : game.allWeeklyEarnings) {

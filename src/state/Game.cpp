@@ -1,6 +1,8 @@
 #include "state/Game.hpp"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
 #include <unordered_set>
 
@@ -26,24 +28,25 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
 #undef LUMORA_SCALAR_KEYED_SLOT_
 
   listSlots_.reserve(listCount);
-#define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                                      \
-  listSlots_.push_back(ListSlot{key, hasLoader, false, [this] { writeRecords(list, list##Stored_, key); }, \
-                                [this](const std::vector<PlistData>& elements) {                           \
-                                  return decodeElements(elements, list, list##Stored_, key);               \
-                                },                                                                         \
-                                [this](const PlistValue& root, std::string& error, bool& whole) {          \
-                                  const PlistArray* array = root.asArray();                                \
-                                  if (!array) {                                                            \
-                                    error = "the root is not an array";                                    \
-                                    return false;                                                          \
-                                  }                                                                        \
-                                  std::vector<PlistData> elements;                                         \
-                                  elements.reserve(array->size());                                         \
-                                  for (const PlistValue& v : *array)                                       \
-                                    elements.push_back(encodeBinaryPlist(v));                              \
-                                  whole = decodeElements(elements, list, list##Stored_, key);              \
-                                  list##Stored_.inStore = false;                                           \
-                                  return true;                                                             \
+#define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                                       \
+  listSlots_.push_back(ListSlot{key, hasLoader, false, 0,                                                   \
+                                [this](std::size_t from) { writeRecords(list, list##Stored_, key, from); }, \
+                                [this](const std::vector<PlistData>& elements) {                            \
+                                  return decodeElements(elements, list, list##Stored_, key);                \
+                                },                                                                          \
+                                [this](const PlistValue& root, std::string& error, bool& whole) {           \
+                                  const PlistArray* array = root.asArray();                                 \
+                                  if (!array) {                                                             \
+                                    error = "the root is not an array";                                     \
+                                    return false;                                                           \
+                                  }                                                                         \
+                                  std::vector<PlistData> elements;                                          \
+                                  elements.reserve(array->size());                                          \
+                                  for (const PlistValue& v : *array)                                        \
+                                    elements.push_back(encodeBinaryPlist(v));                               \
+                                  whole = decodeElements(elements, list, list##Stored_, key);               \
+                                  list##Stored_.inStore = false;                                            \
+                                  return true;                                                              \
                                 }});
   LUMORA_RECORD_LISTS(LUMORA_LIST_SLOT_)
 #undef LUMORA_LIST_SLOT_
@@ -239,13 +242,15 @@ void Game::loadPlayerState() {
 
 // ---- record lists -------------------------------------------------------------------------
 
-void Game::saveList(std::size_t index, const void* list, const void* expected, const char* typeName) {
+void Game::saveList(std::size_t index, const void* list, const void* expected, const char* typeName,
+                    std::size_t compareFrom) {
   if (list != expected) {
     throw std::logic_error(std::string("Game::save takes the game's own list of ") + typeName +
                            ", not a copy");
   }
   ListSlot& slot = listSlots_[index];
   noteWrite(slot.key);
+  slot.compareFrom = slot.pending ? std::min(slot.compareFrom, compareFrom) : compareFrom;
   if (store.inAction()) {
     slot.pending = true;
   } else {
@@ -258,7 +263,7 @@ void Game::writeList(ListSlot& slot) {
   // On failure the elements written so far stay pending with the action, the in-memory
   // change stays too, and the next write of the list writes it whole.
   try {
-    slot.write();
+    slot.write(slot.compareFrom);
   } catch (const std::exception& e) {
     consolePrint(e.what());
     return;
@@ -266,8 +271,15 @@ void Game::writeList(ListSlot& slot) {
   store.synchronize();
 }
 
+#ifdef NDEBUG
+constexpr bool kCheckVouchedRecords = false;
+#else
+constexpr bool kCheckVouchedRecords = true;
+#endif
+
 template <class R>
-void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key) {
+void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key,
+                        std::size_t compareFrom) {
   // The list's elements reach the store together, inside an action or not.
   ActionScope action(store);
   const std::vector<PlistData>* inStore = store.elementsUnfolded(key);
@@ -278,7 +290,17 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   const std::size_t kept = whole ? 0 : std::min(stored.records.size(), list.size());
   if (whole) stored.records.clear();
   stored.records.resize(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) {
+  // Below `kept` every element is set: a write that failed part-way leaves the list whole to write.
+  const std::size_t first = std::min(compareFrom, kept);
+  // The records the rule vouched for are still checked where assertions are on (the tests).
+  for (std::size_t i = 0; i < first && kCheckVouchedRecords; ++i) {
+    if (list[i] == stored.records[i]) continue;
+    std::fprintf(stderr,
+                 "Lumora: record %zu of \"%s\" changed, yet the rule saved it as unchanged before %zu\n", i,
+                 key, compareFrom);
+    std::abort();
+  }
+  for (std::size_t i = first; i < list.size(); ++i) {
     // A list mostly changes at its end or in a few fields of some records: only those are
     // encoded, a record already stored as its changed fields alone. A position just grown
     // holds no element yet, even when its record equals the blank one beside it.

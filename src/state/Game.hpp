@@ -218,6 +218,13 @@ class Game {
 
   template <class R>
   void save(const std::vector<R>& list);
+  // The same, for a rule that knows its records before `unchangedBefore` are as last saved (it
+  // appended, or changed only recent records): only the records from there on are compared
+  // with the save, which keeps a week's save of a long list from reading all of it. A plain
+  // save of the list in the same action compares them all. Builds with assertions compare the
+  // rest too and stop the game when one of them changed.
+  template <class R>
+  void saveFrom(const std::vector<R>& list, std::size_t unchangedBefore);
 
   // Replaces one list from the store (no value: kept; undecodable: kept, set aside, one line).
   template <class R>
@@ -257,9 +264,10 @@ class Game {
     const char* key;
     bool hasLoader;
     bool pending = false;
-    // Writes the records that differ from what the store holds (all of them when the store
-    // holds the list whole, or not as last written).
-    std::function<void()> write;
+    std::size_t compareFrom = 0;  // the records before it are unchanged since the last write
+    // Writes the records from a position on that differ from what the store holds (all of them
+    // when the store holds the list whole, or not as last written).
+    std::function<void(std::size_t compareFrom)> write;
     // Reads the list back from the store's elements, setting aside each that does not decode;
     // false when one did not.
     std::function<bool(const std::vector<PlistData>&)> decodeElements;
@@ -285,7 +293,8 @@ class Game {
   const ScalarSlot& scalarSlot(const void* address) const;
   void writeScalar(const ScalarSlot& slot);
   bool loadScalar(const ScalarSlot& slot);
-  void saveList(std::size_t index, const void* list, const void* expected, const char* typeName);
+  void saveList(std::size_t index, const void* list, const void* expected, const char* typeName,
+                std::size_t compareFrom);
   void writeList(ListSlot& slot);
   void loadList(std::size_t index);
   void setAsideUnreadable(const std::string& key, const std::string& reason);
@@ -301,7 +310,7 @@ class Game {
   LUMORA_RECORD_LISTS(LUMORA_GAME_STORED_LIST_)
 #undef LUMORA_GAME_STORED_LIST_
   template <class R>
-  void writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key);
+  void writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key, std::size_t compareFrom);
   template <class R>
   bool decodeElements(const std::vector<PlistData>& elements, std::vector<R>& list, StoredList<R>& stored,
                       const char* key);
@@ -321,7 +330,12 @@ LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_OF_)
 
 template <class R>
 void Game::save(const std::vector<R>& list) {
-  saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName);
+  saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, 0);
+}
+
+template <class R>
+void Game::saveFrom(const std::vector<R>& list, std::size_t unchangedBefore) {
+  saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, unchangedBefore);
 }
 
 template <class R>

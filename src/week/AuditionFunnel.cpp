@@ -1,6 +1,8 @@
 #include "week/AuditionFunnel.hpp"
 
+#include <algorithm>
 #include <cstdint>
+#include <limits>
 #include <string>
 
 #include "state/content/GameContent.hpp"
@@ -24,19 +26,28 @@ class Funnel {
  public:
   explicit Funnel(Game& game) : game_(game), state_(game.state), now_(game.state.weekNumberForTracking) {}
 
-  void advance(Audition& audition) {
+  // Moves the record at `index` on; notes the first record that a step may have changed.
+  void advance(Audition& audition, std::size_t index) {
     switch (audition.funnelStage) {
       case kStageSubmitted:
+        touched(index);
         advanceSubmission(audition);
         break;
       case kStageInvited:
-        if (now_ == audition.weekAudition) advanceAudition(audition);
+        if (now_ == audition.weekAudition) {
+          touched(index);
+          advanceAudition(audition);
+        }
         break;
       case kStageBooked:
-        if (now_ == audition.weekToWork) wrap(audition);
+        if (now_ == audition.weekToWork) {
+          touched(index);
+          wrap(audition);
+        }
         break;
       case kStageWrapped:
         if (now_ == audition.weekReleased) {
+          touched(index);
           releaseTitle(game_, audition, run_);
         } else {
           trackRunningTitle(game_, audition, run_);
@@ -50,6 +61,8 @@ class Funnel {
   void close();
 
  private:
+  void touched(std::size_t index) { firstTouched_ = std::min(firstTouched_, index); }
+
   void agentDelta(const Audition& audition, double delta) {
     if (audition.sourceId > 0) run_.agentRelationshipDelta += delta;
   }
@@ -170,6 +183,7 @@ class Funnel {
   GameState& state_;
   const std::int64_t now_;
   WeekRun run_;
+  std::size_t firstTouched_ = std::numeric_limits<std::size_t>::max();
 };
 
 std::string drawAgeRating(RandomSource& random, std::int64_t typeOfFilm) {
@@ -242,10 +256,11 @@ Film Funnel::filmFromAudition(const Audition& audition) {
 }
 
 void Funnel::close() {
-  game_.save(game_.allAuditionList);
+  // Only records in a stage that moves can have changed; the finished ones before them did not.
+  game_.saveFrom(game_.allAuditionList, firstTouched_);
   game_.save(game_.allFilmList);
   game_.save(game_.allWeeklyExperienceList);
-  if (run_.boxOfficeChanged) game_.save(game_.allBoxOfficeList);
+  if (run_.boxOfficeChanged) game_.saveFrom(game_.allBoxOfficeList, run_.boxOfficeFirstChanged);
   if (run_.ratingsChanged) game_.save(game_.allRatings);
   if (run_.equityPayoutsAdded) game_.save(game_.allEquityPayouts);
   if (run_.royaltyPayoutsAdded) game_.save(game_.allRoyaltyPayouts);
@@ -271,7 +286,7 @@ void processWeekRolesAndReleases(Game& game) {
   Funnel funnel(game);
   // Counted once: a record moved on this week is not looked at again.
   const std::size_t count = game.allAuditionList.size();
-  for (std::size_t i = 0; i < count; ++i) funnel.advance(game.allAuditionList[i]);
+  for (std::size_t i = 0; i < count; ++i) funnel.advance(game.allAuditionList[i], i);
   funnel.close();
 }
 

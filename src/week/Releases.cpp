@@ -112,6 +112,7 @@ void openAtTheBoxOffice(Game& game, Audition& audition, double score, WeekRun& r
     row.openingWeekend = opening;
     row.totalGross = opening;
     row.numOfTheatres = -1;
+    run.boxOfficeFirstChanged = std::min(run.boxOfficeFirstChanged, game.allBoxOfficeList.size());
     game.allBoxOfficeList.push_back(std::move(row));
     run.boxOfficeChanged = true;
     if (country.id == 0) {
@@ -162,8 +163,10 @@ void trackCinemaWeek(Game& game, const Audition& audition, std::int64_t weeksOut
   }
   const double takeFactor = (weekFactor + std::pow(2.0, film.currentPopularity / 100.0) - 1.0) * 0.5;
   double gross = 0.0;
-  for (BoxOffice& row : game.allBoxOfficeList) {
+  for (std::size_t i = 0; i < game.allBoxOfficeList.size(); ++i) {
+    BoxOffice& row = game.allBoxOfficeList[i];
     if (row.filmId != film.filmId) continue;
+    run.boxOfficeFirstChanged = std::min(run.boxOfficeFirstChanged, i);
     const double take = finiteOrZero(takeFactor * row.openingWeekend);
     row.boxOfficeWeeklyEarnings.push_back(take);
     row.weeksTracked.push_back(state.weekNumberForTracking);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <limits>
 #include <string>
 #include <utility>
 
@@ -15,6 +17,7 @@ struct WeekRun {
   std::string boxOfficePostText;        // every domestic figure of the week, in funnel order
   bool boxOfficePostPending = false;
   bool boxOfficeChanged = false;
+  std::size_t boxOfficeFirstChanged = std::numeric_limits<std::size_t>::max();  // row changed or added
   bool ratingsChanged = false;
   bool equityPayoutsAdded = false;
   bool royaltyPayoutsAdded = false;

@@ -173,6 +173,38 @@ TEST(RecordLists, ASaveWritesOnlyTheRecordsThatChanged) {
   EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
 }
 
+// A rule that vouches for the records before a position has only the rest compared; a plain
+// save of the list in the same action compares them all.
+TEST(RecordLists, ASaveFromAPositionComparesOnlyTheRecordsFromThere) {
+  TestGame t;
+  t.game.allAuditionList = {sampleRecord<Audition>(0), sampleRecord<Audition>(1), sampleRecord<Audition>(2)};
+  t.game.save(t.game.allAuditionList);
+  {
+    ActionScope action(*t.store);
+    t.game.allAuditionList[2].funnelStage = kStageBooked;
+    t.game.allAuditionList.push_back(sampleRecord<Audition>(3));
+    t.game.saveFrom(t.game.allAuditionList, 2);
+  }
+  EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
+  {
+    ActionScope action(*t.store);
+    t.game.allAuditionList[0].title = "Recut";
+    t.game.saveFrom(t.game.allAuditionList, 4);
+    t.game.save(t.game.allAuditionList);
+  }
+  EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
+}
+
+#ifndef NDEBUG
+TEST(RecordListsDeathTest, ARuleThatVouchesForAChangedRecordStopsTheGameWhereAssertionsAreOn) {
+  TestGame t;
+  t.game.allAuditionList = {sampleRecord<Audition>(0), sampleRecord<Audition>(1)};
+  t.game.save(t.game.allAuditionList);
+  t.game.allAuditionList[0].title = "Changed unseen";
+  EXPECT_DEATH(t.game.saveFrom(t.game.allAuditionList, 1), "record 0 of \"saveAllAuditionList\" changed");
+}
+#endif
+
 TEST(RecordLists, AListStoredWholeIsReadAndThenKeptElementByElement) {
   TestGame t;
   const std::vector<Film> films{sampleRecord<Film>(0), sampleRecord<Film>(1)};

@@ -337,6 +337,7 @@ std::int64_t syndicationYears(double p, RandomSource& random) {
 }
 
 void runSyndicationWeek(Game& game) {
+  const std::size_t earningsBefore = game.allWeeklyEarnings.size();  // payments are appended
   makeOffers(game);
 
   Saves saves;
@@ -351,7 +352,7 @@ void runSyndicationWeek(Game& game) {
     }
   }
 
-  if (saves.earnings) game.save(game.allWeeklyEarnings);
+  if (saves.earnings) game.saveFrom(game.allWeeklyEarnings, earningsBefore);
   game.save(game.allSyndication);
   if (saves.ratings) game.save(game.allRatings);
   if (saves.equity) game.save(game.allEquityPayouts);
