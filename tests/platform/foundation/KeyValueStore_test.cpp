@@ -643,6 +643,41 @@ TEST(KeyValueStoreChanges, ChangesThatDoNotFitAreSetAside) {
   }
 }
 
+// A change row the disk refuses stays in memory with its changes, and the next commit writes
+// it; one that fails while the elements are written whole is not lost either.
+TEST(KeyValueStoreChanges, AFailedWriteKeepsTheChangesForTheNextCommit) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const PlistData big(200 * 1024, 9);
+  inStoppedChild(file, [&](KeyValueStore& store) {
+    setElements(store, "saveAllFilmList", {element("First", 1), element("Second", 2)});
+    ConsoleCapture console;
+    bool failed = false;
+    underFileSizeLimit([&] {
+      store.changeElement("saveAllFilmList", 1, changes({{"poster", big}, {"week", 7}}));
+      failed = !store.lastError().empty();
+    });
+    if (!failed || !store.synchronize()) _exit(5);
+    store.changeElement("saveAllFilmList", 0, changes({{"week", 3}}));
+  });
+  const std::vector<PlistData> expected{
+      element("First", 3),
+      changes({{"poster", big}, {"title", "Second"}, {"week", 7}}),
+  };
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 2);
+  // Closing writes the elements whole; when the disk refuses, the change rows stay as they were.
+  {
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(*store->elements("saveAllFilmList"), expected);
+    ConsoleCapture console;
+    underFileSizeLimit([&] { store.reset(); });
+  }
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 2);
+  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"), expected);
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 0);
+  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"), expected);
+}
+
 TEST(KeyValueStoreChanges, LargeChangesAskForTheElementsToBeWrittenWhole) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";
