@@ -201,6 +201,7 @@ std::string royaltyAmountText(double royaltyPercentage) {
 
 RoyaltyOutcome negotiateRoyaltyOffer(Game& game, const RoyaltyOffer& offer) {
   RoyaltyOutcome outcome;
+  const std::size_t before = game.allAuditionList.size();  // a booking is appended, nothing else changes
   const std::int64_t roll = game.random.randomBelow(100) + 1;
   if (offer.chanceOfNegotiation + static_cast<double>(offer.negotiationBonus) > static_cast<double>(roll)) {
     Audition booked = offer.role;
@@ -215,7 +216,7 @@ RoyaltyOutcome negotiateRoyaltyOffer(Game& game, const RoyaltyOffer& offer) {
     outcome.alertTitle = "❌ Negotiation Failed! ❌";
     outcome.alertMessage = "\nThe team declined your counter at that percentage.";
   }
-  game.save(game.allAuditionList);
+  game.saveFrom(game.allAuditionList, before);
   game.save(&GameState::totalEnergyAvailable);
   return outcome;
 }

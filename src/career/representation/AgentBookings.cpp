@@ -153,11 +153,12 @@ void runAgentBooking(Game& game) {
   audition.writerName = writerName;
   audition.writerRating = writerRating;
   startNewRole(audition, state, schedule, ratings, hype);
+  const std::size_t before = game.allAuditionList.size();  // the booking is appended, nothing else changes
   game.allAuditionList.push_back(audition);
 
   consolePrint("Current Film After Save Id -- " + std::to_string(state.filmId));
   consolePrint("Hype -- " + doubleDescription(hype));
-  game.save(game.allAuditionList);
+  game.saveFrom(game.allAuditionList, before);
   game.save(&GameState::filmId);
 
   const std::string what = project.type == kCommercial ? "a commercial" : project.title;
