@@ -305,11 +305,11 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
     // encoded, a record already stored as its changed fields alone. A position just grown
     // holds no element yet, even when its record equals the blank one beside it.
     if (i < kept && !(*inStore)[i].empty()) {
-      if (list[i] == stored.records[i]) continue;
-      store.changeElement(key, i, encodeRecordChanges(stored.records[i], list[i]));
-    } else {
-      store.setElement(key, i, encodeRecordBytes(list[i]));
+      if (std::optional<PlistData> changes = takeRecordChanges(stored.records[i], list[i]))
+        store.changeElement(key, i, std::move(*changes));
+      continue;
     }
+    store.setElement(key, i, encodeRecordBytes(list[i]));
     stored.records[i] = list[i];
   }
   // Records changed many times over are written whole again, from memory, once their changes

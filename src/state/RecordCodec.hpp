@@ -89,18 +89,25 @@ PlistData encodeRecordBytes(const R& record) {
   return writeBinaryPlistDictionary(byName);
 }
 
-// The fields in which `after` differs from `before`, as the bytes of a dictionary holding
-// them alone: laid over the stored dictionary of `before`, it gives that of `after`.
+// Brings `stored` up to `current` field by field, in one pass, and returns the fields that
+// changed as the bytes of a dictionary holding them alone: laid over the stored dictionary of
+// the old record it gives that of the new. Nothing when no field changed.
 template <class R>
-PlistData encodeRecordChanges(const R& before, const R& after) {
+std::optional<PlistData> takeRecordChanges(R& stored, const R& current) {
   std::array<PlistField, R::fieldCount> declared{};
   std::array<bool, R::fieldCount> differs{};
   std::size_t n = 0;
+  bool any = false;
   R::visitFields([&](const char* name, auto member) {
-    const auto* value = &(after.*member);
-    differs[n] = !(before.*member == after.*member);
+    const auto* value = &(current.*member);
+    if (!(stored.*member == *value)) {
+      stored.*member = *value;
+      differs[n] = true;
+      any = true;
+    }
     declared[n++] = PlistField{name, record_codec::fieldKind(value), value};
   });
+  if (!any) return std::nullopt;
   std::array<PlistField, R::fieldCount> changed{};
   std::size_t count = 0;
   for (std::size_t i : record_codec::fieldsByName<R>())
