@@ -38,14 +38,30 @@ bool fromPlist(const PlistValue& value, std::vector<double>& out);
 bool fromPlist(const PlistValue& value, std::vector<std::string>& out);
 bool fromPlist(const PlistValue& value, PlistDate& out);
 
-constexpr PlistField::Kind fieldKind(const std::int64_t*) { return PlistField::Kind::Integer; }
-constexpr PlistField::Kind fieldKind(const double*) { return PlistField::Kind::Real; }
-constexpr PlistField::Kind fieldKind(const bool*) { return PlistField::Kind::Boolean; }
-constexpr PlistField::Kind fieldKind(const std::string*) { return PlistField::Kind::Text; }
-constexpr PlistField::Kind fieldKind(const std::vector<std::int64_t>*) { return PlistField::Kind::IntegerList; }
-constexpr PlistField::Kind fieldKind(const std::vector<double>*) { return PlistField::Kind::RealList; }
-constexpr PlistField::Kind fieldKind(const std::vector<std::string>*) { return PlistField::Kind::TextList; }
-constexpr PlistField::Kind fieldKind(const PlistDate*) { return PlistField::Kind::Date; }
+constexpr PlistField::Kind fieldKind(const std::int64_t*) {
+  return PlistField::Kind::Integer;
+}
+constexpr PlistField::Kind fieldKind(const double*) {
+  return PlistField::Kind::Real;
+}
+constexpr PlistField::Kind fieldKind(const bool*) {
+  return PlistField::Kind::Boolean;
+}
+constexpr PlistField::Kind fieldKind(const std::string*) {
+  return PlistField::Kind::Text;
+}
+constexpr PlistField::Kind fieldKind(const std::vector<std::int64_t>*) {
+  return PlistField::Kind::IntegerList;
+}
+constexpr PlistField::Kind fieldKind(const std::vector<double>*) {
+  return PlistField::Kind::RealList;
+}
+constexpr PlistField::Kind fieldKind(const std::vector<std::string>*) {
+  return PlistField::Kind::TextList;
+}
+constexpr PlistField::Kind fieldKind(const PlistDate*) {
+  return PlistField::Kind::Date;
+}
 
 // A record type's fields in the order a dictionary keeps their names, worked out once.
 template <class R>
@@ -73,20 +89,35 @@ PlistDictionary encodeRecord(const R& record) {
   return dictionary;
 }
 
+namespace record_codec {
+// The record's fields as the writer reads them, in declaration order.
+template <class R>
+std::array<PlistField, R::fieldCount> fieldsOf(const R& record) {
+  std::array<PlistField, R::fieldCount> fields{};
+  std::size_t n = 0;
+  R::visitFields([&](const char* name, auto member) {
+    const auto* value = &(record.*member);
+    fields[n++] = PlistField{name, fieldKind(value), value};
+  });
+  return fields;
+}
+
+// The dictionary of the fields that `keep` (by declaration index) keeps, in name order.
+template <class R, class Keep>
+PlistData writeFieldsByName(const std::array<PlistField, R::fieldCount>& fields, Keep&& keep) {
+  std::array<PlistField, R::fieldCount> byName{};
+  std::size_t count = 0;
+  for (std::size_t i : fieldsByName<R>())
+    if (keep(i)) byName[count++] = fields[i];
+  return writeBinaryPlistDictionary(std::span<const PlistField>(byName.data(), count));
+}
+}  // namespace record_codec
+
 // A record's stored bytes: the binary property list of encodeRecord(record), written
 // straight from the record's fields.
 template <class R>
 PlistData encodeRecordBytes(const R& record) {
-  std::array<PlistField, R::fieldCount> declared{};
-  std::size_t n = 0;
-  R::visitFields([&](const char* name, auto member) {
-    const auto* value = &(record.*member);
-    declared[n++] = PlistField{name, record_codec::fieldKind(value), value};
-  });
-  std::array<PlistField, R::fieldCount> byName{};
-  const auto& order = record_codec::fieldsByName<R>();
-  for (std::size_t i = 0; i < byName.size(); ++i) byName[i] = declared[order[i]];
-  return writeBinaryPlistDictionary(byName);
+  return record_codec::writeFieldsByName<R>(record_codec::fieldsOf(record), [](std::size_t) { return true; });
 }
 
 // Brings `stored` up to `current` field by field, in one pass, and returns the fields that
@@ -94,25 +125,20 @@ PlistData encodeRecordBytes(const R& record) {
 // the old record it gives that of the new. Nothing when no field changed.
 template <class R>
 std::optional<PlistData> takeRecordChanges(R& stored, const R& current) {
-  std::array<PlistField, R::fieldCount> declared{};
   std::array<bool, R::fieldCount> differs{};
   std::size_t n = 0;
   bool any = false;
-  R::visitFields([&](const char* name, auto member) {
-    const auto* value = &(current.*member);
-    if (!(stored.*member == *value)) {
-      stored.*member = *value;
+  R::visitFields([&](const char*, auto member) {
+    if (!(stored.*member == current.*member)) {
+      stored.*member = current.*member;
       differs[n] = true;
       any = true;
     }
-    declared[n++] = PlistField{name, record_codec::fieldKind(value), value};
+    ++n;
   });
   if (!any) return std::nullopt;
-  std::array<PlistField, R::fieldCount> changed{};
-  std::size_t count = 0;
-  for (std::size_t i : record_codec::fieldsByName<R>())
-    if (differs[i]) changed[count++] = declared[i];
-  return writeBinaryPlistDictionary(std::span<const PlistField>(changed.data(), count));
+  return record_codec::writeFieldsByName<R>(record_codec::fieldsOf(current),
+                                            [&](std::size_t i) { return differs[i]; });
 }
 
 // Fills `out` from a record's dictionary; on failure says why in `error`.

@@ -240,7 +240,6 @@ class Writer : Output {
   std::unordered_map<std::string_view, std::uint32_t> strings_;
 };
 
-
 // Writes one record's dictionary straight from its fields: the same objects, in the same
 // order and shared the same way as Writer makes of the dictionary built from them, so the
 // bytes are equal, without building the dictionary or the writer's tables. A record is
@@ -304,18 +303,23 @@ class FieldWriter : Output {
   std::uint32_t add(const PlistField& field) {
     switch (field.kind) {
       case PlistField::Kind::Integer:
-        return shared(Kind::Integer, static_cast<std::uint64_t>(*static_cast<const std::int64_t*>(field.value)), {});
+        return shared(Kind::Integer,
+                      static_cast<std::uint64_t>(*static_cast<const std::int64_t*>(field.value)), {});
       case PlistField::Kind::Real:
         return shared(Kind::Real, std::bit_cast<std::uint64_t>(*static_cast<const double*>(field.value)), {});
       case PlistField::Kind::Boolean:
         return shared(Kind::Boolean, *static_cast<const bool*>(field.value) ? 1 : 0, {});
       case PlistField::Kind::Date:
-        return shared(Kind::Date, std::bit_cast<std::uint64_t>(static_cast<const PlistDate*>(field.value)->secondsSinceReferenceDate), {});
+        return shared(Kind::Date,
+                      std::bit_cast<std::uint64_t>(
+                          static_cast<const PlistDate*>(field.value)->secondsSinceReferenceDate),
+                      {});
       case PlistField::Kind::Text:
         return shared(Kind::Text, 0, *static_cast<const std::string*>(field.value));
       case PlistField::Kind::IntegerList:
-        return array(*static_cast<const std::vector<std::int64_t>*>(field.value),
-                     [&](std::int64_t v) { return shared(Kind::Integer, static_cast<std::uint64_t>(v), {}); });
+        return array(*static_cast<const std::vector<std::int64_t>*>(field.value), [&](std::int64_t v) {
+          return shared(Kind::Integer, static_cast<std::uint64_t>(v), {});
+        });
       case PlistField::Kind::RealList:
         return array(*static_cast<const std::vector<double>*>(field.value),
                      [&](double v) { return shared(Kind::Real, std::bit_cast<std::uint64_t>(v), {}); });
@@ -354,8 +358,8 @@ class FieldWriter : Output {
   }
 
   std::uint32_t shared(Kind kind, std::uint64_t bits, std::string_view text) {
-    const std::uint64_t hash =
-        mix((kind == Kind::Text ? std::hash<std::string_view>{}(text) : bits) * 8 + static_cast<std::uint64_t>(kind));
+    const std::uint64_t hash = mix((kind == Kind::Text ? std::hash<std::string_view>{}(text) : bits) * 8 +
+                                   static_cast<std::uint64_t>(kind));
     std::size_t slot = hash & mask_;
     for (; table_[slot] != 0; slot = (slot + 1) & mask_) {
       const Object& o = objects_[table_[slot] - 1];

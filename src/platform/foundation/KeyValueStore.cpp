@@ -30,6 +30,7 @@ namespace {
 constexpr int kApplicationId = 0x4C4D5241;
 // 2: lists kept element by element (tables "list" and "list_element"). A version-1 save is
 // upgraded in place when it is opened; its lists stay whole until they are next written.
+// 3: changes to single elements kept as rows of changed fields (table "list_change").
 constexpr int kSchemaVersion = 3;
 
 struct StatementDeleter {
@@ -322,7 +323,7 @@ struct KeyValueStore::Impl {
     loadLists();
     loadChanges();
     // What opening set aside or mended is written before the game reads anything.
-    if (!dirty.empty() || !pendingAside.empty()) commit();
+    if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty()) commit();
   }
 
   // Every page, every row and every index entry of the file read once: a damaged page is found
@@ -538,6 +539,7 @@ struct KeyValueStore::Impl {
       if (list.fresh) {
         setAsideAtOpen(key, std::move(bytes), "changes to the records of a list whose records were out of place");
         list.compact = true;
+        dirty.insert(key);
         continue;
       }
       std::optional<PlistValue> value = decodeBinaryPlist(bytes);
@@ -564,13 +566,6 @@ struct KeyValueStore::Impl {
       }
     }
     if (rc != SQLITE_DONE) fail(rc);
-    for (auto& [key, list] : lists) {
-      if (list.fresh && list.nextChangeRow > 0) {
-        list.compact = true;
-        dirty.insert(key);
-      }
-    }
-    if (!strayChanges.empty()) dirty.insert(strayChanges.begin(), strayChanges.end());
   }
 
   // Folds the changes not yet folded into their elements. A change that is not a dictionary,
@@ -1213,7 +1208,6 @@ std::optional<PlistData> KeyValueStore::rawBytesForKey(const std::string& key) c
   if (auto list = impl_->lists.find(key); list != impl_->lists.end()) {
     // As the key would be stored whole; elements that are no property list, as they are.
     if (const PlistValue* whole = impl_->wholeList(key, list->second)) return encodeBinaryPlist(*whole);
-    impl_->fold(key, list->second);
     PlistArray kept(list->second.elements.begin(), list->second.elements.end());
     return encodeBinaryPlist(PlistValue(std::move(kept)));
   }
