@@ -212,6 +212,9 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
         (options.seed + static_cast<std::uint64_t>(game_->state.weekNumberForTracking)) ^ kPolicyStream);
   }
   weeksAtStart_ = weeksPlayed();
+  // The home screen's first draw rolls the year over, as it does when the game stopped between
+  // the week's end and that redraw.
+  act(kRollOverYearAction);
   // The player opens the career hub once a sitting.
   act(kCareerHubAction);
   // The tab bar loads the acting tab at launch too: it stores the fame level and counts the

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/KeyValueStore.hpp"
 #include "support/core/TempDirectory.hpp"
 
 namespace lumora {
@@ -159,6 +160,36 @@ TEST_F(CareerSimulatorTest, ACareerOnDiskResumesWhereItWasClosed) {
   EXPECT_EQ(third.weeksPlayed(), kFirstSitting + kSecondSitting);
   expectSameCareer(*atClose, third.game());
   EXPECT_NO_THROW(third.checkFullInvariants());
+}
+
+// A game stopped after the year's last week ended but before the home screen redrew holds week
+// 53; opening it rolls the year over as the home screen's first draw does.
+TEST_F(CareerSimulatorTest, ACareerStoppedBeforeTheYearRolledOverRollsItAtOpening) {
+  TempDirectory dir;
+  const SimulatorOptions options{.seed = 5, .dataDirectory = dir.path()};
+  std::int64_t year = 0;
+  std::int64_t age = 0;
+  {
+    CareerSimulator sim(options);
+    playWeeks(sim, kWeeksPerYear - 1);
+    ASSERT_EQ(sim.game().state.weekNumber, kWeeksPerYear);
+    year = sim.game().state.yearNumber;
+    age = sim.game().state.ageCount;
+  }
+  {
+    // What the end-week tap of week 52 commits before the redraw.
+    auto store = KeyValueStore::open(dir / CareerSimulator::kSaveFileName);
+    ActionScope action(*store);
+    store->setInteger(kWeeksPerYear + 1, "weekNumber");
+    store->setInteger(store->integerForKey("weekNumberForTracking") + 1, "weekNumberForTracking");
+  }
+  CareerSimulator resumed(options);
+  EXPECT_EQ(resumed.game().state.weekNumber, 1);
+  EXPECT_EQ(resumed.game().state.yearNumber, year + 1);
+  EXPECT_EQ(resumed.game().state.ageCount, age + 1);
+  ASSERT_NO_THROW(resumed.checkFullInvariants());
+  playWeeks(resumed, 2);
+  EXPECT_NO_THROW(resumed.checkFullInvariants());
 }
 
 TEST_F(CareerSimulatorTest, ACopyInMemoryPlaysTheWeeksTheSaveOnDiskWouldAndLeavesTheFile) {
