@@ -1118,17 +1118,20 @@ void produceStudioTitles(CareerSimulator& sim) {
       sim.act(kSaveStudioBudgetAction, budgetSharesChoice(shares));
       continue;
     }
-    const std::vector<CastMember> cast = castMembersForFilm(game, filmId);
-    const bool acts =
-        std::any_of(cast.begin(), cast.end(), [](const CastMember& m) { return m.castId == kPlayerCastId; });
+    const std::vector<CastMember> before = castMembersForFilm(game, filmId);
+    const bool acts = std::any_of(before.begin(), before.end(),
+                                  [](const CastMember& m) { return m.castId == kPlayerCastId; });
     if (!acts && sim.chance(20)) sim.act(kActInStudioTitleAction, "1");
+    // Read again: the player's own part goes in front and moves every offer down a row.
+    const std::vector<CastMember> cast = castMembersForFilm(game, filmId);
     bool waiting = false;
-    for (const CastMember& member : cast) {
+    for (std::size_t row = 0; row < cast.size(); ++row) {
+      const CastMember& member = cast[row];
       // A counter-offer is taken now and then, while the spare cash pays what it would put the
       // title over its cast and location budget (paid when filming starts).
       if (member.typeOfResponse == kCastCounterOffer && sim.chance(60) &&
           overspendWith(game, filmId, member.revisedCashOffer) <= std::max(0.0, spareCash(game)))
-        sim.act(kAcceptRevisedOfferAction, asChoice(member.castId));
+        sim.act(kAcceptRevisedOfferAction, asChoice(static_cast<std::int64_t>(row)));
       else if (member.typeOfResponse < kCastAccepted)
         waiting = true;
     }

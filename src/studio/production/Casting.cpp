@@ -147,14 +147,17 @@ std::optional<RevisedOfferAlert> revisedOfferAlert(const CastMember& m) {
           "wish to accept?"};
 }
 
-bool acceptRevisedOffer(Game& game, std::int64_t castId) {
+bool acceptRevisedOffer(Game& game, std::size_t row) {
   const std::int64_t filmId = game.selection.selectedStudioFilmId;
-  // The tapped offer itself, by title and star: two offers may carry the same shown name.
-  const auto offer =
-      std::find_if(game.allCastMembers.begin(), game.allCastMembers.end(), [&](const CastMember& m) {
-        return m.filmId == filmId && m.castId == castId && m.typeOfResponse == kCastCounterOffer;
-      });
-  if (offer == game.allCastMembers.end()) return false;
+  // The tapped record itself: one star may hold two offers on one title, each with its own terms.
+  CastMember* offer = nullptr;
+  std::size_t rowsBefore = 0;
+  for (CastMember& m : game.allCastMembers)
+    if (m.filmId == filmId && rowsBefore++ == row) {
+      offer = &m;
+      break;
+    }
+  if (!offer || offer->typeOfResponse != kCastCounterOffer) return false;
   offer->cashOffer = offer->revisedCashOffer;
   offer->royaltyPercentage = offer->revisedRoyaltyPercentage;
   offer->typeOfResponse = kCastAccepted;

@@ -46,10 +46,10 @@ struct RevisedOfferAlert {
 };
 std::optional<RevisedOfferAlert> revisedOfferAlert(const CastMember& member);
 
-// Accepts the counter-offer of the selected title's offer to `castId`: that record takes the
-// revised cash and royalty and is accepted, and the revised cash joins the cast spending. False
-// when the title has no such offer still revised.
-bool acceptRevisedOffer(Game& game, std::int64_t castId);
+// Accepts the counter-offer at `row` of the selected title's offers (as the screen lists them): that
+// record takes the revised cash and royalty and is accepted, and the revised cash joins the cast
+// spending. False when that row is no offer still revised.
+bool acceptRevisedOffer(Game& game, std::size_t row);
 
 // The start-filming question: "Awaiting Cast" while any offer waits or is revised.
 struct StartFilmingQuestion {

@@ -14,13 +14,14 @@ const ActionEntry kActInStudioTitleAction{"Act In Studio Title", "1 to act, 0 no
                                             return {};
                                           }};
 
-const ActionEntry kAcceptRevisedOfferAction{"Accept Revised Offer", "the star's castId", alwaysAvailable,
-                                            [](Game& game, const ActionChoice& choice) -> ActionOutcome {
-                                              const auto castId = choiceNumber(choice);
-                                              if (!castId || !acceptRevisedOffer(game, *castId))
-                                                return unknownChoice(kAcceptRevisedOfferAction, choice);
-                                              return {};
-                                            }};
+const ActionEntry kAcceptRevisedOfferAction{
+    "Accept Revised Offer", "the offer's row on the casting screen", alwaysAvailable,
+    [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+      const auto row = choiceNumber(choice);
+      if (!row || *row < 0 || !acceptRevisedOffer(game, std::size_t(*row)))
+        return unknownChoice(kAcceptRevisedOfferAction, choice);
+      return {};
+    }};
 
 const ActionEntry kStartFilmingAction{"Start Filming",
                                       "",

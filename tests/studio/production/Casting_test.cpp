@@ -89,7 +89,7 @@ TEST_F(CastingTest, AcceptingACounterOfferChangesTheTappedOfferOnly) {
     m.revisedCashOffer = m.cashOffer * 1.5;
     m.revisedRoyaltyPercentage = 3.0;
   }
-  EXPECT_TRUE(runAction(game, kAcceptRevisedOfferAction, "7").verdict);
+  EXPECT_TRUE(runAction(game, kAcceptRevisedOfferAction, "1").verdict);
   const CastMember& accepted = game.allCastMembers[1];
   EXPECT_EQ(accepted.typeOfResponse, kCastAccepted);
   EXPECT_EQ(accepted.cashOffer, 135'000.0);
@@ -98,11 +98,27 @@ TEST_F(CastingTest, AcceptingACounterOfferChangesTheTappedOfferOnly) {
   EXPECT_EQ(game.allCastMembers[0].cashOffer, 80'000.0);
   EXPECT_EQ(budget().castSpent, 155'000.0);
 
-  // Accepted already, or not this title's: refused, nothing added again.
-  EXPECT_FALSE(runAction(game, kAcceptRevisedOfferAction, "7").verdict);
+  // Accepted already, no such row, or not this title's: refused, nothing added again.
+  for (const char* choice : {"1", "2", "-1", "x"})
+    EXPECT_FALSE(runAction(game, kAcceptRevisedOfferAction, choice).verdict) << choice;
   game.selection.selectedStudioFilmId = 77;
-  EXPECT_FALSE(runAction(game, kAcceptRevisedOfferAction, "3").verdict);
+  EXPECT_FALSE(runAction(game, kAcceptRevisedOfferAction, "0").verdict);
   EXPECT_EQ(budget().castSpent, 155'000.0);
+}
+
+TEST_F(CastingTest, TwoCounterOffersFromOneStarAreAnsweredByTheTappedRow) {
+  addOffer(7, kCastCounterOffer).filmId = 77;  // another title's offer comes first in the list
+  addOffer(7, kCastCounterOffer, 60, 1, 1'500'000.0, 2.0).revisedCashOffer = 1'800'000.0;
+  addOffer(7, kCastCounterOffer, 60, 1, 1'375'000.0, 2.0).revisedCashOffer = 2'200'000.0;
+  for (CastMember& m : game.allCastMembers) m.revisedRoyaltyPercentage = 5.0;
+
+  EXPECT_TRUE(runAction(game, kAcceptRevisedOfferAction, "1").verdict);
+  EXPECT_EQ(game.allCastMembers[1].typeOfResponse, kCastCounterOffer);
+  EXPECT_EQ(game.allCastMembers[1].cashOffer, 1'500'000.0);
+  EXPECT_EQ(game.allCastMembers[2].typeOfResponse, kCastAccepted);
+  EXPECT_EQ(game.allCastMembers[2].cashOffer, 2'200'000.0);
+  EXPECT_EQ(budget().castSpent, 2'200'000.0);
+  EXPECT_EQ(game.allCastMembers[0].typeOfResponse, kCastCounterOffer);
 }
 
 TEST_F(CastingTest, AnyOfferWaitingOrRevisedKeepsTheQuestionAwaiting) {

@@ -201,11 +201,11 @@ void MovieStudioCastingViewController::showRevisedOffer(int row) {
   if (!alert) return;
   present(AlertController(alert->title, alert->message)
               .addAction("Reject")
-              .addAction("Accept", AlertActionStyle::Default, [this, offer] { acceptRevisedOffer(offer); }));
+              .addAction("Accept", AlertActionStyle::Default, [this, row] { acceptRevisedOffer(row); }));
 }
 
-void MovieStudioCastingViewController::acceptRevisedOffer(const CastMember& offer) {
-  runAction(game_, kAcceptRevisedOfferAction, std::to_string(offer.castId), this);
+void MovieStudioCastingViewController::acceptRevisedOffer(int row) {
+  runAction(game_, kAcceptRevisedOfferAction, std::to_string(row), this);
   showCastingHeader();
   reloadCastingLists();
   animateRing();

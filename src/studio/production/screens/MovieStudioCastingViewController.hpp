@@ -31,7 +31,7 @@ class MovieStudioCastingViewController : public ViewController {
   void reloadCastingLists();
   void segmentController();
   void showRevisedOffer(int row);
-  void acceptRevisedOffer(const CastMember& offer);
+  void acceptRevisedOffer(int row);
   void confirmStartFilming();
   void startFilming();
   void closeButton();
