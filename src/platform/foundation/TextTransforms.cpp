@@ -21,6 +21,18 @@ bool isWhitespaceOrNewline(UChar32 c) {
   return u_isUWhiteSpace(c) || c == 0x85;
 }
 
+// Words are what lies between blanks, tabs and line breaks, as the platform counts them.
+std::string titleCasedWordStarts(const icu::UnicodeString& value) {
+  icu::UnicodeString out;
+  bool atWordStart = true;
+  for (std::int32_t i = 0; i < value.length(); i = value.moveIndex32(i, 1)) {
+    const UChar32 c = value.char32At(i);
+    out.append(atWordStart ? u_totitle(c) : c);
+    atWordStart = isWhitespaceOrNewline(c);
+  }
+  return toUtf8(out);
+}
+
 }  // namespace
 
 std::string lowercasedText(std::string_view text) {
@@ -36,17 +48,13 @@ std::string uppercasedText(std::string_view text) {
 }
 
 std::string capitalizedText(std::string_view text) {
-  // Words are what lies between blanks, tabs and line breaks, as the platform counts them.
   icu::UnicodeString value = toUnicode(text);
   value.toLower(icu::Locale::getRoot());
-  icu::UnicodeString out;
-  bool atWordStart = true;
-  for (std::int32_t i = 0; i < value.length(); i = value.moveIndex32(i, 1)) {
-    const UChar32 c = value.char32At(i);
-    out.append(atWordStart ? u_totitle(c) : c);
-    atWordStart = isWhitespaceOrNewline(c);
-  }
-  return toUtf8(out);
+  return titleCasedWordStarts(value);
+}
+
+std::string capitalizingWordStarts(std::string_view text) {
+  return titleCasedWordStarts(toUnicode(text));
 }
 
 std::string trimmingWhitespaceAndNewlines(std::string_view text) {

@@ -15,6 +15,10 @@ std::string uppercasedText(std::string_view text);
 // and goes on in lower case; the blanks themselves stay as typed.
 std::string capitalizedText(std::string_view text);
 
+// Each word's first letter in upper case and the rest as typed, as the keyboard's word shift
+// types it.
+std::string capitalizingWordStarts(std::string_view text);
+
 // Without the white space and line breaks at both ends; inner ones stay.
 std::string trimmingWhitespaceAndNewlines(std::string_view text);
 

@@ -1,7 +1,9 @@
 #include "platform/uikit/TextField.hpp"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 
+#include "platform/foundation/TextTransforms.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/Style.hpp"
 
@@ -10,7 +12,8 @@ namespace lumora {
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
   setFont(uiFont("Avenir Next Medium", 17));
   setFrame(false);
-  setStyleSheet(QStringLiteral("QLineEdit { background: transparent; border: none; border-bottom: 1px solid #c7c7cc; }"));
+  setStyleSheet(QStringLiteral(
+      "QLineEdit { background: transparent; border: none; border-bottom: 1px solid #c7c7cc; }"));
   connect(this, &QLineEdit::textEdited, this, [this] {
     if (onEditingChanged) runAsAction(this, onEditingChanged);
   });
@@ -40,7 +43,8 @@ void TextField::resignFirstResponder() {
 
 void TextField::typeText(const std::string& text) {
   beginEditing();
-  setText(QString::fromStdString(text));
+  setText(QString::fromStdString(
+      autocapitalization_ == Autocapitalization::Words ? capitalizingWordStarts(text) : text));
   if (onEditingChanged) runAsAction(this, onEditingChanged);
 }
 
@@ -54,6 +58,25 @@ void TextField::endEditing() {
   if (!firstResponder_) return;
   firstResponder_ = false;
   if (onDidEndEditing) runAsAction(this, onDidEndEditing);
+}
+
+bool TextField::atWordStart() const {
+  const int at = hasSelectedText() ? selectionStart() : cursorPosition();
+  return at == 0 || text().at(at - 1).isSpace();
+}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+  const QString typed = event->text();
+  if (autocapitalization_ == Autocapitalization::Words && !typed.isEmpty() && typed.at(0).isLetter() &&
+      atWordStart()) {
+    const QString shifted = QString::fromStdString(capitalizingWordStarts(typed.toStdString()));
+    QKeyEvent shiftedEvent(event->type(), event->key(), event->modifiers(), shifted, event->isAutoRepeat(),
+                           ushort(event->count()));
+    QLineEdit::keyPressEvent(&shiftedEvent);
+    event->setAccepted(shiftedEvent.isAccepted());
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {

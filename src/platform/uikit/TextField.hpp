@@ -13,6 +13,9 @@ class TextField : public QLineEdit {
   Q_OBJECT
  public:
   enum class KeyboardType { Default, NumberPad, DecimalPad };
+  // Words: the keyboard shifts for the first letter of each word; the player's other letters,
+  // pasted text and text set by the game stay as they are.
+  enum class Autocapitalization { None, Words };
 
   explicit TextField(QWidget* parent = nullptr);
 
@@ -22,6 +25,8 @@ class TextField : public QLineEdit {
   std::string placeholder() const { return placeholderText().toStdString(); }
   void setKeyboardType(KeyboardType type) { keyboard_ = type; }
   KeyboardType keyboardType() const { return keyboard_; }
+  void setAutocapitalization(Autocapitalization mode) { autocapitalization_ = mode; }
+  Autocapitalization autocapitalization() const { return autocapitalization_; }
 
   // The keyboard comes up for this field (focus) / goes away.
   void becomeFirstResponder();
@@ -34,17 +39,21 @@ class TextField : public QLineEdit {
   std::function<void()> onDidEndEditing;
   std::function<bool()> onShouldReturn;  // return key; true ends editing
 
-  // What a player's typing does: begins editing, replaces the text, reports the change.
+  // What a player's typing does: begins editing, replaces the text (as the keyboard types it),
+  // reports the change.
   void typeText(const std::string& text);
 
  protected:
+  void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 
  private:
   void beginEditing();
   void endEditing();
+  bool atWordStart() const;
   KeyboardType keyboard_ = KeyboardType::Default;
+  Autocapitalization autocapitalization_ = Autocapitalization::None;
   bool firstResponder_ = false;
 };
 

@@ -13,6 +13,13 @@ TEST(TextTransforms, CaseOfAnyScript) {
   EXPECT_EQ(capitalizedText("émile ⭐️star"), "Émile ⭐️star");
 }
 
+TEST(TextTransforms, TheWordShiftRaisesWordStartsAndKeepsTheRestAsTyped) {
+  EXPECT_EQ(capitalizingWordStarts("red door"), "Red Door");
+  EXPECT_EQ(capitalizingWordStarts("mcQueen of  tHE\tnorth\nédge"), "McQueen Of  THE\tNorth\nÉdge");
+  EXPECT_EQ(capitalizingWordStarts(" 3rd (part) ⭐️star"), " 3rd (part) ⭐️star");
+  EXPECT_EQ(capitalizingWordStarts(""), "");
+}
+
 TEST(TextTransforms, TrimmingKeepsInnerSpace) {
   EXPECT_EQ(trimmingWhitespaceAndNewlines(" \t\n a  b \r\n"), "a  b");
   EXPECT_EQ(trimmingWhitespaceAndNewlines("\u00a0x\u2028"), "x");

@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QScrollBar>
 #include <QtGlobal>
 
@@ -189,6 +190,33 @@ TEST_F(WidgetsTest, ControlsReportPlayerChangesButNotChangesFromCode) {
   EXPECT_TRUE(screen->field->isFirstResponder());
   screen->endEditing();
   EXPECT_FALSE(screen->field->isFirstResponder());
+}
+
+TEST_F(WidgetsTest, AWordCapitalisingFieldShiftsOnlyTheFirstLetterOfEachTypedWord) {
+  TextField* field = screen->field;
+  const auto press = [field](const QString& keys) {
+    for (const QChar key : keys) {
+      QKeyEvent event(QEvent::KeyPress, 0, Qt::NoModifier, QString(key));
+      QCoreApplication::sendEvent(field, &event);
+    }
+  };
+  press("red door");
+  EXPECT_EQ(field->textValue(), "red door") << "a plain field takes the text as typed";
+
+  field->setAutocapitalization(TextField::Autocapitalization::Words);
+  field->setTextValue("");
+  press("red dOOR é");
+  EXPECT_EQ(field->textValue(), "Red DOOR É");
+  field->setCursorPosition(3);  // inside "Red DOOR": no new word begins there
+  press("s");
+  EXPECT_EQ(field->textValue(), "Reds DOOR É");
+  field->setSelection(0, 4);  // typing over the first word starts it again
+  press("b");
+  EXPECT_EQ(field->textValue(), "B DOOR É");
+  field->setTextValue("set by code");  // the game's own text is not the keyboard's
+  EXPECT_EQ(field->textValue(), "set by code");
+  ui.type("artistNameField", "paper moons 🌙 of jUNE");
+  EXPECT_EQ(screen->journal.back(), "typed Paper Moons 🌙 Of JUNE");
 }
 
 TEST_F(WidgetsTest, OutletsCarryTheirKinds) {

@@ -40,8 +40,8 @@ void ChangeCastNamesViewController::prepareRenameScreen() {
   if (const std::optional<std::string> name = starDisplayName(game_, game_.selection.selectedCastId)) {
     titleLabel->setText("Edit " + *name);
   }
-  // Words are capitalised when the name is saved.
   editArtistNameField->setPlaceholder("Enter a new name", toQColor(standardGrey()));
+  editArtistNameField->setAutocapitalization(TextField::Autocapitalization::Words);
 }
 
 void ChangeCastNamesViewController::createButtonAction() {

@@ -34,8 +34,8 @@ void EditChildNameViewController::viewDidLoad() {
 }
 
 void EditChildNameViewController::styleChildNameField() {
-  // Words are capitalised when the name is saved.
   childNameTextField->setPlaceholder("Name your child", toQColor(palette::placeholder));
+  childNameTextField->setAutocapitalization(TextField::Autocapitalization::Words);
 }
 
 void EditChildNameViewController::saveButton() {

@@ -98,6 +98,7 @@ void CreateMovieStudioViewController::viewDidLoad() {
 
 void CreateMovieStudioViewController::setUpStudioFields() {
   createStudioTextField->setPlaceholder("Enter a name for your studio", toQColor(standardGrey()));
+  createStudioTextField->setAutocapitalization(TextField::Autocapitalization::Words);
   createSloganTextField->setPlaceholder("Enter a slogan", toQColor(standardGrey()));
 }
 

@@ -76,6 +76,7 @@ void WriteScreenplayViewController::loadView() {
 
 void WriteScreenplayViewController::viewDidLoad() {
   sceenplayTitleTextField->setPlaceholder("What's the title of your screenplay?", toQColor(standardGrey()));
+  sceenplayTitleTextField->setAutocapitalization(TextField::Autocapitalization::Words);
   screenplayTextField->setTextValue(kPlotPlaceholder);
   screenplayTextField->setTextColor(toQColor(standardGrey()));
   plotPlaceholderShown_ = true;

@@ -62,7 +62,7 @@ TEST_F(ScreenplayScreensTest, WriteScreenWritesWhatWasTypedAndTakesNoEnergy) {
   ui.answer("👍");
   EXPECT_TRUE(game().allScreenplays.empty());
 
-  ui.type("sceenplayTitleTextField", "Paper Moons 🌙");
+  ui.type("sceenplayTitleTextField", "paper moons 🌙");
   ui.type("screenplayTextField", "Two rivals | one stage\nand a storm.");
   ui.select("genrePicker", 20);
   ui.select("segmentControl", 3);

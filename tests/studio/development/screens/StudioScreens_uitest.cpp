@@ -33,7 +33,7 @@ TEST_F(StudioScreensTest, ARichActorFoundsLaunchesFindsAndRenewsATitle) {
   ui.tap("button10");
   ASSERT_EQ(ui.top()->className(), "CreateMovieStudioViewController");
   EXPECT_EQ(ui.text("costToLaunchLabel"), "$5,000,000");
-  ui.type("createStudioTextField", "  Lantern Pictures ");
+  ui.type("createStudioTextField", "  lantern pictures ");
   ui.type("createSloganTextField", "Made to last");
   ui.tap("logoButton2");
   ui.tap("createButton");
