@@ -169,6 +169,11 @@ void MovieStudioHomeViewController::viewDidLoad() {
   shutDownStudioButton->setCornerRadius(8);
   for (View* view : views) view->setCornerRadius(10);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
+}
+
+// Each time it appears: a purchase or a launch on the screens above it changes the cash and
+// the titles it shows.
+void MovieStudioHomeViewController::viewWillAppear() {
   refreshStudioHome();
 }
 

@@ -21,6 +21,7 @@ class MovieStudioHomeViewController : public ViewController {
 
   void loadView() override;
   void viewDidLoad() override;
+  void viewWillAppear() override;
 
   void refreshStudioHome();
   // An equipment button, kind 1 to 5.

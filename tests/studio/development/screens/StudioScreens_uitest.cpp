@@ -5,6 +5,7 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "support/ui/UiHarness.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -59,6 +60,10 @@ TEST_F(StudioScreensTest, ARichActorFoundsLaunchesFindsAndRenewsATitle) {
   EXPECT_EQ(ui.top()->className(), "MovieStudioHomeViewController");
   ASSERT_EQ(ui.game().allAuditionList.size(), 1u);
   EXPECT_LT(ui.state().totalCashAvailable, 3'000'000.0);
+  // The home shows the cash and the title of the purchase it reappears after.
+  EXPECT_EQ(ui.text("totalCashAvailableLabel"),
+            "CASH AVAILABLE: " + kit::wholeCurrencyFormatter().format(ui.state().totalCashAvailable));
+  EXPECT_EQ(ui.text("contentSubLabel"), "1 in development");
 
   ui.tap("button1");
   ASSERT_EQ(ui.top()->className(), "MovieStudioPortfolioViewController");
