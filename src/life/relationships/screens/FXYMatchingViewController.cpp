@@ -41,8 +41,14 @@ void FXYMatchingViewController::loadView() {
   infoButtonControl = makeButton(this, "infoButton");
   infoButtonControl->setSystemImage("info.circle");
   infoButtonControl->setTintColor(palette::textOnDark);
+  // The bolt is part of the layout; the label holds the figure alone.
+  auto* bolt = outlet(new ImageView(this), "energyBoltImageView");
+  bolt->setSystemImage("bolt.fill", toQColor(palette::boltGold));
+  bolt->setContentMode(ImageView::ContentMode::ScaleAspectFit);
+  bolt->setFixedSize(20, 20);
   top->addWidget(closeButtonControl_);
   top->addStretch(1);
+  top->addWidget(bolt);
   top->addWidget(totalEnergyLabel);
   top->addWidget(infoButtonControl);
   layout->addLayout(top);
@@ -134,7 +140,7 @@ void FXYMatchingViewController::viewDidLoad() {
 }
 
 void FXYMatchingViewController::showSuitor() {
-  totalEnergyLabel->setText("⚡️ " + std::to_string(game_.state.totalEnergyAvailable));
+  totalEnergyLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
   const Suitor* suitor = game_.selection.shown.find<Suitor>();
   if (suitor == nullptr) return;
   AttributedString name;

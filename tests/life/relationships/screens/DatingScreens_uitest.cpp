@@ -8,6 +8,7 @@
 #include "life/relationships/screens/RelationshipMatchViewController.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
+#include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "support/ui/UiHarness.hpp"
@@ -35,7 +36,8 @@ TEST_F(DatingScreensTest, FromTheStartScreenToAPartner) {
   ui.tap("getStartedButton");
   ASSERT_NE(ui.top<FXYMatchingViewController>(), nullptr);
   EXPECT_EQ(state().totalEnergyAvailable, 30);  // the first profile is free
-  EXPECT_EQ(ui.text("totalEnergyLabel"), "⚡️ 30");
+  EXPECT_EQ(ui.text("totalEnergyLabel"), "30");
+  EXPECT_EQ(ui.find<ImageView>("energyBoltImageView")->imageName(), "symbol:bolt.fill");
 
   ui.random().ints({0});  // the like test: a match
   ui.tap("heartButton");
@@ -57,7 +59,7 @@ TEST_F(DatingScreensTest, FromTheStartScreenToAPartner) {
 
   ui.tap("keepSwipingButton");
   ASSERT_NE(ui.top<FXYMatchingViewController>(), nullptr);
-  EXPECT_EQ(ui.text("totalEnergyLabel"), "⚡️ 27");
+  EXPECT_EQ(ui.text("totalEnergyLabel"), "27");
   ui.tap("closeButton");
   ui.tap("matchListButton");
   ASSERT_NE(ui.top<FXYMatchListViewController>(), nullptr);
