@@ -83,6 +83,7 @@ void RaiseCapitalForStudioViewController::showCapitalOffer() {
   titleLabel->setAttributedText(attributedString(capitalOfferDetails(game_)));
   baseEquityPercentage = equityPercentage;
   offerButton->setSystemImage("bolt.fill");
+  offerButton->setImageAfterTitle(true);
 }
 
 void RaiseCapitalForStudioViewController::refreshCapitalTerms() {

@@ -81,6 +81,7 @@ TEST_F(ProductionScreensTest, InvestorsRaisedOnTheirScreenShowOnTheBudget) {
   ASSERT_EQ(ui.top()->className(), "RaiseCapitalForStudioViewController");
   EXPECT_EQ(ui.text("percentageLabel"), "15% Chance");
   EXPECT_EQ(ui.text("investmentTitleLabel"), "$20,000 INVESTMENT");
+  EXPECT_EQ(ui.find<Button>("offerButton")->visibleText(), "RAISE 25⚡");
   ui.tap("upButton");
   EXPECT_EQ(ui.text("equityAmountLabel"), "2%");
   EXPECT_EQ(ui.text("percentageLabel"), "13% Chance");
