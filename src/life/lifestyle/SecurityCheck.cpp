@@ -97,15 +97,14 @@ void suffer(Game& game, std::int64_t kind) {
       break;
     }
     case kBreakInEvent: {
-      double loss = random.randomDouble(0.02, 0.1);
+      // With no cash there is nothing to take and no loss to draw.
+      double loss = 0.0;
       if (state.totalCashAvailable > 0.0) {
-        loss *= state.totalCashAvailable;
+        loss = random.randomDouble(0.02, 0.1) * state.totalCashAvailable;
         if (loss > 10'000.0) loss = static_cast<double>((10 + random.randomBelow(91)) * 100);
         state.totalCashAvailable -= loss;
         addFeedLine(state, text + " This incident cost you " + moneyText(loss) + ".");
         state.securityConcernEnergyLoss += 2;
-      } else {
-        loss = 0.0;
       }
       countIncident(game, kind, text, 0, loss, 0);
       break;

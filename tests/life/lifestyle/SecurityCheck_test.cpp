@@ -174,15 +174,22 @@ TEST_F(SecurityCheckTest, ABreakInCostsAShareOfTheCashUpToTenThousand) {
   EXPECT_DOUBLE_EQ(game.allSecurityEvents[0].moneyLosses, 7'500.0);
 }
 
-TEST_F(SecurityCheckTest, ABreakInWithNoCashTakesNothing) {
-  random.ints({50, 10, 60, 0});
-  random.reals({0.06});
-  runSecurityCheck(game);
-  EXPECT_TRUE(state.myActivityFeed.empty());
-  EXPECT_EQ(state.securityConcernEnergyLoss, 0);
-  EXPECT_EQ(game.allSecurityEvents.at(0).attempts, 1);
-  EXPECT_DOUBLE_EQ(game.allSecurityEvents.at(0).moneyLosses, 0.0);
-  EXPECT_TRUE(t.store->hasKey("totalCashAvailable"));
+TEST_F(SecurityCheckTest, ABreakInWithNoCashTakesNothingAndDrawsNoLoss) {
+  for (const double cash : {0.0, -500.0}) {
+    game.allSecurityEvents.clear();
+    state.totalCashAvailable = cash;
+    random.ints({50, 10, 60, 0});
+    random.reals({0.06});  // the week's next draw, left for whoever comes after
+    runSecurityCheck(game);
+    EXPECT_TRUE(state.myActivityFeed.empty());
+    EXPECT_EQ(state.securityConcernEnergyLoss, 0);
+    EXPECT_DOUBLE_EQ(state.totalCashAvailable, cash);
+    EXPECT_EQ(game.allSecurityEvents.at(0).attempts, 1);
+    EXPECT_DOUBLE_EQ(game.allSecurityEvents.at(0).moneyLosses, 0.0);
+    EXPECT_TRUE(t.store->hasKey("totalCashAvailable"));
+    EXPECT_EQ(random.pendingReals(), 1u) << cash;
+    EXPECT_EQ(random.randomDouble(0.0, 1.0), 0.06);
+  }
 }
 
 TEST_F(SecurityCheckTest, SocialHackingCostsFansAndFollowers) {
