@@ -36,6 +36,7 @@ class Button : public QAbstractButton {
   const std::string& title() const { return title_; }
   void setAttributedTitle(const AttributedString& title);
   bool hasAttributedTitle() const { return attributed_.has_value(); }
+  const std::optional<AttributedString>& attributedTitle() const { return attributed_; }
   // The text a player sees: the title, with the symbol's glyph where there is one.
   std::string visibleText() const;
 

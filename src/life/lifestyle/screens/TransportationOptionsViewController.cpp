@@ -19,7 +19,9 @@ using namespace kit;
 namespace {
 constexpr const char* kVehicleCell = "transportationOptionViewCell";
 
-AttributedString offerTitle(const std::string& text, std::int64_t energyBonus) {
+AttributedString offerTitle(const std::string& text, std::int64_t energyBonus, bool garage) {
+  // A dealer's price with no bonus stands alone, in the button's own colour.
+  if (energyBonus < 1 && !garage) return AttributedString(text, face(kDemiBold, TextSize::Callout));
   AttributedString title(text + " ", face(kDemiBold, TextSize::Callout, backgroundGreyUI));
   if (energyBonus >= 1)
     title.append(" +" + std::to_string(energyBonus) + " MAX ENERGY",
@@ -36,6 +38,7 @@ TransportationOptionTableViewCell::TransportationOptionTableViewCell(QWidget* pa
   transportImageView->setMinimumHeight(200);
   offerButton = makeButton(this, "offerButton");
   offerButton->setBackgroundColor(toQColor(palette::surface));
+  offerButton->setTitleColor(palette::link);
   offerButton->setMinimumHeight(44);
   column->addWidget(transportImageView, 1);
   column->addWidget(offerButton);
@@ -64,7 +67,7 @@ void TransportationOptionsViewController::viewDidLoad() {
     cell.transportImageView->setCornerRadius(10);
     cell.offerButton->setCornerRadius(10);
     cell.transportImageView->setImageNamed(image);
-    cell.offerButton->setAttributedTitle(offerTitle(text, bonus));
+    cell.offerButton->setAttributedTitle(offerTitle(text, bonus, garage()));
     cell.offerButton->onTap([this, row] { offerButtonTapped(row); });
   };
   const NumberFormatter currency = wholeCurrencyFormatter();

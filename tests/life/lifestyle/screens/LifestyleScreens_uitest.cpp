@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "career/database/screens/DatabaseRoutes.hpp"
 #include "life/lifestyle/Lifestyle.hpp"
 #include "life/lifestyle/screens/LifestyleRoutes.hpp"
 #include "life/lifestyle/screens/PropertyListingViewController.hpp"
+#include "life/lifestyle/screens/TransportationOptionsViewController.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "support/ui/UiHarness.hpp"
+#include "ui/common/screens/ScreenKit.hpp"
 #include "week/screens/WeekRoutes.hpp"
 
 namespace lumora::testing {
@@ -38,6 +42,11 @@ class LifestyleScreensTest : public ::testing::Test {
     ui.feedback().clear();
   }
   int rows(const char* table) { return ui.find<TableView>(table)->numberOfRows(0); }
+  Button& vehicleButton(int row) {
+    auto* cell = dynamic_cast<TransportationOptionTableViewCell*>(
+        ui.find<TableView>("transportationTableView")->cellForRow(IndexPath{0, row}));
+    return *cell->offerButton;
+  }
 
   UiHarness ui;
 };
@@ -101,7 +110,10 @@ TEST_F(LifestyleScreensTest, TheGarageAndPortfolioShowWhatIsOwned) {
   ui.tap("transportationPortfolioButton");
   EXPECT_EQ(ui.text("headerlabel"), "GARAGE");
   EXPECT_EQ(ui.text("subLabel"), "Weekly Insurance: $25");
-  EXPECT_EQ(rows("transportationTableView"), 1);
+  ASSERT_EQ(rows("transportationTableView"), 1);
+  const AttributedString garageTitle = *vehicleButton(0).attributedTitle();
+  EXPECT_EQ(garageTitle.plainText(), "$500 ");  // the garage's value keeps its trailing blank
+  EXPECT_EQ(garageTitle.runs().at(0).attributes.color, backgroundGreyUI);
   ui.dismiss();
   ui.tap("propertyPortfolio");
   EXPECT_EQ(ui.state().totalEnergyAvailable, 3);  // the portfolio costs nothing
@@ -111,6 +123,30 @@ TEST_F(LifestyleScreensTest, TheGarageAndPortfolioShowWhatIsOwned) {
       ui.find<TableView>("propertyListingTableView")->cellForRow(IndexPath{0, 0}));
   ASSERT_NE(cell, nullptr);
   EXPECT_NE(cell->priceLabel->text().find("Estimate: $1,200,000\t$200,000↑ (+16.7%)"), std::string::npos);
+}
+
+TEST_F(LifestyleScreensTest, ADealerRowShowsItsPriceAloneUnlessItRaisesTheMaximum) {
+  ui.random().reals({1.1});
+  for (int row = 0; row < 21; ++row) ui.random().ints({3});  // every catalogue row on offer
+  showHub();
+  ui.tap("button6");
+  auto* dealer = ui.top<TransportationOptionsViewController>();
+  ASSERT_NE(dealer, nullptr);
+  const std::vector<TransportationOptions>& offers = dealer->getRandomTransportationOptions.offers;
+  ASSERT_EQ(offers.size(), 21u);
+  ASSERT_EQ(rows("transportationTableView"), 21);
+  for (const int row : {0, 10, 11, 20}) {  // the last without a bonus, the first with one
+    const TransportationOptions& offer = offers[std::size_t(row)];
+    const std::string price = kit::wholeCurrencyFormatter().format(std::trunc(offer.salePrice * 1.1));
+    const AttributedString title = *vehicleButton(row).attributedTitle();
+    if (offer.energyBonus < 1) {
+      EXPECT_EQ(title.runs().front().text, price) << offer.title;
+      EXPECT_FALSE(title.runs().front().attributes.color) << "the button's own colour";
+    } else {
+      EXPECT_EQ(title.plainText(), price + "  +" + std::to_string(offer.energyBonus) + " MAX ENERGY");
+      for (const TextRun& run : title.runs()) EXPECT_EQ(run.attributes.color, backgroundGreyUI);
+    }
+  }
 }
 
 TEST_F(LifestyleScreensTest, AFoodTierConfirmedShowsInTheSubtitleAndDescription) {
