@@ -161,7 +161,8 @@ NumberFormatter::NumberFormatter(Style style, std::string locale) : impl_(std::m
 
 NumberFormatter::~NumberFormatter() = default;
 
-NumberFormatter::NumberFormatter(const NumberFormatter& other) : impl_(std::make_unique<Impl>(*other.impl_)) {}
+NumberFormatter::NumberFormatter(const NumberFormatter& other)
+    : impl_(std::make_unique<Impl>(*other.impl_)) {}
 
 NumberFormatter& NumberFormatter::operator=(const NumberFormatter& other) {
   if (this != &other) *impl_ = *other.impl_;
@@ -206,10 +207,22 @@ std::string NumberFormatter::format(std::int64_t value) const {
   return impl_->run([&](const auto& f, UErrorCode& status) { return f.formatInt(value, status); });
 }
 
+std::string currencySymbol(const std::string& locale) {
+  const icu::UnicodeString code = icu::UnicodeString::fromUTF8(currencyOfLocale(locale));
+  UBool isChoiceFormat = false;
+  std::int32_t length = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  const UChar* symbol = ucurr_getName(icu::UnicodeString(code).getTerminatedBuffer(), locale.c_str(),
+                                      UCURR_SYMBOL_NAME, &isChoiceFormat, &length, &status);
+  if (U_FAILURE(status) || symbol == nullptr) return toUtf8(code);
+  return toUtf8(icu::UnicodeString(symbol, length));
+}
+
 std::string formatDate(double unixSeconds, const std::string& pattern, const std::string& timeZone) {
   if (!std::isfinite(unixSeconds)) return "";
   UErrorCode status = U_ZERO_ERROR;
-  icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(pattern), icu::Locale(currentLocale().c_str()), status);
+  icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(pattern), icu::Locale(currentLocale().c_str()),
+                               status);
   if (U_FAILURE(status)) return "";
   format.adoptTimeZone(icu::TimeZone::createTimeZone(icu::UnicodeString::fromUTF8(timeZone)));
   icu::UnicodeString text;

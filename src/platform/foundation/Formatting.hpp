@@ -28,7 +28,7 @@ class NumberFormatter {
   void setMinimumFractionDigits(int digits);
   void setMaximumFractionDigits(int digits);
   void setUsesGroupingSeparator(bool grouping);
-  void setRounding(Rounding rounding);  // HalfEven by default
+  void setRounding(Rounding rounding);               // HalfEven by default
   void setCurrencyCode(const std::string& isoCode);  // default: the locale's currency; resets the digits
 
   // Non-finite values format as "" (the game never shows "NaN").
@@ -39,6 +39,9 @@ class NumberFormatter {
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };
+
+// The symbol the locale's currency format writes beside an amount: "$" in en_US, "€" in de_DE.
+std::string currencySymbol(const std::string& locale = currentLocale());
 
 // Date formatting through ICU with a pattern ("MMM d, yyyy") in the current locale, UTC by default.
 std::string formatDate(double unixSeconds, const std::string& pattern, const std::string& timeZone = "UTC");

@@ -1,10 +1,10 @@
+#include "platform/foundation/Formatting.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdlib>
 #include <limits>
-
-#include "platform/foundation/Formatting.hpp"
 
 namespace lumora {
 namespace {
@@ -121,6 +121,15 @@ TEST(NumberFormatter, FollowsTheLocale) {
   EXPECT_EQ(pound.format(3.0), "£3.00");
   NumberFormatter languageOnly(Style::Currency, "ja");
   EXPECT_EQ(languageOnly.format(5.0), "￥5");
+}
+
+TEST(NumberFormatter, TheCurrencySymbolIsTheSymbolAloneWhereverTheLocalePutsIt) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"en_US", "$"}, {"de_DE", "€"}, {"en_GB", "£"}, {"ja", "￥"}, {"fr_FR", "€"}};
+  for (const auto& [locale, symbol] : cases) EXPECT_EQ(currencySymbol(locale), symbol) << locale;
+  setCurrentLocale("de_DE");
+  EXPECT_EQ(currencySymbol(), "€");
+  setCurrentLocale("");
 }
 
 // Restores the environment and the pinned locale when a test ends.

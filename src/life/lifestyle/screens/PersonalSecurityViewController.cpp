@@ -2,6 +2,7 @@
 
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "life/lifestyle/SecurityCheck.hpp"
+#include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -112,9 +113,7 @@ void PersonalSecurityViewController::showRiskAssessment() {
 }
 
 void PersonalSecurityViewController::showPlanPrices() {
-  // The locale's currency symbol: the currency text of zero without its digit.
-  std::string symbol = wholeCurrencyFormatter().format(0.0);
-  std::erase(symbol, '0');
+  const std::string symbol = currencySymbol();
   for (std::size_t i = 0; i < 4; ++i) {
     AttributedString price(symbol, face(kDemiBold, TextSize::Grade, palette::text));
     price.append(std::to_string(std::int64_t(securityPlans()[i].price)),

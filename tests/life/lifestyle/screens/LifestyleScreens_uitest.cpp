@@ -172,6 +172,16 @@ TEST_F(LifestyleScreensTest, AFoodTierConfirmedShowsInTheSubtitleAndDescription)
   EXPECT_EQ(ui.state().totalEnergyMax, 100);
 }
 
+TEST_F(LifestyleScreensTest, APlanPriceCarriesTheLocalesSymbolAlone) {
+  for (const auto& [locale, price] : {std::pair{"en_US", "$1499/wk"}, std::pair{"de_DE", "€1499/wk"}}) {
+    setCurrentLocale(locale);
+    showHub();
+    ui.tap("button3");
+    EXPECT_EQ(ui.text("servicePriceLabel2"), price) << locale;
+    ui.dismiss();
+  }
+}
+
 TEST_F(LifestyleScreensTest, SecurityPlansAndTheirHistory) {
   ui.state().saveFameLevel = 56;
   showHub();
