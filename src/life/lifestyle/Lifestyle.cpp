@@ -9,9 +9,11 @@
 #include <memory>
 
 #include "life/lifestyle/SecurityCheck.hpp"
+#include "platform/foundation/Console.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/foundation/IcuText.hpp"
 #include "platform/foundation/TextTransforms.hpp"
+#include "state/RecordDescription.hpp"
 
 namespace lumora {
 
@@ -211,6 +213,7 @@ double askingPrice(const TransportationOptions& row, double priceAdjustment) {
 }
 
 bool purchaseVehicle(Game& game, const TransportationOptions& row, double price, double insurance) {
+  consolePrint("purchase transport called");
   GameState& state = game.state;
   if (state.totalCashAvailable < price) return false;
   state.totalCashAvailable -= price;
@@ -230,6 +233,7 @@ bool purchaseVehicle(Game& game, const TransportationOptions& row, double price,
                                                            .imageName = row.imageName,
                                                            .energyBonus = row.energyBonus,
                                                            .yearPurchased = state.yearNumber});
+  consolePrint(recordListDescription(game.allTransportationOwnedList));
   game.save(game.allTransportationOwnedList);
   game.save(game.allWeeklyLineItems);
   if (row.energyBonus > 0) {
@@ -435,6 +439,7 @@ std::string propertySaleMessage(const Property& property, double realEstateIndex
 }
 
 bool purchaseProperty(Game& game, const PropertyOptions& row, double price, double tax) {
+  consolePrint("purchase property called");
   GameState& state = game.state;
   if (state.totalCashAvailable < price) return false;
   const bool first = game.allPropertyList.empty();
@@ -465,6 +470,7 @@ bool purchaseProperty(Game& game, const PropertyOptions& row, double price, doub
                                           .transactionFee = row.transactionFee,
                                           .isPrimary = first ? 1 : 0,
                                           .energyBoost = row.energyBoost});
+  consolePrint(recordListDescription(game.allPropertyList));
   game.save(game.allPropertyList);
   game.save(game.allWeeklyLineItems);
   game.save(&GameState::totalCashAvailable, &GameState::totalEnergyAvailable, &GameState::totalEnergyMax);

@@ -5,12 +5,14 @@
 #include <set>
 
 #include "life/lifestyle/LifestyleActions.hpp"
+#include "platform/foundation/Console.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::StartsWith;
 
 class LifestyleTest : public ::testing::Test {
  protected:
@@ -179,6 +181,23 @@ TEST_F(LifestyleTest, DealerOffersOnlyRowsNotOwned) {
   EXPECT_EQ(t.random.pendingInts(), 0u);
 }
 
+TEST_F(LifestyleTest, AVehiclePurchaseLogsItsCallAndTheGarage) {
+  ConsoleCapture console;
+  const TransportationOptions& scooter = transportationCatalogue().front();
+  state.totalCashAvailable = 499;
+  EXPECT_FALSE(purchaseVehicle(game, scooter, 500, 25));
+  EXPECT_THAT(console.lines(), ElementsAre("purchase transport called"));
+  console.clear();
+  state.totalCashAvailable = 500;
+  ASSERT_TRUE(purchaseVehicle(game, scooter, 500, 25));
+  EXPECT_THAT(
+      console.lines(),
+      ElementsAre("purchase transport called",
+                  "[Transportation(title: \"Scooter\", id: 7001, pricePaid: 500.0, economyIndex: 1.0, "
+                  "transportationType: 0, weeklyCost: 25.0, imageName: \"transport1.png\", energyBonus: 0, "
+                  "yearPurchased: 2030)]"));
+}
+
 // ---- property -------------------------------------------------------------------------------
 
 TEST(PropertyCatalogue, RowsBandsAndDraws) {
@@ -271,7 +290,15 @@ TEST_F(LifestyleTest, BuyingPropertyFirstHomeIsPrimary) {
   EXPECT_EQ(propertyPurchaseVerdict(game, 1).message,
             "\nYou do not have enough capital to purchase this property.");
   state.totalCashAvailable = 5'000'000;
+  ConsoleCapture console;
+  EXPECT_FALSE(purchaseProperty(game, catalogue[1], 5'000'001, 2403));
+  EXPECT_THAT(console.lines(), ElementsAre("purchase property called"));
+  console.clear();
   ASSERT_TRUE(purchaseProperty(game, catalogue[1], 1'250'000, 2403));
+  EXPECT_THAT(console.lines(), ElementsAre("purchase property called",
+                                           StartsWith("[Property(propertyTitle: \"" + quaint.propertyTitle)));
+  EXPECT_NE(console.lines().back().find("), Property(propertyTitle: \"" + catalogue[1].propertyTitle + "\""),
+            std::string::npos);
   EXPECT_EQ(game.allPropertyList[1].isPrimary, 0);
   EXPECT_EQ(state.totalEnergyMax, 100 + quaint.energyBoost);
 }

@@ -4,9 +4,11 @@
 
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "life/lifestyle/screens/ShopPage.hpp"
+#include "platform/foundation/Console.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
+#include "state/RecordDescription.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -131,6 +133,7 @@ void PropertyListingViewController::refreshPropertyScreen() {
     subLabel->setText("INVESTMENT PROPERTY");
     energyLabel->setText("Selling real estate costs 75 energy.");
     getInvestmentProperties = game_.allPropertyList;
+    consolePrint("investment prop " + recordListDescription(getInvestmentProperties));
   } else {
     headerlabel->setText("Sothybe's");
     subLabel->setText("INTERNATIONAL REALTY");

@@ -115,7 +115,13 @@ TEST_F(LifestyleScreensTest, TheGarageAndPortfolioShowWhatIsOwned) {
   EXPECT_EQ(garageTitle.plainText(), "$500 ");  // the garage's value keeps its trailing blank
   EXPECT_EQ(garageTitle.runs().at(0).attributes.color, backgroundGreyUI);
   ui.dismiss();
+  ui.console().clear();
   ui.tap("propertyPortfolio");
+  EXPECT_TRUE(ui.console().contains(
+      "investment prop [Property(propertyTitle: \"Peak Living\", propertyId: 5001, propertyLocation: "
+      "\"Portland, OR\", pricePaid: 1000000.0, realEstateIndex: 1.0, bedrooms: 0, bathrooms: 0, sqft: 0, "
+      "acres: 0.0, propertyTax: 0, monthlyRent: 0, rentalWeeksRemaining: 0, propertyType: 0, imageName: "
+      "\"house2.png\", transactionFee: 0.06, isPrimary: 1, energyBoost: 4)]"));
   EXPECT_EQ(ui.state().totalEnergyAvailable, 3);  // the portfolio costs nothing
   EXPECT_EQ(ui.text("headerlabel"), "Portfolio");
   ASSERT_EQ(rows("propertyListingTableView"), 1);
