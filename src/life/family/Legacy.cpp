@@ -32,8 +32,7 @@ std::string legacyCurrency(std::int64_t value) {
 
 std::string defaultLegacyBio(const std::string& name) {
   return name +
-         " was that exceptional kind of Lumora: a master of the screen, effortlessly captivating audiences "
-         "in "
+         " was that exceptional kind of star: a master of the screen, effortlessly captivating audiences in "
          "every role, across every genre.";
 }
 

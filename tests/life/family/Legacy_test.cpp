@@ -55,7 +55,7 @@ TEST_F(LegacyRecord, ACareerWithoutBoxOfficeHasNoBiggestFilm) {
   EXPECT_EQ(legacy.biggestFilmGross, 0);
   EXPECT_EQ(legacy.numOfFilms, 1);
   EXPECT_EQ(legacy.imbdBio,
-            "Alex was that exceptional kind of Lumora: a master of the screen, effortlessly captivating "
+            "Alex was that exceptional kind of star: a master of the screen, effortlessly captivating "
             "audiences in "
             "every role, across every genre.");
   EXPECT_EQ(legacy.causeOfDeath, "Passed away peacefully");
