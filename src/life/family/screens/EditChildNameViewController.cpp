@@ -44,6 +44,11 @@ void EditChildNameViewController::saveButton() {
 }
 
 void EditChildNameViewController::saveChildName() {
+  // The child chosen for this screen is gone (a stale selection): there is no one to name.
+  if (childAtRow(game_, game_.selection.selectedChildIndex) == nullptr) {
+    dismiss();
+    return;
+  }
   const ActionOutcome outcome = runAction(
       game_, kRenameChildAction,
       std::to_string(game_.selection.selectedChildIndex) + " " + childNameTextField->textValue(), this);

@@ -75,6 +75,19 @@ TEST_F(FamilyScreensTest, ARowNamingNoChildShowsTheEmptyPage) {
     EXPECT_FALSE(shown(outlet)) << outlet;
 }
 
+TEST_F(FamilyScreensTest, NamingAChildWhoIsNoLongerThereClosesTheScreenQuietly) {
+  ui.game().selection.selectedChildIndex = 1;
+  ui.show("ChildDetailViewController");
+  ui.tap("editButton");
+  ui.game().selection.selectedChildIndex = 7;  // the row the screen was opened for is gone
+  ui.type("childNameTextField", "Zed");
+  ui.tap("saveButton");
+  EXPECT_EQ(ui.alert(), nullptr);
+  EXPECT_NE(ui.top<ChildDetailViewController>(), nullptr);
+  EXPECT_EQ(ui.game().allChildList[0].name, "Robin");
+  EXPECT_EQ(ui.game().allChildList[1].name, "Kit");
+}
+
 TEST_F(FamilyScreensTest, ANamedDaughterTakesOverAndFoundsTheDynasty) {
   ui.game().selection.selectedChildIndex = 0;
   ui.show("ChildDetailViewController");
