@@ -231,6 +231,7 @@ struct KeyValueStore::Impl {
   std::function<void()> beforeCommit;
   int actionDepth = 0;
   bool committing = false;
+  std::uint64_t transactions = 0;
   std::string lastError;
   SaveDamage damage;
 
@@ -407,7 +408,8 @@ struct KeyValueStore::Impl {
   // changes a few entries of hundreds of records every week.
   void createChangeTable() {
     exec(
-        "CREATE TABLE IF NOT EXISTS list_change (key TEXT NOT NULL, number INTEGER NOT NULL, changes BLOB NOT NULL, "
+        "CREATE TABLE IF NOT EXISTS list_change (key TEXT NOT NULL, number INTEGER NOT NULL, changes BLOB "
+        "NOT NULL, "
         "PRIMARY KEY (key, number))");
   }
 
@@ -537,7 +539,8 @@ struct KeyValueStore::Impl {
       list.nextChangeRow = std::max(list.nextChangeRow, number + 1);
       list.changeRowBytes += bytes.size();
       if (list.fresh) {
-        setAsideAtOpen(key, std::move(bytes), "changes to the records of a list whose records were out of place");
+        setAsideAtOpen(key, std::move(bytes),
+                       "changes to the records of a list whose records were out of place");
         list.compact = true;
         dirty.insert(key);
         continue;
@@ -553,9 +556,11 @@ struct KeyValueStore::Impl {
       for (std::size_t i = 0; i < changes->size(); i += 2) {
         const std::int64_t* position = (*changes)[i].asInteger();
         const PlistData* change = (*changes)[i + 1].asData();
-        if (!position || !change || *position < 0 || static_cast<std::size_t>(*position) >= list.elements.size() ||
+        if (!position || !change || *position < 0 ||
+            static_cast<std::size_t>(*position) >= list.elements.size() ||
             list.elements[static_cast<std::size_t>(*position)].empty()) {
-          setAsideAtOpen(key, encodeBinaryPlist((*changes)[i + 1]), "a change to a record that is not in the list");
+          setAsideAtOpen(key, encodeBinaryPlist((*changes)[i + 1]),
+                         "a change to a record that is not in the list");
           list.compact = true;
           dirty.insert(key);
           continue;
@@ -837,6 +842,7 @@ struct KeyValueStore::Impl {
     strayChanges.clear();
     pendingAside.clear();
     lastError.clear();
+    ++transactions;
     return true;
   }
 
@@ -1403,7 +1409,8 @@ std::vector<std::size_t> KeyValueStore::elementsToWriteWhole(const std::string& 
   for (const auto& change : list.newChanges) positions.push_back(change.first);
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-  std::erase_if(positions, [&](std::size_t p) { return p >= list.elements.size() || list.elements[p].empty(); });
+  std::erase_if(positions,
+                [&](std::size_t p) { return p >= list.elements.size() || list.elements[p].empty(); });
   return positions;
 }
 
@@ -1470,6 +1477,10 @@ void KeyValueStore::setSyncEachCommit(bool sync) {
 
 const std::string& KeyValueStore::lastError() const {
   return impl_->lastError;
+}
+
+std::uint64_t KeyValueStore::committedTransactions() const {
+  return impl_->transactions;
 }
 
 bool KeyValueStore::checkpoint() {

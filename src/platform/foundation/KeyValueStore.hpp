@@ -138,6 +138,9 @@ class KeyValueStore {
   // player; empty once a commit succeeds. A failed commit loses nothing: memory keeps
   // the values and the next commit writes them.
   const std::string& lastError() const;
+  // How many transactions have reached the save since it was opened (a commit with nothing to
+  // write makes none): one player action is one.
+  std::uint64_t committedTransactions() const;
 
   // Moves committed writes from the write-ahead log into the database file. Commits
   // never wait for this; call it when the game is idle. False inside an action or on failure.

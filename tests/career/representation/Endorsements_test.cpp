@@ -193,7 +193,10 @@ TEST_F(EndorsementTest, AOneYearDealOf25000Runs52WeeksAt480AndEveryWriteLandsInT
   int posts = 0;
   ObserverToken token =
       t.notifications.addObserver(this, "mainNotification", [&](const Notification&) { ++posts; });
+  const std::uint64_t transactionsBefore = t.store->committedTransactions();
   const SigningOutcome outcome = sign("0 1", 0);
+  EXPECT_EQ(t.store->committedTransactions(), transactionsBefore + 1)
+      << "the deal is saved whole or not at all";
   EXPECT_TRUE(outcome.signedDeal);
   EXPECT_EQ(outcome.alertTitle, "💰🤝 Deal 🤝💰");
   EXPECT_EQ(outcome.alertMessage, "\nYou signed a 1 year, endorsement deal with Artisan Blend worth $25K.");

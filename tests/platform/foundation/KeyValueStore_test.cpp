@@ -197,6 +197,7 @@ TEST(KeyValueStore, ActionsNestAndRunTheHookOnceBeforeTheOuterCommit) {
       // Writes from the hook join the transaction and do not re-enter it.
       store->setInteger(hookRuns, "hookRuns");
     });
+    const std::uint64_t transactions = store->committedTransactions();
     {
       ActionScope outer(*store);
       store->setInteger(1, "a");
@@ -208,12 +209,18 @@ TEST(KeyValueStore, ActionsNestAndRunTheHookOnceBeforeTheOuterCommit) {
       EXPECT_EQ(hookRuns, 0);
       EXPECT_TRUE(store->synchronize());        // a no-op inside an action
       EXPECT_EQ(store->integerForKey("b"), 2);  // reads see writes at once
+      EXPECT_EQ(store->committedTransactions(), transactions);
     }
     EXPECT_FALSE(store->inAction());
     EXPECT_EQ(hookRuns, 1);
+    EXPECT_EQ(store->committedTransactions(), transactions + 1);
+    store->setBeforeCommit(nullptr);
+    { ActionScope nothingWritten(*store); }
+    EXPECT_EQ(store->committedTransactions(), transactions + 1);
+    store->setInteger(3, "c");  // outside an action: a transaction of its own
+    EXPECT_EQ(store->committedTransactions(), transactions + 2);
     store->endAction();  // unmatched: ignored
     EXPECT_FALSE(store->inAction());
-    store->setBeforeCommit(nullptr);
   }
   auto store = KeyValueStore::open(file);
   EXPECT_EQ(store->integerForKey("a"), 1);
@@ -539,7 +546,8 @@ TEST(KeyValueStoreChanges, FoldIntoTheirElementsInMemoryAfterAKillAndWhenClosed)
     auto store = KeyValueStore::open(file);
     setElements(*store, "saveAllFilmList", {element("First", 1), element("Second", 2), element("Third", 3)});
   }
-  const std::vector<PlistData> expected{element("First, recut", 5), element("Second", 2), element("Third", 9)};
+  const std::vector<PlistData> expected{element("First, recut", 5), element("Second", 2),
+                                        element("Third", 9)};
   inStoppedChild(file, [&](KeyValueStore& store) {
     {
       ActionScope action(store);
@@ -552,7 +560,9 @@ TEST(KeyValueStoreChanges, FoldIntoTheirElementsInMemoryAfterAKillAndWhenClosed)
       store.changeElement("saveAllFilmList", 2, changes({{"week", 9}}));
     }
     // Read in memory before the kill: folded, and counted without folding.
-    if (*store.elements("saveAllFilmList") != expected || store.elementsUnfolded("saveAllFilmList")->size() != 3u) _exit(5);
+    if (*store.elements("saveAllFilmList") != expected ||
+        store.elementsUnfolded("saveAllFilmList")->size() != 3u)
+      _exit(5);
   });
   EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 2);
   {
@@ -604,7 +614,8 @@ std::string hex(const PlistData& bytes) {
 // Change rows that cannot be laid over their list are set aside with the reason, the list
 // keeps what its elements hold, and the rows are gone once the save is open.
 TEST(KeyValueStoreChanges, ChangesThatDoNotFitAreSetAside) {
-  const PlistData outside = encodeBinaryPlist(PlistValue(PlistArray{std::int64_t{7}, changes({{"week", 1}})}));
+  const PlistData outside =
+      encodeBinaryPlist(PlistValue(PlistArray{std::int64_t{7}, changes({{"week", 1}})}));
   const PlistData noDictionary =
       encodeBinaryPlist(PlistValue(PlistArray{std::int64_t{0}, encodeBinaryPlist(PlistValue("text"))}));
   struct Case {
@@ -614,7 +625,8 @@ TEST(KeyValueStoreChanges, ChangesThatDoNotFitAreSetAside) {
   const Case cases[] = {
       {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, x'00ff00')", "not a list of changes"},
       {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(outside) + ")", "not in the list"},
-      {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(noDictionary) + ")", "not a dictionary"},
+      {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(noDictionary) + ")",
+       "not a dictionary"},
       {"INSERT INTO list_change VALUES ('myName', 0, " + hex(outside) + ")", "not saved"},
       {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(outside) +
            "); UPDATE list_element SET position = 9 WHERE position = 0",
@@ -702,8 +714,9 @@ TEST(KeyValueStoreChanges, LargeChangesAskForTheElementsToBeWrittenWhole) {
     store.setElement("saveAllFilmList", 2, element("Third, whole", 4));
   });
   EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 0);
-  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"),
-            (std::vector<PlistData>{element("First, whole", 1), element("Second", 2), element("Third, whole", 4)}));
+  EXPECT_EQ(
+      *KeyValueStore::open(file)->elements("saveAllFilmList"),
+      (std::vector<PlistData>{element("First, whole", 1), element("Second", 2), element("Third, whole", 4)}));
 }
 
 void expectRefused(const std::filesystem::path& file, const std::string& wordInMessage) {
