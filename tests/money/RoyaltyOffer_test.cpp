@@ -36,10 +36,12 @@ class RoyaltyOfferTest : public ::testing::Test {
     agent.maxBudget = 50'000'000;
     t.game.allTalentAgents.push_back(agent);
   }
-  // A feature offer of `budget` starting at `royalty` %.
-  RoyaltyOffer featureOffer(std::int64_t budget, double royalty) {
+  // A feature offer of `budget` starting at `royalty` %, its audition `auditionDraw` weeks after
+  // the soonest and its shoot `shootDraw` weeks after the soonest after that.
+  RoyaltyOffer featureOffer(std::int64_t budget, double royalty, std::int64_t auditionDraw = 0,
+                            std::int64_t shootDraw = 0) {
     // idea, role, series draw, budget, pay, episodes total, the schedule.
-    t.random.ints({0, 1, 0, budget - 1'000'000, 0, 0, 0, 0, 0});
+    t.random.ints({0, 1, 0, budget - 1'000'000, 0, 0, auditionDraw, shootDraw, 0});
     t.random.reals({0, 0, 0.7, royalty});
     auto offer = buildRoyaltyOffer(t.game);
     EXPECT_TRUE(offer.has_value());
@@ -74,6 +76,21 @@ TEST_F(RoyaltyOfferTest, AnOfferIsABookedPrincipalRoleAtTheStartingRoyalty) {
   EXPECT_EQ(text.rfind("ROYALTY DEAL\nYour agent Sam Okafor has fielded a royalty offer", 0), 0u);
   EXPECT_NE(text.find("\nFeature Film • $30M Budget\n"), std::string::npos);
   EXPECT_TRUE(t.game.allAuditionList.empty());
+}
+
+TEST_F(RoyaltyOfferTest, TheWorkYearFollowsTheCalendarWeekOfTheShoot) {
+  // Seen from week 30 of 2026 (week 82 of the career): week 104 is week 52 of this year, 110 is
+  // week 6 of the next.
+  const struct {
+    std::int64_t auditionDraw, shootDraw, weekToWork, year;
+  } cases[] = {{13, 3, 104, 2026}, {13, 9, 110, 2027}, {0, 0, 88, 2026}};
+  signAgent(1.0);
+  for (const auto& c : cases) {
+    const Audition role = featureOffer(30'000'000, 0.5, c.auditionDraw, c.shootDraw).role;
+    EXPECT_EQ(role.weekToWork, c.weekToWork);
+    EXPECT_EQ(role.workYear, c.year) << role.weekToWork;
+    EXPECT_EQ(role.submittedYear, 2026);
+  }
 }
 
 TEST_F(RoyaltyOfferTest, EveryStepCostsTheBudgetBandsChance) {

@@ -231,6 +231,7 @@ TEST(Managers, TheLetterComparesEachTermWithTheSignedManager) {
       {"Salary (Annual)", " +$52,000 \u2191", BetterSide::Signed},
       {"Salary (Weekly)", " +$1,000 \u2191", BetterSide::Signed},
   };
+  ASSERT_EQ(rows.size(), std::size(expected));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].title, std::get<0>(expected[i]));
     EXPECT_EQ(rows[i].delta, std::get<1>(expected[i])) << rows[i].title;

@@ -344,6 +344,7 @@ TEST(TalentAgents, TheLetterComparesEachTermWithTheSignedAgent) {
       {"Residual Bonus", " +0.25% \u2191", BetterSide::Offer},
       {"Royalty Bonus", " +1.35% \u2191", BetterSide::Offer},
   };
+  ASSERT_EQ(rows.size(), std::size(expected));
   for (std::size_t i = 0; i < rows.size(); ++i) {
     EXPECT_EQ(rows[i].title, std::get<0>(expected[i]));
     EXPECT_EQ(rows[i].delta, std::get<1>(expected[i])) << rows[i].title;

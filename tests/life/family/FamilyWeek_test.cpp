@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "life/family/TakeOver.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/SummaryTestSupport.hpp"
@@ -153,6 +154,32 @@ TEST_F(FamilyWeekTest, ThePartnerSometimesPosts) {
   EXPECT_DOUBLE_EQ(post.timestamp.secondsSinceReferenceDate, t.clock.now() - 978307200.0);
   EXPECT_EQ(state.chirpId, 1);
   EXPECT_TRUE(t.store->hasKey("saveAllChirpList"));
+}
+
+TEST_F(FamilyWeekTest, ThePartnersPostsNameWhoeverPlaysNow) {
+  constexpr std::int64_t kNamingPost = 24;  // "<name>, I am yours. No refunds. 💵"
+  addPartner(50.0);
+  random.ints({0, 5, kNamingPost});
+  random.reals({0.1, 1'000.0, 0.2, 0.5});
+  runFamilyAndPartnerWeek(game);
+  ASSERT_EQ(game.allChirpList.size(), 1u);
+  EXPECT_EQ(game.allChirpList[0].message, "Mary-Jo Smith, I am yours. No refunds. 💵");
+
+  // The heir takes over and finds a partner of their own.
+  Child heir;
+  heir.name = "Robin Vale";
+  heir.birthYear = 2006;
+  game.allChildList = {heir};
+  takeOverAsHeir(game, 0);
+  ASSERT_EQ(state.myName, "Robin Vale");
+  game.allMatchesList.clear();
+  addPartner(50.0);
+  game.allChirpList.clear();
+  random.ints({0, 5, kNamingPost});
+  random.reals({0.1, 1'000.0, 0.2, 0.5});
+  runFamilyAndPartnerWeek(game);
+  ASSERT_EQ(game.allChirpList.size(), 1u);
+  EXPECT_EQ(game.allChirpList[0].message, "Robin Vale, I am yours. No refunds. 💵");
 }
 
 TEST_F(FamilyWeekTest, ADatingPartnerWhoIsIgnoredLeaves) {

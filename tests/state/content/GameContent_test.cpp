@@ -171,6 +171,7 @@ TEST(DatingContent, NamedRowsAndThePlayersNameStandWhereTheRulesReadThem) {
   const auto chirps = relationshipChirps("Sam");
   EXPECT_EQ(chirps[2], "Sam I want to be with you until my last chirp.");
   EXPECT_EQ(chirps[6], "Introducing my ride-or-die, partner in crime, and true love. 🚴💀👮 Sam❤️");
+  ASSERT_EQ(favoriteFilms().size(), 176u);
   for (const FavoriteFilm& film : favoriteFilms()) {
     EXPECT_FALSE(film.title.empty());
     EXPECT_FALSE(film.director.empty()) << film.title;
@@ -331,6 +332,7 @@ TEST(MovieIdeaCatalogue, EveryAccessGivesTheSameList) {
 
 TEST(BoxOfficeCountries, IdsArePositionsFromDomesticToBulgaria) {
   const auto& all = boxOfficeCountries();
+  ASSERT_EQ(all.size(), 52u);
   double weights = 0;
   for (std::size_t i = 0; i < all.size(); ++i) {
     EXPECT_EQ(all[i].id, static_cast<std::int64_t>(i));
@@ -391,6 +393,7 @@ TEST(BankableStarTable, HoldsTheGivenRowsInDescendingGross) {
 
 TEST(TopGrossingFilmsTable, IsOrderedByWorldwideGrossWithinTheStatedBounds) {
   const auto& all = topGrossingFilmsTable();
+  ASSERT_EQ(all.size(), 200u);
   std::map<std::string, int> titles;
   std::int64_t firstYear = 9999, lastYear = 0, topDomestic = 0, lowDomestic = INT64_MAX;
   for (std::size_t i = 0; i < all.size(); ++i) {
@@ -485,6 +488,7 @@ TEST(GameContent, ShortFixedListsHoldTheirRowsInOrder) {
                                                                         {"RETAIL ASSOCIATE", 10, 300},
                                                                         {"DOG WALKER", 17, 400},
                                                                         {"BABYSITTER", 15, 375}};
+  ASSERT_EQ(jobs.size(), std::size(expectedJobs));
   for (std::size_t i = 0; i < jobs.size(); ++i) {
     EXPECT_EQ(jobs[i].jobTitle, std::get<0>(expectedJobs[i]));
     EXPECT_EQ(jobs[i].energyCost, std::get<1>(expectedJobs[i]));
