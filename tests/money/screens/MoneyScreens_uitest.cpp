@@ -98,9 +98,11 @@ TEST_F(MoneyScreensTest, EndorsementsAndAngelInvestmentsFirstCheckWhatThereIs) {
   EXPECT_EQ(ui.top()->className(), "SignedEndorsementViewController");
   ui.tap("closeButton");
   ui.feedback().clear();
+  ui.console().clear();
   ui.tap("button4");
   ASSERT_NE(ui.alert(), nullptr);
   EXPECT_EQ(ui.alert()->title, "💰 Manager Needed 💰");
+  EXPECT_TRUE(ui.console().contains("default")) << "the notice's action style goes to the log";
   EXPECT_EQ(ui.feedback().bounceCount("button4"), 0);  // no bounce with the notice
   ui.answer("👍");
 
@@ -110,9 +112,11 @@ TEST_F(MoneyScreensTest, EndorsementsAndAngelInvestmentsFirstCheckWhatThereIs) {
   manager.isSigned = 1;
   ui.game().allManagers.push_back(manager);
   showHub();
+  ui.console().clear();
   ui.tap("button6");
   ASSERT_NE(ui.alert(), nullptr);
   EXPECT_EQ(ui.alert()->title, "💰 No Deals 💰");
+  EXPECT_TRUE(ui.console().contains("default"));
   EXPECT_EQ(ui.feedback().bounceCount("button6"), 1);
   ui.answer("👍");
   ui.tap("button4");

@@ -188,9 +188,11 @@ TEST_F(PassiveIncomeScreensTest, TheListOpensAStakesDetailOnceItsFilmExists) {
   EXPECT_EQ(first->stageLabel->text(), "Casting");
   EXPECT_EQ(first->weeksRemainingLabel->text(), "4");
 
+  ui.console().clear();
   ui.tapRow("angelInvestmentListTableView", 0);
   ASSERT_NE(ui.alert(), nullptr);
   EXPECT_EQ(ui.alert()->title, "🎬 In the Works 🎬");
+  EXPECT_TRUE(ui.console().contains("Angel investment 5 has no film yet"));
   EXPECT_EQ(game().selection.selectedAngelInvestmentFilmId, 5);
   ui.answer("👍");
 
