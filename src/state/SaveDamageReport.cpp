@@ -50,7 +50,9 @@ std::string escapedUtf8(std::string_view text) {
   out.reserve(text.size());
   while (!text.empty()) {
     const std::size_t length = validSequence(text);
-    if (length == 0) {
+    // A control character (NUL, a line break, an escape) is shown as its code, never sent as is.
+    const auto first = static_cast<unsigned char>(text.front());
+    if (length == 0 || first < 0x20 || first == 0x7F) {
       const auto b = static_cast<unsigned char>(text.front());
       out += "\\x";
       out += kHex[b >> 4];
@@ -75,9 +77,21 @@ std::string saveDamageMessage(const SaveDamage& damage) {
                " that still read went on in a fresh save. The damaged file is kept as " +
                quotedKey(damage.damagedCopy.string()) + ".";
   }
+  if (!damage.logSetAside.empty()) {
+    message +=
+        "\n\n\u2022 A log file beside the save was not its own (another database's, or another copy's). "
+        "It was not used and is kept as " +
+        quotedKey(damage.logSetAside.string()) + ".";
+  }
+  if (!damage.valuesLost.empty()) {
+    message += "\n\n\u2022 These values could not be read and start again:";
+    for (std::size_t i = 0; i < damage.valuesLost.size(); ++i)
+      message += std::string(i == 0 ? " " : ", ") + quotedKey(damage.valuesLost[i]);
+    message += ".";
+  }
   if (damage.recordsMissing > 0) {
-    message += "\n\n\u2022 " + counted(damage.recordsMissing, "record", "records") +
-               " could not be found anywhere in the save.";
+    message += "\n\n\u2022 In all, " + counted(damage.recordsMissing, "record", "records") +
+               " could not be read from the damaged file (by list below).";
   }
   for (const std::string& note : damage.mended) message += "\n\n\u2022 " + escapedUtf8(note) + ".";
   // Set aside: one line a key, with how many records and the first reason.

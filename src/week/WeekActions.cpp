@@ -8,7 +8,17 @@
 
 namespace lumora {
 
-const ActionEntry kEndWeekAction{"End Week", "", alwaysAvailable,
+namespace {
+// A week ends only once it can be kept: played on while the disk refuses the save, the weeks
+// would be lost at the next launch. What was played so far stays in memory meanwhile.
+Verdict saveIsWritten(const Game& game) {
+  const std::string& failure = game.store.lastError();
+  if (failure.empty()) return Verdict::yes();
+  return Verdict::no(kSaveFailedTitle, failure + "\n\nThe week can end once the game is saved again.");
+}
+}  // namespace
+
+const ActionEntry kEndWeekAction{"End Week", "", saveIsWritten,
                                  [](Game& game, const ActionChoice&) -> ActionOutcome {
                                    endWeek(game);
                                    return {};

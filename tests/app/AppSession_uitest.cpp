@@ -5,6 +5,7 @@
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/ScreenDriver.hpp"
 #include "state/Game.hpp"
+#include "support/core/FailingDisk.hpp"
 #include "support/core/RecordSamples.hpp"
 #include "support/core/TempDirectory.hpp"
 #include "support/core/TestGame.hpp"
@@ -74,6 +75,56 @@ TEST(AppSessionTest, TheCastingPulseShowsOnTheFirstLaunchOnly) {
   EXPECT_TRUE(again.window().feedback().pulses.empty());
   EXPECT_FALSE(hasRunningAnimations(hub->castingButton));
   EXPECT_EQ(again.game()->state.tutorialPulse, 1);
+}
+
+// A save the disk refuses is said on screen at once, the week cannot end until it is written,
+// and nothing played meanwhile is lost once the disk takes writes again.
+TEST(AppSessionTest, ASaveTheDiskRefusesIsSaidAndHoldsTheWeekUntilItIsWritten) {
+  test::TempDirectory dir;
+  test::FailingDisk disk;
+  {
+    TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
+    earlier.game.set(&GameState::enterPlayerDetails, 1);
+  }
+  std::int64_t week = 0;
+  double cash = 0;
+  {
+    AppSession session(optionsFor(dir));
+    ASSERT_NE(launch(session), nullptr);
+    PhoneWindow& window = session.window();
+    ScreenDriver driver(window);
+    const std::int64_t before = session.game()->state.weekNumberForTracking;
+    disk.fail(SQLITE_FULL);
+    window.runAction([&] { session.game()->set(&GameState::totalCashAvailable, 777.0); });
+    ASSERT_NE(window.presentedAlert(), nullptr);
+    EXPECT_EQ(window.presentedAlert()->title, kSaveFailedTitle);
+    EXPECT_NE(window.presentedAlert()->message.find("no room left on the disk"), std::string::npos)
+        << window.presentedAlert()->message;
+    EXPECT_EQ(driver.answer("OK"), "");
+    // Said once: another refused write does not stack alerts.
+    window.runAction([&] { session.game()->set(&GameState::totalCashAvailable, 778.0); });
+    EXPECT_EQ(window.presentedAlert(), nullptr);
+    // End Week is refused, and says why.
+    EXPECT_EQ(driver.tap("endWeekButton"), "");
+    ASSERT_NE(window.presentedAlert(), nullptr);
+    EXPECT_NE(window.presentedAlert()->message.find("The week can end once the game is saved again"),
+              std::string::npos);
+    EXPECT_EQ(session.game()->state.weekNumberForTracking, before);
+    EXPECT_EQ(driver.answer("👍"), "");
+    EXPECT_GT(disk.refusedWrites(), 0);
+    // Room again: the next write takes everything, and the week ends.
+    disk.recover();
+    window.runAction([] {});
+    EXPECT_EQ(session.store().lastError(), "");
+    EXPECT_EQ(driver.tap("endWeekButton"), "");
+    week = session.game()->state.weekNumberForTracking;
+    cash = session.game()->state.totalCashAvailable;
+    EXPECT_EQ(week, before + 1);
+  }
+  AppSession again(optionsFor(dir));
+  launch(again);
+  EXPECT_EQ(again.game()->state.totalCashAvailable, cash);
+  EXPECT_EQ(again.game()->state.weekNumberForTracking, week);
 }
 
 }  // namespace

@@ -17,7 +17,9 @@
 #include "platform/foundation/Console.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/SaveDamageReport.hpp"
+#include "support/core/FailingDisk.hpp"
 #include "support/core/TempDirectory.hpp"
+#include "week/WeekActions.hpp"
 
 namespace lumora {
 namespace {
@@ -145,13 +147,19 @@ Outcome openDamaged(const fs::path& folder) {
 // damaged file kept when there was one, and no record lost that was not said.
 void expectSaid(const Outcome& outcome, std::size_t silentAllowance) {
   EXPECT_EQ(outcome.damage.any(), !outcome.message.empty());
-  EXPECT_EQ(escapedUtf8(outcome.message), outcome.message);
+  // Valid UTF-8, no control character but the line breaks, no engine's words.
+  std::string withoutBreaks = outcome.message;
+  std::replace(withoutBreaks.begin(), withoutBreaks.end(), '\n', ' ');
+  EXPECT_EQ(escapedUtf8(withoutBreaks), withoutBreaks);
+  for (const char* engine : {"malformed", "Tree ", "Page ", "btreeInitPage", "SQLITE", "not a database"})
+    EXPECT_EQ(outcome.message.find(engine), std::string::npos) << outcome.message;
   for (const SetAsideValue& aside : outcome.damage.setAside) {
     EXPECT_NE(outcome.message.find(escapedUtf8(aside.key)), std::string::npos) << aside.key;
   }
-  if (!outcome.damage.damagedCopy.empty()) {
-    EXPECT_TRUE(fs::exists(outcome.damage.damagedCopy));
-    EXPECT_NE(outcome.message.find(outcome.damage.damagedCopy.filename().string()), std::string::npos);
+  for (const fs::path& kept : {outcome.damage.damagedCopy, outcome.damage.logSetAside}) {
+    if (kept.empty()) continue;
+    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_NE(outcome.message.find(kept.filename().string()), std::string::npos);
   }
   std::size_t said = outcome.damage.recordsMissing;
   for (const SetAsideValue& aside : outcome.damage.setAside) said += recordsIn(aside);
@@ -203,6 +211,25 @@ void flipBytes(const fs::path& file, std::uint64_t seed, int count) {
 }
 
 constexpr const char* kAuditions = "saveAllAuditionList";
+
+// Another program's database in WAL mode, with rows in its log: the log, as a crash leaves it,
+// is put beside the save.
+void foreignLogBeside(const fs::path& file) {
+  const fs::path other = file.parent_path() / "other.db";
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  ASSERT_EQ(sqlite3_exec(db,
+                         "PRAGMA journal_mode = WAL; CREATE TABLE notes (line TEXT);"
+                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+                         "INSERT INTO notes SELECT 'note ' || i FROM n",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  fs::copy_file(fs::path(other).concat("-wal"), fs::path(file).concat("-wal"));
+  sqlite3_close(db);
+  fs::remove(other);
+  fs::remove(fs::path(other).concat("-wal"));
+}
 
 struct DamageCase {
   const char* name;
@@ -290,7 +317,8 @@ std::vector<DamageCase> damageCases() {
       {"a damaged position",
        [](const fs::path& f) {
          runSql(f,
-                "UPDATE list_element SET position = 16777218 WHERE key = 'saveAllAuditionList' AND position = 2");
+                "UPDATE list_element SET position = 16777218 WHERE key = 'saveAllAuditionList' AND position "
+                "= 2");
        },
        {},
        {}},
@@ -314,6 +342,39 @@ std::vector<DamageCase> damageCases() {
        },
        {},
        {}},
+      {"a count past any career",
+       [](const fs::path& f) {
+         runSql(f, "UPDATE list SET count = 9000000000000 WHERE key = 'saveAllAuditionList'");
+       },
+       {},
+       {}},
+      {"a change row numbered past any career",
+       [](const fs::path& f) {
+         runSql(f,
+                "INSERT INTO list_change (key, number, changes) VALUES ('saveAllAuditionList', "
+                "9223372036854775807, x'00')");
+       },
+       {},
+       {}},
+      {"a key stored as a blob",
+       [](const fs::path& f) {
+         runSql(f, "UPDATE kv SET key = CAST(CAST(key AS BLOB) || x'000a07' AS BLOB) WHERE key = 'myName'");
+       },
+       {},
+       {"myName"}},
+      {"a list's key stored as a blob",
+       [](const fs::path& f) {
+         runSql(f,
+                "UPDATE list_element SET key = CAST(key AS BLOB) WHERE key = 'saveAllAuditionList' AND "
+                "position = 0");
+       },
+       {{kAuditions, 1}},
+       {}},
+      {"a key with control characters",
+       [](const fs::path& f) { runSql(f, "UPDATE kv SET key = key || char(0, 27) WHERE key = 'myName'"); },
+       {},
+       {"myName"}},
+      {"another program's log beside the save", foreignLogBeside, {}, {}},
       {"a damaged header", [](const fs::path& f) { overwrite(f, 0, "This header is gone"); }, {}, {}, true},
       {"a damaged mark", [](const fs::path& f) { overwrite(f, 68, "XXXX"); }, {}, {}, true},
       {"a damaged version", [](const fs::path& f) { overwrite(f, 61, "\x01"); }, {}, {}, true},
@@ -358,6 +419,48 @@ TEST(SaveDamage, ADamagedFileIsKeptAndItsReadableRowsGoOn) {
     EXPECT_LE(lostTotal, outcome.damage.recordsMissing + 8) << outcome.message;
     expectSaid(outcome, 8);
   }
+}
+
+// A full disk (every write refused) for part of a week: what was played stays in memory and is
+// said, the week does not end, and once the disk takes writes again nothing played is lost.
+TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
+  TempDirectory dir;
+  fs::copy_file(saveIn(fixtureFolder()), saveIn(dir.path()));
+  test::FailingDisk disk;
+  ConsoleCapture quiet;
+  std::int64_t weeks = 0;
+  Snapshot played;
+  {
+    CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
+    weeks = sim.weeksPlayed();
+    disk.fail(SQLITE_FULL);
+    sim.playerTurn();
+    sim.act(kEndWeekAction);  // refused: nothing of the week's end runs
+    EXPECT_EQ(sim.weeksPlayed(), weeks);
+    sim.game().set(&GameState::totalCashAvailable, 1234.5);
+    const ActionOutcome refused = sim.act(kEndWeekAction);
+    EXPECT_FALSE(refused.verdict);
+    EXPECT_NE(refused.verdict.message.find("no room left on the disk"), std::string::npos)
+        << refused.verdict.message;
+    EXPECT_NE(sim.store().lastError().find("no room left on the disk"), std::string::npos);
+    EXPECT_EQ(sim.weeksPlayed(), weeks);
+    EXPECT_GT(disk.refusedWrites(), 0);
+    disk.recover();
+    EXPECT_TRUE(sim.store().synchronize());  // the game's retry
+    EXPECT_EQ(sim.store().lastError(), "");
+    sim.endWeekAndCloseSummary();
+    EXPECT_EQ(sim.weeksPlayed(), weeks + 1);
+    played = snapshotOf(sim);
+  }
+  CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
+  const Snapshot reopened = snapshotOf(again);
+  EXPECT_EQ(reopened.weeks, weeks + 1);
+#define LUMORA_DAMAGE_SAME_(Type, list, key, hasLoader) \
+  if (hasLoader) EXPECT_TRUE(reopened.list == played.list) << key;
+  LUMORA_RECORD_LISTS(LUMORA_DAMAGE_SAME_)
+#undef LUMORA_DAMAGE_SAME_
+  EXPECT_TRUE(reopened.values == played.values);
+  EXPECT_FALSE(again.store().damage().any());
 }
 
 TEST(SaveDamage, AnEmptyFileOrAnotherFileIsNeverReplaced) {

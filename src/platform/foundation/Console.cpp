@@ -1,11 +1,14 @@
 #include "platform/foundation/Console.hpp"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <system_error>
@@ -25,15 +28,36 @@ ConsoleCapture*& currentCapture() {
 
 struct LogFile {
   std::filesystem::path path;
-  std::ofstream out;
+  int fd = -1;
   std::uintmax_t size = 0;
   std::uintmax_t maxBytes = 0;
   bool alsoToTerminal = false;
+  ~LogFile();
 };
 
 std::unique_ptr<LogFile>& currentLog() {
   static std::unique_ptr<LogFile> log;
   return log;
+}
+
+// A link where the log should be is never followed: a line meant for the log must not land in
+// whatever file the link names.
+int openLog(const std::filesystem::path& file, int mode) {
+  return ::open(file.c_str(), O_WRONLY | O_CREAT | O_NOFOLLOW | O_CLOEXEC | mode, 0644);
+}
+
+bool writeAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    const ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    bytes.remove_prefix(std::size_t(n));
+  }
+  return true;
+}
+
+LogFile::~LogFile() {
+  if (fd >= 0) ::close(fd);
 }
 
 void printToTerminal(std::string_view line) {
@@ -55,17 +79,15 @@ std::string localTimeText() {
 bool appendToLog(LogFile& log, std::string_view line) {
   const std::string entry = localTimeText() + "  " + std::string(line) + "\n";
   if (log.size > 0 && log.size + entry.size() > log.maxBytes) {
-    log.out.close();
+    ::close(log.fd);
     std::error_code ec;
     std::filesystem::path older = log.path;
     older += ".1";
     std::filesystem::rename(log.path, older, ec);
-    log.out.open(log.path, std::ios::binary | std::ios::trunc);
+    log.fd = openLog(log.path, O_TRUNC);
     log.size = 0;
   }
-  log.out.write(entry.data(), std::streamsize(entry.size()));
-  log.out.flush();
-  if (!log.out) return false;
+  if (log.fd < 0 || !writeAll(log.fd, entry)) return false;
   log.size += entry.size();
   return true;
 }
@@ -94,12 +116,11 @@ std::string logConsoleToFile(const std::filesystem::path& file, bool alsoToTermi
   log->path = file;
   log->maxBytes = maxBytes;
   log->alsoToTerminal = alsoToTerminal;
-  log->out.open(file, std::ios::binary | std::ios::app);
-  if (!log->out)
+  log->fd = openLog(file, O_APPEND);
+  if (log->fd < 0)
     return "the log file \"" + file.string() + "\" cannot be written (" + std::strerror(errno) + ")";
-  std::error_code ec;
-  log->size = std::filesystem::file_size(file, ec);
-  if (ec) log->size = 0;
+  struct stat opened {};
+  log->size = ::fstat(log->fd, &opened) == 0 ? std::uintmax_t(opened.st_size) : 0;
   std::lock_guard lock(consoleMutex());
   currentLog() = std::move(log);
   return {};

@@ -81,6 +81,28 @@ std::string describeFailure(const std::filesystem::path& file, int code, const s
   }
 }
 
+// The player-facing message for a commit the disk refused while playing: memory keeps it all.
+std::string describeWriteFailure(const std::filesystem::path& file, int code, const std::string& detail) {
+  const std::string name = quoted(file);
+  const char* kept = " Everything you played is kept and will be saved as soon as it can be: ";
+  switch (code & 0xFF) {
+    case SQLITE_FULL:
+      return "There is no room left on the disk for the save file " + name + "." + kept +
+             "free some disk space.";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "The save file " + name + " cannot be written any more (it or its folder is read-only)." + kept +
+             "give yourself write permission on the file and its folder.";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "The save file " + name + " is held by another program." + kept + "close that program.";
+    default:
+      return "The save file " + name + " could not be written (" + detail + ")." + kept +
+             "check that its folder and its disk are still there.";
+  }
+}
+
 std::int64_t integerFromDouble(double v) {
   if (std::isnan(v)) return 0;
   if (v >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
@@ -165,6 +187,17 @@ class SqliteFailure : public StoreError {
   std::string detail;
 };
 
+// A database that is not ours (its mark says so): refused, and never written.
+class ForeignFile : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
+// The most records a list of a played career can hold: a stored count past it is itself damage.
+constexpr std::int64_t kMostRecords = std::int64_t{1} << 24;
+// The most change rows a list keeps before they are folded: a row number past it is damage.
+constexpr std::int64_t kMostChangeRows = std::int64_t{1} << 40;
+
 bool isDamage(int code) {
   return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
 }
@@ -227,6 +260,9 @@ struct KeyValueStore::Impl {
   std::unordered_set<std::string> dirty;
   // Keys whose change rows go at the next commit, the list they changed being gone.
   std::unordered_set<std::string> strayChanges;
+  // Rows whose key a damaged file stored as something other than text: set aside at opening,
+  // and removed by their type at the next commit (a text key would never match them).
+  bool strayKeyRows = false;
   std::vector<SetAsideValue> pendingAside;
   std::function<void()> beforeCommit;
   int actionDepth = 0;
@@ -243,7 +279,12 @@ struct KeyValueStore::Impl {
   }
 
   [[noreturn]] void fail(int rc) const {
-    const std::string detail = sqlite3_errmsg(db.get());
+    std::string detail = sqlite3_errmsg(db.get());
+    if (isDamage(rc)) {
+      // The engine's words go to the log; the player reads plain ones.
+      consolePrint("The save file " + quoted(path) + ": " + detail);
+      detail = "parts of the file could not be read";
+    }
     throw SqliteFailure(describeFailure(path.empty() ? ":memory:" : path, rc, detail), rc, detail);
   }
 
@@ -272,6 +313,9 @@ struct KeyValueStore::Impl {
     db.reset(raw);
     if (rc != SQLITE_OK) fail(rc);
     sqlite3_extended_result_codes(db.get(), 1);
+    // Closing must not move a log into the file before the file and its log are known to be this
+    // save, whole: a foreign log would overwrite it, a damaged one spread its damage.
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
     // Opened read-only without an error of its own: the reason is the file's permissions.
     if (sqlite3_db_readonly(db.get(), "main") == 1)
       throw StoreError(describeFailure(path, SQLITE_READONLY, "the file is read-only"));
@@ -283,6 +327,7 @@ struct KeyValueStore::Impl {
     // and a damaged save is copied aside as it was.
     checkOrCreateSchema(false);
     checkIntegrity();
+    sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Statement journal = prepare("PRAGMA journal_mode = WAL");
     const int jrc = sqlite3_step(journal.get());
     if (jrc != SQLITE_ROW) fail(jrc);
@@ -324,7 +369,7 @@ struct KeyValueStore::Impl {
     loadLists();
     loadChanges();
     // What opening set aside or mended is written before the game reads anything.
-    if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty()) commit();
+    if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
   }
 
   // Every page, every row and every index entry of the file read once: a damaged page is found
@@ -340,7 +385,10 @@ struct KeyValueStore::Impl {
       problems += (problems.empty() ? "" : "; ") + line;
     }
     if (rc != SQLITE_DONE) fail(rc);
-    if (!problems.empty()) throw SqliteFailure(problems, SQLITE_CORRUPT, problems);
+    if (!problems.empty()) {
+      consolePrint("The check of the save file " + quoted(path) + " found: " + problems);
+      throw SqliteFailure(problems, SQLITE_CORRUPT, "some of its pages did not pass the check");
+    }
   }
 
   void checkOrCreateSchema(bool create) {
@@ -365,10 +413,10 @@ struct KeyValueStore::Impl {
       if (hasTable("kv") && hasTable("set_aside")) {
         throw SqliteFailure(name, SQLITE_CORRUPT, "the file's mark (application id) is damaged");
       }
-      throw StoreError("The file " + name +
-                       " is a database of another program, not a Lumora save. It has been left untouched. "
-                       "Move it away to start a new save, " +
-                       kElsewhere + ".");
+      throw ForeignFile("The file " + name +
+                        " is a database of another program, not a Lumora save. It has been left untouched. "
+                        "Move it away to start a new save, " +
+                        kElsewhere + ".");
     }
     // A later version counts up from ours; a number far beyond is a damaged header.
     if (version < 0 || version > kSchemaVersion + 1000) {
@@ -421,18 +469,29 @@ struct KeyValueStore::Impl {
     {
       Statement s = prepare("SELECT key, count FROM list");
       int rc;
-      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW)
-        counts[columnText(s.get(), 0)] = sqlite3_column_int64(s.get(), 1);
+      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        if (textKey(s.get())) counts[columnText(s.get(), 0)] = sqlite3_column_int64(s.get(), 1);
+      }
       if (rc != SQLITE_DONE) fail(rc);
     }
     std::map<std::string, std::vector<std::pair<std::int64_t, PlistData>>> rows;
     {
       Statement s = prepare("SELECT key, position, bytes FROM list_element ORDER BY key, position");
       int rc;
+      std::map<std::string, PlistArray> underDamagedName;
       while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        if (!textKey(s.get())) {
+          underDamagedName[columnText(s.get(), 0)].emplace_back(columnBytes(s.get(), 2));
+          continue;
+        }
         rows[columnText(s.get(), 0)].emplace_back(sqlite3_column_int64(s.get(), 1), columnBytes(s.get(), 2));
       }
       if (rc != SQLITE_DONE) fail(rc);
+      for (auto& [key, kept] : underDamagedName) {
+        const std::size_t n = kept.size();
+        setAsideAtOpen(key, encodeBinaryPlist(PlistValue(std::move(kept))),
+                       std::to_string(n) + " list elements stored under a damaged name");
+      }
     }
     for (const auto& entry : counts) rows.try_emplace(entry.first);
     for (auto& [key, found] : rows) {
@@ -452,13 +511,17 @@ struct KeyValueStore::Impl {
         continue;
       }
       ElementList list;
-      const std::size_t expected = hasCount ? committedLists[key] : found.size();
-      const bool whole = hasCount && inPlace(found, expected);
+      // A count past what any career reaches says nothing about the rows: only they are counted.
+      const bool countDamaged = hasCount && counted->second > kMostRecords;
+      const std::size_t expected = hasCount && !countDamaged ? committedLists[key] : found.size();
+      const bool whole = hasCount && inPlace(found, expected) && !countDamaged;
       list.elements = whole ? takeElements(found) : arrange(found, expected);
       if (!whole) {
         std::string note = "\"" + key + "\": ";
         if (!hasCount) {
           note += "its count was missing; its " + std::to_string(list.elements.size()) + " records were kept";
+        } else if (countDamaged) {
+          note += "its count was damaged; its " + std::to_string(list.elements.size()) + " records were kept";
         } else if (list.elements.size() != expected) {
           if (list.elements.size() < expected) damage.recordsMissing += expected - list.elements.size();
           note += "the save said " + std::to_string(expected) + " records, " +
@@ -494,27 +557,33 @@ struct KeyValueStore::Impl {
 
   // The elements in order: each at its position when that is inside the list and its own,
   // the strays (a damaged position) in the gaps in their order, the rest after; gaps close up.
+  // `found` is in position order; nothing is sized from `count`, which a damaged file sets.
   static std::vector<PlistData> arrange(std::vector<std::pair<std::int64_t, PlistData>>& found,
                                         std::size_t count) {
-    std::vector<std::optional<PlistData>> slots(count);
-    std::vector<PlistData> strays;
+    std::vector<std::pair<std::size_t, PlistData*>> placed;
+    std::vector<PlistData*> strays;
     for (auto& [position, bytes] : found) {
-      if (position >= 0 && static_cast<std::size_t>(position) < count && !slots[std::size_t(position)]) {
-        slots[std::size_t(position)] = std::move(bytes);
+      const bool inside = position >= 0 && static_cast<std::uint64_t>(position) < count;
+      if (inside && (placed.empty() || std::size_t(position) > placed.back().first)) {
+        placed.emplace_back(std::size_t(position), &bytes);
       } else {
-        strays.push_back(std::move(bytes));
+        strays.push_back(&bytes);
       }
-    }
-    std::size_t nextStray = 0;
-    for (auto& slot : slots) {
-      if (!slot && nextStray < strays.size()) slot = std::move(strays[nextStray++]);
     }
     std::vector<PlistData> elements;
     elements.reserve(found.size());
-    for (auto& slot : slots) {
-      if (slot) elements.push_back(std::move(*slot));
+    std::size_t nextStray = 0;
+    std::size_t slot = 0;
+    for (const auto& [position, bytes] : placed) {
+      // The gaps before this element take the strays, as far as they go; the rest close up.
+      while (slot < position && nextStray < strays.size()) {
+        elements.push_back(std::move(*strays[nextStray++]));
+        ++slot;
+      }
+      elements.push_back(std::move(*bytes));
+      slot = position + 1;
     }
-    for (; nextStray < strays.size(); ++nextStray) elements.push_back(std::move(strays[nextStray]));
+    for (; nextStray < strays.size(); ++nextStray) elements.push_back(std::move(*strays[nextStray]));
     return elements;
   }
 
@@ -526,10 +595,22 @@ struct KeyValueStore::Impl {
     Statement s = prepare("SELECT key, number, changes FROM list_change ORDER BY key, number");
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      const bool text = textKey(s.get());  // before the key is read as text, which converts it
       const std::string key = columnText(s.get(), 0);
       const std::int64_t number = sqlite3_column_int64(s.get(), 1);
       PlistData bytes = columnBytes(s.get(), 2);
+      if (!text) {
+        setAsideAtOpen(key, std::move(bytes), "changes to records stored under a damaged name");
+        continue;
+      }
       auto found = lists.find(key);
+      if (found != lists.end() && (number < 0 || number > kMostChangeRows)) {
+        // Numbered past any career: the next row would take a number that is not there to take.
+        setAsideAtOpen(key, std::move(bytes), "changes to records under a damaged number");
+        found->second.compact = true;
+        dirty.insert(key);
+        continue;
+      }
       if (found == lists.end()) {
         setAsideAtOpen(key, std::move(bytes), "changes to the records of a list that is not saved");
         strayChanges.insert(key);
@@ -634,9 +715,20 @@ struct KeyValueStore::Impl {
     Statement s = prepare("SELECT key, value FROM kv");
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      const bool text = textKey(s.get());  // before the key is read as text, which converts it
       std::string key = columnText(s.get(), 0);
       const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 1));
       const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1));
+      if (!text) {
+        setAsideAtOpen(key, PlistData(blob, blob + size), "a value stored under a damaged name");
+        continue;
+      }
+      // The game names its values in plain words: a control character in a name is damage.
+      if (std::any_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+        setAsideAtOpen(key, PlistData(blob, blob + size), "a value stored under a damaged name");
+        dirty.insert(std::move(key));
+        continue;
+      }
       if (auto value = decodeBinaryPlist(blob, size)) {
         values.emplace(std::move(key), std::move(*value));
       } else {
@@ -645,6 +737,13 @@ struct KeyValueStore::Impl {
       }
     }
     if (rc != SQLITE_DONE) fail(rc);
+  }
+
+  // False for a key a damaged file stored as a blob or a number: its row is marked for removal.
+  bool textKey(sqlite3_stmt* s) {
+    if (sqlite3_column_type(s, 0) == SQLITE_TEXT) return true;
+    strayKeyRows = true;
+    return false;
   }
 
   void changed(const std::string& key) {
@@ -692,6 +791,14 @@ struct KeyValueStore::Impl {
   bool writeRows() {
     for (const SetAsideValue& v : pendingAside) {
       if (!writeAside(v)) return false;
+    }
+    if (strayKeyRows) {
+      for (const char* sql :
+           {"DELETE FROM kv WHERE typeof(key) <> 'text'", "DELETE FROM list WHERE typeof(key) <> 'text'",
+            "DELETE FROM list_element WHERE typeof(key) <> 'text'",
+            "DELETE FROM list_change WHERE typeof(key) <> 'text'"}) {
+        if (sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+      }
     }
     for (const std::string& key : strayChanges) {
       if (!bindKey(removeChanges.get(), key) || !run(removeChanges.get())) return false;
@@ -799,7 +906,7 @@ struct KeyValueStore::Impl {
       ~Reset() { flag = false; }
     } reset{committing};
     if (beforeCommit) beforeCommit();
-    if (dirty.empty() && pendingAside.empty() && strayChanges.empty()) return true;
+    if (dirty.empty() && pendingAside.empty() && strayChanges.empty() && !strayKeyRows) return true;
     for (const std::string& key : dirty) {
       if (auto found = lists.find(key); found != lists.end()) prepareChanges(key, found->second);
     }
@@ -812,7 +919,7 @@ struct KeyValueStore::Impl {
       const std::string detail = sqlite3_errmsg(d);
       if (sqlite3_get_autocommit(d) == 0) sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
       // Memory keeps the values and the keys stay pending, so the next commit retries.
-      lastError = describeFailure(path.empty() ? ":memory:" : path, code, detail);
+      lastError = describeWriteFailure(path.empty() ? ":memory:" : path, code, detail);
       consolePrint(lastError);
       return false;
     }
@@ -840,6 +947,7 @@ struct KeyValueStore::Impl {
     }
     dirty.clear();
     strayChanges.clear();
+    strayKeyRows = false;
     pendingAside.clear();
     lastError.clear();
     ++transactions;
@@ -913,6 +1021,107 @@ void syncPath(const fs::path& p) {
 void removeWithLog(const fs::path& file) {
   std::error_code ignored;
   for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(sibling(file, suffix), ignored);
+}
+
+// Copies of damaged files, and logs set aside, kept beside the save: the newest few.
+constexpr std::size_t kCopiesKept = 3;
+
+// The copies of one kind beside the save (`what`: "damaged", "unused-log"), newest first.
+std::vector<fs::path> keptCopies(const fs::path& file, const std::string& what) {
+  const std::string prefix = file.filename().string() + "." + what + "-";
+  std::vector<std::pair<fs::file_time_type, fs::path>> found;
+  std::error_code ec;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const bool companion = name.size() > 4 && (name.compare(name.size() - 4, 4, "-wal") == 0 ||
+                                               name.compare(name.size() - 4, 4, "-shm") == 0);
+    if (companion) continue;
+    std::error_code timeError;
+    found.emplace_back(fs::last_write_time(it->path(), timeError), it->path());
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a > b; });
+  std::vector<fs::path> copies;
+  for (auto& entry : found) copies.push_back(std::move(entry.second));
+  return copies;
+}
+
+void pruneCopies(const fs::path& file, const std::string& what) {
+  const std::vector<fs::path> copies = keptCopies(file, what);
+  for (std::size_t i = kCopiesKept; i < copies.size(); ++i) removeWithLog(copies[i]);
+}
+
+// Both absent, or both there with the same bytes.
+bool sameContents(const fs::path& a, const fs::path& b) {
+  std::error_code ea, eb;
+  const bool hasA = fs::exists(a, ea), hasB = fs::exists(b, eb);
+  if (hasA != hasB) return false;
+  if (!hasA) return true;
+  if (fs::file_size(a, ea) != fs::file_size(b, eb) || ea || eb) return false;
+  std::ifstream inA(a, std::ios::binary), inB(b, std::ios::binary);
+  std::vector<char> bufferA(1 << 16), bufferB(1 << 16);
+  while (inA && inB) {
+    inA.read(bufferA.data(), std::streamsize(bufferA.size()));
+    inB.read(bufferB.data(), std::streamsize(bufferB.size()));
+    if (inA.gcount() != inB.gcount() ||
+        !std::equal(bufferA.begin(), bufferA.begin() + inA.gcount(), bufferB.begin()))
+      return false;
+  }
+  return true;
+}
+
+// The damaged file as it is, with its log and shared-memory file, beside the save under a dated
+// name. A copy already made of the same bytes (by a salvage that was interrupted) is kept instead
+// of another; only the newest few copies stay.
+fs::path keepDamagedCopy(const fs::path& file) {
+  const std::vector<fs::path> copies = keptCopies(file, "damaged");
+  if (!copies.empty() && sameContents(file, copies.front()) &&
+      sameContents(sibling(file, "-wal"), sibling(copies.front(), "-wal")))
+    return copies.front();
+  const fs::path copy = datedSibling(file, "damaged");
+  try {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      if (!fs::exists(sibling(file, suffix))) continue;
+      fs::copy_file(sibling(file, suffix), sibling(copy, suffix));
+      syncPath(sibling(copy, suffix));
+    }
+  } catch (const fs::filesystem_error& e) {
+    removeWithLog(copy);
+    throw StoreError("The save file " + quoted(file) + " is damaged, and a copy of it could not be kept (" +
+                     e.code().message() + "). It has been left untouched. Free some disk space, then start " +
+                     "Lumora again, " + kElsewhere + ".");
+  }
+  pruneCopies(file, "damaged");
+  return copy;
+}
+
+// Moves a log that is not the save's own (`suffix`: "-wal" or "-journal") aside under a dated
+// name, with the shared-memory file beside it; only the newest few are kept.
+fs::path moveLogAside(const fs::path& file, const char* suffix) {
+  const fs::path aside = datedSibling(file, "unused-log");
+  std::error_code ec;
+  fs::rename(sibling(file, suffix), aside, ec);
+  if (ec) {
+    throw StoreError("The save file " + quoted(file) +
+                     " has a log beside it that is not its own, and it could " + "not be moved away (" +
+                     ec.message() + "). Nothing was changed. Move " + quoted(sibling(file, suffix)) +
+                     " away, then start Lumora again.");
+  }
+  if (fs::exists(sibling(file, "-shm"))) fs::rename(sibling(file, "-shm"), sibling(aside, "-shm"), ec);
+  syncPath(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+  consolePrint("A log beside the save file " + quoted(file) + " was not its own; it is kept as " +
+               quoted(aside) + " and was not used.");
+  pruneCopies(file, "unused-log");
+  return aside;
+}
+
+// The file's header says it keeps a write-ahead log.
+bool inWalMode(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char header[20] = {};
+  in.read(header, sizeof header);
+  return in.gcount() == sizeof header && header[18] == 2 && header[19] == 2;
 }
 
 // The save's mark or its own table in the first pages: a file whose header is damaged is still ours.
@@ -1067,27 +1276,26 @@ class KeyValueStore::Salvage {
 };
 
 // The damaged save's readable rows, copied into a fresh save that then takes its place. The
-// damaged file (and its log) is first kept as it was beside the save, under a dated name.
-SaveDamage KeyValueStore::salvage(const std::filesystem::path& file, const std::string& problem) {
+// damaged file (and its log) was kept as it was beforehand (keepDamagedCopy).
+SaveDamage KeyValueStore::salvage(const std::filesystem::path& file, const std::string& problem,
+                                  const std::filesystem::path& damagedCopy) {
   SaveDamage damage;
   damage.problem = problem;
+  damage.damagedCopy = damagedCopy;
   const bool hasLog = fs::exists(sibling(file, "-wal"));
-  damage.damagedCopy = datedSibling(file, "damaged");
   const fs::path source = sibling(file, ".salvage-source");
   const fs::path fresh = sibling(file, ".salvage");
   removeWithLog(source);
   removeWithLog(fresh);
   try {
-    fs::copy_file(file, damage.damagedCopy);
-    if (hasLog) fs::copy_file(sibling(file, "-wal"), sibling(damage.damagedCopy, "-wal"));
-    syncPath(damage.damagedCopy);
-    if (hasLog) syncPath(sibling(damage.damagedCopy, "-wal"));
     fs::copy_file(file, source);
     if (hasLog) fs::copy_file(sibling(file, "-wal"), sibling(source, "-wal"));
   } catch (const fs::filesystem_error& e) {
-    throw StoreError("The save file " + quoted(file) + " is damaged, and a copy of it could not be kept (" +
-                     e.code().message() + "). It has been left untouched. Free some disk space, then start " +
-                     "Lumora again, " + kElsewhere + ".");
+    removeWithLog(source);
+    throw StoreError("The save file " + quoted(file) + " is damaged, and there is no room to mend it (" +
+                     e.code().message() + "). It has been left untouched; a copy is in " +
+                     quoted(damagedCopy) + ". Free some disk space, then start Lumora again, " + kElsewhere +
+                     ".");
   }
   mendHeader(source, hasLog);
   {
@@ -1104,10 +1312,13 @@ SaveDamage KeyValueStore::salvage(const std::filesystem::path& file, const std::
     for (const SalvagedTable& table : kSalvagedTables)
       damage.rowsRecovered += salvageTable(raw, target.db(), table);
     if (sqlite3_exec(target.db(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
+      const std::string why = sqlite3_errmsg(target.db());
+      removeWithLog(source);
+      removeWithLog(fresh);
       throw StoreError("The save file " + quoted(file) +
-                       " is damaged, and what could be read of it could not be " + "written (" +
-                       sqlite3_errmsg(target.db()) + "). It has been left untouched; a copy is in " +
-                       quoted(damage.damagedCopy) + ".");
+                       " is damaged, and what could be read of it could not be " + "written (" + why +
+                       "). It has been left untouched; a copy is in " + quoted(damagedCopy) +
+                       ". Free some disk space, then start Lumora again, " + kElsewhere + ".");
     }
   }
   removeWithLog(source);
@@ -1122,6 +1333,36 @@ SaveDamage KeyValueStore::salvage(const std::filesystem::path& file, const std::
                quoted(damage.damagedCopy) + " and " + std::to_string(damage.rowsRecovered) +
                " rows that still read went on in a fresh save.");
   return damage;
+}
+
+// Whether the save file read alone, without the log beside it, is a whole save of ours: read
+// from a scratch copy, so that neither the file nor its log is touched.
+bool KeyValueStore::fileAloneIsGood(const std::filesystem::path& file) {
+  const fs::path check = sibling(file, ".check");
+  removeWithLog(check);
+  std::error_code ec;
+  fs::copy_file(file, check, ec);
+  bool good = false;
+  if (!ec) {
+    Impl probe;
+    probe.path = file;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(check.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    probe.db.reset(raw);
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(raw, 1);
+      sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      try {
+        probe.exec("PRAGMA locking_mode = EXCLUSIVE");
+        probe.checkOrCreateSchema(false);
+        probe.checkIntegrity();
+        good = probe.pragmaInteger("PRAGMA application_id") == kApplicationId;
+      } catch (const StoreError&) {
+      }
+    }
+  }
+  removeWithLog(check);
+  return good;
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& file) {
@@ -1146,20 +1387,56 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
         "to start a new career, " +
         kElsewhere + ".");
   }
+  SaveDamage found;
+  // The save keeps a write-ahead log: a rollback journal beside it is another file's, and played
+  // back it would write that file's pages into the save.
+  if (fs::exists(sibling(file, "-journal")) && inWalMode(file))
+    found.logSetAside = moveLogAside(file, "-journal");
+  return openExisting(file, std::move(found));
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::openExisting(const std::filesystem::path& file,
+                                                           SaveDamage found) {
   std::unique_ptr<KeyValueStore> store(new KeyValueStore());
   store->impl_->path = file;
+  store->impl_->damage = found;
   std::string problem;
+  bool foreign = false;
   try {
     store->impl_->openDatabase(file.string());
     return store;
+  } catch (const ForeignFile&) {
+    // Another database's log over our save reads as that database: the file alone is ours.
+    foreign = fs::exists(sibling(file, "-wal")) && looksLikeOurSave(file);
+    if (!foreign) {
+      store->impl_.reset();
+      throw;
+    }
   } catch (const SqliteFailure& e) {
-    if (!isDamage(e.code) || !looksLikeOurSave(file)) throw;
+    if (!isDamage(e.code) || !looksLikeOurSave(file)) {
+      store->impl_.reset();
+      throw;
+    }
     problem = e.detail;
+  } catch (...) {
+    // Closed as it stands: nothing is written into a file that did not open whole.
+    store->impl_.reset();
+    throw;
   }
-  // Closed as it stands: nothing of the damaged file is written back.
+  // A log that is not the file's own (another database's, or one left by another copy of the
+  // save) is moved aside, never played into the save; the file then opens alone.
+  if (fs::exists(sibling(file, "-wal")) && (foreign || fileAloneIsGood(file))) {
+    store->impl_.reset();
+    found.logSetAside = moveLogAside(file, "-wal");
+    return openExisting(file, std::move(found));
+  }
+  // The damaged file is copied as it is, with its log, before the connection that read it closes.
+  const fs::path copy = keepDamagedCopy(file);
   store->impl_ = std::make_unique<Impl>();
   store->impl_->path = file;
-  store->impl_->damage = salvage(file, problem);
+  SaveDamage damage = salvage(file, problem, copy);
+  damage.logSetAside = found.logSetAside;
+  store->impl_->damage = std::move(damage);
   store->impl_->openDatabase(file.string());
   return store;
 }

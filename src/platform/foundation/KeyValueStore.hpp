@@ -20,6 +20,9 @@ class StoreError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// The title of what the game says when a save cannot be written (the message: lastError()).
+inline constexpr const char* kSaveFailedTitle = "Your game is not being saved";
+
 // A stored value that could not be decoded, kept aside instead of being destroyed.
 struct SetAsideValue {
   std::string key;
@@ -33,8 +36,13 @@ struct SaveDamage {
   // When the file itself failed its check: the damaged file as it was, kept beside the save
   // under a dated name, what the check found, and how many rows still read into the fresh save.
   std::filesystem::path damagedCopy;
-  std::string problem;
+  std::string problem;  // in plain words
   std::size_t rowsRecovered = 0;
+  // Values whose name could still be read in the damaged file but whose value could not.
+  std::vector<std::string> valuesLost;
+  // A log beside the save that was not its own (another database's, another copy's): moved
+  // here, never played into the save.
+  std::filesystem::path logSetAside;
   // Lists kept as far as they went, keys found again under a damaged name.
   std::vector<std::string> mended;
   // Records a list's count promised that were nowhere to be found.
@@ -45,7 +53,8 @@ struct SaveDamage {
   std::vector<std::string> failures;
 
   bool any() const {
-    return !damagedCopy.empty() || !mended.empty() || !setAside.empty() || !failures.empty();
+    return !damagedCopy.empty() || !logSetAside.empty() || !mended.empty() || !setAside.empty() ||
+           !failures.empty();
   }
 };
 
@@ -177,7 +186,10 @@ class KeyValueStore {
   struct Impl;
   class Salvage;
   static void createSave(const std::filesystem::path& file);
-  static SaveDamage salvage(const std::filesystem::path& file, const std::string& problem);
+  static std::unique_ptr<KeyValueStore> openExisting(const std::filesystem::path& file, SaveDamage found);
+  static bool fileAloneIsGood(const std::filesystem::path& file);
+  static SaveDamage salvage(const std::filesystem::path& file, const std::string& problem,
+                            const std::filesystem::path& damagedCopy);
   std::unique_ptr<Impl> impl_;
 };
 

@@ -477,10 +477,43 @@ void PhoneWindow::retire(ViewController* screen) {
 
 void PhoneWindow::runAction(const std::function<void()>& block) {
   if (context_.store) {
-    ActionScope scope(*context_.store);
-    block();
+    {
+      ActionScope scope(*context_.store);
+      block();
+    }
+    if (!context_.store->inAction()) sayIfNotSaved();
   } else {
     block();
+  }
+}
+
+// The player learns at once that the game is not being saved (a full disk, a folder gone, a
+// read-only file): memory keeps everything, and the save is tried again until it is written.
+void PhoneWindow::sayIfNotSaved() {
+  const std::string& failure = context_.store->lastError();
+  if (failure.empty()) {
+    saidSaveFailure_.clear();
+    return;
+  }
+  if (!saveRetry_) {
+    saveRetry_ = new QTimer(this);
+    saveRetry_->setInterval(kSaveRetryMs);
+    connect(saveRetry_, &QTimer::timeout, this, [this] { retrySave(); });
+  }
+  if (!saveRetry_->isActive()) saveRetry_->start();
+  if (failure == saidSaveFailure_ || alert_) return;
+  ViewController* top = topScreen();
+  if (!top) return;
+  presentAlert(*top, AlertController(kSaveFailedTitle, failure).addAction("OK"));
+  saidSaveFailure_ = failure;
+}
+
+void PhoneWindow::retrySave() {
+  if (context_.store->inAction()) return;
+  if (context_.store->synchronize()) {
+    saveRetry_->stop();
+    saidSaveFailure_.clear();
+    consolePrint("The game is saved again.");
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <deque>
 #include <functional>
@@ -104,8 +105,10 @@ class PhoneWindow : public QWidget {
   void settle();
   bool hasPendingTransitions() const { return !pending_.empty(); }
 
-  // Runs `block` as one player action: one store transaction.
+  // Runs `block` as one player action: one store transaction. A save the disk refuses is said
+  // in an alert (once for each reason) and retried every few seconds until it is written.
   void runAction(const std::function<void()>& block);
+  static constexpr int kSaveRetryMs = 3000;
 
   FeedbackLog& feedback() { return feedback_; }
   // "Source -identifier-> Destination" for every segue performed.
@@ -136,6 +139,8 @@ class PhoneWindow : public QWidget {
   void retire(ViewController* screen);
   void clearTabs();
   void clearScreens();
+  void sayIfNotSaved();
+  void retrySave();
   ViewController* appearAsRoot(ViewController* root);
 
   const Storyboard& storyboard_;
@@ -153,6 +158,8 @@ class PhoneWindow : public QWidget {
   bool settling_ = false;
   FeedbackLog feedback_;
   std::vector<std::string> segueLog_;
+  std::string saidSaveFailure_;  // the failure last said, so that each is said once
+  QTimer* saveRetry_ = nullptr;
 };
 
 // Runs `block` as one player action of the window that holds `origin` (directly when the

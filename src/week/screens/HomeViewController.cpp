@@ -97,7 +97,10 @@ void HomeViewController::rollOverYear() {
 
 void HomeViewController::endWeek() {
   tapBounceWithHaptic(endWeekButton);
-  runAction(game_, kEndWeekAction, {}, this);
+  if (const ActionOutcome ended = runAction(game_, kEndWeekAction, {}, this); !ended.verdict) {
+    present(kit::noticeAlert(ended.verdict));
+    return;
+  }
   // The summary loads inside the segue, so it sees the new week before the year rolls.
   performSegue("goToWeeklySummary");
   game_.notifications.post("mainNotification", this);

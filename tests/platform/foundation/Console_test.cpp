@@ -88,5 +88,17 @@ TEST_F(ConsoleLogTest, ALogThatCannotBeOpenedLeavesTheLinesOnTheTerminal) {
   EXPECT_EQ(::testing::internal::GetCapturedStdout(), "still seen\n");
 }
 
+// A link in the log's place is never followed: the file it names is left as it was.
+TEST_F(ConsoleLogTest, ALinkInTheLogsPlaceIsNotFollowed) {
+  const std::filesystem::path target = dir / "notes.txt";
+  { std::ofstream(target) << "mine\n"; }
+  std::filesystem::create_symlink(target, file);
+  EXPECT_NE(logConsoleToFile(file, false), "");
+  ::testing::internal::CaptureStdout();
+  consolePrint("a line for the log");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "a line for the log\n");
+  EXPECT_EQ(fileText(target), "mine\n");
+}
+
 }  // namespace
 }  // namespace lumora

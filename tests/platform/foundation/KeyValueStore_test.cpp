@@ -757,6 +757,135 @@ TEST(KeyValueStore, RefusesFilesThatAreNotItsSave) {
   EXPECT_THROW(KeyValueStore::open(dir.path()), StoreError);  // a folder
 }
 
+// Another program's database with rows still in its log, as a crash leaves it: the log only.
+std::string foreignLog(const std::filesystem::path& folder) {
+  const auto other = folder / "other.db";
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
+  sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  sqlite3_exec(db,
+               "PRAGMA journal_mode = WAL; CREATE TABLE contacts (name TEXT);"
+               "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 300) "
+               "INSERT INTO contacts SELECT 'Ann ' || i FROM n",
+               nullptr, nullptr, nullptr);
+  const std::string log = readFile(std::filesystem::path(other).concat("-wal"));
+  sqlite3_close(db);
+  return log;
+}
+
+// A log beside the save that is not its own (another program's; another save's) is moved aside
+// as it was and never played into the save, which opens as it was.
+TEST(KeyValueStore, ALogThatIsNotTheSavesOwnIsMovedAsideNeverPlayedIn) {
+  TempDirectory dir;
+  const auto other = dir / "other.sqlite";
+  {
+    // Another save, its last writes still in its log (the game stopped without closing).
+    auto store = KeyValueStore::open(other);
+    store->setData(PlistData(40000, 3), "headshotImage");
+  }
+  inStoppedChild(other, [](KeyValueStore& store) {
+    for (int i = 0; i < 50; ++i)
+      store.setString(std::string(3000, char('a' + i % 26)), "note" + std::to_string(i));
+  });
+  const std::vector<std::pair<const char*, std::string>> logs = {
+      {"another program's", foreignLog(dir.path())},
+      {"another save's", readFile(std::filesystem::path(other).concat("-wal"))},
+  };
+  for (const auto& [whose, log] : logs) {
+    SCOPED_TRACE(whose);
+    TempDirectory save;
+    const auto file = save / "lumora.sqlite";
+    {
+      auto store = KeyValueStore::open(file);
+      store->setString("Ava", "myName");
+      store->setData(PlistData(20000, 9), "headshotImage");
+    }
+    const std::string before = readFile(file);
+    std::ofstream(std::filesystem::path(file).concat("-wal"), std::ios::binary) << log;
+    ConsoleCapture quiet;
+    {
+      auto store = KeyValueStore::open(file);
+      EXPECT_EQ(store->stringForKey("myName"), "Ava");
+      EXPECT_EQ(store->dataForKey("headshotImage"), PlistData(20000, 9));
+      EXPECT_FALSE(store->hasKey("note0"));
+      ASSERT_FALSE(store->damage().logSetAside.empty());
+      EXPECT_TRUE(readFile(store->damage().logSetAside) == log) << "the log is kept as it was";
+      EXPECT_TRUE(store->damage().damagedCopy.empty());
+      store->setInteger(2, "weekNumber");
+    }
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->integerForKey("weekNumber"), 2);
+    EXPECT_FALSE(store->damage().any());
+  }
+  // The whole file another program's, with its own log: refused, and neither is written.
+  TempDirectory foreign;
+  const auto file = foreign / "lumora.sqlite";
+  runSql(file, "CREATE TABLE contacts (name TEXT)");
+  const std::string log = foreignLog(dir.path());
+  std::ofstream(std::filesystem::path(file).concat("-wal"), std::ios::binary) << log;
+  expectRefused(file, "another program");
+  EXPECT_TRUE(readFile(std::filesystem::path(file).concat("-wal")) == log);
+}
+
+// The damaged file is kept as it was, its log with it, before anything reads it into a fresh save;
+// a copy an interrupted salvage already made is not made twice, and only the newest few stay.
+TEST(KeyValueStore, ADamagedSaveIsCopiedAsItWasWithItsLogAndFewCopiesStay) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const auto log = std::filesystem::path(file).concat("-wal");
+  {
+    auto store = KeyValueStore::open(file);
+    store->setData(PlistData(60000, 5), "headshotImage");
+    store->setString("Ava", "myName");
+  }
+  // The last week still in the log; then the pages of the old picture turn to garbage.
+  inStoppedChild(file, [](KeyValueStore& store) { store.setInteger(7, "weekNumber"); });
+  ASSERT_TRUE(std::filesystem::exists(log));
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(5 * 4096);
+    f << std::string(4 * 4096, 'Z');
+  }
+  const std::string file0 = readFile(file), log0 = readFile(log);
+  ConsoleCapture quiet;
+  std::filesystem::path first;
+  {
+    auto store = KeyValueStore::open(file);
+    first = store->damage().damagedCopy;
+    ASSERT_FALSE(first.empty());
+    EXPECT_TRUE(readFile(first) == file0) << "the copy is the file as it was";
+    EXPECT_TRUE(readFile(std::filesystem::path(first).concat("-wal")) == log0) << "with its log";
+    EXPECT_EQ(store->stringForKey("myName"), "Ava");
+    EXPECT_EQ(store->integerForKey("weekNumber"), 7);
+  }
+  // A salvage interrupted after its copy: the same damaged file again finds its copy there.
+  std::filesystem::remove(file);
+  std::filesystem::copy_file(first, file);
+  std::filesystem::copy_file(std::filesystem::path(first).concat("-wal"), log);
+  EXPECT_EQ(KeyValueStore::open(file)->damage().damagedCopy, first);
+  const auto copies = [&] {
+    int n = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      n += entry.path().filename().string().find(".damaged-") != std::string::npos &&
+           entry.path().filename().string().find("-wal") == std::string::npos;
+    return n;
+  };
+  EXPECT_EQ(copies(), 1);
+  // Damaged again and again: the newest copies stay, no more.
+  std::filesystem::path last;
+  for (int i = 0; i < 5; ++i) {
+    {
+      std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp(68);
+      f << "XX" << i;
+    }
+    last = KeyValueStore::open(file)->damage().damagedCopy;
+    EXPECT_FALSE(last.empty());
+  }
+  EXPECT_EQ(copies(), 3);
+  EXPECT_TRUE(std::filesystem::exists(last));
+}
+
 TEST(KeyValueStore, RefusesASecondOpenOfTheSameSave) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";
