@@ -90,8 +90,9 @@ std::vector<Move> movesOn(PhoneWindow& window) {
     if (!widget->isVisibleTo(top) || !widget->isEnabled()) continue;
     const std::string name = widget->objectName().toStdString();
     if (auto* list = qobject_cast<CellListView*>(widget)) {
-      for (ReusableCell* cell : list->cells())
-        moves.push_back({Move::Kind::Row, name, cell->indexPath().row, cell->indexPath().section});
+      for (int section = 0; section < list->sectionCount(); ++section)
+        for (int row = 0; row < list->itemCount(section); ++row)
+          moves.push_back({Move::Kind::Row, name, row, section});
     } else if (auto* segments = qobject_cast<SegmentedControl*>(widget)) {
       for (int i = 0; i < segments->numberOfSegments(); ++i) moves.push_back({Move::Kind::Select, name, i});
     } else if (auto* picker = qobject_cast<PickerView*>(widget)) {

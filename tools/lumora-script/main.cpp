@@ -236,6 +236,13 @@ class Runner {
       need(2, "tap-row OUTLET ROW [SECTION]");
       check(driver().tapRow(w[1], toInt(w[2], "ROW"), w.size() > 3 ? toInt(w[3], "SECTION") : 0));
       ok(cmd);
+    } else if (cmd == "row") {
+      need(2, "row OUTLET ROW [SECTION]");
+      std::vector<std::string> texts;
+      check(driver().readRow(w[1], toInt(w[2], "ROW"), w.size() > 3 ? toInt(w[3], "SECTION") : 0, texts));
+      Json::Array shown;
+      for (const auto& text : texts) shown.emplace_back(text);
+      print(Json::Object{{"cmd", cmd}, {"texts", shown}});
     } else if (cmd == "type") {
       need(1, "type OUTLET TEXT");
       check(driver().type(w[1], restAfter(line, 2)));
@@ -354,9 +361,13 @@ class Runner {
                          {"hidden", widget->isHidden()},
                          {"enabled", widget->isEnabled()}};
       if (kind == "table" || kind == "collection") {
+        // The rows in view; a long list also says how many it has, the rest a scroll away.
         Json::Array rows;
-        for (const auto& row : lumora::outletRows(widget)) rows.emplace_back(row);
+        for (const auto& row : lumora::outletRowsInView(widget)) rows.emplace_back(row);
+        const int count = lumora::outletRowCount(widget);
+        const bool all = std::int64_t(rows.size()) == count;
         entry.emplace_back("rows", rows);
+        if (!all) entry.emplace_back("rowCount", Json(std::int64_t(count)));
       }
       outlets.emplace_back(widget->objectName().toStdString(), entry);
     }
@@ -410,15 +421,16 @@ void usage() {
       "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
       "  seed N | locale NAME | launch | set KEY VALUE | set-list KEY JSON | selection NAME VALUE\n"
       "  state KEY... | store KEY | list NAME | screens | show CLASS | screen | tap OUTLET\n"
-      "  tap-row OUTLET ROW [SECTION] | type OUTLET TEXT | select OUTLET INDEX | scroll OUTLET DY\n"
-      "  swipe left|right | tab TITLE | dismiss | alert | answer TITLE | advance SECONDS\n"
-      "  screenshot FILE.png | log | monkey STEPS\n"
+      "  tap-row OUTLET ROW [SECTION] | row OUTLET ROW [SECTION] | type OUTLET TEXT | select OUTLET INDEX\n"
+      "  scroll OUTLET DY | swipe left|right | tab TITLE | dismiss | alert | answer TITLE\n"
+      "  advance SECONDS | screenshot FILE.png | log | monkey STEPS\n"
       "set-list takes the records in the shape list prints (a field left out keeps its default);\n"
       "selection sets selectedFilmId, selectedCastId and the other selection variables; state\n"
-      "and list answer only after launch. screen and screenshot first run every animation to\n"
-      "its end on the game clock (advance moves that clock). monkey taps at random, seeded by\n"
-      "seed (1 without one), among what the screen offers, a second apart, and stops at the\n"
-      "first broken invariant of the game.\n"
+      "and list answer only after launch. screen lists a table's rows in view (with rowCount when\n"
+      "some are out of view); row scrolls one into view and reads it. screen and screenshot first\n"
+      "run every animation to its end on the game clock (advance moves that clock). monkey taps\n"
+      "at random, seeded by seed (1 without one), among what the screen offers, a second apart,\n"
+      "and stops at the first broken invariant of the game.\n"
       "Prints one JSON object per line; stops with a non-zero exit at the first bad line.\n",
       stdout);
 }

@@ -23,7 +23,8 @@ std::vector<std::string> ReusableCell::visibleTexts() const {
   std::vector<std::string> texts;
   for (QObject* child : findChildren<QObject*>()) {
     auto* widget = qobject_cast<QWidget*>(child);
-    if (!widget || widget->isHidden()) continue;
+    // Hidden by the cell's filling; a part of a cell that has not shown yet still counts.
+    if (!widget || (widget->isHidden() && widget->testAttribute(Qt::WA_WState_ExplicitShowHide))) continue;
     std::string text;
     if (auto* label = qobject_cast<Label*>(widget))
       text = label->text();
@@ -65,6 +66,7 @@ CellListView::CellListView(QWidget* parent) : QScrollArea(parent), content_(new 
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   viewport()->setObjectName(QStringLiteral("qt_viewport"));
+  starts_.push_back(0);
 }
 
 void CellListView::registerCell(const std::string& reuseIdentifier, CellFactory factory) {
@@ -90,38 +92,48 @@ ReusableCell* CellListView::dequeue(const std::string& reuseIdentifier, IndexPat
     cell->reuseIdentifier_ = reuseIdentifier;
   }
   cell->indexPath_ = path;
-  cell->selected_ = false;
+  if (cell->selected_) cell->setSelected(false);
+  return cell;
+}
+
+void CellListView::recycle(ReusableCell* cell) {
+  cell->hide();
+  pool_[cell->reuseIdentifier_].push_back(cell);
+}
+
+IndexPath CellListView::pathOf(int flat) const {
+  // The section whose items hold `flat`: the last start not after it.
+  const auto it = std::upper_bound(starts_.begin(), starts_.end() - 1, flat);
+  const int section = int(it - starts_.begin()) - 1;
+  return IndexPath{section, flat - starts_[std::size_t(section)]};
+}
+
+ReusableCell* CellListView::buildCell(int flat) {
+  const IndexPath path = pathOf(flat);
+  ReusableCell* cell = dataCell(path);
+  if (!cell) cell = dequeue("", path);
+  if (cell->parentWidget() != content_) cell->setParent(content_);
+  cell->indexPath_ = path;
+  if (selected_.count(path)) cell->setSelected(true);
   return cell;
 }
 
 void CellListView::reloadData() {
-  // Every cell goes back to its pool; the data source takes them out again.
-  for (auto& section : cells_)
-    for (ReusableCell* cell : section) {
-      cell->hide();
-      pool_[cell->reuseIdentifier_].push_back(cell);
-    }
+  // Every cell goes back to its pool; the data source takes them out again for the rows in view.
+  for (auto& [flat, cell] : built_) recycle(cell);
+  built_.clear();
   // A section without a title has no header: its slot holds nullptr.
   for (Label* header : headers_)
     if (header) header->deleteLater();
   headers_.clear();
-  cells_.clear();
   counts_.clear();
+  starts_.assign(1, 0);
   selected_.clear();
   const int sections = std::max(0, dataSectionCount());
   for (int s = 0; s < sections; ++s) {
     const int count = std::max(0, dataItemCount(s));
     counts_.push_back(count);
-    std::vector<ReusableCell*> row;
-    for (int i = 0; i < count; ++i) {
-      ReusableCell* cell = dataCell(IndexPath{s, i});
-      if (!cell) cell = dequeue("", IndexPath{s, i});
-      cell->setParent(content_);
-      cell->indexPath_ = IndexPath{s, i};
-      cell->show();
-      row.push_back(cell);
-    }
-    cells_.push_back(std::move(row));
+    starts_.push_back(starts_.back() + count);
     const std::string title = dataHeader(s);
     Label* header = nullptr;
     if (!title.empty()) {
@@ -133,7 +145,8 @@ void CellListView::reloadData() {
     }
     headers_.push_back(header);
   }
-  relayout();
+  measureItems();
+  layoutVisible();
 }
 
 int CellListView::itemCount(int section) const {
@@ -141,25 +154,62 @@ int CellListView::itemCount(int section) const {
 }
 
 ReusableCell* CellListView::cellAt(IndexPath path) const {
-  if (path.section < 0 || path.section >= int(cells_.size())) return nullptr;
-  const auto& section = cells_[std::size_t(path.section)];
-  return path.row >= 0 && path.row < int(section.size()) ? section[std::size_t(path.row)] : nullptr;
+  if (!hasItem(path)) return nullptr;
+  const auto it = built_.find(flatIndex(path));
+  return it != built_.end() ? it->second : nullptr;
 }
 
 std::vector<ReusableCell*> CellListView::cells() const {
   std::vector<ReusableCell*> all;
-  for (const auto& section : cells_) all.insert(all.end(), section.begin(), section.end());
+  all.reserve(built_.size());
+  for (const auto& [flat, cell] : built_) all.push_back(cell);
   return all;
 }
 
+QRect CellListView::itemRect(IndexPath path) const {
+  return hasItem(path) ? rects_[std::size_t(flatIndex(path))] : QRect();
+}
+
+ReusableCell* CellListView::scrollToItem(IndexPath path) {
+  if (!hasItem(path)) return nullptr;
+  QScrollBar* bar = horizontal_ ? horizontalScrollBar() : verticalScrollBar();
+  const int span = horizontal_ ? viewport()->width() : viewport()->height();
+  // A row measured as it comes into view may grow and move: aim again until it stays put.
+  for (int pass = 0; pass < 4; ++pass) {
+    const QRect rect = itemRect(path);
+    const int start = horizontal_ ? rect.left() : rect.top();
+    const int end = start + (horizontal_ ? rect.width() : rect.height());
+    int value = bar->value();
+    if (end > value + span) value = end - span;
+    if (start < value) value = start;
+    const int extent = horizontal_ ? content_->width() : content_->height();
+    if (bar->maximum() < extent - span) bar->setRange(0, std::max(0, extent - span));
+    bar->setValue(value);
+    layoutVisible();
+    if (itemRect(path) == rect) break;
+  }
+  return cellAt(path);
+}
+
+std::vector<std::string> CellListView::itemTexts(IndexPath path) {
+  if (!hasItem(path)) return {};
+  if (ReusableCell* cell = cellAt(path)) return cell->visibleTexts();
+  ReusableCell* cell = buildCell(flatIndex(path));
+  std::vector<std::string> texts = cell->visibleTexts();
+  if (cell->selected_) cell->setSelected(false);
+  recycle(cell);
+  return texts;
+}
+
 void CellListView::selectItem(IndexPath path) {
-  if (!cellAt(path)) return;
-  if (!allowsMultiple_)
+  if (!hasItem(path)) return;
+  if (!allowsMultiple_) {
     for (IndexPath other : selectedIndexPaths())
       if (auto* cell = cellAt(other)) cell->setSelected(false);
-  if (!allowsMultiple_) selected_.clear();
+    selected_.clear();
+  }
   selected_.insert(path);
-  cellAt(path)->setSelected(true);
+  if (auto* cell = cellAt(path)) cell->setSelected(true);
 }
 
 void CellListView::deselectItem(IndexPath path) {
@@ -168,7 +218,7 @@ void CellListView::deselectItem(IndexPath path) {
 }
 
 bool CellListView::tapItem(IndexPath path) {
-  if (!cellAt(path)) return false;
+  if (!hasItem(path)) return false;
   if (!allowsSelection_ || !isEnabled()) return true;
   runAsAction(this, [&] {
     if (allowsMultiple_ && isSelected(path)) {
@@ -191,40 +241,71 @@ bool CellListView::tapItem(IndexPath path) {
 
 void CellListView::resizeEvent(QResizeEvent* event) {
   QScrollArea::resizeEvent(event);
-  relayout();
+  if (viewport()->width() != measuredWidth_) measureItems();
+  layoutVisible();
 }
 
-void CellListView::relayout() {
+void CellListView::showEvent(QShowEvent* event) {
+  QScrollArea::showEvent(event);
+  layoutVisible();
+}
+
+void CellListView::scrollContentsBy(int dx, int dy) {
+  QScrollArea::scrollContentsBy(dx, dy);
+  layoutVisible();
+}
+
+void CellListView::measureItems() {
   const int available = viewport()->width();
-  int x = 0, y = 0, lineHeight = 0, extent = 0;
-  for (std::size_t s = 0; s < cells_.size(); ++s) {
-    if (Label* header = headers_[s]) {
+  measuredWidth_ = available;
+  const std::size_t total = std::size_t(starts_.back());
+  sizes_.resize(total);
+  for (std::size_t flat = 0; flat < total; ++flat) sizes_[flat] = dataItemSize(pathOf(int(flat)), available);
+  // A row's content height holds for one width only.
+  measured_.assign(flow_ ? 0 : total, -1);
+  placeItems();
+}
+
+void CellListView::placeItems() {
+  const int available = viewport()->width();
+  rects_.resize(sizes_.size());
+  headerRects_.assign(headers_.size(), QRect());
+  longestItem_ = 0;
+  ordered_ = true;
+  int x = 0, y = 0, lineHeight = 0, extent = 0, lastStart = 0;
+  for (std::size_t s = 0; s < counts_.size(); ++s) {
+    if (headers_[s]) {
       if (x > 0) {
         y += lineHeight + spacing_;
         x = 0;
         lineHeight = 0;
       }
-      header->setGeometry(16, y, std::max(0, available - 32), 28);
+      headerRects_[s] = QRect(16, y, std::max(0, available - 32), 28);
       y += 28;
     }
-    for (std::size_t i = 0; i < cells_[s].size(); ++i) {
-      ReusableCell* cell = cells_[s][i];
-      QSize size = dataItemSize(IndexPath{int(s), int(i)}, available);
+    for (int flat = starts_[s]; flat < starts_[s + 1]; ++flat) {
+      const QSize size = sizes_[std::size_t(flat)];
+      QRect rect;
       if (!flow_) {
-        const int height = std::max(size.height(), cell->contentHeightForWidth(available));
-        cell->setGeometry(0, y, available, height);
+        const int height = std::max(size.height(), measured_[std::size_t(flat)]);
+        rect = QRect(0, y, available, height);
         y += height;
-        continue;
+      } else {
+        if (!horizontal_ && x > 0 && x + size.width() > available) {
+          x = 0;
+          y += lineHeight + spacing_;
+          lineHeight = 0;
+        }
+        rect = QRect(QPoint(x, y), size);
+        x += size.width() + spacing_;
+        lineHeight = std::max(lineHeight, size.height());
+        extent = std::max(extent, x);
       }
-      if (!horizontal_ && x > 0 && x + size.width() > available) {
-        x = 0;
-        y += lineHeight + spacing_;
-        lineHeight = 0;
-      }
-      cell->setGeometry(x, y, size.width(), size.height());
-      x += size.width() + spacing_;
-      lineHeight = std::max(lineHeight, size.height());
-      extent = std::max(extent, x);
+      rects_[std::size_t(flat)] = rect;
+      const int start = horizontal_ ? rect.left() : rect.top();
+      ordered_ = ordered_ && start >= lastStart;
+      lastStart = start;
+      longestItem_ = std::max(longestItem_, horizontal_ ? rect.width() : rect.height());
     }
     if (flow_ && !horizontal_ && x > 0) {
       y += lineHeight + spacing_;
@@ -236,13 +317,91 @@ void CellListView::relayout() {
     content_->resize(std::max(available, extent), std::max(viewport()->height(), lineHeight));
   else
     content_->resize(available, std::max(y, 1));
+}
 
+void CellListView::layoutVisible() {
+  if (laying_) return;
+  laying_ = true;
+  if (viewport()->width() != measuredWidth_) measureItems();
+  const int total = starts_.back();
+  const bool vertical = !horizontal_;
+  QScrollBar* bar = vertical ? verticalScrollBar() : horizontalScrollBar();
+  for (int pass = 0; pass < 8; ++pass) {
+    // The part of the content in view, and a margin each way so a short scroll finds its rows built.
+    const int span = vertical ? viewport()->height() : viewport()->width();
+    const int offset = bar->value();
+    const int margin = std::max(100, span / 4);
+    const int from = offset - margin, to = offset + span + margin;
+    auto startOf = [&](int flat) {
+      const QRect& r = rects_[std::size_t(flat)];
+      return vertical ? r.top() : r.left();
+    };
+    auto inView = [&](int flat) {
+      const QRect& r = rects_[std::size_t(flat)];
+      const int start = vertical ? r.top() : r.left();
+      const int end = start + (vertical ? r.height() : r.width());
+      return end > from && start < to;
+    };
+    int first = 0;
+    if (ordered_) {
+      // Items start in order and none is longer than longestItem_: the first in view starts after this.
+      first = int(std::partition_point(rects_.begin(), rects_.end(),
+                                       [&](const QRect& r) {
+                                         return (vertical ? r.top() : r.left()) + longestItem_ <= from;
+                                       }) -
+                  rects_.begin());
+    }
+    std::vector<int> wanted;
+    for (int flat = first; flat < total; ++flat) {
+      if (ordered_ && startOf(flat) >= to) break;
+      if (inView(flat)) wanted.push_back(flat);
+    }
+    for (auto it = built_.begin(); it != built_.end();) {
+      if (std::binary_search(wanted.begin(), wanted.end(), it->first)) {
+        ++it;
+        continue;
+      }
+      recycle(it->second);
+      it = built_.erase(it);
+    }
+    for (int flat : wanted) {
+      if (built_.count(flat)) continue;
+      ReusableCell* cell = buildCell(flat);
+      built_[flat] = cell;
+      cell->show();
+    }
+    // A table row is never shorter than its content, whatever height its delegate asks for. A
+    // cell's content is measured once it shows (before, its parts count as hidden) and again at
+    // each pass, as the old relayout did, so a row whose text changes in place still fits.
+    bool moved = false;
+    for (const auto& [flat, cell] : built_) {
+      if (flow_ || !cell->isVisible()) continue;
+      const int content = cell->contentHeightForWidth(measuredWidth_);
+      measured_[std::size_t(flat)] = content;
+      moved = moved ||
+              std::max(content, sizes_[std::size_t(flat)].height()) != rects_[std::size_t(flat)].height();
+    }
+    if (moved) placeItems();
+    // Rows that grew, or a shorter content that pulled the scroll back, change what is in view.
+    if (!moved && bar->value() == offset) break;
+  }
+  for (const auto& [flat, cell] : built_) {
+    const QRect& rect = rects_[std::size_t(flat)];
+    if (cell->geometry() != rect) cell->setGeometry(rect);
+  }
+  for (std::size_t s = 0; s < headers_.size(); ++s)
+    if (headers_[s]) headers_[s]->setGeometry(headerRects_[s]);
+  updateEmptyLook();
+  laying_ = false;
+}
+
+void CellListView::updateEmptyLook() {
   // An empty list lets the screen behind it show through, so the chart's headers stand on the
   // screen's own background and not over a blank box; the list's fill returns with its rows.
   QWidget* port = viewport();
   const char* kFillsWithRows = "lumoraFillsWithRows";
   const bool empty =
-      cells().empty() && std::none_of(headers_.begin(), headers_.end(), [](Label* h) { return h; });
+      starts_.back() == 0 && std::none_of(headers_.begin(), headers_.end(), [](Label* h) { return h; });
   if (empty && port->autoFillBackground()) {
     port->setProperty(kFillsWithRows, true);
     port->setAutoFillBackground(false);

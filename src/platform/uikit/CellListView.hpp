@@ -58,8 +58,10 @@ class ReusableCell : public View {
   bool highlight_ = true;
 };
 
-// Shared by tables and collections: cells built through a data source, kept in a scroll
-// area, reused by identifier, with single or multiple selection.
+// Shared by tables and collections: cells built through a data source for the items in view
+// (and a small margin around it), kept in a scroll area and reused by identifier as the list
+// scrolls, with single or multiple selection. Rows out of view have no cell: a long list
+// costs its visible rows, not its length.
 class CellListView : public QScrollArea {
   Q_OBJECT
  public:
@@ -79,14 +81,24 @@ class CellListView : public QScrollArea {
   std::vector<IndexPath> selectedIndexPaths() const { return {selected_.begin(), selected_.end()}; }
   bool isSelected(IndexPath path) const { return selected_.count(path) > 0; }
   // What a player's tap on the item does: selects or deselects it and tells the delegate.
-  // False when the item does not exist.
+  // False when the item does not exist. The item need not be in view.
   bool tapItem(IndexPath path);
 
   int sectionCount() const { return int(counts_.size()); }
   int itemCount(int section) const;
+  bool hasItem(IndexPath path) const { return path.row >= 0 && path.row < itemCount(path.section); }
+  // The item's cell while it is in view (or just beside it), else nullptr.
   ReusableCell* cellAt(IndexPath path) const;
-  // Every built cell in order (all rows are built: the game's lists are short).
+  // The cells built now, in order: the items in view and a small margin around them.
   std::vector<ReusableCell*> cells() const;
+  // Scrolls the least that shows the whole item (its top when it is taller than the view) and
+  // returns its cell; nullptr when the item does not exist.
+  ReusableCell* scrollToItem(IndexPath path);
+  // The visible texts of an item's cell, whether or not it is in view: an item out of view is
+  // filled in a spare cell for the reading.
+  std::vector<std::string> itemTexts(IndexPath path);
+  // Where the item sits in the list's content (its estimated place until it has been in view).
+  QRect itemRect(IndexPath path) const;
   void setShowsScrollIndicator(bool shows);
 
  protected:
@@ -108,17 +120,40 @@ class CellListView : public QScrollArea {
   int spacing_ = 0;
 
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void scrollContentsBy(int dx, int dy) override;
 
  private:
-  void relayout();
+  int flatIndex(IndexPath path) const { return starts_[std::size_t(path.section)] + path.row; }
+  IndexPath pathOf(int flat) const;
+  // The data source's cell for an item, marked with its place and selection.
+  ReusableCell* buildCell(int flat);
+  void recycle(ReusableCell* cell);
+  // Asks the delegate for every item's size (again when the width changes).
+  void measureItems();
+  // Places every item and header from the sizes known so far.
+  void placeItems();
+  // Builds the cells in view, lets go of the others and places them; rows measured for the
+  // first time may grow, which moves the rows after them.
+  void layoutVisible();
+  void updateEmptyLook();
 
   QWidget* content_;
   std::map<std::string, CellFactory> factories_;
   std::map<std::string, std::vector<ReusableCell*>> pool_;
-  std::vector<std::vector<ReusableCell*>> cells_;
   std::vector<Label*> headers_;
   std::vector<int> counts_;
+  std::vector<int> starts_;    // flat index of each section's first item; one past the end last
+  std::vector<QSize> sizes_;   // what the delegate asks for, per item
+  std::vector<int> measured_;  // table rows: the content's height once built, else -1
+  std::vector<QRect> rects_;   // per item, in the content
+  std::vector<QRect> headerRects_;
+  std::map<int, ReusableCell*> built_;  // by flat index
   std::set<IndexPath> selected_;
+  int measuredWidth_ = -1;
+  int longestItem_ = 0;  // along the scrolling axis
+  bool ordered_ = true;  // items start in scrolling order (a binary search finds the view)
+  bool laying_ = false;
   bool allowsSelection_ = true;
   bool allowsMultiple_ = false;
 };

@@ -67,6 +67,7 @@ void Label::rebuild() {
   option.setWrapMode(lines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
   document_->setDefaultTextOption(option);
   document_->setTextWidth(lines_ == 1 ? -1 : std::max(1, width()));
+  heightCache_ = {-1, 0};
   updateGeometry();
   update();
 }
@@ -89,9 +90,12 @@ QSize Label::minimumSizeHint() const {
 }
 
 int Label::heightForWidth(int width) const {
+  // Layouts ask again and again between two changes of the text: the last answer is kept.
+  if (width == heightCache_.first) return heightCache_.second;
   std::unique_ptr<QTextDocument> copy(document_->clone());
   copy->setTextWidth(width);
-  return int(std::ceil(copy->size().height()));
+  heightCache_ = {width, int(std::ceil(copy->size().height()))};
+  return heightCache_.second;
 }
 
 void Label::resizeEvent(QResizeEvent* event) {

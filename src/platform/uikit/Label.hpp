@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Style.hpp"
@@ -79,6 +80,7 @@ class Label : public QWidget {
   bool drawsText_ = true;
   LayerStyle layer_;
   std::unique_ptr<QTextDocument> document_;
+  mutable std::pair<int, int> heightCache_{-1, 0};  // width, height for it
 };
 
 }  // namespace lumora

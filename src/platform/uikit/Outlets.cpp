@@ -2,6 +2,7 @@
 
 #include <cxxabi.h>
 
+#include <QScrollBar>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -87,19 +88,45 @@ std::string outletText(const QWidget* w) {
   return {};
 }
 
-std::vector<std::string> outletRows(const QWidget* w) {
+namespace {
+std::string joinedTexts(const std::vector<std::string>& texts) {
+  std::string joined;
+  for (const auto& text : texts) joined += (joined.empty() ? "" : " | ") + text;
+  return joined;
+}
+}  // namespace
+
+std::vector<std::string> outletRows(QWidget* w) {
   std::vector<std::string> rows;
-  auto* list = qobject_cast<const CellListView*>(w);
+  auto* list = qobject_cast<CellListView*>(w);
   if (!list) return rows;
-  for (ReusableCell* cell : list->cells()) {
-    std::string joined;
-    for (const auto& text : cell->visibleTexts()) joined += (joined.empty() ? "" : " | ") + text;
-    rows.push_back(joined);
-  }
+  for (int section = 0; section < list->sectionCount(); ++section)
+    for (int row = 0; row < list->itemCount(section); ++row)
+      rows.push_back(joinedTexts(list->itemTexts(IndexPath{section, row})));
   return rows;
 }
 
-bool outletEnabled(const QWidget* widget) { return widget->isEnabled(); }
+std::vector<std::string> outletRowsInView(const QWidget* w) {
+  std::vector<std::string> rows;
+  auto* list = qobject_cast<const CellListView*>(w);
+  if (!list) return rows;
+  const QRect view(QPoint(list->horizontalScrollBar()->value(), list->verticalScrollBar()->value()),
+                   list->viewport()->size());
+  for (ReusableCell* cell : list->cells())
+    if (cell->geometry().intersects(view)) rows.push_back(joinedTexts(cell->visibleTexts()));
+  return rows;
+}
+
+int outletRowCount(const QWidget* w) {
+  auto* list = qobject_cast<const CellListView*>(w);
+  int count = 0;
+  for (int section = 0; list && section < list->sectionCount(); ++section) count += list->itemCount(section);
+  return count;
+}
+
+bool outletEnabled(const QWidget* widget) {
+  return widget->isEnabled();
+}
 
 std::string dynamicClassName(const QObject& object) {
   const char* mangled = typeid(object).name();

@@ -19,8 +19,12 @@ std::string outletKind(const QWidget* widget);
 // The text a player sees: a label's or field's text, a button's title, the selected
 // segment, "on"/"off", a stepper's value, the progress, an image's name.
 std::string outletText(const QWidget* widget);
-// For tables and collections: the visible text of every row, its texts joined by " | ".
-std::vector<std::string> outletRows(const QWidget* widget);
+// For tables and collections: the visible text of every row, its texts joined by " | ". Rows
+// out of view are filled in a spare cell for the reading, one by one: for short lists.
+std::vector<std::string> outletRows(QWidget* widget);
+// The same for the rows a player sees now, in order, and how many rows the list has in all.
+std::vector<std::string> outletRowsInView(const QWidget* widget);
+int outletRowCount(const QWidget* widget);
 bool outletEnabled(const QWidget* widget);
 
 // The C++ name of the object's own class, "lumora::CastViewController": screens and cells are

@@ -86,9 +86,25 @@ std::string ScreenDriver::tapRow(const std::string& outlet, int row, int section
   if (auto error = locate(outlet, widget); !error.empty()) return error;
   auto* list = qobject_cast<CellListView*>(widget);
   if (!list) return "outlet " + outlet + " is not a table or collection";
-  if (!list->tapItem(IndexPath{section, row}))
+  // A player scrolls a row into view before tapping it.
+  if (!list->scrollToItem(IndexPath{section, row}) || !list->tapItem(IndexPath{section, row}))
     return "outlet " + outlet + " has no row " + std::to_string(row) + " in section " + std::to_string(section);
   settle();
+  return {};
+}
+
+std::string ScreenDriver::readRow(const std::string& outlet, int row, int section,
+                                  std::vector<std::string>& texts) {
+  QWidget* widget = nullptr;
+  if (auto error = locate(outlet, widget); !error.empty()) return error;
+  auto* list = qobject_cast<CellListView*>(widget);
+  if (!list) return "outlet " + outlet + " is not a table or collection";
+  ReusableCell* cell = list->scrollToItem(IndexPath{section, row});
+  if (!cell)
+    return "outlet " + outlet + " has no row " + std::to_string(row) + " in section " +
+           std::to_string(section);
+  settle();
+  texts = cell->visibleTexts();
   return {};
 }
 

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <string>
+#include <vector>
 
 #include "platform/uikit/GestureRecognizer.hpp"
 
@@ -20,6 +21,8 @@ class ScreenDriver {
 
   std::string tap(const std::string& outlet);
   std::string tapRow(const std::string& outlet, int row, int section = 0);
+  // Scrolls a table's or collection's row into view and reads its texts into `texts`.
+  std::string readRow(const std::string& outlet, int row, int section, std::vector<std::string>& texts);
   std::string type(const std::string& outlet, const std::string& text);
   std::string select(const std::string& outlet, int index);
   std::string swipe(SwipeGestureRecognizer::Direction direction);

@@ -34,7 +34,7 @@ TEST_F(BankabilityScreenTest, AnUnknownActorIsTheLastRowInGold) {
   auto* first = dynamic_cast<BankabilityTableViewCell*>(table->cellForRow({0, 0}));
   EXPECT_EQ(first->actorTitleLabel->text(), "1. " + game().listOfBankableStars[0].name + "\n64 MOVIES");
   EXPECT_EQ(first->statLabel->text(), "$5,718,504,196\n$89,351,628 AVG");
-  auto* last = dynamic_cast<BankabilityTableViewCell*>(table->cellForRow({0, 100}));
+  auto* last = dynamic_cast<BankabilityTableViewCell*>(table->scrollToItem({0, 100}));
   EXPECT_EQ(last->actorTitleLabel->text(), "- Alex Reed\n0 MOVIES");
   EXPECT_EQ(last->actorTitleLabel->attributedText().runs().front().attributes.color,
             (Color{0.96, 0.77, 0.10, 1}));
@@ -54,7 +54,7 @@ TEST_F(BankabilityScreenTest, TheCareersStandingAndItsHighs) {
   EXPECT_EQ(ui.store().doubleForKey("mostBankableStar"), 400'000'000);
   EXPECT_EQ(ui.store().doubleForKey("mostReturnPerDollar"), 160);
   auto* table = ui.find<TableView>("bankabilityTableView");
-  auto* last = dynamic_cast<BankabilityTableViewCell*>(table->cellForRow({0, 100}));
+  auto* last = dynamic_cast<BankabilityTableViewCell*>(table->scrollToItem({0, 100}));
   EXPECT_EQ(last->actorTitleLabel->text(), "- Alex Reed\n1 MOVIES");
   EXPECT_EQ(last->statLabel->text(), "$400,000,000\n$400,000,000 AVG");
 }

@@ -132,7 +132,7 @@ TEST_F(FilmPageScreensTest, BoxOfficeByTerritoryAndTheAllTimeChart) {
   EXPECT_EQ(ui.text("worldwideTitleLabel"), "WORLDWIDE");
   bool found = false;
   for (int r = 0; r < chart->numberOfRows(0); ++r) {
-    auto* cell = dynamic_cast<Top250MoviesTableViewCell*>(chart->cellForRow({0, r}));
+    auto* cell = dynamic_cast<Top250MoviesTableViewCell*>(chart->scrollToItem({0, r}));
     if (cell->moveRecordTitleLabel->text() != "The Last Human") continue;
     found = true;
     EXPECT_EQ(cell->moveRecordTitleLabel->textColor(), QColor::fromRgbF(0.96f, 0.77f, 0.10f));

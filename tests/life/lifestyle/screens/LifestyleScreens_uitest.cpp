@@ -44,7 +44,7 @@ class LifestyleScreensTest : public ::testing::Test {
   int rows(const char* table) { return ui.find<TableView>(table)->numberOfRows(0); }
   Button& vehicleButton(int row) {
     auto* cell = dynamic_cast<TransportationOptionTableViewCell*>(
-        ui.find<TableView>("transportationTableView")->cellForRow(IndexPath{0, row}));
+        ui.find<TableView>("transportationTableView")->scrollToItem(IndexPath{0, row}));
     return *cell->offerButton;
   }
 
