@@ -1,5 +1,6 @@
 #include "actions/Action.hpp"
 
+#include <algorithm>
 #include <charconv>
 #include <map>
 
@@ -19,7 +20,16 @@ void report(const Game& game, const ActionEntry& entry, const ActionChoice& choi
   if (const auto it = all.find(&game); it != all.end() && it->second) it->second(entry, choice, outcome);
 }
 
+int& performing() {
+  static thread_local int depth = 0;
+  return depth;
+}
+
 }  // namespace
+
+bool performingAnAction() {
+  return performing() > 0;
+}
 
 ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice& choice,
                         const void* sender) {
@@ -28,6 +38,10 @@ ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice
     outcome = ActionOutcome(std::move(verdict));
   } else {
     ActionScope transaction(game.store);
+    struct Performing {
+      Performing() { ++performing(); }
+      ~Performing() { --performing(); }
+    } performingNow;
     outcome = entry.perform(game, choice);
   }
   if (outcome.verdict)
@@ -63,6 +77,45 @@ std::optional<std::size_t> choiceRow(std::string_view choice, std::size_t size) 
   const auto row = choiceNumber(choice);
   if (!row || *row < 0 || std::size_t(*row) >= size) return std::nullopt;
   return std::size_t(*row);
+}
+
+namespace {
+constexpr std::string_view kBase64 = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+}  // namespace
+
+ActionChoice bytesChoice(const std::vector<std::uint8_t>& bytes) {
+  ActionChoice text;
+  text.reserve((bytes.size() + 2) / 3 * 4);
+  for (std::size_t i = 0; i < bytes.size(); i += 3) {
+    const std::size_t count = std::min<std::size_t>(3, bytes.size() - i);
+    std::uint32_t group = std::uint32_t(bytes[i]) << 16;
+    if (count > 1) group |= std::uint32_t(bytes[i + 1]) << 8;
+    if (count > 2) group |= bytes[i + 2];
+    for (std::size_t k = 0; k < 4; ++k) text += k <= count ? kBase64[(group >> (18 - 6 * k)) & 63] : '=';
+  }
+  return text;
+}
+
+std::optional<std::vector<std::uint8_t>> choiceBytes(std::string_view choice) {
+  if (choice.size() % 4 != 0) return std::nullopt;
+  std::vector<std::uint8_t> bytes;
+  bytes.reserve(choice.size() / 4 * 3);
+  for (std::size_t i = 0; i < choice.size(); i += 4) {
+    std::uint32_t group = 0;
+    std::size_t padding = 0;
+    for (std::size_t k = 0; k < 4; ++k) {
+      const char c = choice[i + k];
+      std::size_t value = 0;
+      if (c == '=' && i + 4 == choice.size() && k >= 2) {
+        ++padding;
+      } else if (padding > 0 || (value = kBase64.find(c)) == std::string_view::npos) {
+        return std::nullopt;
+      }
+      group = (group << 6) | std::uint32_t(value);
+    }
+    for (std::size_t k = 0; k < 3 - padding; ++k) bytes.push_back(std::uint8_t(group >> (16 - 8 * k)));
+  }
+  return bytes;
 }
 
 Verdict unknownChoice(const ActionEntry& entry, const ActionChoice& choice) {

@@ -74,6 +74,9 @@ struct ActionEntry {
 ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice& choice = {},
                         const void* sender = nullptr);
 
+// True while runAction performs an action (of any game): the audit's test of a write.
+bool performingAnAction();
+
 // Called after every action runAction ran (or refused), for a log or a count.
 using ActionObserver = std::function<void(const ActionEntry&, const ActionChoice&, const ActionOutcome&)>;
 // Replaces the observer of this game's actions; an empty one removes it.
@@ -86,6 +89,10 @@ std::optional<std::pair<std::int64_t, std::string>> choiceNumberAndText(std::str
 
 // A choice as a row of a list of `size` rows; none when it names no row.
 std::optional<std::size_t> choiceRow(std::string_view choice, std::size_t size);
+
+// Bytes as a printable choice (base64), and back; none when the choice is not base64.
+ActionChoice bytesChoice(const std::vector<std::uint8_t>& bytes);
+std::optional<std::vector<std::uint8_t>> choiceBytes(std::string_view choice);
 
 // The common refusal of a choice that names nothing on the screen.
 Verdict unknownChoice(const ActionEntry& entry, const ActionChoice& choice);

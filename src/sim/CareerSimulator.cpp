@@ -169,6 +169,75 @@ void copyStore(const KeyValueStore& from, KeyValueStore& to) {
 
 }  // namespace
 
+std::string logField(std::string_view text) {
+  std::string field;
+  field.reserve(text.size());
+  for (const char c : text) {
+    switch (c) {
+      case '\\':
+        field += "\\\\";
+        break;
+      case '\n':
+        field += "\\n";
+        break;
+      case '\r':
+        field += "\\r";
+        break;
+      case '\t':
+        field += "\\t";
+        break;
+      default:
+        field += c;
+    }
+  }
+  return field;
+}
+
+std::optional<std::string> fromLogField(std::string_view field) {
+  std::string text;
+  text.reserve(field.size());
+  for (std::size_t i = 0; i < field.size(); ++i) {
+    if (field[i] != '\\') {
+      text += field[i];
+      continue;
+    }
+    if (++i == field.size()) return std::nullopt;
+    switch (field[i]) {
+      case '\\':
+        text += '\\';
+        break;
+      case 'n':
+        text += '\n';
+        break;
+      case 'r':
+        text += '\r';
+        break;
+      case 't':
+        text += '\t';
+        break;
+      default:
+        return std::nullopt;
+    }
+  }
+  return text;
+}
+
+std::optional<LoggedAction> parseLoggedAction(std::string_view line) {
+  std::vector<std::string_view> fields;
+  for (std::size_t start = 0;;) {
+    const std::size_t tab = line.find('\t', start);
+    fields.push_back(
+        line.substr(start, tab == std::string_view::npos ? std::string_view::npos : tab - start));
+    if (tab == std::string_view::npos) break;
+    start = tab + 1;
+  }
+  if (fields.size() != 4 || (fields[3] != "ran" && fields[3] != "refused")) return std::nullopt;
+  const auto week = choiceNumber(fields[0]);
+  auto choice = fromLogField(fields[2]);
+  if (!week || !choice || fields[1].empty()) return std::nullopt;
+  return LoggedAction{*week, std::string(fields[1]), std::move(*choice), fields[3] == "ran"};
+}
+
 CareerSimulator::CareerSimulator(const SimulatorOptions& options)
     : dataDirectory_(options.dataDirectory),
       gameRandom_(options.seed),
@@ -202,8 +271,8 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
                    ActionTally& tally = report_.actions[entry.name];
                    ++(outcome.verdict ? tally.ran : tally.refused);
                    if (actionLog_)
-                     *actionLog_ << game_->state.weekNumberForTracking << '\t' << entry.name << '\t' << choice
-                                 << '\t' << (outcome.verdict ? "ran" : "refused") << '\n';
+                     *actionLog_ << game_->state.weekNumberForTracking << '\t' << entry.name << '\t'
+                                 << logField(choice) << '\t' << (outcome.verdict ? "ran" : "refused") << '\n';
                  });
   // A resumed run draws afresh: the week it resumes in decides the stream.
   if (game_->state.weekNumberForTracking > 1) {
@@ -335,7 +404,9 @@ void CareerSimulator::endWeekAndCloseSummary() {
   act(kEndWeekAction);
   act(kWeeklySummaryAction);
   act(kRollOverYearAction);
-  act(kLeaderboardScoresAction);
+  const ActionOutcome due = act(kLeaderboardScoresAction);
+  for (const LeaderboardScore& score : *due.as<std::vector<LeaderboardScore>>())
+    act(kSubmitLeaderboardScoreAction, score.leaderboard + " " + std::to_string(score.score));
   const ActionOutcome appeared = act(kSummaryAppearsAction);
   if (const auto* appearance = appeared.as<WeeklySummaryAppearance>();
       appearance && appearance->offersFreeEnergy)

@@ -9,6 +9,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -34,6 +35,22 @@ class InvariantBroken : public std::runtime_error {
 };
 
 class CareerSimulator;
+
+// A field of the action log: a backslash, line break, carriage return or tab in the text is
+// written as \\, \n, \r or \t, so a choice of typed text keeps its action on one line.
+std::string logField(std::string_view text);
+// The text of a logged field; none when an escape is not one of those.
+std::optional<std::string> fromLogField(std::string_view field);
+
+// One line of the action log.
+struct LoggedAction {
+  std::int64_t week = 0;
+  std::string action;
+  ActionChoice choice;
+  bool ran = false;
+};
+// The line read back; none when it is not a line of the log.
+std::optional<LoggedAction> parseLoggedAction(std::string_view line);
 
 // The calendar and the scalar reals of a game between actions: cheap enough for every tap.
 // Throws InvariantBroken.
@@ -168,7 +185,8 @@ class CareerSimulator {
   std::vector<std::pair<std::string, std::size_t>> listSizes() const;
 
   const SimulatorReport& report() const { return report_; }
-  // Writes a line "week<TAB>action<TAB>choice<TAB>ran|refused" per action run; none: no log.
+  // Writes a line "week<TAB>action<TAB>choice<TAB>ran|refused" per action run, the choice
+  // escaped (logField) so that every action stays one line; none: no log.
   void setActionLog(std::ostream* log) { actionLog_ = log; }
 
  private:

@@ -178,13 +178,17 @@ enum class Restart { Reset, Derived, Kept };
   K(TextList, myActivityFeed, {}, ByScreen, Reset)                                \
   K(ArchivedData, headshotImage, {}, ByScreen, Kept)                              \
   K(IntegerList, newScenesProduced, {}, ByScreen, Kept)                           \
-  K(TextList, newSceneDescriptions, {}, ByScreen, Kept)
+  K(TextList, newSceneDescriptions, {}, ByScreen, Kept)                           \
+  KEYED(Integer, leaderboardNet, "leaderboard.HIGHESTNET", 0, ByScreen, Kept)     \
+  KEYED(Integer, leaderboardStar, "leaderboard.MOSTBANKABLE", 0, ByScreen, Kept)  \
+  KEYED(Integer, leaderboardReturn, "leaderboard.BESTRETURNMULTIPLE", 0, ByScreen, Kept)
 // The checkup's running total, the identifier counters (awardId, chirpId, childId, matchId),
 // the completed achievements and the leaderboard bests are read back at launch too, so the
 // energy breakdown keeps its checkup row, identifiers never repeat, completions are not forgotten
 // and bests never drop after a relaunch. This week's activity lines (myActivityFeed) are read
 // back by the career hub's load sequence; the picture and the produced scenes by the screens
-// that show them.
+// that show them. The leaderboards' best submitted scores ("leaderboard.<ID>") are read back by
+// the submission, which keeps a better one, and shown by the leaderboard sheet.
 
 #define LUMORA_GAME_STATE_MEMBER_(kind, name, firstLaunch, readBack, restart) \
   ::lumora::scalar_kinds::kind name = firstLaunch;

@@ -64,6 +64,18 @@ void reportBestReturnMultiple(Game& game, const LeaderboardSender& send) {
   send({"BESTRETURNMULTIPLE", wholeNumber(state.returnMultipleHighscore)});
 }
 
+std::int64_t GameState::*leaderboardBest(std::string_view leaderboard) {
+  if (leaderboard == "HIGHESTNET") return &GameState::leaderboardNet;
+  if (leaderboard == "MOSTBANKABLE") return &GameState::leaderboardStar;
+  if (leaderboard == "BESTRETURNMULTIPLE") return &GameState::leaderboardReturn;
+  return nullptr;
+}
+
+void submitLeaderboardScore(Game& game, std::int64_t GameState::*best, std::int64_t score) {
+  // A stored best of another kind is set aside by the load, then replaced.
+  if (!game.load(best) || score > game.state.*best) game.set(best, score);
+}
+
 bool reportLeaderboardScoresIfDue(Game& game, const LeaderboardSender& send) {
   GameState& state = game.state;
   if (state.gameCenterScoresSubmitted != 0 || state.weekNumber % 24 != 0) return false;

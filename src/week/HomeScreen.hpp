@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "state/Game.hpp"
 
@@ -44,6 +45,11 @@ void updateBestNetWorth(Game& game);
 void reportHighestNetWorth(Game& game, const LeaderboardSender& send);
 void reportMostBankable(Game& game, const LeaderboardSender& send);
 void reportBestReturnMultiple(Game& game, const LeaderboardSender& send);  // 2.57 goes out as 257
+
+// The best score submitted to a leaderboard, by the board's identifier; none for another board.
+std::int64_t GameState::*leaderboardBest(std::string_view leaderboard);
+// Submits a score: it becomes the board's best when it beats the one kept, or none is kept yet.
+void submitLeaderboardScore(Game& game, std::int64_t GameState::*best, std::int64_t score);
 
 // The redraw's reports: once in week 24 and once in week 48 (the flag keeps further redraws
 // of the week quiet). Returns whether it reported.

@@ -57,6 +57,21 @@ const ActionEntry kLeaderboardScoresAction{
     {},
     true};
 
+const ActionEntry kSubmitLeaderboardScoreAction{
+    "Submit Leaderboard Score",
+    "the board's identifier and the whole score, \"HIGHESTNET 120000\"",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+      const std::size_t space = choice.find(' ');
+      const auto best = leaderboardBest(std::string_view(choice).substr(0, space));
+      const auto score = space == std::string::npos ? std::nullopt : choiceNumber(choice.substr(space + 1));
+      if (!best || !score) return unknownChoice(kSubmitLeaderboardScoreAction, choice);
+      submitLeaderboardScore(game, best, *score);
+      return {};
+    },
+    {},
+    true};
+
 const ActionEntry kSummaryAppearsAction{
     "Summary Appears",
     "",
@@ -145,10 +160,18 @@ const ActionEntry kSignJobAction{"Sign Job", "the panel's position, 0 to 4",
                                  }};
 
 const std::vector<const ActionEntry*>& weekActions() {
-  static const std::vector<const ActionEntry*> entries{
-      &kEndWeekAction,        &kWeeklySummaryAction, &kRollOverYearAction, &kLeaderboardScoresAction,
-      &kSummaryAppearsAction, &kFreeEnergyAction,    &kWeeklyEventAction,  &kAwardShowAction,
-      &kCloseSummaryAction,   &kJobBoardAction,      &kSignJobAction};
+  static const std::vector<const ActionEntry*> entries{&kEndWeekAction,
+                                                       &kWeeklySummaryAction,
+                                                       &kRollOverYearAction,
+                                                       &kLeaderboardScoresAction,
+                                                       &kSubmitLeaderboardScoreAction,
+                                                       &kSummaryAppearsAction,
+                                                       &kFreeEnergyAction,
+                                                       &kWeeklyEventAction,
+                                                       &kAwardShowAction,
+                                                       &kCloseSummaryAction,
+                                                       &kJobBoardAction,
+                                                       &kSignJobAction};
   return entries;
 }
 

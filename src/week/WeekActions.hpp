@@ -19,6 +19,8 @@ extern const ActionEntry kRollOverYearAction;
 // The home screen's redraw after a post: the leaderboard scores when due (value: the scores to
 // send, a std::vector<LeaderboardScore>).
 extern const ActionEntry kLeaderboardScoresAction;
+// Sends one of those scores ("HIGHESTNET 120000"): the board keeps it when it is the best.
+extern const ActionEntry kSubmitLeaderboardScoreAction;
 // The summary comes into view: the free-energy question's turn and the family's week (value:
 // the WeeklySummaryAppearance).
 extern const ActionEntry kSummaryAppearsAction;

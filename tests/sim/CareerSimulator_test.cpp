@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -114,6 +115,49 @@ TEST(SimulatorReportTest, NamesEverySpanInWhichTheCareerWentIdle) {
   EXPECT_EQ(report.idleSpans(7),
             (std::vector<std::string>{"years 8 to 8 wrapped no title", "years 8 to 8 spent no cash"}));
   EXPECT_TRUE(SimulatorReport{}.idleSpans(10).empty());
+}
+
+TEST(ActionLogTest, AFieldKeepsItsTextOnOneLineAndReadsBack) {
+  const std::vector<std::pair<std::string, std::string>> cases{
+      {"", ""},
+      {"3", "3"},
+      {"Thank you!\nSee you\tsoon", "Thank you!\\nSee you\\tsoon"},
+      {"a\\n is not a break\r\n", "a\\\\n is not a break\\r\\n"},
+  };
+  for (const auto& [text, field] : cases) {
+    EXPECT_EQ(logField(text), field);
+    EXPECT_EQ(fromLogField(field), text) << field;
+  }
+  for (const char* broken : {"\\", "ends in \\", "\\x"})
+    EXPECT_EQ(fromLogField(broken), std::nullopt) << broken;
+
+  const auto line = parseLoggedAction("12\tPost Chirp\tHello\\nworld\tran");
+  ASSERT_TRUE(line);
+  EXPECT_EQ(line->week, 12);
+  EXPECT_EQ(line->action, "Post Chirp");
+  EXPECT_EQ(line->choice, "Hello\nworld");
+  EXPECT_TRUE(line->ran);
+  for (const char* bad : {"", "12\tPost Chirp\tHello", "12\tPost Chirp\tHello\tmaybe", "x\tA\t\tran",
+                          "12\tA\tb\tran\textra", "12\t\t\tran"})
+    EXPECT_EQ(parseLoggedAction(bad), std::nullopt) << bad;
+}
+
+TEST_F(CareerSimulatorTest, TheLogHoldsEveryActionOnALineOfItsOwn) {
+  std::ostringstream log;
+  CareerSimulator sim(SimulatorOptions{.seed = 5});
+  sim.setActionLog(&log);
+  playWeeks(sim, 20);
+  std::int64_t tallied = 0;
+  for (const auto& [name, tally] : sim.report().actions) tallied += tally.ran + tally.refused;
+  std::istringstream lines(log.str());
+  std::int64_t read = 0;
+  for (std::string line; std::getline(lines, line); ++read)
+    ASSERT_TRUE(parseLoggedAction(line)) << "line " << read + 1 << ": " << line;
+  // Seed 5 posts a chirp with a line break in week 11: it stays on its line, escaped.
+  EXPECT_NE(log.str().find("Post Chirp\tWeek 11 on set.   Back to rehearsals.\\n\tran"), std::string::npos);
+  // The opening's own taps ran before the log was set.
+  const std::int64_t opening = 4;
+  EXPECT_EQ(read, tallied - opening);
 }
 
 TEST_F(CareerSimulatorTest, TheSameSeedPlaysTheSameCareerAndAnotherSeedAnother) {

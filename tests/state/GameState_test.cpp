@@ -18,7 +18,7 @@ using S = GameState;
 
 TEST(ScalarKeyTable, HoldsEveryKeyOnceWithTheLaunchReadsFirst) {
   const auto& keys = scalarKeys();
-  EXPECT_EQ(keys.size(), 108u);
+  EXPECT_EQ(keys.size(), 111u);
   std::set<std::string> names;
   for (const ScalarKey& k : keys) EXPECT_TRUE(names.insert(k.key).second) << k.key;
 
@@ -37,6 +37,7 @@ TEST(ScalarKeyTable, HoldsEveryKeyOnceWithTheLaunchReadsFirst) {
                                       "returnMultipleHighscore"}));
   EXPECT_TRUE(names.count("AllCompletedAchievements"));
   EXPECT_TRUE(names.count("saveImbdQuotes"));
+  EXPECT_TRUE(names.count("leaderboard.HIGHESTNET"));
 }
 
 TEST(GameState, FirstLaunchValues) {

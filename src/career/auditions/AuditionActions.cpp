@@ -121,6 +121,16 @@ const ActionEntry kBuyHeadshotAction{"Buy Headshot",
                                      },
                                      {"showreelNotification", "mainNotification"}};
 
+const ActionEntry kChooseHeadshotPictureAction{"Choose Headshot Picture",
+                                               "the picture's JPEG bytes in base64", alwaysAvailable,
+                                               [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+                                                 auto jpeg = choiceBytes(choice);
+                                                 if (!jpeg || jpeg->empty())
+                                                   return unknownChoice(kChooseHeadshotPictureAction, choice);
+                                                 storeHeadshotImage(game, std::move(*jpeg));
+                                                 return {};
+                                               }};
+
 const ActionEntry kBuyShowreelAction{
     "Buy Showreel",
     "the package's scenes, 1 to 3",
@@ -169,8 +179,8 @@ const ActionEntry kJoinUnionAction{
 
 const std::vector<const ActionEntry*>& auditionActions() {
   static const std::vector<const ActionEntry*> entries{
-      &kCastingSearchAction, &kCastingNetworkAction, &kSubmitAction,   &kRehearseAction,
-      &kBuyHeadshotAction,   &kBuyShowreelAction,    &kJoinUnionAction};
+      &kCastingSearchAction, &kCastingNetworkAction,        &kSubmitAction,      &kRehearseAction,
+      &kBuyHeadshotAction,   &kChooseHeadshotPictureAction, &kBuyShowreelAction, &kJoinUnionAction};
   return entries;
 }
 

@@ -18,6 +18,8 @@ extern const ActionEntry kSubmitAction;
 extern const ActionEntry kRehearseAction;
 // The headshot page: choice is the tier, 1 to 3. Posts "showreelNotification", "mainNotification".
 extern const ActionEntry kBuyHeadshotAction;
+// The headshot page's picture from the photo library: choice is its JPEG bytes in base64.
+extern const ActionEntry kChooseHeadshotPictureAction;
 // The showreel page: choice is the package's scenes, 1 to 3, spending the chosen footage
 // (value: the scenes produced). Posts "mainNotification".
 extern const ActionEntry kBuyShowreelAction;

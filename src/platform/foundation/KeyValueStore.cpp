@@ -265,6 +265,7 @@ struct KeyValueStore::Impl {
   bool strayKeyRows = false;
   std::vector<SetAsideValue> pendingAside;
   std::function<void()> beforeCommit;
+  std::function<void(const std::string&)> writeObserver;
   int actionDepth = 0;
   bool committing = false;
   std::uint64_t transactions = 0;
@@ -747,6 +748,7 @@ struct KeyValueStore::Impl {
   }
 
   void changed(const std::string& key) {
+    if (writeObserver && !committing) writeObserver(key);
     dirty.insert(key);
     if (actionDepth == 0) commit();
   }
@@ -1716,6 +1718,10 @@ bool KeyValueStore::inAction() const {
 
 void KeyValueStore::setBeforeCommit(std::function<void()> hook) {
   impl_->beforeCommit = std::move(hook);
+}
+
+void KeyValueStore::setWriteObserver(std::function<void(const std::string&)> observer) {
+  impl_->writeObserver = std::move(observer);
 }
 
 void KeyValueStore::setAside(const std::string& key, const PlistData& bytes, const std::string& reason) {

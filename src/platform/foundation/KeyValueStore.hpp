@@ -164,6 +164,9 @@ class KeyValueStore {
   // write what it batched during the action (a list encoded once per action). It is
   // not re-entered, and not run when the store is destroyed.
   void setBeforeCommit(std::function<void()> hook);
+  // Hears the key of every write but those of the before-commit hook (which writes what an
+  // action batched): an audit of who writes outside the game's actions listens here.
+  void setWriteObserver(std::function<void(const std::string& key)> observer);
 
   // Keeps undecodable bytes aside (its own table) before anything overwrites them.
   // A stored row that does not decode at all is set aside by the store itself when the save

@@ -66,8 +66,6 @@ const std::vector<std::pair<std::string, std::string>>& Leaderboards::knownBoard
 void Leaderboards::reportScore(const std::string& leaderboardId, std::int64_t value,
                                const std::function<void(const std::string&)>& completion) {
   reports_.emplace_back(leaderboardId, value);
-  const auto best = bestScore(leaderboardId);
-  if (!best || value > *best) store_.setInteger(value, storeKey(leaderboardId));
   if (completion) completion("");
 }
 

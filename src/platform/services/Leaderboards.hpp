@@ -13,8 +13,9 @@ namespace lumora {
 class KeyValueStore;
 class ViewController;
 
-// The game-centre stand-in: the local player is always signed in, and each leaderboard
-// keeps the local best score in the save under "leaderboard.<ID>". Nothing leaves the machine.
+// The game-centre stand-in: the local player is always signed in, and each leaderboard shows
+// the local best score the game's submission keeps in the save under "leaderboard.<ID>".
+// Nothing leaves the machine.
 class Leaderboards {
  public:
   explicit Leaderboards(KeyValueStore& store) : store_(store) {}
@@ -24,7 +25,8 @@ class Leaderboards {
   std::string defaultLeaderboardIdentifier() const { return "HIGHESTNET"; }
 
   static std::string storeKey(const std::string& leaderboardId) { return "leaderboard." + leaderboardId; }
-  // Reports a score; the best so far is kept. The completion hears "" (no error) at once.
+  // Reports a score the game has submitted (and kept, when it was the best): the service itself
+  // writes nothing. The completion hears "" (no error) at once.
   void reportScore(const std::string& leaderboardId, std::int64_t value,
                    const std::function<void(const std::string& error)>& completion = {});
   std::optional<std::int64_t> bestScore(const std::string& leaderboardId) const;

@@ -78,6 +78,8 @@ void HomeViewController::refreshHome() {
   if (!outside) return;
   Leaderboards& leaderboards = outside->leaderboards;
   for (const LeaderboardScore& score : *due.as<std::vector<LeaderboardScore>>()) {
+    runAction(game_, kSubmitLeaderboardScoreAction, score.leaderboard + " " + std::to_string(score.score),
+              this);
     leaderboards.reportScore(score.leaderboard, score.score, [](const std::string& error) {
       consolePrint(error.empty() ? "Best Score submitted to your Leaderboard!" : error);
     });

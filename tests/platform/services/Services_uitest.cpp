@@ -8,6 +8,7 @@
 
 #include "support/ui/ProbeScreens.hpp"
 #include "support/ui/UiHarness.hpp"
+#include "week/WeekActions.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -27,18 +28,21 @@ class ServicesTest : public ::testing::Test {
   ProbeViewController* screen = nullptr;
 };
 
-TEST_F(ServicesTest, LeaderboardsKeepTheBestLocalScoreInTheSave) {
+TEST_F(ServicesTest, LeaderboardsShowTheBestScoresTheGameSubmitted) {
   Leaderboards& boards = ui.services().leaderboards;
+  for (const char* submitted : {"BESTRETURNMULTIPLE 250", "BESTRETURNMULTIPLE 240", "HIGHESTNET -5"})
+    ASSERT_TRUE(runAction(ui.game(), kSubmitLeaderboardScoreAction, submitted).verdict) << submitted;
+  EXPECT_FALSE(runAction(ui.game(), kSubmitLeaderboardScoreAction, "WORSTNET 1").verdict);
+  EXPECT_FALSE(runAction(ui.game(), kSubmitLeaderboardScoreAction, "HIGHESTNET").verdict);
+  // The service only hears the reports: the save holds what the submissions kept.
   std::vector<std::string> errors;
-  boards.reportScore("BESTRETURNMULTIPLE", 250, [&](const std::string& e) { errors.push_back(e); });
-  boards.reportScore("BESTRETURNMULTIPLE", 240);
-  boards.reportScore("HIGHESTNET", -5);
+  boards.reportScore("BESTRETURNMULTIPLE", 999, [&](const std::string& e) { errors.push_back(e); });
   EXPECT_EQ(errors, std::vector<std::string>{""});
   EXPECT_EQ(boards.bestScore("BESTRETURNMULTIPLE"), 250);
   EXPECT_EQ(ui.store().integerForKey("leaderboard.BESTRETURNMULTIPLE"), 250);
   EXPECT_EQ(boards.bestScore("HIGHESTNET"), -5);
   EXPECT_EQ(boards.bestScore("MOSTBANKABLE"), std::nullopt);
-  EXPECT_EQ(boards.reports().size(), 3u);
+  EXPECT_EQ(boards.reports().size(), 1u);
 
   // The sheet lists the chosen board first and closes through its delegate.
   bool finished = false;
@@ -54,6 +58,13 @@ TEST_F(ServicesTest, LeaderboardsKeepTheBestLocalScoreInTheSave) {
   ui.tap("doneButton");
   EXPECT_TRUE(finished);
   EXPECT_EQ(ui.top(), screen);
+
+  // A best of another kind is set aside, not overwritten unseen.
+  ui.store().setString("lots", "leaderboard.MOSTBANKABLE");
+  ASSERT_TRUE(runAction(ui.game(), kSubmitLeaderboardScoreAction, "MOSTBANKABLE 7").verdict);
+  EXPECT_EQ(boards.bestScore("MOSTBANKABLE"), 7);
+  ASSERT_FALSE(ui.store().setAsideValues().empty());
+  EXPECT_EQ(ui.store().setAsideValues().back().key, "leaderboard.MOSTBANKABLE");
 }
 
 TEST_F(ServicesTest, MailIsRecordedAndSendingGoesThroughAMailtoAddress) {

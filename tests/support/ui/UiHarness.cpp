@@ -21,6 +21,17 @@ UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens, bo
       storyboard_, PlatformContext{&test_.game, test_.store.get(), &test_.clock, &test_.notifications, services_.get()});
   window_->show();
   driver_ = std::make_unique<ScreenDriver>(*window_);
+  driver_->watchInputs([this](bool started) {
+    if (started) {
+      auditedScreen_ = top() ? top()->className() : std::string("no screen");
+      audit_.begin();
+      return;
+    }
+    if (const std::string stray = strayWritesText(audit_.end()); !stray.empty()) {
+      strayWrites_.push_back(auditedScreen_ + " " + stray);
+      if (!expectStrayWrites_) ADD_FAILURE() << strayWrites_.back();
+    }
+  });
 }
 
 UiHarness::~UiHarness() {
@@ -46,8 +57,13 @@ ViewController* UiHarness::showTabs(const std::string& selectedTitle) {
     ADD_FAILURE() << "no tab " << selectedTitle;
     return nullptr;
   }
+  audit_.begin();
   window_->runAction([&] { window_->setRootTabs(tabs, selected); });
   driver_->settle();
+  if (const std::string stray = strayWritesText(audit_.end()); !stray.empty()) {
+    strayWrites_.push_back("the tab bar " + stray);
+    if (!expectStrayWrites_) ADD_FAILURE() << strayWrites_.back();
+  }
   return top();
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/ActionAudit.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
@@ -44,6 +45,12 @@ class UiHarness {
   Services& services() { return *services_; }
   ConsoleCapture& console() { return console_; }
   FeedbackLog& feedback() { return window_->feedback(); }
+
+  // Writes the screens made outside any action of the catalogue during an input, one line per
+  // input ("ScreenViewController wrote KEY outside any action"); each also fails the test unless
+  // expected.
+  const std::vector<std::string>& strayWrites() const { return strayWrites_; }
+  void expectStrayWrites(bool expect) { expectStrayWrites_ = expect; }
 
   // Storyboard failures (unknown segues); each also fails the test unless expected.
   const std::vector<std::string>& failures() const { return failures_; }
@@ -89,6 +96,10 @@ class UiHarness {
   std::unique_ptr<ScreenDriver> driver_;
   std::vector<std::string> failures_;
   bool expectFailures_ = false;
+  ActionAudit audit_{test_.game};
+  std::string auditedScreen_;
+  std::vector<std::string> strayWrites_;
+  bool expectStrayWrites_ = false;
 };
 
 }  // namespace lumora::testing

@@ -156,7 +156,7 @@ void HeadshotViewController::storePickedHeadshot(const QImage& picked) {
   consolePrint("image -- " + std::to_string(picked.width()) + "x" + std::to_string(picked.height()));
   // A picture that cannot be encoded leaves the stored one as it was.
   if (!encoded || bytes.isEmpty()) return;
-  storeHeadshotImage(game_, PlistData(bytes.begin(), bytes.end()));
+  runAction(game_, kChooseHeadshotPictureAction, bytesChoice(PlistData(bytes.begin(), bytes.end())), this);
 }
 
 void HeadshotViewController::closeButton() {

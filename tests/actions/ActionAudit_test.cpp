@@ -1,0 +1,91 @@
+#include "actions/ActionAudit.hpp"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "actions/ActionCatalogue.hpp"
+#include "career/auditions/AuditionActions.hpp"
+#include "support/core/TestGame.hpp"
+#include "week/WeekActions.hpp"
+
+namespace lumora::testing {
+namespace {
+
+const ActionEntry kRaiseCashAction{
+    "Raise Cash", "", alwaysAvailable, [](Game& game, const ActionChoice&) -> ActionOutcome {
+      game.set(&GameState::totalCashAvailable, game.state.totalCashAvailable + 1);
+      return {};
+    }};
+
+TEST(ActionAudit, NotesTheKeysWrittenOutsideAnyActionWhileWatching) {
+  TestGame t;
+  ActionAudit audit(t.game);
+  t.game.set(&GameState::totalFans, 3);  // not watched: a test's own setting up
+  audit.begin();
+  runAction(t.game, kRaiseCashAction);
+  EXPECT_TRUE(audit.end().empty());
+
+  // An input's event opens a transaction of its own: a write in it, outside runAction, is noted,
+  // and so is a list saved there, though the list reaches the store only as the event commits.
+  audit.begin();
+  {
+    ActionScope event(*t.store);
+    t.game.set(&GameState::totalFans, 4);
+    runAction(t.game, kRaiseCashAction);
+    t.game.allChirpList.emplace_back();
+    t.game.save(t.game.allChirpList);
+    t.store->setInteger(2, "leaderboard.HIGHESTNET");
+    audit.begin();  // nested: told once, at the outermost end
+    t.game.set(&GameState::totalFans, 5);
+    EXPECT_TRUE(audit.end().empty());
+  }
+  const std::vector<std::string> stray = audit.end();
+  EXPECT_EQ(stray, (std::vector<std::string>{"totalFans", Game::listKey<Chirp>(), "leaderboard.HIGHESTNET"}));
+  EXPECT_EQ(strayWritesText(stray), "wrote totalFans, " + std::string(Game::listKey<Chirp>()) +
+                                        ", leaderboard.HIGHESTNET outside any action");
+  EXPECT_EQ(strayWritesText({}), "");
+}
+
+TEST(ActionCatalogue, NamesEveryActionOnceAndFindsItByName) {
+  std::set<std::string> names;
+  for (const ActionEntry* entry : actionCatalogue()) {
+    ASSERT_TRUE(entry->available && entry->perform) << entry->name;
+    EXPECT_TRUE(names.insert(entry->name).second) << entry->name << " is listed twice";
+    EXPECT_EQ(findAction(entry->name), entry);
+  }
+  EXPECT_EQ(findAction("Submit Leaderboard Score"), &kSubmitLeaderboardScoreAction);
+  EXPECT_EQ(findAction("Choose Headshot Picture"), &kChooseHeadshotPictureAction);
+  EXPECT_EQ(findAction("No Such Action"), nullptr);
+}
+
+TEST(ActionChoice, CarriesBytesAsPrintableText) {
+  const std::vector<std::pair<std::vector<std::uint8_t>, std::string>> cases{
+      {{}, ""},
+      {{0xFF}, "/w=="},
+      {{'M', 'a'}, "TWE="},
+      {{'M', 'a', 'n'}, "TWFu"},
+      {{0, 0xFB, 0xEF, 1}, "APvvAQ=="}};
+  for (const auto& [bytes, text] : cases) {
+    EXPECT_EQ(bytesChoice(bytes), text);
+    EXPECT_EQ(choiceBytes(text), bytes) << text;
+  }
+  for (const char* bad : {"abc", "a=bc", "ab=c", "====", "TW\nu", "TWF*"})
+    EXPECT_EQ(choiceBytes(bad), std::nullopt) << bad;
+}
+
+TEST(ActionChoice, TheHeadshotPictureIsStoredByItsAction) {
+  TestGame t;
+  const std::vector<std::uint8_t> jpeg{0xFF, 0xD8, 0xFF, 0xE0, 1, 2, 3};
+  ASSERT_TRUE(runAction(t.game, kChooseHeadshotPictureAction, bytesChoice(jpeg)).verdict);
+  EXPECT_EQ(t.game.state.headshotImage, jpeg);
+  EXPECT_TRUE(t.store->hasKey("headshotImage"));
+  for (const char* refused : {"", "not base64"})
+    EXPECT_FALSE(runAction(t.game, kChooseHeadshotPictureAction, refused).verdict) << refused;
+  EXPECT_EQ(t.game.state.headshotImage, jpeg);
+}
+
+}  // namespace
+}  // namespace lumora::testing
