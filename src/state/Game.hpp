@@ -102,6 +102,27 @@ struct Suitor {
   std::string favoriteFilm;  // the favourite-film text
   std::string genre;         // nothing fills it
   std::vector<std::string> interests;
+
+  // Its fields by name, as a record's (the scenario driver sets a profile this way).
+  template <class V>
+  static void visitFields(V&& visit) {
+    visit("name", &Suitor::name);
+    visit("picture", &Suitor::picture);
+    visit("age", &Suitor::age);
+    visit("distance", &Suitor::distance);
+    visit("occupation", &Suitor::occupation);
+    visit("weeklyPay", &Suitor::weeklyPay);
+    visit("tagline", &Suitor::tagline);
+    visit("chemistry", &Suitor::chemistry);
+    visit("energyBonus", &Suitor::energyBonus);
+    visit("beauty", &Suitor::beauty);
+    visit("intelligence", &Suitor::intelligence);
+    visit("personality", &Suitor::personality);
+    visit("maintenance", &Suitor::maintenance);
+    visit("favoriteFilm", &Suitor::favoriteFilm);
+    visit("genre", &Suitor::genre);
+    visit("interests", &Suitor::interests);
+  }
 };
 
 // The stars picked on the cast list and the price each was picked at, entry by entry.

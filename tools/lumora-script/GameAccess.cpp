@@ -123,6 +123,14 @@ const char* kindName(const std::map<std::int64_t, std::string>&) {
   return "an object of strings by whole-number keys";
 }
 
+// The name of a scalar the game keeps in memory only.
+std::string inMemoryName(std::int64_t GameState::*member) {
+  if (member == &GameState::fansGainedThisWeek) return "fansGainedThisWeek";
+  if (member == &GameState::gameCenterScoresSubmitted) return "gameCenterScoresSubmitted";
+  if (member == &GameState::weeklyAwardIsEmme) return "weeklyAwardIsEmme";
+  return "eventEndorsementCompanyId";
+}
+
 template <class T>
 std::string assign(Game& game, T GameState::*field, const std::string& key, const Json& json) {
   T value{};
@@ -170,6 +178,13 @@ std::string setScalar(Game& game, const std::string& key, const Json& value) {
   LUMORA_GAME_STATE_KEYS(LUMORA_SET_, LUMORA_SET_KEYED_)
 #undef LUMORA_SET_
 #undef LUMORA_SET_KEYED_
+  // The in-memory ones, which have no key: set in memory alone.
+  for (auto member : {&GameState::fansGainedThisWeek, &GameState::gameCenterScoresSubmitted,
+                      &GameState::weeklyAwardIsEmme, &GameState::eventEndorsementCompanyId}) {
+    if (key != inMemoryName(member)) continue;
+    if (!fromJson(value, game.state.*member)) return key + " takes a whole number";
+    return {};
+  }
   return "unknown game-state key \"" + key + "\"";
 }
 
@@ -183,10 +198,9 @@ std::optional<Json> scalarValue(const Game& game, const std::string& key) {
 #undef LUMORA_GET_
 #undef LUMORA_GET_KEYED_
   // The in-memory ones, which have no key.
-  if (key == "fansGainedThisWeek") return toJson(s.fansGainedThisWeek);
-  if (key == "gameCenterScoresSubmitted") return toJson(s.gameCenterScoresSubmitted);
-  if (key == "weeklyAwardIsEmme") return toJson(s.weeklyAwardIsEmme);
-  if (key == "eventEndorsementCompanyId") return toJson(s.eventEndorsementCompanyId);
+  for (auto member : {&GameState::fansGainedThisWeek, &GameState::gameCenterScoresSubmitted,
+                      &GameState::weeklyAwardIsEmme, &GameState::eventEndorsementCompanyId})
+    if (key == inMemoryName(member)) return toJson(s.*member);
   return std::nullopt;
 }
 
@@ -212,34 +226,121 @@ std::string setRecordList(Game& game, const std::string& name, const PlistValue&
   return "unknown record list \"" + name + "\"";
 }
 
-std::string setSelection(Game& game, const std::string& name, const Json& value) {
-  Selection& s = game.selection;
-  std::int64_t Selection::*field = nullptr;
-  for (const auto& [known, member] : std::initializer_list<std::pair<const char*, std::int64_t Selection::*>>{
-           {"selectedFilmId", &Selection::selectedFilmId},
-           {"showSelectedFilmAwardsOnly", &Selection::showSelectedFilmAwardsOnly},
-           {"selectedStudioFilmId", &Selection::selectedStudioFilmId},
-           {"selectedAuditionId", &Selection::selectedAuditionId},
-           {"selectedAuditionIndex", &Selection::selectedAuditionIndex},
-           {"promotionFilmId", &Selection::promotionFilmId},
-           {"selectedCastingCategory", &Selection::selectedCastingCategory},
-           {"selectedChildIndex", &Selection::selectedChildIndex},
-           {"selectedTalentAgentId", &Selection::selectedTalentAgentId},
-           {"selectedManagerId", &Selection::selectedManagerId},
-           {"selectedEndorsementId", &Selection::selectedEndorsementId},
-           {"selectedScreenplayId", &Selection::selectedScreenplayId},
-           {"selectedMatchRow", &Selection::selectedMatchRow},
-           {"selectedLifestyleCategory", &Selection::selectedLifestyleCategory},
-           {"selectedCastId", &Selection::selectedCastId},
-           {"selectedReviewFilmId", &Selection::selectedReviewFilmId},
-       }) {
-    if (name == known) field = member;
-  }
-  if (!field) return "unknown selection variable \"" + name + "\"";
-  const std::int64_t* number = value.asInteger();
-  if (!number) return name + " takes a whole number";
-  s.*field = *number;
+namespace {
+
+// One record from a dictionary of its fields (absent ones keep their defaults).
+template <class R>
+std::string decodeRecord(const PlistValue& value, R& out) {
+  PlistArray one;
+  one.push_back(value);
+  std::vector<R> decoded;
+  if (std::string why = decodeRecords(PlistValue(std::move(one)), decoded); !why.empty())
+    return why.substr(why.find(' ', why.find(' ') + 1) + 1);  // without "record 0"
+  out = std::move(decoded.front());
   return {};
+}
+
+std::string assignSelection(const PlistValue& value, std::int64_t& out) {
+  return record_codec::fromPlist(value, out) && value.asInteger() ? "" : "takes a whole number";
+}
+std::string assignSelection(const PlistValue& value, double& out) {
+  if (const auto i = value.asInteger()) {
+    out = double(*i);
+    return {};
+  }
+  return value.asReal() && record_codec::fromPlist(value, out) ? "" : "takes a number";
+}
+std::string assignSelection(const PlistValue& value, bool& out) {
+  return value.asBool() && record_codec::fromPlist(value, out) ? "" : "takes true or false";
+}
+std::string assignSelection(const PlistValue& value, std::vector<std::int64_t>& out) {
+  return record_codec::fromPlist(value, out) ? "" : "takes an array of whole numbers";
+}
+std::string assignSelection(const PlistValue& value, std::vector<double>& out) {
+  return record_codec::fromPlist(value, out) ? "" : "takes an array of numbers";
+}
+std::string assignSelection(const PlistValue& value, Suitor& out) {
+  return decodeRecord(value, out);
+}
+template <class R>
+std::string assignSelection(const PlistValue& value, std::vector<R>& out) {
+  return decodeRecords(value, out);
+}
+std::string assignSelection(const PlistValue& value, CastSelectionLists& out) {
+  const PlistDictionary* fields = value.asDictionary();
+  CastSelectionLists lists;
+  if (!fields) return "takes {\"ids\": [...], \"prices\": [...]}";
+  for (const auto& [key, item] : *fields) {
+    std::vector<std::int64_t>* list = key == "ids" ? &lists.ids : key == "prices" ? &lists.prices : nullptr;
+    if (!list || !record_codec::fromPlist(item, *list)) return "takes {\"ids\": [...], \"prices\": [...]}";
+  }
+  out = std::move(lists);
+  return {};
+}
+
+// Every selection variable by name; what a load showed (`shown`) is the screens' own.
+template <class Visit>
+void visitSelection(Selection& s, Visit&& visit) {
+#define LUMORA_SELECTION_(name) visit(#name, s.name);
+  LUMORA_SELECTION_(selectedFilmId)
+  LUMORA_SELECTION_(showSelectedFilmAwardsOnly)
+  LUMORA_SELECTION_(selectedStudioFilmId)
+  LUMORA_SELECTION_(selectedAuditionId)
+  LUMORA_SELECTION_(selectedAuditionIndex)
+  LUMORA_SELECTION_(promotionFilmId)
+  LUMORA_SELECTION_(selectedCastingCategory)
+  LUMORA_SELECTION_(selectedChildIndex)
+  LUMORA_SELECTION_(selectedTalentAgentId)
+  LUMORA_SELECTION_(selectedManagerId)
+  LUMORA_SELECTION_(selectedEndorsementId)
+  LUMORA_SELECTION_(selectedScreenplayId)
+  LUMORA_SELECTION_(selectedMatchRow)
+  LUMORA_SELECTION_(fxySeekingGender)
+  LUMORA_SELECTION_(fxySuperLike)
+  LUMORA_SELECTION_(pendingMatchProfile)
+  LUMORA_SELECTION_(pendingMatchMessaged)
+  LUMORA_SELECTION_(selectedLifestyleCategory)
+  LUMORA_SELECTION_(partnerHubFractionDigits)
+  LUMORA_SELECTION_(transportationShowsGarage)
+  LUMORA_SELECTION_(propertyScreenShowsPortfolio)
+  LUMORA_SELECTION_(selectedCastId)
+  LUMORA_SELECTION_(movieSalesSection)
+  LUMORA_SELECTION_(selectedReviewFilmId)
+  LUMORA_SELECTION_(selectedDynastyRow)
+  LUMORA_SELECTION_(selectedAngelInvestmentFilmId)
+  LUMORA_SELECTION_(selectedShowreelFootage)
+  LUMORA_SELECTION_(pendingCastOffers)
+  LUMORA_SELECTION_(castSelectionLists)
+  LUMORA_SELECTION_(selectedCastPrice)
+  LUMORA_SELECTION_(selectedCastRating)
+  LUMORA_SELECTION_(studioLocationChoices)
+  LUMORA_SELECTION_(studioLocationChoiceCosts)
+  LUMORA_SELECTION_(selectedScreenplayListIndex)
+  LUMORA_SELECTION_(screenplayChooserMode)
+  LUMORA_SELECTION_(selectedRenewalFilmId)
+  LUMORA_SELECTION_(plannedStudioBudget)
+  LUMORA_SELECTION_(raisedCapitalAmount)
+  LUMORA_SELECTION_(raisedCapitalPercentage)
+  LUMORA_SELECTION_(selectedStudioContentFilmId)
+  LUMORA_SELECTION_(selectedStudioContentType)
+  LUMORA_SELECTION_(selectedSyndicationFilmId)
+#undef LUMORA_SELECTION_
+}
+
+}  // namespace
+
+std::string setSelection(Game& game, const std::string& name, const PlistValue& value) {
+  std::string why = "unknown selection variable \"" + name + "\"";
+  visitSelection(game.selection, [&](const char* known, auto& field) {
+    if (name != known) return;
+    auto chosen = field;
+    why = assignSelection(value, chosen);
+    if (why.empty())
+      field = std::move(chosen);
+    else
+      why = name + (why.rfind("takes", 0) == 0 ? " " : ": ") + why;
+  });
+  return why;
 }
 
 }  // namespace lumora::script

@@ -15,7 +15,8 @@ namespace lumora::script {
 // The scenario driver's view of the game state by name: a scalar by its member name or its
 // store key, a record list by its member name or its store key.
 
-// Sets a keyed scalar from JSON and writes it as the game does. Returns "" or what is wrong
+// Sets a keyed scalar from JSON and writes it as the game does (one kept in memory only, such
+// as weeklyAwardIsEmme, is set in memory). Returns "" or what is wrong
 // (an unknown key, a value of the wrong kind).
 std::string setScalar(Game& game, const std::string& key, const Json& value);
 
@@ -30,8 +31,9 @@ std::optional<PlistValue> recordList(const Game& game, const std::string& name);
 // or a value of the wrong kind refuses the whole list. Returns "" or what is wrong.
 std::string setRecordList(Game& game, const std::string& name, const PlistValue& records);
 
-// Sets one of the in-memory selection variables (selectedFilmId, selectedCastId ...) to a
-// whole number. Returns "" or what is wrong.
-std::string setSelection(Game& game, const std::string& name, const Json& value);
+// Sets one of the in-memory selection variables (selectedFilmId, selectedCastId ...): a number,
+// true or false, an array, or a record (or array of records) in the shape list prints. Returns
+// "" or what is wrong.
+std::string setSelection(Game& game, const std::string& name, const PlistValue& value);
 
 }  // namespace lumora::script

@@ -32,10 +32,11 @@ const std::vector<std::string>& typedTexts() {
 
 // One thing a player could do on the current screen.
 struct Move {
-  enum class Kind { Tap, Row, Select, Type, Tab, Back, Answer, Dismiss } kind;
+  enum class Kind { Tap, Row, Cell, Select, Type, Tab, Back, Answer, Dismiss } kind;
   std::string target;  // an outlet, a tab's title or an alert action's title
   int first = 0;       // a row, a segment or a picker row
   int second = 0;      // a section
+  std::string inCell;  // the outlet pressed inside the row
 
   std::string kindName() const {
     switch (kind) {
@@ -43,6 +44,8 @@ struct Move {
         return "tap";
       case Kind::Row:
         return "tap-row";
+      case Kind::Cell:
+        return "tap-cell";
       case Kind::Select:
         return "select";
       case Kind::Type:
@@ -62,6 +65,9 @@ struct Move {
     switch (kind) {
       case Kind::Row:
         return "tap-row " + target + " " + std::to_string(first) + " " + std::to_string(second);
+      case Kind::Cell:
+        return "tap-cell " + target + " " + std::to_string(first) + " " + inCell + " " +
+               std::to_string(second);
       case Kind::Select:
         return "select " + target + " " + std::to_string(first);
       case Kind::Back:
@@ -93,12 +99,25 @@ std::vector<Move> movesOn(PhoneWindow& window) {
       for (int section = 0; section < list->sectionCount(); ++section)
         for (int row = 0; row < list->itemCount(section); ++row)
           moves.push_back({Move::Kind::Row, name, row, section});
+      for (ReusableCell* cell : list->cells()) {
+        const IndexPath path = cell->indexPath();
+        // The row's own buttons: buying, selling and moving in are pressed there.
+        for (QWidget* inside : cell->findChildren<QWidget*>()) {
+          const std::string cellOutlet = inside->objectName().toStdString();
+          if (cellOutlet.empty() || cellOutlet.rfind("qt_", 0) == 0 || !inside->isVisibleTo(cell) ||
+              !inside->isEnabled() || !respondsToTaps(inside))
+            continue;
+          moves.push_back({Move::Kind::Cell, name, path.row, path.section, cellOutlet});
+        }
+      }
     } else if (auto* segments = qobject_cast<SegmentedControl*>(widget)) {
       for (int i = 0; i < segments->numberOfSegments(); ++i) moves.push_back({Move::Kind::Select, name, i});
     } else if (auto* picker = qobject_cast<PickerView*>(widget)) {
       for (int i = 0; i < picker->numberOfRows(0); ++i) moves.push_back({Move::Kind::Select, name, i});
-    } else if (qobject_cast<TextField*>(widget) || qobject_cast<TextView*>(widget)) {
-      moves.push_back({Move::Kind::Type, name});
+    } else if (auto* field = qobject_cast<TextField*>(widget)) {
+      if (!field->isReadOnly()) moves.push_back({Move::Kind::Type, name});
+    } else if (auto* view = qobject_cast<TextView*>(widget)) {
+      if (!view->isReadOnly()) moves.push_back({Move::Kind::Type, name});
     } else if (respondsToTaps(widget)) {
       moves.push_back({Move::Kind::Tap, name});
     }
@@ -118,6 +137,8 @@ std::string play(ScreenDriver& driver, const Move& move, const std::string& text
       return driver.tap(move.target);
     case Move::Kind::Row:
       return driver.tapRow(move.target, move.first, move.second);
+    case Move::Kind::Cell:
+      return driver.tapCell(move.target, move.first, move.inCell, move.second);
     case Move::Kind::Select:
       return driver.select(move.target, move.first);
     case Move::Kind::Type:

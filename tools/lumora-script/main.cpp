@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <sstream>
 #include <string>
@@ -16,6 +17,8 @@
 #include "GameAccess.hpp"
 #include "Json.hpp"
 #include "Monkey.hpp"
+#include "actions/ActionAudit.hpp"
+#include "actions/ActionCatalogue.hpp"
 #include "app/AppSession.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Formatting.hpp"
@@ -197,9 +200,11 @@ class Runner {
     } else if (cmd == "selection") {
       need(2, "selection NAME VALUE");
       std::string why;
-      const auto value = Json::parse(w[2], &why);
-      if (!value) throw ScriptError{"VALUE must be a whole number, not \"" + w[2] + "\""};
-      why = lumora::script::setSelection(game(), w[1], *value);
+      const auto value = Json::parse(restAfter(line, 2), &why);
+      if (!value) throw ScriptError{"VALUE must be JSON: " + why};
+      const auto stored = toPlist(*value, why);
+      if (!stored) throw ScriptError{why};
+      why = lumora::script::setSelection(game(), w[1], *stored);
       if (!why.empty()) throw ScriptError{why};
       ok(cmd);
     } else if (cmd == "state") {
@@ -243,6 +248,10 @@ class Runner {
       Json::Array shown;
       for (const auto& text : texts) shown.emplace_back(text);
       print(Json::Object{{"cmd", cmd}, {"texts", shown}});
+    } else if (cmd == "tap-cell") {
+      need(3, "tap-cell TABLE ROW OUTLET [SECTION]");
+      check(driver().tapCell(w[1], toInt(w[2], "ROW"), w[3], w.size() > 4 ? toInt(w[4], "SECTION") : 0));
+      ok(cmd);
     } else if (cmd == "type") {
       need(1, "type OUTLET TEXT");
       check(driver().type(w[1], restAfter(line, 2)));
@@ -306,6 +315,14 @@ class Runner {
       need(1, "monkey STEPS");
       requireLaunch(cmd);
       monkey(toInt(w[1], "STEPS"));
+    } else if (cmd == "act") {
+      need(1, "act NAME[<TAB>CHOICE]");
+      requireLaunch(cmd);
+      act(restAfter(line, 1));
+    } else if (cmd == "actions") {
+      Json::Object ran;
+      for (const auto& [name, count] : actionsRan_) ran.emplace_back(name, Json(count));
+      print(Json::Object{{"cmd", "actions"}, {"ran", ran}});
     } else if (cmd == "log") {
       Json::Array lines;
       for (const auto& l : console_.lines()) lines.emplace_back(l);
@@ -330,6 +347,22 @@ class Runner {
       session_->storyboard().setFailureHandler([this](const std::string& m) { failures_.push_back(m); });
       session_->window().show();
       driver_ = std::make_unique<lumora::ScreenDriver>(session_->window());
+      // Every change the screens make goes through an action: a write outside one fails the line.
+      audit_ = std::make_unique<lumora::ActionAudit>(*session_->game());
+      lumora::observeActions(*session_->game(),
+                             [this](const lumora::ActionEntry& entry, const lumora::ActionChoice&,
+                                    const lumora::ActionOutcome& outcome) {
+                               if (outcome.verdict) ++actionsRan_[entry.name];
+                             });
+      driver_->watchInputs([this](bool started) {
+        lumora::ViewController* top = session_->window().topScreen();
+        if (started) {
+          auditedScreen_ = top ? top->className() : std::string("no screen");
+          audit_->begin();
+        } else if (const std::string stray = lumora::strayWritesText(audit_->end()); !stray.empty()) {
+          failures_.push_back(auditedScreen_ + " " + stray);
+        }
+      });
     }
     return *session_;
   }
@@ -374,6 +407,24 @@ class Runner {
     print(Json::Object{{"cmd", "screen"}, {"class", top->className()}, {"outlets", outlets}});
   }
 
+  // Runs an action of the catalogue as the screens would, its choice written as the
+  // simulator's log writes it, then lets the screens answer its posts.
+  void act(const std::string& rest) {
+    const std::size_t tab = rest.find('\t');
+    std::string name = rest.substr(0, tab);
+    while (!name.empty() && name.back() == ' ') name.pop_back();
+    const lumora::ActionEntry* entry = lumora::findAction(name);
+    if (!entry) throw ScriptError{"no action \"" + name + "\" in the catalogue"};
+    const auto choice = lumora::fromLogField(tab == std::string::npos ? std::string() : rest.substr(tab + 1));
+    if (!choice) throw ScriptError{"CHOICE has an escape other than \\\\, \\n, \\r or \\t"};
+    lumora::ActionOutcome outcome;
+    session().window().runAction([&] { outcome = lumora::runAction(game(), *entry, *choice, nullptr); });
+    driver().settle();
+    Json::Object out{{"cmd", "act"}, {"ran", bool(outcome.verdict)}};
+    if (!outcome.verdict && !outcome.verdict.title.empty()) out.emplace_back("title", outcome.verdict.title);
+    print(out);
+  }
+
   // Random taps on the screens, the game's invariants checked after each (the full ones every
   // so often and at the end); a failure names the step, the screen and the tap.
   void monkey(int steps) {
@@ -411,6 +462,9 @@ class Runner {
   lumora::ConsoleCapture console_;
   std::unique_ptr<lumora::AppSession> session_;
   std::unique_ptr<lumora::ScreenDriver> driver_;
+  std::unique_ptr<lumora::ActionAudit> audit_;
+  std::map<std::string, std::int64_t> actionsRan_;  // every action the session ran, by name
+  std::string auditedScreen_;
   std::vector<std::string> failures_;
 };
 
@@ -421,16 +475,20 @@ void usage() {
       "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
       "  seed N | locale NAME | launch | set KEY VALUE | set-list KEY JSON | selection NAME VALUE\n"
       "  state KEY... | store KEY | list NAME | screens | show CLASS | screen | tap OUTLET\n"
-      "  tap-row OUTLET ROW [SECTION] | row OUTLET ROW [SECTION] | type OUTLET TEXT | select OUTLET INDEX\n"
-      "  scroll OUTLET DY | swipe left|right | tab TITLE | dismiss | alert | answer TITLE\n"
-      "  advance SECONDS | screenshot FILE.png | log | monkey STEPS\n"
+      "  tap-row OUTLET ROW [SECTION] | row OUTLET ROW [SECTION] | tap-cell TABLE ROW OUTLET [SECTION]\n"
+      "  type OUTLET TEXT | select OUTLET INDEX | scroll OUTLET DY\n"
+      "  swipe left|right | tab TITLE | dismiss | alert | answer TITLE | advance SECONDS\n"
+      "  screenshot FILE.png | log | monkey STEPS | actions | act NAME[<TAB>CHOICE]\n"
       "set-list takes the records in the shape list prints (a field left out keeps its default);\n"
-      "selection sets selectedFilmId, selectedCastId and the other selection variables; state\n"
-      "and list answer only after launch. screen lists a table's rows in view (with rowCount when\n"
-      "some are out of view); row scrolls one into view and reads it. screen and screenshot first\n"
-      "run every animation to its end on the game clock (advance moves that clock). monkey taps\n"
-      "at random, seeded by seed (1 without one), among what the screen offers, a second apart,\n"
-      "and stops at the first broken invariant of the game.\n"
+      "selection sets selectedFilmId, selectedCastId and every other selection variable (JSON);\n"
+      "set takes every key of the game state, the in-memory ones too; state and list answer only\n"
+      "after launch. screen lists a table's rows in view (with rowCount when some are out of\n"
+      "view); row scrolls one into view and reads it. screen and screenshot first run every\n"
+      "animation to its end on the game clock (advance moves that clock). monkey taps at random,\n"
+      "seeded by seed (1 without one), among what the screen offers, a second apart, and stops at\n"
+      "the first broken invariant of the game. actions counts every action that ran since the start.\n"
+      "act runs a catalogue action by name, its choice escaped as lumora-sim --log writes it.\n"
+      "A screen that writes the save outside an action of the catalogue fails its line.\n"
       "Prints one JSON object per line; stops with a non-zero exit at the first bad line.\n",
       stdout);
 }

@@ -87,6 +87,8 @@ void recordStrokeAnimation(QWidget* view, double value) {
 
 void finishAnimations(QWidget* root, double now) {
   if (!root) return;
+  for (QWidget* view : root->findChildren<QWidget*>())
+    if (auto* drawn = dynamic_cast<DrawsItsOwnAnimation*>(view)) drawn->finishOwnAnimation();
   for (auto* animation : root->findChildren<QVariantAnimation*>(QString::fromLatin1(kAnimationName))) {
     if (animation->state() == QAbstractAnimation::Stopped) continue;
     if (animation->loopCount() >= 0) {

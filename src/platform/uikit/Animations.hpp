@@ -22,9 +22,20 @@ void addScalePulse(QWidget* view, double from, double to, double duration, bool 
 // view itself draws it).
 void recordStrokeAnimation(QWidget* view, double value);
 
+// A view that draws an animation of its own on the game clock (a ring filling up): it brings
+// the animation to its end when a look at the screen asks (finishAnimations).
+class DrawsItsOwnAnimation {
+ public:
+  virtual void finishOwnAnimation() = 0;
+
+ protected:
+  ~DrawsItsOwnAnimation() = default;
+};
+
 // Brings the animations of `root` and everything in it to where they rest, so that a look at
-// the screen does not depend on how fast it was taken: a bounce or spring runs to its end; a
-// pulse, which never ends, stops at the phase the game clock (`now`, seconds) gives it.
+// the screen does not depend on how fast it was taken: a bounce or spring runs to its end, and
+// so does a view's own drawn animation; a pulse, which never ends, stops at the phase the game
+// clock (`now`, seconds) gives it.
 void finishAnimations(QWidget* root, double now);
 
 // Stops every animation of the view and puts its scale back to identity.

@@ -20,13 +20,31 @@
 
 namespace lumora {
 
+// One input, told to the watcher once whatever it nests.
+class ScreenDriver::Watched {
+ public:
+  explicit Watched(ScreenDriver& driver) : driver_(driver) {
+    if (driver_.inputDepth_++ == 0 && driver_.watcher_) driver_.watcher_(true);
+  }
+  ~Watched() {
+    if (--driver_.inputDepth_ == 0 && driver_.watcher_) driver_.watcher_(false);
+  }
+  Watched(const Watched&) = delete;
+  Watched& operator=(const Watched&) = delete;
+
+ private:
+  ScreenDriver& driver_;
+};
+
 void ScreenDriver::settle() {
+  Watched input(*this);
   QCoreApplication::sendPostedEvents();
   window_.settle();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 void ScreenDriver::settleAnimations() {
+  Watched input(*this);
   settle();
   const Clock* clock = window_.context().clock;
   finishAnimations(&window_, clock ? clock->now() : 0.0);
@@ -39,6 +57,7 @@ QImage ScreenDriver::screenshot() {
 }
 
 std::string ScreenDriver::scroll(const std::string& outlet, int dy) {
+  Watched input(*this);
   QWidget* widget = nullptr;
   if (auto error = locate(outlet, widget); !error.empty()) return error;
   auto* area = qobject_cast<QAbstractScrollArea*>(widget);
@@ -60,8 +79,35 @@ std::string ScreenDriver::locate(const std::string& outlet, QWidget*& widget) {
 }
 
 std::string ScreenDriver::tap(const std::string& outlet) {
+  Watched input(*this);
   QWidget* widget = nullptr;
   if (auto error = locate(outlet, widget); !error.empty()) return error;
+  return press(widget, outlet);
+}
+
+std::string ScreenDriver::tapCell(const std::string& outlet, int row, const std::string& cellOutlet,
+                                  int section) {
+  Watched input(*this);
+  QWidget* widget = nullptr;
+  if (auto error = locate(outlet, widget); !error.empty()) return error;
+  auto* list = qobject_cast<CellListView*>(widget);
+  if (!list) return "outlet " + outlet + " is not a table or collection";
+  const IndexPath path{section, row};
+  if (section < 0 || section >= list->sectionCount() || row < 0 || row >= list->itemCount(section))
+    return "outlet " + outlet + " has no row " + std::to_string(row) + " in section " +
+           std::to_string(section);
+  ReusableCell* cell = list->scrollToItem(path);
+  if (!cell) return "outlet " + outlet + " built no cell for row " + std::to_string(row);
+  QWidget* inside = nullptr;
+  for (QWidget* child : cell->findChildren<QWidget*>(QString::fromStdString(cellOutlet)))
+    if (!inside || child->isVisibleTo(cell)) inside = child;
+  const std::string where = "row " + std::to_string(row) + " of " + outlet;
+  if (!inside) return where + " has no outlet " + cellOutlet;
+  if (!inside->isVisibleTo(cell)) return "outlet " + cellOutlet + " of " + where + " is hidden";
+  return press(inside, cellOutlet);
+}
+
+std::string ScreenDriver::press(QWidget* widget, const std::string& outlet) {
   if (auto* button = qobject_cast<Button*>(widget)) {
     if (button->isEnabled()) button->click();
   } else if (auto* toggle = qobject_cast<Switch*>(widget)) {
@@ -82,6 +128,7 @@ std::string ScreenDriver::tap(const std::string& outlet) {
 }
 
 std::string ScreenDriver::tapRow(const std::string& outlet, int row, int section) {
+  Watched input(*this);
   QWidget* widget = nullptr;
   if (auto error = locate(outlet, widget); !error.empty()) return error;
   auto* list = qobject_cast<CellListView*>(widget);
@@ -109,16 +156,25 @@ std::string ScreenDriver::readRow(const std::string& outlet, int row, int sectio
 }
 
 std::string ScreenDriver::type(const std::string& outlet, const std::string& text) {
+  Watched input(*this);
   QWidget* widget = nullptr;
   if (auto error = locate(outlet, widget); !error.empty()) return error;
-  if (auto* field = qobject_cast<TextField*>(widget)) field->typeText(text);
-  else if (auto* view = qobject_cast<TextView*>(widget)) view->typeText(text);
-  else return "outlet " + outlet + " is not a text field or text view";
+  auto* field = qobject_cast<TextField*>(widget);
+  auto* view = qobject_cast<TextView*>(widget);
+  if (!field && !view) return "outlet " + outlet + " is not a text field or text view";
+  // The player cannot write where the screen only shows.
+  if ((field && field->isReadOnly()) || (view && view->isReadOnly()) || !widget->isEnabled())
+    return "outlet " + outlet + " is read-only";
+  if (field)
+    field->typeText(text);
+  else
+    view->typeText(text);
   settle();
   return {};
 }
 
 std::string ScreenDriver::select(const std::string& outlet, int index) {
+  Watched input(*this);
   QWidget* widget = nullptr;
   if (auto error = locate(outlet, widget); !error.empty()) return error;
   if (auto* segments = qobject_cast<SegmentedControl*>(widget)) {
@@ -139,6 +195,7 @@ std::string ScreenDriver::select(const std::string& outlet, int index) {
 }
 
 std::string ScreenDriver::swipe(SwipeGestureRecognizer::Direction direction) {
+  Watched input(*this);
   ViewController* top = window_.topScreen();
   if (!top) return "no screen is shown";
   if (window_.presentedAlert()) return "an alert is up; answer it first";
@@ -152,6 +209,7 @@ std::string ScreenDriver::swipe(SwipeGestureRecognizer::Direction direction) {
 }
 
 std::string ScreenDriver::answer(const std::string& actionTitle) {
+  Watched input(*this);
   const AlertController* alert = window_.presentedAlert();
   if (!alert) return "no alert is up";
   if (!alert->action(actionTitle)) return "the alert \"" + alert->title + "\" has no action \"" + actionTitle + "\"";
@@ -161,6 +219,7 @@ std::string ScreenDriver::answer(const std::string& actionTitle) {
 }
 
 std::string ScreenDriver::dismiss() {
+  Watched input(*this);
   if (window_.presentedAlert()) {
     window_.dismissAlert();
     settle();
@@ -177,6 +236,7 @@ std::string ScreenDriver::dismiss() {
 }
 
 std::string ScreenDriver::selectTab(const std::string& title) {
+  Watched input(*this);
   std::string titles;
   for (std::size_t i = 0; i < window_.tabCount(); ++i) {
     if (window_.tabTitle(i) != title) {
@@ -195,6 +255,7 @@ std::string ScreenDriver::selectTab(const std::string& title) {
 }
 
 std::string ScreenDriver::show(const std::string& className) {
+  Watched input(*this);
   if (!window_.storyboard().hasScreen(className)) return "unknown screen class " + className;
   ViewController* shown = nullptr;
   window_.runAction([&] {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,9 @@ class ScreenDriver {
   std::string tapRow(const std::string& outlet, int row, int section = 0);
   // Scrolls a table's or collection's row into view and reads its texts into `texts`.
   std::string readRow(const std::string& outlet, int row, int section, std::vector<std::string>& texts);
+  // Presses the outlet named `cellOutlet` inside a row of a table or collection (a cell's own
+  // button), the row scrolled into view first.
+  std::string tapCell(const std::string& outlet, int row, const std::string& cellOutlet, int section = 0);
   std::string type(const std::string& outlet, const std::string& text);
   std::string select(const std::string& outlet, int index);
   std::string swipe(SwipeGestureRecognizer::Direction direction);
@@ -42,9 +46,18 @@ class ScreenDriver {
   // The window after settleAnimations().
   QImage screenshot();
 
+  // Told as each input starts (true) and once it has settled (false), the screens' reactions
+  // included; the settling inside an input is not told again. The harness and the scenarios
+  // audit the screens' writes this way.
+  void watchInputs(std::function<void(bool started)> watcher) { watcher_ = std::move(watcher); }
+
  private:
+  class Watched;
   std::string locate(const std::string& outlet, QWidget*& widget);
+  std::string press(QWidget* widget, const std::string& outlet);
   PhoneWindow& window_;
+  std::function<void(bool started)> watcher_;
+  int inputDepth_ = 0;
 };
 
 }  // namespace lumora

@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QScrollBar>
 #include <QtGlobal>
+#include <set>
 
 #include "platform/uikit/Animations.hpp"
+#include "platform/uikit/Button.hpp"
 #include "platform/uikit/CollectionView.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/Label.hpp"
@@ -28,10 +30,13 @@ class RowCell : public TableViewCell {
     nameLabel->setObjectName("nameLabel");
     priceLabel = new Label(this);
     priceLabel->setObjectName("priceLabel");
+    buyButton = new Button(this);  // untitled: the row reads as its labels
+    buyButton->setObjectName("buyButton");
   }
   void prepareForReuse() override { ++reuses; }
   Label* nameLabel;
   Label* priceLabel;
+  Button* buyButton;
   int reuses = 0;
 };
 
@@ -77,6 +82,8 @@ class WidgetScreen : public ViewController,
     auto* cell = t.dequeueReusableCell<RowCell>("castCell", path);
     cell->nameLabel->setText(rows[std::size_t(path.row)]);
     cell->priceLabel->setText("$" + std::to_string(path.row + 1) + "K");
+    cell->buyButton->setHidden(soldOut.count(path.row) > 0);
+    cell->buyButton->onTap([this, path] { journal.push_back("buy " + std::to_string(path.row)); });
     return cell;
   }
   void didSelectRowAt(TableView&, IndexPath path) override {
@@ -93,6 +100,7 @@ class WidgetScreen : public ViewController,
 
   std::vector<std::string> rows{"Ana Reyes", "Bo Chen", "Cy Okafor"};
   std::vector<std::string> headers{""};  // one section, without a title
+  std::set<int> soldOut;                 // rows whose buy button is hidden
   std::vector<std::string> journal;
   TableView* table = nullptr;
   SegmentedControl* segments = nullptr;
@@ -175,6 +183,41 @@ TEST_F(WidgetsTest, ATapOnAMissingRowIsReported) {
   EXPECT_EQ(driver.tap("nowhereButton"), "no outlet nowhereButton on WidgetScreen");
   screen->heading->hide();
   EXPECT_EQ(driver.tap("headerLabel"), "outlet headerLabel is hidden");
+}
+
+TEST_F(WidgetsTest, ATapInACellPressesThatRowsOwnButtonScrolledIntoView) {
+  screen->rows.assign(12, "Row");
+  screen->soldOut = {4};
+  screen->table->reloadData();
+  ui.settle();
+  ScreenDriver driver(ui.window());
+  EXPECT_EQ(driver.tapCell("castTableView", 11, "buyButton"), "");
+  EXPECT_GT(screen->table->verticalScrollBar()->value(), 0) << "the last row was not scrolled into view";
+  EXPECT_EQ(driver.tapCell("castTableView", 0, "buyButton"), "");
+  EXPECT_EQ(screen->table->verticalScrollBar()->value(), 0);
+  EXPECT_EQ(screen->journal, (std::vector<std::string>{"buy 11", "buy 0"}));
+
+  ui.expectFailures(true);
+  EXPECT_EQ(driver.tapCell("castTableView", 4, "buyButton"),
+            "outlet buyButton of row 4 of castTableView is hidden");
+  EXPECT_EQ(driver.tapCell("castTableView", 12, "buyButton"),
+            "outlet castTableView has no row 12 in section 0");
+  EXPECT_EQ(driver.tapCell("castTableView", 1, "sellButton"),
+            "row 1 of castTableView has no outlet sellButton");
+  EXPECT_EQ(driver.tapCell("segmentController", 0, "buyButton"),
+            "outlet segmentController is not a table or collection");
+  EXPECT_EQ(screen->journal.size(), 2u);
+}
+
+TEST_F(WidgetsTest, TypingIntoAFieldThatOnlyShowsIsRefused) {
+  screen->field->setReadOnly(true);
+  ScreenDriver driver(ui.window());
+  EXPECT_EQ(driver.type("artistNameField", "Zoë"), "outlet artistNameField is read-only");
+  EXPECT_EQ(screen->field->textValue(), "");
+  EXPECT_TRUE(screen->journal.empty());
+  screen->field->setReadOnly(false);
+  EXPECT_EQ(driver.type("artistNameField", "Zoë"), "");
+  EXPECT_EQ(driver.type("headerLabel", "Zoë"), "outlet headerLabel is not a text field or text view");
 }
 
 TEST_F(WidgetsTest, ControlsReportPlayerChangesButNotChangesFromCode) {

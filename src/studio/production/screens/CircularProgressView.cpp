@@ -53,6 +53,13 @@ void CircularProgressView::removeAllAnimations() {
   frame_ = 0;
 }
 
+void CircularProgressView::finishOwnAnimation() {
+  if (frame_ == 0) return;
+  removeAllAnimations();
+  shown_ = end_;
+  update();
+}
+
 void CircularProgressView::removeRings() {
   rings_ = false;
   update();

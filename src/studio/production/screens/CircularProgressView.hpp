@@ -3,13 +3,14 @@
 #include <QWidget>
 
 #include "platform/foundation/Clock.hpp"
+#include "platform/uikit/Animations.hpp"
 
 namespace lumora {
 
 // A ring: a full mint track and, over it, a pink arc growing clockwise from the top. The arc is
 // set only by an animation, which always starts again from an empty ring; the radius is 70
 // points whatever the view's size.
-class CircularProgressView : public QWidget {
+class CircularProgressView : public QWidget, public DrawsItsOwnAnimation {
  public:
   static constexpr double kRadius = 70;
 
@@ -24,6 +25,8 @@ class CircularProgressView : public QWidget {
   double shownValue() const { return shown_; }
   // Stops the animation where it stands.
   void removeAllAnimations();
+  // Shows the running animation's end at once.
+  void finishOwnAnimation() override;
   // Takes the track and the arc away for good (the screen is closing).
   void removeRings();
   bool ringsShown() const { return rings_; }

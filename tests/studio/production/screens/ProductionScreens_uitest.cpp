@@ -129,6 +129,9 @@ TEST_F(ProductionScreensTest, TheRingAnimatesTheAllocationFromEmptyEachTime) {
   EXPECT_EQ(ui.text("circularLabel"), "50%\nALLOCATION");
   EXPECT_EQ(ring()->animationEndValue(), 0.5);
   EXPECT_EQ(ring()->shownValue(), 0.0);  // from an empty ring again
+  // A look at the screen sees the ring at rest, however soon it is taken.
+  ui.screenshot();
+  EXPECT_EQ(ring()->shownValue(), 0.5);
   ui.advance(1.1);
   EXPECT_EQ(ring()->shownValue(), 0.5);
 }
