@@ -1,12 +1,13 @@
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 namespace lumora {
 
-// A typed amount as its leading decimal number: spaces, a sign, digits with a point, an exponent
-// only when digits follow it; the rest is ignored ("12abc" is 12, "1,200" is 1, "7." is 7). No
-// number, or one that is not finite ("nan", "inf", "1e999"), reads 0.
-double leadingDecimalNumber(std::string_view text);
+// A typed amount: the whole entry read as one number in the player's locale ("1,500.25" in
+// en_US), or nothing. An empty field (only spaces) is 0; "12abc", "1,5" in en_US, "nan" and
+// "1e999" are no amount at all, so a field that refuses them keeps no part of them.
+std::optional<double> typedAmount(std::string_view text);
 
 }  // namespace lumora

@@ -1,10 +1,9 @@
 #include "life/family/Vault.hpp"
 
-#include <charconv>
 #include <cmath>
-#include <system_error>
 
 #include "money/MoneyText.hpp"
+#include "state/TypedNumber.hpp"
 
 namespace lumora {
 
@@ -19,16 +18,8 @@ std::string vaultMoney(double amount) {
 }  // namespace
 
 std::optional<double> vaultAmount(const std::string& typed) {
-  const char* first = typed.data();
-  const char* last = first + typed.size();
-  while (first != last && (*first == ' ' || *first == '\t' || *first == '\n')) ++first;
-  if (first != last && *first == '-') return std::nullopt;
-  if (first != last && *first == '+') ++first;
-  double amount = 0.0;
-  const auto [end, error] = std::from_chars(first, last, amount, std::chars_format::general);
-  if (error == std::errc::invalid_argument) return 0.0;
-  // Beyond any amount, or "nan" and "inf", which would turn both balances into nonsense.
-  if (error == std::errc::result_out_of_range || !std::isfinite(amount)) return std::nullopt;
+  const std::optional<double> amount = typedAmount(typed);
+  if (!amount || std::signbit(*amount)) return std::nullopt;
   return amount;
 }
 

@@ -1,7 +1,9 @@
 #include "platform/foundation/Formatting.hpp"
 
 #include <unicode/calendar.h>
+#include <unicode/decimfmt.h>
 #include <unicode/numberformatter.h>
+#include <unicode/numfmt.h>
 #include <unicode/smpdtfmt.h>
 #include <unicode/timezone.h>
 #include <unicode/ucurr.h>
@@ -228,6 +230,32 @@ std::string formatDate(double unixSeconds, const std::string& pattern, const std
   icu::UnicodeString text;
   format.format(unixSeconds * 1000.0, text);
   return toUtf8(text);
+}
+
+std::optional<double> parseLocalizedNumber(std::string_view text, const std::string& locale) {
+  const auto space = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && space(text.front())) text.remove_prefix(1);
+  while (!text.empty() && space(text.back())) text.remove_suffix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  if (text.empty()) return std::nullopt;
+  UErrorCode status = U_ZERO_ERROR;
+  std::unique_ptr<icu::NumberFormat> format(
+      icu::NumberFormat::createInstance(icu::Locale(locale.c_str()), status));
+  if (U_FAILURE(status) || !format) return std::nullopt;
+  // Strict: grouping separators only where the locale puts them, so "1,5" is no number in en_US;
+  // and no exponent, which no one types for an amount.
+  format->setLenient(false);
+  if (auto* decimal = dynamic_cast<icu::DecimalFormat*>(format.get()))
+    decimal->setAttribute(UNUM_PARSE_NO_EXPONENT, 1, status);
+  const icu::UnicodeString typed =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<std::int32_t>(text.size())));
+  icu::Formattable number;
+  icu::ParsePosition position(0);
+  format->parse(typed, number, position);
+  if (position.getErrorIndex() >= 0 || position.getIndex() != typed.length()) return std::nullopt;
+  const double value = number.getDouble(status);
+  if (U_FAILURE(status) || !std::isfinite(value)) return std::nullopt;
+  return value;
 }
 
 std::string percentEncode(std::string_view text, std::string_view allowed) {

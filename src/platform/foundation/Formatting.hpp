@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,12 @@ class NumberFormatter {
 
 // The symbol the locale's currency format writes beside an amount: "$" in en_US, "€" in de_DE.
 std::string currencySymbol(const std::string& locale = currentLocale());
+
+// Typed text read as one number in the locale's own form ("1,500.25" in en_US, "1.500,25" in
+// de_DE), spaces around it ignored: nullopt unless the whole text is that number and finite
+// ("12abc", "1,5" in en_US, "nan" and "" are not numbers). A leading "+" is allowed.
+std::optional<double> parseLocalizedNumber(std::string_view text,
+                                           const std::string& locale = currentLocale());
 
 // Date formatting through ICU with a pattern ("MMM d, yyyy") in the current locale, UTC by default.
 std::string formatDate(double unixSeconds, const std::string& pattern, const std::string& timeZone = "UTC");

@@ -55,7 +55,8 @@ const ActionEntry kListScreenplayAction{
     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
       const auto idAndPrice = choiceNumberAndText(choice);
       if (!idAndPrice) return unknownChoice(kListScreenplayAction, choice);
-      const double price = leadingDecimalNumber(idAndPrice->second);
+      // No number, or not the whole entry: nothing is listed.
+      const double price = typedAmount(idAndPrice->second).value_or(0.0);
       if (listScreenplayForSale(game, idAndPrice->first, price) != ListingResult::Listed)
         return Verdict::no("", "");
       return {};

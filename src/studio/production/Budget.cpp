@@ -69,17 +69,22 @@ ShareStep lowerBudgetShare(BudgetShares& shares, std::size_t n) {
 }
 
 Verdict acceptBudgetEntry(Game& game, std::string_view text) {
-  const double amount = leadingDecimalNumber(text);
-  if (amount > game.state.totalCashAvailable)
-    return Verdict::no("💰 Not Enough Capital 💰", "\nYou do not have enough capital to create this budget.");
-  if (amount >= kHighestStudioBudget)
-    return Verdict::no("💰 Budget Too High 💰", "\nThe highest budget you can have for a film is " +
-                                                  fullMoneyText(kHighestStudioBudget));
+  const std::optional<double> typed = typedAmount(text);
+  Verdict verdict = Verdict::yes();
+  if (!typed || *typed < 0.0)
+    verdict = Verdict::no("💰 Not A Valid Budget 💰", "\nPlease enter a budget of 0 or more.");
+  else if (*typed > game.state.totalCashAvailable)
+    verdict =
+        Verdict::no("💰 Not Enough Capital 💰", "\nYou do not have enough capital to create this budget.");
+  else if (*typed >= kHighestStudioBudget)
+    verdict = Verdict::no("💰 Budget Too High 💰", "\nThe highest budget you can have for a film is " +
+                                                     fullMoneyText(kHighestStudioBudget));
+  // A refused entry leaves no budget behind: the save never takes a figure the field no longer shows.
   Selection& selection = game.selection;
-  selection.plannedStudioBudget = amount;
+  selection.plannedStudioBudget = verdict ? *typed : 0.0;
   selection.raisedCapitalAmount = 0.0;
   selection.raisedCapitalPercentage = 0;
-  return Verdict::yes();
+  return verdict;
 }
 
 StyledText totalBudgetTitle(double sum) {

@@ -24,10 +24,12 @@ TEST(Vault, ATenthOfEachDepositGoesIntoTheVault) {
   const Case cases[] = {
       {"20000", 20'000, true, 0, 2'100},
       {"12.5", 20, true, 7.5, 101.25},
-      {"", 500, true, 500, 100},  // nothing typed is 0: confirmed all the same
-      {"abc", 500, true, 500, 100},
-      {"200x", 1'000, true, 800, 120},  // the leading number
-      {" 1e3", 1'000, true, 0, 200},
+      {"", 500, true, 500, 100},         // nothing typed is 0: confirmed all the same
+      {" 1,000 ", 1'000, true, 0, 200},  // the whole entry, in the player's locale
+      {"abc", 500, false, 500, 100},
+      {"200x", 1'000, false, 1'000, 100},  // not the leading number: nothing
+      {"1,5", 1'000, false, 1'000, 100},
+      {" 1e3", 1'000, false, 1'000, 100},
       {"2000", 1'000, false, 1'000, 100},
       {"-5", 1'000, false, 1'000, 100},
       {"-0", 1'000, false, 1'000, 100},

@@ -52,21 +52,6 @@ TEST_F(ScreenplaySaleTest, WorthInWholeHundreds) {
   EXPECT_EQ(screenplayWorth(state, shown()), 700);
 }
 
-TEST_F(ScreenplaySaleTest, AskingPriceReadsOnlyALeadingDecimalNumber) {
-  struct Case {
-    const char* typed;
-    double price;
-  };
-  for (const Case& c :
-       {Case{"1400", 1400}, Case{"  12.5abc", 12.5}, Case{"1,200", 1}, Case{"0.5", 0.5},     Case{".5", 0.5},
-        Case{"7.", 7},      Case{"+3", 3},           Case{"-20", -20}, Case{"2e3", 2000},    Case{"5e", 5},
-        Case{"5e+", 5},     Case{"abc", 0},          Case{"", 0},      Case{"-", 0},         Case{".", 0},
-        Case{"nan", 0},     Case{"NaN", 0},          Case{"inf", 0},   Case{"-infinity", 0}, Case{"0x1A", 0},
-        Case{"1e999", 0},   Case{"-1e999", 0},       Case{"$100", 0},  Case{"🎬5", 0}}) {
-    EXPECT_DOUBLE_EQ(leadingDecimalNumber(c.typed), c.price) << c.typed;
-  }
-}
-
 TEST_F(ScreenplaySaleTest, ListingSetsPriceAndChanceOfSale) {
   struct Case {
     std::int64_t fame;
@@ -86,7 +71,8 @@ TEST_F(ScreenplaySaleTest, ListingSetsPriceAndChanceOfSale) {
 }
 
 TEST_F(ScreenplaySaleTest, NoPriceListsNothing) {
-  for (const char* typed : {"4 0", "4 -5", "4 abc", "4 nan", "4 inf", "4 0x10", "4 1e999", "4 "}) {
+  for (const char* typed :
+       {"4 0", "4 -5", "4 abc", "4 nan", "4 inf", "4 0x10", "4 1e999", "4 ", "4 12abc", "4 1,5", "4 2e3"}) {
     const ActionOutcome outcome = runAction(game, kListScreenplayAction, typed);
     EXPECT_FALSE(outcome.verdict) << typed;
     EXPECT_EQ(outcome.verdict.title, "") << typed;  // ignored without a word

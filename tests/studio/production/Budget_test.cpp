@@ -57,35 +57,32 @@ TEST_F(BudgetTest, ASharesFloorIsOnePercent) {
   EXPECT_NEAR(shares[2], 0.01, 1e-9);
 }
 
-TEST_F(BudgetTest, TheFieldReadsOnlyALeadingFiniteDecimal) {
-  const std::pair<const char*, double> cases[] = {
-      {"abc", 0}, {"nan", 0},   {"inf", 0},    {"-inf", 0},         {"0x1F", 0},  {"1e400", 0},
-      {"", 0},    {".", 0},     {"12abc", 12}, {" 2500000", 2.5e6}, {"3.5", 3.5}, {"-5", -5},
-      {"+7", 7},  {"1e6", 1e6}, {"2e", 2},     {"1,000", 1},
-  };
-  for (const auto& [text, value] : cases) EXPECT_EQ(leadingDecimalNumber(text), value) << text;
-}
-
-TEST_F(BudgetTest, EntriesAboveTheCashOrTheCeilingKeepTheLastAcceptedBudget) {
+TEST_F(BudgetTest, ARefusedEntryClearsTheBudgetAndTheInvestorsDeal) {
   EXPECT_EQ(entered("5000000"), "");
   game.selection.raisedCapitalAmount = 50'000.0;
   game.selection.raisedCapitalPercentage = 1;
   EXPECT_EQ(entered("50000000"), "💰 Not Enough Capital 💰");
-  EXPECT_EQ(game.selection.plannedStudioBudget, 5'000'000.0);
+  EXPECT_EQ(game.selection.plannedStudioBudget, 0.0);
+  EXPECT_EQ(game.selection.raisedCapitalAmount, 0.0);
   state.totalCashAvailable = 5e9;
   EXPECT_EQ(entered("1000000000"), "💰 Budget Too High 💰");
-  EXPECT_EQ(game.selection.raisedCapitalAmount, 50'000.0);
-  // An accepted entry clears the investors' deal.
-  EXPECT_EQ(entered("6000000"), "");
-  EXPECT_EQ(game.selection.raisedCapitalAmount, 0.0);
-  EXPECT_EQ(capitalRaisedText(game), "");
+  EXPECT_EQ(game.selection.plannedStudioBudget, 0.0);
+  EXPECT_EQ(entered("6,000,000"), "");
+  EXPECT_EQ(game.selection.plannedStudioBudget, 6'000'000.0);
+  // Not the whole entry a number in the player's locale, or below 0: refused, and nothing kept.
+  for (const char* text : {"12abc", "1,5", "-5", "nan", "inf", "1e6", "0x1F", "$100", "."}) {
+    ASSERT_EQ(entered("6000000"), "");
+    EXPECT_EQ(entered(text), "💰 Not A Valid Budget 💰") << text;
+    EXPECT_EQ(game.selection.plannedStudioBudget, 0.0) << text;
+  }
+  EXPECT_EQ(entered(""), "");  // an empty field is a budget of 0
 }
 
 TEST_F(BudgetTest, TheSaveRefusesBudgetsOutsideItsRange) {
   const std::pair<const char*, const char*> cases[] = {
-      {"", "💰 Low Budget 💰"},         {"abc", "💰 Low Budget 💰"},        {"nan", "💰 Low Budget 💰"},
-      {"inf", "💰 Low Budget 💰"},      {"0x10000000", "💰 Low Budget 💰"}, {"999999", "💰 Low Budget 💰"},
-      {"-3000000", "💰 Low Budget 💰"},
+      {"", "💰 Low Budget 💰"},
+      {"999999", "💰 Low Budget 💰"},
+      {"0", "💰 Low Budget 💰"},
   };
   for (const auto& [text, alert] : cases) {
     ASSERT_EQ(entered(text), "") << text;

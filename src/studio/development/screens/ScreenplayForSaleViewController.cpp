@@ -97,14 +97,14 @@ void ScreenplayForSaleViewController::refreshLabels() {
 }
 
 void ScreenplayForSaleViewController::amountChanged() {
-  listPrice = leadingDecimalNumber(amountTextField->textValue());
+  listPrice = typedAmount(amountTextField->textValue()).value_or(0.0);
   refreshLabels();
 }
 
 void ScreenplayForSaleViewController::postForSaleButtonAction() {
   tapBounceWithHaptic(postForSaleButton);
   const std::string typed = amountTextField->textValue();
-  listPrice = leadingDecimalNumber(typed);
+  listPrice = typedAmount(typed).value_or(0.0);
   refreshLabels();
   const ActionOutcome outcome = runAction(
       game_, kListScreenplayAction, std::to_string(game_.selection.selectedScreenplayId) + " " + typed, this);

@@ -153,12 +153,12 @@ void MovieStudioDetailViewController::refreshBudgetDisplay() {
 void MovieStudioDetailViewController::editingDidChange() {
   const ActionOutcome entered =
       runAction(game_, kEnterStudioBudgetAction, budgetTextField->textValue(), this);
+  // A refused entry has cleared the budget: the figures show it before the alert says why.
+  refreshBudgetDisplay();
   if (!entered.verdict) {
     present(noticeAlert(entered.verdict));
     raiseCapitalButton->hide();
-    return;
   }
-  refreshBudgetDisplay();
 }
 
 void MovieStudioDetailViewController::upButton(std::size_t n) {

@@ -132,6 +132,18 @@ TEST_F(FamilyScreensTest, TheVaultOpensFromTheMoneyTabAndTakesATenth) {
   ui.answer("👍");
   ui.type("transferMoneyField", "20000");
   EXPECT_EQ(ui.text("depositAmountLabel"), "$2,000");
+  // A refused entry clears the amount: 500 then -500 deposits nothing.
+  ui.type("transferMoneyField", "-500");
+  ASSERT_NE(ui.alert(), nullptr);
+  ui.answer("👍");
+  EXPECT_EQ(ui.text("depositAmountLabel"), "$0");
+  ui.tap("buySellButton");
+  ASSERT_NE(ui.alert(), nullptr);
+  ui.answer("✅ Confirm");
+  EXPECT_EQ(state().totalCashAvailable, 20'000.0);
+  EXPECT_EQ(state().myVault, 0.0);
+  ui.tap("button8");
+  ui.type("transferMoneyField", "20000");
   ui.tap("buySellButton");
   ASSERT_NE(ui.alert(), nullptr);
   EXPECT_EQ(ui.alert()->title, "⚠️ CONFIRM DEPOSIT ⚠️");
