@@ -1,6 +1,7 @@
 #include "state/Game.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,6 +12,7 @@
 #include "state/DefaultBankableStars.hpp"
 #include "state/DoubleDescription.hpp"
 #include "state/RecordCodec.hpp"
+#include "state/RecordMending.hpp"
 
 namespace lumora {
 
@@ -156,9 +158,13 @@ bool Game::loadScalar(const ScalarSlot& slot) {
     case ScalarKind::Integer:
       ok = readInteger(*value, *static_cast<scalar_kinds::Integer*>(address));
       break;
-    case ScalarKind::Real:
-      ok = readReal(*value, *static_cast<scalar_kinds::Real*>(address));
+    case ScalarKind::Real: {
+      // Not a number, or infinite: nothing play can store, and it would spread into cash.
+      double real = 0.0;
+      ok = readReal(*value, real) && std::isfinite(real);
+      if (ok) *static_cast<scalar_kinds::Real*>(address) = real;
       break;
+    }
     case ScalarKind::Boolean:
       ok = readBoolean(*value, *static_cast<scalar_kinds::Boolean*>(address));
       break;
@@ -188,7 +194,10 @@ bool Game::loadScalar(const ScalarSlot& slot) {
       }
       break;
   }
-  if (!ok) setAsideUnreadable(key, "a value of another kind");
+  if (!ok)
+    setAsideUnreadable(key, slot.key->kind == ScalarKind::Real && value->asReal()
+                                ? "not a number"
+                                : "a value of another kind");
   return ok;
 }
 
@@ -318,6 +327,23 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   stored.inStore = true;
 }
 
+namespace {
+
+// Lists whose records are told apart by an id no other record of the list carries (a tap reaches
+// the record by it): a later record with an id already used is set aside.
+template <class R>
+constexpr std::int64_t R::*kUniqueId = nullptr;
+template <>
+constexpr std::int64_t TalentAgent::*kUniqueId<TalentAgent> = &TalentAgent::id;
+template <>
+constexpr std::int64_t Manager::*kUniqueId<Manager> = &Manager::id;
+template <>
+constexpr std::int64_t Child::*kUniqueId<Child> = &Child::id;
+template <>
+constexpr std::int64_t Matches::*kUniqueId<Matches> = &Matches::matchId;
+
+}  // namespace
+
 template <class R>
 bool Game::decodeElements(const std::vector<PlistData>& elements, std::vector<R>& list, StoredList<R>& stored,
                           const char* key) {
@@ -325,6 +351,7 @@ bool Game::decodeElements(const std::vector<PlistData>& elements, std::vector<R>
   decoded.reserve(elements.size());
   bool whole = true;
   std::string error;
+  std::unordered_set<std::int64_t> ids;
   for (std::size_t i = 0; i < elements.size(); ++i) {
     std::optional<PlistValue> value = decodeBinaryPlist(elements[i]);
     const PlistDictionary* dictionary = value ? value->asDictionary() : nullptr;
@@ -333,7 +360,16 @@ bool Game::decodeElements(const std::vector<PlistData>& elements, std::vector<R>
       error = "not a binary property list";
     } else if (!dictionary) {
       error = "not a dictionary";
-    } else if (decodeRecord(*dictionary, record, error)) {
+    } else if (!decodeRecord(*dictionary, record, error)) {
+    } else if (kUniqueId<R> != nullptr && !ids.insert(record.*kUniqueId<R>).second) {
+      error = "its id " + std::to_string(record.*kUniqueId<R>) + " is an earlier record's, which stays";
+    } else {
+      // A field no play can produce is mended, and the record as it was kept aside.
+      if (const std::string mended = mendRecordFields(record); !mended.empty()) {
+        setAsideRecord(key, elements[i], i, elements.size(),
+                       "not a number or below zero in " + mended + ", now 0; the record stays in the list");
+        whole = false;
+      }
       decoded.push_back(std::move(record));
       continue;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "state/StoredBounds.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "ui/common/NumberText.hpp"
@@ -77,8 +78,10 @@ Manager draftManager(Game& game, std::int64_t talent) {
 }
 
 void generateManagerOffers(Game& game) {
+  // Never more offers than play can have brought, whatever the count says.
   const std::int64_t missing =
-      game.state.numberOfInterestedManagers - static_cast<std::int64_t>(game.allManagers.size());
+      std::min(game.state.numberOfInterestedManagers, mostInterestedManagers(game.state)) -
+      static_cast<std::int64_t>(game.allManagers.size());
   for (std::int64_t i = 0; i < missing; ++i)
     game.allManagers.push_back(draftManager(game, overallTalentScore(game.state)));
   game.save(game.allManagers);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "platform/foundation/Formatting.hpp"
+#include "state/StoredBounds.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "ui/common/NumberText.hpp"
@@ -62,7 +63,7 @@ constexpr AgentTier kAgentTiers[] = {
 
 // Below 21 (and beyond 200): no budget, a quarter cut, a lead every 8 weeks, no contract.
 constexpr AgentTier kUntalentedAgentTier{0,      0,      {0, 0},     1,          {25, 0}, {8, 0},
-                                    {0, 0}, {0, 0}, {1.0, 1.0}, {0.0, 0.0}, {0, 0},  0};
+                                         {0, 0}, {0, 0}, {1.0, 1.0}, {0.0, 0.0}, {0, 0},  0};
 
 const AgentTier& agentTier(std::int64_t talent) {
   for (const AgentTier& tier : kAgentTiers)
@@ -121,8 +122,10 @@ TalentAgent draftTalentAgent(Game& game, std::int64_t talent) {
 }
 
 void generateTalentAgentOffers(Game& game) {
+  // Never more offers than play can have brought, whatever the count says.
   const std::int64_t missing =
-      game.state.numberOfInterestedTalentAgents - static_cast<std::int64_t>(game.allTalentAgents.size());
+      std::min(game.state.numberOfInterestedTalentAgents, mostInterestedTalentAgents(game.state)) -
+      static_cast<std::int64_t>(game.allTalentAgents.size());
   if (missing > 0) {
     for (std::int64_t i = 0; i < missing; ++i)
       game.allTalentAgents.push_back(draftTalentAgent(game, overallTalentScore(game.state)));

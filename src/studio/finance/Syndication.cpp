@@ -234,7 +234,10 @@ void runDeal(Game& game, Syndication& record, Saves& saves) {
     double rateNow = record.residualRate;
     const std::int64_t age = now - record.filmReleased;
     if (age >= 53) {
-      for (std::int64_t year = 0; year < age / 52; ++year) rateNow *= 0.9;
+      // After 7,100 years the rate is gone (0.9 to that power is below the smallest double), so a
+      // damaged release week cannot keep the loop going.
+      const std::int64_t years = std::min<std::int64_t>(age / 52, 7'100);
+      for (std::int64_t year = 0; year < years; ++year) rateNow *= 0.9;
     }
     payForTitle(game, {record.filmId, record.filmName, record.filmType, record.sourceId,
                        rateNow * record.payment, PaymentColumn::Residuals});

@@ -1,0 +1,81 @@
+#include "state/StoredBounds.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "platform/foundation/Console.hpp"
+
+namespace lumora {
+
+std::int64_t mostInterestedTalentAgents(const GameState& state) {
+  return std::clamp<std::int64_t>(state.weekNumberForTracking, 1, kMostWeeksPlayed) / 10 + 5;
+}
+
+std::int64_t mostInterestedManagers(const GameState& state) {
+  return std::clamp<std::int64_t>(state.weekNumberForTracking, 1, kMostWeeksPlayed) / 15 + 3;
+}
+
+namespace {
+
+bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
+  return value >= low && value <= high;
+}
+
+// Keeps the stored bytes of `field` aside, then stores `now` in its place.
+void replaceValue(Game& game, std::int64_t GameState::*field, const char* key, std::int64_t now,
+                  const std::string& how) {
+  const std::int64_t stored = game.state.*field;
+  const std::string reason =
+      std::to_string(stored) + " is past what play can reach; it is now " + std::to_string(now) + ", " + how;
+  if (std::optional<PlistData> bytes = game.store.rawBytesForKey(key))
+    game.store.setAside(key, *bytes, reason);
+  consolePrint(std::string("The saved \"") + key + "\" was " + reason + ".");
+  game.set(field, now);
+}
+
+void boundCalendar(Game& game) {
+  GameState& s = game.state;
+  const std::int64_t lastYear = kFirstCalendarYear + kMostWeeksPlayed / 52;
+  // Between a week's end and the home screen's redraw the week is 53 of the old year.
+  const bool weekFits = within(s.weekNumber, 1, 53);
+  const bool yearFits = within(s.yearNumber, kFirstCalendarYear, lastYear);
+  const bool counterFits = within(s.weekNumberForTracking, 1, kMostWeeksPlayed);
+  if (counterFits && weekFits && yearFits) return;
+  if (weekFits && yearFits) {
+    // Every life counts its weeks from week 1 of the first year, and the take-over keeps the count.
+    replaceValue(game, &GameState::weekNumberForTracking, "weekNumberForTracking",
+                 std::min((s.yearNumber - kFirstCalendarYear) * 52 + s.weekNumber, kMostWeeksPlayed),
+                 "counted from the calendar");
+    return;
+  }
+  const std::int64_t counter = counterFits ? s.weekNumberForTracking : 1;
+  if (!counterFits)
+    replaceValue(game, &GameState::weekNumberForTracking, "weekNumberForTracking", counter,
+                 "the first week, as nothing else in the save says which week it is");
+  if (!weekFits)
+    replaceValue(game, &GameState::weekNumber, "weekNumber", (counter - 1) % 52 + 1,
+                 "counted from the week counter");
+  if (!yearFits)
+    replaceValue(game, &GameState::yearNumber, "yearNumber", kFirstCalendarYear + (counter - 1) / 52,
+                 "counted from the week counter");
+}
+
+template <class R>
+void boundInterest(Game& game, std::int64_t GameState::*field, const char* key, const std::vector<R>& offers,
+                   std::int64_t most) {
+  const auto records = static_cast<std::int64_t>(offers.size());
+  if (within(game.state.*field, -records, std::max(most, records))) return;
+  replaceValue(game, field, key, records, "the offers the save holds");
+}
+
+}  // namespace
+
+void boundStoredValues(Game& game) {
+  boundCalendar(game);
+  boundInterest(game, &GameState::numberOfInterestedTalentAgents, "numberOfInterestedTalentAgents",
+                game.allTalentAgents, mostInterestedTalentAgents(game.state));
+  boundInterest(game, &GameState::numberOfInterestedManagers, "numberOfInterestedManagers", game.allManagers,
+                mostInterestedManagers(game.state));
+}
+
+}  // namespace lumora

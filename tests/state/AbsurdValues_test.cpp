@@ -1,0 +1,242 @@
+// Values no play can produce, written into a played save: each opens without a crash or a hang,
+// is set aside (a copy kept) and said, leaves every readable record in play, and the career goes
+// on saving. The store's own damage (its files, pages and counts) is SaveDamage_test's.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <set>
+
+#include "career/representation/Managers.hpp"
+#include "career/representation/TalentAgents.hpp"
+#include "platform/foundation/Console.hpp"
+#include "sim/CareerSimulator.hpp"
+#include "state/RecordCodec.hpp"
+#include "state/SaveDamageReport.hpp"
+#include "state/SavedGame.hpp"
+#include "state/StoredBounds.hpp"
+#include "studio/finance/Syndication.hpp"
+#include "support/core/TempDirectory.hpp"
+#include "support/core/TestGame.hpp"
+
+namespace lumora::absurd_values {
+namespace {
+
+namespace fs = std::filesystem;
+using test::TempDirectory;
+using testing::TestGame;
+
+constexpr std::uint64_t kSeed = 5;
+constexpr std::int64_t kHuge = std::int64_t{1} << 40;
+constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
+
+// Half a year played, once per run of the tests.
+const fs::path& fixtureSave() {
+  static TempDirectory dir;
+  static const fs::path save = [] {
+    ConsoleCapture quiet;
+    CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
+    while (sim.weeksPlayed() < 26) sim.playWeek();
+    return dir / CareerSimulator::kSaveFileName;
+  }();
+  return save;
+}
+
+Child child(std::int64_t id, const std::string& name) {
+  Child c;
+  c.id = id;
+  c.name = name;
+  c.typeOfRelationship = 1;
+  c.birthYear = 2025;
+  c.birthWeek = 1;
+  c.birthWeekForTracking = 1;
+  c.totalEnergyMax = 100;
+  c.admiration = 50.0;
+  return c;
+}
+
+// A deal that pays its residual this week, for a title released before any calendar.
+Syndication runningDeal(std::int64_t released) {
+  Syndication deal;
+  deal.filmId = 7'001;
+  deal.filmName = "Old Reel";
+  deal.filmReleased = released;
+  deal.didAcceptOffer = true;
+  deal.networkIndexWon = -1;
+  deal.weekStarted = 1;
+  deal.weeksRemaining = 48;
+  deal.payment = 1'000.0;
+  deal.residualRate = 0.1;
+  return deal;
+}
+
+struct AbsurdCase {
+  const char* name;
+  std::function<void(Game&)> damage;                     // on the loaded save, written as stored
+  std::set<std::string> said;                            // the keys set aside and named
+  std::function<void(Game&, const Game& before)> check;  // the save as opened again
+};
+
+std::vector<AbsurdCase> absurdCases() {
+  const std::string hundredKilobytes(100'000, 'w');
+  return {
+      {"an absurd week counter",
+       [](Game& g) {
+         g.allSyndication.push_back(runningDeal(1));
+         g.save(g.allSyndication);
+         g.store.setInteger(kHuge, "weekNumberForTracking");
+       },
+       {"weekNumberForTracking"},
+       [](Game& g, const Game& before) {
+         // Counted again from the calendar, which every life shares with it.
+         EXPECT_EQ(g.state.weekNumberForTracking, before.state.weekNumberForTracking);
+       }},
+      {"the calendar at the 64-bit bounds",
+       [](Game& g) {
+         g.store.setInteger(kMost, "weekNumberForTracking");
+         g.store.setInteger(std::numeric_limits<std::int64_t>::min(), "yearNumber");
+         g.store.setInteger(-kHuge, "weekNumber");
+       },
+       {"weekNumberForTracking", "yearNumber", "weekNumber"},
+       [](Game& g, const Game&) {
+         EXPECT_EQ(g.state.weekNumberForTracking, 1);
+         EXPECT_EQ(g.state.weekNumber, 1);
+         EXPECT_EQ(g.state.yearNumber, 2025);
+       }},
+      {"absurd interest counts",
+       [](Game& g) {
+         g.store.setInteger(kHuge, "numberOfInterestedManagers");
+         g.store.setInteger(-kHuge, "numberOfInterestedTalentAgents");
+       },
+       {"numberOfInterestedManagers", "numberOfInterestedTalentAgents"},
+       [](Game& g, const Game& before) {
+         EXPECT_EQ(g.state.numberOfInterestedManagers, std::int64_t(before.allManagers.size()));
+         EXPECT_EQ(g.state.numberOfInterestedTalentAgents, std::int64_t(before.allTalentAgents.size()));
+         // Their screens draft offers up to the count: never past what play can bring.
+         g.state.numberOfInterestedManagers = kMost;
+         g.state.numberOfInterestedTalentAgents = kMost;
+         generateManagerOffers(g);
+         generateTalentAgentOffers(g);
+         EXPECT_LE(std::int64_t(g.allManagers.size()), mostInterestedManagers(g.state));
+         EXPECT_LE(std::int64_t(g.allTalentAgents.size()), mostInterestedTalentAgents(g.state));
+         g.state.numberOfInterestedManagers = std::int64_t(g.allManagers.size());
+         g.state.numberOfInterestedTalentAgents = std::int64_t(g.allTalentAgents.size());
+         g.save(&GameState::numberOfInterestedManagers, &GameState::numberOfInterestedTalentAgents);
+       }},
+      {"a child's weekly cost that is not a number, and infinite cash",
+       [](Game& g) {
+         Child nan = child(901, "Nan");
+         nan.weeklyFinancialCost = kNaN;
+         nan.admiration = std::numeric_limits<double>::infinity();
+         g.allChildList.push_back(nan);
+         g.save(g.allChildList);
+         g.store.setDouble(std::numeric_limits<double>::infinity(), "totalCashAvailable");
+       },
+       {"saveAllChildList", "totalCashAvailable"},
+       [](Game& g, const Game& before) {
+         ASSERT_EQ(g.allChildList.size(), before.allChildList.size() + 1);
+         const Child& mended = g.allChildList.back();
+         EXPECT_EQ(mended.name, "Nan");
+         EXPECT_EQ(mended.weeklyFinancialCost, 0.0);
+         EXPECT_EQ(mended.admiration, 0.0);
+         EXPECT_TRUE(std::isfinite(g.state.totalCashAvailable));
+       }},
+      {"ids used twice and a negative count",
+       [](Game& g) {
+         g.allChildList.push_back(child(902, "First"));
+         g.allChildList.push_back(child(902, "Second"));
+         Chirp post;
+         post.id = 77;
+         post.message = "counted below zero";
+         post.likeCount = -3;
+         g.allChirpList.push_back(post);
+         g.save(g.allChildList);
+         g.save(g.allChirpList);
+       },
+       {"saveAllChildList", "saveAllChirpList"},
+       [](Game& g, const Game& before) {
+         // The first keeps the id; the second is kept aside whole, readable.
+         ASSERT_EQ(g.allChildList.size(), before.allChildList.size() + 1);
+         EXPECT_EQ(g.allChildList.back().name, "First");
+         bool secondKept = false;
+         for (const SetAsideValue& aside : g.store.setAsideValues()) {
+           std::optional<PlistValue> value = decodeBinaryPlist(aside.bytes);
+           Child copy;
+           std::string error;
+           if (aside.key == "saveAllChildList" && value && value->asDictionary() &&
+               decodeRecord(*value->asDictionary(), copy, error))
+             secondKept = secondKept || copy.name == "Second";
+         }
+         EXPECT_TRUE(secondKept);
+         ASSERT_EQ(g.allChirpList.size(), before.allChirpList.size() + 1);
+         EXPECT_EQ(g.allChirpList.back().likeCount, 0);
+         EXPECT_EQ(g.allChirpList.back().message, "counted below zero");
+       }},
+      {"a 100 KB name and biography",
+       [hundredKilobytes](Game& g) {
+         g.set(&GameState::myName, hundredKilobytes);
+         g.set(&GameState::aboutDescription, hundredKilobytes);
+       },
+       {},
+       [hundredKilobytes](Game& g, const Game&) {
+         // Typed text is no damage: kept whole, whatever its length.
+         EXPECT_EQ(g.state.myName, hundredKilobytes);
+         EXPECT_EQ(g.state.aboutDescription, hundredKilobytes);
+       }},
+  };
+}
+
+TEST(AbsurdValues, EachIsSetAsideAndSaidAndTheCareerGoesOn) {
+  for (const AbsurdCase& c : absurdCases()) {
+    SCOPED_TRACE(c.name);
+    TempDirectory dir;
+    const fs::path save = dir / CareerSimulator::kSaveFileName;
+    fs::copy_file(fixtureSave(), save);
+    fs::copy_file(fixtureSave(), dir / "before.sqlite");
+    TestGame before(KeyValueStore::open(dir / "before.sqlite"));
+    loadSavedGame(before.game);
+    {
+      TestGame damaged(KeyValueStore::open(save));
+      loadSavedGame(damaged.game);
+      c.damage(damaged.game);
+    }
+    ConsoleCapture quiet;
+    {
+      CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
+      const SaveDamage& damage = sim.store().damage();
+      std::set<std::string> said;
+      for (const SetAsideValue& aside : damage.setAside) said.insert(aside.key);
+      EXPECT_EQ(said, c.said);
+      const std::string message = saveDamageMessage(damage);
+      for (const std::string& key : c.said) EXPECT_NE(message.find(key), std::string::npos) << message;
+      c.check(sim.game(), before.game);
+      // The weeks run (a hang would stop here) and every stored number stays finite: the
+      // simulator stops on a broken calendar or a real that is not finite.
+      for (int week = 0; week < 3; ++week) {
+        sim.playerTurn();
+        sim.endWeekAndCloseSummary();
+      }
+      EXPECT_EQ(sim.store().lastError(), "");
+      EXPECT_TRUE(std::isfinite(sim.game().state.totalCashAvailable));
+    }
+    // Said once: the next launch finds nothing new.
+    CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
+    EXPECT_FALSE(again.store().damage().any()) << saveDamageMessage(again.store().damage());
+  }
+}
+
+// A deal's residual fades ten per cent a year since the title's release: a release week from
+// before any calendar (a damaged record) ends the week all the same, the rate long gone.
+TEST(AbsurdValues, ASyndicationDealFromBeforeAnyCalendarEndsItsWeek) {
+  TestGame t;
+  t.state().weekNumberForTracking = kMostWeeksPlayed;
+  t.game.allSyndication.push_back(runningDeal(std::numeric_limits<std::int64_t>::min() / 4));
+  runSyndicationWeek(t.game);
+  EXPECT_EQ(t.game.allSyndication.front().weeksRemaining, 47);
+  EXPECT_TRUE(std::isfinite(t.state().totalCashAvailable));
+}
+
+}  // namespace
+}  // namespace lumora::absurd_values
