@@ -67,16 +67,21 @@ void AppSession::launch() {
   });
   launched_ = true;
   showSaveDamage();
+  window_->setAfterSettle([this] { showSaveDamage(); });
 }
 
-// What opening found damaged, said once: in the log, and in an alert that waits for no answer.
+// What the save was found to hold damaged, said once: at launch, and when a screen's loading
+// finds more (a value read only when its screen opens), in the log and in an alert that waits for
+// no answer. While another alert shows, it waits for the next chance.
 void AppSession::showSaveDamage() {
-  const std::string message = saveDamageMessage(store_->damage());
+  const SaveDamage& damage = store_->damage();
+  const std::string message = saveDamageMessage(damageSince(damage, damageTold_));
   if (message.empty()) return;
+  ViewController* top = window_->topScreen();
+  if (top == nullptr || window_->presentedAlert() != nullptr) return;
   consolePrint(std::string(kSaveDamageTitle) + ": " + message);
-  if (ViewController* root = window_->rootScreen()) {
-    window_->presentAlert(*root, AlertController(kSaveDamageTitle, message).addAction("OK"));
-  }
+  if (window_->presentAlert(*top, AlertController(kSaveDamageTitle, message).addAction("OK")))
+    damageTold_ = damageTold(damage);
 }
 
 }  // namespace lumora

@@ -14,6 +14,7 @@
 #include "platform/services/Services.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "state/SaveDamageReport.hpp"
 #include "state/SavedGame.hpp"
 
 namespace lumora {
@@ -76,6 +77,7 @@ class AppSession {
   SceneDelegate sceneDelegate_;
   std::unique_ptr<PhoneWindow> window_;
   bool launched_ = false;
+  DamageTold damageTold_;
 };
 
 }  // namespace lumora

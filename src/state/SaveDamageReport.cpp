@@ -1,6 +1,8 @@
 #include "state/SaveDamageReport.hpp"
 
+#include <algorithm>
 #include <map>
+#include <type_traits>
 #include <vector>
 
 namespace lumora {
@@ -64,6 +66,32 @@ std::string escapedUtf8(std::string_view text) {
     }
   }
   return out;
+}
+
+DamageTold damageTold(const SaveDamage& damage) {
+  return {true, damage.recordsMissing, damage.mended.size(), damage.setAside.size(), damage.failures.size()};
+}
+
+SaveDamage damageSince(const SaveDamage& damage, const DamageTold& told) {
+  const auto after = [](const auto& all, std::size_t count) {
+    return std::remove_cvref_t<decltype(all)>(
+        all.begin() + static_cast<std::ptrdiff_t>(std::min(count, all.size())), all.end());
+  };
+  SaveDamage since = damage;
+  if (told.opening) {
+    // What opening the file found is told with the first message.
+    since.damagedCopy.clear();
+    since.problem.clear();
+    since.rowsRecovered = 0;
+    since.valuesLost.clear();
+    since.logSetAside.clear();
+  }
+  since.recordsMissing =
+      damage.recordsMissing > told.recordsMissing ? damage.recordsMissing - told.recordsMissing : 0;
+  since.mended = after(damage.mended, told.mended);
+  since.setAside = after(damage.setAside, told.setAside);
+  since.failures = after(damage.failures, told.failures);
+  return since;
 }
 
 std::string saveDamageMessage(const SaveDamage& damage) {

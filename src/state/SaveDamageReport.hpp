@@ -14,6 +14,19 @@ namespace lumora {
 inline constexpr const char* kSaveDamageTitle = "Your save was mended";
 std::string saveDamageMessage(const SaveDamage& damage);
 
+// How much of the save's damage the player has been told; what the store finds later (a value
+// read only when its screen opens) is told then.
+struct DamageTold {
+  bool opening = false;  // what opening the file found (the damaged copy, a log set aside ...)
+  std::size_t recordsMissing = 0;
+  std::size_t mended = 0;
+  std::size_t setAside = 0;
+  std::size_t failures = 0;
+};
+DamageTold damageTold(const SaveDamage& damage);
+// The part of `damage` found after `told`.
+SaveDamage damageSince(const SaveDamage& damage, const DamageTold& told);
+
 // `text` as valid UTF-8 without control characters, each byte that is not part of a valid
 // sequence, and each control character, shown as \xNN.
 std::string escapedUtf8(std::string_view text);

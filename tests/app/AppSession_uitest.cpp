@@ -5,6 +5,7 @@
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/ScreenDriver.hpp"
 #include "state/Game.hpp"
+#include "state/SaveDamageReport.hpp"
 #include "support/core/FailingDisk.hpp"
 #include "support/core/RecordSamples.hpp"
 #include "support/core/TempDirectory.hpp"
@@ -125,6 +126,38 @@ TEST(AppSessionTest, ASaveTheDiskRefusesIsSaidAndHoldsTheWeekUntilItIsWritten) {
   launch(again);
   EXPECT_EQ(again.game()->state.totalCashAvailable, cash);
   EXPECT_EQ(again.game()->state.weekNumberForTracking, week);
+}
+
+// What the save holds damaged is said on screen: an absurd week counter at launch, a value that
+// only its screen reads when that screen opens, each once.
+TEST(AppSessionTest, DamageIsSaidOnScreenWhenItIsFound) {
+  test::TempDirectory dir;
+  {
+    TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
+    earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.store->setInteger(std::int64_t{1} << 40, "weekNumberForTracking");
+    earlier.store->setString("not a score", "existingFootageScore");
+  }
+  AppSession session(optionsFor(dir));
+  launch(session);
+  ScreenDriver driver(session.window());
+  const AlertController* alert = session.window().presentedAlert();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_EQ(alert->title, kSaveDamageTitle);
+  EXPECT_NE(alert->message.find("weekNumberForTracking"), std::string::npos) << alert->message;
+  EXPECT_EQ(alert->message.find("existingFootageScore"), std::string::npos) << alert->message;
+  EXPECT_EQ(driver.answer("OK"), "");
+  EXPECT_EQ(session.game()->state.weekNumberForTracking, 1);
+
+  EXPECT_EQ(driver.show("ShowreelViewController"), "");
+  alert = session.window().presentedAlert();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_NE(alert->message.find("existingFootageScore"), std::string::npos) << alert->message;
+  EXPECT_EQ(alert->message.find("weekNumberForTracking"), std::string::npos) << alert->message;
+  EXPECT_EQ(driver.answer("OK"), "");
+  EXPECT_EQ(driver.dismiss(), "");
+  EXPECT_EQ(driver.show("ShowreelViewController"), "");
+  EXPECT_EQ(session.window().presentedAlert(), nullptr);
 }
 
 }  // namespace

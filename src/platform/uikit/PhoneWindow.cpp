@@ -466,6 +466,7 @@ void PhoneWindow::settle() {
     runAction(step);
   }
   settling_ = false;
+  if (afterSettle_) afterSettle_();
 }
 
 void PhoneWindow::retire(ViewController* screen) {

@@ -104,6 +104,9 @@ class PhoneWindow : public QWidget {
   // itself; tests call it after each simulated event).
   void settle();
   bool hasPendingTransitions() const { return !pending_.empty(); }
+  // Runs after each settle, once the screens have loaded and appeared (the session tells there
+  // what a screen's loading found damaged).
+  void setAfterSettle(std::function<void()> hook) { afterSettle_ = std::move(hook); }
 
   // Runs `block` as one player action: one store transaction. A save the disk refuses is said
   // in an alert (once for each reason) and retried every few seconds until it is written.
@@ -156,6 +159,7 @@ class PhoneWindow : public QWidget {
   std::deque<std::function<void()>> pending_;
   bool flushQueued_ = false;
   bool settling_ = false;
+  std::function<void()> afterSettle_;
   FeedbackLog feedback_;
   std::vector<std::string> segueLog_;
   std::string saidSaveFailure_;  // the failure last said, so that each is said once
