@@ -67,6 +67,28 @@ std::string AttributedString::plainText() const {
   return text;
 }
 
+AttributedString AttributedString::shortened(std::size_t bytes) const {
+  AttributedString cut;
+  cut.paragraph_ = paragraph_;
+  std::size_t left = bytes;
+  for (const TextRun& run : runs_) {
+    if (run.text.size() <= left) {
+      cut.runs_.push_back(run);
+      left -= run.text.size();
+      continue;
+    }
+    TextRun part = run;
+    std::size_t end = left;
+    // Not inside a character: back up over its continuation bytes.
+    while (end > 0 && (static_cast<unsigned char>(run.text[end]) & 0xC0) == 0x80) --end;
+    part.text = run.text.substr(0, end) + "\u2026";
+    part.symbolName.clear();
+    cut.runs_.push_back(std::move(part));
+    return cut;
+  }
+  return *this;
+}
+
 void AttributedString::fillDocument(QTextDocument& document, const QFont& defaultFont,
                                     const QColor& defaultColor, Qt::Alignment defaultAlignment) const {
   document.clear();

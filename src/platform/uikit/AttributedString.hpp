@@ -61,6 +61,9 @@ class AttributedString {
   // The visible text: every run's text, symbols as their glyphs.
   std::string plainText() const;
   bool empty() const { return runs_.empty(); }
+  // At most `bytes` bytes of the visible text (cut between characters), then "…" in the last
+  // run's attributes; the text itself when it is no longer.
+  AttributedString shortened(std::size_t bytes) const;
 
   // Builds a document with the given defaults for unset attributes.
   void fillDocument(QTextDocument& document, const QFont& defaultFont, const QColor& defaultColor,

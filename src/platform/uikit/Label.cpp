@@ -60,14 +60,22 @@ void Label::setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor
   update();
 }
 
+// What a label lays out of a long text: a line of the phone never shows more than a few hundred
+// characters, so the rest would only cost layout time (a 100 KB biography took seconds).
+// text() still holds all of it.
+constexpr std::size_t kMostBytesPerLine = 1'000;
+constexpr std::size_t kMostBytesUnlimited = 8'000;
+
 void Label::rebuild() {
+  const std::size_t most = lines_ == 0 ? kMostBytesUnlimited : std::size_t(lines_) * kMostBytesPerLine;
   // Attributed text keeps its own colours; plain text takes the label's.
-  content_.fillDocument(*document_, font(), color_, alignment_ & Qt::AlignHorizontal_Mask);
+  (plain_.size() > most ? content_.shortened(most) : content_)
+      .fillDocument(*document_, font(), color_, alignment_ & Qt::AlignHorizontal_Mask);
   QTextOption option = document_->defaultTextOption();
   option.setWrapMode(lines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
   document_->setDefaultTextOption(option);
   document_->setTextWidth(lines_ == 1 ? -1 : std::max(1, width()));
-  heightCache_ = {-1, 0};
+  measuredWidth_ = -1;
   updateGeometry();
   update();
 }
@@ -90,12 +98,16 @@ QSize Label::minimumSizeHint() const {
 }
 
 int Label::heightForWidth(int width) const {
-  // Layouts ask again and again between two changes of the text: the last answer is kept.
-  if (width == heightCache_.first) return heightCache_.second;
-  std::unique_ptr<QTextDocument> copy(document_->clone());
-  copy->setTextWidth(width);
-  heightCache_ = {width, int(std::ceil(copy->size().height()))};
-  return heightCache_.second;
+  if (width == measuredWidth_) return measuredHeight_;
+  measuredWidth_ = width;
+  if (document_->textWidth() == width) {
+    measuredHeight_ = int(std::ceil(document_->size().height()));
+  } else {
+    std::unique_ptr<QTextDocument> copy(document_->clone());
+    copy->setTextWidth(width);
+    measuredHeight_ = int(std::ceil(copy->size().height()));
+  }
+  return measuredHeight_;
 }
 
 void Label::resizeEvent(QResizeEvent* event) {

@@ -3,7 +3,6 @@
 #include <QWidget>
 #include <memory>
 #include <string>
-#include <utility>
 
 #include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Style.hpp"
@@ -80,7 +79,9 @@ class Label : public QWidget {
   bool drawsText_ = true;
   LayerStyle layer_;
   std::unique_ptr<QTextDocument> document_;
-  mutable std::pair<int, int> heightCache_{-1, 0};  // width, height for it
+  // The last height laid out for a width: layouts ask again and again while the text stays.
+  mutable int measuredWidth_ = -1;
+  mutable int measuredHeight_ = 0;
 };
 
 }  // namespace lumora

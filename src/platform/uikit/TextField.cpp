@@ -2,6 +2,7 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <limits>
 
 #include "platform/foundation/TextTransforms.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
@@ -12,6 +13,8 @@ namespace lumora {
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
   setFont(uiFont("Avenir Next Medium", 17));
   setFrame(false);
+  // Qt cuts a line edit's text at 32,767 characters without a word; a name or a title keeps all of it.
+  setMaxLength(std::numeric_limits<int>::max());
   setStyleSheet(QStringLiteral(
       "QLineEdit { background: transparent; border: none; border-bottom: 1px solid #c7c7cc; }"));
   connect(this, &QLineEdit::textEdited, this, [this] {
