@@ -1,6 +1,7 @@
 #include "platform/uikit/Label.hpp"
 
 #include <QAbstractTextDocumentLayout>
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
 #include <algorithm>
@@ -60,14 +61,27 @@ void Label::setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor
   update();
 }
 
-// What a label lays out of a long text: a line of the phone never shows more than a few hundred
-// characters, so the rest would only cost layout time (a 100 KB biography took seconds).
-// text() still holds all of it.
-constexpr std::size_t kMostBytesPerLine = 1'000;
-constexpr std::size_t kMostBytesUnlimited = 8'000;
+namespace {
+
+// What a label lays out of a long text: no more than its lines can show (a line of the phone
+// never shows 300 characters, even shrunk to fit), and with no limit on lines no more than two screens of it
+// at its font; the rest would only cost layout time (a 100 KB biography took seconds). text() still holds all
+// of it.
+constexpr std::size_t kMostBytesPerLine = 300;
+
+std::size_t mostBytesShown(int lines, const QFont& font) {
+  if (lines > 0) return std::size_t(lines) * kMostBytesPerLine;
+  const QFontMetricsF metrics(font);
+  constexpr double kScreenWidth = 390, kScreenHeight = 844;
+  const double perLine = kScreenWidth / std::max(1.0, metrics.averageCharWidth());
+  const double linesOnScreen = kScreenHeight / std::max(1.0, metrics.height());
+  return std::size_t(2 * perLine * linesOnScreen);
+}
+
+}  // namespace
 
 void Label::rebuild() {
-  const std::size_t most = lines_ == 0 ? kMostBytesUnlimited : std::size_t(lines_) * kMostBytesPerLine;
+  const std::size_t most = mostBytesShown(lines_, font());
   // Attributed text keeps its own colours; plain text takes the label's.
   (plain_.size() > most ? content_.shortened(most) : content_)
       .fillDocument(*document_, font(), color_, alignment_ & Qt::AlignHorizontal_Mask);
