@@ -1,22 +1,16 @@
 #pragma once
 
 #include <cmath>
-#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 // What no play can put in a record, mended as the record is read: a number that is not finite
-// (NaN or infinite, which would spread into cash) becomes 0, and so does a negative count (a
-// field named num..., number... or ...Count).
+// (NaN or infinite, which would spread into cash) becomes 0.
 
 namespace lumora {
 
 namespace record_mending {
-
-inline bool isCountName(std::string_view name) {
-  return name.starts_with("num") || (name.size() > 5 && name.ends_with("Count"));
-}
 
 inline bool mend(std::string_view, double& value) {
   if (std::isfinite(value)) return false;
@@ -28,12 +22,6 @@ inline bool mend(std::string_view, std::vector<double>& values) {
   bool mended = false;
   for (double& value : values) mended = mend({}, value) || mended;
   return mended;
-}
-
-inline bool mend(std::string_view name, std::int64_t& value) {
-  if (value >= 0 || !isCountName(name)) return false;
-  value = 0;
-  return true;
 }
 
 template <class T>

@@ -143,19 +143,13 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(mended.admiration, 0.0);
          EXPECT_TRUE(std::isfinite(g.state.totalCashAvailable));
        }},
-      {"ids used twice and a negative count",
+      {"ids used twice",
        [](Game& g) {
          g.allChildList.push_back(child(902, "First"));
          g.allChildList.push_back(child(902, "Second"));
-         Chirp post;
-         post.id = 77;
-         post.message = "counted below zero";
-         post.likeCount = -3;
-         g.allChirpList.push_back(post);
          g.save(g.allChildList);
-         g.save(g.allChirpList);
        },
-       {"saveAllChildList", "saveAllChirpList"},
+       {"saveAllChildList"},
        [](Game& g, const Game& before) {
          // The first keeps the id; the second is kept aside whole, readable.
          ASSERT_EQ(g.allChildList.size(), before.allChildList.size() + 1);
@@ -170,9 +164,6 @@ std::vector<AbsurdCase> absurdCases() {
              secondKept = secondKept || copy.name == "Second";
          }
          EXPECT_TRUE(secondKept);
-         ASSERT_EQ(g.allChirpList.size(), before.allChirpList.size() + 1);
-         EXPECT_EQ(g.allChirpList.back().likeCount, 0);
-         EXPECT_EQ(g.allChirpList.back().message, "counted below zero");
        }},
       {"a 100 KB name and biography",
        [hundredKilobytes](Game& g) {

@@ -200,8 +200,11 @@ TEST_F(ScreenplayScreensTest, LastWeekShowsBothButtonsButRefusesTheBoostAndLists
     EXPECT_DOUBLE_EQ(game().allScreenplays[0].sellingPrice, 0.0) << typed;
   }
   EXPECT_EQ(ui.text("setPriceLabel"), "$0");
+  // The whole entry in the player's locale, or no price at all.
   ui.type("amountTextField", "1,200");
-  EXPECT_EQ(ui.text("setPriceLabel"), "$1");
+  EXPECT_EQ(ui.text("setPriceLabel"), "$1,200");
+  ui.type("amountTextField", "12abc");
+  EXPECT_EQ(ui.text("setPriceLabel"), "$0");
 
   ui.type("amountTextField", "100");
   ui.tap("postForSaleButton");

@@ -62,7 +62,9 @@ TEST_F(ProductionScreensTest, TheBudgetIsTypedSplitAndSaved) {
   EXPECT_EQ(ui.alert()->title, "💰 Not Enough Capital 💰");
   ui.answer("👍");
   EXPECT_TRUE(hidden("raiseCapitalButton"));
-  EXPECT_EQ(ui.text("totalBudgetLabel"), "$4,000,000");
+  // A refused entry clears the budget: the save never takes a figure the field no longer shows.
+  EXPECT_EQ(ui.text("totalBudgetLabel"), "$0");
+  ui.type("budgetTextField", "4000000");
 
   ui.tap("downButton4");
   ui.tap("upButton3");
