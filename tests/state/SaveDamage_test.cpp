@@ -156,6 +156,8 @@ void expectSaid(const Outcome& outcome, std::size_t silentAllowance) {
   for (const SetAsideValue& aside : outcome.damage.setAside) {
     EXPECT_NE(outcome.message.find(escapedUtf8(aside.key)), std::string::npos) << aside.key;
   }
+  for (const std::string& key : outcome.damage.valuesLost)
+    EXPECT_NE(outcome.message.find(escapedUtf8(key)), std::string::npos) << key;
   for (const fs::path& kept : {outcome.damage.damagedCopy, outcome.damage.logSetAside}) {
     if (kept.empty()) continue;
     EXPECT_TRUE(fs::exists(kept));
@@ -192,6 +194,28 @@ void overwrite(const fs::path& file, std::uintmax_t offset, const std::string& b
   std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
   f.seekp(std::streamoff(offset));
   f.write(bytes.data(), std::streamsize(bytes.size()));
+}
+
+// The pages of one table's tree of one kind ("internal", "leaf"), in the file's order.
+std::vector<std::uintmax_t> pagesOf(const fs::path& file, const char* table, const char* kind) {
+  std::vector<std::uintmax_t> pages;
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = ?2 ORDER BY pageno", -1,
+                     &s, nullptr);
+  sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
+  sqlite3_bind_text(s, 2, kind, -1, SQLITE_STATIC);
+  while (sqlite3_step(s) == SQLITE_ROW) pages.push_back(std::uintmax_t(sqlite3_column_int64(s, 0)));
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  EXPECT_FALSE(pages.empty()) << table << " has no " << kind << " page";
+  return pages;
+}
+
+// Where a page of the file begins (its pages are of 4096 bytes).
+std::uintmax_t pageStart(std::uintmax_t page) {
+  return (page - 1) * 4096;
 }
 
 // Flips one random bit in each of `count` random bytes of the file.
@@ -375,6 +399,23 @@ std::vector<DamageCase> damageCases() {
        {},
        {"myName"}},
       {"another program's log beside the save", foreignLogBeside, {}, {}},
+      // Every record still whole on its page is kept, though the pages above it are damaged.
+      {"a damaged interior page of the records",
+       [](const fs::path& f) {
+         const auto pages = pagesOf(f, "list_element", "internal");
+         if (!pages.empty()) overwrite(f, pageStart(pages.front()) + 8, "\xFF\xFF");
+       },
+       {},
+       {},
+       true},
+      {"a damaged header of a page of values",
+       [](const fs::path& f) {
+         const auto pages = pagesOf(f, "kv", "leaf");
+         if (!pages.empty()) overwrite(f, pageStart(pages.front()), std::string("\x00\x00\x00\xFF", 4));
+       },
+       {},
+       {},
+       true},
       {"a damaged header", [](const fs::path& f) { overwrite(f, 0, "This header is gone"); }, {}, {}, true},
       {"a damaged mark", [](const fs::path& f) { overwrite(f, 68, "XXXX"); }, {}, {}, true},
       {"a damaged version", [](const fs::path& f) { overwrite(f, 61, "\x01"); }, {}, {}, true},
@@ -400,8 +441,12 @@ TEST(SaveDamage, EachCaseKeepsEveryUndamagedRecordSaysWhatWasSetAsideAndGoesOnSa
 // go on; what the lists' counts promised and could not be found is said.
 TEST(SaveDamage, ADamagedFileIsKeptAndItsReadableRowsGoOn) {
   const std::vector<std::pair<const char*, std::function<void(const fs::path&)>>> cases = {
+      // A page in use: one in the middle of the records.
       {"a page of garbage",
-       [](const fs::path& f) { overwrite(f, (fs::file_size(f) / 4096 / 2) * 4096, std::string(4096, 'Z')); }},
+       [](const fs::path& f) {
+         const auto leaves = pagesOf(f, "list_element", "leaf");
+         if (!leaves.empty()) overwrite(f, pageStart(leaves[leaves.size() / 2]), std::string(4096, 'Z'));
+       }},
       {"a cut-off file",
        [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) * 3 / 5 / 4096 * 4096); }},
   };
@@ -432,10 +477,10 @@ TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
   Snapshot played;
   {
     CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
-    weeks = sim.weeksPlayed();
     disk.fail(SQLITE_FULL);
     sim.playerTurn();
-    sim.act(kEndWeekAction);  // refused: nothing of the week's end runs
+    weeks = sim.weeksPlayed();  // after the turn: a save made at a year's end rolls the year in it
+    sim.act(kEndWeekAction);    // refused: nothing of the week's end runs
     EXPECT_EQ(sim.weeksPlayed(), weeks);
     sim.game().set(&GameState::totalCashAvailable, 1234.5);
     const ActionOutcome refused = sim.act(kEndWeekAction);
@@ -454,9 +499,11 @@ TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
   }
   CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
   const Snapshot reopened = snapshotOf(again);
-  EXPECT_EQ(reopened.weeks, weeks + 1);
+  EXPECT_EQ(reopened.weeks, played.weeks);
 #define LUMORA_DAMAGE_SAME_(Type, list, key, hasLoader) \
-  if (hasLoader) EXPECT_TRUE(reopened.list == played.list) << key;
+  if (hasLoader) {                                      \
+    EXPECT_TRUE(reopened.list == played.list) << key;   \
+  }
   LUMORA_RECORD_LISTS(LUMORA_DAMAGE_SAME_)
 #undef LUMORA_DAMAGE_SAME_
   EXPECT_TRUE(reopened.values == played.values);

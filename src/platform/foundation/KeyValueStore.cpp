@@ -22,6 +22,7 @@
 
 #include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/SqlitePages.hpp"
 
 namespace lumora {
 namespace {
@@ -1262,6 +1263,101 @@ std::size_t salvageTable(sqlite3* from, sqlite3* to, const SalvagedTable& table)
   return copied;
 }
 
+// Every record still whole on the damaged file's own pages, for the rows the scan through its
+// tables could not reach (below a damaged interior page, on a leaf whose header is damaged); rows
+// already copied are not copied twice. The names of values whose record broke off (a page of it
+// lost) are noted. Returns how many rows were added.
+std::size_t salvagePages(const fs::path& source, sqlite3* to, SaveDamage& damage) {
+  std::vector<std::string> tableOfPage;
+  const std::vector<PageRecord> records = readPageRecords(source, &tableOfPage);
+  const auto prepare = [&](const char* sql) {
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(to, sql, -1, &s, nullptr);
+    return Statement(s);
+  };
+  Statement value = prepare("INSERT OR IGNORE INTO kv (key, value) VALUES (?1, ?2)");
+  Statement count = prepare("INSERT OR IGNORE INTO list (key, count) VALUES (?1, ?2)");
+  // As the scan does: a position already taken goes in as a stray, which opening puts in place.
+  Statement element = prepare(
+      "INSERT OR IGNORE INTO list_element (key, position, bytes) SELECT ?1, CASE WHEN EXISTS (SELECT 1 FROM "
+      "list_element WHERE key = ?1 AND position = ?2) THEN -1 - ?4 ELSE ?2 END, ?3 WHERE NOT EXISTS (SELECT "
+      "1 "
+      "FROM list_element WHERE key = ?1 AND position IN (?2, -1 - ?4) AND bytes = ?3)");
+  Statement change = prepare("INSERT OR IGNORE INTO list_change (key, number, changes) VALUES (?1, ?2, ?3)");
+  Statement aside =
+      prepare("INSERT OR IGNORE INTO set_aside (id, key, bytes, time, reason) VALUES (?1, ?2, ?3, ?4, ?5)");
+  Statement present = prepare("SELECT 1 FROM kv WHERE key = ?1");
+  if (!value || !count || !element || !change || !aside || !present) return 0;
+  std::size_t added = 0;
+  const auto run = [&](sqlite3_stmt* s) {
+    if (sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(to) > 0) ++added;
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+  };
+  const auto text = [](sqlite3_stmt* s, int i, const PageField& f) {
+    sqlite3_bind_text64(s, i, f.bytes.data(), f.bytes.size(), SQLITE_STATIC, SQLITE_UTF8);
+  };
+  const auto blob = [](sqlite3_stmt* s, int i, const PageField& f) {
+    if (f.bytes.empty())
+      sqlite3_bind_zeroblob(s, i, 0);
+    else
+      sqlite3_bind_blob64(s, i, f.bytes.data(), f.bytes.size(), SQLITE_STATIC);
+  };
+  using T = PageField::Type;
+  std::set<std::string> broken;
+  for (const PageRecord& r : records) {
+    const std::vector<PageField>& f = r.fields;
+    const auto is = [&](std::size_t i, T type) { return i < f.size() && f[i].type == type; };
+    if (!r.tableLeaf && is(0, T::Text)) {
+      // A value (the rows of a table without rowids are its index's keys), or a list's count.
+      if (!r.whole) {
+        broken.insert(f[0].bytes);
+      } else if (f.size() == 2 && is(1, T::Blob)) {
+        text(value.get(), 1, f[0]);
+        blob(value.get(), 2, f[1]);
+        run(value.get());
+      } else if (f.size() == 2 && is(1, T::Integer)) {
+        text(count.get(), 1, f[0]);
+        sqlite3_bind_int64(count.get(), 2, f[1].integer);
+        run(count.get());
+      }
+      continue;
+    }
+    if (!r.tableLeaf || !r.whole) continue;
+    if (f.size() == 3 && is(0, T::Text) && is(1, T::Integer) && is(2, T::Blob)) {
+      // A record of a list or a row of its changes: the table its page hangs under says which,
+      // else what it holds (changes are a list of pairs, a record a dictionary).
+      const std::string& table = r.page < tableOfPage.size() ? tableOfPage[r.page] : std::string();
+      bool isChange = table == "list_change";
+      if (table != "list_change" && table != "list_element") {
+        const std::optional<PlistValue> decoded =
+            decodeBinaryPlist(reinterpret_cast<const std::uint8_t*>(f[2].bytes.data()), f[2].bytes.size());
+        isChange = decoded && decoded->isArray();
+      }
+      sqlite3_stmt* s = isChange ? change.get() : element.get();
+      text(s, 1, f[0]);
+      sqlite3_bind_int64(s, 2, f[1].integer);
+      blob(s, 3, f[2]);
+      if (!isChange) sqlite3_bind_int64(s, 4, r.rowid);
+      run(s);
+    } else if (f.size() == 5 && is(0, T::Null) && is(1, T::Text) && is(2, T::Blob) &&
+               (is(3, T::Real) || is(3, T::Integer)) && is(4, T::Text)) {
+      sqlite3_bind_int64(aside.get(), 1, r.rowid);
+      text(aside.get(), 2, f[1]);
+      blob(aside.get(), 3, f[2]);
+      sqlite3_bind_double(aside.get(), 4, is(3, T::Real) ? f[3].real : double(f[3].integer));
+      text(aside.get(), 5, f[4]);
+      run(aside.get());
+    }
+  }
+  for (const std::string& key : broken) {
+    sqlite3_bind_text64(present.get(), 1, key.data(), key.size(), SQLITE_STATIC, SQLITE_UTF8);
+    if (sqlite3_step(present.get()) != SQLITE_ROW) damage.valuesLost.push_back(key);
+    sqlite3_reset(present.get());
+  }
+  return added;
+}
+
 }  // namespace
 
 // A fresh save being filled from a damaged one: its database open, with the save's tables.
@@ -1313,6 +1409,7 @@ SaveDamage KeyValueStore::salvage(const std::filesystem::path& file, const std::
     sqlite3_exec(target.db(), "BEGIN", nullptr, nullptr, nullptr);
     for (const SalvagedTable& table : kSalvagedTables)
       damage.rowsRecovered += salvageTable(raw, target.db(), table);
+    damage.rowsRecovered += salvagePages(source, target.db(), damage);
     if (sqlite3_exec(target.db(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
       const std::string why = sqlite3_errmsg(target.db());
       removeWithLog(source);

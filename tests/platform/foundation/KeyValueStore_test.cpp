@@ -857,6 +857,8 @@ TEST(KeyValueStore, ADamagedSaveIsCopiedAsItWasWithItsLogAndFewCopiesStay) {
     EXPECT_TRUE(readFile(std::filesystem::path(first).concat("-wal")) == log0) << "with its log";
     EXPECT_EQ(store->stringForKey("myName"), "Ava");
     EXPECT_EQ(store->integerForKey("weekNumber"), 7);
+    // The picture's name still reads on its page; its bytes were on the pages lost.
+    EXPECT_EQ(store->damage().valuesLost, std::vector<std::string>{"headshotImage"});
   }
   // A salvage interrupted after its copy: the same damaged file again finds its copy there.
   std::filesystem::remove(file);

@@ -60,16 +60,16 @@ class FailingDisk {
       return real(g)->pMethods->xRead(real(g), b, n, at);
     };
     disk->methods_.xWrite = [](sqlite3_file* g, const void* b, int n, sqlite3_int64 at) {
-      if (const int rc = self(g)->disk->refuse()) return rc;
+      if (const int refused = self(g)->disk->refuse()) return refused;
       return real(g)->pMethods->xWrite(real(g), b, n, at);
     };
     disk->methods_.xTruncate = [](sqlite3_file* g, sqlite3_int64 size) {
-      if (const int rc = self(g)->disk->refuse()) return rc;
+      if (const int refused = self(g)->disk->refuse()) return refused;
       return real(g)->pMethods->xTruncate(real(g), size);
     };
-    disk->methods_.xSync = [](sqlite3_file* g, int flags) {
-      if (const int rc = self(g)->disk->refuse()) return rc;
-      return real(g)->pMethods->xSync(real(g), flags);
+    disk->methods_.xSync = [](sqlite3_file* g, int syncFlags) {
+      if (const int refused = self(g)->disk->refuse()) return refused;
+      return real(g)->pMethods->xSync(real(g), syncFlags);
     };
     disk->methods_.xFileSize = [](sqlite3_file* g, sqlite3_int64* size) {
       return real(g)->pMethods->xFileSize(real(g), size);

@@ -1,0 +1,392 @@
+#include "platform/foundation/SqlitePages.hpp"
+
+#include <algorithm>
+#include <cstring>
+#include <fstream>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace lumora {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr std::uint8_t kIndexInterior = 0x02;
+constexpr std::uint8_t kTableInterior = 0x05;
+constexpr std::uint8_t kIndexLeaf = 0x0A;
+constexpr std::uint8_t kTableLeaf = 0x0D;
+// The longest record the engine writes (its default length limit).
+constexpr std::uint64_t kLongestRecord = 1000000000;
+
+std::uint32_t be16(const std::uint8_t* p) {
+  return (std::uint32_t(p[0]) << 8) | p[1];
+}
+std::uint32_t be32(const std::uint8_t* p) {
+  return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+std::uint32_t le32(const std::uint8_t* p) {
+  return (std::uint32_t(p[3]) << 24) | (std::uint32_t(p[2]) << 16) | (std::uint32_t(p[1]) << 8) | p[0];
+}
+
+// A variable-length integer at `p`; the bytes it took, 0 when it runs past `end`.
+int varint(const std::uint8_t* p, const std::uint8_t* end, std::uint64_t& out) {
+  out = 0;
+  for (int i = 0; i < 9; ++i) {
+    if (p + i >= end) return 0;
+    if (i == 8) {
+      out = (out << 8) | p[i];
+      return 9;
+    }
+    out = (out << 7) | (p[i] & 0x7F);
+    if ((p[i] & 0x80) == 0) return i + 1;
+  }
+  return 0;
+}
+
+std::vector<std::uint8_t> readAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return {};
+  in.seekg(0, std::ios::end);
+  const std::streamoff size = in.tellg();
+  if (size <= 0) return {};
+  std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
+  in.seekg(0);
+  in.read(reinterpret_cast<char*>(bytes.data()), size);
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
+  return bytes;
+}
+
+bool validPageSize(std::uint32_t size) {
+  return size >= 512 && size <= 65536 && (size & (size - 1)) == 0;
+}
+
+// The file with its log's committed pages over it, as the database reads it.
+struct Pages {
+  std::vector<std::uint8_t> file;
+  std::vector<std::uint8_t> log;
+  std::unordered_map<std::uint32_t, std::size_t> fromLog;  // page -> offset of its bytes in `log`
+  std::uint32_t pageSize = 4096;
+  std::uint32_t usable = 4096;
+  std::uint32_t count = 0;
+
+  const std::uint8_t* page(std::uint32_t n) const {
+    if (n == 0 || n > count) return nullptr;
+    if (auto found = fromLog.find(n); found != fromLog.end()) return log.data() + found->second;
+    const std::size_t at = std::size_t(n - 1) * pageSize;
+    return at + pageSize <= file.size() ? file.data() + at : nullptr;
+  }
+};
+
+void checksum(const std::uint8_t* p, std::size_t n, bool bigEndian, std::uint32_t& s0, std::uint32_t& s1) {
+  for (std::size_t i = 0; i + 8 <= n; i += 8) {
+    s0 += (bigEndian ? be32(p + i) : le32(p + i)) + s1;
+    s1 += (bigEndian ? be32(p + i + 4) : le32(p + i + 4)) + s0;
+  }
+}
+
+// The log's frames up to its last commit that checks out (salts and checksums), as the engine
+// replays them; a log of another page size is not the file's.
+void readLog(Pages& pages, const fs::path& file) {
+  std::vector<std::uint8_t>& log = pages.log;
+  log = readAll(fs::path(file).concat("-wal"));
+  if (log.size() < 32) return;
+  const std::uint32_t magic = be32(log.data());
+  if (magic != 0x377f0682 && magic != 0x377f0683) return;
+  const bool bigEndian = (magic & 1) != 0;
+  const std::uint32_t size = be32(log.data() + 8);
+  if (size != pages.pageSize) return;
+  std::uint32_t s0 = 0, s1 = 0;
+  checksum(log.data(), 24, bigEndian, s0, s1);
+  if (s0 != be32(log.data() + 24) || s1 != be32(log.data() + 28)) return;
+  const std::uint32_t salt1 = be32(log.data() + 16), salt2 = be32(log.data() + 20);
+  std::unordered_map<std::uint32_t, std::size_t> uncommitted;
+  std::uint32_t committedCount = 0;
+  for (std::size_t at = 32; at + 24 + size <= log.size(); at += 24 + size) {
+    const std::uint8_t* frame = log.data() + at;
+    if (be32(frame + 8) != salt1 || be32(frame + 12) != salt2) break;
+    checksum(frame, 8, bigEndian, s0, s1);
+    checksum(frame + 24, size, bigEndian, s0, s1);
+    if (s0 != be32(frame + 16) || s1 != be32(frame + 20)) break;
+    uncommitted[be32(frame)] = at + 24;
+    if (const std::uint32_t commit = be32(frame + 4); commit != 0) {
+      for (const auto& [page, offset] : uncommitted) pages.fromLog[page] = offset;
+      uncommitted.clear();
+      committedCount = commit;
+    }
+  }
+  if (committedCount != 0) pages.count = committedCount;
+}
+
+Pages load(const fs::path& file) {
+  Pages pages;
+  pages.file = readAll(file);
+  const std::vector<std::uint8_t>& f = pages.file;
+  if (f.size() >= 100 && std::memcmp(f.data(), "SQLite format 3", 16) == 0) {
+    std::uint32_t size = be16(f.data() + 16);
+    if (size == 1) size = 65536;
+    if (validPageSize(size)) {
+      pages.pageSize = size;
+      pages.usable = size - f[20];
+      if (pages.usable < 480) pages.usable = size;
+    }
+  }
+  pages.count = std::uint32_t(f.size() / pages.pageSize);
+  readLog(pages, file);
+  return pages;
+}
+
+// The free list's pages (from the header of page 1 as it reads); they hold nothing live. A list
+// that does not add up to the count the header gives is not trusted at all.
+std::unordered_set<std::uint32_t> freePages(const Pages& pages) {
+  std::unordered_set<std::uint32_t> free;
+  const std::uint8_t* first = pages.page(1);
+  if (!first || std::memcmp(first, "SQLite format 3", 16) != 0) return free;
+  const std::uint32_t expected = be32(first + 36);
+  std::uint32_t trunk = be32(first + 32);
+  while (trunk != 0) {
+    const std::uint8_t* p = trunk >= 2 ? pages.page(trunk) : nullptr;
+    if (!p || !free.insert(trunk).second || free.size() > expected) return {};
+    const std::uint32_t leaves = be32(p + 4);
+    if (leaves > (pages.usable - 8) / 4) return {};
+    for (std::uint32_t i = 0; i < leaves; ++i) {
+      const std::uint32_t leaf = be32(p + 8 + 4 * i);
+      if (leaf < 2 || leaf > pages.count || !free.insert(leaf).second) return {};
+    }
+    trunk = be32(p);
+  }
+  if (free.size() != expected) return {};
+  return free;
+}
+
+bool readField(std::uint64_t type, const std::uint8_t* p, PageField& field) {
+  field = PageField{};
+  switch (type) {
+    case 0:
+      return true;
+    case 1:
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6: {
+      static const int kWidth[] = {0, 1, 2, 3, 4, 6, 8};
+      const int width = kWidth[type];
+      std::int64_t v = (p[0] & 0x80) ? -1 : 0;
+      for (int i = 0; i < width; ++i)
+        v = static_cast<std::int64_t>((static_cast<std::uint64_t>(v) << 8) | p[i]);
+      field.type = PageField::Type::Integer;
+      field.integer = v;
+      return true;
+    }
+    case 7: {
+      std::uint64_t bits = 0;
+      for (int i = 0; i < 8; ++i) bits = (bits << 8) | p[i];
+      field.type = PageField::Type::Real;
+      std::memcpy(&field.real, &bits, sizeof bits);
+      return true;
+    }
+    case 8:
+    case 9:
+      field.type = PageField::Type::Integer;
+      field.integer = type == 9 ? 1 : 0;
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::uint64_t fieldSize(std::uint64_t type) {
+  static const std::uint64_t kSize[] = {0, 1, 2, 3, 4, 6, 8, 8, 0, 0};
+  if (type < 10) return kSize[type];
+  return (type - 12 - (type & 1)) / 2;
+}
+
+// A record's fields from its payload (`payload` may stop short of `total`: a lost overflow page).
+bool readRecord(const std::vector<std::uint8_t>& payload, std::uint64_t total, PageRecord& record) {
+  const std::uint8_t* begin = payload.data();
+  const std::uint8_t* end = begin + payload.size();
+  std::uint64_t headerSize = 0;
+  const int used = varint(begin, end, headerSize);
+  if (used == 0 || headerSize < std::uint64_t(used) || headerSize > payload.size() || headerSize > 4096)
+    return false;
+  std::vector<std::uint64_t> types;
+  std::uint64_t bodySize = 0;
+  for (const std::uint8_t* p = begin + used; p < begin + headerSize;) {
+    std::uint64_t type = 0;
+    const int n = varint(p, begin + headerSize, type);
+    if (n == 0 || type == 10 || type == 11) return false;
+    types.push_back(type);
+    bodySize += fieldSize(type);
+    p += n;
+  }
+  if (types.empty() || headerSize + bodySize != total) return false;
+  std::uint64_t at = headerSize;
+  for (std::uint64_t type : types) {
+    const std::uint64_t size = fieldSize(type);
+    if (at + size > payload.size()) {
+      record.whole = false;
+      break;
+    }
+    PageField field;
+    if (type >= 12) {
+      field.type = (type & 1) ? PageField::Type::Text : PageField::Type::Blob;
+      field.bytes.assign(reinterpret_cast<const char*>(begin + at), std::size_t(size));
+    } else if (!readField(type, begin + at, field)) {
+      return false;
+    }
+    record.fields.push_back(std::move(field));
+    at += size;
+  }
+  return !record.fields.empty();
+}
+
+// One cell of page `n` (whose bytes are `p`) at `offset`, read as a page of `type`.
+bool readCell(const Pages& pages, std::uint32_t n, const std::uint8_t* p, std::uint32_t offset,
+              std::uint8_t type, PageRecord& record, std::vector<std::uint32_t>& overflow) {
+  const std::uint32_t usable = pages.usable;
+  const std::uint8_t* c = p + offset;
+  const std::uint8_t* end = p + usable;
+  if (type == kIndexInterior) c += 4;
+  std::uint64_t total = 0;
+  int used = varint(c, end, total);
+  if (used == 0 || total == 0 || total > kLongestRecord) return false;
+  c += used;
+  record = PageRecord{};
+  record.page = n;
+  if (type == kTableLeaf) {
+    std::uint64_t rowid = 0;
+    used = varint(c, end, rowid);
+    if (used == 0) return false;
+    c += used;
+    record.tableLeaf = true;
+    record.rowid = static_cast<std::int64_t>(rowid);
+  }
+  // How much of the payload stays on the page (the rest goes to overflow pages).
+  const std::uint64_t most = type == kTableLeaf ? usable - 35 : (usable - 12) * 64 / 255 - 23;
+  const std::uint64_t least = (usable - 12) * 32 / 255 - 23;
+  std::uint64_t local = total;
+  if (total > most) {
+    const std::uint64_t k = least + (total - least) % (usable - 4);
+    local = k <= most ? k : least;
+  }
+  if (c + local > end) return false;
+  std::vector<std::uint8_t> payload(c, c + local);
+  if (local < total) {
+    if (c + local + 4 > end) return false;
+    std::uint32_t next = be32(c + local);
+    std::unordered_set<std::uint32_t> seen;
+    while (payload.size() < total) {
+      const std::uint8_t* o = next >= 2 ? pages.page(next) : nullptr;
+      if (!o || !seen.insert(next).second) break;
+      overflow.push_back(next);
+      const std::size_t take = std::min<std::uint64_t>(usable - 4, total - payload.size());
+      payload.insert(payload.end(), o + 4, o + 4 + take);
+      next = be32(o);
+    }
+  }
+  return readRecord(payload, total, record);
+}
+
+// Every cell of page `n` read as a page of `type`: the cells its pointers name, and past a count
+// that a damaged header may have cut, the further pointers that still name a cell.
+std::vector<PageRecord> readCells(const Pages& pages, std::uint32_t n, std::uint8_t type,
+                                  std::vector<std::uint32_t>& overflow) {
+  std::vector<PageRecord> records;
+  const std::uint8_t* p = pages.page(n);
+  if (!p || type == kTableInterior) return records;
+  const std::uint32_t header = n == 1 ? 100 : 0;
+  const std::uint32_t pointers = header + (type == kIndexInterior ? 12 : 8);
+  if (pointers >= pages.usable) return records;
+  const std::uint32_t declared = be16(p + header + 3);
+  std::uint32_t contentStart = be16(p + header + 5);
+  if (contentStart == 0) contentStart = 65536;
+  const std::uint32_t most = (pages.usable - pointers) / 2;
+  for (std::uint32_t i = 0; i < most; ++i) {
+    const bool past = i >= declared;
+    const std::uint32_t offset = be16(p + pointers + 2 * i);
+    const bool inside = offset >= pointers + 2 * (i + 1) && offset < pages.usable;
+    if (past && (!inside || offset < contentStart)) break;
+    PageRecord record;
+    std::vector<std::uint32_t> chain;
+    if (inside && readCell(pages, n, p, offset, type, record, chain)) {
+      records.push_back(std::move(record));
+      overflow.insert(overflow.end(), chain.begin(), chain.end());
+    } else if (past) {
+      break;
+    }
+  }
+  return records;
+}
+
+// The pages below each root of the schema, marked with the name of the table or index they hold.
+void markTrees(const Pages& pages, const std::vector<PageRecord>& schema,
+               std::vector<std::string>& tableOfPage) {
+  tableOfPage.assign(std::size_t(pages.count) + 1, std::string());
+  std::vector<std::pair<std::uint32_t, std::string>> roots = {{1, "sqlite_master"}};
+  for (const PageRecord& r : schema) {
+    const auto& f = r.fields;
+    if (f.size() == 5 && f[1].type == PageField::Type::Text && f[3].type == PageField::Type::Integer &&
+        f[3].integer > 0 && f[3].integer <= std::int64_t(pages.count))
+      roots.emplace_back(std::uint32_t(f[3].integer), f[1].bytes);
+  }
+  std::unordered_set<std::uint32_t> seen;
+  for (const auto& [root, name] : roots) {
+    std::vector<std::uint32_t> stack = {root};
+    while (!stack.empty()) {
+      const std::uint32_t n = stack.back();
+      stack.pop_back();
+      const std::uint8_t* p = pages.page(n);
+      if (!p || !seen.insert(n).second) continue;
+      tableOfPage[n] = name;
+      const std::uint32_t header = n == 1 ? 100 : 0;
+      const std::uint8_t type = p[header];
+      if (type != kTableInterior && type != kIndexInterior) continue;
+      const std::uint32_t cells =
+          std::min<std::uint32_t>(be16(p + header + 3), (pages.usable - header - 12) / 2);
+      for (std::uint32_t i = 0; i < cells; ++i) {
+        const std::uint32_t offset = be16(p + header + 12 + 2 * i);
+        if (offset + 4 <= pages.usable) stack.push_back(be32(p + offset));
+      }
+      stack.push_back(be32(p + header + 8));
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
+                                        std::vector<std::string>* tableOfPage) {
+  const Pages pages = load(file);
+  const std::unordered_set<std::uint32_t> free = freePages(pages);
+  std::vector<std::vector<PageRecord>> byPage(std::size_t(pages.count) + 1);
+  std::unordered_set<std::uint32_t> overflow;
+  std::vector<std::uint32_t> chain;
+  // First each page as its header says; the pages of the overflow chains found are then known.
+  std::vector<std::uint32_t> unread;
+  for (std::uint32_t n = 1; n <= pages.count; ++n) {
+    const std::uint8_t* p = pages.page(n);
+    if (!p || free.count(n) != 0) continue;
+    const std::uint8_t type = p[n == 1 ? 100 : 0];
+    chain.clear();
+    if (type == kTableLeaf || type == kIndexLeaf || type == kIndexInterior)
+      byPage[n] = readCells(pages, n, type, chain);
+    overflow.insert(chain.begin(), chain.end());
+    if (byPage[n].empty()) unread.push_back(n);
+  }
+  // A page whose header is damaged: read as each kind of page that holds records, the best kept.
+  for (std::uint32_t n : unread) {
+    if (overflow.count(n) != 0) continue;
+    for (std::uint8_t type : {kTableLeaf, kIndexLeaf, kIndexInterior}) {
+      chain.clear();
+      std::vector<PageRecord> records = readCells(pages, n, type, chain);
+      if (records.size() > byPage[n].size()) byPage[n] = std::move(records);
+    }
+  }
+  if (tableOfPage) markTrees(pages, byPage.size() > 1 ? byPage[1] : std::vector<PageRecord>{}, *tableOfPage);
+  std::vector<PageRecord> all;
+  for (auto& records : byPage)
+    for (auto& record : records) all.push_back(std::move(record));
+  return all;
+}
+
+}  // namespace lumora

@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace lumora {
+
+// One field of a record read straight from a page.
+struct PageField {
+  enum class Type { Null, Integer, Real, Text, Blob };
+  Type type = Type::Null;
+  std::int64_t integer = 0;
+  double real = 0;
+  std::string bytes;  // text or blob
+};
+
+// One record found on a b-tree page of a database file.
+struct PageRecord {
+  std::uint32_t page = 0;
+  bool tableLeaf = false;  // a rowid table's leaf: `rowid` holds the row's id
+  std::int64_t rowid = 0;
+  std::vector<PageField> fields;
+  // False when the record could not be read to its end (a page of its overflow chain lost): only
+  // the fields read whole before the break are there.
+  bool whole = true;
+};
+
+// Reads a database file the way a damaged one can still be read: page by page, every record of
+// every b-tree page that holds records (the leaves, and the interior pages of tables without rowids),
+// whatever became of the pages above them. The write-ahead log beside it (when there is one) is
+// read as the database would: its committed frames over the file's pages. A page whose header is
+// damaged is read as each kind of page in turn, and keeps what reads best; a cell that does not
+// parse is skipped. Pages on the free list are not read.
+//
+// `tableOfPage` (when given) is filled with, for each page reached from a table's root page
+// through its interior pages, the name of that table (from the file's own schema, as far as it
+// reads).
+std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
+                                        std::vector<std::string>* tableOfPage = nullptr);
+
+}  // namespace lumora
