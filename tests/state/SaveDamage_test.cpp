@@ -480,8 +480,7 @@ TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
     disk.fail(SQLITE_FULL);
     sim.playerTurn();
     weeks = sim.weeksPlayed();  // after the turn: a save made at a year's end rolls the year in it
-    sim.act(kEndWeekAction);    // refused: nothing of the week's end runs
-    EXPECT_EQ(sim.weeksPlayed(), weeks);
+    // A write the disk refuses, whatever the turn wrote (a career at its end may write nothing).
     sim.game().set(&GameState::totalCashAvailable, 1234.5);
     const ActionOutcome refused = sim.act(kEndWeekAction);
     EXPECT_FALSE(refused.verdict);
