@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <unordered_map>
 
 namespace lumora {
 
@@ -44,6 +45,17 @@ std::vector<BoxOffice> boxOfficeRowsOfSameFilm(const std::vector<BoxOffice>& row
   std::copy_if(rows.begin(), rows.end(), std::back_inserter(same),
                [&](const BoxOffice& r) { return r.filmId == filmId; });
   return same;
+}
+
+std::vector<FilmBoxOfficeRows> boxOfficeRowsByFilm(const std::vector<BoxOffice>& rows) {
+  std::vector<FilmBoxOfficeRows> films;
+  std::unordered_map<std::int64_t, std::size_t> slot;
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    const auto [it, added] = slot.try_emplace(rows[i].filmId, films.size());
+    if (added) films.push_back({rows[i].filmId, {}});
+    films[it->second].rows.push_back(i);
+  }
+  return films;
 }
 
 const Film* findFilm(const std::vector<Film>& films, std::int64_t filmId) {

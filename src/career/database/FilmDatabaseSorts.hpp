@@ -24,6 +24,14 @@ void sortAwardsNewestFirst(std::vector<Award>& awards);
 std::vector<BoxOffice> boxOfficeRowsOfSameFilm(const std::vector<BoxOffice>& rows,
                                                const std::vector<BoxOffice>& indexed, std::size_t index);
 
+// Each film's rows of `rows`, in order; the films in the order of their first rows. One pass
+// over the list, for charts that look at every film's rows.
+struct FilmBoxOfficeRows {
+  std::int64_t filmId = 0;
+  std::vector<std::size_t> rows;  // indices into `rows`
+};
+std::vector<FilmBoxOfficeRows> boxOfficeRowsByFilm(const std::vector<BoxOffice>& rows);
+
 // The first film with this id, or null.
 const Film* findFilm(const std::vector<Film>& films, std::int64_t filmId);
 

@@ -1,7 +1,7 @@
 #include "career/database/TopGrossingChart.hpp"
 
 #include <algorithm>
-#include <set>
+#include <utility>
 
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "state/SafeConvert.hpp"
@@ -10,20 +10,25 @@ namespace lumora {
 
 std::vector<MovieRecord> topGrossingFilms(const std::vector<BoxOffice>& boxOffice) {
   std::vector<MovieRecord> chart = topGrossingFilmsTable();
-  std::set<std::int64_t> added;
-  for (std::size_t i = 0; i < boxOffice.size(); ++i) {
-    const BoxOffice& candidate = boxOffice[i];
-    if (!(candidate.openingWeekend > kTopGrossingOpeningThreshold) || added.count(candidate.filmId)) continue;
-    const std::vector<BoxOffice> rows = boxOfficeRowsOfSameFilm(boxOffice, boxOffice, i);
+  // The rows are grouped by film once; a film enters at the place of its first row over the
+  // threshold (equal grosses keep that order), and only with its home market.
+  std::vector<std::pair<std::size_t, MovieRecord>> entries;
+  for (const FilmBoxOfficeRows& film : boxOfficeRowsByFilm(boxOffice)) {
+    auto first = std::find_if(film.rows.begin(), film.rows.end(), [&](std::size_t r) {
+      return boxOffice[r].openingWeekend > kTopGrossingOpeningThreshold;
+    });
+    if (first == film.rows.end()) continue;
     double worldwide = 0;
-    for (const BoxOffice& row : rows) worldwide += row.totalGross;
-    auto domestic =
-        std::find_if(rows.begin(), rows.end(), [](const BoxOffice& r) { return r.countryId == 0; });
-    if (domestic == rows.end()) continue;  // never charted without its home market
-    chart.push_back({domestic->title, domestic->year, toInt64Saturating(worldwide),
-                     toInt64Saturating(domestic->totalGross), 1});
-    added.insert(candidate.filmId);
+    for (std::size_t r : film.rows) worldwide += boxOffice[r].totalGross;
+    auto domestic = std::find_if(film.rows.begin(), film.rows.end(),
+                                 [&](std::size_t r) { return boxOffice[r].countryId == 0; });
+    if (domestic == film.rows.end()) continue;
+    const BoxOffice& home = boxOffice[*domestic];
+    entries.emplace_back(*first, MovieRecord{home.title, home.year, toInt64Saturating(worldwide),
+                                             toInt64Saturating(home.totalGross), 1});
   }
+  std::sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (auto& [index, record] : entries) chart.push_back(std::move(record));
   std::stable_sort(chart.begin(), chart.end(),
                    [](const MovieRecord& a, const MovieRecord& b) { return a.worldwide > b.worldwide; });
   return chart;

@@ -12,6 +12,9 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
+#include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 
@@ -64,7 +67,7 @@ UNumberFormatRoundingMode icuRounding(NumberFormatter::Rounding r) {
 }
 
 // The locale's currency; for a language alone ("fr") that of its likeliest region.
-std::string currencyOfLocale(const std::string& locale) {
+std::string lookUpCurrencyOfLocale(const std::string& locale) {
   UChar code[4] = {};
   UErrorCode status = U_ZERO_ERROR;
   ucurr_forLocale(locale.c_str(), code, 4, &status);
@@ -79,6 +82,31 @@ std::string currencyOfLocale(const std::string& locale) {
   }
   if (U_FAILURE(status) || code[0] == 0) return "USD";
   return toUtf8(icu::UnicodeString(code, 3));
+}
+
+// Screens make a formatter for each amount they show, and ICU's setting up of one costs far more
+// than a formatting: what a locale and a set of settings make is kept for the process (a few
+// dozen at most). ICU's formatters are immutable and safe to share between threads.
+std::string currencyOfLocale(const std::string& locale) {
+  static std::mutex mutex;
+  static std::map<std::string, std::string> known;
+  std::lock_guard lock(mutex);
+  auto it = known.find(locale);
+  if (it == known.end()) it = known.emplace(locale, lookUpCurrencyOfLocale(locale)).first;
+  return it->second;
+}
+
+using SharedFormatter = std::shared_ptr<const icu::number::LocalizedNumberFormatter>;
+
+SharedFormatter sharedFormatter(const std::string& key,
+                                const std::function<icu::number::LocalizedNumberFormatter()>& make) {
+  static std::mutex mutex;
+  static std::map<std::string, SharedFormatter> known;
+  std::lock_guard lock(mutex);
+  auto it = known.find(key);
+  if (it == known.end())
+    it = known.emplace(key, std::make_shared<const icu::number::LocalizedNumberFormatter>(make())).first;
+  return it->second;
 }
 
 }  // namespace
@@ -106,7 +134,7 @@ struct NumberFormatter::Impl {
   bool grouping = true;
   Rounding rounding = Rounding::HalfEven;
   std::string currencyCode;
-  mutable std::optional<icu::number::LocalizedNumberFormatter> formatter;
+  mutable SharedFormatter formatter;
 
   // Fraction digits as the platform's formatter starts them: decimal 0...3, percent
   // 0...0, currency the currency's own (2 for dollars, 0 for yen).
@@ -125,7 +153,16 @@ struct NumberFormatter::Impl {
   }
 
   const icu::number::LocalizedNumberFormatter& get() const {
-    if (formatter) return *formatter;
+    if (!formatter) {
+      const std::string key = std::to_string(int(style)) + "|" + locale + "|" + std::to_string(minFraction) +
+                              "|" + std::to_string(maxFraction) + "|" + (grouping ? "g" : "-") + "|" +
+                              std::to_string(int(rounding)) + "|" + currencyCode;
+      formatter = sharedFormatter(key, [this] { return make(); });
+    }
+    return *formatter;
+  }
+
+  icu::number::LocalizedNumberFormatter make() const {
     auto settings = icu::number::NumberFormatter::with()
                         .precision(icu::number::Precision::minMaxFraction(minFraction, maxFraction))
                         .roundingMode(icuRounding(rounding))
@@ -142,8 +179,7 @@ struct NumberFormatter::Impl {
     } else if (style == Style::Percent) {
       settings = settings.unit(icu::NoUnit::percent()).scale(icu::number::Scale::powerOfTen(2));
     }
-    formatter.emplace(settings.locale(icu::Locale(locale.c_str())));
-    return *formatter;
+    return settings.locale(icu::Locale(locale.c_str()));
   }
 
   template <class F>

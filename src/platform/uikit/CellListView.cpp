@@ -260,7 +260,12 @@ void CellListView::measureItems() {
   measuredWidth_ = available;
   const std::size_t total = std::size_t(starts_.back());
   sizes_.resize(total);
-  for (std::size_t flat = 0; flat < total; ++flat) sizes_[flat] = dataItemSize(pathOf(int(flat)), available);
+  fitsContent_.assign(flow_ ? 0 : total, false);
+  for (std::size_t flat = 0; flat < total; ++flat) {
+    bool fits = false;
+    sizes_[flat] = dataItemSize(pathOf(int(flat)), available, fits);
+    if (!flow_) fitsContent_[flat] = fits;
+  }
   // A row's content height holds for one width only.
   measured_.assign(flow_ ? 0 : total, -1);
   placeItems();
@@ -287,7 +292,7 @@ void CellListView::placeItems() {
       const QSize size = sizes_[std::size_t(flat)];
       QRect rect;
       if (!flow_) {
-        const int height = std::max(size.height(), measured_[std::size_t(flat)]);
+        const int height = rowHeight(flat);
         rect = QRect(0, y, available, height);
         y += height;
       } else {
@@ -317,6 +322,13 @@ void CellListView::placeItems() {
     content_->resize(std::max(available, extent), std::max(viewport()->height(), lineHeight));
   else
     content_->resize(available, std::max(y, 1));
+}
+
+int CellListView::rowHeight(int flat) const {
+  const int asked = sizes_[std::size_t(flat)].height();
+  const int content = measured_[std::size_t(flat)];
+  if (content < 0) return asked;
+  return fitsContent_[std::size_t(flat)] ? content : std::max(asked, content);
 }
 
 void CellListView::layoutVisible() {
@@ -378,8 +390,7 @@ void CellListView::layoutVisible() {
       if (flow_ || !cell->isVisible()) continue;
       const int content = cell->contentHeightForWidth(measuredWidth_);
       measured_[std::size_t(flat)] = content;
-      moved = moved ||
-              std::max(content, sizes_[std::size_t(flat)].height()) != rects_[std::size_t(flat)].height();
+      moved = moved || rowHeight(flat) != rects_[std::size_t(flat)].height();
     }
     if (moved) placeItems();
     // Rows that grew, or a shorter content that pulled the scroll back, change what is in view.

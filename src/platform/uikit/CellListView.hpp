@@ -106,7 +106,9 @@ class CellListView : public QScrollArea {
   virtual int dataSectionCount() = 0;
   virtual int dataItemCount(int section) = 0;
   virtual ReusableCell* dataCell(IndexPath path) = 0;
-  virtual QSize dataItemSize(IndexPath path, int availableWidth) = 0;
+  // The item's size; a table row whose height is only an estimate, to be replaced by its
+  // content's height once built, sets `fitsContent`.
+  virtual QSize dataItemSize(IndexPath path, int availableWidth, bool& fitsContent) = 0;
   virtual std::string dataHeader(int section) {
     (void)section;
     return {};
@@ -136,6 +138,8 @@ class CellListView : public QScrollArea {
   // Builds the cells in view, lets go of the others and places them; rows measured for the
   // first time may grow, which moves the rows after them.
   void layoutVisible();
+  // A table row's height from what is known of it so far.
+  int rowHeight(int flat) const;
   void updateEmptyLook();
 
   QWidget* content_;
@@ -143,10 +147,11 @@ class CellListView : public QScrollArea {
   std::map<std::string, std::vector<ReusableCell*>> pool_;
   std::vector<Label*> headers_;
   std::vector<int> counts_;
-  std::vector<int> starts_;    // flat index of each section's first item; one past the end last
-  std::vector<QSize> sizes_;   // what the delegate asks for, per item
-  std::vector<int> measured_;  // table rows: the content's height once built, else -1
-  std::vector<QRect> rects_;   // per item, in the content
+  std::vector<int> starts_;        // flat index of each section's first item; one past the end last
+  std::vector<QSize> sizes_;       // what the delegate asks for, per item
+  std::vector<int> measured_;      // table rows: the content's height once built, else -1
+  std::vector<bool> fitsContent_;  // table rows sized by their content alone
+  std::vector<QRect> rects_;       // per item, in the content
   std::vector<QRect> headerRects_;
   std::map<int, ReusableCell*> built_;  // by flat index
   std::set<IndexPath> selected_;

@@ -24,7 +24,7 @@ ReusableCell* CollectionView::dataCell(IndexPath path) {
   return dataSource_ ? dataSource_->cellForItemAt(*this, path) : nullptr;
 }
 
-QSize CollectionView::dataItemSize(IndexPath path, int) {
+QSize CollectionView::dataItemSize(IndexPath path, int, bool&) {
   QSize size = delegate_ ? delegate_->sizeForItemAt(*this, path) : QSize();
   return size.isEmpty() ? itemSize_ : size;
 }

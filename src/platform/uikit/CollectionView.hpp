@@ -62,7 +62,7 @@ class CollectionView : public CellListView {
   int dataSectionCount() override;
   int dataItemCount(int section) override;
   ReusableCell* dataCell(IndexPath path) override;
-  QSize dataItemSize(IndexPath path, int availableWidth) override;
+  QSize dataItemSize(IndexPath path, int availableWidth, bool& fitsContent) override;
   void notifySelect(IndexPath path) override;
   void notifyDeselect(IndexPath path) override;
   ReusableCell* makeDefaultCell() override { return new CollectionViewCell(); }

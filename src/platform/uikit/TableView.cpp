@@ -85,9 +85,11 @@ ReusableCell* TableView::dataCell(IndexPath path) {
   return dataSource_ ? dataSource_->cellForRowAt(*this, path) : nullptr;
 }
 
-QSize TableView::dataItemSize(IndexPath path, int availableWidth) {
+QSize TableView::dataItemSize(IndexPath path, int availableWidth, bool& fitsContent) {
   double h = delegate_ ? delegate_->heightForRowAt(*this, path) : -1;
   if (h < 0) h = rowHeight_;
+  fitsContent = h < 0;
+  if (fitsContent) h = estimatedRowHeight_;
   return QSize(availableWidth, int(h + 0.5));
 }
 

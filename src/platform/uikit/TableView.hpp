@@ -58,8 +58,11 @@ class TableView : public CellListView {
 
   void setDataSource(TableViewDataSource* dataSource) { dataSource_ = dataSource; }
   void setDelegate(TableViewDelegate* delegate) { delegate_ = delegate; }
+  // Rows as tall as their content, with `estimatedRowHeight` for a row not yet built.
+  static constexpr double kAutomaticDimension = -1;
   void setRowHeight(double height) { rowHeight_ = height; }
   double rowHeight() const { return rowHeight_; }
+  void setEstimatedRowHeight(double height) { estimatedRowHeight_ = height; }
 
   template <class Cell>
   void registerCell(const std::string& reuseIdentifier) {
@@ -83,7 +86,7 @@ class TableView : public CellListView {
   int dataSectionCount() override;
   int dataItemCount(int section) override;
   ReusableCell* dataCell(IndexPath path) override;
-  QSize dataItemSize(IndexPath path, int availableWidth) override;
+  QSize dataItemSize(IndexPath path, int availableWidth, bool& fitsContent) override;
   std::string dataHeader(int section) override;
   void notifySelect(IndexPath path) override;
   void notifyDeselect(IndexPath path) override;
@@ -93,6 +96,7 @@ class TableView : public CellListView {
   TableViewDataSource* dataSource_ = nullptr;
   TableViewDelegate* delegate_ = nullptr;
   double rowHeight_ = 44;
+  double estimatedRowHeight_ = 44;
 };
 
 }  // namespace lumora

@@ -165,6 +165,23 @@ TEST_F(LongListTest, TheDriverReadsAnyRow) {
             "outlet chartTableView has no row 10000 in section 0");
 }
 
+// Rows of automatic height take their content's height once built, shorter or taller than the
+// estimate that placed them before.
+TEST_F(LongListTest, AutomaticRowsFitTheirContentFromTheEstimate) {
+  table().setRowHeight(TableView::kAutomaticDimension);
+  table().setEstimatedRowHeight(120);
+  table().reloadData();
+  auto* shortRow = dynamic_cast<LongRowCell*>(table().cellForRow({0, 1}));
+  auto* longRow = dynamic_cast<LongRowCell*>(table().cellForRow({0, 7}));
+  ASSERT_NE(shortRow, nullptr);
+  ASSERT_NE(longRow, nullptr);
+  EXPECT_EQ(shortRow->height(), shortRow->contentHeightForWidth(shortRow->width()));
+  EXPECT_LT(shortRow->height(), 44);
+  EXPECT_GT(longRow->height(), shortRow->height());
+  EXPECT_EQ(table().itemRect({0, 5000}).height(), 120) << "a row never built keeps the estimate";
+  EXPECT_EQ(auditLayout(*screen, ui.window()), std::vector<std::string>{});
+}
+
 class Tile : public CollectionViewCell {
  public:
   Tile() {

@@ -1,7 +1,5 @@
 #include "career/database/screens/ImbdQuoteDetailViewController.hpp"
 
-#include <QFontMetrics>
-
 #include "career/database/FilmDatabaseProfile.hpp"
 #include "career/database/screens/ImbdQuoteTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
@@ -29,7 +27,9 @@ void ImbdQuoteDetailViewController::loadView() {
   quoteCountLabel = darkLabel(this, "quoteCountLabel", 1);
   quoteCountLabel->setFontName(kDemiBold, TextSize::Small);
   layout->addWidget(quoteCountLabel);
-  quoteTableView = makeTable(this, "quoteTableView", 120);
+  // Rows fit their quote, from the estimated 120 points; a row is measured once it is built.
+  quoteTableView = makeTable(this, "quoteTableView", TableView::kAutomaticDimension);
+  quoteTableView->setEstimatedRowHeight(120);
   layout->addWidget(quoteTableView, 1);
   close->onTap([this] { closeButton(); });
 }
@@ -50,15 +50,6 @@ void ImbdQuoteDetailViewController::viewDidLoad() {
                                             cell.quoteLabel->setAttributedText(AttributedString(
                                                 quote, face(kMedium, TextSize::Footnote, standardGrey())));
                                           });
-  // Rows fit their quote, from the estimated 120 points.
-  quoteList_->setHeight([](TableView& table, const std::string& quote) {
-    const QFontMetrics metrics(uiFont(kMedium, TextSize::Footnote));
-    const int width = std::max(100, table.viewport()->width() - 32);
-    const QRect bounds =
-        metrics.boundingRect(QRect(0, 0, width, 10'000), Qt::TextWordWrap, QString::fromStdString(quote));
-    return double(std::max(44, bounds.height() + 16));
-  });
-  quoteTableView->reloadData();
 }
 
 void ImbdQuoteDetailViewController::closeButton() {
