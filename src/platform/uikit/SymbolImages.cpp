@@ -49,6 +49,22 @@ std::string symbolGlyph(const std::string& symbolName) {
       {"square.and.arrow.up", "⇪"},
       {"lock.fill", "🔒"},
       {"crown.fill", "👑"},
+      {"circle", "○"},
+      {"calendar", "📅"},
+      {"globe", "🌐"},
+      {"tv.fill", "📺"},
+      {"house", "⌂"},
+      {"house.fill", "🏠"},
+      {"chevron.down", "▾"},
+      {"checkmark.seal.fill", "✔"},
+      {"heart.slash.fill", "💔"},
+      {"info.circle", "ⓘ"},
+      {"pencil.circle", "✎"},
+      {"message.fill", "💬"},
+      {"square.and.pencil", "📝"},
+      {"bird.fill", "🐦"},
+      {"bubble.left", "🗨"},
+      {"arrow.2.squarepath", "⇄"},
   };
   auto it = kGlyphs.find(symbolName);
   return it == kGlyphs.end() ? std::string() : it->second;
