@@ -55,10 +55,12 @@ void registerGameScreens(Storyboard& storyboard) {
   // The first screen is a tab bar; the whole save is loaded at launch, before any tab
   // (AppSession), so no tab depends on another having loaded first.
   storyboard.setInitialScreen(storyboardName<HomeViewController>());
-  storyboard.setInitialTabs({{storyboardName<HomeViewController>(), "Home", "🏠"},
-                             {storyboardName<MovieManagementViewController>(), "Career", "🎬"},
-                             {storyboardName<LifestyleViewController>(), "Lifestyle", "🌴"},
+  // The game's texts send the player to the career hub as "the first tab" and to acting as
+  // "the second"; the week's home follows them, the rest of life after it, settings last.
+  storyboard.setInitialTabs({{storyboardName<MovieManagementViewController>(), "Career", "🎬"},
                              {storyboardName<MyActingViewController>(), "Acting", "🎭"},
+                             {storyboardName<HomeViewController>(), "Home", "🏠"},
+                             {storyboardName<LifestyleViewController>(), "Lifestyle", "🌴"},
                              {storyboardName<FinancialViewController>(), "Money", "💰"},
                              {storyboardName<SettingsViewController>(), "Settings", "⚙️"}});
 }
@@ -69,10 +71,13 @@ const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
 }
 
 std::size_t initialTabIndex(const Game& game, const std::vector<TabItem>& tabs) {
-  // A new actor is named first: the career hub opens the form whenever it appears unnamed.
-  if (game.state.enterPlayerDetails != 0) return 0;
+  // A named actor opens on the week's home; a new actor is named first: the career hub opens
+  // the form whenever it appears unnamed.
+  const std::string opening = game.state.enterPlayerDetails != 0
+                                  ? storyboardName<HomeViewController>()
+                                  : storyboardName<MovieManagementViewController>();
   for (std::size_t i = 0; i < tabs.size(); ++i)
-    if (tabs[i].className == storyboardName<MovieManagementViewController>()) return i;
+    if (tabs[i].className == opening) return i;
   return 0;
 }
 

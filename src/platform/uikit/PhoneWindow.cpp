@@ -198,18 +198,32 @@ ViewController* PhoneWindow::setRootTabs(const std::vector<TabItem>& tabs, std::
   auto* bar = new QHBoxLayout;
   delete tabBar_->layout();
   tabBar_->setLayout(bar);
-  bar->setContentsMargins(6, 4, 6, 14);
+  bar->setContentsMargins(2, 3, 2, 10);
   bar->setSpacing(0);
   for (std::size_t i = 0; i < built.size(); ++i) {
     ViewController* screen = built[i].release();
     attach(*screen);
     screen->hide();
-    auto* button = new Button(tabs[i].icon + " " + tabs[i].title, tabBar_);
+    // A phone's tab: the icon above a small title, every tab an equal slot.
+    auto* button = new Button(tabBar_);
     button->setObjectName(QString::fromStdString("qt_tab:" + tabs[i].title));
-    button->setTitleFont(uiFont("Avenir Next Demi Bold", 14));
+    auto* column = new QVBoxLayout(button);
+    column->setContentsMargins(0, 0, 0, 0);
+    column->setSpacing(0);
+    auto* icon = new Label(tabs[i].icon, button);
+    icon->setObjectName(QString::fromStdString("qt_tabIcon:" + tabs[i].title));
+    icon->setFont(uiFont("Avenir Next Medium", 22));
+    auto* caption = new Label(tabs[i].title, button);
+    caption->setObjectName(QString::fromStdString("qt_tabTitle:" + tabs[i].title));
+    caption->setFont(uiFont("Avenir Next Demi Bold", 11));
+    for (Label* label : {icon, caption}) {
+      label->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+      label->setAttribute(Qt::WA_TransparentForMouseEvents);
+      column->addWidget(label);
+    }
     button->onTap([this, i] { selectTab(i); });
-    bar->addWidget(button);
-    tabs_.push_back(Tab{screen, tabs[i].title, button});
+    bar->addWidget(button, 1);
+    tabs_.push_back(Tab{screen, tabs[i].title, button, caption});
   }
   selectedTab_ = selected;
   ViewController* root = tabs_[selected].screen;
@@ -547,7 +561,8 @@ void PhoneWindow::layoutScreens() {
   if (tabsShown) tabBar_->raise();
   for (std::size_t i = 0; i < tabs_.size(); ++i) {
     const bool selected = i == selectedTab_;
-    tabs_[i].button->setTitleColor(selected ? QColor(255, 45, 85) : QColor(142, 142, 147));
+    // Both readable on the bar (at least 4.5:1), the chosen tab in the game's pink.
+    tabs_[i].caption->setTextColor(selected ? QColor(214, 0, 75) : QColor(99, 99, 104));
   }
   if (overlay_) overlay_->raise();
 }

@@ -21,6 +21,7 @@ class Game;
 class KeyValueStore;
 class NotificationCenter;
 class Services;
+class Label;
 class View;
 class ViewController;
 
@@ -131,6 +132,7 @@ class PhoneWindow : public QWidget {
     QPointer<ViewController> screen;
     std::string title;
     Button* button = nullptr;
+    Label* caption = nullptr;  // the title under the icon
   };
 
   int indexOf(const ViewController& screen) const;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "app/GameStoryboard.hpp"
+#include "platform/uikit/Label.hpp"
+#include "support/ui/LayoutAudit.hpp"
 #include "support/ui/ProbeScreens.hpp"
 #include "support/ui/UiHarness.hpp"
 
@@ -77,6 +80,41 @@ TEST_F(TabBarTest, ANewRootScreenRetiresEveryTab) {
   EXPECT_EQ(ui.window().tabCount(), 0u);
   EXPECT_TRUE(settings.isNull());
   EXPECT_EQ(ui.top()->geometry(), QRect(0, 0, PhoneWindow::kWidth, PhoneWindow::kHeight));
+}
+
+// The game's own bar: the career hub first and acting second, as the game's texts say; each
+// tab an icon above a whole, readable title at the phone's width.
+TEST(GameTabBarTest, CareerAndActingComeFirstAndEveryTitleShowsWhole) {
+  UiHarness ui([](Storyboard& b) { registerGameScreens(b); });
+  const std::vector<TabItem>& tabs = ui.storyboard().initialTabs();
+  ASSERT_GE(tabs.size(), 2u);
+  EXPECT_EQ(tabs[0].title, "Career");
+  EXPECT_EQ(tabs[1].title, "Acting");
+  ui.game().set(&GameState::enterPlayerDetails, std::int64_t{1});
+  ui.showTabs("Home");
+  QWidget* bar = ui.window().findChild<QWidget*>("qt_tabBar");
+  ASSERT_NE(bar, nullptr);
+  EXPECT_EQ(auditLayout(*bar, ui.window()), std::vector<std::string>{});
+  for (const TabItem& tab : tabs) {
+    auto* icon = bar->findChild<Label*>(QString::fromStdString("qt_tabIcon:" + tab.title));
+    auto* title = bar->findChild<Label*>(QString::fromStdString("qt_tabTitle:" + tab.title));
+    ASSERT_TRUE(icon && title) << tab.title;
+    EXPECT_EQ(title->text(), tab.title);
+    EXPECT_LE(icon->mapTo(bar, QPoint(0, icon->height())).y(), title->mapTo(bar, QPoint(0, 0)).y() + 1)
+        << tab.title << ": the icon stands above its title";
+  }
+}
+
+// A named actor opens on the week's home, a new one on the career hub, wherever they stand.
+TEST(GameTabBarTest, TheGameOpensOnHomeOrOnTheCareerHubForANewActor) {
+  Storyboard board;
+  registerGameScreens(board);
+  const std::vector<TabItem>& tabs = board.initialTabs();
+  testing::TestGame t;
+  t.game.set(&GameState::enterPlayerDetails, std::int64_t{1});
+  EXPECT_EQ(tabs.at(initialTabIndex(t.game, tabs)).title, "Home");
+  t.game.set(&GameState::enterPlayerDetails, std::int64_t{0});
+  EXPECT_EQ(tabs.at(initialTabIndex(t.game, tabs)).title, "Career");
 }
 
 }  // namespace
