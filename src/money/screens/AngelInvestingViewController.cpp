@@ -31,7 +31,8 @@ void OfferSheetViewController::loadView() {
   QVBoxLayout* layout = makeOfferSheet(this, closeButton, imageView);
 
   titleLabel = offerSheetLabel(this, "titleLabel", 0, Qt::AlignLeft | Qt::AlignTop);
-  layout->addWidget(titleLabel, 1);
+  layout->addWidget(titleLabel);
+  addOfferPicture(layout, imageView);
   heading_ = offerSheetLabel(this, headingName_, 1, Qt::AlignCenter);
   heading_->setFontName(kDemiBold, TextSize::Caption);
   layout->addWidget(heading_);
@@ -91,6 +92,7 @@ AngelInvestingViewController::AngelInvestingViewController(Game& game)
 
 void AngelInvestingViewController::loadView() {
   OfferSheetViewController::loadView();
+  imageView->setImageNamed("angelPitch.png");
   investmentTitleLabel = heading_;
   equityAmountLabel = figure_;
 }

@@ -2,6 +2,7 @@
 
 #include "money/AngelInvestingActions.hpp"
 #include "platform/uikit/Button.hpp"
+#include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
@@ -17,6 +18,7 @@ RoyaltyOfferViewController::RoyaltyOfferViewController(Game& game)
 
 void RoyaltyOfferViewController::loadView() {
   OfferSheetViewController::loadView();
+  imageView->setImageNamed("royaltyDeal.png");
   royaltyOfferTitleLabel = heading_;
   royaltyAmountLabel = figure_;
 }

@@ -213,6 +213,13 @@ QImage drawnPicture(const std::string& name) {
   if (int n = trailingNumber(key, "studiooption"); n >= 1) return studioLogo(n);
   if (key == "oskaraward") return award(false);
   if (key == "emmeaward") return award(true);
+  // The offer sheets' pictures: a brand's deal, a film's pitch, a royalty.
+  if (key == "endorsementdeal")
+    return emojiTile(QStringLiteral("🤝"), QColor(255, 236, 179), QColor(245, 180, 90));
+  if (key == "angelpitch")
+    return emojiTile(QStringLiteral("💡"), QColor(214, 236, 255), QColor(150, 190, 240));
+  if (key == "royaltydeal")
+    return emojiTile(QStringLiteral("💰"), QColor(226, 214, 255), QColor(170, 150, 230));
   if (key == "casticon" || key.rfind("emptyprofile", 0) == 0)
     return emojiTile(QStringLiteral("👤"), QColor(229, 233, 240), QColor(198, 205, 216));
 

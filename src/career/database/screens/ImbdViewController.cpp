@@ -1,6 +1,7 @@
 #include "career/database/screens/ImbdViewController.hpp"
 
 #include <QHBoxLayout>
+#include <algorithm>
 
 #include "career/database/FilmDatabaseAwards.hpp"
 #include "career/database/FilmDatabaseProfile.hpp"
@@ -69,7 +70,11 @@ void ImbdViewController::loadView() {
   filmographyVerticalView = makePanel(this, "filmographyVerticalView", credits);
   knownForTitleLabel = darkLabel(this, "knownForTitleLabel", 1);
   imbdTableView = makeTable(this, "imbdTableView", kImbdRowHeight, kShortListRows);
+  noCreditsLabel = darkLabel(this, "noCreditsLabel");
+  noCreditsLabel->setFontName(kMedium, TextSize::Footnote);
+  noCreditsLabel->setText("No screen credits yet: your first role will show here.");
   credits->addWidget(knownForTitleLabel);
+  credits->addWidget(noCreditsLabel);
   credits->addWidget(imbdTableView);
   credits->addWidget(makeLinkButton(this, "filmographyButton", "See full filmography ›"));
   page->addWidget(filmographyVerticalView);
@@ -128,13 +133,18 @@ void ImbdViewController::viewDidLoad() {
       });
   awardList_->setSelect([this](const Award& award, int) { openFilm(award.filmId); });
   // Short lists of the latest few; a row opens its title's page but stays unmarked.
-  const auto showShortList = [](auto& list, TableView* table) {
+  // The boxes fit their rows, and an empty one closes.
+  const auto showShortList = [](auto& list, TableView* table, std::size_t count) {
     list.setMostRows(kShortListRows);
     list.setHighlightsSelection(false);
     list.attach(table);
+    const std::size_t rows = std::min<std::size_t>(count, kShortListRows);
+    table->setFixedHeight(static_cast<int>(kImbdRowHeight * double(rows)));
+    table->setHidden(rows == 0);
   };
-  showShortList(*creditList_, imbdTableView);
-  showShortList(*awardList_, awardTableView);
+  showShortList(*creditList_, imbdTableView, allFilmography.size());
+  showShortList(*awardList_, awardTableView, allAwardedFilmography.size());
+  noCreditsLabel->setHidden(!allFilmography.empty());
   profileImageView->setCornerRadius(5);
   addToFavoritesButton->setCornerRadius(5);
   for (View* panel : {filmographyVerticalView, awardVerticalView, personalDetailVerticalView, quoteView}) {

@@ -52,6 +52,7 @@ class ImbdViewController : public ViewController {
   Label* imbdAboutDescriptionLabel = nullptr;
   ImageView* profileImageView = nullptr;
   Label* knownForTitleLabel = nullptr;
+  Label* noCreditsLabel = nullptr;  // in place of the credits until there is one
   Label* birthdayLabel = nullptr;
   Label* awardsSubtitleLabel = nullptr;
   Label* personalDetailLabel = nullptr;

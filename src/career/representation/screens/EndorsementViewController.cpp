@@ -17,11 +17,13 @@ EndorsementViewController::EndorsementViewController(Game& game) : game_(game) {
 
 void EndorsementViewController::loadView() {
   QVBoxLayout* layout = makeOfferSheet(this, closeButton, imageView);
+  imageView->setImageNamed("endorsementDeal.png");
 
   titleLabel = makeLabel(this, "titleLabel", 0);
   titleLabel->setTextColor(toQColor(palette::textOnDark));
   titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  layout->addWidget(titleLabel, 1);
+  layout->addWidget(titleLabel);
+  addOfferPicture(layout, imageView);
 
   endorsementTitleLabel = makeLabel(this, "endorsementTitleLabel", 1);
   endorsementTitleLabel->setFontName(kDemiBold, TextSize::Footnote);

@@ -30,11 +30,15 @@ void OfferLetterViewController::loadView() {
   titleLabel = addText(column, "titleLabel");
   addSlots(column, termSlots());
   termsLabel = addText(column, "termsLabel");
-  addText(column, "comparisonHeadingLabel")->setText(comparedWith_);
+  // The comparison with a signed representative; hidden until there is one to compare with.
+  comparisonHeadingLabel = addText(column, "comparisonHeadingLabel");
+  comparisonHeadingLabel->setText(comparedWith_);
+  comparisonHeadingLabel->hide();
   for (std::size_t i = 0; i < comparisonLabels.size(); ++i) {
     const std::string name = "titleLabel" + std::to_string(i + 1);
     comparisonLabels[i] = addText(column, name.c_str());
     comparisonLabels[i]->setText(headings_[i]);
+    comparisonLabels[i]->hide();
   }
   acceptButton_ = addActionButton(column, "acceptButton", acceptTitle_, accentMint(), palette::text);
   rejectButton_ = addActionButton(column, "rejectButton", "Reject", palette::darkCard, palette::textOnDark);
@@ -51,8 +55,11 @@ void OfferLetterViewController::viewDidLoad() {
 }
 
 void OfferLetterViewController::showComparisons(const TermComparisons& rows) {
-  for (std::size_t i = 0; i < rows.size(); ++i)
+  comparisonHeadingLabel->show();
+  for (std::size_t i = 0; i < rows.size(); ++i) {
     comparisonLabels[i]->setAttributedText(comparisonText(rows[i]));
+    comparisonLabels[i]->show();
+  }
 }
 
 void OfferLetterViewController::acceptButton() {

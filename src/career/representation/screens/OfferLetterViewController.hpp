@@ -38,6 +38,7 @@ class OfferLetterViewController : public ViewController {
   Label* termsLabel = nullptr;
   ImageView* agentImageView = nullptr;
   std::array<Label*, 6> comparisonLabels{};  // titleLabel1 ... titleLabel6
+  Label* comparisonHeadingLabel = nullptr;   // shown with the comparisons only
 
  protected:
   // The rows of terms between the letter and the closing terms.

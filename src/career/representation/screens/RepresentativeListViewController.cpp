@@ -46,6 +46,7 @@ void RepresentativeListViewController::loadView() {
   energy->addWidget(totalEnergyLabel);
   layout->addLayout(energy);
   table = makeTable(this, tableName_, 100);
+  fillTableBackground(table, palette::darkBackground);  // the page's own dark behind the cards
   layout->addWidget(table, 1);
   close->onTap([this] { closeButton(); });
 }

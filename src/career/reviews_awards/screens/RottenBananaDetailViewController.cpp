@@ -22,13 +22,15 @@ const QSize kCardSize{250, 190};
 
 // One score of the panel: icon and percentage over its review count.
 QVBoxLayout* scoreColumn(QWidget* parent, ImageView*& icon, Label*& score, Label*& count,
-                         const char* iconName, const char* scoreName, const char* countName) {
+                         const char* iconName, const char* scoreName, const char* countName,
+                         const char* unscoredIcon) {
   auto* column = new QVBoxLayout();
   auto* row = new QHBoxLayout();
   icon = new ImageView(parent);
   icon->setObjectName(QString::fromLatin1(iconName));
   icon->setContentMode(ImageView::ContentMode::ScaleAspectFit);
   icon->setFixedSize(44, 44);
+  icon->setImageNamed(unscoredIcon);  // until the title's score is read
   score = lightLabel(parent, scoreName, kBold, TextSize::Figure, 1);
   row->addWidget(icon);
   row->addWidget(score, 1);
@@ -63,12 +65,14 @@ void RottenBananaDetailViewController::loadView() {
   scoreView = makeCard(this, "scoreView", palette::darkCard, 10);
   auto* scores = new QHBoxLayout(scoreView);
   scores->setContentsMargins(Spacing::Margin, Spacing::Loose, Spacing::Margin, Spacing::Loose);
-  scores->addLayout(scoreColumn(scoreView, criticImageView, criticScoreLabel, criticReviewCountLabel,
-                                "criticImageView", "criticScoreLabel", "criticReviewCountLabel"),
-                    1);
-  scores->addLayout(scoreColumn(scoreView, audienceImageView, audienceScoreLabel, audienceReviewCountLabel,
-                                "audienceImageView", "audienceScoreLabel", "audienceReviewCountLabel"),
-                    1);
+  scores->addLayout(
+      scoreColumn(scoreView, criticImageView, criticScoreLabel, criticReviewCountLabel, "criticImageView",
+                  "criticScoreLabel", "criticReviewCountLabel", "greyedBanana.png"),
+      1);
+  scores->addLayout(
+      scoreColumn(scoreView, audienceImageView, audienceScoreLabel, audienceReviewCountLabel,
+                  "audienceImageView", "audienceScoreLabel", "audienceReviewCountLabel", "greyedPopcorn.png"),
+      1);
   column->addWidget(scoreView);
 
   movieDescriptionLabel = lightLabel(this, "movieDescriptionLabel", kMedium, TextSize::Small, 0);

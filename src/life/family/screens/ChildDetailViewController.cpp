@@ -47,6 +47,8 @@ void ChildDetailViewController::loadView() {
   imageView->setObjectName(QStringLiteral("imageView"));
   imageView->setContentMode(ImageView::ContentMode::ScaleAspectFit);
   imageView->setFixedHeight(150);
+  // An empty profile until the record's own picture replaces it.
+  imageView->setImageNamed("castIcon.png");
   column->addWidget(imageView);
   admirationTitleLabel = lightLabel(this, "admirationTitleLabel", 1);
   admirationTitleLabel->setFontName(kDemiBold, TextSize::Footnote);

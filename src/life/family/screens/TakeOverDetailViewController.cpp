@@ -38,6 +38,8 @@ void TakeOverDetailViewController::loadView() {
   profilePartnerImage = new ImageView(summaryView);
   profilePartnerImage->setObjectName(QStringLiteral("profilePartnerImage"));
   profilePartnerImage->setFixedSize(90, 90);
+  // An empty profile until the record's own picture replaces it.
+  profilePartnerImage->setImageNamed("castIcon.png");
   top->addWidget(profilePartnerImage);
   nameLabel = lightLabel(summaryView, "nameLabel", 0);
   top->addWidget(nameLabel, 1);

@@ -35,12 +35,16 @@ TransportationOptionTableViewCell::TransportationOptionTableViewCell(QWidget* pa
   auto* column = columnLayout(this, 8, 6);
   transportImageView = new ImageView(this);
   transportImageView->setObjectName("transportImageView");
-  transportImageView->setMinimumHeight(200);
+  transportImageView->setMinimumHeight(180);
+  titleLabel = makeLabel(this, "titleLabel", 1);
+  titleLabel->setFontName(kDemiBold, TextSize::Body);
+  titleLabel->setTextColor(toQColor(palette::text));
   offerButton = makeButton(this, "offerButton");
   offerButton->setBackgroundColor(toQColor(palette::surface));
   offerButton->setTitleColor(palette::link);
   offerButton->setMinimumHeight(44);
   column->addWidget(transportImageView, 1);
+  column->addWidget(titleLabel);
   column->addWidget(offerButton);
 }
 
@@ -62,11 +66,12 @@ void TransportationOptionsViewController::viewDidLoad() {
     if (const auto* offers = visit.as<VehicleOffers>()) getRandomTransportationOptions = *offers;
   }
   refreshTransportationScreen();
-  auto fill = [this](TransportationOptionTableViewCell& cell, const std::string& image,
-                     const std::string& text, std::int64_t bonus, int row) {
+  auto fill = [this](TransportationOptionTableViewCell& cell, const std::string& name,
+                     const std::string& image, const std::string& text, std::int64_t bonus, int row) {
     cell.transportImageView->setCornerRadius(10);
     cell.offerButton->setCornerRadius(10);
     cell.transportImageView->setImageNamed(image);
+    cell.titleLabel->setText(name);
     cell.offerButton->setAttributedTitle(offerTitle(text, bonus, garage()));
     cell.offerButton->onTap([this, row] { offerButtonTapped(row); });
   };
@@ -76,15 +81,15 @@ void TransportationOptionsViewController::viewDidLoad() {
         transportationTableView, getTransportionOwned, kVehicleCell,
         [this, fill, currency](TransportationOptionTableViewCell& cell, const Transportation& vehicle,
                                int row) {
-          fill(cell, vehicle.imageName, currency.format(vehicleValue(vehicle, game_.state.yearNumber)),
-               vehicle.energyBonus, row);
+          fill(cell, vehicle.title, vehicle.imageName,
+               currency.format(vehicleValue(vehicle, game_.state.yearNumber)), vehicle.energyBonus, row);
         });
   } else {
     offerList_ = bindRecords<TransportationOptionTableViewCell>(
         transportationTableView, getRandomTransportationOptions.offers, kVehicleCell,
         [this, fill, currency](TransportationOptionTableViewCell& cell, const TransportationOptions& offer,
                                int row) {
-          fill(cell, offer.imageName,
+          fill(cell, offer.title, offer.imageName,
                currency.format(askingPrice(offer, getRandomTransportationOptions.priceAdjustment)),
                offer.energyBonus, row);
         });

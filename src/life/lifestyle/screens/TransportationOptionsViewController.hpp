@@ -14,11 +14,12 @@ class Button;
 class ImageView;
 class Label;
 
-// One vehicle: its picture and a button with its price or value.
+// One vehicle: its picture, its name and a button with its price or value.
 class TransportationOptionTableViewCell : public TableViewCell {
  public:
   explicit TransportationOptionTableViewCell(QWidget* parent = nullptr);
   ImageView* transportImageView = nullptr;
+  Label* titleLabel = nullptr;
   Button* offerButton = nullptr;
 };
 

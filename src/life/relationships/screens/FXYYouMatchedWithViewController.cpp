@@ -48,6 +48,8 @@ void FXYYouMatchedWithViewController::loadView() {
   header->setSpacing(Spacing::Loose);
   profilePicture = outlet(new ImageView(this), "profilePicture");
   profilePicture->setContentMode(ImageView::ContentMode::ScaleAspectFill);
+  // An empty profile until the record's own picture replaces it.
+  profilePicture->setImageNamed("castIcon.png");
   profilePicture->setFixedSize(120, 120);
   header->addWidget(profilePicture);
   auto* names = new QVBoxLayout();

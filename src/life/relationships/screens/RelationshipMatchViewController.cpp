@@ -24,6 +24,8 @@ void RelationshipMatchViewController::loadView() {
   auto* summary = columnLayout(summaryView, Spacing::Margin, Spacing::Loose);
   profilePicture = outlet(new ImageView(summaryView), "profilePicture");
   profilePicture->setContentMode(ImageView::ContentMode::ScaleAspectFill);
+  // An empty profile until the record's own picture replaces it.
+  profilePicture->setImageNamed("castIcon.png");
   profilePicture->setFixedSize(150, 150);
   summary->addWidget(profilePicture, 0, Qt::AlignHCenter);
   matchTitleLabel = makeLabel(summaryView, "matchTitleLabel", 0);
@@ -68,7 +70,7 @@ void RelationshipMatchViewController::viewDidLoad() {
 
 void RelationshipMatchViewController::showMatchSummary() {
   const Suitor& pending = game_.selection.pendingMatchProfile;
-  profilePicture->setImageNamed(pending.picture);
+  if (!pending.picture.empty()) profilePicture->setImageNamed(pending.picture);
   matchTitleLabel->setText("You and " + pending.name + " liked each other.");
 }
 

@@ -62,6 +62,7 @@ void MovieStudioHomeViewController::loadView() {
   logoImageView = new ImageView(views[0]);
   logoImageView->setObjectName(QStringLiteral("logoImageView"));
   logoImageView->setFixedSize(72, 72);
+  logoImageView->setImageNamed("studioOption1.png");  // until the studio's own logo is read
   card->addWidget(logoImageView, 0, Qt::AlignHCenter);
   sloganLabel = lightLabel(views[0], "sloganLabel");
   sloganLabel->setFontName(kMediumItalic, TextSize::Body);
@@ -181,7 +182,7 @@ void MovieStudioHomeViewController::refreshStudioHome() {
   const GameState& state = game_.state;
   headerLabel->setText(state.myStudioName);
   sloganLabel->setText(state.myStudioSlogan);
-  logoImageView->setImageNamed(state.myStudioLogo);
+  if (!state.myStudioLogo.empty()) logoImageView->setImageNamed(state.myStudioLogo);
   for (std::size_t i = 0; i < 5; ++i) {
     const EquipmentKind& kind = equipmentKinds()[i];
     equipmentButtons[i]->setHidden(state.*kind.level >= kTopEquipmentLevel);

@@ -106,6 +106,12 @@ void NetworkBiddingViewController::startBidding() {
   saveButton->setHidden(true);
   topBidderLabel->setHidden(true);
   latestBid = auction->latestBid;
+  // Until the first bid the box shows the asking price the networks open at; the first bid
+  // counts up from it.
+  highestBidLabel->setText("OPENING BID");
+  animateLastestPrice = latestBid;
+  biddingPriceLabel->setText(wholeCurrencyFormatter().format(latestBid));
+  interestLabel->setText("WAITING FOR THE FIRST BID");
   auctionTimer_ = scheduledTimer(kBidInterval, true, [this](Timer&) { bidTick(); });
 }
 

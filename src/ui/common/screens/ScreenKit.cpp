@@ -45,13 +45,17 @@ QVBoxLayout* makeOfferSheet(View* sheet, Button*& closeButton, ImageView*& image
   closeButton = makeCloseButton(sheet);
   imageView = new ImageView(sheet);
   imageView->setObjectName(QStringLiteral("imageView"));
-  imageView->setFixedSize(44, 44);
+  imageView->setFixedSize(150, 150);
+  imageView->setCornerRadius(24);
   auto* bar = new QHBoxLayout();
   bar->addWidget(closeButton);
   bar->addStretch(1);
-  bar->addWidget(imageView);
   layout->addLayout(bar);
   return layout;
+}
+
+void addOfferPicture(QVBoxLayout* sheet, ImageView* imageView) {
+  sheet->addWidget(imageView, 1, Qt::AlignCenter);
 }
 
 View* cardView(QWidget* parent, const QColor& background) {

@@ -215,8 +215,10 @@ Button* makeStepperButton(QWidget* parent, const char* name, const char* symbol)
 // A stepper's minus and plus around the figure they change.
 QHBoxLayout* makeStepperRow(Button* down, Label* figure, Button* up);
 // The dark sheet an offer is made on (a brand deal, a film pitch, a royalty role): returns its
-// column, topped by the close button and the offer's picture.
+// column, topped by the close button. The offer's picture is made here; the screen places it
+// with addOfferPicture under the offer's text, where it takes the room the text leaves.
 QVBoxLayout* makeOfferSheet(View* sheet, Button*& closeButton, ImageView*& imageView);
+void addOfferPicture(QVBoxLayout* sheet, ImageView* imageView);
 
 // A blue text link ("See all awards ›").
 inline Button* makeLinkButton(QWidget* parent, const char* name, const std::string& title) {

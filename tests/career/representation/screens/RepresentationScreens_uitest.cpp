@@ -206,6 +206,8 @@ TEST_F(RepresentationScreensTest, TheAgentsLetterComparesAndSigns) {
   EXPECT_EQ(ui.text("contractLengthLabel"), "3 year(s)");
   EXPECT_EQ(ui.text("titleLabel1"), "Agent Cut -5% \u2193");
   EXPECT_EQ(label("titleLabel1")->attributedText().runs()[1].attributes.color, accentMint());
+  EXPECT_FALSE(label("comparisonHeadingLabel")->isHidden());
+  EXPECT_FALSE(label("titleLabel6")->isHidden());
   EXPECT_EQ(ui.text("titleLabel2"), "Budget Range");
   ui.tap("acceptButton");
   ASSERT_NE(ui.alert(), nullptr);
@@ -220,7 +222,10 @@ TEST_F(RepresentationScreensTest, TheAgentsLetterComparesAndSigns) {
   ui.show("TalentAgentDetailViewController");
   EXPECT_EQ(ui.text("titleLabel").rfind("My name is Owen Bennett", 0), 0u);
   EXPECT_EQ(ui.text("royaltyBonusLabel"), "-");
+  // Nothing to compare with: the block stays hidden.
   EXPECT_EQ(ui.text("titleLabel1"), "Agent Cut");
+  EXPECT_TRUE(label("comparisonHeadingLabel")->isHidden());
+  EXPECT_TRUE(label("titleLabel1")->isHidden());
   ui.tap("acceptButton");
   EXPECT_EQ(game().allTalentAgents[1].isSigned, 1);
   EXPECT_EQ(ui.state().hasAgentRoyalty, 1);

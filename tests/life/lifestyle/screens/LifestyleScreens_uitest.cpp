@@ -114,6 +114,10 @@ TEST_F(LifestyleScreensTest, TheGarageAndPortfolioShowWhatIsOwned) {
   const AttributedString garageTitle = *vehicleButton(0).attributedTitle();
   EXPECT_EQ(garageTitle.plainText(), "$500 ");  // the garage's value keeps its trailing blank
   EXPECT_EQ(garageTitle.runs().at(0).attributes.color, backgroundGreyUI);
+  auto* vehicle = dynamic_cast<TransportationOptionTableViewCell*>(
+      ui.find<TableView>("transportationTableView")->cellForRow(IndexPath{0, 0}));
+  ASSERT_NE(vehicle, nullptr);
+  EXPECT_EQ(vehicle->titleLabel->text(), "Scooter");  // the row names what it shows
   ui.dismiss();
   ui.console().clear();
   ui.tap("propertyPortfolio");

@@ -59,6 +59,12 @@ TEST_F(StudioFinanceScreensTest, ALowRatedSeriesAuctionEndsAfterSevenAndAHalfSec
   EXPECT_TRUE(hidden("closeButton"));
   EXPECT_TRUE(hidden("saveButton"));
   EXPECT_TRUE(hidden("topBidderLabel"));
+  // Before the first bid: the opening line, not an empty box.
+  const auto* opening = ui.game().selection.shown.find<NetworkAuction>();
+  ASSERT_NE(opening, nullptr);
+  EXPECT_EQ(ui.text("highestBidLabel"), "OPENING BID");
+  EXPECT_EQ(ui.text("biddingPriceLabel"), fullMoneyText(opening->latestBid));
+  EXPECT_EQ(ui.text("interestLabel"), "WAITING FOR THE FIRST BID");
 
   ui.advance(1.5);
   EXPECT_EQ(ui.text("biddingFeedLabel"), "NEW BID");
