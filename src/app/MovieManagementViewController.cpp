@@ -47,7 +47,7 @@ void MovieManagementViewController::loadView() {
   auto* summary = columnLayout(summaryView, 12, 10);
 
   castingButton = outlet(tileButton(summaryView, "🔎 SEARCH CASTING CALLS · ⚡️5",
-                                    toQColor(accentPink()), 54, TextSize::Headline),
+                                    toQColor(palette::castingPink), 54, TextSize::Headline),
                          "castingButton");
   castingButton->setTitleColor(toQColor(palette::textOnDark));
   summary->addWidget(castingButton);

@@ -76,7 +76,7 @@ void SettingsViewController::loadView() {
   headerView4 = section("headerView4", "🔄 A NEW LIFE");
   restartButton = outlet(
       tileButton(summaryView, "Restart", toQColor(palette::danger), 48, TextSize::Headline), "restartButton");
-  restartButton->setTitleColor(toQColor(palette::textOnDark));
+  restartButton->setTitleColor(toQColor(palette::text));
   summary->addWidget(restartButton);
   screen->addWidget(summaryView);
   screen->addStretch(1);

@@ -154,7 +154,8 @@ void checkCompletedAchievements(const std::vector<std::int64_t>& ids) {
   }
 }
 
-// Every key as it is kept: lists element by element, the rest whole.
+}  // namespace
+
 void copyStore(const KeyValueStore& from, KeyValueStore& to) {
   ActionScope action(to);
   for (const std::string& key : from.allKeys()) {
@@ -166,8 +167,6 @@ void copyStore(const KeyValueStore& from, KeyValueStore& to) {
     }
   }
 }
-
-}  // namespace
 
 std::string logField(std::string_view text) {
   std::string field;

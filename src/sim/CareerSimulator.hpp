@@ -52,6 +52,9 @@ struct LoggedAction {
 // The line read back; none when it is not a line of the log.
 std::optional<LoggedAction> parseLoggedAction(std::string_view line);
 
+// Copies every key of one save into another (an empty one), lists element by element.
+void copyStore(const KeyValueStore& from, KeyValueStore& to);
+
 // The calendar and the scalar reals of a game between actions: cheap enough for every tap.
 // Throws InvariantBroken.
 void checkScalarInvariants(const Game& game);

@@ -28,6 +28,7 @@
 #include "platform/uikit/ScreenDriver.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "sim/CareerSimulator.hpp"
+#include "sim/ScreenSelections.hpp"
 
 #ifndef LUMORA_VERSION
 #define LUMORA_VERSION "0"
@@ -206,6 +207,10 @@ class Runner {
       if (!stored) throw ScriptError{why};
       why = lumora::script::setSelection(game(), w[1], *stored);
       if (!why.empty()) throw ScriptError{why};
+      ok(cmd);
+    } else if (cmd == "select-content") {
+      requireLaunch(cmd);
+      lumora::pointSelectionsAtContent(game());
       ok(cmd);
     } else if (cmd == "state") {
       need(1, "state KEY...");
@@ -474,6 +479,7 @@ void usage() {
       "Runs a scenario (a file, or standard input) on the game's screens offscreen, with a\n"
       "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
       "  seed N | locale NAME | launch | set KEY VALUE | set-list KEY JSON | selection NAME VALUE\n"
+      "  select-content |"
       "  state KEY... | store KEY | list NAME | screens | show CLASS | screen | tap OUTLET\n"
       "  tap-row OUTLET ROW [SECTION] | row OUTLET ROW [SECTION] | tap-cell TABLE ROW OUTLET [SECTION]\n"
       "  type OUTLET TEXT | select OUTLET INDEX | scroll OUTLET DY\n"
@@ -487,6 +493,7 @@ void usage() {
       "animation to its end on the game clock (advance moves that clock). monkey taps at random,\n"
       "seeded by seed (1 without one), among what the screen offers, a second apart, and stops at\n"
       "the first broken invariant of the game. actions counts every action that ran since the start.\n"
+      "select-content points every selection at records the save holds (after launch).\n"
       "act runs a catalogue action by name, its choice escaped as lumora-sim --log writes it.\n"
       "A screen that writes the save outside an action of the catalogue fails its line.\n"
       "Prints one JSON object per line; stops with a non-zero exit at the first bad line.\n",

@@ -15,7 +15,9 @@ Button::Button(QWidget* parent) : QAbstractButton(parent) {
   connect(this, &QAbstractButton::clicked, this, [this] { handleClick(); });
 }
 
-Button::Button(const std::string& title, QWidget* parent) : Button(parent) { setTitle(title); }
+Button::Button(const std::string& title, QWidget* parent) : Button(parent) {
+  setTitle(title);
+}
 
 void Button::setTitle(const std::string& title) {
   title_ = title;
@@ -101,34 +103,58 @@ void Button::resizeEvent(QResizeEvent* event) {
   applyLayerClip(*this, layer_);
 }
 
-void Button::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  applyWidgetScale(painter, *this);
-  paintLayer(painter, QRectF(rect()), layer_);
-  if (isDown()) painter.setOpacity(0.6);
-  else if (!isEnabled()) painter.setOpacity(0.4);
+std::optional<Color> Button::plainTitleColor() const {
+  const QColor c = tint_ && symbol_.empty() && !attributed_ ? *tint_ : titleColor_;
+  return Color{c.redF(), c.greenF(), c.blueF(), c.alphaF()};
+}
 
+AttributedString Button::content() const {
   // The title and the symbol, as one line of attributed text.
   AttributedString content;
-  const QColor textColor = tint_ && symbol_.empty() && !attributed_ ? *tint_ : titleColor_;
   auto toColor = [](const QColor& c) { return Color{c.redF(), c.greenF(), c.blueF(), c.alphaF()}; };
-  AttributedString titlePart = attributed_ ? *attributed_ : AttributedString(title_, TextAttributes{{}, 0, toColor(textColor)});
+  AttributedString titlePart =
+      attributed_ ? *attributed_ : AttributedString(title_, TextAttributes{{}, 0, plainTitleColor()});
   const std::optional<Color> symbolTint = toColor(tint_ ? *tint_ : titleColor_);
   if (!symbol_.empty() && !imageAfter_) content.appendSymbol(symbol_, symbolTint).append(" ");
   content.append(titlePart);
   if (!symbol_.empty() && imageAfter_) content.appendSymbol(symbol_, symbolTint);
+  return content;
+}
 
-  QTextDocument document;
-  content.fillDocument(document, font(), textColor, Qt::AlignLeft);
+void Button::layOut(QTextDocument& document) const {
+  const QColor textColor = toQColor(*plainTitleColor());
+  content().fillDocument(document, font(), textColor, Qt::AlignLeft);
   QTextOption option = document.defaultTextOption();
   option.setWrapMode(QTextOption::NoWrap);
   document.setDefaultTextOption(option);
+}
+
+QRectF Button::textRect() const {
+  QTextDocument document;
+  layOut(document);
   const double w = document.idealWidth();
   const double h = document.size().height();
   double x = (width() - w) / 2;
-  if (contentAlignment_ & Qt::AlignLeft) x = 8;
-  else if (contentAlignment_ & Qt::AlignRight) x = width() - w - 8;
-  painter.translate(std::max(0.0, x), (height() - h) / 2);
+  if (contentAlignment_ & Qt::AlignLeft)
+    x = 8;
+  else if (contentAlignment_ & Qt::AlignRight)
+    x = width() - w - 8;
+  return QRectF(std::max(0.0, x), (height() - h) / 2, w, h);
+}
+
+void Button::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  applyWidgetScale(painter, *this);
+  paintLayer(painter, QRectF(rect()), layer_);
+  if (isDown())
+    painter.setOpacity(0.6);
+  else if (!isEnabled())
+    painter.setOpacity(0.4);
+  if (!drawsText_) return;
+
+  QTextDocument document;
+  layOut(document);
+  painter.translate(textRect().topLeft());
   QAbstractTextDocumentLayout::PaintContext context;
   document.documentLayout()->draw(&painter, context);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QAbstractButton>
+#include <QRectF>
 #include <functional>
 #include <optional>
 #include <string>
@@ -77,12 +78,24 @@ class Button : public QAbstractButton {
 
   QSize sizeHint() const override;
 
+  // Where the title and symbol are drawn, in the button's coordinates.
+  QRectF textRect() const;
+  // The title and symbol as drawn: runs with their colours (for checks of what a player sees).
+  AttributedString content() const;
+  // Leaves the title and symbol out of the drawing (to see what is behind them).
+  void setDrawsText(bool draws) {
+    drawsText_ = draws;
+    update();
+  }
+
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void handleClick();
+  std::optional<Color> plainTitleColor() const;
+  void layOut(QTextDocument& document) const;
 
   std::string title_;
   std::optional<AttributedString> attributed_;
@@ -96,6 +109,7 @@ class Button : public QAbstractButton {
   std::function<void()> tapHandler_;
   std::optional<Menu> menu_;
   bool menuIsPrimary_ = true;
+  bool drawsText_ = true;
 };
 
 }  // namespace lumora

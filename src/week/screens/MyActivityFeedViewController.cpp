@@ -32,7 +32,13 @@ void MyActivityFeedViewController::loadView() {
   auto* scroll = new QScrollArea(summaryView);
   scroll->setFrameShape(QFrame::NoFrame);
   scroll->setWidgetResizable(true);
-  scroll->setWidget(descriptionLabel);
+  // The feed grows with the career: the column takes the text's whole height and scrolls.
+  auto* feed = new QWidget(scroll);
+  auto* feedColumn = new QVBoxLayout(feed);
+  feedColumn->setContentsMargins(0, 0, 0, 0);
+  feedColumn->addWidget(descriptionLabel);
+  feedColumn->addStretch(1);
+  scroll->setWidget(feed);
   inner->addWidget(titleLabel);
   inner->addWidget(scroll, 1);
   layout->addWidget(summaryView, 1);

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 #include "app/GameStoryboard.hpp"
 #include "platform/uikit/Label.hpp"
+#include "state/Game.hpp"
 #include "support/ui/LayoutAudit.hpp"
 #include "support/ui/UiHarness.hpp"
 
@@ -35,6 +37,38 @@ TEST(ScreenLayoutTest, EveryScreenShowsLongTextsLegibly) {
       continue;
     }
     EXPECT_TRUE(problems.empty()) << name << ":\n" << joined(problems);
+  }
+}
+
+// Every registered screen, shown on a long career's save with every selection on content. The
+// save loads once; each screen is shown over a root screen and closed again.
+TEST(ScreenLayoutTest, EveryScreenShowsALongCareerLegibly) {
+  std::unique_ptr<UiHarness> ui;
+  ViewController* root = nullptr;
+  auto open = [&] {
+    ui = std::make_unique<UiHarness>([](Storyboard& b) { registerGameScreens(b); }, richCareerSave());
+    loadRichCareer(*ui);
+    root = ui->show("SettingsViewController");
+  };
+  open();
+  {
+    // The career holds what the screens are to show.
+    const Game& game = ui->game();
+    EXPECT_EQ(game.state.isStudioLaunched, 1);
+    EXPECT_TRUE(std::any_of(game.allMatchesList.begin(), game.allMatchesList.end(),
+                            [](const Matches& m) { return m.relationshipState >= 1; }));
+    EXPECT_GE(game.allChildList.size(), 2u);
+    EXPECT_FALSE(game.allScreenplays.empty());
+    EXPECT_FALSE(game.allEndorsements.empty());
+  }
+  for (const std::string& name : ui->storyboard().screenNames()) {
+    ViewController* screen = ui->show(name);
+    ASSERT_NE(screen, nullptr) << name;
+    const std::vector<std::string> problems = auditLayout(*screen, ui->window());
+    EXPECT_TRUE(problems.empty()) << name << ":\n" << joined(problems);
+    ui->dismiss();
+    // A screen that opened another or left an alert: start again from the save.
+    if (ui->top() != root || ui->alert()) open();
   }
 }
 

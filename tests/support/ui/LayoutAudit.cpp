@@ -8,17 +8,26 @@
 #include <cmath>
 #include <cstdio>
 
+#include "platform/foundation/Console.hpp"
+#include "platform/uikit/Button.hpp"
+#include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/Outlets.hpp"
 #include "platform/uikit/Style.hpp"
+#include "platform/uikit/SymbolImages.hpp"
+#include "sim/CareerSimulator.hpp"
+#include "sim/ScreenSelections.hpp"
 #include "state/Game.hpp"
+#include "state/SavedGame.hpp"
 #include "state/content/GameContent.hpp"
+#include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing {
 
 namespace {
 
 constexpr double kMinimumContrast = 4.5;
+constexpr double kLargeTextContrast = 3.0;
 constexpr double kTolerance = 1.0;  // pixels of rounding between text and its rectangle
 
 double luminance(const QColor& c) {
@@ -44,13 +53,15 @@ bool scrolls(const QWidget* widget) {
          qobject_cast<const QAbstractScrollArea*>(widget->parentWidget());
 }
 
-std::string describe(const Label& label) {
-  std::string text = label.text();
+std::string outletName(const QWidget& widget, const char* kind) {
+  return widget.objectName().isEmpty() ? kind : widget.objectName().toStdString();
+}
+
+std::string describe(const QWidget& widget, std::string text, const char* kind) {
   for (char& c : text)
     if (c == '\n') c = ' ';
   if (text.size() > 40) text = text.substr(0, 37) + "...";
-  const std::string name = label.objectName().isEmpty() ? "label" : label.objectName().toStdString();
-  return name + " \"" + text + "\"";
+  return outletName(widget, kind) + " \"" + text + "\"";
 }
 
 std::string rectText(const QRectF& r) {
@@ -59,27 +70,79 @@ std::string rectText(const QRectF& r) {
   return buffer;
 }
 
-std::vector<QColor> textColours(const Label& label) {
-  if (!label.hasAttributedText()) return {label.textColor()};
-  std::vector<QColor> colours;
-  for (const TextRun& run : label.attributedText().runs()) {
-    const QString text = QString::fromStdString(run.text);
-    if (!std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); })) continue;
-    colours.push_back(run.attributes.color ? toQColor(*run.attributes.color) : label.textColor());
-  }
-  return colours;
-}
-
-bool hasWords(const Label& label) {
-  const QString text = QString::fromStdString(label.text());
+bool hasWords(const std::string& plain) {
+  const QString text = QString::fromStdString(plain);
   return std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetterOrNumber(); });
 }
 
+// Large text, bold from 18.66 pixels or any from 24, needs 3:1 (the rest 4.5:1).
+double minimumContrast(const QFont& font, const TextAttributes& run) {
+  const double size = run.fontSize > 0 ? run.fontSize : font.pixelSize();
+  const bool bold = run.fontName.empty() ? font.weight() >= QFont::DemiBold
+                                         : run.fontName.find("Bold") != std::string::npos ||
+                                               run.fontName.find("Heavy") != std::string::npos;
+  return (bold && size >= 18.66) || size >= 24 ? kLargeTextContrast : kMinimumContrast;
+}
+
+struct Ink {
+  QColor colour;
+  double minimum;
+};
+
+// The colours of a text's runs that hold words, each with the contrast its size needs.
+std::vector<Ink> inks(const AttributedString& text, const QColor& plain, const QFont& font) {
+  std::vector<Ink> out;
+  for (const TextRun& run : text.runs()) {
+    if (!hasWords(run.text) || !run.symbolName.empty()) continue;
+    out.push_back({run.attributes.color ? toQColor(*run.attributes.color) : plain,
+                   minimumContrast(font, run.attributes)});
+  }
+  return out;
+}
+
+std::vector<Ink> textColours(const Label& label) {
+  if (!label.hasAttributedText()) return {{label.textColor(), minimumContrast(label.font(), {})}};
+  return inks(label.attributedText(), label.textColor(), label.font());
+}
+
+// A text a player is shown: a label's, or a button's title.
 struct Shown {
-  Label* label;
+  QWidget* widget;
+  Label* label;  // or
+  Button* button;
+  std::string name;
   QRectF text;     // in window coordinates
   QRectF visible;  // the part not hidden by a card, cell or scrolled list around it
 };
+
+void drawTexts(const std::vector<Shown>& shown, bool draws) {
+  for (const Shown& s : shown) {
+    if (s.label) s.label->setDrawsText(draws);
+    if (s.button) s.button->setDrawsText(draws);
+  }
+}
+
+// The symbols named on a widget that have no glyph: they would draw nothing.
+void findBlankSymbols(QWidget& screen, std::vector<std::string>& problems) {
+  auto check = [&](const QWidget& widget, const std::string& symbol, const char* kind) {
+    if (!symbol.empty() && symbolGlyph(symbol).empty())
+      problems.push_back("symbol draws nothing: \"" + symbol + "\" on " + outletName(widget, kind));
+  };
+  for (Label* label : screen.findChildren<Label*>())
+    if (label->hasAttributedText())
+      for (const TextRun& run : label->attributedText().runs()) check(*label, run.symbolName, "label");
+  for (Button* button : screen.findChildren<Button*>()) {
+    check(*button, button->systemImage(), "button");
+    if (button->hasAttributedTitle()) {
+      const AttributedString content = button->content();
+      for (const TextRun& run : content.runs()) check(*button, run.symbolName, "button");
+    }
+  }
+  for (ImageView* image : screen.findChildren<ImageView*>()) {
+    const std::string& shown = image->imageName();
+    if (shown.rfind("symbol:", 0) == 0) check(*image, shown.substr(7), "image view");
+  }
+}
 
 }  // namespace
 
@@ -87,22 +150,21 @@ std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
   std::vector<std::string> problems;
   std::vector<Shown> shown;
-  for (Label* label : screen.findChildren<Label*>()) {
-    if (label->text().empty() || !label->isVisibleTo(&window) || label->width() <= 0 || label->height() <= 0)
-      continue;
-    const QRectF inLabel = label->textRect();
-    const QRectF labelRect(label->rect());
-    if (!labelRect.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(inLabel)) {
-      problems.push_back("does not fit: " + describe(*label) + " needs " + rectText(inLabel) + " in " +
-                         rectText(labelRect));
+  // Where a text is drawn and what it needs, found the same way for labels and buttons.
+  auto place = [&](QWidget* widget, Label* label, Button* button, const std::string& text, QRectF inWidget) {
+    const std::string name = describe(*widget, text, label ? "label" : "button");
+    const QRectF widgetRect(widget->rect());
+    if (!widgetRect.adjusted(-kTolerance, -kTolerance, kTolerance, kTolerance).contains(inWidget)) {
+      problems.push_back("does not fit: " + name + " needs " + rectText(inWidget) + " in " +
+                         rectText(widgetRect));
     }
     // Clipped by what it sits in: a card or cell too small for it. A scrolling list's viewport
     // only hides what can be scrolled into view, so it counts for overlaps but not here.
-    QRectF visible(inLabel.translated(label->mapTo(&window, QPoint(0, 0))));
+    QRectF visible(inWidget.translated(widget->mapTo(&window, QPoint(0, 0))));
     const QRectF full = visible;
     std::string clippedBy;
     bool inScrolledContent = false;
-    for (QWidget* w = label->parentWidget(); w && w != &window; w = w->parentWidget()) {
+    for (QWidget* w = widget->parentWidget(); w && w != &window; w = w->parentWidget()) {
       const QRectF area(QRectF(w->rect()).translated(w->mapTo(&window, QPoint(0, 0))));
       inScrolledContent = inScrolledContent || scrolls(w);
       if (!inScrolledContent && clippedBy.empty() &&
@@ -111,44 +173,67 @@ std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
         clippedBy = w->objectName().isEmpty() ? dynamicClassName(*w) : w->objectName().toStdString();
       visible = visible.intersected(area);
     }
-    if (!clippedBy.empty()) problems.push_back("cut off by " + clippedBy + ": " + describe(*label));
-    if (visible.width() > 0 && visible.height() > 0) shown.push_back(Shown{label, full, visible});
+    if (!clippedBy.empty()) problems.push_back("cut off by " + clippedBy + ": " + name);
+    if (visible.width() > 0 && visible.height() > 0)
+      shown.push_back(Shown{widget, label, button, name, full, visible});
+  };
+  for (Label* label : screen.findChildren<Label*>()) {
+    if (label->text().empty() || !label->isVisibleTo(&window) || label->width() <= 0 || label->height() <= 0)
+      continue;
+    place(label, label, nullptr, label->text(), label->textRect());
+  }
+  // A button's title: an inactive button is exempt, as on the phone.
+  for (Button* button : screen.findChildren<Button*>()) {
+    if (!hasWords(button->title()) || !button->isVisibleTo(&window) || !button->isEnabled() ||
+        button->width() <= 0 || button->height() <= 0)
+      continue;
+    place(button, nullptr, button, button->visibleText(), button->textRect());
   }
 
   for (std::size_t i = 0; i < shown.size(); ++i)
     for (std::size_t j = i + 1; j < shown.size(); ++j) {
+      if (!shown[i].label || !shown[j].label) continue;
       const QRectF both = shown[i].visible.intersected(shown[j].visible);
       // Line boxes include the font's leading; a few pixels of it may touch.
       if (both.width() > 3 && both.height() > 3)
-        problems.push_back("overlap: " + describe(*shown[i].label) + " and " + describe(*shown[j].label));
+        problems.push_back("overlap: " + shown[i].name + " and " + shown[j].name);
     }
 
-  // What is behind each text: the window drawn with every label's text left out.
-  for (const Shown& s : shown) s.label->setDrawsText(false);
+  findBlankSymbols(screen, problems);
+  for (ImageView* image : screen.findChildren<ImageView*>())
+    if (image->image().isNull() && image->imageName().rfind("symbol:", 0) != 0 &&
+        image->isVisibleTo(&window) && image->width() > 0 && image->height() > 0)
+      problems.push_back("empty picture: " + outletName(*image, "image view"));
+
+  // What is behind each text: the window drawn with every text left out.
+  drawTexts(shown, false);
   const QImage behind = window.grab().toImage();
-  for (const Shown& s : shown) s.label->setDrawsText(true);
+  drawTexts(shown, true);
   const double ratio = behind.width() / double(std::max(1, window.width()));
   for (const Shown& s : shown) {
-    if (!hasWords(*s.label)) continue;
+    const std::vector<Ink> colours =
+        s.label ? (hasWords(s.label->text()) ? textColours(*s.label) : std::vector<Ink>{})
+                : inks(s.button->content(), s.button->titleColor(), s.button->font());
+    if (colours.empty()) continue;
     const QRect area =
         QRectF(s.visible.topLeft() * ratio, s.visible.size() * ratio).toAlignedRect() & behind.rect();
     std::vector<QColor> backgrounds;
     for (int y = area.top(); y <= area.bottom(); y += 2)
       for (int x = area.left(); x <= area.right(); x += 2) backgrounds.push_back(behind.pixelColor(x, y));
     if (backgrounds.empty()) continue;
-    for (const QColor& ink : textColours(*s.label)) {
-      if (ink.alpha() == 0) continue;
+    for (const Ink& ink : colours) {
+      if (ink.colour.alpha() == 0) continue;
       std::vector<double> ratios;
-      for (const QColor& back : backgrounds) ratios.push_back(contrast(over(ink, back), back));
+      for (const QColor& back : backgrounds) ratios.push_back(contrast(over(ink.colour, back), back));
       // The worst tenth of the background decides: text over a busy picture must stay legible
       // over most of it, and a thin border behind the text does not fail it.
       std::nth_element(ratios.begin(), ratios.begin() + long(ratios.size() / 10), ratios.end());
       const double low = ratios[ratios.size() / 10];
-      if (low < kMinimumContrast) {
+      if (low < ink.minimum) {
         char buffer[32];
         std::snprintf(buffer, sizeof buffer, "%.1f:1", low);
-        problems.push_back("contrast " + std::string(buffer) + ": " + describe(*s.label) + " " +
-                           ink.name().toStdString() + " on " +
+        problems.push_back("contrast " + std::string(buffer) + ": " + s.name + " " +
+                           ink.colour.name().toStdString() + " on " +
                            backgrounds[backgrounds.size() / 2].name().toStdString());
         break;
       }
@@ -288,6 +373,30 @@ void fillWithLongTexts(Game& game) {
     game.allMovieAwards.push_back(award);
   }
   game.save(game.allMovieAwards);
+}
+
+namespace {
+// Long enough for the studio (founded in year 19 of this seed) to release titles, and for the
+// children to grow up; the heir takes over in year 28.
+constexpr std::uint64_t kRichCareerSeed = 7;
+constexpr std::int64_t kRichCareerYears = 27;
+}  // namespace
+
+std::unique_ptr<KeyValueStore> richCareerSave() {
+  static const std::unique_ptr<CareerSimulator> career = [] {
+    ConsoleCapture quiet;  // the rules' trace lines of 27 years
+    auto sim = std::make_unique<CareerSimulator>(SimulatorOptions{.seed = kRichCareerSeed});
+    while (sim->weeksPlayed() < kRichCareerYears * 52) sim->playWeek();
+    return sim;
+  }();
+  auto copy = KeyValueStore::openInMemory();
+  copyStore(career->store(), *copy);
+  return copy;
+}
+
+void loadRichCareer(UiHarness& ui) {
+  ui.window().runAction([&] { loadSavedGame(ui.game()); });
+  pointSelectionsAtContent(ui.game());
 }
 
 }  // namespace lumora::testing

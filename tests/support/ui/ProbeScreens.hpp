@@ -30,7 +30,8 @@ class ProbeViewController : public ViewController {
   void viewWillDisappear() override { log("viewWillDisappear"); }
   void viewDidDisappear() override { log("viewDidDisappear"); }
   void prepareForSegue(const Segue& segue) override {
-    log("prepareForSegue:" + segue.identifier + ":" + (segue.destination->isViewLoaded() ? "loaded" : "unloaded"));
+    log("prepareForSegue:" + segue.identifier + ":" +
+        (segue.destination->isViewLoaded() ? "loaded" : "unloaded"));
   }
   void log(const std::string& what) { journal_.push_back(className() + "." + what); }
 

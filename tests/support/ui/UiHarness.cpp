@@ -7,7 +7,11 @@
 namespace lumora::testing {
 
 UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens, bool /*withGame*/)
-    : services_(std::make_unique<Services>(*test_.store)) {
+    : UiHarness(registerScreens, KeyValueStore::openInMemory()) {}
+
+UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens,
+                     std::unique_ptr<KeyValueStore> store)
+    : test_(std::move(store)), services_(std::make_unique<Services>(*test_.store)) {
   services_->urls.setLaunchesForReal(false);
   services_->photos.setUsesFileDialog(false);
   if (registerScreens) registerScreens(storyboard_);
@@ -18,7 +22,8 @@ UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens, bo
     if (!expectFailures_) ADD_FAILURE() << "storyboard: " << message;
   });
   window_ = std::make_unique<PhoneWindow>(
-      storyboard_, PlatformContext{&test_.game, test_.store.get(), &test_.clock, &test_.notifications, services_.get()});
+      storyboard_,
+      PlatformContext{&test_.game, test_.store.get(), &test_.clock, &test_.notifications, services_.get()});
   window_->show();
   driver_ = std::make_unique<ScreenDriver>(*window_);
   driver_->watchInputs([this](bool started) {

@@ -32,6 +32,8 @@ class UiHarness {
   // (first-launch state; the default stars draw their ratings first). The second argument
   // is kept for older call sites: every harness has a game.
   explicit UiHarness(const std::function<void(Storyboard&)>& registerScreens = {}, bool withGame = true);
+  // The same on a save of your own (a copy of a long career's), not yet loaded into the game.
+  UiHarness(const std::function<void(Storyboard&)>& registerScreens, std::unique_ptr<KeyValueStore> store);
   ~UiHarness();
 
   Storyboard& storyboard() { return storyboard_; }

@@ -70,7 +70,8 @@ void ActiveAuditionViewController::refreshAuditionLists() {
   lists = lumora::refreshAuditionLists(game_.allAuditionList, tab, game_.state.weekNumberForTracking);
   if (tab == kSubmissionsTab) {
     if (const std::optional<double> ratio = bookingRatio(lists)) {
-      const TextAttributes small = face(kDemiBold, TextSize::Tiny, standardGrey());
+      const TextAttributes small =
+          face(kDemiBold, TextSize::Tiny, palette::legibleOn(standardGrey(), palette::background));
       headerLabel->setAttributedText(AttributedString("All Submissions", face(kDemiBold, TextSize::Title2))
                                          .append("\n", small)
                                          .append(bookingRatioText(*ratio), small)

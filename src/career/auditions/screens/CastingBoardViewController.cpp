@@ -50,7 +50,7 @@ void CastingBoardViewController::loadView() {
 
   submitButton = makeButton(this, "submitButton");
   submitButton->setBackgroundColor(blueCastingUI);
-  submitButton->setTitleColor(toQColor(palette::textOnDark));
+  submitButton->setTitleColor(toQColor(palette::text));  // white on this blue is too faint
   submitButton->setTitleFontName(kDemiBold, TextSize::Title3);
   submitButton->setMinimumHeight(52);
   layout->addWidget(submitButton);

@@ -30,9 +30,10 @@ CastingNetworkTableViewCell::CastingNetworkTableViewCell(QWidget* parent) : Tabl
   descriptionLabel->setFontName(kMedium, TextSize::Footnote);
   descriptionLabel->setTextColor(toQColor(palette::descriptionText));
   submitButton = makeButton(card, "submitButton");
-  submitButton->setBackgroundColor(toQColor(palette::surface));
+  // A dark chip: the director's rating keeps its colour, which white would wash out.
+  submitButton->setBackgroundColor(toQColor(palette::figureStrip));
   submitButton->setCornerRadius(10);
-  submitButton->setTitleColor(toQColor(palette::text));
+  submitButton->setTitleColor(toQColor(palette::textOnDark));
   submitButton->setMinimumHeight(44);
 
   auto* layout = new QGridLayout(card);

@@ -19,7 +19,8 @@ namespace {
 
 AttributedString scoreInBrackets(const std::string& caption, std::int64_t score) {
   return AttributedString(caption + " (", face(kDemiBold, TextSize::Small))
-      .append(std::to_string(score), face(kDemiBold, TextSize::Footnote, scoreColor(score)))
+      .append(std::to_string(score), face(kDemiBold, TextSize::Footnote,
+                                          palette::legibleOn(scoreColor(score), palette::groupedBackground)))
       .append(")", face(kDemiBold, TextSize::Small));
 }
 

@@ -259,7 +259,8 @@ void ImbdFilmDetailViewController::refreshRatingButton() {
     ratingButton->setSystemImage("star.fill");
     ratingButton->setAttributedTitle(
         AttributedString(" " + std::to_string(myFilmRating), face(kDemiBold, TextSize::Grade, textBlack()))
-            .append("/10", face(kMedium, TextSize::Subhead, hairlineGrey())));
+            .append("/10", face(kMedium, TextSize::Subhead,
+                                palette::legibleOn(hairlineGrey(), palette::background))));
   } else {
     ratingButton->setSystemImage("star");
     ratingButton->setTitle(" Rate this");

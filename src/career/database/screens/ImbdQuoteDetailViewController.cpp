@@ -48,7 +48,7 @@ void ImbdQuoteDetailViewController::viewDidLoad() {
       bindRecords<ImbdQuoteTableViewCell>(quoteTableView, stringQuotes, kQuoteCell,
                                           [](ImbdQuoteTableViewCell& cell, const std::string& quote, int) {
                                             cell.quoteLabel->setAttributedText(AttributedString(
-                                                quote, face(kMedium, TextSize::Footnote, standardGrey())));
+                                                quote, face(kMedium, TextSize::Footnote, palette::legibleOn(standardGrey(), palette::background))));
                                           });
 }
 

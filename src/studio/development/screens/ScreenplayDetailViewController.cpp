@@ -63,6 +63,7 @@ void ScreenplayDetailViewController::loadView() {
   auto* written = screenplayCaption(this, "writtenByTitleLabel", "WRITTEN BY");
   ratingLabel = valueLabel(this, "ratingLabel", 1);
   genreLabel = valueLabel(this, "genreLabel", 1);
+  genreLabel->setAdjustsFontSizeToFitWidth(true, 0.5);  // "Psychological Thriller" in a third of the row
   writtenByLabel = valueLabel(this, "writtenByLabel", 2);
   for (auto [caption, value] : {std::pair{roleTitleLabel, ratingLabel}, std::pair{payTitleLabel, genreLabel},
                                 std::pair{written, writtenByLabel}}) {

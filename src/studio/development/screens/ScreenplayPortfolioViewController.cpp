@@ -44,7 +44,7 @@ void ScreenplayPortfolioViewController::loadView() {
     columns->addWidget(*label, 1);
   }
   layout->addWidget(strip);
-  screenplayPortfolioTableView = makeTable(this, "screenplayPortfolioTableView", 100);
+  screenplayPortfolioTableView = makeTable(this, "screenplayPortfolioTableView", 112);  // room for the weeks left
   layout->addWidget(screenplayPortfolioTableView, 1);
   close->onTap([this] { closeButton(); });
 }
@@ -91,12 +91,12 @@ void ScreenplayPortfolioViewController::fillRow(ScreenplayPortfolioTableViewCell
   cell.progressBar->show();
   cell.progressBar->setProgress(s.qualityRating / 100.0);
   cell.progressBar->setProgressTintColor(toQColor(scoreColor(quality)));
-  cell.stageLabel->setText(screenplayStageText(s));
+  cell.stageLabel->setAttributedText(
+      AttributedString(screenplayStageText(s), face(kDemiBold, TextSize::Footnote)));
 
   const ScreenplayWeeksFigure figure = screenplayWeeksFigure(s);
-  cell.numberLabel->setFontName(kDemiBold, TextSize::Figure);
-  cell.numberLabel->setTextColor(toQColor(palette::textOnDark));
-  cell.numberLabel->setText(figure.number);
+  cell.numberLabel->setAttributedText(
+      AttributedString(figure.number, face(kDemiBold, TextSize::Figure, palette::textOnDark)));
   cell.numberLabel->setVisible(figure.numberShown);
   cell.numberSubLabel->setText("WEEKS");
   cell.numberSubLabel->setVisible(figure.captionShown);

@@ -13,7 +13,7 @@ namespace {
 QHBoxLayout* rowCard(TableViewCell* cell, View*& card, const char* name, int gap, int spacing, int padding) {
   auto* outer = columnLayout(cell, 0, 0);
   outer->setContentsMargins(0, gap, 0, gap);
-  card = makeCard(cell, name, palette::darkCard, 10);
+  card = makeCard(cell, name, palette::darkRow, 10);  // dark enough for the game's greys
   outer->addWidget(card);
   auto* row = rowLayout(card, 0, spacing);
   row->setContentsMargins(10, padding, 10, padding);

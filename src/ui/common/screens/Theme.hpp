@@ -116,6 +116,7 @@ inline constexpr Color masksGold = rgb(255, 196, 38);  // the renewal's masks
 inline constexpr Color danger = rgb(255, 105, 120);    // the restart button
 inline constexpr Color blush = rgb(255, 228, 234);     // the career hub's gradient
 inline constexpr Color mint = rgb(226, 247, 236);
+inline constexpr Color castingPink = rgb(214, 0, 75);  // the casting search: white text at 5.3:1
 
 // The game's own named colours.
 inline constexpr Color blackUI = Color{0, 0, 0, 1};
@@ -129,8 +130,8 @@ inline constexpr Color yellowPaletteUI = Color{1.0, 0.77, 0.15, 1};
 inline constexpr Color paleYellowPaletteUI = Color{0.96, 0.89, 0.65, 1};
 inline constexpr Color studioPaletteUI = Color{0.99, 0.86, 0.55, 1};
 inline constexpr Color backgroundPaletteUI = Color{0.18, 0.18, 0.18, 1};  // the write screen's chosen segment
-inline constexpr Color greenUIColor = Color{0.43, 0.72, 0.23, 1};  // a rise
-inline constexpr Color redUIColor = Color{0.87, 0.38, 0.38, 1};    // a fall
+inline constexpr Color greenUIColor = Color{0.43, 0.72, 0.23, 1};         // a rise
+inline constexpr Color redUIColor = Color{0.87, 0.38, 0.38, 1};           // a fall
 inline constexpr Color blueCastingUI = Color{0.18, 0.62, 0.87, 1};
 inline constexpr Color mutedGrey = Color{0.54, 0.54, 0.59, 1};
 inline constexpr Color twitterBlue = Color{0.11, 0.61, 0.94, 1};  // the social network's accent
@@ -150,7 +151,7 @@ inline constexpr Color fxyPink = Color{1.0, 0.22, 0.57, 1};          // the dati
 inline constexpr Color fxyCoral = Color{1.0, 0.49, 0.36, 1};
 inline constexpr Color fxyBlue = Color{0.38, 0.62, 0.80, 1};
 inline constexpr Color fxyBackgroundGrey = Color{0.21, 0.21, 0.26, 1};
-inline constexpr Color castSegmentInk = Color{0.18, 0.18, 0.18, 1};     // the offer's chosen part
+inline constexpr Color castSegmentInk = Color{0.18, 0.18, 0.18, 1};  // the offer's chosen part
 
 // Relative luminance, as legibility is measured.
 inline double luminance(const Color& c) {
