@@ -1,5 +1,6 @@
 #include "actions/ActionCatalogue.hpp"
 
+#include "actions/PlayerActions.hpp"
 #include "career/auditions/AuditionActions.hpp"
 #include "career/database/DatabaseActions.hpp"
 #include "career/representation/ActingActions.hpp"
@@ -13,14 +14,13 @@
 #include "life/relationships/PartnerActions.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "money/MoneyActions.hpp"
-#include "state/PlayerActions.hpp"
-#include "studio/production/CastActions.hpp"
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "studio/finance/RaiseCapitalActions.hpp"
-#include "studio/production/BudgetActions.hpp"
-#include "studio/production/CastingActions.hpp"
 #include "studio/finance/StudioFinancialActions.hpp"
+#include "studio/production/BudgetActions.hpp"
+#include "studio/production/CastActions.hpp"
+#include "studio/production/CastingActions.hpp"
 #include "week/WeekActions.hpp"
 
 namespace lumora {

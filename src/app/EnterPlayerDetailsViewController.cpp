@@ -1,5 +1,6 @@
 #include "app/EnterPlayerDetailsViewController.hpp"
 
+#include "actions/PlayerActions.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
@@ -8,7 +9,6 @@
 #include "platform/uikit/View.hpp"
 #include "state/CareerHub.hpp"
 #include "state/Game.hpp"
-#include "state/PlayerActions.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 #include <QScrollArea>
 
+#include "actions/PlayerActions.hpp"
 #include "career/auditions/AuditionActions.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/Animations.hpp"
@@ -11,7 +12,6 @@
 #include "platform/uikit/View.hpp"
 #include "state/CareerHub.hpp"
 #include "state/Game.hpp"
-#include "state/PlayerActions.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"

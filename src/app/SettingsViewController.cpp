@@ -1,12 +1,12 @@
 #include "app/SettingsViewController.hpp"
 
+#include "actions/PlayerActions.hpp"
 #include "platform/services/Services.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/View.hpp"
 #include "state/Game.hpp"
 #include "state/LifeResets.hpp"
-#include "state/PlayerActions.hpp"
 #include "ui/common/FeedbackMail.hpp"
 #include "ui/common/SettingsLinks.hpp"
 #include "ui/common/screens/ScreenKit.hpp"

@@ -9,12 +9,12 @@
 #include <type_traits>
 
 #include "actions/ActionCatalogue.hpp"
+#include "actions/PlayerActions.hpp"
 #include "career/representation/ActingActions.hpp"
 #include "career/representation/Representation.hpp"
 #include "life/lifestyle/Lifestyle.hpp"
 #include "life/relationships/Dating.hpp"
 #include "sim/SimulatedDestinations.hpp"
-#include "state/PlayerActions.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SavedGame.hpp"
 #include "state/content/GameContent.hpp"

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "actions/PlayerActions.hpp"
 #include "career/auditions/ActorsUnion.hpp"
 #include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/AuditionDetail.hpp"
@@ -52,7 +53,6 @@
 #include "sim/CareerSimulator.hpp"
 #include "sim/StudioReleaseMoves.hpp"
 #include "state/CareerHub.hpp"
-#include "state/PlayerActions.hpp"
 #include "state/TalentScore.hpp"
 #include "studio/development/LaunchStudioTitle.hpp"
 #include "studio/development/ScreenplayActions.hpp"

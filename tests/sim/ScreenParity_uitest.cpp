@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
+#include "actions/PlayerActions.hpp"
 #include "app/GameStoryboard.hpp"
 #include "career/auditions/AuditionActions.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/CareerHub.hpp"
-#include "state/PlayerActions.hpp"
 #include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing {

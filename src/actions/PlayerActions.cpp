@@ -1,4 +1,4 @@
-#include "state/PlayerActions.hpp"
+#include "actions/PlayerActions.hpp"
 
 #include "state/CareerHub.hpp"
 #include "state/LifeResets.hpp"
