@@ -79,7 +79,7 @@ bool allowed(const std::string& from, const std::string& to) {
 // Folder to folder: every quoted include of a file under src/ that names another file under src/.
 std::map<std::string, std::map<std::string, std::string>> folderEdges() {
   std::map<std::string, std::map<std::string, std::string>> edges;
-  const std::regex include(R"(^\s*#\s*include\s*"([^"]+)") ");
+  const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
       for (const auto& entry : fs::recursive_directory_iterator(sourceRoot())) {
     const fs::path& path = entry.path();
     if (path.extension() != ".cpp" && path.extension() != ".hpp") continue;
