@@ -34,7 +34,7 @@ bool performingAnAction() {
 ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice& choice,
                         const void* sender) {
   ActionOutcome outcome;
-  if (Verdict verdict = entry.available(game); !verdict) {
+  if (Verdict verdict = entry.available(game, choice); !verdict) {
     outcome = ActionOutcome(std::move(verdict));
   } else {
     ActionScope transaction(game.store);
@@ -71,6 +71,14 @@ std::optional<std::pair<std::int64_t, std::string>> choiceNumberAndText(std::str
   if (!number) return std::nullopt;
   return std::pair(*number,
                    space == std::string_view::npos ? std::string() : std::string(choice.substr(space + 1)));
+}
+
+bool handsSelection(std::string_view choice) {
+  return choice.empty() || choiceNumber(choice).has_value();
+}
+
+void takeSelection(std::int64_t& field, std::string_view choice) {
+  if (const auto value = choiceNumber(choice)) field = *value;
 }
 
 std::optional<std::size_t> choiceRow(std::string_view choice, std::size_t size) {

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -36,8 +37,30 @@ inline Verdict alwaysAvailable(const Game&) {
 }
 
 // What the player chose with the tap: a row, a tier, an identifier, typed text; "" for none.
-// Always printable, so a run can be logged as (seed, week, action, choice) and played again.
+// Always printable, so a run can be logged as (seed, week, action, choice) and played again:
+// what a screen hands the action (the title a row opened) travels in it too.
 using ActionChoice = std::string;
+
+// Whether an action may run now with this choice. An entry writes it as a check of the game
+// alone, or of the game and the choice when the choice decides it (a row that is not there).
+class Availability {
+ public:
+  template <class Check>
+  Availability(Check check) {  // NOLINT: every entry writes its check in place
+    if constexpr (std::is_invocable_r_v<Verdict, Check, const Game&, const ActionChoice&>)
+      withChoice_ = +check;
+    else
+      ofGame_ = +check;
+  }
+  Verdict operator()(const Game& game, const ActionChoice& choice = {}) const {
+    return withChoice_ ? withChoice_(game, choice) : ofGame_(game);
+  }
+  explicit operator bool() const { return ofGame_ || withChoice_; }
+
+ private:
+  Verdict (*ofGame_)(const Game&) = nullptr;
+  Verdict (*withChoice_)(const Game&, const ActionChoice&) = nullptr;
+};
 
 // What an action did: its verdict (a refusal changed nothing) and what the screen shows next.
 struct ActionOutcome {
@@ -61,14 +84,14 @@ struct ActionOutcome {
 struct ActionEntry {
   const char* name;
   const char* choice;  // what the choice holds, "" when the action takes none
-  Verdict (*available)(const Game&);
+  Availability available;
   ActionOutcome (*perform)(Game&, const ActionChoice&);
   // Posted, in this order, after the action's store transaction has committed.
   std::vector<std::string> posts;
   bool onScreenLoad = false;  // run by a screen as it loads, not by a tap
 };
 
-// The one way to run an action: re-checks `available`, performs inside one store transaction,
+// The one way to run an action: re-checks `available` with the choice, performs inside one store transaction,
 // then posts the entry's notification names with `sender` as their object. A refusal (from
 // `available` or from `perform`) is returned and posts nothing.
 ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice& choice = {},
@@ -86,6 +109,11 @@ void observeActions(const Game& game, ActionObserver observer);
 std::optional<std::int64_t> choiceNumber(std::string_view choice);
 // "first rest": the number before the first space and the text after it (may be empty).
 std::optional<std::pair<std::int64_t, std::string>> choiceNumberAndText(std::string_view choice);
+
+// What a screen hands an action in its choice (the title a row opened): a whole number, or ""
+// to keep the one chosen before. takeSelection sets it into the selection field it names.
+bool handsSelection(std::string_view choice);
+void takeSelection(std::int64_t& field, std::string_view choice);
 
 // A choice as a row of a list of `size` rows; none when it names no row.
 std::optional<std::size_t> choiceRow(std::string_view choice, std::size_t size);

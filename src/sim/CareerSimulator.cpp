@@ -255,6 +255,8 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
   }
   game_ = std::make_unique<Game>(*store_, notifications_, gameRandom_, clock_);
   game_->destinations.answerWith(simulatorReaches);
+  actionLog_ = options.actionLog;
+  if (options.prepare) tap([&] { options.prepare(*game_); });
   // Start-up: the whole save in memory in one action, as the app loads it.
   tap([this] { loadSavedGame(*game_); });
   asideAtOpen_ = store_->setAsideValues().size();
@@ -301,6 +303,24 @@ std::vector<std::string> SimulatorReport::neverRan() const {
     const auto it = actions.find(entry->name);
     if (it == actions.end() || it->second.ran == 0) names.emplace_back(entry->name);
   }
+  return names;
+}
+
+const std::vector<ActionNoLifeNeeds>& actionsNoLifeNeeds() {
+  static const std::vector<ActionNoLifeNeeds> list{
+      {"Restart", "a new life from the settings ends the career the run follows"},
+      {"Choose Headshot Picture", "the picture comes from the player's own photo library, outside the game"},
+  };
+  return list;
+}
+
+std::vector<std::string> SimulatorReport::neverRanUnexpectedly() const {
+  std::vector<std::string> names = neverRan();
+  std::erase_if(names, [](const std::string& name) {
+    const auto& allowed = actionsNoLifeNeeds();
+    return std::any_of(allowed.begin(), allowed.end(),
+                       [&](const ActionNoLifeNeeds& a) { return name == a.action; });
+  });
   return names;
 }
 
@@ -526,6 +546,25 @@ std::uint64_t CareerSimulator::saveBytes() const {
     if (auto bytes = store_->rawBytesForKey(key)) total += bytes->size() + key.size();
   }
   return total;
+}
+
+std::uint64_t CareerSimulator::saveFingerprint() const {
+  std::uint64_t hash = 0xcbf29ce484222325ull;  // FNV-1a
+  auto add = [&](const auto& bytes) {
+    for (const auto byte : bytes) hash = (hash ^ std::uint8_t(byte)) * 0x100000001b3ull;
+    hash = (hash ^ 0xFF) * 0x100000001b3ull;  // where one part ends
+  };
+  std::vector<std::string> keys = store_->allKeys();
+  std::sort(keys.begin(), keys.end());
+  for (const std::string& key : keys) {
+    add(key);
+    if (const std::vector<PlistData>* elements = store_->elements(key)) {
+      for (const PlistData& element : *elements) add(element);
+    } else if (const auto bytes = store_->rawBytesForKey(key)) {
+      add(*bytes);
+    }
+  }
+  return hash;
 }
 
 std::vector<std::pair<std::string, std::size_t>> CareerSimulator::listSizes() const {

@@ -84,7 +84,19 @@ struct SimulatorOptions {
   // The player's habits; none: the engaged player's.
   const std::vector<PolicyMove>* policy = nullptr;
   const std::vector<PolicyMove>* summaryPolicy = nullptr;
+  // Writes the save holds before it is loaded (a life already under way), in one action.
+  std::function<void(Game&)> prepare;
+  // The action log from the opening's own taps on (see setActionLog); none: no log.
+  std::ostream* actionLog = nullptr;
 };
+
+// An action of the catalogue a long simulated life may leave unrun, and why.
+struct ActionNoLifeNeeds {
+  const char* action;
+  const char* reason;
+};
+// The short list of them: every other action runs in a hundred years of some seed.
+const std::vector<ActionNoLifeNeeds>& actionsNoLifeNeeds();
 
 // How often each action of the catalogue ran in a run (and how often the game refused it).
 struct ActionTally {
@@ -114,6 +126,8 @@ struct SimulatorReport {
   std::vector<YearOfPlay> years;
   // The catalogue's actions that never ran, in catalogue order.
   std::vector<std::string> neverRan() const;
+  // Those of them no life needs to run missing (actionsNoLifeNeeds): a fault of the player.
+  std::vector<std::string> neverRanUnexpectedly() const;
   // The years summed in spans of `span` (a shorter last one included): titles, energy and cash
   // spent added up, where the span's last year ended. `firstYear` is the span's first, from 1.
   struct Span {
@@ -172,6 +186,10 @@ class CareerSimulator {
   void checkFullInvariants() const;
   // The calendar and the scalar reals only: cheap enough for every week.
   void checkScalarInvariants() const;
+
+  // A hash of every key the save holds and its bytes (a list element by element): two runs that
+  // end in the same save print the same.
+  std::uint64_t saveFingerprint() const;
 
   // Bytes the save takes: the database files on disk, or the stored values in memory.
   std::uint64_t saveBytes() const;

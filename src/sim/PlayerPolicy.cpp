@@ -100,7 +100,8 @@ constexpr double kStudioSavingsFrom = 500'000.0;
 constexpr double kStudioCushion = 1'500'000.0;
 // The cash in hand before a child joins the family, and the children the player means to raise.
 constexpr double kFamilySavings = 250'000.0;
-constexpr std::int64_t kMostChildren = 2;
+// Four, so that a large family now and then lets one go (abandoning needs three).
+constexpr std::int64_t kMostChildren = 4;
 // A year of weekly costs, which the cash must pay before guards are hired or a tier is held.
 constexpr double kYearInWeeks = 52.0;
 // From this age an actor with a child ready to take over retires.
@@ -230,9 +231,10 @@ void buyShowreel(CareerSimulator& sim) {
     return;
   const std::vector<Audition> footage = loadPerformanceFootage(game);
   const std::size_t chosen = std::min<std::size_t>(footage.size(), kMaxShowreelFootage);
-  game.selection.selectedShowreelFootage.clear();
-  for (std::size_t i = 0; i < chosen; ++i) chooseShowreelFootage(game, footage[i]);
-  sim.act(kBuyShowreelAction, asChoice(std::int64_t(std::max<std::size_t>(chosen, 1))));
+  // The footage screen's picks travel with the order.
+  std::string order = asChoice(std::int64_t(std::max<std::size_t>(chosen, 1)));
+  for (std::size_t i = 0; i < chosen; ++i) order += " " + asChoice(footage[i].filmId);
+  sim.act(kBuyShowreelAction, order);
 }
 
 void rehearseBookedRoles(CareerSimulator& sim) {
@@ -276,9 +278,8 @@ void readReviews(CareerSimulator& sim) {
   const ActionOutcome shown = sim.act(kActorReviewPageAction, asChoice(sim.pick(2)));
   const auto* page = shown.as<ActorReviewPage>();
   if (!page || page->rows.empty()) return;
-  sim.game().selection.selectedReviewFilmId =
-      page->rows[std::size_t(sim.pick(std::int64_t(page->rows.size())))].filmId;
-  sim.act(kFilmReviewPageAction);
+  sim.act(kFilmReviewPageAction,
+          asChoice(page->rows[std::size_t(sim.pick(std::int64_t(page->rows.size())))].filmId));
 }
 
 // A later season's renewal, asking a few steps above the offer.
@@ -290,8 +291,7 @@ void negotiateRenewals(CareerSimulator& sim) {
     if (negotiationOffered(audition, now)) offered.push_back(audition.filmId);
   for (std::int64_t filmId : offered) {
     if (!sim.chance(50)) continue;
-    game.selection.selectedAuditionId = filmId;
-    sim.act(kRenewalNegotiationAction);
+    sim.act(kRenewalNegotiationAction, asChoice(filmId));
     sim.act(kNegotiateRenewalAction, asChoice(sim.pick(4)));
   }
 }
@@ -374,7 +374,6 @@ void checkTheMoney(CareerSimulator& sim) {
     const AngelInvestmentList list = angelInvestmentList(game);
     if (!list.rows.empty()) {
       const std::int64_t filmId = list.rows[std::size_t(sim.pick(std::int64_t(list.rows.size())))].filmId;
-      game.selection.selectedAngelInvestmentFilmId = filmId;
       if (hasInvestmentDetail(game, filmId)) static_cast<void>(angelInvestmentDetail(game, filmId));
     }
     static_cast<void>(royaltyReport(game));
@@ -520,7 +519,6 @@ void endDealsUntilFree(CareerSimulator& sim, std::int64_t needed) {
   std::sort(running.rbegin(), running.rend());
   for (const auto& [energy, id] : running) {
     if (freeNextWeek(game) >= needed) return;
-    game.selection.selectedEndorsementId = id;  // the deal page's row tap
     sim.act(kTerminateEndorsementAction, asChoice(id));
   }
 }
@@ -859,7 +857,6 @@ void endEndorsements(CareerSimulator& sim) {
   }
   if (!heaviest) return;
   const std::int64_t id = heaviest->endorsementId;
-  game.selection.selectedEndorsementId = id;
   sim.act(kTerminateEndorsementAction, asChoice(id));
 }
 
@@ -1065,8 +1062,7 @@ void renewStudioTitles(CareerSimulator& sim) {
   for (const Audition& title : options->titles) {
     if (!isReleasedStudioTitle(title, game.state.weekNumberForTracking)) continue;
     // The chooser's row tap hands the title to the renewal screen.
-    game.selection.selectedRenewalFilmId = title.filmId;
-    const ActionOutcome source = sim.act(kRenewalSourceAction);
+    const ActionOutcome source = sim.act(kRenewalSourceAction, asChoice(title.filmId));
     const auto* renewed = source.as<RenewalSource>();
     if (!renewed) return;
     const std::string name =
@@ -1098,7 +1094,7 @@ void produceStudioTitles(CareerSimulator& sim) {
     if (title.isPrincipal == 2 && (title.funnelStage == 0 || title.funnelStage == 1))
       titles.emplace_back(title.filmId, title.funnelStage);
   for (const auto& [filmId, stage] : titles) {
-    game.selection.selectedStudioFilmId = filmId;  // the portfolio row's tap
+    sim.act(kOpenStudioTitleAction, asChoice(filmId));  // the portfolio row's tap
     if (stage == 0) {
       const double budget = std::floor(
           std::min(game.state.totalCashAvailable * kStudioBudgetShare, kHighestStudioBudget - 1.0));
@@ -1154,7 +1150,7 @@ void sellSeriesAtAuction(CareerSimulator& sim) {
     if (!sold) unsold.push_back(title.filmId);
   }
   for (std::int64_t filmId : unsold) {
-    game.selection.selectedStudioFilmId = filmId;
+    sim.act(kOpenStudioTitleAction, asChoice(filmId));
     if (!sim.act(kNetworkBiddingAction).as<NetworkAuction>()) continue;
     while (kNetworkBidAction.available(game)) sim.act(kNetworkBidAction);
     sim.act(kCompleteSaleAction);

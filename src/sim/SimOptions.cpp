@@ -7,13 +7,15 @@ namespace lumora {
 
 const char* const kSimUsage =
     "usage: lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--log FILE] [--quiet]\n"
-    "                 [--version]\n"
+    "                 [--replay FILE] [--version]\n"
     "  --years N       how many in-game years the career lasts (default 100)\n"
     "  --seed S        seed of the game's and the player's draws (default 1)\n"
     "  --data-dir DIR  keep the save on disk in DIR (resumed when it exists); default: in memory\n"
     "  --report FILE   write a line per in-game year (tab-separated) to FILE\n"
     "  --log FILE      write each action run (week, action, choice, ran or refused) to FILE\n"
     "  --quiet         print only the run's report and the final line\n"
+    "  --replay FILE   play the actions of a log written by --log (give its --seed) instead of the\n"
+    "                  player's habits; both runs end by printing the save's fingerprint\n"
     "  --help          show this help\n"
     "  --version       show the version\n";
 
@@ -61,6 +63,9 @@ SimOptions parseSimOptions(const std::vector<std::string>& arguments) {
       } else if (arg == "--log") {
         options.log = value("a file");
         if (options.log->empty()) throw OptionError{"--log needs a file"};
+      } else if (arg == "--replay") {
+        options.replay = value("a file");
+        if (options.replay->empty()) throw OptionError{"--replay needs a file"};
       } else if (arg == "--quiet") {
         options.quiet = true;
       } else if (arg == "--help" || arg == "-h") {

@@ -13,7 +13,8 @@ struct SimOptions {
   std::uint64_t seed = 1;
   std::optional<std::string> dataDir;
   std::optional<std::string> report;
-  std::optional<std::string> log;  // each action run, one line a run
+  std::optional<std::string> log;     // each action run, one line a run
+  std::optional<std::string> replay;  // a log to play again instead of the player's habits
   bool quiet = false;
   bool help = false;
   bool version = false;

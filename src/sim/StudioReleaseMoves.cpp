@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "sim/CareerSimulator.hpp"
+#include "studio/development/StudioActions.hpp"
 #include "studio/production/CastActions.hpp"
 #include "studio/production/CastList.hpp"
 #include "studio/production/CastReplies.hpp"
@@ -38,7 +39,7 @@ const Audition* titleWithId(const Game& game, std::int64_t filmId) {
 
 // The portfolio's row tap, which hands the title to the next screen.
 void openTitle(CareerSimulator& sim, std::int64_t filmId) {
-  sim.game().selection.selectedStudioFilmId = filmId;
+  sim.act(kOpenStudioTitleAction, std::to_string(filmId));
 }
 
 bool offeredAlready(const Game& game, std::int64_t filmId, std::int64_t starId) {
@@ -108,20 +109,19 @@ void chooseFilmingLocations(CareerSimulator& sim) {
 }
 
 void buyFilmingBonuses(CareerSimulator& sim) {
-  for (const std::int64_t stage : {2, 1}) {
-    for (const std::int64_t filmId : titlesInStage(sim.game(), stage)) {
-      openTitle(sim, filmId);
-      while (true) {
-        const Game& game = sim.game();
-        const Audition* title = titleWithId(game, filmId);
-        if (!title) break;
-        const ProductionBoostOffer offer = productionBoostOffer(*title, game.state.weekNumberForTracking);
-        if (offer.kind != BoostKind::FilmingBonus && offer.kind != BoostKind::Rehearsal) break;
-        if (game.state.totalEnergyAvailable - offer.energyCost <
-            game.state.totalEnergyMax / kBoostReserveShare)
-          break;
-        if (!sim.act(kProductionBoostAction).verdict) break;
-      }
+  // Only a title in production opens on the production page, where the boost is; a budgeted one
+  // opens on the casting page, which has none.
+  for (const std::int64_t filmId : titlesInStage(sim.game(), 2)) {
+    openTitle(sim, filmId);
+    while (true) {
+      const Game& game = sim.game();
+      const Audition* title = titleWithId(game, filmId);
+      if (!title) break;
+      const ProductionBoostOffer offer = productionBoostOffer(*title, game.state.weekNumberForTracking);
+      if (offer.kind != BoostKind::FilmingBonus && offer.kind != BoostKind::Rehearsal) break;
+      if (game.state.totalEnergyAvailable - offer.energyCost < game.state.totalEnergyMax / kBoostReserveShare)
+        break;
+      if (!sim.act(kProductionBoostAction).verdict) break;
     }
   }
 }

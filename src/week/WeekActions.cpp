@@ -57,16 +57,28 @@ const ActionEntry kLeaderboardScoresAction{
     {},
     true};
 
+namespace {
+
+// "HIGHESTNET 120000": the board's best and the score; none for another board or no whole score.
+std::optional<std::pair<std::int64_t GameState::*, std::int64_t>> submittedScore(std::string_view choice) {
+  const std::size_t space = choice.find(' ');
+  const auto best = leaderboardBest(choice.substr(0, space));
+  const auto score = space == std::string_view::npos ? std::nullopt : choiceNumber(choice.substr(space + 1));
+  if (!best || !score) return std::nullopt;
+  return std::pair(best, *score);
+}
+
+}  // namespace
+
 const ActionEntry kSubmitLeaderboardScoreAction{
     "Submit Leaderboard Score",
     "the board's identifier and the whole score, \"HIGHESTNET 120000\"",
-    alwaysAvailable,
+    [](const Game&, const ActionChoice& choice) {
+      return submittedScore(choice) ? Verdict::yes() : unknownChoice(kSubmitLeaderboardScoreAction, choice);
+    },
     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
-      const std::size_t space = choice.find(' ');
-      const auto best = leaderboardBest(std::string_view(choice).substr(0, space));
-      const auto score = space == std::string::npos ? std::nullopt : choiceNumber(choice.substr(space + 1));
-      if (!best || !score) return unknownChoice(kSubmitLeaderboardScoreAction, choice);
-      submitLeaderboardScore(game, best, *score);
+      const auto [best, score] = *submittedScore(choice);
+      submitLeaderboardScore(game, best, score);
       return {};
     },
     {},

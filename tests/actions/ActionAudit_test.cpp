@@ -8,6 +8,8 @@
 
 #include "actions/ActionCatalogue.hpp"
 #include "career/auditions/AuditionActions.hpp"
+#include "career/reviews_awards/ReviewActions.hpp"
+#include "studio/development/StudioActions.hpp"
 #include "support/core/TestGame.hpp"
 #include "week/WeekActions.hpp"
 
@@ -85,6 +87,33 @@ TEST(ActionChoice, TheHeadshotPictureIsStoredByItsAction) {
   for (const char* refused : {"", "not base64"})
     EXPECT_FALSE(runAction(t.game, kChooseHeadshotPictureAction, refused).verdict) << refused;
   EXPECT_EQ(t.game.state.headshotImage, jpeg);
+}
+
+TEST(ActionChoice, TheTitleAScreenHandsOnTravelsInTheChoice) {
+  TestGame t;
+  Audition studioTitle;
+  studioTitle.filmId = 41;
+  studioTitle.isPrincipal = 2;
+  Audition role = studioTitle;
+  role.filmId = 42;
+  role.isPrincipal = 1;
+  t.game.allAuditionList = {studioTitle, role};
+  ASSERT_TRUE(runAction(t.game, kOpenStudioTitleAction, "41").verdict);
+  EXPECT_EQ(t.game.selection.selectedStudioFilmId, 41);
+  // Only the studio's own titles open on its pages.
+  for (const char* refused : {"42", "", "41x"}) {
+    EXPECT_FALSE(runAction(t.game, kOpenStudioTitleAction, refused).verdict) << refused;
+    EXPECT_EQ(t.game.selection.selectedStudioFilmId, 41);
+  }
+  // A page's load takes the title too; none keeps the one chosen before.
+  ASSERT_TRUE(runAction(t.game, kFilmReviewPageAction, "42").verdict);
+  EXPECT_EQ(t.game.selection.selectedReviewFilmId, 42);
+  ASSERT_TRUE(runAction(t.game, kFilmReviewPageAction, "").verdict);
+  EXPECT_EQ(t.game.selection.selectedReviewFilmId, 42);
+  EXPECT_FALSE(runAction(t.game, kFilmReviewPageAction, "forty").verdict);
+  // A showreel order names its package and the footage it spends, each the actor's own scene.
+  for (const char* refused : {"", "0", "4", "1 x", "1 999", "1 1 2 3 4"})
+    EXPECT_FALSE(kBuyShowreelAction.available(t.game, refused)) << refused;
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/ActionCatalogue.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "support/core/TempDirectory.hpp"
@@ -115,6 +116,21 @@ TEST(SimulatorReportTest, NamesEverySpanInWhichTheCareerWentIdle) {
   EXPECT_EQ(report.idleSpans(7),
             (std::vector<std::string>{"years 8 to 8 wrapped no title", "years 8 to 8 spent no cash"}));
   EXPECT_TRUE(SimulatorReport{}.idleSpans(10).empty());
+}
+
+TEST(SimulatorReportTest, OnlyTheShortListOfActionsNoLifeNeedsMayNeverRun) {
+  ASSERT_LE(actionsNoLifeNeeds().size(), 4u);
+  for (const ActionNoLifeNeeds& allowed : actionsNoLifeNeeds()) {
+    EXPECT_NE(findAction(allowed.action), nullptr) << allowed.action;
+    EXPECT_GT(std::string(allowed.reason).size(), 10u) << allowed.action << " gives no reason";
+  }
+  SimulatorReport report;
+  for (const ActionEntry* entry : actionCatalogue()) report.actions[entry->name].ran = 1;
+  report.actions[actionsNoLifeNeeds().front().action].ran = 0;
+  EXPECT_EQ(report.neverRan(), std::vector<std::string>{actionsNoLifeNeeds().front().action});
+  EXPECT_TRUE(report.neverRanUnexpectedly().empty());
+  report.actions["Abandon Child"].ran = 0;
+  EXPECT_EQ(report.neverRanUnexpectedly(), std::vector<std::string>{"Abandon Child"});
 }
 
 TEST(ActionLogTest, AFieldKeepsItsTextOnOneLineAndReadsBack) {

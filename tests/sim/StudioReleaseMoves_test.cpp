@@ -100,5 +100,13 @@ TEST_F(StudioReleaseMovesTest, FilmingTakesBonusesAndWrappedTitlesAreMarketedOnc
   EXPECT_EQ(sim.report().actions.at("Apply Marketing Plan").ran, 2);
 }
 
+TEST_F(StudioReleaseMovesTest, ABudgetedTitleTakesNoBoostItsCastingPageDoesNotOffer) {
+  addTitle(9006, 1);
+  game.state.totalEnergyAvailable = game.state.totalEnergyMax;
+  sim.playerTurn();
+  EXPECT_EQ(sim.report().actions.at("Production Boost").ran, 0);
+  EXPECT_GT(sim.report().actions.at("Open Studio Title").ran, 0);
+}
+
 }  // namespace
 }  // namespace lumora

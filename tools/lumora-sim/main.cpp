@@ -1,6 +1,7 @@
 // lumora-sim: plays a whole career without a screen and reports what each in-game year cost.
 //
 //   lumora-sim [--years N] [--seed S] [--data-dir DIR] [--report FILE] [--log FILE] [--quiet] [--version]
+//   lumora-sim --replay LOG --seed S   plays a logged run again; its save's fingerprint is the run's
 //
 // At the end it prints what the run did: how often each action of the catalogue ran (a warning
 // names those that never did), the weekly steps, and the records each list holds.
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/ActionCatalogue.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "sim/CareerSimulator.hpp"
@@ -65,10 +67,59 @@ void printRunReport(const lumora::CareerSimulator& sim) {
                 static_cast<long long>(lived.energyMax), static_cast<long long>(lived.age),
                 static_cast<long long>(lived.fame));
   }
-  for (const std::string& name : report.neverRan())
+  for (const std::string& name : report.neverRanUnexpectedly())
     std::fprintf(stderr, "lumora-sim: warning: the action \"%s\" never ran\n", name.c_str());
   for (const std::string& line : report.idleSpans(kDecade))
     std::fprintf(stderr, "lumora-sim: warning: the career went idle: %s\n", line.c_str());
+}
+
+// Plays a logged run's actions again on a fresh game of the same seed: the opening's own taps
+// first (the simulator's start-up runs them), then each line as the player's tap. A line the log
+// ran and the replay refused (or the other way round) stops it.
+int replay(const lumora::SimOptions& options) {
+  std::ifstream in(*options.replay);
+  if (!in) {
+    std::cerr << "lumora-sim: cannot read the log file \"" << *options.replay << "\"\n";
+    return 2;
+  }
+  lumora::ConsoleCapture console;
+  const std::vector<lumora::PolicyMove> none;
+  lumora::SimulatorOptions simOptions;
+  simOptions.seed = options.seed;
+  simOptions.policy = &none;
+  simOptions.summaryPolicy = &none;
+  if (options.dataDir) simOptions.dataDirectory = *options.dataDir;
+  try {
+    lumora::CareerSimulator sim(simOptions);
+    std::int64_t opening = 0;
+    for (const auto& [name, tally] : sim.report().actions) opening += tally.ran + tally.refused;
+    std::int64_t number = 0;
+    for (std::string line; std::getline(in, line);) {
+      if (++number <= opening) continue;
+      const auto logged = lumora::parseLoggedAction(line);
+      const lumora::ActionEntry* entry = logged ? lumora::findAction(logged->action) : nullptr;
+      if (!entry) {
+        std::cerr << "lumora-sim: " << *options.replay << " line " << number
+                  << " is not an action of the log: " << line << "\n";
+        return 1;
+      }
+      if (bool(sim.act(*entry, logged->choice).verdict) != logged->ran) {
+        std::cerr << "lumora-sim: " << *options.replay << " line " << number << " "
+                  << (logged->ran ? "ran" : "was refused")
+                  << " in the logged run but not in the replay: " << line << "\n";
+        return 1;
+      }
+    }
+    sim.checkFullInvariants();
+    std::printf("lumora-sim: replayed %lld actions (seed %llu); save fingerprint %016llx\n",
+                static_cast<long long>(number), static_cast<unsigned long long>(options.seed),
+                static_cast<unsigned long long>(sim.saveFingerprint()));
+    return 0;
+  } catch (const std::exception& e) {
+    for (const std::string& line : console.lines()) std::cerr << line << "\n";
+    std::cerr << "lumora-sim: replay stopped: " << e.what() << "\n";
+    return 1;
+  }
 }
 
 }  // namespace
@@ -88,6 +139,8 @@ int main(int argc, char** argv) {
     std::cout << "lumora-sim " << LUMORA_VERSION << "\n";
     return 0;
   }
+
+  if (options.replay) return replay(options);
 
   std::ofstream log;
   if (options.log) {
@@ -115,8 +168,8 @@ int main(int argc, char** argv) {
     lumora::SimulatorOptions simOptions;
     simOptions.seed = options.seed;
     if (options.dataDir) simOptions.dataDirectory = *options.dataDir;
+    if (log) simOptions.actionLog = &log;
     lumora::CareerSimulator sim(simOptions);
-    if (log) sim.setActionLog(&log);
     // What opening found damaged, as the game would say it at launch.
     const std::string damage = lumora::saveDamageMessage(sim.store().damage());
     if (!damage.empty()) std::printf("lumora-sim: %s: %s\n", lumora::kSaveDamageTitle, damage.c_str());
@@ -173,8 +226,10 @@ int main(int argc, char** argv) {
       endWeekMs.clear();
     }
     const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    // The final line stays last: scripts read it.
     printRunReport(sim);
+    std::printf("lumora-sim: save fingerprint %016llx\n",
+                static_cast<unsigned long long>(sim.saveFingerprint()));
+    // The final line stays last: scripts read it.
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     std::printf("lumora-sim: %lld years played (seed %llu) in %.1f s; save %.1f MB; peak memory %.1f MB\n",

@@ -1,5 +1,7 @@
 #include "career/auditions/AuditionActions.hpp"
 
+#include <algorithm>
+
 #include "career/auditions/ActorsUnion.hpp"
 #include "career/auditions/AuditionDetail.hpp"
 #include "career/auditions/CastingBoard.hpp"
@@ -121,25 +123,61 @@ const ActionEntry kBuyHeadshotAction{"Buy Headshot",
                                      },
                                      {"showreelNotification", "mainNotification"}};
 
-const ActionEntry kChooseHeadshotPictureAction{"Choose Headshot Picture",
-                                               "the picture's JPEG bytes in base64", alwaysAvailable,
-                                               [](Game& game, const ActionChoice& choice) -> ActionOutcome {
-                                                 auto jpeg = choiceBytes(choice);
-                                                 if (!jpeg || jpeg->empty())
-                                                   return unknownChoice(kChooseHeadshotPictureAction, choice);
-                                                 storeHeadshotImage(game, std::move(*jpeg));
-                                                 return {};
-                                               }};
+const ActionEntry kChooseHeadshotPictureAction{
+    "Choose Headshot Picture", "the picture's JPEG bytes in base64",
+    [](const Game&, const ActionChoice& choice) {
+      const auto jpeg = choiceBytes(choice);
+      return jpeg && !jpeg->empty() ? Verdict::yes() : unknownChoice(kChooseHeadshotPictureAction, choice);
+    },
+    [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+      storeHeadshotImage(game, *choiceBytes(choice));
+      return {};
+    }};
+
+namespace {
+
+// "2 14 9": a package of two scenes and the footage of titles 14 and 9 (at most three, each the
+// actor's own performance); none when the choice holds anything else.
+struct ShowreelOrder {
+  int scenes = 0;
+  std::optional<std::vector<Audition>> footage;
+};
+std::optional<ShowreelOrder> showreelOrder(const Game& game, std::string_view choice) {
+  std::vector<std::int64_t> numbers;
+  for (std::size_t start = 0; start <= choice.size();) {
+    const std::size_t space = std::min(choice.find(' ', start), choice.size());
+    const auto number = choiceNumber(choice.substr(start, space - start));
+    if (!number) return std::nullopt;
+    numbers.push_back(*number);
+    start = space + 1;
+  }
+  if (numbers.front() < 1 || numbers.front() > 3 || numbers.size() > 1 + kMaxShowreelFootage)
+    return std::nullopt;
+  ShowreelOrder order{int(numbers.front()), std::nullopt};
+  if (numbers.size() == 1) return order;
+  const std::vector<Audition> performances = loadPerformanceFootage(game);
+  order.footage.emplace();
+  for (std::size_t i = 1; i < numbers.size(); ++i) {
+    const auto found = std::find_if(performances.begin(), performances.end(),
+                                    [&](const Audition& a) { return a.filmId == numbers[i]; });
+    if (found == performances.end()) return std::nullopt;
+    order.footage->push_back(*found);
+  }
+  return order;
+}
+
+}  // namespace
 
 const ActionEntry kBuyShowreelAction{
     "Buy Showreel",
-    "the package's scenes, 1 to 3",
-    alwaysAvailable,
+    "the package's scenes, 1 to 3, then the filmIds of the footage chosen for it (none: the footage chosen "
+    "before)",
+    [](const Game& game, const ActionChoice& choice) {
+      return showreelOrder(game, choice) ? Verdict::yes() : unknownChoice(kBuyShowreelAction, choice);
+    },
     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
-      const auto scenesInPackage = choiceNumber(choice);
-      if (!scenesInPackage || *scenesInPackage < 1 || *scenesInPackage > 3)
-        return unknownChoice(kBuyShowreelAction, choice);
-      const int n = int(*scenesInPackage);
+      auto [n, footage] = *showreelOrder(game, choice);
+      if (footage) game.selection.selectedShowreelFootage = std::move(*footage);
       switch (purchaseShowreelPackage(game, n)) {
         case ShowreelPurchase::NotEnoughCash:
           return Verdict::no("", "");

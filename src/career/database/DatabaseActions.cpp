@@ -49,17 +49,21 @@ const ActionEntry kRenameStarAction{"Rename Star", "\"starId name as typed\"", a
                                       return {};
                                     }};
 
-const ActionEntry kRenewalNegotiationAction{"Renewal Negotiation",
-                                            "",
-                                            alwaysAvailable,
-                                            [](Game& game, const ActionChoice&) {
-                                              RenewalPage page;
-                                              page.history = prepareRenewal(game, page.terms, page.pitchLine);
-                                              game.selection.shown.show(page.terms);
-                                              return ActionOutcome::with(std::move(page));
-                                            },
-                                            {},
-                                            true};
+const ActionEntry kRenewalNegotiationAction{
+    "Renewal Negotiation",
+    "the season's filmId (\"\": the one chosen before)",
+    [](const Game&, const ActionChoice& choice) {
+      return handsSelection(choice) ? Verdict::yes() : unknownChoice(kRenewalNegotiationAction, choice);
+    },
+    [](Game& game, const ActionChoice& choice) {
+      takeSelection(game.selection.selectedAuditionId, choice);
+      RenewalPage page;
+      page.history = prepareRenewal(game, page.terms, page.pitchLine);
+      game.selection.shown.show(page.terms);
+      return ActionOutcome::with(std::move(page));
+    },
+    {},
+    true};
 
 const ActionEntry kNegotiateRenewalAction{
     "Negotiate Renewal",

@@ -42,9 +42,12 @@ const ActionEntry kActorReviewPageAction{
 
 const ActionEntry kFilmReviewPageAction{
     "Film Review Page",
-    "",
-    alwaysAvailable,
-    [](Game& game, const ActionChoice&) {
+    "the title's filmId (\"\": the one chosen before)",
+    [](const Game&, const ActionChoice& choice) {
+      return handsSelection(choice) ? Verdict::yes() : unknownChoice(kFilmReviewPageAction, choice);
+    },
+    [](Game& game, const ActionChoice& choice) {
+      takeSelection(game.selection.selectedReviewFilmId, choice);
       return ActionOutcome::with(buildFilmReviewPage(game, game.selection.selectedReviewFilmId));
     },
     {},

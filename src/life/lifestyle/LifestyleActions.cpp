@@ -115,12 +115,14 @@ const ActionEntry kVehicleDealerAction{"Vehicle Dealer",
 const ActionEntry kBuyVehicleAction{
     "Buy Vehicle",
     "the dealer's row",
-    alwaysAvailable,
+    [](const Game& game, const ActionChoice& choice) {
+      const auto* shown = game.selection.shown.find<VehicleOffers>();
+      return shown && choiceRow(choice, shown->offers.size()) ? Verdict::yes()
+                                                              : unknownChoice(kBuyVehicleAction, choice);
+    },
     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
       const auto* shown = game.selection.shown.find<VehicleOffers>();
-      const auto row = shown ? choiceRow(choice, shown->offers.size()) : std::nullopt;
-      if (!row) return unknownChoice(kBuyVehicleAction, choice);
-      const TransportationOptions offer = shown->offers[*row];
+      const TransportationOptions offer = shown->offers[*choiceRow(choice, shown->offers.size())];
       const double price = askingPrice(offer, shown->priceAdjustment);
       if (Verdict cash = vehiclePurchaseVerdict(game, price); !cash) return cash;
       purchaseVehicle(game, offer, price, std::trunc(offer.weeklyInsuranceCost));
@@ -131,10 +133,13 @@ const ActionEntry kBuyVehicleAction{
 const ActionEntry kSellVehicleAction{
     "Sell Vehicle",
     "the garage's row",
-    alwaysAvailable,
+    [](const Game& game, const ActionChoice& choice) {
+      return choiceRow(choice, game.allTransportationOwnedList.size())
+                 ? Verdict::yes()
+                 : unknownChoice(kSellVehicleAction, choice);
+    },
     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
       const auto row = choiceRow(choice, game.allTransportationOwnedList.size());
-      if (!row) return unknownChoice(kSellVehicleAction, choice);
       const Transportation& vehicle = game.allTransportationOwnedList[*row];
       sellVehicle(game, vehicle.id, std::trunc(vehicleValue(vehicle, game.state.yearNumber)));
       return {};
@@ -169,10 +174,13 @@ const ActionEntry kBuyPropertyAction{"Buy Property",
 const ActionEntry kSellPropertyAction{
     "Sell Property",
     "the portfolio's row",
-    propertyDealVerdict,
+    [](const Game& game, const ActionChoice& choice) {
+      if (Verdict energy = propertyDealVerdict(game); !energy) return energy;
+      return choiceRow(choice, game.allPropertyList.size()) ? Verdict::yes()
+                                                            : unknownChoice(kSellPropertyAction, choice);
+    },
     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
       const auto row = choiceRow(choice, game.allPropertyList.size());
-      if (!row) return unknownChoice(kSellPropertyAction, choice);
       const Property& property = game.allPropertyList[*row];
       sellProperty(game, property.propertyId, propertySale(property, game.state.realEstateIndex).netSale);
       return {};
@@ -182,10 +190,14 @@ const ActionEntry kSellPropertyAction{
 const ActionEntry kSetPrimaryResidenceAction{
     "Set Primary Residence",
     "the portfolio's row",
-    moveVerdict,
+    [](const Game& game, const ActionChoice& choice) {
+      if (Verdict energy = moveVerdict(game); !energy) return energy;
+      return choiceRow(choice, game.allPropertyList.size())
+                 ? Verdict::yes()
+                 : unknownChoice(kSetPrimaryResidenceAction, choice);
+    },
     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
       const auto row = choiceRow(choice, game.allPropertyList.size());
-      if (!row) return unknownChoice(kSetPrimaryResidenceAction, choice);
       const Property& property = game.allPropertyList[*row];
       if (property.isPrimary != 0)
         return Verdict::no("🏠 Primary Residence 🏠", primaryResidenceMessage(property));

@@ -1,5 +1,7 @@
 #include "studio/development/StudioActions.hpp"
 
+#include <algorithm>
+
 #include "studio/development/LaunchStudioTitle.hpp"
 #include "studio/development/StudioHome.hpp"
 
@@ -110,15 +112,33 @@ const ActionEntry kRenewalOptionsAction{"Renewal Options",
                                         {},
                                         true};
 
-const ActionEntry kRenewalSourceAction{"Renewal Source",
-                                       "",
-                                       alwaysAvailable,
-                                       [](Game& game, const ActionChoice&) {
-                                         return ActionOutcome::with(game.selection.shown.show(
-                                             renewalSource(game, game.selection.selectedRenewalFilmId)));
-                                       },
-                                       {},
-                                       true};
+const ActionEntry kRenewalSourceAction{
+    "Renewal Source",
+    "the released title's filmId (\"\": the one chosen before)",
+    [](const Game&, const ActionChoice& choice) {
+      return handsSelection(choice) ? Verdict::yes() : unknownChoice(kRenewalSourceAction, choice);
+    },
+    [](Game& game, const ActionChoice& choice) {
+      takeSelection(game.selection.selectedRenewalFilmId, choice);
+      return ActionOutcome::with(
+          game.selection.shown.show(renewalSource(game, game.selection.selectedRenewalFilmId)));
+    },
+    {},
+    true};
+
+const ActionEntry kOpenStudioTitleAction{
+    "Open Studio Title", "the studio title's filmId",
+    [](const Game& game, const ActionChoice& choice) {
+      const auto filmId = choiceNumber(choice);
+      const bool studios =
+          filmId && std::any_of(game.allAuditionList.begin(), game.allAuditionList.end(),
+                                [&](const Audition& a) { return a.filmId == *filmId && a.isPrincipal == 2; });
+      return studios ? Verdict::yes() : unknownChoice(kOpenStudioTitleAction, choice);
+    },
+    [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+      game.selection.selectedStudioFilmId = *choiceNumber(choice);
+      return {};
+    }};
 
 const ActionEntry kRenewStudioTitleAction{
     "Renew Studio Title",
@@ -138,7 +158,7 @@ const std::vector<const ActionEntry*>& studioActions() {
   static const std::vector<const ActionEntry*> entries{
       &kFoundStudioAction,       &kUpgradeStudioEquipmentAction, &kCloseStudioAction,
       &kScreenplayOptionsAction, &kLaunchStudioTitleAction,      &kRenewalOptionsAction,
-      &kRenewalSourceAction,     &kRenewStudioTitleAction,
+      &kRenewalSourceAction,     &kRenewStudioTitleAction,       &kOpenStudioTitleAction,
   };
   return entries;
 }

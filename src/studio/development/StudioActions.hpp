@@ -33,6 +33,8 @@ extern const ActionEntry kRenewalSourceAction;
 // "RENEW": choice is "length text": the byte length of the title, then the title and the plot
 // as typed. Refuses with the plot or title alert. Value: the new title's filmId.
 extern const ActionEntry kRenewStudioTitleAction;
+// The portfolio's row tap: choice is the studio title's filmId, which the title's screens act on.
+extern const ActionEntry kOpenStudioTitleAction;
 
 struct ScreenplayOptions {
   std::vector<Screenplay> options;

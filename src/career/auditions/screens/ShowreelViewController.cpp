@@ -194,7 +194,11 @@ Label* ShowreelViewController::priceLabel(int scenesInPackage) const {
 
 void ShowreelViewController::buyPackage(int scenesInPackage) {
   howManyScenes = scenesInPackage;
-  const ActionOutcome outcome = runAction(game_, kBuyShowreelAction, std::to_string(scenesInPackage), this);
+  // The footage chosen on the footage screen travels with the order.
+  std::string order = std::to_string(scenesInPackage);
+  for (const Audition& footage : game_.selection.selectedShowreelFootage)
+    order += " " + std::to_string(footage.filmId);
+  const ActionOutcome outcome = runAction(game_, kBuyShowreelAction, order, this);
   if (outcome.verdict) {
     refreshShowreelPage();
   } else if (outcome.verdict.title.empty()) {

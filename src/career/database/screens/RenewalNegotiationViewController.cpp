@@ -75,7 +75,9 @@ void RenewalNegotiationViewController::viewDidLoad() {
   negotiateButton->setBackgroundColor(greenPaletteUI);
   upButton->setTintColor(standardGrey());
   downButton->setTintColor(standardGrey());
-  const RenewalPage page = *runAction(game_, kRenewalNegotiationAction, {}, this).as<RenewalPage>();
+  const RenewalPage page =
+      *runAction(game_, kRenewalNegotiationAction, std::to_string(game_.selection.selectedAuditionId), this)
+           .as<RenewalPage>();
   terms = page.terms;
   if (page.history) {
     titleLabel->setAttributedText(attributedString(

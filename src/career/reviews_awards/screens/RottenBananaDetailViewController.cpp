@@ -110,7 +110,8 @@ void RottenBananaDetailViewController::viewDidLoad() {
 }
 
 void RottenBananaDetailViewController::loadReviewPage() {
-  const ActionOutcome outcome = runAction(game_, kFilmReviewPageAction, {}, this);
+  const ActionOutcome outcome =
+      runAction(game_, kFilmReviewPageAction, std::to_string(game_.selection.selectedReviewFilmId), this);
   const auto* page = outcome.as<FilmReviewPage>();
   // A stale selection leaves the page as laid out.
   if (!page || !page->found) return;

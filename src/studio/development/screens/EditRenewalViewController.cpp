@@ -113,7 +113,8 @@ void EditRenewalViewController::viewDidLoad() {
 
 void EditRenewalViewController::showRenewalSource() {
   createButton->setTitle("RENEW");
-  const ActionOutcome outcome = runAction(game_, kRenewalSourceAction, {}, this);
+  const ActionOutcome outcome =
+      runAction(game_, kRenewalSourceAction, std::to_string(game_.selection.selectedRenewalFilmId), this);
   if (const auto* shown = outcome.as<RenewalSource>()) source = *shown;
   lastSeasonCastTitleLabel->setHidden(source.cast.empty());
   if (!source.hasTitle || !source.hasFilm) return;

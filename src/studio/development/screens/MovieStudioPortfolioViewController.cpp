@@ -5,6 +5,7 @@
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "platform/uikit/Style.hpp"
+#include "studio/development/StudioActions.hpp"
 #include "studio/development/screens/MovieStudioPortfolioTableViewCell.hpp"
 #include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -128,7 +129,7 @@ void MovieStudioPortfolioViewController::fillRow(MovieStudioPortfolioTableViewCe
 void MovieStudioPortfolioViewController::openStudioTitle(int row) {
   if (row < 0 || std::size_t(row) >= portfolio.titles.size()) return;
   const Audition& title = portfolio.titles[std::size_t(row)];
-  game_.selection.selectedStudioFilmId = title.filmId;
+  if (!runAction(game_, kOpenStudioTitleAction, std::to_string(title.filmId), this).verdict) return;
   if (const std::optional<std::string> segue = portfolioSegue(title.funnelStage)) performSegue(*segue);
 }
 
