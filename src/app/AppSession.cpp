@@ -1,5 +1,6 @@
 #include "app/AppSession.hpp"
 
+#include <QAbstractEventDispatcher>
 #include <system_error>
 
 #include "app/GameStoryboard.hpp"
@@ -68,6 +69,16 @@ void AppSession::launch() {
   launched_ = true;
   showSaveDamage();
   window_->setAfterSettle([this] { showSaveDamage(); });
+  // The checkpoint a week's end asked for, once the summary is on screen and nothing waits.
+  if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, window_.get(), [this] {
+      if (store_->checkpointDue() && !store_->inAction()) store_->checkpoint();
+    });
+  }
+}
+
+void AppSession::saveToDisk() {
+  if (!store_->inAction()) store_->checkpoint();
 }
 
 // What the save was found to hold damaged, said once: at launch, and when a screen's loading

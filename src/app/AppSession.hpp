@@ -48,6 +48,9 @@ class AppSession {
   // then the storyboard's first screen.
   void launch();
   bool launched() const { return launched_; }
+  // Everything played so far onto the disk, safe from a power cut: when the window is hidden
+  // or the game quits (a week's end asks for the same at the next idle moment).
+  void saveToDisk();
 
   KeyValueStore& store() { return *store_; }
   NotificationCenter& notifications() { return notifications_; }

@@ -82,15 +82,22 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "lumora: %s; its lines stay on the terminal\n", logProblem.c_str());
   session->window().show();
   session->launch();
-  // The scene's comings and goings reach its delegate; the game saves as it goes, so none
-  // of them has anything to write.
+  // The scene's comings and goings reach its delegate. The game saves as it goes; leaving the
+  // screen or quitting also puts what was saved onto the disk, safe from a power cut.
   lumora::SceneDelegate& scene = session->sceneDelegate();
-  QObject::connect(&app, &QGuiApplication::applicationStateChanged, [&scene](Qt::ApplicationState state) {
-    if (state == Qt::ApplicationActive)
-      scene.sceneDidBecomeActive();
-    else
-      scene.sceneWillResignActive();
+  lumora::AppSession& running = *session;
+  QObject::connect(&app, &QGuiApplication::applicationStateChanged,
+                   [&scene, &running](Qt::ApplicationState state) {
+                     if (state == Qt::ApplicationActive) {
+                       scene.sceneDidBecomeActive();
+                     } else {
+                       scene.sceneWillResignActive();
+                       running.saveToDisk();
+                     }
+                   });
+  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&scene, &running] {
+    scene.sceneDidDisconnect();
+    running.saveToDisk();
   });
-  QObject::connect(&app, &QCoreApplication::aboutToQuit, [&scene] { scene.sceneDidDisconnect(); });
   return app.exec();
 }

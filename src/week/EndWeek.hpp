@@ -10,6 +10,7 @@ namespace lumora {
 // with the counters of the week that is ending; then weekNumber and weekNumberForTracking move
 // on by one and filmId by two, and the three counters are written. The year does not roll here: the home
 // screen's redraw does it (rollOverYear), after the weekly summary has seen week 53 of the old year.
+// The save is then checkpointed at the next idle moment (KeyValueStore::checkpointSoon).
 void endWeek(Game& game);
 
 }  // namespace lumora

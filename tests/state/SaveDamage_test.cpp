@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <iterator>
 #include <map>
 #include <random>
 #include <set>
@@ -255,6 +256,21 @@ void foreignLogBeside(const fs::path& file) {
   fs::remove(fs::path(other).concat("-wal"));
 }
 
+// Changes one letter of `name` where a table's leaf page (not an index's) holds it first.
+void damageNameInTableRow(const fs::path& file, const std::string& name) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  constexpr std::size_t kPage = 4096;
+  constexpr char kTableLeaf = 0x0D;
+  for (std::size_t at = bytes.find(name, kPage); at != std::string::npos; at = bytes.find(name, at + 1)) {
+    if (bytes[at / kPage * kPage] != kTableLeaf) continue;
+    f.seekp(std::streamoff(at + 8));
+    f.put('}');
+    return;
+  }
+  FAIL() << "no table row holds " << name;
+}
+
 struct DamageCase {
   const char* name;
   std::function<void(const fs::path& file)> damage;
@@ -449,6 +465,10 @@ TEST(SaveDamage, ADamagedFileIsKeptAndItsReadableRowsGoOn) {
        }},
       {"a cut-off file",
        [](const fs::path& f) { fs::resize_file(f, fs::file_size(f) * 3 / 5 / 4096 * 4096); }},
+      // In a row of the table but not in its index: a save closed cleanly gets the quick check,
+      // which leaves indexes out, and the index would steer the next write.
+      {"a list's name damaged in a record's row",
+       [](const fs::path& f) { damageNameInTableRow(f, kAuditions); }},
   };
   for (const auto& [name, damage] : cases) {
     SCOPED_TRACE(name);

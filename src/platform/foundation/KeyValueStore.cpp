@@ -270,6 +270,7 @@ struct KeyValueStore::Impl {
   int actionDepth = 0;
   bool committing = false;
   std::uint64_t transactions = 0;
+  bool checkpointDue = false;
   std::string lastError;
   SaveDamage damage;
 
@@ -309,6 +310,11 @@ struct KeyValueStore::Impl {
   }
 
   void openDatabase(const std::string& location) {
+    // A clean close folds the log into the file and removes it: a log left beside the file
+    // means the game was killed, crashed or lost its power since.
+    std::error_code noLog;
+    const bool closedCleanly =
+        location == ":memory:" || !std::filesystem::exists(location + "-wal", noLog) || noLog;
     sqlite3* raw = nullptr;
     const int rc =
         sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -328,7 +334,7 @@ struct KeyValueStore::Impl {
     // Recognise the file before changing anything in it: a foreign database stays as it was,
     // and a damaged save is copied aside as it was.
     checkOrCreateSchema(false);
-    checkIntegrity();
+    checkIntegrity(closedCleanly);
     sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
     Statement journal = prepare("PRAGMA journal_mode = WAL");
     const int jrc = sqlite3_step(journal.get());
@@ -336,11 +342,13 @@ struct KeyValueStore::Impl {
     journal.reset();
     // In WAL mode NORMAL syncs only at checkpoints: a committed action is in the
     // operating system's hands once COMMIT returns, so a killed or crashed game never
-    // loses it; a power cut can lose the last actions but never splits one.
+    // loses it; a power cut can lose the actions since the last checkpoint but never
+    // splits one. The game checkpoints after each week's end and when it is hidden or closed.
     exec("PRAGMA synchronous = NORMAL");
-    // A checkpoint copies the log into the database and syncs: costly with big lists, so
-    // the game asks for one when idle (checkpoint()); this only bounds the log (64 MB).
-    exec("PRAGMA wal_autocheckpoint = 16384");
+    // A checkpoint copies the log into the database and syncs: the game asks for one when
+    // idle (checkpoint()); this only bounds the log between them (16 MB).
+    exec("PRAGMA wal_autocheckpoint = 4096");
+    exec("PRAGMA journal_size_limit = 1048576");
     exec("BEGIN EXCLUSIVE");
     try {
       checkOrCreateSchema(true);
@@ -374,11 +382,13 @@ struct KeyValueStore::Impl {
     if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
   }
 
-  // Every page, every row and every index entry of the file read once: a damaged page is found
-  // now, before the game trusts (and then overwrites) what it holds.
-  void checkIntegrity() {
+  // Every page and every row of the file read once: a damaged page is found now, before the
+  // game trusts (and then overwrites) what it holds. After a close that was not clean, every
+  // index entry is looked up against its row as well; a save closed cleanly gets the quick
+  // check, and its indexes are compared with their rows in one pass each (indexMatchesRows).
+  void checkIntegrity(bool closedCleanly) {
     if (pragmaInteger("SELECT count(*) FROM sqlite_master") == 0) return;
-    Statement s = prepare("PRAGMA integrity_check(5)");
+    Statement s = prepare(closedCleanly ? "PRAGMA quick_check(5)" : "PRAGMA integrity_check(5)");
     std::string problems;
     int rc;
     while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
@@ -387,10 +397,56 @@ struct KeyValueStore::Impl {
       problems += (problems.empty() ? "" : "; ") + line;
     }
     if (rc != SQLITE_DONE) fail(rc);
+    if (closedCleanly) {
+      for (const char* table : {"list_element", "list_change"}) {
+        if (!indexMatchesRows(table))
+          problems += (problems.empty() ? "" : "; ") + std::string("the index of ") + table +
+                      " does not match its rows";
+      }
+    }
     if (!problems.empty()) {
       consolePrint("The check of the save file " + quoted(path) + " found: " + problems);
       throw SqliteFailure(problems, SQLITE_CORRUPT, "some of its pages did not pass the check");
     }
+  }
+
+  // The rows of a table and the entries of its key's index name the same rows under the same
+  // keys: the one part of the full check a quick check leaves out that a write would trust (a
+  // write finds the row it replaces through the index). Compared as sums of a hash of each row's
+  // number and key, in one pass over each, with no row looked up one by one.
+  bool indexMatchesRows(const char* table) {
+    if (!hasTable(table)) return true;
+    const std::string second = std::string(table) == "list_change" ? "number" : "position";
+    auto sum = [&](const std::string& sql, std::uint64_t& rows) -> std::optional<std::uint64_t> {
+      sqlite3_stmt* raw = nullptr;
+      if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+      Statement s(raw);
+      std::uint64_t total = 0;
+      rows = 0;
+      int rc;
+      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        std::uint64_t h =
+            14695981039346656037ull ^ static_cast<std::uint64_t>(sqlite3_column_int64(s.get(), 0));
+        for (int column : {1, 2}) {
+          const auto* text = sqlite3_column_text(s.get(), column);
+          const int size = sqlite3_column_bytes(s.get(), column);
+          for (int i = 0; i < size; ++i) h = (h ^ text[i]) * 1099511628211ull;
+          h = (h ^ 0xFF) * 1099511628211ull;
+        }
+        h ^= h >> 29;
+        h *= 0xBF58476D1CE4E5B9ull;
+        total += h ^ (h >> 32);
+        ++rows;
+      }
+      if (rc != SQLITE_DONE) return std::nullopt;
+      return total;
+    };
+    const std::string columns = std::string("SELECT rowid, key, ") + second + " FROM " + table;
+    std::uint64_t tableRows = 0, indexRows = 0;
+    const auto inTable = sum(columns + " NOT INDEXED", tableRows);
+    const auto inIndex =
+        sum(columns + " INDEXED BY sqlite_autoindex_" + table + "_1 ORDER BY key, " + second, indexRows);
+    return inTable && inIndex && *inTable == *inIndex && tableRows == indexRows;
   }
 
   void checkOrCreateSchema(bool create) {
@@ -478,15 +534,30 @@ struct KeyValueStore::Impl {
     }
     std::map<std::string, std::vector<std::pair<std::int64_t, PlistData>>> rows;
     {
-      Statement s = prepare("SELECT key, position, bytes FROM list_element ORDER BY key, position");
+      // In the table's own order, then sorted here: no index is trusted (see checkIntegrity).
+      Statement s = prepare("SELECT key, position, bytes FROM list_element");
       int rc;
       std::map<std::string, PlistArray> underDamagedName;
+      std::vector<std::pair<std::int64_t, PlistData>>* last = nullptr;
+      std::string lastKey;
       while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
         if (!textKey(s.get())) {
           underDamagedName[columnText(s.get(), 0)].emplace_back(columnBytes(s.get(), 2));
           continue;
         }
-        rows[columnText(s.get(), 0)].emplace_back(sqlite3_column_int64(s.get(), 1), columnBytes(s.get(), 2));
+        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
+        const std::string_view name(key ? key : "",
+                                    static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+        if (last == nullptr || name != lastKey) {
+          lastKey = name;
+          last = &rows[lastKey];
+        }
+        // A position that is no number (a damaged row) sorts after every number, as SQL sorts it.
+        const int type = sqlite3_column_type(s.get(), 1);
+        const std::int64_t position = type == SQLITE_INTEGER || type == SQLITE_FLOAT
+                                          ? sqlite3_column_int64(s.get(), 1)
+                                          : std::numeric_limits<std::int64_t>::max();
+        last->emplace_back(position, columnBytes(s.get(), 2));
       }
       if (rc != SQLITE_DONE) fail(rc);
       for (auto& [key, kept] : underDamagedName) {
@@ -494,6 +565,9 @@ struct KeyValueStore::Impl {
         setAsideAtOpen(key, encodeBinaryPlist(PlistValue(std::move(kept))),
                        std::to_string(n) + " list elements stored under a damaged name");
       }
+      for (auto& [key, found] : rows)
+        std::stable_sort(found.begin(), found.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
     }
     for (const auto& entry : counts) rows.try_emplace(entry.first);
     for (auto& [key, found] : rows) {
@@ -594,13 +668,22 @@ struct KeyValueStore::Impl {
   // rows did not add up (their positions no longer name the same records) are set aside; the
   // list is then written whole at the end of opening and its change rows dropped.
   void loadChanges() {
-    Statement s = prepare("SELECT key, number, changes FROM list_change ORDER BY key, number");
-    int rc;
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-      const bool text = textKey(s.get());  // before the key is read as text, which converts it
-      const std::string key = columnText(s.get(), 0);
-      const std::int64_t number = sqlite3_column_int64(s.get(), 1);
-      PlistData bytes = columnBytes(s.get(), 2);
+    // In the table's own order, then sorted here: no index is trusted (see checkIntegrity).
+    std::vector<std::tuple<std::string, std::int64_t, PlistData, bool>> rows;
+    {
+      Statement s = prepare("SELECT key, number, changes FROM list_change");
+      int rc;
+      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+        const bool text = textKey(s.get());  // before the key is read as text, which converts it
+        rows.emplace_back(columnText(s.get(), 0), sqlite3_column_int64(s.get(), 1), columnBytes(s.get(), 2),
+                          text);
+      }
+      if (rc != SQLITE_DONE) fail(rc);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+      return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+    });
+    for (auto& [key, number, bytes, text] : rows) {
       if (!text) {
         setAsideAtOpen(key, std::move(bytes), "changes to records stored under a damaged name");
         continue;
@@ -653,7 +736,6 @@ struct KeyValueStore::Impl {
         list.changedInRows.insert(at);
       }
     }
-    if (rc != SQLITE_DONE) fail(rc);
   }
 
   // Folds the changes not yet folded into their elements. A change that is not a dictionary,
@@ -957,6 +1039,17 @@ struct KeyValueStore::Impl {
     return true;
   }
 
+  // A long career frees many pages (lists rewritten, change rows dropped); they are reused,
+  // but the file never shrinks by itself. At close, once a third of it is free, it is written
+  // again without them, in one transaction: a game killed meanwhile keeps the file as it was.
+  void vacuumIfMuchIsFree() {
+    if (path.empty() || !lastError.empty()) return;
+    const std::int64_t pages = pragmaInteger("PRAGMA page_count");
+    const std::int64_t free = pragmaInteger("PRAGMA freelist_count");
+    if (free * 3 <= pages) return;
+    sqlite3_exec(db.get(), "VACUUM", nullptr, nullptr, nullptr);
+  }
+
   const PlistValue* find(const std::string& key) {
     auto it = values.find(key);
     if (it != values.end()) return &it->second;
@@ -982,6 +1075,7 @@ KeyValueStore::~KeyValueStore() {
         }
       }
       impl_->commit();
+      impl_->vacuumIfMuchIsFree();
     } catch (...) {
     }
   }
@@ -1454,7 +1548,7 @@ bool KeyValueStore::fileAloneIsGood(const std::filesystem::path& file) {
       try {
         probe.exec("PRAGMA locking_mode = EXCLUSIVE");
         probe.checkOrCreateSchema(false);
-        probe.checkIntegrity();
+        probe.checkIntegrity(false);  // the file alone, every index entry included
         good = probe.pragmaInteger("PRAGMA application_id") == kApplicationId;
       } catch (const StoreError&) {
       }
@@ -1865,8 +1959,18 @@ std::uint64_t KeyValueStore::committedTransactions() const {
 
 bool KeyValueStore::checkpoint() {
   if (impl_->actionDepth > 0) return false;
-  return sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_PASSIVE, nullptr, nullptr) ==
+  impl_->checkpointDue = false;
+  // The log is emptied too: it holds only what came after the last checkpoint.
+  return sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
          SQLITE_OK;
+}
+
+void KeyValueStore::checkpointSoon() {
+  impl_->checkpointDue = true;
+}
+
+bool KeyValueStore::checkpointDue() const {
+  return impl_->checkpointDue;
 }
 
 std::filesystem::path defaultDataDirectory() {

@@ -151,9 +151,15 @@ class KeyValueStore {
   // write makes none): one player action is one.
   std::uint64_t committedTransactions() const;
 
-  // Moves committed writes from the write-ahead log into the database file. Commits
-  // never wait for this; call it when the game is idle. False inside an action or on failure.
+  // Moves committed writes from the write-ahead log into the database file and empties the
+  // log; once it returns true, the disk holds every action committed before it, so a power cut
+  // loses nothing older. Commits never wait for this; call it when the game is idle. False
+  // inside an action or on failure.
   bool checkpoint();
+  // Asks for a checkpoint at the next idle moment (after a week's end): whoever runs the game's
+  // loop calls checkpoint() once checkpointDue().
+  void checkpointSoon();
+  bool checkpointDue() const;
 
   void beginAction();
   void endAction();
@@ -180,6 +186,9 @@ class KeyValueStore {
 
   // Each commit waits until the disk holds it (off by default: a commit is safe from a killed
   // game at once, and from a power cut after the next checkpoint). For measuring.
+  //
+  // Closing writes every change, checkpoints, and writes the file again without its free pages
+  // when more than a third of it is free.
   void setSyncEachCommit(bool sync);
 
   const std::filesystem::path& path() const;  // empty for an in-memory store

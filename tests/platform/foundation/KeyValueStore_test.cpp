@@ -186,6 +186,63 @@ TEST(KeyValueStore, CheckpointMovesTheLogIntoTheFile) {
   EXPECT_GT(std::filesystem::file_size(file), before + 150000);
 }
 
+// After a checkpoint the log is empty again: it never holds more than what came since.
+TEST(KeyValueStore, ACheckpointEmptiesTheLog) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  auto store = KeyValueStore::open(file);
+  const std::filesystem::path log = file.string() + "-wal";
+  for (int i = 0; i < 20; ++i)
+    store->setData(PlistData(50000, std::uint8_t(i)), "blob" + std::to_string(i % 4));
+  EXPECT_GT(std::filesystem::file_size(log), 500000u);
+  store->checkpointSoon();
+  EXPECT_TRUE(store->checkpointDue());
+  EXPECT_TRUE(store->checkpoint());
+  EXPECT_FALSE(store->checkpointDue());
+  EXPECT_EQ(std::filesystem::file_size(log), 0u);
+  EXPECT_EQ(store->dataForKey("blob3")->size(), 50000u);
+}
+
+std::uintmax_t pageCount(const std::filesystem::path& file, const char* pragma) {
+  sqlite3* db = nullptr;
+  sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, (std::string("PRAGMA ") + pragma).c_str(), -1, &s, nullptr);
+  const std::uintmax_t n = sqlite3_step(s) == SQLITE_ROW ? std::uintmax_t(sqlite3_column_int64(s, 0)) : 0;
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return n;
+}
+
+// A save that freed most of its pages is written again without them when it closes; one that
+// freed few is left as it is. Either way it closes with no log beside it.
+TEST(KeyValueStore, ClosingLeavesAFileOfAtMostHalfAgainItsLiveBytes) {
+  for (const int removed : {2, 36}) {
+    SCOPED_TRACE(std::to_string(removed) + " of 40 values removed");
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    {
+      auto store = KeyValueStore::open(file);
+      for (int i = 0; i < 40; ++i) store->setData(PlistData(40000, std::uint8_t(i)), "v" + std::to_string(i));
+      store->checkpoint();
+      for (int i = 0; i < removed; ++i) store->removeObjectForKey("v" + std::to_string(i));
+    }
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    const std::uintmax_t pages = pageCount(file, "page_count");
+    const std::uintmax_t free = pageCount(file, "freelist_count");
+    EXPECT_LE(pages * 2, (pages - free) * 3) << pages << " pages, " << free << " free";
+    EXPECT_EQ(std::filesystem::file_size(file), pages * 4096);
+    if (removed > 20) {
+      EXPECT_EQ(free, 0u);
+    } else {
+      EXPECT_GT(free, 0u);  // too little to be worth writing the file again
+    }
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->allKeys().size(), 40u - std::size_t(removed));
+    EXPECT_EQ(store->dataForKey("v39")->at(39999), 39);
+  }
+}
+
 TEST(KeyValueStore, ActionsNestAndRunTheHookOnceBeforeTheOuterCommit) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";
@@ -992,6 +1049,13 @@ void changeTheRecord(KeyValueStore& store, std::int64_t n) {
     PlistArray recent = store->arrayForKey("recent").value_or(PlistArray{});
     for (;;) {
       ++n;
+      // As the game does: a checkpoint now and then, and a close (which may write the file
+      // again without its free pages) and a reopening.
+      if (n % 4 == 0) store->checkpoint();
+      if (n % 9 == 0) {
+        store.reset();
+        store = KeyValueStore::open(file);
+      }
       {
         ActionScope action(*store);
         store->setInteger(n, "a");
