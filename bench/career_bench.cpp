@@ -13,11 +13,14 @@
 // phone's store writing atomically does).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -55,10 +58,16 @@
 #include "platform/foundation/PlistValue.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/Game.hpp"
-#include "studio/finance/StudioFinancials.hpp"
-#include "studio/finance/SyndicationList.hpp"
 #include "state/RecordCodec.hpp"
 #include "studio/development/ScreenplayPortfolio.hpp"
+#include "studio/finance/StudioFinancials.hpp"
+#include "studio/finance/SyndicationList.hpp"
+
+#ifdef LUMORA_BENCH_SCREENS
+#include "app/AppSession.hpp"
+#include "platform/uikit/Application.hpp"
+#include "platform/uikit/ScreenDriver.hpp"
+#endif
 
 namespace {
 
@@ -144,39 +153,118 @@ void copyFolder(const fs::path& from, const fs::path& to) {
 
 // ---- the saves ------------------------------------------------------------------------------
 
-// A save of `years` simulated years, made once. Each goes on from the next shorter one, so the
-// four saves cost one 100-year career, and a save is the same career whichever benchmarks run.
-const fs::path& careerSave(int years) {
+fs::path saveFile(const fs::path& folder) {
+  return folder / CareerSimulator::kSaveFileName;
+}
+
+// What a save's file holds: its pages, and those in use.
+struct FilePages {
+  std::int64_t pages = 0;
+  std::int64_t free = 0;
+  std::int64_t pageSize = 0;
+};
+
+FilePages filePages(const fs::path& file) {
+  sqlite3* db = nullptr;
+  FilePages out;
+  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+    auto pragma = [&](const char* sql) {
+      sqlite3_stmt* s = nullptr;
+      std::int64_t n = 0;
+      if (sqlite3_prepare_v2(db, sql, -1, &s, nullptr) == SQLITE_OK && sqlite3_step(s) == SQLITE_ROW)
+        n = sqlite3_column_int64(s, 0);
+      sqlite3_finalize(s);
+      return n;
+    };
+    out.pages = pragma("PRAGMA page_count");
+    out.free = pragma("PRAGMA freelist_count");
+    out.pageSize = pragma("PRAGMA page_size");
+  }
+  sqlite3_close(db);
+  return out;
+}
+
+struct CareerSize {
+  std::size_t records = 0;
+  std::size_t lists = 0;
+};
+
+// What each save holds, and how its closed file compares with its live bytes.
+std::map<int, CareerSize>& careerSizes() {
+  static std::map<int, CareerSize> sizes;
+  return sizes;
+}
+std::map<int, FilePages>& closedFiles() {
+  static std::map<int, FilePages> files;
+  return files;
+}
+
+// The saves of 1, 10, 50 and 100 years: one career played without a break, as
+// `lumora-sim --years 100 --seed 1 --data-dir DIR` plays it (a checkpoint at each year's end),
+// copied as it reaches each length and closed as the game closes it.
+const std::map<int, fs::path>& careerSaves() {
   static std::map<int, fs::path> saves;
-  if (auto found = saves.find(years); found != saves.end()) return found->second;
-  for (int shorter : kCareerYears) {
-    if (shorter < years) careerSave(shorter);
+  if (!saves.empty()) return saves;
+  // LUMORA_BENCH_SAVES=FOLDER keeps the saves there between runs, and uses them when they are.
+  const char* kept = std::getenv("LUMORA_BENCH_SAVES");
+  const fs::path keptSizes = kept ? fs::path(kept) / "sizes" : fs::path();
+  if (kept && fs::exists(keptSizes)) {
+    std::ifstream in(keptSizes);
+    int years = 0;
+    CareerSize size;
+    while (in >> years >> size.records >> size.lists) {
+      careerSizes()[years] = size;
+      const fs::path folder = scratch().path() / ("career-" + std::to_string(years));
+      copyFolder(fs::path(kept) / ("career-" + std::to_string(years)), folder);
+      closedFiles()[years] = filePages(saveFile(folder));
+      saves.emplace(years, folder);
+    }
+    std::cerr << "the saves kept in " << kept << ": the " << kLongestCareer << "-year save holds "
+              << careerSizes()[kLongestCareer].records << " records" << std::endl;
+    return saves;
   }
-  const fs::path folder = scratch().path() / ("career-" + std::to_string(years));
-  auto shorter = saves.lower_bound(years);
-  if (shorter != saves.begin()) {
-    copyFolder(std::prev(shorter)->second, folder);
-  } else {
-    fs::remove_all(folder);
-  }
-  std::cerr << "making the " << years << "-year save ..." << std::endl;
-  {
-    CareerSimulator sim(SimulatorOptions{kSeed, folder});
+  const fs::path playing = freshFolder("career");
+  CareerSimulator sim(SimulatorOptions{kSeed, playing});
+  for (int years : kCareerYears) {
+    std::cerr << "playing to " << years << (years == 1 ? " year" : " years") << " ..." << std::endl;
     while (sim.weeksPlayed() < std::int64_t(years) * kWeeksPerYear) {
       sim.playWeek();
       quietConsole().clear();
+      if (sim.weeksPlayed() % kWeeksPerYear != 0) continue;
+      sim.checkFullInvariants();
+      sim.store().checkpoint();
     }
-    // What "N years" holds, list by list, so a reader can weigh the timings.
+    CareerSize size;
     std::cerr << "the " << years << "-year save holds:";
-    for (const auto& [list, count] : sim.listSizes())
-      if (count > 0) std::cerr << ' ' << list << ' ' << count << ',';
-    std::cerr << " every other list empty" << std::endl;
+    for (const auto& [list, count] : sim.listSizes()) {
+      if (count == 0) continue;
+      std::cerr << ' ' << list << ' ' << count << ',';
+      size.records += count;
+      ++size.lists;
+    }
+    std::cerr << " every other list empty: " << size.records << " records in " << size.lists << " lists"
+              << std::endl;
+    careerSizes()[years] = size;
+    // The file and its log as they stand between two weeks, then closed as the game closes.
+    const fs::path folder = scratch().path() / ("career-" + std::to_string(years));
+    copyFolder(playing, folder);
+    KeyValueStore::open(saveFile(folder)).reset();
+    closedFiles()[years] = filePages(saveFile(folder));
+    saves.emplace(years, folder);
   }
-  return saves.emplace(years, folder).first->second;
+  if (kept) {
+    fs::create_directories(kept);
+    std::ofstream out(keptSizes);
+    for (const auto& [years, folder] : saves) {
+      copyFolder(folder, fs::path(kept) / folder.filename());
+      out << years << ' ' << careerSizes()[years].records << ' ' << careerSizes()[years].lists << '\n';
+    }
+  }
+  return saves;
 }
 
-fs::path saveFile(const fs::path& folder) {
-  return folder / CareerSimulator::kSaveFileName;
+const fs::path& careerSave(int years) {
+  return careerSaves().at(years);
 }
 
 // Every key of a store as the defaults store would hold it: lists as one data value each.
@@ -488,30 +576,26 @@ int reportMemoryAfterOpening(Store store, const fs::path& path) {
   return 0;
 }
 
-// A fresh process, so that nothing this one made is counted.
-Memory memoryAfterOpening(Store store, const fs::path& path) {
+// Runs a program (`arguments`, its path first) and gives its standard output; its peak memory (bytes) into
+// `peakBytes`.
+std::string runChild(const std::vector<std::string>& arguments, double* peakBytes = nullptr) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
-  const std::string storeArgument = storeName(store);
-  const std::string pathArgument = path.string();
   const pid_t child = fork();
-  if (child < 0) {
-    close(pipeEnds[0]);
-    close(pipeEnds[1]);
-    throw std::runtime_error("fork failed");
-  }
+  if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
     dup2(pipeEnds[1], STDOUT_FILENO);
     close(pipeEnds[0]);
     close(pipeEnds[1]);
-    const char* argv[] = {"career_bench", kMemoryChildFlag, storeArgument.c_str(), pathArgument.c_str(),
-                          nullptr};
-    execv("/proc/self/exe", const_cast<char* const*>(argv));
+    std::vector<char*> argv;
+    for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    execv(argv[0], argv.data());
     _exit(127);
   }
   close(pipeEnds[1]);
   std::string output;
-  char buffer[256];
+  char buffer[4096];
   for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) != 0;) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) break;
@@ -519,14 +603,106 @@ Memory memoryAfterOpening(Store store, const fs::path& path) {
   }
   close(pipeEnds[0]);
   int status = 0;
-  waitpid(child, &status, 0);
+  rusage usage{};
+  wait4(child, &status, 0, &usage);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+    throw std::runtime_error(arguments.front() + " failed (status " + std::to_string(status) + ")");
+  if (peakBytes) *peakBytes = double(usage.ru_maxrss) * 1024.0;
+  return output;
+}
+
+fs::path besideThisProgram(const std::string& name) {
+  return fs::read_symlink("/proc/self/exe").parent_path() / name;
+}
+
+// A fresh process, so that nothing this one made is counted.
+Memory memoryAfterOpening(Store store, const fs::path& path) {
+  const std::string output =
+      runChild({besideThisProgram("career_bench"), kMemoryChildFlag, storeName(store), path.string()});
   Memory memory;
   std::istringstream line(output);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0 ||
-      !(line >> memory.residentBefore >> memory.residentAfter >> memory.peak))
+  if (!(line >> memory.residentBefore >> memory.residentAfter >> memory.peak))
     throw std::runtime_error("the process opening the save failed");
   return memory;
 }
+
+// ---- the game on its screens, in a process of its own ----------------------------------------
+
+constexpr const char* kScreensChildFlag = "--report-screens";
+
+// What the screens' process measured: the launches to the home screen, each registered screen's
+// opening (median of three), and the process's peak once every screen has been open.
+struct ScreensReport {
+  std::vector<double> launchMs;
+  std::vector<std::pair<std::string, double>> screenMs;  // slowest first
+  std::vector<std::string> notShown;
+  double peakBytes = 0;
+};
+
+ScreensReport& screensReport() {
+  static ScreensReport report;
+  return report;
+}
+
+double median(std::vector<double> values) {
+  if (values.empty()) return 0;
+  std::sort(values.begin(), values.end());
+  const std::size_t middle = values.size() / 2;
+  return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
+}
+
+double millisecondsSince(std::chrono::steady_clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+#ifdef LUMORA_BENCH_SCREENS
+// In the child: the game as the player starts it (offscreen), on the save in `folder`. Each
+// launch is timed from opening the save to the home screen drawn; then every registered screen
+// is opened over the home screen, drawn and closed again, three times.
+int reportScreens(const fs::path& folder, int argc, char** argv) {
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  ConsoleCapture console;
+  Application app(argc, argv);
+  std::unique_ptr<AppSession> session;
+  constexpr int kLaunches = 7;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    session.reset();
+    SessionOptions options;
+    options.dataDirectory = folder;
+    options.seed = kSeed;
+    const auto start = std::chrono::steady_clock::now();
+    session = std::make_unique<AppSession>(options);
+    session->window().show();
+    session->launch();
+    ScreenDriver(session->window()).settle();
+    benchmark::DoNotOptimize(session->window().grab());
+    std::cout << "launch " << millisecondsSince(start) << std::endl;
+    console.clear();
+  }
+  ScreenDriver driver(session->window());
+  for (const std::string& name : session->storyboard().screenNames()) {
+    std::vector<double> times;
+    for (int round = 0; round < 3; ++round) {
+      const auto start = std::chrono::steady_clock::now();
+      if (!driver.show(name).empty()) break;
+      driver.settleAnimations();
+      benchmark::DoNotOptimize(session->window().grab());
+      times.push_back(millisecondsSince(start));
+      // Back to the home screen, an alert the screen raised included.
+      while (driver.dismiss().empty()) {
+      }
+      console.clear();
+    }
+    if (times.empty()) {
+      std::cout << "unshown " << name << std::endl;
+    } else {
+      std::cout << "screen " << name << ' ' << median(times) << std::endl;
+    }
+  }
+  std::cout << "peak " << peakResidentBytes() << std::endl;
+  return 0;
+}
+#endif
 
 // ---- the benchmarks -----------------------------------------------------------------------
 
@@ -651,7 +827,8 @@ void benchScreenplayPortfolio(benchmark::State& state) {
     OpenCareer& career = openCareer(Store::Ours, int(state.range(0)), "screenplays");
     std::vector<Screenplay> screenplays = career.sim->game().allScreenplays;
     constexpr std::size_t kCenturyOfScreenplays = 400;
-    for (std::int64_t id = std::int64_t(screenplays.size()) + 1; screenplays.size() < kCenturyOfScreenplays; ++id) {
+    for (std::int64_t id = std::int64_t(screenplays.size()) + 1; screenplays.size() < kCenturyOfScreenplays;
+         ++id) {
       Screenplay s;
       s.id = id;
       s.title = "Screenplay " + std::to_string(id);
@@ -732,13 +909,88 @@ void benchStudioFinanceScreens(benchmark::State& state) {
       const StudioFinancialOverview overview = studioFinancialOverview(game);
       benchmark::DoNotOptimize(overview.rows.size());
       if (!overview.titles.empty())
-        benchmark::DoNotOptimize(studioFinancialSnapshot(game, overview.titles.front().filmId, 0).has_value());
+        benchmark::DoNotOptimize(
+            studioFinancialSnapshot(game, overview.titles.front().filmId, 0).has_value());
       const std::vector<SyndicationRow> rows = syndicationRows(game, eligibleSyndicationFilms(game));
       benchmark::DoNotOptimize(rows.size());
       if (!rows.empty()) benchmark::DoNotOptimize(syndicationDetail(game, rows.front().filmId).has_value());
     }
     state.counters["films"] = double(game.allFilmList.size());
     state.counters["payouts"] = double(game.allEquityPayouts.size());
+  });
+}
+
+// The game on its screens, on the longest save: once, in a process of its own (see reportScreens).
+void benchScreens(benchmark::State& state) {
+  syncing() = false;
+  guarded(state, [&] {
+#ifndef LUMORA_BENCH_SCREENS
+    throw std::runtime_error("built without the screens (Qt 6 was not found)");
+#else
+    const fs::path folder = scratch().path() / "screens";
+    copyFolder(careerSave(int(state.range(0))), folder);
+    std::string output;
+    for (auto _ : state) output = runChild({besideThisProgram("career_bench"), kScreensChildFlag, folder.string()});
+    fs::remove_all(folder);
+    ScreensReport& report = screensReport();
+    report = {};
+    std::istringstream lines(output);
+    for (std::string kind; lines >> kind;) {
+      if (kind == "launch") {
+        double ms = 0;
+        lines >> ms;
+        report.launchMs.push_back(ms);
+      } else if (kind == "screen") {
+        std::string name;
+        double ms = 0;
+        lines >> name >> ms;
+        report.screenMs.emplace_back(name, ms);
+      } else if (kind == "unshown") {
+        std::string name;
+        lines >> name;
+        report.notShown.push_back(name);
+      } else if (kind == "peak") {
+        lines >> report.peakBytes;
+      }
+    }
+    if (report.launchMs.size() < 2 || report.screenMs.empty()) throw std::runtime_error("the screens' process said nothing");
+    std::sort(report.screenMs.begin(), report.screenMs.end(),
+              [](const auto& a, const auto& b) { return a.second > b.second; });
+    // The first launch loads the fonts and the platform once a run; the rest are what a player waits.
+    state.counters["first_launch_ms"] = report.launchMs.front();
+    state.counters["launch_ms"] = median(std::vector<double>(report.launchMs.begin() + 1, report.launchMs.end()));
+    state.counters["screens"] = double(report.screenMs.size());
+    state.counters["slowest_screen_ms"] = report.screenMs.front().second;
+    state.counters["peak_MB"] = report.peakBytes / (1024.0 * 1024.0);
+#endif
+  });
+}
+
+// lumora-sim playing 100 years in memory, as its own command line runs it.
+void benchSimulatorMemory(benchmark::State& state) {
+  guarded(state, [&] {
+    double peak = 0;
+    for (auto _ : state)
+      runChild({besideThisProgram("lumora-sim"), "--years", std::to_string(state.range(0)), "--seed",
+                std::to_string(kSeed), "--quiet"},
+               &peak);
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+  });
+}
+
+// The checkpoint the game makes once idle after each week's end: the week reaches the disk.
+void benchWeekCheckpoint(benchmark::State& state) {
+  syncing() = false;
+  guarded(state, [&] {
+    OpenCareer& career = openCareer(Store::Ours, int(state.range(0)), "checkpoint");
+    for (auto _ : state) {
+      state.PauseTiming();
+      playerTurn(career);
+      career.sim->endWeekAndCloseSummary();
+      state.ResumeTiming();
+      if (!career.sim->store().checkpoint()) throw std::runtime_error("the checkpoint failed");
+    }
+    quietConsole().clear();
   });
 }
 
@@ -808,6 +1060,23 @@ void registerBenchmarks() {
         ->UseRealTime()
         ->Unit(benchmark::kMillisecond);
   }
+  benchmark::RegisterBenchmark("WeekCheckpoint/ours", benchWeekCheckpoint)
+      ->Arg(kLongestCareer)
+      ->Iterations(1)
+      ->Repetitions(26)
+      ->ReportAggregatesOnly()
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("Screens/ours", benchScreens)
+      ->Arg(kLongestCareer)
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("SimulatorMemory/ours", benchSimulatorMemory)
+      ->Arg(kLongestCareer)
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("MoneyScreens/ours", benchMoneyScreens)
       ->Arg(kLongestCareer)
       ->Repetitions(5)
@@ -845,7 +1114,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
       measure.milliseconds = run.GetAdjustedRealTime() * millisecondsPer(run.time_unit);
       if (auto found = run.counters.find("resident_MB"); found != run.counters.end())
         measure.residentMB = found->second.value;
-      if (auto found = run.counters.find("peak_MB"); found != run.counters.end()) measure.peakMB = found->second.value;
+      if (auto found = run.counters.find("peak_MB"); found != run.counters.end())
+        measure.peakMB = found->second.value;
+      for (const auto& [name, counter] : run.counters) measure.counters[name] = counter.value;
     }
   }
 
@@ -865,15 +1136,52 @@ class RatioReporter : public benchmark::ConsoleReporter {
     pair(out, "end of week, " + longest + " years", "EndOfWeek", longest, false, "-synced");
     pair(out, "one submission, " + longest + "-year save", "Submission", longest, false, "-synced");
 
-    out << "\ntargets\n";
+    if (const Measure* checkpoint = find("WeekCheckpoint/ours/" + longest))
+      out << "\nours alone\n  the checkpoint after a week's end (once idle), " << longest
+          << " years: " << format(checkpoint->milliseconds, " ms") << "\n";
+
+    const ScreensReport& screens = screensReport();
+    if (!screens.screenMs.empty()) {
+      out << "\nthe ten slowest screens to open, " << longest << "-year save (median of 3, drawn)\n";
+      for (std::size_t i = 0; i < screens.screenMs.size() && i < 10; ++i)
+        out << "  " << screens.screenMs[i].first << ": " << format(screens.screenMs[i].second, " ms") << "\n";
+      if (!screens.notShown.empty()) {
+        out << "  not shown over the home screen (" << screens.notShown.size() << "):";
+        for (const std::string& name : screens.notShown) out << ' ' << name;
+        out << "\n";
+      }
+    }
+
+    out << "\ntargets (";
+    if (auto size = careerSizes().find(kLongestCareer); size != careerSizes().end())
+      out << "the " << longest << "-year save: " << size->second.records << " records in "
+          << size->second.lists << " lists";
+    out << ")\n";
     const Measure* week100 = find("EndOfWeek/ours/" + longest);
     const Measure* week1 = find("EndOfWeek/ours/1");
     const Measure* open100 = find("OpenSave/ours/" + longest);
-    const Measure* memory100 = find("MemoryAfterOpening/ours/" + longest);
-    // At the game's own durability (a finished action survives the game being killed), which
-    // the whole file has when it is not synced either; the synced pair is in the table above.
+    const Measure* screens100 = find("Screens/ours/" + longest);
+    const Measure* sim100 = find("SimulatorMemory/ours/" + longest);
+    // At the game's durability: a finished action survives the game being killed at once, and a
+    // power cut once the week is over (ours checkpoints then; the whole file, written without a
+    // sync at each tap, would be synced then too). The pair syncing every write is above.
     const Measure* submission100 = find("Submission/ours/" + longest);
     const Measure* baselineSubmission100 = find("Submission/baseline/" + longest);
+    if (screens100) {
+      const double slowest =
+          screens100->counters.count("slowest_screen_ms") ? screens100->counters.at("slowest_screen_ms") : 0;
+      target(out, "every screen opens within 16 ms (median), the slowest", format(slowest, " ms"),
+             slowest <= 16.0);
+      target(out, "the game's peak memory with every screen opened, under 100 MB",
+             format(screens100->peakMB, " MB"), screens100->peakMB < 100.0);
+      const double launch =
+          screens100->counters.count("launch_ms") ? screens100->counters.at("launch_ms") : 0;
+      target(out, "launch to the home screen drawn within 100 ms (median of 6 after the first)",
+             format(launch, " ms"), launch <= 100.0);
+    }
+    if (open100)
+      out << "        (the save's load alone, without the screens: " << format(open100->milliseconds, " ms")
+          << ")\n";
     if (week100)
       target(out, "end of week, 100 years, median within 2 ms", format(week100->milliseconds, " ms"),
              week100->milliseconds <= 2.0);
@@ -881,16 +1189,21 @@ class RatioReporter : public benchmark::ConsoleReporter {
       target(out, "end of week, 100 years, within 1.5\u00d7 the 1-year save's",
              format(week100->milliseconds / week1->milliseconds, "\u00d7"),
              week100->milliseconds <= 1.5 * week1->milliseconds);
-    if (open100)
-      target(out, "opening the 100-year save within 100 ms", format(open100->milliseconds, " ms"),
-             open100->milliseconds <= 100.0);
-    if (memory100)
-      target(out, "peak memory opening the 100-year save under 100 MB", format(memory100->peakMB, " MB"),
-             memory100->peakMB < 100.0);
     if (submission100 && baselineSubmission100)
-      target(out, "one action's save, neither syncing, at least 30\u00d7 faster than the whole file",
+      target(out, "one action's save at the same durability, at least 30\u00d7 faster than the whole file",
              format(baselineSubmission100->milliseconds / submission100->milliseconds, "\u00d7"),
              baselineSubmission100->milliseconds >= 30.0 * submission100->milliseconds);
+    if (sim100)
+      target(out, "lumora-sim's peak memory for 100 years, under 100 MB", format(sim100->peakMB, " MB"),
+             sim100->peakMB < 100.0);
+    if (auto file = closedFiles().find(kLongestCareer);
+        file != closedFiles().end() && file->second.pages > 0) {
+      const double ratio = double(file->second.pages) / double(file->second.pages - file->second.free);
+      target(out,
+             "the closed 100-year save at most 1.5\u00d7 its live bytes (" +
+                 format(double(file->second.pages * file->second.pageSize) / (1024.0 * 1024.0), " MB") + ")",
+             format(ratio, "\u00d7"), ratio <= 1.5);
+    }
   }
 
  private:
@@ -898,6 +1211,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
     double milliseconds = 0;
     double residentMB = 0;
     double peakMB = 0;
+    std::map<std::string, double> counters;
   };
 
   static double millisecondsPer(benchmark::TimeUnit unit) {
@@ -938,7 +1252,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   static void target(std::ostream& out, const std::string& label, const std::string& value, bool met) {
-    out << "  " << label << ": " << value << (met ? " (met)" : " (MISSED)") << "\n";
+    out << "  " << (met ? "PASS" : "MISS") << "  " << label << ": " << value << "\n";
   }
 
   std::map<std::string, Measure> measures_;
@@ -947,6 +1261,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+#ifdef LUMORA_BENCH_SCREENS
+  if (argc == 3 && std::string_view(argv[1]) == kScreensChildFlag) {
+    try {
+      return reportScreens(argv[2], argc, argv);
+    } catch (const std::exception& e) {
+      std::cerr << "career_bench: " << e.what() << "\n";
+      return 1;
+    }
+  }
+#endif
   if (argc == 4 && std::string_view(argv[1]) == kMemoryChildFlag) {
     try {
       return reportMemoryAfterOpening(std::string_view(argv[2]) == "ours" ? Store::Ours : Store::Baseline,
