@@ -541,9 +541,16 @@ std::uint64_t CareerSimulator::saveBytes() const {
     }
     return total;
   }
+  // A list as its elements are kept: reading it as one value would decode every record of it
+  // at once, more memory than the rest of a long career holds.
   std::uint64_t total = 0;
   for (const std::string& key : store_->allKeys()) {
-    if (auto bytes = store_->rawBytesForKey(key)) total += bytes->size() + key.size();
+    if (const std::vector<PlistData>* elements = store_->elementsUnfolded(key)) {
+      for (const PlistData& element : *elements) total += element.size();
+      total += key.size();
+    } else if (auto bytes = store_->rawBytesForKey(key)) {
+      total += bytes->size() + key.size();
+    }
   }
   return total;
 }
