@@ -331,6 +331,9 @@ struct KeyValueStore::Impl {
     // and lets WAL work without a shared-memory file.
     exec("PRAGMA locking_mode = EXCLUSIVE");
     exec("PRAGMA busy_timeout = 250");
+    // Opening reads the whole file a few times over (the check, then every row): mapped, those
+    // reads cost no system call per page.
+    exec("PRAGMA mmap_size = 268435456");
     // Recognise the file before changing anything in it: a foreign database stays as it was,
     // and a damaged save is copied aside as it was.
     checkOrCreateSchema(false);
