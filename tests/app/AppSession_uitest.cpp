@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
+#include <filesystem>
+
 #include "app/AppSession.hpp"
 #include "app/MovieManagementViewController.hpp"
 #include "platform/uikit/Animations.hpp"
@@ -53,6 +57,36 @@ TEST(AppSessionTest, LaunchLoadsTheWholeSaveBeforeTheFirstScreenActs) {
   EXPECT_EQ(game.allAuditionList[0].title, sampleRecord<Audition>().title);
   ASSERT_EQ(game.allWeeklyLineItems.size(), 1u);  // the basic-needs line of every life
   EXPECT_EQ(game.allWeeklyLineItems[0].title, "Basic Needs");
+}
+
+// A power cut loses at most the week under way: the ended week reaches the disk (the log folded
+// into the file and emptied) once the game is idle, and all of it when the window is hidden.
+TEST(AppSessionTest, TheWeeksEndReachesTheDiskOnceTheGameIsIdle) {
+  test::TempDirectory dir;
+  {
+    TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
+    earlier.game.set(&GameState::enterPlayerDetails, 1);
+  }
+  const std::filesystem::path log = dir / (std::string(AppSession::kSaveFileName) + "-wal");
+  AppSession session(optionsFor(dir));
+  ASSERT_EQ(launch(session)->className(), "HomeViewController");
+  ScreenDriver driver(session.window());
+  const std::int64_t week = session.game()->state.weekNumber;
+  ASSERT_EQ(driver.tap("endWeekButton"), "");
+  EXPECT_EQ(session.game()->state.weekNumber, week + 1);
+  EXPECT_GT(std::filesystem::file_size(log), 0u);
+  EXPECT_TRUE(session.store().checkpointDue());
+  // The event loop waits for the next event: the game is idle.
+  QEventLoop idle;
+  QTimer::singleShot(20, &idle, &QEventLoop::quit);
+  idle.exec();
+  EXPECT_FALSE(session.store().checkpointDue());
+  EXPECT_EQ(std::filesystem::file_size(log), 0u);
+
+  session.window().runAction([&] { session.game()->set(&GameState::totalCashAvailable, 99.0); });
+  EXPECT_GT(std::filesystem::file_size(log), 0u);
+  session.saveToDisk();
+  EXPECT_EQ(std::filesystem::file_size(log), 0u);
 }
 
 TEST(AppSessionTest, TheCastingPulseShowsOnTheFirstLaunchOnly) {
