@@ -509,6 +509,11 @@ TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
     EXPECT_NE(sim.store().lastError().find("no room left on the disk"), std::string::npos);
     EXPECT_EQ(sim.weeksPlayed(), weeks);
     EXPECT_GT(disk.refusedWrites(), 0);
+    // Nor is the disk asked to checkpoint (the window hidden, the game idle) until it takes
+    // the week again.
+    const int refusedSoFar = disk.refusedWrites();
+    EXPECT_FALSE(sim.store().checkpoint());
+    EXPECT_EQ(disk.refusedWrites(), refusedSoFar);
     disk.recover();
     EXPECT_TRUE(sim.store().synchronize());  // the game's retry
     EXPECT_EQ(sim.store().lastError(), "");

@@ -381,6 +381,8 @@ struct KeyValueStore::Impl {
     loadRows();
     loadLists();
     loadChanges();
+    // Read once; from here on a file cut short by someone else is an error, never a fault.
+    exec("PRAGMA mmap_size = 0");
     // What opening set aside or mended is written before the game reads anything.
     if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
   }
@@ -1961,7 +1963,9 @@ std::uint64_t KeyValueStore::committedTransactions() const {
 }
 
 bool KeyValueStore::checkpoint() {
-  if (impl_->actionDepth > 0) return false;
+  // A disk that refused the last commit is not asked for more writes; the checkpoint stays due
+  // until a commit goes through again.
+  if (impl_->actionDepth > 0 || !impl_->lastError.empty()) return false;
   impl_->checkpointDue = false;
   // The log is emptied too: it holds only what came after the last checkpoint.
   return sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==

@@ -154,7 +154,7 @@ class KeyValueStore {
   // Moves committed writes from the write-ahead log into the database file and empties the
   // log; once it returns true, the disk holds every action committed before it, so a power cut
   // loses nothing older. Commits never wait for this; call it when the game is idle. False
-  // inside an action or on failure.
+  // inside an action, while the last commit has failed (lastError()) or on failure.
   bool checkpoint();
   // Asks for a checkpoint at the next idle moment (after a week's end): whoever runs the game's
   // loop calls checkpoint() once checkpointDue().
