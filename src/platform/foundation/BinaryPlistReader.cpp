@@ -4,7 +4,6 @@
 #include <bit>
 #include <cstring>
 #include <deque>
-#include <limits>
 
 #include "platform/foundation/Utf8.hpp"
 
@@ -156,85 +155,6 @@ class Parser {
   std::uint64_t maxProduced_ = 0;
 };
 
-// Checks a whole graph before libplist sees it (libplist trusts what it reads).
-class Checker : Parser {
- public:
-  using Parser::Parser;
-
-  bool run() {
-    if (!openTrailer()) return false;
-    state_.assign(count_, kUnvisited);
-    expanded_.assign(count_, 0);
-    height_.assign(count_, 0);
-    return visit(top_, 1);
-  }
-
- private:
-  enum State : std::uint8_t { kUnvisited, kOnPath, kDone };
-
-  bool visit(std::uint64_t ref, int depth) {
-    if (depth > limits_.maxDepth || ref >= count_ || state_[ref] == kOnPath) return false;
-    if (state_[ref] == kDone) {
-      // libplist re-parses a shared object at every use, so its depth counts from each one.
-      return depth + height_[ref] - 1 <= limits_.maxDepth && produce(expanded_[ref]);
-    }
-    Object o;
-    if (!object(ref, o)) return false;
-    const std::uint64_t before = produced_;
-    if (!produce(1)) return false;
-    int height = 1;
-    if (o.kind() == 0x60 && !wellFormedUtf16(o)) return false;
-    if (o.kind() == 0xA0 || o.kind() == 0xD0) {
-      const bool dict = o.kind() == 0xD0;
-      const std::uint64_t refs = dict ? 2 * o.length : o.length;
-      state_[ref] = kOnPath;
-      for (std::uint64_t i = 0; i < refs; ++i) {
-        const std::uint64_t child = childRef(o, i);
-        if (!visit(child, depth + 1)) return false;
-        if (dict && i < o.length && !isCleanKey(child)) return false;
-        height = std::max(height, 1 + height_[child]);
-      }
-    }
-    state_[ref] = kDone;
-    expanded_[ref] = produced_ - before;
-    height_[ref] = height;
-    return true;
-  }
-
-  // libplist decodes UTF-16 itself; only hand it well-formed pairs.
-  bool wellFormedUtf16(const Object& o) const {
-    const std::uint8_t* p = b_ + o.pos;
-    for (std::uint64_t i = 0; i < o.length; ++i) {
-      const unsigned u = (unsigned{p[2 * i]} << 8) | p[2 * i + 1];
-      if (u >= 0xD800 && u <= 0xDBFF) {
-        if (i + 1 >= o.length) return false;
-        const unsigned next = (unsigned{p[2 * i + 2]} << 8) | p[2 * i + 3];
-        if (next < 0xDC00 || next > 0xDFFF) return false;
-        ++i;
-      } else if (u >= 0xDC00 && u <= 0xDFFF) {
-        return false;
-      }
-    }
-    return true;
-  }
-
-  // A dictionary key must be a text without NUL characters (libplist asserts on those).
-  bool isCleanKey(std::uint64_t ref) const {
-    Object o;
-    if (!object(ref, o)) return false;
-    if (o.kind() == 0x50) return std::memchr(b_ + o.pos, 0, o.length) == nullptr;
-    if (o.kind() != 0x60) return false;
-    for (std::uint64_t i = 0; i < o.length; ++i) {
-      if (b_[o.pos + 2 * i] == 0 && b_[o.pos + 2 * i + 1] == 0) return false;
-    }
-    return true;
-  }
-
-  std::vector<std::uint8_t> state_;
-  std::vector<std::uint64_t> expanded_;
-  std::vector<int> height_;
-};
-
 // Decodes straight into values, checking as it goes.
 class Decoder : Parser {
  public:
@@ -265,8 +185,8 @@ class Decoder : Parser {
         return true;
       }
       case 0x20:
-        out = o.length == 4 ? PlistValue(static_cast<double>(std::bit_cast<float>(
-                                  static_cast<std::uint32_t>(readBigEndian(p, 4)))))
+        out = o.length == 4 ? PlistValue(static_cast<double>(
+                                  std::bit_cast<float>(static_cast<std::uint32_t>(readBigEndian(p, 4)))))
                             : PlistValue(std::bit_cast<double>(readBigEndian(p, 8)));
         return true;
       case 0x30:
@@ -283,8 +203,11 @@ class Decoder : Parser {
         return decodeArray(ref, o, depth, out);
       case 0xD0:
         return decodeDictionary(ref, o, depth, out);
+      case 0x80:  // only when the limits allow UIDs (see object())
+        out = PlistValue(PlistUid{readBigEndian(p, static_cast<std::size_t>(o.length))});
+        return true;
       default:
-        return false;  // UIDs belong to keyed archives, not to values
+        return false;
     }
   }
 
@@ -351,30 +274,9 @@ class Decoder : Parser {
 
 }  // namespace
 
-bool checkBinaryPlist(const std::uint8_t* bytes, std::size_t size, const BinaryPlistLimits& limits) {
-  return Checker(bytes, size, limits).run();
-}
-
 std::optional<PlistValue> readBinaryPlistValue(const std::uint8_t* bytes, std::size_t size,
                                                const BinaryPlistLimits& limits) {
   return Decoder(bytes, size, limits).run();
-}
-
-PlistNode parseBinaryPlist(const std::uint8_t* bytes, std::size_t size, const BinaryPlistLimits& limits) {
-  if (size > std::numeric_limits<std::uint32_t>::max() || !checkBinaryPlist(bytes, size, limits)) return nullptr;
-  plist_t root = nullptr;
-  plist_from_bin(reinterpret_cast<const char*>(bytes), static_cast<std::uint32_t>(size), &root);
-  return PlistNode(root);
-}
-
-std::vector<std::uint8_t> writeBinaryPlist(plist_t root) {
-  char* out = nullptr;
-  std::uint32_t length = 0;
-  plist_to_bin(root, &out, &length);
-  std::vector<std::uint8_t> bytes;
-  if (out != nullptr) bytes.assign(out, out + length);
-  plist_to_bin_free(out);
-  return bytes;
 }
 
 }  // namespace lumora

@@ -169,7 +169,7 @@ class Writer : Output {
     if (auto t = v.asDate()) {
       return shared(dates_, std::bit_cast<std::uint64_t>(t->secondsSinceReferenceDate), Kind::Value, &v);
     }
-    if (v.isData()) return newObject(Kind::Value, &v);
+    if (v.isData() || v.isUid()) return newObject(Kind::Value, &v);
     const std::uint32_t index = newObject(Kind::Value, &v);
     if (auto a = v.asArray()) {
       std::size_t n = 0;
@@ -224,6 +224,10 @@ class Writer : Output {
       out_.insert(out_.end(), data->begin(), data->end());
     } else if (auto t = v.asDate()) {
       putDouble(0x33, t->secondsSinceReferenceDate);
+    } else if (auto u = v.asUid()) {
+      const unsigned n = bytesFor(u->value);
+      out_.push_back(static_cast<std::uint8_t>(0x80 | (n - 1)));
+      putBigEndian(u->value, n);
     } else {
       const bool dict = v.isDictionary();
       putMarker(dict ? 0xD0 : 0xA0, dict ? o.refsCount / 2 : o.refsCount);

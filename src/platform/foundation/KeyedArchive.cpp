@@ -8,58 +8,51 @@
 namespace lumora {
 namespace {
 
-constexpr std::uint64_t kArchiveVersion = 100000;
+constexpr std::int64_t kArchiveVersion = 100000;
 
-plist_t classEntry() {
-  plist_t classes = plist_new_array();
-  plist_array_append_item(classes, plist_new_string("NSDictionary"));
-  plist_array_append_item(classes, plist_new_string("NSObject"));
-  plist_t entry = plist_new_dict();
-  plist_dict_set_item(entry, "$classes", classes);
-  plist_dict_set_item(entry, "$classname", plist_new_string("NSDictionary"));
-  return entry;
+PlistValue classEntry() {
+  return PlistDictionary{{"$classes", PlistArray{"NSDictionary", "NSObject"}},
+                         {"$classname", "NSDictionary"}};
 }
 
-bool isType(plist_t node, plist_type type) {
-  return node != nullptr && plist_get_node_type(node) == type;
+bool textIs(const PlistValue* v, std::string_view text) {
+  const std::string* s = v != nullptr ? v->asString() : nullptr;
+  return s != nullptr && *s == text;
 }
 
-bool stringIs(plist_t node, std::string_view text) {
-  if (!isType(node, PLIST_STRING)) return false;
-  std::uint64_t length = 0;
-  const char* p = plist_get_string_ptr(node, &length);
-  return p != nullptr && std::string_view(p, length) == text;
+const PlistValue* item(const PlistDictionary& dict, const std::string& key) {
+  auto it = dict.find(key);
+  return it != dict.end() ? &it->second : nullptr;
 }
 
 // The dictionary's keys, exactly: anything more or less is not our archive.
-bool hasExactKeys(plist_t dict, std::initializer_list<std::string_view> keys) {
-  if (!isType(dict, PLIST_DICT) || plist_dict_get_size(dict) != keys.size()) return false;
+const PlistDictionary* withExactKeys(const PlistValue* v, std::initializer_list<std::string_view> keys) {
+  const PlistDictionary* dict = v != nullptr ? v->asDictionary() : nullptr;
+  if (dict == nullptr || dict->size() != keys.size()) return nullptr;
   for (std::string_view key : keys) {
-    if (plist_dict_get_item(dict, std::string(key).c_str()) == nullptr) return false;
+    if (!dict->contains(std::string(key))) return nullptr;
   }
-  return true;
+  return dict;
 }
 
 // Follows a UID into "$objects"; null for "$null", a bad reference or a non-UID.
-plist_t resolve(plist_t objects, plist_t uid) {
-  if (!isType(uid, PLIST_UID)) return nullptr;
-  std::uint64_t index = 0;
-  plist_get_uid_val(uid, &index);
-  if (index == 0 || index >= plist_array_get_size(objects)) return nullptr;
-  return plist_array_get_item(objects, static_cast<std::uint32_t>(index));
+const PlistValue* resolve(const PlistArray& objects, const PlistValue* uid) {
+  const PlistUid* ref = uid != nullptr ? uid->asUid() : nullptr;
+  if (ref == nullptr || ref->value == 0 || ref->value >= objects.size()) return nullptr;
+  return &objects[static_cast<std::size_t>(ref->value)];
 }
 
-bool isDictionaryClass(plist_t entry) {
-  if (!hasExactKeys(entry, {"$classes", "$classname"})) return false;
-  plist_t name = plist_dict_get_item(entry, "$classname");
-  if (!stringIs(name, "NSDictionary") && !stringIs(name, "NSMutableDictionary")) return false;
-  plist_t classes = plist_dict_get_item(entry, "$classes");
-  if (!isType(classes, PLIST_ARRAY)) return false;
+bool isDictionaryClass(const PlistValue* entry) {
+  const PlistDictionary* dict = withExactKeys(entry, {"$classes", "$classname"});
+  if (dict == nullptr) return false;
+  const PlistValue* name = item(*dict, "$classname");
+  if (!textIs(name, "NSDictionary") && !textIs(name, "NSMutableDictionary")) return false;
+  const PlistArray* classes = item(*dict, "$classes")->asArray();
+  if (classes == nullptr) return false;
   bool dictionary = false;
-  for (std::uint32_t i = 0; i < plist_array_get_size(classes); ++i) {
-    plist_t c = plist_array_get_item(classes, i);
-    if (!isType(c, PLIST_STRING)) return false;
-    dictionary = dictionary || stringIs(c, "NSDictionary");
+  for (const PlistValue& c : *classes) {
+    if (!c.isString()) return false;
+    dictionary = dictionary || textIs(&c, "NSDictionary");
   }
   return dictionary;
 }
@@ -70,75 +63,58 @@ PlistData archiveIntegerTextDictionary(const std::map<std::int64_t, std::string>
   // "$objects": "$null", the dictionary, its keys, its values, its class entry.
   const std::uint64_t n = dictionary.size();
   const std::uint64_t classIndex = 2 + 2 * n;
-  plist_t objects = plist_new_array();
-  plist_array_append_item(objects, plist_new_string("$null"));
-  plist_t keys = plist_new_array();
-  plist_t values = plist_new_array();
-  plist_t root = plist_new_dict();
-  plist_dict_set_item(root, "NS.keys", keys);
-  plist_dict_set_item(root, "NS.objects", values);
-  plist_dict_set_item(root, "$class", plist_new_uid(classIndex));
-  plist_array_append_item(objects, root);
+  PlistArray keys;
+  PlistArray values;
+  PlistArray objects{"$null", PlistValue()};
+  objects.reserve(3 + 2 * n);
   std::uint64_t i = 0;
-  for (const auto& [key, text] : dictionary) {
-    plist_array_append_item(keys, plist_new_uid(2 + i));
-    plist_array_append_item(values, plist_new_uid(2 + n + i));
-    plist_array_append_item(objects, plist_new_uint(static_cast<std::uint64_t>(key)));
+  for (const auto& entry : dictionary) {
+    keys.push_back(PlistUid{2 + i});
+    values.push_back(PlistUid{2 + n + i});
+    objects.push_back(entry.first);
     ++i;
   }
-  for (const auto& entry : dictionary) {
-    plist_array_append_item(objects, plist_new_string(sanitizedUtf8(entry.second).c_str()));
-  }
-  plist_array_append_item(objects, classEntry());
+  for (const auto& entry : dictionary) objects.push_back(sanitizedUtf8(entry.second));
+  objects.push_back(classEntry());
+  objects[1] = PlistDictionary{
+      {"NS.keys", std::move(keys)}, {"NS.objects", std::move(values)}, {"$class", PlistUid{classIndex}}};
 
-  plist_t top = plist_new_dict();
-  plist_dict_set_item(top, "root", plist_new_uid(1));
-  PlistNode archive(plist_new_dict());
-  plist_dict_set_item(archive.get(), "$archiver", plist_new_string("NSKeyedArchiver"));
-  plist_dict_set_item(archive.get(), "$objects", objects);
-  plist_dict_set_item(archive.get(), "$top", top);
-  plist_dict_set_item(archive.get(), "$version", plist_new_uint(kArchiveVersion));
-
-  return writeBinaryPlist(archive.get());
+  PlistDictionary archive{{"$archiver", "NSKeyedArchiver"},
+                          {"$objects", std::move(objects)},
+                          {"$top", PlistDictionary{{"root", PlistUid{1}}}},
+                          {"$version", kArchiveVersion}};
+  return encodeBinaryPlist(PlistValue(std::move(archive)));
 }
 
 std::optional<std::map<std::int64_t, std::string>> unarchiveIntegerTextDictionary(const PlistData& bytes) {
   BinaryPlistLimits limits;
   limits.allowUid = true;
   limits.maxDepth = 8;  // the layout is four levels deep
-  PlistNode archive = parseBinaryPlist(bytes.data(), bytes.size(), limits);
-  plist_t a = archive.get();
-  if (!hasExactKeys(a, {"$archiver", "$version", "$objects", "$top"})) return std::nullopt;
-  if (!stringIs(plist_dict_get_item(a, "$archiver"), "NSKeyedArchiver")) return std::nullopt;
-  plist_t version = plist_dict_get_item(a, "$version");
-  if (!isType(version, PLIST_UINT) || plist_uint_val_compare(version, kArchiveVersion) != 0)
-    return std::nullopt;
-  plist_t objects = plist_dict_get_item(a, "$objects");
-  if (!isType(objects, PLIST_ARRAY) || plist_array_get_size(objects) < 2) return std::nullopt;
-  if (!stringIs(plist_array_get_item(objects, 0), "$null")) return std::nullopt;
-  plist_t top = plist_dict_get_item(a, "$top");
-  if (!hasExactKeys(top, {"root"})) return std::nullopt;
+  const std::optional<PlistValue> decoded = readBinaryPlistValue(bytes.data(), bytes.size(), limits);
+  const PlistDictionary* a =
+      withExactKeys(decoded ? &*decoded : nullptr, {"$archiver", "$version", "$objects", "$top"});
+  if (a == nullptr || !textIs(item(*a, "$archiver"), "NSKeyedArchiver")) return std::nullopt;
+  const std::int64_t* version = item(*a, "$version")->asInteger();
+  if (version == nullptr || *version != kArchiveVersion) return std::nullopt;
+  const PlistArray* objects = item(*a, "$objects")->asArray();
+  if (objects == nullptr || objects->size() < 2 || !textIs(&objects->front(), "$null")) return std::nullopt;
+  const PlistDictionary* top = withExactKeys(item(*a, "$top"), {"root"});
+  if (top == nullptr) return std::nullopt;
 
-  plist_t root = resolve(objects, plist_dict_get_item(top, "root"));
-  if (!hasExactKeys(root, {"NS.keys", "NS.objects", "$class"})) return std::nullopt;
-  if (!isDictionaryClass(resolve(objects, plist_dict_get_item(root, "$class")))) return std::nullopt;
-  plist_t keys = plist_dict_get_item(root, "NS.keys");
-  plist_t values = plist_dict_get_item(root, "NS.objects");
-  if (!isType(keys, PLIST_ARRAY) || !isType(values, PLIST_ARRAY)) return std::nullopt;
-  const std::uint32_t n = plist_array_get_size(keys);
-  if (plist_array_get_size(values) != n) return std::nullopt;
+  const PlistDictionary* root =
+      withExactKeys(resolve(*objects, item(*top, "root")), {"NS.keys", "NS.objects", "$class"});
+  if (root == nullptr || !isDictionaryClass(resolve(*objects, item(*root, "$class")))) return std::nullopt;
+  const PlistArray* keys = item(*root, "NS.keys")->asArray();
+  const PlistArray* values = item(*root, "NS.objects")->asArray();
+  if (keys == nullptr || values == nullptr || keys->size() != values->size()) return std::nullopt;
 
   std::map<std::int64_t, std::string> out;
-  for (std::uint32_t i = 0; i < n; ++i) {
-    plist_t key = resolve(objects, plist_array_get_item(keys, i));
-    plist_t value = resolve(objects, plist_array_get_item(values, i));
-    if (!isType(key, PLIST_UINT) || !isType(value, PLIST_STRING)) return std::nullopt;
-    std::uint64_t k = 0;
-    plist_get_uint_val(key, &k);
-    std::uint64_t length = 0;
-    const char* p = plist_get_string_ptr(value, &length);
-    if (p == nullptr) return std::nullopt;
-    if (!out.emplace(static_cast<std::int64_t>(k), std::string(p, length)).second) return std::nullopt;
+  for (std::size_t i = 0; i < keys->size(); ++i) {
+    const PlistValue* key = resolve(*objects, &(*keys)[i]);
+    const PlistValue* value = resolve(*objects, &(*values)[i]);
+    const std::int64_t* k = key != nullptr ? key->asInteger() : nullptr;
+    const std::string* text = value != nullptr ? value->asString() : nullptr;
+    if (k == nullptr || text == nullptr || !out.emplace(*k, *text).second) return std::nullopt;
   }
   return out;
 }

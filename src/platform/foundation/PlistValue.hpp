@@ -20,6 +20,13 @@ struct PlistDate {
 // Seconds from the Unix epoch to the property-list reference date.
 inline constexpr double kReferenceDateOffset = 978'307'200.0;
 
+// A reference to another object of a keyed archive. Only keyed archives hold these, and only
+// their reader asks for them; a value read from the save never carries one.
+struct PlistUid {
+  std::uint64_t value = 0;
+  friend bool operator==(const PlistUid&, const PlistUid&) = default;
+};
+
 class PlistValue;
 using PlistArray = std::vector<PlistValue>;
 using PlistDictionary = std::map<std::string, PlistValue>;
@@ -28,8 +35,8 @@ using PlistDictionary = std::map<std::string, PlistValue>;
 // A default-constructed value is "null" and only stands for "nothing stored".
 class PlistValue {
  public:
-  using Storage = std::variant<std::monostate, std::int64_t, double, bool, std::string, PlistData,
-                               PlistDate, PlistArray, PlistDictionary>;
+  using Storage = std::variant<std::monostate, std::int64_t, double, bool, std::string, PlistData, PlistDate,
+                               PlistArray, PlistDictionary, PlistUid>;
 
   PlistValue() = default;
   PlistValue(std::int64_t v) : v_(v) {}
@@ -42,6 +49,7 @@ class PlistValue {
   PlistValue(PlistDate v) : v_(v) {}
   PlistValue(PlistArray v) : v_(std::move(v)) {}
   PlistValue(PlistDictionary v) : v_(std::move(v)) {}
+  PlistValue(PlistUid v) : v_(v) {}
 
   bool isNull() const { return std::holds_alternative<std::monostate>(v_); }
   bool isInteger() const { return std::holds_alternative<std::int64_t>(v_); }
@@ -52,6 +60,7 @@ class PlistValue {
   bool isDate() const { return std::holds_alternative<PlistDate>(v_); }
   bool isArray() const { return std::holds_alternative<PlistArray>(v_); }
   bool isDictionary() const { return std::holds_alternative<PlistDictionary>(v_); }
+  bool isUid() const { return std::holds_alternative<PlistUid>(v_); }
 
   // Typed access; nullptr when the value is of another kind.
   const std::int64_t* asInteger() const { return std::get_if<std::int64_t>(&v_); }
@@ -62,6 +71,7 @@ class PlistValue {
   const PlistDate* asDate() const { return std::get_if<PlistDate>(&v_); }
   const PlistArray* asArray() const { return std::get_if<PlistArray>(&v_); }
   const PlistDictionary* asDictionary() const { return std::get_if<PlistDictionary>(&v_); }
+  const PlistUid* asUid() const { return std::get_if<PlistUid>(&v_); }
   PlistArray* asArray() { return std::get_if<PlistArray>(&v_); }
   PlistDictionary* asDictionary() { return std::get_if<PlistDictionary>(&v_); }
 
@@ -73,8 +83,8 @@ class PlistValue {
   Storage v_;
 };
 
-// The published binary property-list format ("bplist00"), as libplist and the phone
-// platform read and write it. Decoding reports failure (nullopt) for anything malformed,
+// The published binary property-list format ("bplist00"), as other readers and writers of
+// the format know it. Decoding reports failure (nullopt) for anything malformed,
 // truncated, cyclic, too deep or built to expand; it never crashes.
 // Nulls have no encoded form: inside containers they are left out, and a null alone
 // encodes to no bytes. Ill-formed UTF-8 in a text is written as U+FFFD (a lone UTF-16

@@ -7,6 +7,7 @@
 
 #include <plist/plist.h>
 
+#include "platform/foundation/BinaryPlistReader.hpp"
 #include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
 #include "platform/foundation/PlistValue.hpp"
@@ -142,6 +143,28 @@ TEST(PlistValue, InteroperatesWithLibplist) {
     plist_to_bin_free(out);
     plist_free(node);
     EXPECT_EQ(decodeBinaryPlist(theirs), std::optional<PlistValue>(v));
+  }
+}
+
+// A keyed archive's references: every width goes through libplist and back, and only a
+// reader that asks for them gets them (a value read from the save never holds one).
+TEST(PlistValue, UidsReadOnlyWhereAskedFor) {
+  for (std::uint64_t ref : {std::uint64_t{0}, std::uint64_t{255}, std::uint64_t{256}, std::uint64_t{70000},
+                            std::uint64_t{0xFFFFFFFF}}) {
+    const PlistValue v = PlistArray{PlistUid{ref}, "x"};
+    const PlistData ours = encodeBinaryPlist(v);
+    plist_t node = nullptr;
+    plist_from_bin(reinterpret_cast<const char*>(ours.data()), static_cast<std::uint32_t>(ours.size()),
+                   &node);
+    ASSERT_NE(node, nullptr) << ref;
+    std::uint64_t theirs = ~std::uint64_t{0};
+    plist_get_uid_val(plist_array_get_item(node, 0), &theirs);
+    plist_free(node);
+    EXPECT_EQ(theirs, ref);
+    EXPECT_FALSE(decodeBinaryPlist(ours)) << ref;
+    BinaryPlistLimits archive;
+    archive.allowUid = true;
+    EXPECT_EQ(readBinaryPlistValue(ours.data(), ours.size(), archive), std::optional<PlistValue>(v)) << ref;
   }
 }
 
