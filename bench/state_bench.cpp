@@ -3,7 +3,6 @@
 // long career's lists when a screen opens (the brand deals, the achievements and the award
 // nominations among them).
 #include <benchmark/benchmark.h>
-
 #include <unistd.h>
 
 #include <filesystem>
@@ -211,7 +210,7 @@ void BM_BrandDealsList(benchmark::State& state) {
   for (auto _ : state) {
     std::vector<Endorsement> shown = game.allEndorsements;
     sortEndorsementsNewestFirst(shown);
-    benchmark::DoNotOptimize(signedEndorsementsSentence(shown, 0.15, "Avenir Next Demi Bold"));
+    benchmark::DoNotOptimize(signedEndorsementsSentence(shown, 0.15, Face::DemiBold));
     for (const Endorsement& deal : shown) benchmark::DoNotOptimize(signedEndorsementRow(deal));
     benchmark::DoNotOptimize(runningDealsInCategory(game.allEndorsements, company));
     benchmark::DoNotOptimize(pickEndorsementCompany(game));

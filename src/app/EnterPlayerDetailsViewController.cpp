@@ -9,10 +9,9 @@
 #include "platform/uikit/View.hpp"
 #include "state/CareerHub.hpp"
 #include "state/Game.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -36,7 +35,7 @@ void EnterPlayerDetailsViewController::loadView() {
   screen->addWidget(subtitle);
   screen->addSpacing(10);
 
-  summaryView = outlet(cardView(this, toQColor(palette::surface)), "summaryView");
+  summaryView = outlet(cardView(this, toQColor(palette::whiteUI)), "summaryView");
   auto* form = columnLayout(summaryView, 20, 10);
   form->addWidget(sectionHeaderLabel(summaryView, "STAGE NAME"));
   artistNameField = outlet(new TextField(summaryView), "artistNameField");
@@ -53,12 +52,12 @@ void EnterPlayerDetailsViewController::loadView() {
   segmentController->setMinimumHeight(36);
   segmentController->setTitleAttributes(uiFont(kMedium, TextSize::Body), toQColor(palette::secondaryText),
                                         false);
-  segmentController->setTitleAttributes(uiFont(kDemiBold, TextSize::Body), toQColor(palette::label), true);
+  segmentController->setTitleAttributes(uiFont(kDemiBold, TextSize::Body), toQColor(palette::charcoal), true);
   form->addWidget(segmentController);
   form->addSpacing(14);
-  saveButton = outlet(
-      tileButton(summaryView, "SAVE", toQColor(palette::darkBackground), 52, TextSize::Title3), "saveButton");
-  saveButton->setTitleColor(toQColor(palette::textOnDark));
+  saveButton = outlet(tileButton(summaryView, "SAVE", toQColor(palette::charcoal), 52, TextSize::Title3),
+                      "saveButton");
+  saveButton->setTitleColor(toQColor(palette::whiteUI));
   form->addWidget(saveButton);
   screen->addWidget(summaryView);
   screen->addStretch(1);
@@ -76,7 +75,7 @@ void EnterPlayerDetailsViewController::viewDidLoad() {
   saveButton->setCornerRadius(18);
   artistNameField->becomeFirstResponder();
   new TapGestureRecognizer(this, [this] { didTapView(); });
-  artistNameField->setPlaceholder("Enter a name", toQColor(standardGrey()));
+  artistNameField->setPlaceholder("Enter a name", toQColor(palette::standardGrey));
 }
 
 void EnterPlayerDetailsViewController::didTapView() {

@@ -12,10 +12,9 @@
 #include "platform/uikit/View.hpp"
 #include "state/CareerHub.hpp"
 #include "state/Game.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -49,7 +48,7 @@ void MovieManagementViewController::loadView() {
   castingButton = outlet(tileButton(summaryView, "🔎 SEARCH CASTING CALLS · ⚡️5",
                                     toQColor(palette::castingPink), 54, TextSize::Headline),
                          "castingButton");
-  castingButton->setTitleColor(toQColor(palette::textOnDark));
+  castingButton->setTitleColor(toQColor(palette::whiteUI));
   summary->addWidget(castingButton);
 
   // The actor's roles, by stage.

@@ -7,11 +7,11 @@
 #include "platform/uikit/View.hpp"
 #include "state/Game.hpp"
 #include "state/LifeResets.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/FeedbackMail.hpp"
 #include "ui/common/SettingsLinks.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -32,7 +32,7 @@ void SettingsViewController::loadView() {
 
   screen->addWidget(screenTitleLabel(this, "⚙️ Settings"));
 
-  summaryView = outlet(cardView(this, toQColor(palette::surface)), "summaryView");
+  summaryView = outlet(cardView(this, toQColor(palette::whiteUI)), "summaryView");
   auto* summary = columnLayout(summaryView, 14, 8);
   auto section = [&](const char* name, const std::string& title) {
     auto* view = outlet(cardView(summaryView, kHeader), name);
@@ -47,13 +47,13 @@ void SettingsViewController::loadView() {
 
   headerView = section("headerView", "🏆 LEADERBOARD");
   leaderboardButton =
-      outlet(tileButton(summaryView, "Highest Net Worth", toQColor(palette::surface), 48, TextSize::Callout),
+      outlet(tileButton(summaryView, "Highest Net Worth", toQColor(palette::whiteUI), 48, TextSize::Callout),
              "leaderboardButton");
   summary->addWidget(leaderboardButton);
   summary->addSpacing(6);
 
   headerView2 = section("headerView2", "💌 FEEDBACK");
-  feedbackButton = outlet(tileButton(summaryView, "Send Feedback or Report a Bug", toQColor(palette::surface),
+  feedbackButton = outlet(tileButton(summaryView, "Send Feedback or Report a Bug", toQColor(palette::whiteUI),
                                      48, TextSize::Callout),
                           "feedbackButton");
   summary->addWidget(feedbackButton);
@@ -66,7 +66,7 @@ void SettingsViewController::loadView() {
   for (int i = 0; i < 5; ++i) {
     Button* button = outlet(
         tileButton(summaryView, links.games[std::size_t(i)].title, kLink, 38, TextSize::Body), names[i]);
-    lumora::setBorder(button, 1, toQColor(palette::separator));
+    lumora::setBorder(button, 1, toQColor(palette::lightText));
     button->onTap([this, i] { tryGameAction(i + 1); });
     summary->addWidget(button);
     *gameButtons[i] = button;
@@ -76,7 +76,7 @@ void SettingsViewController::loadView() {
   headerView4 = section("headerView4", "🔄 A NEW LIFE");
   restartButton = outlet(
       tileButton(summaryView, "Restart", toQColor(palette::danger), 48, TextSize::Headline), "restartButton");
-  restartButton->setTitleColor(toQColor(palette::text));
+  restartButton->setTitleColor(toQColor(palette::blackUI));
   summary->addWidget(restartButton);
   screen->addWidget(summaryView);
   screen->addStretch(1);

@@ -8,8 +8,8 @@
 #include "state/SafeConvert.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 #include "week/BookingDraws.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeekCalendar.hpp"
@@ -17,9 +17,6 @@
 namespace lumora {
 
 namespace {
-
-constexpr const char* kPitchDemiBold = "Avenir Next Demi Bold";
-constexpr const char* kPitchBold = "Avenir Next Bold";
 
 // The hype a bigger following brings to a film the actor's name is attached to.
 std::int64_t pitchFanStep(Game& game) {
@@ -93,8 +90,8 @@ std::optional<InvestmentPitch> drawInvestmentPitch(Game& game) {
   const std::string writer =
       trimmedText(pickName(game.random, commonFirstNames()) + " " + pickName(game.random, commonSurnames()));
   const std::string& surname = pickName(game.random, commonSurnames());
-  const std::string character =
-      trimmedText(pickName(game.random, state.isMale ? maleFirstNames() : femaleFirstNames()) + " " + surname);
+  const std::string character = trimmedText(
+      pickName(game.random, state.isMale ? maleFirstNames() : femaleFirstNames()) + " " + surname);
 
   const std::int64_t directorRating = floorCreditRating(game, p + directorRatingAdjustment(d));
   const std::int64_t writerRating = floorCreditRating(game, q);
@@ -173,20 +170,23 @@ double stakePrice(const InvestmentPitch& pitch) {
 
 StyledText investmentPitchText(const InvestmentPitch& pitch) {
   const Audition& film = pitch.film;
-  const Color grey = standardGrey();
+  const Ink grey = palette::standardGrey;
   StyledText text;
-  text.append("LOOKING FOR INVESTMENT", kPitchDemiBold, 11, grey);
-  text.append("\n" + film.title, kPitchBold, 18);
-  text.append("\n" + film.description, kPitchDemiBold, 11, grey);
-  text.append(" Release planned for " + std::to_string(film.workYear) + "\n", kPitchDemiBold, 11, grey);
-  text.append("\nDETAILS", kPitchBold, 18);
-  text.append("\nFeature Film • " + compactCurrencyText(wholeNumber(film.budget)) + " Budget", kPitchDemiBold,
-              14, grey);
-  text.append("\nDirected By " + film.directorName + " (", kPitchDemiBold, 14, grey);
-  text.append(std::to_string(film.directorRating), kPitchDemiBold, 14, scoreColor(film.directorRating));
-  text.append(")\nScreenplay by " + film.writerName + " (", kPitchDemiBold, 14, grey);
-  text.append(std::to_string(film.writerRating), kPitchDemiBold, 14, scoreColor(film.writerRating));
-  text.append(")\n", kPitchDemiBold, 14, grey);
+  text.append("LOOKING FOR INVESTMENT", Face::DemiBold, TextSize::Caption, grey);
+  text.append("\n" + film.title, Face::Bold, TextSize::Title3);
+  text.append("\n" + film.description, Face::DemiBold, TextSize::Caption, grey);
+  text.append(" Release planned for " + std::to_string(film.workYear) + "\n", Face::DemiBold,
+              TextSize::Caption, grey);
+  text.append("\nDETAILS", Face::Bold, TextSize::Title3);
+  text.append("\nFeature Film • " + compactCurrencyText(wholeNumber(film.budget)) + " Budget", Face::DemiBold,
+              TextSize::Subhead, grey);
+  text.append("\nDirected By " + film.directorName + " (", Face::DemiBold, TextSize::Subhead, grey);
+  text.append(std::to_string(film.directorRating), Face::DemiBold, TextSize::Subhead,
+              scoreColor(film.directorRating));
+  text.append(")\nScreenplay by " + film.writerName + " (", Face::DemiBold, TextSize::Subhead, grey);
+  text.append(std::to_string(film.writerRating), Face::DemiBold, TextSize::Subhead,
+              scoreColor(film.writerRating));
+  text.append(")\n", Face::DemiBold, TextSize::Subhead, grey);
   return text;
 }
 
@@ -197,7 +197,7 @@ std::string investmentAmountText(const InvestmentPitch& pitch) {
 StyledText negotiationChanceText(double chanceOfNegotiation, std::int64_t negotiationBonus) {
   std::string chance = std::to_string(toInt64Saturating(chanceOfNegotiation)) + "% Chance";
   if (negotiationBonus >= 1) chance += " + " + std::to_string(negotiationBonus) + "% Agent Bonus";
-  return StyledText().append(chance, kPitchDemiBold, 11, standardGrey());
+  return StyledText().append(chance, Face::DemiBold, TextSize::Caption, palette::standardGrey);
 }
 
 InvestmentOutcome makeInvestmentOffer(Game& game, const InvestmentPitch& pitch) {

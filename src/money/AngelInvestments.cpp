@@ -6,16 +6,13 @@
 #include "money/MoneyText.hpp"
 #include "money/NetWorth.hpp"
 #include "money/TitleLists.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {
 
 namespace {
-
-constexpr const char* kListDemiBold = "Avenir Next Demi Bold";
-constexpr const char* kListMedium = "Avenir Next Medium";
 
 // Every title's payouts summed in list order, in one pass over the payouts.
 std::unordered_map<std::int64_t, double> payoutTotalsByFilm(const std::vector<EquityPayout>& payouts) {
@@ -35,7 +32,7 @@ std::string returnPercentText(double profit, double invested) {
 }
 
 void fillStage(AngelInvestmentRow& row, const Audition& stake, std::int64_t now, const Game& game) {
-  auto countdown = [&row](const char* stage, std::int64_t weeks, const Color& color) {
+  auto countdown = [&row](const char* stage, std::int64_t weeks, const Ink color) {
     row.stageText = stage;
     row.countdown = std::to_string(weeks);
     row.countdownColor = color;
@@ -46,20 +43,20 @@ void fillStage(AngelInvestmentRow& row, const Audition& stake, std::int64_t now,
       row.stageText = "Planning";
       break;
     case 1:
-      if (stake.weekAudition - now >= 0) countdown("Casting", stake.weekAudition - now, highlightGold());
+      if (stake.weekAudition - now >= 0) countdown("Casting", stake.weekAudition - now, palette::yellowUI);
       break;
     case 2:
       if (stake.weekToWork - now >= 0) {
-        countdown("Shooting", stake.weekToWork - now, accentMint());
+        countdown("Shooting", stake.weekToWork - now, palette::greenPaletteUI);
       } else {
         row.stageText = "Wrapped";
         row.countdown = "-";
-        row.countdownColor = accentPink();
+        row.countdownColor = palette::pinkPaletteUI;
       }
       break;
     case 3:
       if (stake.weekReleased - now >= 0) {
-        countdown("Promoting", stake.weekReleased - now, bluePaletteUI);
+        countdown("Promoting", stake.weekReleased - now, palette::bluePaletteUI);
       } else {
         row.stageText = "Released";
         const std::vector<Film> films = filmsWithFilmId(game.allFilmList, stake.filmId);
@@ -82,7 +79,8 @@ std::optional<BestAngelInvestment> bestAngelInvestment(const Game& game) {
   std::optional<BestAngelInvestment> best;
   for (const Film& film : game.allFilmList) {
     if (!isPaidStake(film) || !totals.contains(film.filmId)) continue;
-    const BestAngelInvestment candidate{film.title, totalFor(totals, film.filmId), film.equityDollarsInvested};
+    const BestAngelInvestment candidate{film.title, totalFor(totals, film.filmId),
+                                        film.equityDollarsInvested};
     if (candidate.profit() > (best ? best->profit() : 0.0)) best = candidate;
   }
   return best;
@@ -103,7 +101,7 @@ AngelInvestmentList angelInvestmentList(const Game& game) {
   list.myAngelInvestments.insert(list.myAngelInvestments.end(), released.begin(), released.end());
 
   const auto totals = payoutTotalsByFilm(game.allEquityPayouts);
-  const Color grey = standardGrey();
+  const Ink grey = palette::standardGrey;
   double invested = 0.0;
   for (const Audition& stake : list.myAngelInvestments) {
     invested += stake.equityDollarsInvested;
@@ -111,18 +109,20 @@ AngelInvestmentList angelInvestmentList(const Game& game) {
     row.filmId = stake.filmId;
     row.title = stake.title;
     fillStage(row, stake, now, game);
-    row.subtitle.append("Invested ", kListDemiBold, 12, grey);
-    row.subtitle.append(fullMoneyText(stake.equityDollarsInvested) + " ", kListDemiBold, 12, greenPaletteUI);
-    row.subtitle.append("for ", kListDemiBold, 12, grey);
-    row.subtitle.append(std::to_string(wholeNumber(stake.equityPercentage)) + "%\n", kListDemiBold, 12,
-                        yellowPaletteUI);
+    row.subtitle.append("Invested ", Face::DemiBold, TextSize::Footnote, grey);
+    row.subtitle.append(fullMoneyText(stake.equityDollarsInvested) + " ", Face::DemiBold, TextSize::Footnote,
+                        palette::greenPaletteUI);
+    row.subtitle.append("for ", Face::DemiBold, TextSize::Footnote, grey);
+    row.subtitle.append(std::to_string(wholeNumber(stake.equityPercentage)) + "%\n", Face::DemiBold,
+                        TextSize::Footnote, palette::paleYellowPaletteUI);
     const std::int64_t returned = wholeNumber(totalFor(totals, stake.filmId));
     const std::int64_t weeksToRelease = stake.weekReleased - now;
     if (returned >= 1) {
-      row.subtitle.append("Return: " + compactCurrencyText(returned), kListDemiBold, 12, grey);
+      row.subtitle.append("Return: " + compactCurrencyText(returned), Face::DemiBold, TextSize::Footnote,
+                          grey);
     } else if (weeksToRelease >= 0) {
       row.subtitle.append("Anticipated release in " + std::to_string(weeksToRelease) + " weeks",
-                          kListDemiBold, 12, grey);
+                          Face::DemiBold, TextSize::Footnote, grey);
     }
     list.rows.push_back(std::move(row));
   }
@@ -130,15 +130,17 @@ AngelInvestmentList angelInvestmentList(const Game& game) {
   list.summary.append("You have made " + std::to_string(list.myAngelInvestments.size()) +
                           " investments into films for a total of " +
                           compactCurrencyText(wholeNumber(invested)),
-                      kListDemiBold, 11, grey);
+                      Face::DemiBold, TextSize::Caption, grey);
   if (const std::optional<BestAngelInvestment> best = bestAngelInvestment(game)) {
     const double profit = best->profit();
-    list.summary.append("\nYour best investment returned ", kListDemiBold, 11, grey);
-    list.summary.append(" (", kListMedium, 11, grey);
-    list.summary.append(returnPercentText(profit, best->invested), kListMedium, 11, greenPaletteUI);
-    list.summary.append(")", kListMedium, 11, grey);
-    list.summary.append(" +" + fullMoneyText(profit), kListMedium, 11, greenPaletteUI);
-    list.summary.append(" (" + best->title + ")", kListMedium, 11, grey);
+    list.summary.append("\nYour best investment returned ", Face::DemiBold, TextSize::Caption, grey);
+    list.summary.append(" (", Face::Medium, TextSize::Caption, grey);
+    list.summary.append(returnPercentText(profit, best->invested), Face::Medium, TextSize::Caption,
+                        palette::greenPaletteUI);
+    list.summary.append(")", Face::Medium, TextSize::Caption, grey);
+    list.summary.append(" +" + fullMoneyText(profit), Face::Medium, TextSize::Caption,
+                        palette::greenPaletteUI);
+    list.summary.append(" (" + best->title + ")", Face::Medium, TextSize::Caption, grey);
   }
   return list;
 }
@@ -188,11 +190,11 @@ std::string syndicationSubtitle(const Syndication& deal, std::int64_t syndicatio
 }
 
 std::optional<TrendSymbol> popularityTrend(const Film& film) {
-  if (film.currentPopularity == 0.0) return TrendSymbol{"minus.square.fill", standardGrey()};
+  if (film.currentPopularity == 0.0) return TrendSymbol{"minus.square.fill", palette::standardGrey};
   const double change = film.currentPopularity - film.lastWeekPopularity;
-  if (change > 0) return TrendSymbol{"arrow.up.square.fill", accentMint()};
-  if (change < 0) return TrendSymbol{"arrow.down.square.fill", pinkPaletteUI};
-  return TrendSymbol{"minus.square.fill", standardGrey()};
+  if (change > 0) return TrendSymbol{"arrow.up.square.fill", palette::greenPaletteUI};
+  if (change < 0) return TrendSymbol{"arrow.down.square.fill", palette::pinkPaletteUI};
+  return TrendSymbol{"minus.square.fill", palette::standardGrey};
 }
 
 }  // namespace
@@ -201,22 +203,22 @@ std::optional<AngelInvestmentDetail> angelInvestmentDetail(const Game& game, std
   const std::vector<Film> films = filmsWithFilmId(game.allFilmList, filmId);
   if (films.empty()) return std::nullopt;
   const Film& film = films.front();
-  const Color grey = standardGrey();
+  const Ink grey = palette::standardGrey;
   AngelInvestmentDetail detail;
   detail.header = film.title;
 
   detail.description.append("A " + std::to_string(film.yearReleased) + " feature film directed by " +
                                 film.directorName + ". You invested ",
-                            kListMedium, 13, grey);
-  detail.description.append(compactCurrencyText(wholeNumber(film.equityDollarsInvested)) + " ", kListMedium,
-                            13, pinkPaletteUI);
-  detail.description.append("for a ", kListMedium, 13, grey);
-  detail.description.append(std::to_string(wholeNumber(film.equityPercentage)) + "%", kListMedium, 13,
-                            yellowPaletteUI);
-  detail.description.append(" stake in the film.", kListMedium, 13, grey);
+                            Face::Medium, TextSize::Small, grey);
+  detail.description.append(compactCurrencyText(wholeNumber(film.equityDollarsInvested)) + " ", Face::Medium,
+                            TextSize::Small, palette::pinkPaletteUI);
+  detail.description.append("for a ", Face::Medium, TextSize::Small, grey);
+  detail.description.append(std::to_string(wholeNumber(film.equityPercentage)) + "%", Face::Medium,
+                            TextSize::Small, palette::paleYellowPaletteUI);
+  detail.description.append(" stake in the film.", Face::Medium, TextSize::Small, grey);
   if (film.weekReleased < game.state.weekNumberForTracking) {
-    detail.description.append("\n🔥 " + fixedPointText(film.currentPopularity, 2) + "% ", kListMedium, 13,
-                              grey);
+    detail.description.append("\n🔥 " + fixedPointText(film.currentPopularity, 2) + "% ", Face::Medium,
+                              TextSize::Small, grey);
     detail.trend = popularityTrend(film);
   }
   const std::vector<BoxOffice> boxOffice = boxOfficeEntriesForFilm(game.allBoxOfficeList, film);
@@ -225,7 +227,7 @@ std::optional<AngelInvestmentDetail> angelInvestmentDetail(const Game& game, std
     for (const BoxOffice& row : boxOffice) gross += row.totalGross;
     detail.descriptionAfterTrend.append(" | Budget: " + compactCurrencyText(wholeNumber(film.budget)) +
                                             " | 🍿 " + compactCurrencyText(wholeNumber(gross)),
-                                        kListMedium, 13, grey);
+                                        Face::Medium, TextSize::Small, grey);
   }
 
   detail.stake = std::to_string(wholeNumber(film.equityPercentage)) + "%";
@@ -241,14 +243,14 @@ std::optional<AngelInvestmentDetail> angelInvestmentDetail(const Game& game, std
   const double invested = film.equityDollarsInvested;
   const double profit = paid - invested;
   if (profit != 0.0) {
-    const Color& tint = profit > 0 ? greenPaletteUI : pinkPaletteUI;
+    const Ink tint = profit > 0 ? palette::greenPaletteUI : palette::pinkPaletteUI;
     // A stake with nothing put in has no return to speak of, only its profit.
     if (invested > 0.0) {
-      detail.returnText.append(" (", kListMedium, 13, grey);
-      detail.returnText.append(returnPercentText(profit, invested), kListMedium, 11, tint);
-      detail.returnText.append(")", kListMedium, 13, grey);
+      detail.returnText.append(" (", Face::Medium, TextSize::Small, grey);
+      detail.returnText.append(returnPercentText(profit, invested), Face::Medium, TextSize::Caption, tint);
+      detail.returnText.append(")", Face::Medium, TextSize::Small, grey);
     }
-    detail.returnText.append(" " + fullMoneyText(profit), kListMedium, 13, tint);
+    detail.returnText.append(" " + fullMoneyText(profit), Face::Medium, TextSize::Small, tint);
   }
 
   const auto syndication = std::find_if(game.allSyndication.begin(), game.allSyndication.end(),

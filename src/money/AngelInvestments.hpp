@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/StyledText.hpp"
 
 // The actor's angel investments: the list of stakes with their production stage, the best
@@ -32,9 +32,9 @@ struct AngelInvestmentRow {
   std::string title;
   std::string stageText;
   std::string countdown;
-  std::optional<Color> countdownColor;  // none: the label's own
-  std::string weeksSubtitle;            // "weeks" beside a countdown
-  StyledText subtitle;                  // invested, share, then the return or the release
+  std::optional<Ink> countdownColor;  // none: the label's own
+  std::string weeksSubtitle;          // "weeks" beside a countdown
+  StyledText subtitle;                // invested, share, then the return or the release
 };
 
 struct AngelInvestmentList {
@@ -55,7 +55,7 @@ bool hasInvestmentDetail(const Game& game, std::int64_t filmId);
 // An inline trend symbol and its tint.
 struct TrendSymbol {
   std::string symbolName;
-  Color tint;
+  Ink tint;
 };
 
 struct EquityPayoutRow {

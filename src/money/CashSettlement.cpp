@@ -86,10 +86,10 @@ PayDay settleWeeklyCash(Game& game) {
   const std::int64_t fans = state.fansGainedThisWeek;
   if (fans >= 1) {
     payDay.fansText = "+" + decimalText(fans) + " FANS";
-    payDay.fansColor = greenPaletteUI;
+    payDay.fansColor = palette::greenPaletteUI;
   } else if (fans < 0) {
     payDay.fansText = decimalText(fans) + " FANS";
-    payDay.fansColor = pinkPaletteUI;
+    payDay.fansColor = palette::pinkPaletteUI;
   }
   state.fansGainedThisWeek = 0;
   return payDay;

@@ -4,8 +4,8 @@
 #include <string>
 
 #include "money/Payments.hpp"
-#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "week/WeekStep.hpp"
 
 namespace lumora {
@@ -17,7 +17,7 @@ struct PayDay {
   std::string incomeText;    // in greenPaletteUI
   std::string expensesText;  // in pinkPaletteUI, after " | "
   std::string fansText;      // "+1,250 FANS", "-40 FANS" or empty
-  Color fansColor{};
+  Ink fansColor{};
   bool isReleasingThisWeek = false;  // one of the actor's titles (not a commercial) came out last week
 };
 

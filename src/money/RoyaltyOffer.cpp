@@ -10,17 +10,14 @@
 #include "state/SafeConvert.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 #include "week/BookingDraws.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {
 
 namespace {
-
-constexpr const char* kOfferDemiBold = "Avenir Next Demi Bold";
-constexpr const char* kOfferBold = "Avenir Next Bold";
 
 // What the role would pay as a fee: never paid, it only sets how hard the part is to land.
 struct NotionalTerms {
@@ -176,22 +173,23 @@ std::optional<RoyaltyOffer> offerAskingSteps(const RoyaltyOffer& offer, std::int
 
 StyledText royaltyOfferText(const RoyaltyOffer& offer) {
   const Audition& r = offer.role;
-  const Color grey = standardGrey();
+  const Ink grey = palette::standardGrey;
   const std::string kind = r.typeOfFilm == kTelevisionSeries ? "TV Series " + r.role : "Feature Film";
   StyledText text;
-  text.append("ROYALTY DEAL", kOfferDemiBold, 11);
+  text.append("ROYALTY DEAL", Face::DemiBold, TextSize::Caption);
   text.append("\nYour agent " + offer.agentName +
                   " has fielded a royalty offer from a studio interested in casting you. There will be no "
                   "one time payment but you will receive a percentage of box office earnings and syndication "
                   "deals forever.\n",
-              kOfferDemiBold, 11, grey);
-  text.append("\n" + r.title, kOfferBold, 18);
-  text.append("\n" + kind + " • " + compactCurrencyText(wholeNumber(r.budget)) + " Budget", kOfferDemiBold,
-              14, grey);
-  text.append("\n" + r.description, kOfferDemiBold, 11, grey);
-  text.append(" Directed by " + r.directorName + " (", kOfferDemiBold, 11, grey);
-  text.append(std::to_string(r.directorRating), kOfferDemiBold, 11, scoreColor(r.directorRating));
-  text.append(")\n", kOfferDemiBold, 11, grey);
+              Face::DemiBold, TextSize::Caption, grey);
+  text.append("\n" + r.title, Face::Bold, TextSize::Title3);
+  text.append("\n" + kind + " • " + compactCurrencyText(wholeNumber(r.budget)) + " Budget", Face::DemiBold,
+              TextSize::Subhead, grey);
+  text.append("\n" + r.description, Face::DemiBold, TextSize::Caption, grey);
+  text.append(" Directed by " + r.directorName + " (", Face::DemiBold, TextSize::Caption, grey);
+  text.append(std::to_string(r.directorRating), Face::DemiBold, TextSize::Caption,
+              scoreColor(r.directorRating));
+  text.append(")\n", Face::DemiBold, TextSize::Caption, grey);
   return text;
 }
 

@@ -5,16 +5,12 @@
 #include <unordered_map>
 
 #include "money/MoneyText.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {
 
-namespace {
-
-constexpr const char* kReportDemiBold = "Avenir Next Demi Bold";
-
-}  // namespace
+namespace {}  // namespace
 
 std::unordered_map<std::int64_t, const Film*> firstFilmById(const std::vector<Film>& films) {
   std::unordered_map<std::int64_t, const Film*> byId;
@@ -43,20 +39,20 @@ std::string paymentAmountText(double amount, bool withCents) {
 }
 
 StyledText paymentsSummary(const std::string& what, const PaymentTotals& totals) {
-  const Color grey = standardGrey();
+  const Ink grey = palette::standardGrey;
   // Amounts below 999 keep their cents; no payment at all reads with cents too.
   auto amount = [&totals](double value) {
     return paymentAmountText(value, totals.payments == 0 || value < 999.0);
   };
   StyledText text;
-  text.append("You have made ", kReportDemiBold, 12, grey);
-  text.append(amount(totals.total) + " ", kReportDemiBold, 12, greenPaletteUI);
-  text.append("in " + what + " from ", kReportDemiBold, 12, grey);
-  text.append(std::to_string(totals.titles) + " ", kReportDemiBold, 12, highlightGold());
-  text.append("different projects. Out of ", kReportDemiBold, 12, grey);
-  text.append(std::to_string(totals.payments) + " ", kReportDemiBold, 12, highlightGold());
-  text.append("payments, your largest payment was ", kReportDemiBold, 12, grey);
-  text.append(amount(totals.largest) + " ", kReportDemiBold, 12, greenPaletteUI);
+  text.append("You have made ", Face::DemiBold, TextSize::Footnote, grey);
+  text.append(amount(totals.total) + " ", Face::DemiBold, TextSize::Footnote, palette::greenPaletteUI);
+  text.append("in " + what + " from ", Face::DemiBold, TextSize::Footnote, grey);
+  text.append(std::to_string(totals.titles) + " ", Face::DemiBold, TextSize::Footnote, palette::yellowUI);
+  text.append("different projects. Out of ", Face::DemiBold, TextSize::Footnote, grey);
+  text.append(std::to_string(totals.payments) + " ", Face::DemiBold, TextSize::Footnote, palette::yellowUI);
+  text.append("payments, your largest payment was ", Face::DemiBold, TextSize::Footnote, grey);
+  text.append(amount(totals.largest) + " ", Face::DemiBold, TextSize::Footnote, palette::greenPaletteUI);
   return text;
 }
 

@@ -1,16 +1,16 @@
 #include "week/FameReport.hpp"
 
 #include "state/SafeConvert.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 
 namespace lumora {
 
-Color boxOfficePowerColor(std::int64_t points) {
-  if (points <= 74) return {0.87, 0.38, 0.38, 1.0};
-  if (points <= 147) return {0.89, 0.76, 0.2, 1.0};
-  if (points <= 239) return {0.89, 0.56, 0.2, 1.0};
-  return {0.43, 0.72, 0.23, 1.0};
+Ink boxOfficePowerColor(std::int64_t points) {
+  if (points <= 74) return palette::redUIColor;
+  if (points <= 147) return palette::scoreYellow;
+  if (points <= 239) return palette::scoreOrange;
+  return palette::greenUIColor;
 }
 
 FameReport fameReport(const Game& game) {

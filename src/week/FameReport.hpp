@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "week/FameScore.hpp"
 
 namespace lumora {
@@ -13,7 +13,7 @@ namespace lumora {
 // One bar of the fame breakdown: the share of its scale (above 1 shows full) and its tint.
 struct FameBar {
   double fraction = 0.0;
-  Color tint;
+  Ink tint;
 };
 
 // What the fame breakdown shows, worked out from the score's parts: the figures as text and
@@ -31,7 +31,7 @@ struct FameReport {
 
 // The tint of the box-office bar, on its 300-point scale: red up to 74, yellow 75-147,
 // orange 148-239, green from 240.
-Color boxOfficePowerColor(std::int64_t points);
+Ink boxOfficePowerColor(std::int64_t points);
 
 FameReport fameReport(const Game& game);
 

@@ -26,12 +26,13 @@ bool hasSignedAgent(const Game& game) {
                      [](const TalentAgent& agent) { return agent.isSigned == 1; });
 }
 
-WeeklyEventButton energyButton(std::int64_t code, std::string title, Color background) {
+WeeklyEventButton energyButton(std::int64_t code, std::string title, Ink background) {
   return WeeklyEventButton{code, std::move(title), background, true, 0.0};
 }
 
 WeeklyEventButton moneyButton(std::int64_t code, const std::string& label, double amount) {
-  return WeeklyEventButton{code, label + compactMoneyText(amount).value_or(""), pinkPaletteUI, false, amount};
+  return WeeklyEventButton{code, label + compactMoneyText(amount).value_or(""), palette::pinkPaletteUI, false,
+                           amount};
 }
 
 WeeklyEventOutcome alert(std::string title, std::string message) {
@@ -199,20 +200,20 @@ std::optional<WeeklyEventButton> configureEventButton(Game& game, WeeklyEvents& 
   };
   switch (a) {
     case 0:
-      return energyButton(kMeetAndGreetEvent, "Meet and Greet 25", yellowPaletteUI);
+      return energyButton(kMeetAndGreetEvent, "Meet and Greet 25", palette::paleYellowPaletteUI);
     case 1:
-      return energyButton(kStreetMimeEvent, "Street Mime 30", greenPaletteUI);
+      return energyButton(kStreetMimeEvent, "Street Mime 30", palette::greenPaletteUI);
     case 2:
-      return energyButton(kImprovNightEvent, "Improv Night 15", purplePaletteUI);
+      return energyButton(kImprovNightEvent, "Improv Night 15", palette::purplePaletteUI);
     case 3: {
       const auto price = static_cast<double>(annualCheckupPrice(state));
-      return WeeklyEventButton{kAnnualCheckupEvent, "Annual Checkup " + moneyText(price), pinkPaletteUI,
-                               false, price};
+      return WeeklyEventButton{kAnnualCheckupEvent, "Annual Checkup " + moneyText(price),
+                               palette::pinkPaletteUI, false, price};
     }
     case 4:
       if (hasManager)
         return opening(kAngelInvestingSegue,
-                       energyButton(kBankrollOrCharityEvent, "Bankroll a Film 25", bluePaletteUI));
+                       energyButton(kBankrollOrCharityEvent, "Bankroll a Film 25", palette::bluePaletteUI));
       [[fallthrough]];
     case 5: {
       // Each button keeps its own amount: two gifts in one summary charge what each shows.
@@ -222,11 +223,12 @@ std::optional<WeeklyEventButton> configureEventButton(Game& game, WeeklyEvents& 
     case 6:
       if (hasManager)
         return opening(kEndorsementsSegue,
-                       energyButton(kEndorsementOrFamilyEvent, "Endorsement 15", greenPaletteUI));
+                       energyButton(kEndorsementOrFamilyEvent, "Endorsement 15", palette::greenPaletteUI));
       events.familyDonation = eventDonationAmount(game);
       return moneyButton(kEndorsementOrFamilyEvent, "Family Ask ", events.familyDonation);
     default:
-      return opening(kRoyaltyDealSegue, energyButton(kRoyaltyDealEvent, "Royalty Deal 25", purplePaletteUI));
+      return opening(kRoyaltyDealSegue,
+                     energyButton(kRoyaltyDealEvent, "Royalty Deal 25", palette::purplePaletteUI));
   }
 }
 

@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -27,7 +27,7 @@ enum WeeklyEventCode : std::int64_t {
 struct WeeklyEventButton {
   std::int64_t code = 0;
   std::string title;
-  Color background{};
+  Ink background{};
   bool showsBoltImage = false;  // the energy events show "bolt.fill" right of the title
   double amount = 0.0;
 };

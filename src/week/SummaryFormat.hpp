@@ -4,16 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/foundation/Color.hpp"
-
 namespace lumora {
-
-// The weekly summary's palette.
-inline constexpr Color bluePaletteUI{0.71, 0.91, 0.98, 1.0};
-inline constexpr Color yellowPaletteUI{0.96, 0.89, 0.65, 1.0};
-inline constexpr Color purplePaletteUI{0.85, 0.75, 0.99, 1.0};
-inline constexpr Color greenPaletteUI{0.66, 0.93, 0.78, 1.0};
-inline constexpr Color pinkPaletteUI{1.0, 0.55, 0.64, 1.0};
 
 // Money in full currency text of the current locale with no fraction digits ("$10,200").
 std::string moneyText(double amount);

@@ -4,7 +4,7 @@
 
 #include "platform/foundation/Formatting.hpp"
 #include "support/core/TestGame.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {
@@ -71,11 +71,11 @@ TEST_F(AngelInvestmentsTest, EachStageShowsItsTextAndCountdown) {
     const char* weeks;
   } cases[] = {
       {"planning", stake(1, 0, 130), "Planning", "", std::nullopt, ""},
-      {"casting", stake(2, 1, 124), "Casting", "4", highlightGold(), "weeks"},
+      {"casting", stake(2, 1, 124), "Casting", "4", palette::yellowUI, "weeks"},
       {"casting week gone", stake(3, 1, 119), "", "", std::nullopt, ""},
-      {"shooting", stake(4, 2, 110), "Shooting", "0", accentMint(), "weeks"},
-      {"wrapped", stake(5, 2, 109), "Wrapped", "-", accentPink(), ""},
-      {"promoting this week", stake(6, 3, 100), "Promoting", "0", bluePaletteUI, "weeks"},
+      {"shooting", stake(4, 2, 110), "Shooting", "0", palette::greenPaletteUI, "weeks"},
+      {"wrapped", stake(5, 2, 109), "Wrapped", "-", palette::pinkPaletteUI, ""},
+      {"promoting this week", stake(6, 3, 100), "Promoting", "0", palette::bluePaletteUI, "weeks"},
       {"released with its film", stake(7, 3, 99), "Released", "2027", std::nullopt, ""},
       {"released without a film", stake(8, 3, 98), "Released", "", std::nullopt, ""},
       {"an unknown stage", stake(9, 4, 150), "", "", std::nullopt, ""},

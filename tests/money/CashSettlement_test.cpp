@@ -207,8 +207,8 @@ TEST_F(CashSettlementTest, TheFansWonThisWeek) {
     const char* text;
     Color color;
   };
-  for (const Case& c : {Case{1'250, "+1,250 FANS", greenPaletteUI}, Case{-40, "-40 FANS", pinkPaletteUI},
-                        Case{0, "", Color{}}}) {
+  for (const Case& c : {Case{1'250, "+1,250 FANS", palette::greenPaletteUI},
+                        Case{-40, "-40 FANS", palette::pinkPaletteUI}, Case{0, "", Color{}}}) {
     state.fansGainedThisWeek = c.fans;
     const PayDay payDay = settleWeeklyCash(game);
     EXPECT_EQ(payDay.fansText, c.text);

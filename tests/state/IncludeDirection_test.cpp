@@ -28,20 +28,22 @@ struct Layer {
 const std::vector<Layer>& layers() {
   static const std::vector<Layer> table = {
       {"platform/foundation", {}},
+      {"theme", {"platform/foundation"}},           // the look by role, used by rules, platform and screens
       {"state", {"platform/foundation", "state"}},  // with its content tables
       {"ui/common/screens",
-       {"platform/foundation", "platform/uikit", "platform/services", "state", "ui/common", "actions"}},
-      {"ui/common", {"platform/foundation", "state"}},
-      {"platform/uikit", {"platform/foundation", "platform/services"}},
-      {"platform/services", {"platform/foundation", "platform/uikit"}},
+       {"platform/foundation", "theme", "platform/uikit", "platform/services", "state", "ui/common",
+        "actions"}},
+      {"ui/common", {"platform/foundation", "theme", "state"}},
+      {"platform/uikit", {"platform/foundation", "theme", "platform/services"}},
+      {"platform/services", {"platform/foundation", "theme", "platform/uikit"}},
       {"actions", {"platform/foundation", "state", "rules"}},
       {"sim", {"platform/foundation", "state", "ui/common", "actions", "rules"}},
       {"*/screens",
-       {"platform/foundation", "platform/uikit", "platform/services", "state", "ui/common",
+       {"platform/foundation", "theme", "platform/uikit", "platform/services", "state", "ui/common",
         "ui/common/screens", "actions", "rules", "screens"}},
       {"app", {"*"}},
       // Everything else is a subsystem's rules.
-      {"rules", {"platform/foundation", "state", "ui/common", "actions", "rules"}},
+      {"rules", {"platform/foundation", "theme", "state", "ui/common", "actions", "rules"}},
   };
   return table;
 }
@@ -80,7 +82,7 @@ bool allowed(const std::string& from, const std::string& to) {
 std::map<std::string, std::map<std::string, std::string>> folderEdges() {
   std::map<std::string, std::map<std::string, std::string>> edges;
   const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-      for (const auto& entry : fs::recursive_directory_iterator(sourceRoot())) {
+  for (const auto& entry : fs::recursive_directory_iterator(sourceRoot())) {
     const fs::path& path = entry.path();
     if (path.extension() != ".cpp" && path.extension() != ".hpp") continue;
     const std::string file = fs::relative(path, sourceRoot()).generic_string();
@@ -117,6 +119,9 @@ TEST(IncludeDirection, TheTableRefusesUpwardEdges) {
   EXPECT_FALSE(allowed("platform/foundation", "state"));
   EXPECT_FALSE(allowed("sim", "app"));
   EXPECT_FALSE(allowed("ui/common", "money"));
+  EXPECT_TRUE(allowed("money", "theme"));
+  EXPECT_FALSE(allowed("theme", "platform/uikit"));
+  EXPECT_FALSE(allowed("theme", "state"));
 }
 
 }  // namespace

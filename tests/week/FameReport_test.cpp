@@ -1,6 +1,6 @@
 #include "week/FameReport.hpp"
 
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {

@@ -71,16 +71,16 @@ TEST_F(RandomEventsTest, TheButtonsOfEachDraw) {
   state.hasAgentRoyalty = 1;
   buildEventScreens();
   const std::vector<Case> cases{
-      {0, false, 1, "Meet and Greet 25", yellowPaletteUI, true},
-      {1, false, 2, "Street Mime 30", greenPaletteUI, true},
-      {2, false, 3, "Improv Night 15", purplePaletteUI, true},
-      {3, false, 4, "Annual Checkup $100", pinkPaletteUI, false},
-      {4, true, 5, "Bankroll a Film 25", bluePaletteUI, true},
-      {4, false, 5, "Charity Event $500", pinkPaletteUI, false},
-      {5, false, 6, "Charity Event $500", pinkPaletteUI, false},
-      {6, true, 7, "Endorsement 15", greenPaletteUI, true},
-      {6, false, 7, "Family Ask $500", pinkPaletteUI, false},
-      {7, false, 8, "Royalty Deal 25", purplePaletteUI, true},
+      {0, false, 1, "Meet and Greet 25", palette::paleYellowPaletteUI, true},
+      {1, false, 2, "Street Mime 30", palette::greenPaletteUI, true},
+      {2, false, 3, "Improv Night 15", palette::purplePaletteUI, true},
+      {3, false, 4, "Annual Checkup $100", palette::pinkPaletteUI, false},
+      {4, true, 5, "Bankroll a Film 25", palette::bluePaletteUI, true},
+      {4, false, 5, "Charity Event $500", palette::pinkPaletteUI, false},
+      {5, false, 6, "Charity Event $500", palette::pinkPaletteUI, false},
+      {6, true, 7, "Endorsement 15", palette::greenPaletteUI, true},
+      {6, false, 7, "Family Ask $500", palette::pinkPaletteUI, false},
+      {7, false, 8, "Royalty Deal 25", palette::purplePaletteUI, true},
   };
   for (const Case& c : cases) {
     game.allManagers.clear();

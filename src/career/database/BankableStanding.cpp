@@ -5,17 +5,11 @@
 #include "career/database/FilmDatabaseText.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
 namespace {
-
-constexpr const char* kMedium = "Avenir Next Medium";
-constexpr const char* kDemiBold = "Avenir Next Demi Bold";
-const Color kWhite{1.0, 1.0, 1.0, 1};
-const Color kGreenPalette{0.66, 0.93, 0.78, 1};
-const Color kPinkPalette{1.0, 0.55, 0.64, 1};
 
 template <class R>
 std::vector<R> recordsOfRowFilm(const std::vector<R>& records, const std::vector<BoxOffice>& rows,
@@ -108,34 +102,36 @@ std::string rolePhrase(const std::string& role, bool isMale) {
   return role;
 }
 
-StyledText standingParagraph(const Game& game, const PlayerStanding& standing,
-                             const std::string& headingFont) {
+StyledText standingParagraph(const Game& game, const PlayerStanding& standing, Face headingFace) {
   const GameState& state = game.state;
   StyledText text;
   if (standing.filmCount < 1) {
     text.append(state.myName + " is an unknown, struggling " + (state.isMale ? "Actor" : "Actress") +
                     ", with dreams of landing on the Bankable 100 one day.",
-                kMedium, 12);
+                Face::Medium, TextSize::Footnote);
     return text;
   }
   const bool plainRole = standing.bestRole == "Lead" || standing.bestRole == "Support";
-  text.append(state.myName + " is best known as a ", kMedium, 12);
-  text.append(rolePhrase(standing.bestRole, state.isMale), plainRole ? kDemiBold : headingFont, 12, kWhite);
-  text.append(" based on credits in that role in", kMedium, 12);
-  text.append(" " + std::to_string(standing.bestRoleCount), kMedium, 12, starGold());
-  text.append(" films, with", kMedium, 12);
-  text.append(" " + currencyFormatter(0).format(standing.totalGross), kMedium, 12, accentMint());
-  text.append(" in domestic box office earnings.", kMedium, 12);
+  text.append(state.myName + " is best known as a ", Face::Medium, TextSize::Footnote);
+  text.append(rolePhrase(standing.bestRole, state.isMale), plainRole ? Face::DemiBold : headingFace,
+              TextSize::Footnote, palette::whiteUI);
+  text.append(" based on credits in that role in", Face::Medium, TextSize::Footnote);
+  text.append(" " + std::to_string(standing.bestRoleCount), Face::Medium, TextSize::Footnote,
+              palette::yellowUI);
+  text.append(" films, with", Face::Medium, TextSize::Footnote);
+  text.append(" " + currencyFormatter(0).format(standing.totalGross), Face::Medium, TextSize::Footnote,
+              palette::greenPaletteUI);
+  text.append(" in domestic box office earnings.", Face::Medium, TextSize::Footnote);
   if (standing.totalBudget > 0) {
     const NumberFormatter cents = currencyFormatter(2);
     const double perDollar = standing.totalGross / standing.totalBudget;
-    text.append(" On average, for every", kMedium, 12);
-    text.append(" " + cents.format(1.0), kMedium, 12, kPinkPalette);
-    text.append(" invested into production, you returned ", kMedium, 12);
+    text.append(" On average, for every", Face::Medium, TextSize::Footnote);
+    text.append(" " + cents.format(1.0), Face::Medium, TextSize::Footnote, palette::pinkPaletteUI);
+    text.append(" invested into production, you returned ", Face::Medium, TextSize::Footnote);
     if (perDollar < 1) {
-      text.append(cents.format(perDollar) + "x", kMedium, 12, kPinkPalette);
+      text.append(cents.format(perDollar) + "x", Face::Medium, TextSize::Footnote, palette::pinkPaletteUI);
     } else {
-      text.append(cents.format(perDollar), kMedium, 12, kGreenPalette);
+      text.append(cents.format(perDollar), Face::Medium, TextSize::Footnote, palette::greenPaletteUI);
     }
   }
   return text;

@@ -42,9 +42,8 @@ std::vector<Bankable> rankedWithPlayer(std::vector<Bankable> stars, const Bankab
 // "Leading Actor", "Supporting Actress"; any other credit as it is.
 std::string rolePhrase(const std::string& role, bool isMale);
 
-// The paragraph on the player's standing; `headingFont` is the platform's heavy face.
-StyledText standingParagraph(const Game& game, const PlayerStanding& standing,
-                             const std::string& headingFont);
+// The paragraph on the player's standing; `headingFace` is the platform's heavy face.
+StyledText standingParagraph(const Game& game, const PlayerStanding& standing, Face headingFace);
 
 // Raises mostBankableStar to the gross and mostReturnPerDollar to gross per budget dollar when
 // they are higher; both only ever rise, and a budget of 0 leaves the return alone.

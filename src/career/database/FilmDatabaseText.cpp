@@ -76,24 +76,4 @@ std::string featuredReviewTeaser(const std::string& review) {
   return teaser;
 }
 
-const Color& textBlack() {
-  static const Color color{0, 0, 0, 1};
-  return color;
-}
-
-const Color& hairlineGrey() {
-  static const Color color{0.67, 0.67, 0.67, 1};
-  return color;
-}
-
-const Color& starGold() {
-  static const Color color{0.96, 0.77, 0.10, 1};
-  return color;
-}
-
-const Color& accentBlue() {
-  static const Color color{0, 0.38, 1.0, 1};
-  return color;
-}
-
 }  // namespace lumora

@@ -4,8 +4,6 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/foundation/Color.hpp"
-
 // Texts and colours shared by the film database's pages.
 
 namespace lumora {
@@ -33,11 +31,5 @@ std::string groupedCountText(double count);
 inline const std::array<const char*, 8> stopWordsToExcludeInFeaturedReview = {"this", "or",  "of",   "and",
                                                                               "on",   "was", "were", "with"};
 std::string featuredReviewTeaser(const std::string& review);
-
-// The database's colours, opaque.
-const Color& textBlack();     // black runs of text
-const Color& hairlineGrey();  // borders, the "/10" after a rating, separators
-const Color& starGold();      // rating stars
-const Color& accentBlue();    // unreleased credits ("In Development", "Post-production")
 
 }  // namespace lumora

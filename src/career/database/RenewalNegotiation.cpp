@@ -7,16 +7,12 @@
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 
 namespace lumora {
 
 namespace {
-
-constexpr const char* kRenewalDemiBold = "Avenir Next Demi Bold";
-const Color kYellowPalette{1.0, 0.77, 0.15, 1};
-const Color kRenewalGreen{0.66, 0.93, 0.78, 1};
 
 double termOf(const Audition& a, bool isRoyalty) {
   return isRoyalty ? a.royalty : a.payment;
@@ -129,40 +125,45 @@ std::optional<RenewalHistory> prepareRenewal(Game& game, NegotiationTerms& terms
 }
 
 StyledText renewalPageText(const Game& game, const RenewalHistory& history, const std::string& pitchLine,
-                           bool isRoyalty, const std::string& headingFont) {
+                           bool isRoyalty, Face headingFace) {
   const Audition& season = history.season;
-  const Color& grey = standardGrey();
+  const Ink grey = palette::standardGrey;
   const std::string seasonNumber = std::to_string(season.seasonNumber);
   // A rise in green with its sign, a fall in pink, nothing for no change.
   auto changeRun = [&](StyledText& text, double change, bool whole) {
     const std::string shown = whole ? fixedDecimalText(std::round(change), 0) : fixedDecimalText(change, 2);
-    if (change > 0) text.append("+" + shown + "% ", kRenewalDemiBold, 11, kRenewalGreen);
-    if (change < 0) text.append(shown + "% ", kRenewalDemiBold, 11, accentPink());
+    if (change > 0)
+      text.append("+" + shown + "% ", Face::DemiBold, TextSize::Caption, palette::greenPaletteUI);
+    if (change < 0) text.append(shown + "% ", Face::DemiBold, TextSize::Caption, palette::pinkPaletteUI);
   };
 
   StyledText text;
-  text.append("SEASON " + seasonNumber, kRenewalDemiBold, 11, grey);
-  text.append("\n" + uppercasedText(season.title) + "\n", headingFont, 18);
+  text.append("SEASON " + seasonNumber, Face::DemiBold, TextSize::Caption, grey);
+  text.append("\n" + uppercasedText(season.title) + "\n", headingFace, TextSize::Title3);
   text.append("\nWe are excited about Season " + seasonNumber + " and the success of the show. My client " +
                   game.state.myName + ", " + pitchLine,
-              kRenewalDemiBold, 14, grey);
+              Face::DemiBold, TextSize::Subhead, grey);
   if (history.firstSeason) {
-    text.append("\n\nS1 Budget " + budgetText(history.firstSeason->budget) + " • ", kRenewalDemiBold, 14,
-                grey);
-    text.append(termText(history.firstSeason->value, isRoyalty), kRenewalDemiBold, 14, kYellowPalette);
+    text.append("\n\nS1 Budget " + budgetText(history.firstSeason->budget) + " • ", Face::DemiBold,
+                TextSize::Subhead, grey);
+    text.append(termText(history.firstSeason->value, isRoyalty), Face::DemiBold, TextSize::Subhead,
+                palette::yellowPaletteUI);
     for (const SeasonTermsLine& line : history.laterSeasons) {
       text.append("\nS" + std::to_string(line.seasonNumber) + " Budget " + budgetText(line.budget) + " • ",
-                  kRenewalDemiBold, 14, grey);
-      text.append(termText(line.value, isRoyalty) + " ", kRenewalDemiBold, 14, kYellowPalette);
+                  Face::DemiBold, TextSize::Subhead, grey);
+      text.append(termText(line.value, isRoyalty) + " ", Face::DemiBold, TextSize::Subhead,
+                  palette::yellowPaletteUI);
       changeRun(text, line.change, !isRoyalty);
     }
   }
-  text.append("\nS" + seasonNumber + " Budget " + budgetText(season.budget) + " • ", kRenewalDemiBold, 14,
-              grey);
-  text.append(termText(history.offer.value, isRoyalty) + " ", kRenewalDemiBold, 14, kYellowPalette);
-  text.append("\n\nS" + seasonNumber + " BUDGET ", kRenewalDemiBold, 11, grey);
-  text.append("+" + fixedDecimalText(std::round(history.budgetChange), 0) + "%", kRenewalDemiBold, 11);
-  text.append(isRoyalty ? " YOUR ROYALTY " : " YOUR PAY ", kRenewalDemiBold, 11, grey);
+  text.append("\nS" + seasonNumber + " Budget " + budgetText(season.budget) + " • ", Face::DemiBold,
+              TextSize::Subhead, grey);
+  text.append(termText(history.offer.value, isRoyalty) + " ", Face::DemiBold, TextSize::Subhead,
+              palette::yellowPaletteUI);
+  text.append("\n\nS" + seasonNumber + " BUDGET ", Face::DemiBold, TextSize::Caption, grey);
+  text.append("+" + fixedDecimalText(std::round(history.budgetChange), 0) + "%", Face::DemiBold,
+              TextSize::Caption);
+  text.append(isRoyalty ? " YOUR ROYALTY " : " YOUR PAY ", Face::DemiBold, TextSize::Caption, grey);
   changeRun(text, std::round(history.offer.change), true);
   return text;
 }

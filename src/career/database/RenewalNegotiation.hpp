@@ -63,9 +63,9 @@ struct RenewalHistory {
 // pitch. Nothing without the season; the terms then keep their first values.
 std::optional<RenewalHistory> prepareRenewal(Game& game, NegotiationTerms& terms, std::string& pitchLine);
 
-// The page's text, piece by piece; the title in `headingFont` (the platform's heavy face).
+// The page's text, piece by piece; the title in `headingFace` (the platform's heavy face).
 StyledText renewalPageText(const Game& game, const RenewalHistory& history, const std::string& pitchLine,
-                           bool isRoyalty, const std::string& headingFont);
+                           bool isRoyalty, Face headingFace);
 
 // One step up or down; false (and nothing changes) past ten steps or below the offer.
 bool raiseAsk(NegotiationTerms& terms);

@@ -8,8 +8,8 @@
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/DoubleDescription.hpp"
 #include "state/SafeConvert.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 #include "week/FameScore.hpp"
 #include "week/SummaryFormat.hpp"
 
@@ -119,32 +119,34 @@ std::optional<EndorsementOffer> buildEndorsementOffer(Game& game) {
 }
 
 Expectations expectationsFor(std::int64_t weeklyEnergy) {
-  if (weeklyEnergy <= 2) return {"low", dealGreen};
-  if (weeklyEnergy <= 5) return {"moderate", dealYellow};
-  if (weeklyEnergy <= 8) return {"demanding", dealPink};
-  return {"intense", dealPurple};
+  if (weeklyEnergy <= 2) return {"low", palette::greenPaletteUI};
+  if (weeklyEnergy <= 5) return {"moderate", palette::yellowPaletteUI};
+  if (weeklyEnergy <= 8) return {"demanding", palette::pinkPaletteUI};
+  return {"intense", palette::purplePaletteUI};
 }
 
-StyledText endorsementOfferText(const EndorsementOffer& offer, const std::string& nameFont,
-                                const std::string& textFont) {
+StyledText endorsementOfferText(const EndorsementOffer& offer, Face nameFace, Face textFace) {
   const CompanyEndorsement& company = offer.companyEndorsed;
-  const Color grey = standardGrey();
+  const Ink grey = palette::standardGrey;
   StyledText text;
-  text.append(company.name, nameFont, 18);
-  text.append("\nENDORSEMENT • " + uppercasedText(company.industry) + " INDUSTRY", textFont, 11, grey);
-  text.append("\n" + company.description + " is offering you a ", textFont, 11, grey);
-  text.append(std::to_string(offer.numberOfYears), textFont, 13, dealYellow);
-  text.append(" year ", textFont, 11, grey);
-  text.append(compactCurrencyText(offer.totalEndorsementAmount), textFont, 13, dealGreen);
-  text.append(" endorsement deal. Expectations for this brand are", textFont, 11, grey);
+  text.append(company.name, nameFace, TextSize::Title3);
+  text.append("\nENDORSEMENT • " + uppercasedText(company.industry) + " INDUSTRY", textFace,
+              TextSize::Caption, grey);
+  text.append("\n" + company.description + " is offering you a ", textFace, TextSize::Caption, grey);
+  text.append(std::to_string(offer.numberOfYears), textFace, TextSize::Small, palette::yellowPaletteUI);
+  text.append(" year ", textFace, TextSize::Caption, grey);
+  text.append(compactCurrencyText(offer.totalEndorsementAmount), textFace, TextSize::Small,
+              palette::greenPaletteUI);
+  text.append(" endorsement deal. Expectations for this brand are", textFace, TextSize::Caption, grey);
   const Expectations expectations = expectationsFor(offer.endorsementEnergyCost);
-  text.append(" " + expectations.word, textFont, 11, expectations.color);
-  text.append(" and as a result has a weekly energy cost of", textFont, 11, grey);
-  text.append(" -" + std::to_string(offer.endorsementEnergyCost), textFont, 13, dealPink);
+  text.append(" " + expectations.word, textFace, TextSize::Caption, expectations.color);
+  text.append(" and as a result has a weekly energy cost of", textFace, TextSize::Caption, grey);
+  text.append(" -" + std::to_string(offer.endorsementEnergyCost), textFace, TextSize::Small,
+              palette::pinkPaletteUI);
   if (offer.isExclusive != 1) return text;
-  text.append("\n\nThis deal has an ", textFont, 11, grey);
-  text.append("exclusivity", textFont, 11, dealPink);
-  text.append(" clause.", textFont, 11, grey);
+  text.append("\n\nThis deal has an ", textFace, TextSize::Caption, grey);
+  text.append("exclusivity", textFace, TextSize::Caption, palette::pinkPaletteUI);
+  text.append(" clause.", textFace, TextSize::Caption, grey);
   if (offer.dealsToEnd.empty()) return text;
   std::string names;
   double worth = 0;
@@ -155,44 +157,46 @@ StyledText endorsementOfferText(const EndorsementOffer& offer, const std::string
   text.append(" You are currently signed with " + names + " worth " + dealAmountText(worth) +
                   " and would owe " + dealAmountText(offer.penaltyForBreaking) +
                   " for breaking their contracts.",
-              textFont, 11, grey);
+              textFace, TextSize::Caption, grey);
   return text;
 }
 
-StyledText offerAmountText(const EndorsementOffer& offer, const std::string& font) {
+StyledText offerAmountText(const EndorsementOffer& offer, Face face) {
   StyledText text;
-  text.append(moneyText(static_cast<double>(offer.totalEndorsementAmount)), font, 18, dealGreen);
+  text.append(moneyText(static_cast<double>(offer.totalEndorsementAmount)), face, TextSize::Title3,
+              palette::greenPaletteUI);
   if (offer.totalEndorsementAmount != offer.originalEndorsementAmount &&
       offer.originalEndorsementAmount != 0) {
     const double change =
         static_cast<double>(offer.totalEndorsementAmount - offer.originalEndorsementAmount) /
         static_cast<double>(offer.originalEndorsementAmount) * 100.0;
-    text.append(" +" + std::to_string(wholeNumber(std::round(change))) + "%", font, 11, standardGrey());
+    text.append(" +" + std::to_string(wholeNumber(std::round(change))) + "%", face, TextSize::Caption,
+                palette::standardGrey);
   }
   return text;
 }
 
-StyledText offerYearsText(const EndorsementOffer& offer, const std::string& font) {
+StyledText offerYearsText(const EndorsementOffer& offer, Face face) {
   StyledText text;
-  text.append(std::to_string(offer.numberOfYears), font, 18);
-  text.append(" YEAR", font, 11, standardGrey());
+  text.append(std::to_string(offer.numberOfYears), face, TextSize::Title3);
+  text.append(" YEAR", face, TextSize::Caption, palette::standardGrey);
   return text;
 }
 
-StyledText offerChanceText(const EndorsementOffer& offer, const std::string& font) {
-  const Color grey = standardGrey();
+StyledText offerChanceText(const EndorsementOffer& offer, Face face) {
+  const Ink grey = palette::standardGrey;
   const std::string chance = std::to_string(wholeNumber(offer.chanceOfNegotiation)) + "% Chance";
   StyledText text;
   text.append(offer.negotiationBonus >= 1
                   ? chance + " + " + std::to_string(offer.negotiationBonus) + "% Agent Bonus"
                   : chance,
-              font, 11, grey);
+              face, TextSize::Caption, grey);
   if (offer.numberOfYears > 0) {
-    text.append("\nYou will be paid ", font, 11, grey);
+    text.append("\nYou will be paid ", face, TextSize::Caption, grey);
     text.append(moneyText(static_cast<double>(
                     endorsementWeeklyPay(offer.totalEndorsementAmount, offer.numberOfYears))),
-                font, 12, dealGreen);
-    text.append(" per week.", font, 11, grey);
+                face, TextSize::Footnote, palette::greenPaletteUI);
+    text.append(" per week.", face, TextSize::Caption, grey);
   }
   return text;
 }
@@ -374,23 +378,24 @@ void sortEndorsementsNewestFirst(std::vector<Endorsement>& deals) {
 }
 
 StyledText signedEndorsementsSentence(const std::vector<Endorsement>& deals, double managerCommission,
-                                      const std::string& font) {
+                                      Face face) {
   double total = 0;
   double weekly = 0;
   for (const Endorsement& deal : deals) {
     total += deal.totalAmountSigned;
     if (isRunning(deal)) weekly += deal.weeklyPay - managerCommission * deal.weeklyPay;
   }
-  const Color grey = standardGrey();
+  const Ink grey = palette::standardGrey;
   StyledText text;
-  text.append("You have signed " + std::to_string(deals.size()) + " endorsement deals worth ", font, 12,
-              grey);
-  text.append(moneyText(total), font, 12, dealGreen);
-  text.append(". Each week you earn ", font, 12, grey);
-  text.append(moneyText(weekly) + " ", font, 12, dealGreen);
-  text.append(" from active deals after your manager's", font, 12, grey);
-  text.append(" " + std::to_string(wholeNumber(managerCommission * 100.0)) + "%", font, 12, dealPink);
-  text.append(" cut.", font, 12, grey);
+  text.append("You have signed " + std::to_string(deals.size()) + " endorsement deals worth ", face,
+              TextSize::Footnote, grey);
+  text.append(moneyText(total), face, TextSize::Footnote, palette::greenPaletteUI);
+  text.append(". Each week you earn ", face, TextSize::Footnote, grey);
+  text.append(moneyText(weekly) + " ", face, TextSize::Footnote, palette::greenPaletteUI);
+  text.append(" from active deals after your manager's", face, TextSize::Footnote, grey);
+  text.append(" " + std::to_string(wholeNumber(managerCommission * 100.0)) + "%", face, TextSize::Footnote,
+              palette::pinkPaletteUI);
+  text.append(" cut.", face, TextSize::Footnote, grey);
   return text;
 }
 

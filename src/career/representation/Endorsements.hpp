@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
 #include "state/content/GameContent.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/StyledText.hpp"
 
 // Brand endorsements: the offer a signed manager brings (built from the actor's fame and one
@@ -21,13 +21,6 @@ inline constexpr std::int64_t kEndorsementSigningEnergy = 25;  // asked, never s
 inline constexpr std::int64_t kMostEndorsementRaises = 30;
 inline constexpr std::int64_t kLongestEndorsementYears = 10;
 inline constexpr std::int64_t kEndorsementWeeksPerYear = 52;
-
-// The deal screens' colours.
-inline constexpr Color dealGreen{0.66, 0.93, 0.78, 1};
-inline constexpr Color dealPink{1.0, 0.55, 0.64, 1};
-inline constexpr Color dealYellow{1.0, 0.77, 0.15, 1};
-inline constexpr Color dealPurple{0.85, 0.75, 0.99, 1};
-inline constexpr Color dealGold{0.96, 0.77, 0.1, 1};
 
 bool isRunning(const Endorsement& deal);
 
@@ -80,19 +73,18 @@ std::optional<EndorsementOffer> buildEndorsementOffer(Game& game);
 // The expectations word of a weekly energy and its colour; 9 and more is "intense".
 struct Expectations {
   std::string word;
-  Color color;
+  Ink color;
 };
 Expectations expectationsFor(std::int64_t weeklyEnergy);
 
-// The offer's sentence; the brand's name in `nameFont`, every other run in `textFont`.
-StyledText endorsementOfferText(const EndorsementOffer& offer, const std::string& nameFont,
-                                const std::string& textFont);
+// The offer's sentence; the brand's name in `nameFace`, every other run in `textFace`.
+StyledText endorsementOfferText(const EndorsementOffer& offer, Face nameFace, Face textFace);
 // "$27,500" then " +10%" once the amount differs from the offer.
-StyledText offerAmountText(const EndorsementOffer& offer, const std::string& font);
+StyledText offerAmountText(const EndorsementOffer& offer, Face face);
 // "3" then " YEAR".
-StyledText offerYearsText(const EndorsementOffer& offer, const std::string& font);
+StyledText offerYearsText(const EndorsementOffer& offer, Face face);
 // "80% Chance" (or "... + 3% Agent Bonus"), then the weekly pay of the asked terms.
-StyledText offerChanceText(const EndorsementOffer& offer, const std::string& font);
+StyledText offerChanceText(const EndorsementOffer& offer, Face face);
 // The whole-number weekly pay of an amount over years; the remainder is never paid.
 std::int64_t endorsementWeeklyPay(std::int64_t amount, std::int64_t years);
 
@@ -148,9 +140,9 @@ Termination terminateEndorsement(Game& game, std::int64_t endorsementId);
 // Newest first by weekSigned; deals of one week keep their signing order.
 void sortEndorsementsNewestFirst(std::vector<Endorsement>& deals);
 // "You have signed N endorsement deals worth $X. Each week you earn $Y  from active deals after
-// your manager's C% cut.", in `font` at 12 points.
+// your manager's C% cut.", in `face` at 12 points.
 StyledText signedEndorsementsSentence(const std::vector<Endorsement>& deals, double managerCommission,
-                                      const std::string& font);
+                                      Face face);
 // A row's subtitle: `energy` ("-6", empty without weekly energy) goes before the bolt and " • ".
 struct SignedEndorsementRow {
   std::string energy;

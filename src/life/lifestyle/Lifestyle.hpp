@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "money/NetWorth.hpp"
-#include "platform/foundation/Color.hpp"
 #include "platform/foundation/RandomSource.hpp"
 #include "state/Game.hpp"
 
@@ -66,9 +65,6 @@ struct TransportationOptions {
   double weeklyInsuranceCost = 0;
   std::int64_t energyBonus = 0;
 };
-
-// The ink of the vehicle rows' buttons.
-inline constexpr Color backgroundGreyUI{0.21, 0.21, 0.26, 1};
 
 // The dealer's 21 rows, by rising price.
 const std::vector<TransportationOptions>& transportationCatalogue();

@@ -150,11 +150,11 @@ std::int64_t fameRiskPercent(std::int64_t f) {
   return 130;
 }
 
-Color riskColor(std::int64_t risk) {
-  if (risk <= 24) return Color{0.43, 0.72, 0.23, 1};
-  if (risk <= 49) return Color{0.89, 0.56, 0.2, 1};
-  if (risk <= 79) return Color{0.89, 0.76, 0.2, 1};
-  return Color{0.87, 0.38, 0.38, 1};
+Ink riskColor(std::int64_t risk) {
+  if (risk <= 24) return palette::greenUIColor;
+  if (risk <= 49) return palette::scoreOrange;
+  if (risk <= 79) return palette::scoreYellow;
+  return palette::redUIColor;
 }
 
 std::int64_t securityEventKind(std::int64_t draw) {

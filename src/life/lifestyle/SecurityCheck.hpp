@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "week/WeekStep.hpp"
 
 namespace lumora {
@@ -21,7 +21,7 @@ enum SecurityEventKind : std::int64_t {
 // to it, and the security screen shows it.
 std::int64_t fameRiskPercent(std::int64_t fameLevel);
 // The colour the risk is shown in: green, orange, yellow, red as it grows.
-Color riskColor(std::int64_t risk);
+Ink riskColor(std::int64_t risk);
 
 // The kind of an attempt from a draw of 0 to 100.
 std::int64_t securityEventKind(std::int64_t draw);

@@ -4,7 +4,7 @@
 
 #include "money/AngelInvestingActions.hpp"
 #include "platform/uikit/ImageView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -47,7 +47,7 @@ void OfferSheetViewController::loadView() {
   percentageLabel = offerSheetLabel(this, "percentageLabel", 0, Qt::AlignCenter);
   layout->addWidget(percentageLabel);
   offerButton = makeButton(this, "offerButton");
-  offerButton->setTitleColor(toQColor(palette::text));
+  offerButton->setTitleColor(toQColor(palette::blackUI));
   offerButton->setTitleFontName(kDemiBold, TextSize::Callout);
   offerButton->setMinimumHeight(52);
   layout->addWidget(offerButton);
@@ -62,7 +62,7 @@ void OfferSheetViewController::loadView() {
 }
 
 void OfferSheetViewController::showCashAndOffer(bool offered) {
-  totalCashAvailableLabel->setTextColor(standardGrey());
+  totalCashAvailableLabel->setTextColor(palette::standardGrey);
   totalCashAvailableLabel->setText("CASH AVAILABLE: " + formatter.format(game_.state.totalCashAvailable));
   offerButton->setTitle("OFFER 25");
   offerButton->setSystemImage("bolt.fill");
@@ -102,8 +102,8 @@ void AngelInvestingViewController::viewDidLoad() {
   showInvestmentPitch();
   offerButton->setCornerRadius(20);
   offerButton->setBackgroundColor(greenPaletteUI);
-  upButton->setTintColor(standardGrey());
-  downButton->setTintColor(standardGrey());
+  upButton->setTintColor(palette::standardGrey);
+  downButton->setTintColor(palette::standardGrey);
   refreshOfferTerms();
 }
 

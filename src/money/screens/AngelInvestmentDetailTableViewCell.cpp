@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -12,7 +12,7 @@ using namespace kit;
 
 AngelInvestmentDetailTableViewCell::AngelInvestmentDetailTableViewCell(QWidget* parent)
     : TableViewCell(parent) {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 3, 0, 3);
   mainView = makeCard(this, "mainView", palette::darkRow, 5);

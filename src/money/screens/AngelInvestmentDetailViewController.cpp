@@ -6,7 +6,7 @@
 #include "money/screens/RoyaltyReportPage.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
@@ -83,7 +83,8 @@ void AngelInvestmentDetailViewController::showInvestmentDetail() {
       equityPayoutTableView, detail->rows, "angelInvestmentDetailViewCell",
       [](AngelInvestmentDetailTableViewCell& cell, const EquityPayoutRow& row, int) {
         AttributedString title(row.title, face(kBold, TextSize::Body));
-        if (!row.subtitle.empty()) title.append(row.subtitle, face(kMedium, TextSize::Tiny, standardGrey()));
+        if (!row.subtitle.empty())
+          title.append(row.subtitle, face(kMedium, TextSize::Tiny, palette::standardGrey));
         cell.titleLabel->setAttributedText(title);
         cell.payoutLabel->setAttributedText(
             AttributedString(row.payout, face(kDemiBold, TextSize::Headline, palette::greenPaletteUI)));

@@ -3,15 +3,15 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
 using namespace kit;
 
 AngelInvestmentListTableViewCell::AngelInvestmentListTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 4, 0, 4);
   // The game's grey reads on the darkest row.

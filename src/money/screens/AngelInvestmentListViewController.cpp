@@ -33,7 +33,7 @@ void AngelInvestmentListViewController::loadAngelInvestments() {
         cell.titleLabel->setText(row.title);
         cell.stageLabel->setText(row.stageText);
         cell.weeksRemainingLabel->setText(row.countdown);
-        cell.weeksRemainingLabel->setTextColor(toQColor(row.countdownColor.value_or(palette::textOnDark)));
+        cell.weeksRemainingLabel->setTextColor(toQColor(row.countdownColor.value_or(palette::whiteUI)));
         cell.weeksSubtitleLabel->setText(row.weeksSubtitle);
         cell.subTitleLabel->setAttributedText(attributedString(row.subtitle));
       });

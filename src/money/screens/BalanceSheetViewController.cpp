@@ -5,7 +5,7 @@
 #include "money/MoneyText.hpp"
 #include "money/Statements.hpp"
 #include "state/Game.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {
@@ -19,7 +19,7 @@ AttributedString blockTitle(const std::string& word, double change, const Color&
   AttributedString title(word, face(kDemiBold, TextSize::Small));
   if (change != 0.0)
     title.append(changePercentText(change),
-                 face(kDemiBold, TextSize::Tiny, change > 0.0 ? gain : accentPink()));
+                 face(kDemiBold, TextSize::Tiny, change > 0.0 ? gain : palette::pinkPaletteUI));
   return title;
 }
 
@@ -29,14 +29,14 @@ BalanceSheetViewController::BalanceSheetViewController(Game& game) : game_(game)
 
 void BalanceSheetViewController::loadView() {
   // A dark page: the gain and loss colours are light.
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 12, 0, 0);
   outer->setSpacing(Spacing::Tight);
   Button* close = makeCloseButton(this);
   Label* header = makeLabel(this, "headerLabel", 1);
   header->setFontName(kDemiBold, TextSize::Title3);
-  header->setTextColor(toQColor(palette::textOnDark));
+  header->setTextColor(toQColor(palette::whiteUI));
   header->setAlignment(Qt::AlignCenter);
   header->setText("Balance Sheet");
   QHBoxLayout* bar = makeTopBar(close, header);
@@ -64,7 +64,7 @@ void BalanceSheetViewController::loadView() {
     title->setFontName(kDemiBold, TextSize::Small);
     title->setText(caption);
     value = makeLabel(card, valueName, 1);
-    value->setTextColor(toQColor(palette::textOnDark));
+    value->setTextColor(toQColor(palette::whiteUI));
     value->setFontName(kDemiBold, TextSize::Body);
     value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     const int at = grid->rowCount();
@@ -130,7 +130,7 @@ void BalanceSheetViewController::viewDidLoad() {
   // A value takes the gain or loss colour of its change, and keeps its own when there is none.
   auto colourByChange = [this](Label* label, double change) {
     if (change > 0.0) label->setTextColor(toQColor(greenUI));
-    if (change < 0.0) label->setTextColor(toQColor(accentPink()));
+    if (change < 0.0) label->setTextColor(toQColor(palette::pinkPaletteUI));
   };
   propertyTitleLabel->setAttributedText(blockTitle("Property ", sheet.propertyChange, greenUI));
   propertyValueLabel->setText(fullMoneyText(sheet.property));

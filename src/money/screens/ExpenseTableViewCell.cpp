@@ -19,7 +19,7 @@ ExpenseTableViewCell::ExpenseTableViewCell(QWidget* parent) : TableViewCell(pare
   layout->setSpacing(Spacing::Standard);
   titleLabel = makeLabel(expenseView, "titleLabel", 1);
   titleLabel->setFontName(kDemiBold, TextSize::Subhead);
-  titleLabel->setTextColor(toQColor(palette::textOnDark));
+  titleLabel->setTextColor(toQColor(palette::whiteUI));
   titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   layout->addWidget(titleLabel, 1);
   priceLabel = makeLabel(expenseView, "priceLabel", 1);

@@ -3,7 +3,7 @@
 #include "money/MoneyText.hpp"
 #include "money/Statements.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {
@@ -16,7 +16,7 @@ void ExpenseViewController::loadView() {
   setBackgroundColor(toQColor(palette::scrim));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(Spacing::Margin, 60, Spacing::Margin, 40);
-  summaryView = makeCard(this, "summaryView", palette::background, 0);
+  summaryView = makeCard(this, "summaryView", palette::whiteUI, 0);
   outer->addWidget(summaryView);
   auto* layout = new QVBoxLayout(summaryView);
   layout->setContentsMargins(Spacing::Margin, 12, Spacing::Margin, 12);
@@ -44,7 +44,8 @@ void ExpenseViewController::viewDidLoad() {
       [](ExpenseTableViewCell& cell, const WeeklyLineItem& item, int) {
         cell.titleLabel->setText(uppercasedText(item.title));
         cell.priceLabel->setText(fullMoneyText(item.amount));
-        cell.priceLabel->setTextColor(toQColor(item.isExpense ? accentPink() : palette::greenUIColor));
+        cell.priceLabel->setTextColor(
+            toQColor(item.isExpense ? palette::pinkPaletteUI : palette::greenUIColor));
       });
   subtitleLabel->setText("Weekly Expenses: " + fullMoneyText(weeklyLineItemsTotal(game_.allWeeklyLineItems)));
 }

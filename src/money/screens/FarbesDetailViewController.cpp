@@ -3,7 +3,7 @@
 #include "money/MoneyActions.hpp"
 #include "money/TitleLists.hpp"
 #include "state/Game.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {
@@ -38,9 +38,11 @@ void FarbesDetailViewController::showNetWorthAndStatistics() {
 
   AttributedString worth(richListMoneyText(netWorth), face(kPalatinoBold, TextSize::Fortune));
   if (check.change < 0.0)
-    worth.append("\n↓ " + richListChangeText(check.change), face(kPalatino, TextSize::Subhead, accentPink()));
+    worth.append("\n↓ " + richListChangeText(check.change),
+                 face(kPalatino, TextSize::Subhead, palette::pinkPaletteUI));
   if (check.change > 0.0)
-    worth.append("\n↑ " + richListChangeText(check.change), face(kPalatino, TextSize::Subhead, accentMint()));
+    worth.append("\n↑ " + richListChangeText(check.change),
+                 face(kPalatino, TextSize::Subhead, palette::greenPaletteUI));
   realTimeNetWorthLabel->setAttributedText(worth);
 
   AttributedString stats;
@@ -58,7 +60,7 @@ void FarbesDetailViewController::showProfileHeader() {
   subTitleLabel->setText(fameGradeText(state.saveFameLevel) +
                          (state.isMale ? " List Actor" : " List Actress"));
   profileLabel->setAttributedText(
-      AttributedString("PROFILE", kerned(fontString.c_str(), TextSize::Body, palette::textOnDark, 3.0)));
+      AttributedString("PROFILE", kerned(fontString.c_str(), TextSize::Body, palette::whiteUI, 3.0)));
   realTimeNetWorthSubLabel->setAttributedText(
       AttributedString("Real Time Net Worth", face(kDemiBold, TextSize::Caption))
           .append("\nas of " + richListDateText(state.weekNumber, state.yearNumber),

@@ -20,7 +20,7 @@ MovieSalesTableViewCell::MovieSalesTableViewCell(QWidget* parent) : TableViewCel
   auto* about = new QVBoxLayout();
   about->setSpacing(2);
   titleLabel = makeLabel(movieView, "titleLabel", 1);
-  titleLabel->setTextColor(toQColor(palette::textOnDark));
+  titleLabel->setTextColor(toQColor(palette::whiteUI));
   titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   descriptionLabel = makeLabel(movieView, "descriptionLabel", 2);
   descriptionLabel->setTextColor(toQColor(palette::lightText));
@@ -33,7 +33,7 @@ MovieSalesTableViewCell::MovieSalesTableViewCell(QWidget* parent) : TableViewCel
         std::pair{&columnLabel3, "columnLabel3"}}) {
     *label = makeLabel(movieView, name, 1);
     (*label)->setFontName(kDemiBold, TextSize::Footnote);
-    (*label)->setTextColor(toQColor(palette::textOnDark));
+    (*label)->setTextColor(toQColor(palette::whiteUI));
     (*label)->setAlignment(Qt::AlignCenter);
     (*label)->setFixedWidth(56);
     (*label)->setAdjustsFontSizeToFitWidth(true, 0.5);

@@ -1,7 +1,7 @@
 #include "money/screens/MovieSalesViewController.hpp"
 
 #include "state/Game.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {
@@ -52,8 +52,8 @@ void MovieSalesViewController::loadMovieSales() {
         cell.titleLabel->setAttributedText(AttributedString(row.title, face(kDemiBold, TextSize::Callout)));
         AttributedString description(row.details, face(kDemiBold, TextSize::Tiny));
         if (mode == kSalesBoxOffice && !row.roi.empty()) {
-          description.append(row.roi,
-                             face(kDemiBold, TextSize::Micro, row.roiRises ? accentMint() : accentPink()));
+          description.append(row.roi, face(kDemiBold, TextSize::Micro,
+                                           row.roiRises ? palette::greenPaletteUI : palette::pinkPaletteUI));
           description.append(" ROI", face(kDemiBold, TextSize::Micro));
         }
         cell.descriptionLabel->setAttributedText(description);

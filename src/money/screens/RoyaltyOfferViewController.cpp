@@ -4,7 +4,7 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -29,15 +29,15 @@ void RoyaltyOfferViewController::viewDidLoad() {
   offerButton->setBackgroundColor(purplePaletteUI);
   buildRoyaltyOffer();
   royaltyAmountLabel->setTextColor(toQColor(greenPaletteUI));
-  upButton->setTintColor(standardGrey());
-  downButton->setTintColor(standardGrey());
+  upButton->setTintColor(palette::standardGrey);
+  downButton->setTintColor(palette::standardGrey);
 }
 
 void RoyaltyOfferViewController::buildRoyaltyOffer() {
   offer = *runAction(game_, kRoyaltyOfferAction, {}, this).as<std::optional<RoyaltyOffer>>();
   showCashAndOffer(offer.has_value());
   if (!offer) return;
-  royaltyOfferTitleLabel->setTextColor(standardGrey());
+  royaltyOfferTitleLabel->setTextColor(palette::standardGrey);
   royaltyOfferTitleLabel->setText("ROYALTY OFFER");
   titleLabel->setAttributedText(attributedString(royaltyOfferText(*offer)));
   refreshRoyaltyOfferLabels();

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -12,7 +12,7 @@ using namespace kit;
 
 ReportPage makeReportPage(ViewController* screen, const char* header, const char* tableName,
                           double rowHeight) {
-  screen->setBackgroundColor(toQColor(palette::darkBackground));
+  screen->setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(screen);
   layout->setContentsMargins(Spacing::Margin, 12, Spacing::Margin, Spacing::Standard);
   layout->setSpacing(Spacing::Standard);
@@ -28,14 +28,14 @@ ReportPage makeReportPage(ViewController* screen, const char* header, const char
   page.description = lightLabel(screen, "descriptionLabel");
   layout->addWidget(page.description);
   page.table = makeTable(screen, tableName, rowHeight);
-  fillTableBackground(page.table, palette::darkBackground);
+  fillTableBackground(page.table, palette::charcoal);
   layout->addWidget(page.table, 1);
   return page;
 }
 
 void makePaymentRow(TableViewCell* cell, Label*& titleLabel, Label*& subTitleLabel, Label*& paidLabel,
                     const char* paidName, View*& mainView) {
-  cell->setBackgroundColor(toQColor(palette::darkBackground));
+  cell->setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(cell);
   outer->setContentsMargins(0, 4, 0, 4);
   mainView = makeCard(cell, "mainView", palette::darkCard, 10);

@@ -6,7 +6,7 @@
 #include "money/RoyaltyReport.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
@@ -46,7 +46,7 @@ std::unique_ptr<RecordList<PaymentRow, Cell>> bindPaymentRows(TableView* table,
     cell.subTitleLabel->setText(row.subtitle);
     (cell.*paid)
         ->setAttributedText(
-            AttributedString(row.amount, kit::face(kDemiBold, TextSize::Headline, accentMint())));
+            AttributedString(row.amount, kit::face(kDemiBold, TextSize::Headline, palette::greenPaletteUI)));
   });
 }
 

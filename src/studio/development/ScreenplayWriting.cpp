@@ -31,11 +31,11 @@ WritingWeeksEstimate writingWeeksEstimate(std::int64_t writingTrait) {
   WritingWeeksEstimate estimate;
   estimate.text = std::to_string(75 - half) + " - " + std::to_string(65 - half) + " WEEKS";
   if (writingTrait >= 92)
-    estimate.color = Color{0.43, 0.72, 0.23, 1};
+    estimate.color = palette::greenUIColor;
   else if (writingTrait >= 42)
-    estimate.color = Color{0.89, 0.76, 0.2, 1};
+    estimate.color = palette::scoreYellow;
   else
-    estimate.color = Color{0.87, 0.38, 0.38, 1};
+    estimate.color = palette::redUIColor;
   return estimate;
 }
 

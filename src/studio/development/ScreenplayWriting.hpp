@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -24,7 +24,7 @@ std::optional<std::string> ageRatingForSegment(int segment);
 // green for a quick writer (92 and up), yellow from 42, red below.
 struct WritingWeeksEstimate {
   std::string text;
-  Color color;
+  Ink color;
 };
 WritingWeeksEstimate writingWeeksEstimate(std::int64_t writingTrait);
 

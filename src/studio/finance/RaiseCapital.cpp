@@ -2,16 +2,11 @@
 
 #include "money/MoneyText.hpp"
 #include "studio/production/Budget.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 
 namespace lumora {
-namespace {
-
-constexpr const char* kCapitalFace = "Avenir Next Demi Bold";
-constexpr const char* kCapitalBoldFace = "Avenir Next Bold";
-
-}  // namespace
+namespace {}  // namespace
 
 double capitalChance(const GameState& state, std::int64_t stake) {
   return state.mostReturnPerDollar * 100.0 + 15.0 - 2.0 * static_cast<double>(stake - 1);
@@ -37,21 +32,23 @@ StyledText capitalOfferDetails(const Game& game) {
   const std::string name = title ? title->title : std::string();
   const std::string plot = title ? title->description : std::string();
   const NumberFormatter cents = moneyFormatter(2);
-  text.append("RAISE CAPITAL", kCapitalFace, 11, standardGrey());
-  text.append("\n" + name, kCapitalBoldFace, 18);
-  text.append("\n" + plot, kCapitalFace, 11, standardGrey());
-  text.append("\n\nDETAILS", kCapitalBoldFace, 18);
-  text.append("\nBased on the budget you set of ", kCapitalFace, 12, standardGrey());
-  text.append(fullMoneyText(game.selection.plannedStudioBudget), kCapitalFace, 12, accentMint());
+  text.append("RAISE CAPITAL", Face::DemiBold, TextSize::Caption, palette::standardGrey);
+  text.append("\n" + name, Face::Bold, TextSize::Title3);
+  text.append("\n" + plot, Face::DemiBold, TextSize::Caption, palette::standardGrey);
+  text.append("\n\nDETAILS", Face::Bold, TextSize::Title3);
+  text.append("\nBased on the budget you set of ", Face::DemiBold, TextSize::Footnote, palette::standardGrey);
+  text.append(fullMoneyText(game.selection.plannedStudioBudget), Face::DemiBold, TextSize::Footnote,
+              palette::greenPaletteUI);
   text.append(
       ", you can offer up to a 49% stake in the film in exchange for capital. Raising capital will become "
       "easier "
       "as you prove your bankability and success at the box office. You currently earn ",
-      kCapitalFace, 12, standardGrey());
-  text.append(cents.format(game.state.mostReturnPerDollar), kCapitalFace, 12, accentMint());
-  text.append(" for each ", kCapitalFace, 12, standardGrey());
-  text.append(cents.format(1.0), kCapitalFace, 12, accentPink());
-  text.append(" spent on production.\n", kCapitalFace, 12, standardGrey());
+      Face::DemiBold, TextSize::Footnote, palette::standardGrey);
+  text.append(cents.format(game.state.mostReturnPerDollar), Face::DemiBold, TextSize::Footnote,
+              palette::greenPaletteUI);
+  text.append(" for each ", Face::DemiBold, TextSize::Footnote, palette::standardGrey);
+  text.append(cents.format(1.0), Face::DemiBold, TextSize::Footnote, palette::pinkPaletteUI);
+  text.append(" spent on production.\n", Face::DemiBold, TextSize::Footnote, palette::standardGrey);
   return text;
 }
 

@@ -4,7 +4,7 @@
 
 #include "money/MoneyText.hpp"
 #include "money/TitleLists.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -19,11 +19,7 @@ std::string titleWithSeason(const std::string& title, std::int64_t type, std::in
   return type == kFeatureFilm ? title : title + " S" + std::to_string(season);
 }
 
-constexpr const char* kDemiBold = "Avenir Next Demi Bold";
-constexpr const char* kMedium = "Avenir Next Medium";
 constexpr double kSummarySize = 11;
-const Color kGreenPalette{0.66, 0.93, 0.78, 1};
-const Color kPinkPalette{1.0, 0.55, 0.64, 1};
 
 }  // namespace
 
@@ -149,19 +145,19 @@ StudioFinancialOverview studioFinancialOverview(const Game& game) {
 
 StyledText studioFinancialSummaryText(const StudioFinancialOverview& overview) {
   StyledText text;
-  text.append(overview.summary, kDemiBold, kSummarySize, standardGrey());
+  text.append(overview.summary, Face::DemiBold, kSummarySize, palette::standardGrey);
   if (!overview.best) return text;
   const BestInvestment& best = *overview.best;
-  text.append("\nYour best investment returned ", kDemiBold, kSummarySize, standardGrey());
+  text.append("\nYour best investment returned ", Face::DemiBold, kSummarySize, palette::standardGrey);
   if (best.profit != 0.0) {
     const bool gain = best.profit > 0;
-    const Color& colour = gain ? kGreenPalette : kPinkPalette;
-    text.append(" (", kMedium, kSummarySize, standardGrey());
-    text.append((gain ? "+" : "") + best.returnText, kMedium, kSummarySize, colour);
-    text.append(")", kMedium, kSummarySize, standardGrey());
-    text.append((gain ? " +" : " ") + fullMoneyText(best.profit), kMedium, kSummarySize, colour);
+    const Ink colour = gain ? palette::greenPaletteUI : palette::pinkPaletteUI;
+    text.append(" (", Face::Medium, kSummarySize, palette::standardGrey);
+    text.append((gain ? "+" : "") + best.returnText, Face::Medium, kSummarySize, colour);
+    text.append(")", Face::Medium, kSummarySize, palette::standardGrey);
+    text.append((gain ? " +" : " ") + fullMoneyText(best.profit), Face::Medium, kSummarySize, colour);
   }
-  text.append(" (" + best.title + ")", kMedium, kSummarySize, standardGrey());
+  text.append(" (" + best.title + ")", Face::Medium, kSummarySize, palette::standardGrey);
   return text;
 }
 

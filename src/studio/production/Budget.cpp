@@ -8,12 +8,10 @@
 
 #include "money/MoneyText.hpp"
 #include "studio/production/Filming.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 namespace {
-
-constexpr const char* kBudgetFace = "Avenir Next Demi Bold";
 
 template <class G>
 auto* firstStudioRecord(G& list, std::int64_t filmId) {
@@ -90,9 +88,10 @@ Verdict acceptBudgetEntry(Game& game, std::string_view text) {
 StyledText totalBudgetTitle(double sum) {
   const double shown = sharesShowWhole(sum) ? 1.0 : sum;
   StyledText text;
-  text.append("Total Budget (", kBudgetFace, 16);
-  text.append(sharePercentText(shown) + "%", kBudgetFace, 14, shown == 1.0 ? accentMint() : accentPink());
-  text.append(")", kBudgetFace, 16);
+  text.append("Total Budget (", Face::DemiBold, TextSize::Callout);
+  text.append(sharePercentText(shown) + "%", Face::DemiBold, TextSize::Subhead,
+              shown == 1.0 ? palette::greenPaletteUI : palette::pinkPaletteUI);
+  text.append(")", Face::DemiBold, TextSize::Callout);
   return text;
 }
 
@@ -104,11 +103,13 @@ std::string budgetShareTitle(std::size_t n, double share) {
 
 StyledText budgetSpendingNote(const Game& game, double screenplayCost) {
   StyledText note;
-  note.append("You have already spent", kBudgetFace, 13);
-  note.append(" " + fullMoneyText(screenplayCost) + " ", kBudgetFace, 14, accentPink());
-  note.append("to acquire the screenplay and have up to ", kBudgetFace, 13);
-  note.append(" " + fullMoneyText(game.state.totalCashAvailable) + " ", kBudgetFace, 14, accentMint());
-  note.append(" in cash to allocate for this film.", kBudgetFace, 14);
+  note.append("You have already spent", Face::DemiBold, TextSize::Small);
+  note.append(" " + fullMoneyText(screenplayCost) + " ", Face::DemiBold, TextSize::Subhead,
+              palette::pinkPaletteUI);
+  note.append("to acquire the screenplay and have up to ", Face::DemiBold, TextSize::Small);
+  note.append(" " + fullMoneyText(game.state.totalCashAvailable) + " ", Face::DemiBold, TextSize::Subhead,
+              palette::greenPaletteUI);
+  note.append(" in cash to allocate for this film.", Face::DemiBold, TextSize::Subhead);
 
   const Audition* title = findStudioTitle(game, game.selection.selectedStudioFilmId);
   if (title && title->typeOfFilm == 1 && title->seasonNumber > 1) {
@@ -121,7 +122,7 @@ StyledText budgetSpendingNote(const Game& game, double screenplayCost) {
         return a->seasonNumber > b->seasonNumber;
       });
       note.append("\n\nLast season's budget was " + wholeCompactMoneyText(seasons[1]->budget) + ".",
-                  kBudgetFace, 14);
+                  Face::DemiBold, TextSize::Subhead);
     }
   }
   return note;

@@ -8,16 +8,11 @@
 #include "studio/production/Budget.hpp"
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/LocationCatalogue.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 
 namespace lumora {
 namespace {
-
-constexpr const char* kCastingFace = "Avenir Next Demi Bold";
-constexpr Color kCastingPurple{0.85, 0.75, 0.99, 1};
-constexpr Color kCastingYellow{0.96, 0.89, 0.65, 1};
-constexpr Color kCastingPink{1.0, 0.55, 0.64, 1};
 
 template <class R>
 std::vector<R> castingRecordsOfFilm(const std::vector<R>& list, std::int64_t filmId) {
@@ -48,19 +43,19 @@ double castingAllocation(const Budget& budget) {
   return std::isfinite(share) ? share : 0.0;
 }
 
-StyledText castingAllocationText(double allocation, const Color& figureColor) {
+StyledText castingAllocationText(double allocation, const Ink figureColor) {
   StyledText text;
-  text.append(std::to_string(roundToInt64Saturating(allocation * 100.0)) + "%", kCastingFace, 17,
-              figureColor);
-  text.append("\nALLOCATION", kCastingFace, 11, standardGrey());
+  text.append(std::to_string(roundToInt64Saturating(allocation * 100.0)) + "%", Face::DemiBold,
+              TextSize::Headline, figureColor);
+  text.append("\nALLOCATION", Face::DemiBold, TextSize::Caption, palette::standardGrey);
   return text;
 }
 
-Color castingRatingColor(double rating) {
-  if (rating < 25) return accentPink();
-  if (rating <= 49) return kCastingPurple;
-  if (rating < 80) return kCastingYellow;
-  return accentMint();
+Ink castingRatingColor(double rating) {
+  if (rating < 25) return palette::pinkPaletteUI;
+  if (rating <= 49) return palette::purplePaletteUI;
+  if (rating < 80) return palette::paleYellowPaletteUI;
+  return palette::greenPaletteUI;
 }
 
 bool updatePlayerCastEntry(Game& game, bool acts) {
@@ -91,13 +86,15 @@ bool updatePlayerCastEntry(Game& game, bool acts) {
 
 StyledText castOfferRowText(const CastMember& m) {
   StyledText text;
-  text.append(castingWholeText(m.rating), kCastingFace, 16, castingRatingColor(m.rating));
-  text.append(" " + m.name, kCastingFace, 16);
-  text.append(m.isLead != 0 ? "  LEAD" : "  SUPPORT", kCastingFace, 12, standardGrey());
-  text.append("\n" + fullMoneyText(m.cashOffer), kCastingFace, 12, kCastingPink);
+  text.append(castingWholeText(m.rating), Face::DemiBold, TextSize::Callout, castingRatingColor(m.rating));
+  text.append(" " + m.name, Face::DemiBold, TextSize::Callout);
+  text.append(m.isLead != 0 ? "  LEAD" : "  SUPPORT", Face::DemiBold, TextSize::Footnote,
+              palette::standardGrey);
+  text.append("\n" + fullMoneyText(m.cashOffer), Face::DemiBold, TextSize::Footnote, palette::pinkPaletteUI);
   if (m.royaltyPercentage > 0) {
-    text.append(" + ", kCastingFace, 12, standardGrey());
-    text.append(castingWholeText(m.royaltyPercentage) + "%", kCastingFace, 12, kCastingYellow);
+    text.append(" + ", Face::DemiBold, TextSize::Footnote, palette::standardGrey);
+    text.append(castingWholeText(m.royaltyPercentage) + "%", Face::DemiBold, TextSize::Footnote,
+                palette::paleYellowPaletteUI);
   }
   return text;
 }
@@ -123,9 +120,10 @@ StyledText castLocationRowText(Game& game, const StudioLocation& location) {
   std::transform(country.begin(), country.end(), country.begin(),
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   StyledText text;
-  text.append((place ? place->city : std::string()) + ",", kCastingFace, 18);
-  text.append(" " + country + "\n", kCastingFace, 12, kCastingPurple);
-  text.append(place ? place->description : std::string(), kCastingFace, 12, standardGrey());
+  text.append((place ? place->city : std::string()) + ",", Face::DemiBold, TextSize::Title3);
+  text.append(" " + country + "\n", Face::DemiBold, TextSize::Footnote, palette::purplePaletteUI);
+  text.append(place ? place->description : std::string(), Face::DemiBold, TextSize::Footnote,
+              palette::standardGrey);
   return text;
 }
 

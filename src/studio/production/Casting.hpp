@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/foundation/Color.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/StyledText.hpp"
 
 namespace lumora {
@@ -22,10 +22,10 @@ std::vector<StudioLocation> locationsForFilm(const Game& game, std::int64_t film
 // neither amount.
 double castingAllocation(const Budget& budget);
 // "37%" over "ALLOCATION".
-StyledText castingAllocationText(double allocation, const Color& figureColor);
+StyledText castingAllocationText(double allocation, const Ink figureColor);
 
 // A 0-100 rating's colour on the casting screens: pink, purple, yellow, mint.
-Color castingRatingColor(double rating);
+Ink castingRatingColor(double rating);
 
 // The player takes (acts = true) or leaves their own part in the selected title: the part is
 // added at the very front of the offers, accepted and free; leaving removes it. False when

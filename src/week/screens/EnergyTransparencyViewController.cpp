@@ -4,8 +4,7 @@
 
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
-#include "ui/common/SharedColors.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 #include "week/EnergyBreakdown.hpp"
 #include "week/screens/ReportCard.hpp"
 
@@ -36,7 +35,8 @@ void EnergyTransparencyViewController::showEnergyBreakdown() {
   for (const EnergySection section :
        {EnergySection::WeeklyCosts, EnergySection::MaxEnergyLoss, EnergySection::MaxEnergyGain}) {
     text.append(energySectionHeading(section), TextAttributes{fontString, TextSize::Title2, std::nullopt});
-    const Color& figureColor = section == EnergySection::MaxEnergyGain ? accentMint() : accentPink();
+    const Color& figureColor =
+        section == EnergySection::MaxEnergyGain ? palette::greenPaletteUI : palette::pinkPaletteUI;
     for (const EnergyRow& row : rows) {
       if (row.section != section) continue;
       text.append(row.label, TextAttributes{kMedium, TextSize::Body, std::nullopt});

@@ -6,8 +6,7 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/ProgressView.hpp"
-#include "ui/common/SharedColors.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 #include "week/screens/ReportCard.hpp"
 
 namespace lumora {
@@ -57,7 +56,7 @@ void FameTransparencyViewController::loadView() {
 
   auto* info = outlet(new Button("HOW FAME WORKS", summaryView), "infoButton1");
   info->setTitleFont(uiFont(kDemiBold, TextSize::Footnote));
-  info->setTitleColor(highlightGold());
+  info->setTitleColor(palette::yellowUI);
   info->onTap([this] { infoButton1(); });
 
   for (int row = 0; row < 6; ++row) {
@@ -86,7 +85,7 @@ void FameTransparencyViewController::viewDidLoad() {
 void FameTransparencyViewController::showFameBreakdown() {
   report_ = fameReport(game_);
   const FameBreakdown& fame = report_.fame;
-  const Color& gold = highlightGold();
+  const Color& gold = palette::yellowUI;
 
   if (fame.hasReleasedTitles) {
     detailLabel1->setText(report_.multipleText);

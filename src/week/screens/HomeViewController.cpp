@@ -8,9 +8,9 @@
 #include "platform/uikit/Label.hpp"
 #include "state/Game.hpp"
 #include "state/content/GameContent.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 #include "week/EndWeek.hpp"
 #include "week/HomeScreen.hpp"
 #include "week/WeekActions.hpp"
@@ -45,7 +45,7 @@ void HomeViewController::loadView() {
   totalEnergyAvailableLabel->setAlignment(Qt::AlignHCenter);
   endWeekButton->setTitle("END WEEK");
   endWeekButton->setTitleFont(uiFont(boldFontName(), TextSize::Title3));
-  endWeekButton->setTitleColor(toQColor(palette::textOnDark));
+  endWeekButton->setTitleColor(toQColor(palette::whiteUI));
   endWeekButton->setBackgroundColor(toQColor(palette::night));
   endWeekButton->setMinimumHeight(60);
 }

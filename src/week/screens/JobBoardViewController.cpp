@@ -5,10 +5,9 @@
 
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 #include "week/WeekActions.hpp"
 #include "week/screens/ReportCard.hpp"
 
@@ -102,7 +101,7 @@ void JobBoardViewController::loadView() {
     top->addWidget(title, 1);
     Button* sign = this->*slot.button = outlet(new Button("SIGN", panel), slot.names[4]);
     sign->setTitleFont(uiFont(kDemiBold, TextSize::Subhead));
-    sign->setTitleColor(accentMint());
+    sign->setTitleColor(palette::greenPaletteUI);
     sign->setSystemImage("arrow.right.circle.fill");
     sign->setImageAfterTitle(true);
     sign->onTap([this, action = kSlotActions[i]] { (this->*action)(); });
@@ -111,20 +110,20 @@ void JobBoardViewController::loadView() {
 
     Label* pay = this->*slot.pay = outlet(new Label(panel), slot.names[2]);
     pay->setFont(uiFont(kMedium, TextSize::Small));
-    pay->setTextColor(accentMint());
+    pay->setTextColor(palette::greenPaletteUI);
     rows->addWidget(pay);
 
     auto* energyRow = new QHBoxLayout();
     energyRow->setSpacing(0);
     Label* energy = this->*slot.energy = outlet(new Label(panel), slot.names[3]);
     energy->setFont(uiFont(kMedium, TextSize::Small));
-    energy->setTextColor(accentPink());
+    energy->setTextColor(palette::pinkPaletteUI);
     energyRow->addWidget(energy);
     // The bolt after the energy figure; only the first slot's is an outlet (it hides when
     // there are no openings).
     auto* bolt = new Button(panel);
     bolt->setSystemImage("bolt.fill");
-    bolt->setTitleColor(highlightGold());
+    bolt->setTitleColor(palette::yellowUI);
     bolt->setTitleFont(uiFont(kMedium, TextSize::Small));
     bolt->setFixedWidth(18);
     if (i == 0) lightningBoltButton1 = outlet(bolt, "lightningBoltButton1");

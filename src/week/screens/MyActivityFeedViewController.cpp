@@ -7,7 +7,7 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/View.hpp"
 #include "state/Game.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 #include "week/ActivityFeed.hpp"
 
 namespace lumora {
@@ -20,7 +20,7 @@ void MyActivityFeedViewController::loadView() {
   layout->setContentsMargins(18, 56, 18, 28);
 
   summaryView = outlet(new View(this), "summaryView");
-  summaryView->setBackgroundColor(toQColor(palette::surface));
+  summaryView->setBackgroundColor(toQColor(palette::whiteUI));
   auto* inner = new QVBoxLayout(summaryView);
   inner->setContentsMargins(16, 16, 16, 16);
   titleLabel = outlet(new Label(summaryView), "titleLabel");
@@ -49,8 +49,8 @@ void MyActivityFeedViewController::loadView() {
 
   closeButtonControl_ = outlet(new Button("CLOSE", this), "closeButton");
   closeButtonControl_->setTitleFontName(kDemiBold, TextSize::Callout);
-  closeButtonControl_->setTitleColor(toQColor(palette::textOnDark));
-  closeButtonControl_->setBackgroundColor(toQColor(palette::ink));
+  closeButtonControl_->setTitleColor(toQColor(palette::whiteUI));
+  closeButtonControl_->setBackgroundColor(toQColor(palette::paperButton));
   closeButtonControl_->setCornerRadius(20);
   closeButtonControl_->setMinimumHeight(48);
   closeButtonControl_->onTap([this] { closeButton(); });

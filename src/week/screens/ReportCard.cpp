@@ -6,8 +6,7 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/ViewController.hpp"
-#include "ui/common/SharedColors.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -40,7 +39,7 @@ ReportCard buildReportCard(ViewController& screen, const std::string& heading) {
   top->addWidget(title, 1);
   card.closeButton = screen.outlet(new Button(card.summaryView), "closeButton");
   card.closeButton->setSystemImage("xmark");
-  card.closeButton->setTitleColor(standardGrey());
+  card.closeButton->setTitleColor(palette::standardGrey);
   card.closeButton->setTitleFont(uiFont(kDemiBold, TextSize::Headline));
   card.closeButton->setFixedSize(36, 36);
   top->addWidget(card.closeButton);
@@ -59,7 +58,7 @@ ReportCard buildReportCard(ViewController& screen, const std::string& heading) {
 Label* reportCaption(QWidget* parent, const std::string& text) {
   auto* caption = new Label(text, parent);
   caption->setFont(uiFont(kDemiBold, TextSize::Footnote));
-  caption->setTextColor(standardGrey());
+  caption->setTextColor(palette::standardGrey);
   return caption;
 }
 

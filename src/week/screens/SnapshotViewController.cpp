@@ -5,7 +5,7 @@
 
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 #include "week/screens/ReportCard.hpp"
 
 namespace lumora {

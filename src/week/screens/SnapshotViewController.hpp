@@ -2,7 +2,7 @@
 
 #include "platform/foundation/Color.hpp"
 #include "platform/uikit/ViewController.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 #include "week/CareerSnapshot.hpp"
 
 namespace lumora {

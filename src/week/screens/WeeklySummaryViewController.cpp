@@ -10,9 +10,9 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/View.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeekActions.hpp"
 
@@ -32,7 +32,7 @@ Label* summaryLabel(ViewController& screen, const char* name, double size,
 
 Button* summaryButton(ViewController& screen, const char* name) {
   auto* button = screen.outlet(new Button(&screen), name);
-  button->setTitleColor(toQColor(palette::text));
+  button->setTitleColor(toQColor(palette::blackUI));
   button->setTitleFontName(kDemiBold, TextSize::Callout);
   button->setMinimumHeight(48);
   return button;
@@ -66,7 +66,7 @@ void WeeklySummaryViewController::loadView() {
   // The week's money and fans come in the game's light colours, so they sit on a dark card.
   auto* payCard = new View(this);
   payCard->setObjectName(QStringLiteral("payDayView"));
-  payCard->setBackgroundColor(toQColor(palette::ink));
+  payCard->setBackgroundColor(toQColor(palette::paperButton));
   payCard->setCornerRadius(16);
   auto* payLayout = new QVBoxLayout(payCard);
   payLayout->setContentsMargins(Spacing::Margin, Spacing::Loose, Spacing::Margin, Spacing::Loose);
@@ -78,13 +78,13 @@ void WeeklySummaryViewController::loadView() {
   ventureInvestmentLabel->setTextColor(toQColor(palette::captionText));
   for (Label* label : {revenueAmountLabel, ventureInvestmentLabel, fansAddedLabel}) {
     label->setParent(payCard);
-    if (label != ventureInvestmentLabel) label->setTextColor(toQColor(palette::textOnDark));
+    if (label != ventureInvestmentLabel) label->setTextColor(toQColor(palette::whiteUI));
     payLayout->addWidget(label);
   }
   layout->addWidget(payCard);
 
   auto* feedCard = new View(this);
-  feedCard->setBackgroundColor(toQColor(palette::surface));
+  feedCard->setBackgroundColor(toQColor(palette::whiteUI));
   feedCard->setCornerRadius(16);
   auto* feedLayout = new QVBoxLayout(feedCard);
   feedLayout->setContentsMargins(14, 12, 14, 12);
@@ -109,8 +109,8 @@ void WeeklySummaryViewController::loadView() {
   awardButton = summaryButton(*this, "awardButton");
   closeButtonControl_ = summaryButton(*this, "closeButton");
   closeButtonControl_->setTitle("CLOSE");
-  closeButtonControl_->setBackgroundColor(toQColor(palette::ink));
-  closeButtonControl_->setTitleColor(toQColor(palette::textOnDark));
+  closeButtonControl_->setBackgroundColor(toQColor(palette::paperButton));
+  closeButtonControl_->setTitleColor(toQColor(palette::whiteUI));
   closeButtonControl_->setCornerRadius(20);
   for (Button* button : {randomEventButton1, randomEventButton2, randomEventButton3, newReleaseButton,
                          awardButton, closeButtonControl_}) {
@@ -171,9 +171,9 @@ void WeeklySummaryViewController::viewDidAppear() {
 void WeeklySummaryViewController::showPayDay(const PayDay& payDay) {
   const TextAttributes money{kDemiBold, TextSize::Body, std::nullopt, 0, false, false};
   TextAttributes income = money;
-  income.color = greenPaletteUI;
+  income.color = palette::greenPaletteUI;
   TextAttributes expenses = money;
-  expenses.color = pinkPaletteUI;
+  expenses.color = palette::pinkPaletteUI;
   AttributedString text(payDay.incomeText, income);
   text.append(" | ", money);
   text.append(payDay.expensesText, expenses);

@@ -38,7 +38,7 @@ class BankableStandingTest : public ::testing::Test {
     game.allCastMembers.push_back(c);
   }
   std::string paragraph(const PlayerStanding& s) {
-    return standingParagraph(game, s, "Avenir Next Bold").plainText();
+    return standingParagraph(game, s, Face::Bold).plainText();
   }
 
   TestGame t;
@@ -118,9 +118,9 @@ TEST_F(BankableStandingTest, WhichFilmsCountAndTheRoleBestKnownFor) {
             "$210,000,000 in "
             "domestic box office earnings. On average, for every $1.00 invested into production, you "
             "returned $2.00");
-  const StyledText text = standingParagraph(game, standing, "Avenir Next Bold");
-  EXPECT_EQ(text.runs()[1].fontName, "Avenir Next Demi Bold");
-  EXPECT_EQ(text.runs().back().color, (Color{0.66, 0.93, 0.78, 1}));
+  const StyledText text = standingParagraph(game, standing, Face::Bold);
+  EXPECT_EQ(text.runs()[1].face, Face::DemiBold);
+  EXPECT_EQ(text.runs().back().color, palette::greenPaletteUI);
 
   recordBankableHighs(game, standing);
   EXPECT_EQ(t.store->doubleForKey("mostBankableStar"), 210'000'000);
@@ -137,11 +137,11 @@ TEST_F(BankableStandingTest, WhichFilmsCountAndTheRoleBestKnownFor) {
 TEST_F(BankableStandingTest, OtherRolesAndReturnsBelowADollar) {
   release(1, "Star", 1, 1, 30'000'000, 40'000'000);
   const PlayerStanding standing = playerStanding(game);
-  const StyledText text = standingParagraph(game, standing, "Avenir Next Bold");
+  const StyledText text = standingParagraph(game, standing, Face::Bold);
   EXPECT_EQ(text.runs()[1].text, "Star");
-  EXPECT_EQ(text.runs()[1].fontName, "Avenir Next Bold");
+  EXPECT_EQ(text.runs()[1].face, Face::Bold);
   EXPECT_EQ(text.runs().back().text, "$0.75x");
-  EXPECT_EQ(text.runs().back().color, (Color{1.0, 0.55, 0.64, 1}));
+  EXPECT_EQ(text.runs().back().color, palette::pinkPaletteUI);
   EXPECT_EQ(rolePhrase("Support", false), "Supporting Actress");
 
   // No budget: no return sentence, and the best return stays.

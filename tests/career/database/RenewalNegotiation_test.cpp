@@ -72,14 +72,14 @@ TEST_F(RenewalNegotiationTest, BudgetGrowthBeyondThePayRaisesTheChanceAndItsStep
   EXPECT_TRUE(lowerAsk(terms));
   EXPECT_EQ(chanceText(terms), "136% Chance");
 
-  const StyledText page = renewalPageText(game, *history, pitchLine, terms.isRoyalty, "Avenir Next Bold");
+  const StyledText page = renewalPageText(game, *history, pitchLine, terms.isRoyalty, Face::Bold);
   EXPECT_EQ(page.plainText(),
             "SEASON 2\nTHE ROOMMATES\n\nWe are excited about Season 2 and the success of the show. My client "
             "Alex Reed, " +
                 pitchLine +
                 "\n\nS1 Budget $1M • $100,000\nS2 Budget $1.5M • $110,000 \n\nS2 BUDGET +50% YOUR PAY +10% ");
-  EXPECT_EQ(page.runs()[1].fontName, "Avenir Next Bold");
-  EXPECT_EQ(page.runs().back().color, (Color{0.66, 0.93, 0.78, 1}));
+  EXPECT_EQ(page.runs()[1].face, Face::Bold);
+  EXPECT_EQ(page.runs().back().color, palette::greenPaletteUI);
 }
 
 TEST_F(RenewalNegotiationTest, HistoryOfEverySeasonWithItsChange) {
@@ -93,7 +93,7 @@ TEST_F(RenewalNegotiationTest, HistoryOfEverySeasonWithItsChange) {
   EXPECT_NEAR(history->laterSeasons[0].change, 20, 1e-9);
   EXPECT_EQ(history->laterSeasons[1].seasonNumber, 3);
   EXPECT_NEAR(history->laterSeasons[1].change, -25, 1e-9);
-  const std::string text = renewalPageText(game, *history, pitchLine, false, "B").plainText();
+  const std::string text = renewalPageText(game, *history, pitchLine, false, Face::Bold).plainText();
   EXPECT_NE(
       text.find("\nS2 Budget $1M • $120,000 +20% \nS3 Budget $2M • $90,000 -25% \nS4 Budget $3M • $95,000 "),
       std::string::npos)
@@ -239,7 +239,7 @@ TEST_F(RenewalNegotiationTest, SeasonsPaidNothingGiveNoChangeInsteadOfADivisionB
   EXPECT_EQ(history->budgetChange, 0);
   EXPECT_EQ(terms.chanceOfNegotiation, 100);  // no factor to compare
   EXPECT_EQ(terms.chanceOfNegotiationChange, 10);
-  std::string text = renewalPageText(game, *history, pitchLine, false, "B").plainText();
+  std::string text = renewalPageText(game, *history, pitchLine, false, Face::Bold).plainText();
   EXPECT_NE(text.find("\nS2 Budget $800K • $50,000 \nS3"), std::string::npos) << text;
   EXPECT_NE(text.find("S4 BUDGET +0% YOUR PAY "), std::string::npos) << text;
   EXPECT_EQ(text.find("nan"), std::string::npos);
@@ -250,7 +250,7 @@ TEST_F(RenewalNegotiationTest, SeasonsPaidNothingGiveNoChangeInsteadOfADivisionB
   history = open(20);
   ASSERT_TRUE(history.has_value());
   EXPECT_FALSE(history->firstSeason.has_value());
-  text = renewalPageText(game, *history, pitchLine, false, "B").plainText();
+  text = renewalPageText(game, *history, pitchLine, false, Face::Bold).plainText();
   EXPECT_NE(text.find(pitchLine + "\nS2 Budget $1.5M • $110,000 \n\nS2 BUDGET +0% YOUR PAY "),
             std::string::npos)
       << text;

@@ -81,7 +81,7 @@ TEST(Expectations, NameTheWeeklyEnergy) {
                                                         {5, "moderate"}, {6, "demanding"}, {8, "demanding"},
                                                         {9, "intense"},  {16, "intense"}};
   for (const auto& [energy, word] : cases) EXPECT_EQ(expectationsFor(energy).word, word) << energy;
-  EXPECT_EQ(expectationsFor(9).color, dealPurple);
+  EXPECT_EQ(expectationsFor(9).color, palette::purplePaletteUI);
 }
 
 TEST_F(EndorsementTest, FameWithoutAReleasedTitleIsZeroWhateverTheFans) {
@@ -125,27 +125,28 @@ TEST_F(EndorsementTest, AnOfferBuildsItsTermsAndItsSentence) {
   EXPECT_EQ(offer.isExclusive, 1);
   EXPECT_EQ(offer.penaltyForBreaking, 6 * 576);
   EXPECT_EQ(
-      endorsementOfferText(offer, "B", "D").plainText(),
+      endorsementOfferText(offer, Face::Bold, Face::DemiBold).plainText(),
       "Artisan Blend\nENDORSEMENT • FOOD AND DRINK INDUSTRY\nA coffee roastery that sources high-quality "
       "beans from small farms around the world is offering you a 2 year $25K endorsement deal. Expectations "
       "for this brand are low and as a result has a weekly energy cost of -2\n\nThis deal has an "
       "exclusivity clause. You are currently signed with Maple Mill Oats worth $30K and would owe $3.5K for "
       "breaking their contracts.");
-  EXPECT_EQ(offerChanceText(offer, "D").plainText(), "100% Chance\nYou will be paid $240 per week.");
+  EXPECT_EQ(offerChanceText(offer, Face::DemiBold).plainText(),
+            "100% Chance\nYou will be paid $240 per week.");
 }
 
 TEST_F(EndorsementTest, ARaiseShowsItsShareAndTheManagersBonusReadsAsAgentBonus) {
   signManager(3);
   EndorsementOffer offer = showOffer(0, 15, 0, false);
-  EXPECT_EQ(offerAmountText(offer, "D").plainText(), "$25,000");
-  EXPECT_EQ(offerChanceText(offer, "D").plainText(),
+  EXPECT_EQ(offerAmountText(offer, Face::DemiBold).plainText(), "$25,000");
+  EXPECT_EQ(offerChanceText(offer, Face::DemiBold).plainText(),
             "100% Chance + 3% Agent Bonus\nYou will be paid $480 per week.");
   ASSERT_TRUE(raiseEndorsementAmount(offer));
-  EXPECT_EQ(offerAmountText(offer, "D").plainText(), "$27,500 +10%");
+  EXPECT_EQ(offerAmountText(offer, Face::DemiBold).plainText(), "$27,500 +10%");
   ASSERT_TRUE(lowerEndorsementAmount(offer));
-  EXPECT_EQ(offerAmountText(offer, "D").plainText(), "$25,000");
+  EXPECT_EQ(offerAmountText(offer, Face::DemiBold).plainText(), "$25,000");
   EXPECT_FALSE(lowerEndorsementAmount(offer));
-  EXPECT_EQ(offerYearsText(offer, "D").plainText(), "1 YEAR");
+  EXPECT_EQ(offerYearsText(offer, Face::DemiBold).plainText(), "1 YEAR");
 }
 
 TEST_F(EndorsementTest, StepsKeepTheirLimitsAndTheirCostInChance) {
@@ -156,7 +157,7 @@ TEST_F(EndorsementTest, StepsKeepTheirLimitsAndTheirCostInChance) {
   for (int i = 0; i < 30; ++i) EXPECT_TRUE(raiseEndorsementAmount(offer));
   EXPECT_FALSE(raiseEndorsementAmount(offer));
   EXPECT_EQ(offer.totalEndorsementAmount, 100'000);
-  EXPECT_EQ(offerChanceText(offer, "D").plainText(), "-350% Chance");
+  EXPECT_EQ(offerChanceText(offer, Face::DemiBold).plainText(), "-350% Chance");
 
   struct YearsCase {
     std::int64_t offered, longest;
@@ -414,14 +415,14 @@ TEST(SignedEndorsements, TheSentenceSumsEveryDealAndPaysTheRunningOnesAfterTheCu
   const std::vector<Endorsement> deals = {signedDeal(1, 0, 0, 10, 40, 100'000, 961),
                                           signedDeal(2, 0, 0, 10, 0, 52'000, 500),
                                           signedDeal(3, 0, 0, 10, -1, 26'000, 500)};
-  const StyledText sentence = signedEndorsementsSentence(deals, 0.15, "D");
+  const StyledText sentence = signedEndorsementsSentence(deals, 0.15, Face::DemiBold);
   EXPECT_EQ(
       sentence.plainText(),
       "You have signed 3 endorsement deals worth $178,000. Each week you earn $817  from active deals after "
       "your manager's 15% cut.");
   EXPECT_EQ(sentence.runs()[5].text, " 15%");
   EXPECT_EQ(
-      signedEndorsementsSentence({deals[0]}, 0.0, "D").plainText(),
+      signedEndorsementsSentence({deals[0]}, 0.0, Face::DemiBold).plainText(),
       "You have signed 1 endorsement deals worth $100,000. Each week you earn $961  from active deals after "
       "your manager's 0% cut.");
   setCurrentLocale("");

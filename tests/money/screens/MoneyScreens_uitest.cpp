@@ -8,8 +8,7 @@
 #include "platform/uikit/TableView.hpp"
 #include "state/Game.hpp"
 #include "support/ui/UiHarness.hpp"
-#include "ui/common/SharedColors.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -162,7 +161,7 @@ TEST_F(MoneyScreensTest, TheRichListShowsTheRiseOnceThenNoChange) {
   EXPECT_EQ(worth.runs()[0].text, "$2.5K");
   EXPECT_EQ(worth.runs()[0].attributes.fontName, kPalatinoBold);
   EXPECT_EQ(worth.runs()[1].text, "\n↑ $2.5K");
-  EXPECT_EQ(worth.runs()[1].attributes.color, accentMint());
+  EXPECT_EQ(worth.runs()[1].attributes.color, palette::greenPaletteUI);
   EXPECT_EQ(runsOf("realTimeNetWorthSubLabel").plainText(),
             "Real Time Net Worth\nas of 2/14/2025\nUnranked in the world today");
   EXPECT_EQ(ui.store().doubleForKey("netWorthSinceLastChecked"), 2'500.0);
@@ -202,7 +201,7 @@ TEST_F(MoneyScreensTest, TheSalesReportRows) {
   ASSERT_EQ(description.runs().size(), 3u);
   EXPECT_EQ(description.runs()[0].text, "2025 | Thriller\nBudget: $1M");
   EXPECT_EQ(description.runs()[1].text, " -20.00%");
-  EXPECT_EQ(description.runs()[1].attributes.color, accentPink());
+  EXPECT_EQ(description.runs()[1].attributes.color, palette::pinkPaletteUI);
   EXPECT_EQ(cell->columnLabel1->text(), "$150K");
   EXPECT_EQ(cell->columnLabel2->text(), "$800K");
 }
@@ -218,7 +217,7 @@ TEST_F(MoneyScreensTest, TheExpenseListGroupsAndTotals) {
   ASSERT_NE(first, nullptr);
   EXPECT_EQ(first->titleLabel->text(), "INSURANCE");
   EXPECT_EQ(first->priceLabel->text(), "$75");
-  EXPECT_EQ(first->priceLabel->textColor(), toQColor(accentPink()));
+  EXPECT_EQ(first->priceLabel->textColor(), toQColor(palette::pinkPaletteUI));
 }
 
 }  // namespace

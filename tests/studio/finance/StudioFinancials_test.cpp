@@ -157,7 +157,7 @@ TEST_F(StudioFinancialsTest, TheBestInvestmentIsTheFirstOfTheHighestEarnings) {
   ASSERT_EQ(runs.size(), 7u);
   EXPECT_EQ(studioFinancialSummaryText(overview).plainText(),
             "S.\n\nYour best investment returned  (+50%) +$500,000 (First)");
-  EXPECT_EQ(runs[3].color, (Color{0.66, 0.93, 0.78, 1}));
+  EXPECT_EQ(runs[3].color, palette::greenPaletteUI);
 
   overview.best->profit = -250'000.0;
   overview.best->returnText = "-25%";

@@ -4,7 +4,7 @@
 
 #include "studio/production/BudgetActions.hpp"
 #include "studio/production/StudioTitleFixture.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -27,7 +27,7 @@ TEST_F(BudgetTest, DefaultSharesAreWholeAndEveryUpStepBouncesTheTotal) {
   BudgetShares shares = kDefaultBudgetShares;
   const StyledText total = totalBudgetTitle(budgetShareSum(shares));
   EXPECT_EQ(total.plainText(), "Total Budget (100%)");
-  EXPECT_EQ(total.runs()[1].color, accentMint());
+  EXPECT_EQ(total.runs()[1].color, palette::greenPaletteUI);
   for (std::size_t n = 0; n < 4; ++n) EXPECT_EQ(raiseBudgetShare(shares, n), ShareStep::TotalFull) << n;
   EXPECT_EQ(shares, kDefaultBudgetShares);
   EXPECT_EQ(budgetShareTitle(0, shares[0]), "Principal Cast (50%)");
@@ -39,7 +39,7 @@ TEST_F(BudgetTest, SharesMovedBetweenAreasKeepTheWhole) {
   ASSERT_EQ(lowerBudgetShare(shares, 3), ShareStep::Stepped);  // 0.14
   const StyledText short99 = totalBudgetTitle(budgetShareSum(shares));
   EXPECT_EQ(short99.plainText(), "Total Budget (99%)");
-  EXPECT_EQ(short99.runs()[1].color, accentPink());
+  EXPECT_EQ(short99.runs()[1].color, palette::pinkPaletteUI);
   EXPECT_EQ(saved(shares), "📊 Budget Unbalanced 📊");
   EXPECT_EQ(title().funnelStage, 0);
 

@@ -6,7 +6,7 @@
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/CastingActions.hpp"
 #include "studio/production/StudioTitleFixture.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -20,12 +20,14 @@ TEST_F(CastingTest, TheAllocationIsNothingWithoutCastOrLocationMoney) {
   EXPECT_EQ(castingAllocation(budget()), 0.0);
   budget().castSpent = 50'000.0;  // spent with no amounts set: still no figure to divide by
   EXPECT_EQ(castingAllocation(budget()), 0.0);
-  EXPECT_EQ(castingAllocationText(castingAllocation(budget()), accentPink()).plainText(), "0%\nALLOCATION");
+  EXPECT_EQ(castingAllocationText(castingAllocation(budget()), palette::pinkPaletteUI).plainText(),
+            "0%\nALLOCATION");
   budget().cast = 300'000.0;
   budget().location = 100'000.0;
   budget().locationSpent = 98'000.0;
   EXPECT_DOUBLE_EQ(castingAllocation(budget()), 0.37);
-  EXPECT_EQ(castingAllocationText(castingAllocation(budget()), accentPink()).plainText(), "37%\nALLOCATION");
+  EXPECT_EQ(castingAllocationText(castingAllocation(budget()), palette::pinkPaletteUI).plainText(),
+            "37%\nALLOCATION");
 }
 
 TEST_F(CastingTest, ThePlayersOwnPartIsAddedOnceAtTheFrontAndRemoved) {
@@ -140,13 +142,10 @@ TEST_F(CastingTest, AnyOfferWaitingOrRevisedKeepsTheQuestionAwaiting) {
 
 TEST_F(CastingTest, RowsShowRatingsInTheirBandsAndTheReply) {
   const std::pair<double, Color> bands[] = {
-      {0, accentPink()},
-      {24.9, accentPink()},
-      {25, Color{0.85, 0.75, 0.99, 1}},
-      {49, Color{0.85, 0.75, 0.99, 1}},
-      {49.5, Color{0.96, 0.89, 0.65, 1}},
-      {79.9, Color{0.96, 0.89, 0.65, 1}},
-      {80, accentMint()},
+      {0, palette::pinkPaletteUI},        {24.9, palette::pinkPaletteUI},
+      {25, Color{0.85, 0.75, 0.99, 1}},   {49, Color{0.85, 0.75, 0.99, 1}},
+      {49.5, Color{0.96, 0.89, 0.65, 1}}, {79.9, Color{0.96, 0.89, 0.65, 1}},
+      {80, palette::greenPaletteUI},
   };
   for (const auto& [rating, colour] : bands) EXPECT_EQ(castingRatingColor(rating), colour) << rating;
 

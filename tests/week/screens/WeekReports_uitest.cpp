@@ -12,7 +12,7 @@
 #include "platform/uikit/SymbolImages.hpp"
 #include "support/ui/ProbeScreens.hpp"
 #include "support/ui/UiHarness.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "week/screens/EnergyTransparencyViewController.hpp"
 #include "week/screens/FameTransparencyViewController.hpp"
 #include "week/screens/JobBoardViewController.hpp"
@@ -136,7 +136,7 @@ TEST_F(WeekReportsTest, EachReportOpensFromItsHubAsASheetAndCloses) {
 TEST_F(WeekReportsTest, TheFameOfARisingStar) {
   makeRisingStar();
   ui.show("FameTransparencyViewController");
-  const Color& gold = highlightGold();
+  const Color& gold = palette::yellowUI;
 
   const AttributedString& title = label("titleLabel")->attributedText();
   ASSERT_EQ(title.runs().size(), 2u);
@@ -213,7 +213,7 @@ TEST_F(WeekReportsTest, ANewActorsEnergy) {
   expectRun(runs[0], "ENERGY COSTS (WEEKLY)\n", bold, 20, std::nullopt);
   expectRun(runs[1], "\nMAX ENERGY LOSS\n", bold, 20, std::nullopt);
   expectRun(runs[2], "Aging (-1/yr) ", "Avenir Next Medium", 15, std::nullopt);
-  expectRun(runs[3], "-0\n", bold, 15, accentPink());
+  expectRun(runs[3], "-0\n", bold, 15, palette::pinkPaletteUI);
   expectRun(runs[4], "\nMAX ENERGY GAIN\n", bold, 20, std::nullopt);
   EXPECT_EQ(ui.top<EnergyTransparencyViewController>()->fontString, bold);
 }
@@ -228,9 +228,9 @@ TEST_F(WeekReportsTest, EnergyGainsAreMintAndOlderSystemsUseDemiBold) {
   const std::vector<TextRun>& runs = label("energyUseLabel")->attributedText().runs();
   ASSERT_EQ(runs.size(), 9u);
   expectRun(runs[1], "Job (3 weeks left) ", "Avenir Next Medium", 15, std::nullopt);
-  expectRun(runs[2], "-12\n", "Avenir Next Demi Bold", 15, accentPink());
+  expectRun(runs[2], "-12\n", "Avenir Next Demi Bold", 15, palette::pinkPaletteUI);
   expectRun(runs[7], "Annual Checkup ", "Avenir Next Medium", 15, std::nullopt);
-  expectRun(runs[8], "+2\n", "Avenir Next Demi Bold", 15, accentMint());
+  expectRun(runs[8], "+2\n", "Avenir Next Demi Bold", 15, palette::greenPaletteUI);
   saveScreenshot("energy-breakdown");
 }
 

@@ -6,8 +6,8 @@
 
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -23,12 +23,12 @@ ActiveAuditionTableViewCell::ActiveAuditionTableViewCell(QWidget* parent) : Tabl
   // The title wraps onto as many lines as it needs and the row grows, so a three-line title
   // and its pay line both show.
   descriptionLabel = makeLabel(filmView, "descriptionLabel");
-  descriptionLabel->setTextColor(toQColor(palette::textOnDark));
+  descriptionLabel->setTextColor(toQColor(palette::whiteUI));
   descriptionSubLabel = makeLabel(filmView, "descriptionSubLabel", 1);
   stageLabel = makeLabel(filmView, "stageLabel", 1);
   stageLabel->setAlignment(Qt::AlignHCenter);
-  stageLabel->setTextColor(toQColor(palette::text));
-  stageLabel->layer().backgroundColor = toQColor(palette::surface);
+  stageLabel->setTextColor(toQColor(palette::blackUI));
+  stageLabel->layer().backgroundColor = toQColor(palette::whiteUI);
   stageLabel->setFixedHeight(18);
   stageLabel->setMinimumWidth(80);  // the pill is wider than "Submitted" or "Promoting"
   numberLabel = makeLabel(filmView, "numberLabel", 1);

@@ -6,9 +6,8 @@
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -21,7 +20,7 @@ constexpr const char* kCellIdentifier = "activeAuditionViewCell";
 ActiveAuditionViewController::ActiveAuditionViewController(Game& game) : game_(game) {}
 
 void ActiveAuditionViewController::loadView() {
-  setBackgroundColor(toQColor(palette::background));
+  setBackgroundColor(toQColor(palette::whiteUI));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 16, 12, 0);
   layout->setSpacing(10);
@@ -71,7 +70,7 @@ void ActiveAuditionViewController::refreshAuditionLists() {
   if (tab == kSubmissionsTab) {
     if (const std::optional<double> ratio = bookingRatio(lists)) {
       const TextAttributes small =
-          face(kDemiBold, TextSize::Tiny, palette::legibleOn(standardGrey(), palette::background));
+          face(kDemiBold, TextSize::Tiny, palette::legibleOn(palette::standardGrey, palette::whiteUI));
       headerLabel->setAttributedText(AttributedString("All Submissions", face(kDemiBold, TextSize::Title2))
                                          .append("\n", small)
                                          .append(bookingRatioText(*ratio), small)
@@ -125,7 +124,7 @@ void ActiveAuditionViewController::fillRow(ActiveAuditionTableViewCell& cell, co
   const AuditionTrackerRow row = buildAuditionTrackerRow(audition, game_.state.auditionSelection,
                                                          game_.state.weekNumberForTracking, decimalformatter);
 
-  const TextAttributes grey = face(kDemiBold, TextSize::Footnote, standardGrey());
+  const TextAttributes grey = face(kDemiBold, TextSize::Footnote, palette::standardGrey);
   AttributedString description(row.title, face(kDemiBold, TextSize::Title2));
   if (row.commercialWord) description.append("Commercial", face(kDemiBold, TextSize::Title1));
   if (row.season) description.append(" Season " + std::to_string(*row.season), grey);

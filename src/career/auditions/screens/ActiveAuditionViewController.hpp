@@ -8,8 +8,8 @@
 #include "platform/foundation/Formatting.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

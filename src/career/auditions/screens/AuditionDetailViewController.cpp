@@ -7,10 +7,9 @@
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -23,11 +22,11 @@ constexpr const char* kResidualCell = "residualSpecificsViewCell";
 std::optional<Color> tintColor(DetailTint tint) {
   switch (tint) {
     case DetailTint::Mint:
-      return accentMint();
+      return palette::greenPaletteUI;
     case DetailTint::Gold:
-      return highlightGold();
+      return palette::yellowUI;
     case DetailTint::Pink:
-      return accentPink();
+      return palette::pinkPaletteUI;
     case DetailTint::None:
       break;
   }
@@ -37,7 +36,7 @@ std::optional<Color> tintColor(DetailTint tint) {
 Label* captionLabel(QWidget* parent, const char* name) {
   Label* label = makeLabel(parent, name, 1);
   label->setFontName(kDemiBold, TextSize::Caption);
-  label->setTextColor(standardGrey());
+  label->setTextColor(palette::standardGrey);
   return label;
 }
 
@@ -46,17 +45,17 @@ Label* captionLabel(QWidget* parent, const char* name) {
 AuditionDetailViewController::AuditionDetailViewController(Game& game) : game_(game) {}
 
 void AuditionDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 16, 18, 12);
   layout->setSpacing(8);
   Button* close = makeCloseButton(this);
   headerLabel = makeLabel(this, "headerLabel", 2);
   headerLabel->setAlignment(Qt::AlignHCenter);
-  headerLabel->setTextColor(toQColor(palette::textOnDark));
+  headerLabel->setTextColor(toQColor(palette::whiteUI));
   totalEnergyAvailableLabel = makeLabel(this, "totalEnergyAvailableLabel", 1);
   totalEnergyAvailableLabel->setFontName(kDemiBold, TextSize::Callout);
-  totalEnergyAvailableLabel->setTextColor(toQColor(palette::textOnDark));
+  totalEnergyAvailableLabel->setTextColor(toQColor(palette::whiteUI));
   auto* bar = makeTopBar(close, headerLabel);
   bar->addWidget(totalEnergyAvailableLabel);
   layout->addLayout(bar);
@@ -66,7 +65,7 @@ void AuditionDetailViewController::loadView() {
   progressBar1->setObjectName(QStringLiteral("progressBar1"));
   progressBar1->setFixedHeight(15);
   rehearseBoostButton = makeButton(this, "rehearseBoostButton");
-  rehearseBoostButton->setTitleColor(toQColor(palette::text));
+  rehearseBoostButton->setTitleColor(toQColor(palette::blackUI));
   rehearseBoostButton->setMinimumHeight(40);
   auto* boostRow = new QHBoxLayout();
   boostRow->addWidget(progressBar1, 1);
@@ -76,17 +75,17 @@ void AuditionDetailViewController::loadView() {
 
   payTitleLabel = captionLabel(this, "payTitleLabel");
   payLabel = makeLabel(this, "payLabel", 2);
-  payLabel->setTextColor(toQColor(palette::textOnDark));
+  payLabel->setTextColor(toQColor(palette::whiteUI));
   roleTitleLabel = captionLabel(this, "roleTitleLabel");
   roleTitleLabel->setText("ROLE");
   roleLabel = makeLabel(this, "roleLabel", 1);
   roleLabel->setFontName(kDemiBold, TextSize::Headline);
-  roleLabel->setTextColor(toQColor(palette::textOnDark));
+  roleLabel->setTextColor(toQColor(palette::whiteUI));
   auto* source = captionLabel(this, "sourceTitleLabel");
   source->setText("SOURCE");
   sourceLabel = makeLabel(this, "sourceLabel", 1);
   sourceLabel->setFontName(kDemiBold, TextSize::Headline);
-  sourceLabel->setTextColor(toQColor(palette::textOnDark));
+  sourceLabel->setTextColor(toQColor(palette::whiteUI));
   descriptionTitleLabel = captionLabel(this, "descriptionTitleLabel");
   descriptionLabel = makeLabel(this, "descriptionLabel");
   descriptionLabel->setFontName(kMedium, TextSize::Subhead);
@@ -97,7 +96,7 @@ void AuditionDetailViewController::loadView() {
     layout->addWidget(w);
   }
   negotiateButton = makeButton(this, "negotiateButton", "NEGOTIATE RENEWAL");
-  negotiateButton->setTitleColor(toQColor(palette::text));
+  negotiateButton->setTitleColor(toQColor(palette::blackUI));
   negotiateButton->setTitleFontName(kDemiBold, TextSize::Subhead);
   negotiateButton->setMinimumHeight(40);
   layout->addWidget(negotiateButton);
@@ -119,7 +118,7 @@ void AuditionDetailViewController::viewDidLoad() {
       this, "mainNotification", [this](const Notification& n) { onNotificationWithNotification(n); });
   residualTitleLabel->hide();
   rehearseBoostButton->setBackgroundColor(yellowBoostUIColor);
-  negotiateButton->setBackgroundColor(accentMint());
+  negotiateButton->setBackgroundColor(palette::greenPaletteUI);
   lumora::setCornerRadius(progressBar1, 7.5);
   rehearseBoostButton->setCornerRadius(10);
   negotiateButton->setCornerRadius(10);
@@ -135,8 +134,9 @@ void AuditionDetailViewController::viewDidLoad() {
         cell.subTitleLabel->setText(residualPaymentWhen(payment, game_.state.weekNumberForTracking));
         NumberFormatter currency(NumberFormatter::Style::Currency);
         currency.setMaximumFractionDigits(2);
-        cell.residualsPaidLabel->setAttributedText(AttributedString(
-            currency.format(payment.residualsEarned), face(kDemiBold, TextSize::Headline, accentMint())));
+        cell.residualsPaidLabel->setAttributedText(
+            AttributedString(currency.format(payment.residualsEarned),
+                             face(kDemiBold, TextSize::Headline, palette::greenPaletteUI)));
       });
   fillAuditionDetail();
   refreshRatingBar();

@@ -10,8 +10,8 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

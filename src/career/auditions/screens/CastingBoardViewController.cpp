@@ -6,9 +6,9 @@
 #include "career/auditions/CastingBoard.hpp"
 #include "career/auditions/TitleKind.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -50,7 +50,7 @@ void CastingBoardViewController::loadView() {
 
   submitButton = makeButton(this, "submitButton");
   submitButton->setBackgroundColor(blueCastingUI);
-  submitButton->setTitleColor(toQColor(palette::text));  // white on this blue is too faint
+  submitButton->setTitleColor(toQColor(palette::blackUI));  // white on this blue is too faint
   submitButton->setTitleFontName(kDemiBold, TextSize::Title3);
   submitButton->setMinimumHeight(52);
   layout->addWidget(submitButton);

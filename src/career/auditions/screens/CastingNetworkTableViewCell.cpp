@@ -3,8 +3,8 @@
 #include <QGridLayout>
 #include <QVBoxLayout>
 
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -31,9 +31,9 @@ CastingNetworkTableViewCell::CastingNetworkTableViewCell(QWidget* parent) : Tabl
   descriptionLabel->setTextColor(toQColor(palette::descriptionText));
   submitButton = makeButton(card, "submitButton");
   // A dark chip: the director's rating keeps its colour, which white would wash out.
-  submitButton->setBackgroundColor(toQColor(palette::figureStrip));
+  submitButton->setBackgroundColor(toQColor(palette::charcoal));
   submitButton->setCornerRadius(10);
-  submitButton->setTitleColor(toQColor(palette::textOnDark));
+  submitButton->setTitleColor(toQColor(palette::whiteUI));
   submitButton->setMinimumHeight(44);
 
   auto* layout = new QGridLayout(card);

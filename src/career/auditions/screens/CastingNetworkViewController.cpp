@@ -8,9 +8,8 @@
 #include "career/auditions/screens/CastingNetworkTableViewCell.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -48,7 +47,7 @@ const std::string kInfoMessage =
 CastingNetworkViewController::CastingNetworkViewController(Game& game) : game_(game) {}
 
 void CastingNetworkViewController::loadView() {
-  setBackgroundColor(toQColor(palette::background));
+  setBackgroundColor(toQColor(palette::whiteUI));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 0);
   layout->setSpacing(10);
@@ -92,11 +91,11 @@ void CastingNetworkViewController::fillCastingDescription() {
                         face(kMedium, TextSize::Footnote));
   text.append("Increase your chances of landing an audition by updating your showreel ",
               face(kDemiBold, TextSize::Footnote, blackUI));
-  text.append(std::to_string(showreel), face(kDemiBold, TextSize::Subhead,
-                                             palette::legibleOn(scoreColor(showreel), palette::background)));
+  text.append(std::to_string(showreel),
+              face(kDemiBold, TextSize::Subhead, palette::legibleOn(scoreColor(showreel), palette::whiteUI)));
   text.append(" and headshot ", face(kDemiBold, TextSize::Footnote, blackUI));
-  text.append(std::to_string(headshot), face(kDemiBold, TextSize::Subhead,
-                                             palette::legibleOn(scoreColor(headshot), palette::background)));
+  text.append(std::to_string(headshot),
+              face(kDemiBold, TextSize::Subhead, palette::legibleOn(scoreColor(headshot), palette::whiteUI)));
   descriptionLabel->setAttributedText(text);
 }
 

@@ -9,9 +9,9 @@
 #include "platform/services/Services.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -73,7 +73,7 @@ void HeadshotViewController::loadView() {
     tier->setFontName(kDemiBold, TextSize::Footnote);
     Button* button = makeButton(this, names[i]);
     button->setBackgroundColor(kWhite);
-    button->setTitleColor(toQColor(palette::text));
+    button->setTitleColor(toQColor(palette::blackUI));
     button->setTitleFontName(kDemiBold, TextSize::Title3);
     button->setCornerRadius(12);
     button->setMinimumHeight(52);

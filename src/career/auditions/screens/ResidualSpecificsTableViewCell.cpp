@@ -5,7 +5,7 @@
 
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/View.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -21,7 +21,7 @@ ResidualSpecificsTableViewCell::ResidualSpecificsTableViewCell(QWidget* parent) 
   titleLabel = new Label(mainView);
   titleLabel->setObjectName(QStringLiteral("titleLabel"));
   titleLabel->setFontName(kDemiBold, TextSize::Body);
-  titleLabel->setTextColor(toQColor(palette::textOnDark));
+  titleLabel->setTextColor(toQColor(palette::whiteUI));
   subTitleLabel = new Label(mainView);
   subTitleLabel->setObjectName(QStringLiteral("subTitleLabel"));
   subTitleLabel->setFontName(kMedium, TextSize::Footnote);

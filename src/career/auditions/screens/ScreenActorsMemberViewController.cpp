@@ -6,8 +6,8 @@
 #include "career/auditions/ActorsUnion.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/uikit/ViewController.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 

@@ -7,9 +7,9 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -18,7 +18,7 @@ using namespace kit;
 ScreenActorsUnionViewController::ScreenActorsUnionViewController(Game& game) : game_(game) {}
 
 void ScreenActorsUnionViewController::loadView() {
-  setBackgroundColor(toQColor(palette::background));
+  setBackgroundColor(toQColor(palette::whiteUI));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(20, 16, 20, 24);
   layout->setSpacing(14);
@@ -39,8 +39,8 @@ void ScreenActorsUnionViewController::loadView() {
   layout->addWidget(membershipDetailLabel);
   layout->addStretch(1);
   joinNowButton = makeButton(this, "joinNowButton", "JOIN NOW");
-  joinNowButton->setBackgroundColor(toQColor(palette::primaryButton));
-  joinNowButton->setTitleColor(toQColor(palette::textOnDark));
+  joinNowButton->setBackgroundColor(toQColor(palette::blackUI));
+  joinNowButton->setTitleColor(toQColor(palette::whiteUI));
   joinNowButton->setTitleFontName(kDemiBold, TextSize::Headline);
   joinNowButton->setMinimumHeight(54);
   layout->addWidget(joinNowButton);

@@ -2,8 +2,8 @@
 
 #include <QHBoxLayout>
 
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -14,7 +14,7 @@ ShowreelFootageTableViewCell::ShowreelFootageTableViewCell(QWidget* parent) : Ta
   performanceRatingLabel->setFixedSize(36, 36);
   performanceRatingLabel->setAlignment(Qt::AlignCenter);
   performanceRatingLabel->setFontName(kDemiBold, TextSize::Subhead);
-  performanceRatingLabel->setTextColor(toQColor(palette::textOnDark));
+  performanceRatingLabel->setTextColor(toQColor(palette::whiteUI));
   titleLabel = makeLabel(this, "titleLabel", 2);
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(16, 4, 40, 4);

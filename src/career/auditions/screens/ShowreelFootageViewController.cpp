@@ -7,10 +7,9 @@
 #include "platform/foundation/Console.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -35,7 +34,7 @@ std::string typeLine(const Audition& a) {
 ShowreelFootageViewController::ShowreelFootageViewController(Game& game) : game_(game) {}
 
 void ShowreelFootageViewController::loadView() {
-  setBackgroundColor(toQColor(palette::background));
+  setBackgroundColor(toQColor(palette::whiteUI));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(16, 16, 16, 20);
   layout->setSpacing(10);
@@ -55,8 +54,8 @@ void ShowreelFootageViewController::loadView() {
   showreelFootageTableView = makeTable(this, "showreelFootageTableView", 55);
   layout->addWidget(showreelFootageTableView, 1);
   approveButton = makeButton(this, "approveButton", "APPROVE");
-  approveButton->setBackgroundColor(toQColor(palette::primaryButton));
-  approveButton->setTitleColor(toQColor(palette::textOnDark));
+  approveButton->setBackgroundColor(toQColor(palette::blackUI));
+  approveButton->setTitleColor(toQColor(palette::whiteUI));
   approveButton->setTitleFontName(kDemiBold, TextSize::Callout);
   approveButton->setMinimumHeight(50);
   layout->addWidget(approveButton);
@@ -118,17 +117,17 @@ void ShowreelFootageViewController::fillRow(ShowreelFootageTableViewCell& cell, 
   cell.performanceRatingLabel->setCornerRadius(18);
   // The type line is in the game's grey, so the rows are dark.
   cell.setBackgroundColor(toQColor(palette::darkRow));
-  cell.titleLabel->setTextColor(toQColor(palette::textOnDark));
+  cell.titleLabel->setTextColor(toQColor(palette::whiteUI));
   const std::string titleFace = platformAtLeast(14) ? kBold : kDemiBold;
   AttributedString title(r.title, face(titleFace, TextSize::Title2));
   if (r.typeOfFilm == kCommercial) title.append("Commercial", face(titleFace, TextSize::Title2));
-  title.append("\n" + typeLine(r), face(kMedium, TextSize::Footnote, standardGrey()));
+  title.append("\n" + typeLine(r), face(kMedium, TextSize::Footnote, palette::standardGrey));
   cell.titleLabel->setAttributedText(title);
   cell.titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   const std::int64_t rating = toInt64Saturating(r.performanceRating);
   cell.performanceRatingLabel->setText(std::to_string(rating));
   cell.performanceRatingLabel->layer().backgroundColor =
-      toQColor(palette::legibleOn(scoreColor(rating), palette::textOnDark));
+      toQColor(palette::legibleOn(scoreColor(rating), palette::whiteUI));
 }
 
 void ShowreelFootageViewController::chooseFootage(const Audition& r) {

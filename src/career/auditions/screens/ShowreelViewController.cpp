@@ -6,10 +6,9 @@
 #include "career/auditions/AuditionActions.hpp"
 #include "state/Game.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -55,7 +54,7 @@ void ShowreelViewController::loadView() {
   headshotButton = makeButton(this, "headshotButton", "HEADSHOT");
   for (Button* b : {existingFootageButton, headshotButton}) {
     b->setBackgroundColor(kWhite);
-    b->setTitleColor(toQColor(palette::text));
+    b->setTitleColor(toQColor(palette::blackUI));
     b->setTitleFontName(kDemiBold, TextSize::Small);
     b->setMinimumHeight(40);
   }
@@ -92,8 +91,8 @@ void ShowreelViewController::loadView() {
     price->setFontName(kDemiBold, TextSize::Callout);
     price->setAlignment(Qt::AlignHCenter);
     Button* buy = makeButton(option, buttons[i], "BUY");
-    buy->setBackgroundColor(toQColor(palette::primaryButton));
-    buy->setTitleColor(toQColor(palette::textOnDark));
+    buy->setBackgroundColor(toQColor(palette::blackUI));
+    buy->setTitleColor(toQColor(palette::whiteUI));
     buy->setCornerRadius(8);
     box->addWidget(scenesLabel);
     box->addWidget(price);

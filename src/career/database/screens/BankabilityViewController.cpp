@@ -6,9 +6,9 @@
 #include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/database/screens/BankabilityTableViewCell.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -22,7 +22,7 @@ BankabilityViewController::BankabilityViewController(Game& game)
     : bankableStars(game.listOfBankableStars), game_(game) {}
 
 void BankabilityViewController::loadView() {
-  const ChartPage page = makeChartPage(this, palette::background, palette::text, TextSize::Title1,
+  const ChartPage page = makeChartPage(this, palette::whiteUI, palette::blackUI, TextSize::Title1,
                                        "Bankable 100", "star.circle.fill");
   mainView = page.mainView;
   headerLabel = page.header;
@@ -61,21 +61,21 @@ void BankabilityViewController::viewDidLoad() {
       [this](BankabilityTableViewCell& cell, const Bankable&, int r) {
         // The counts and averages are in the game's light grey, so the rows are dark.
         cell.setBackgroundColor(toQColor(palette::darkRow));
-        cell.actorTitleLabel->setTextColor(toQColor(palette::textOnDark));
-        cell.statLabel->setTextColor(toQColor(palette::textOnDark));
+        cell.actorTitleLabel->setTextColor(toQColor(palette::whiteUI));
+        cell.statLabel->setTextColor(toQColor(palette::whiteUI));
         const BankableRowText row =
             bankableRowText(bankableStars, static_cast<std::size_t>(r), game_.state.myName);
         cell.actorTitleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
         cell.actorTitleLabel->setAttributedText(
             AttributedString(row.name,
                              face(kDemiBold, TextSize::Body,
-                                  row.highlighted ? std::optional<Color>(starGold()) : std::nullopt))
-                .append(row.movies, face(kDemiBold, TextSize::Footnote, hairlineGrey()))
-                .append("MOVIES", face(kMedium, TextSize::Micro, hairlineGrey())));
+                                  row.highlighted ? std::optional<Color>(palette::yellowUI) : std::nullopt))
+                .append(row.movies, face(kDemiBold, TextSize::Footnote, palette::hairlineGrey))
+                .append("MOVIES", face(kMedium, TextSize::Micro, palette::hairlineGrey)));
         cell.statLabel->setAttributedText(
             AttributedString(row.gross, face(kMedium, TextSize::Body))
-                .append(row.average, face(kMedium, TextSize::Footnote, hairlineGrey()))
-                .append("AVG", face(kMedium, TextSize::Micro, hairlineGrey())));
+                .append(row.average, face(kMedium, TextSize::Footnote, palette::hairlineGrey))
+                .append("AVG", face(kMedium, TextSize::Micro, palette::hairlineGrey)));
       });
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   lumora::setCornerRadius(bankabilityTableView, 5);
@@ -85,7 +85,8 @@ void BankabilityViewController::viewDidLoad() {
 void BankabilityViewController::showPlayerStanding() {
   const PlayerStanding standing = playerStanding(game_);
   bankableStars = rankedWithPlayer(bankableStars, playerBankableEntry(game_, standing));
-  descriptionLabel->setAttributedText(attributedString(standingParagraph(game_, standing, boldFontName())));
+  descriptionLabel->setAttributedText(
+      attributedString(standingParagraph(game_, standing, platformBoldFace())));
   runAction(game_, kBankable100Action, {}, this);
   bankabilityTableView->reloadData();
 }

@@ -4,10 +4,9 @@
 #include "career/database/DatabaseActions.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/TextField.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -40,7 +39,7 @@ void ChangeCastNamesViewController::prepareRenameScreen() {
   if (const std::optional<std::string> name = starDisplayName(game_, game_.selection.selectedCastId)) {
     titleLabel->setText("Edit " + *name);
   }
-  editArtistNameField->setPlaceholder("Enter a new name", toQColor(standardGrey()));
+  editArtistNameField->setPlaceholder("Enter a new name", toQColor(palette::standardGrey));
   editArtistNameField->setAutocapitalization(TextField::Autocapitalization::Words);
 }
 

@@ -2,8 +2,8 @@
 
 #include "career/auditions/Headshot.hpp"
 #include "career/database/FilmDatabaseText.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -18,7 +18,7 @@ AttributedString filmCreditRowText(const FilmCreditRow& row, const Color& blackU
     text.append(row.statusText, face(kMedium, TextSize::Small, blackUI));
     text.append(row.episodesText, face(kMedium, TextSize::Small));
   } else {
-    text.append(row.statusText, face(kMedium, TextSize::Small, accentBlue()));
+    text.append(row.statusText, face(kMedium, TextSize::Small, palette::accentBlue));
   }
   text.append(row.detailText, face(kMedium, TextSize::Small));
   return text;

@@ -3,8 +3,8 @@
 #include "career/database/FilmDatabaseAwards.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/database/screens/ImbdAllAwardsTableViewCell.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

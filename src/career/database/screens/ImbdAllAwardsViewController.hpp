@@ -7,8 +7,8 @@
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -22,7 +22,6 @@ class ImbdAllAwardsViewController : public ViewController {
   void loadView() override;
   void viewDidLoad() override;
   void closeButton();
-
 
   TableView* imbdAllAwardTableView = nullptr;
   Label* headerLabel = nullptr;

@@ -7,8 +7,8 @@
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

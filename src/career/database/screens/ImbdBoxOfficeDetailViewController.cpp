@@ -6,8 +6,8 @@
 #include "career/database/TitleBoxOffice.hpp"
 #include "career/database/screens/BoxOfficeGrossTableViewCell.hpp"
 #include "career/database/screens/OpeningWeekendTableViewCell.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

@@ -5,8 +5,8 @@
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/TextView.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

@@ -3,9 +3,8 @@
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "career/database/TitleBoxOffice.hpp"
 #include "career/database/screens/ImbdEpisodeRatingTableViewCell.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -17,13 +16,13 @@ constexpr const char* kEpisodeCell = "imbdEpisodeRatingViewCell";
 std::optional<Color> changeTint(ChangeDirection direction) {
   switch (direction) {
     case ChangeDirection::Up:
-      return accentMint();
+      return palette::greenPaletteUI;
     case ChangeDirection::Down:
-      return accentPink();
+      return palette::pinkPaletteUI;
     case ChangeDirection::Flat:
       break;
   }
-  return standardGrey();
+  return palette::standardGrey;
 }
 }  // namespace
 

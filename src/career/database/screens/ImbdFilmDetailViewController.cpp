@@ -11,10 +11,9 @@
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/database/screens/ImbdCastTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -27,7 +26,7 @@ constexpr double kCastRowHeight = 90;
 
 Button* genreButton(QWidget* parent, const char* name) {
   Button* button = makeButton(parent, name);
-  button->setTitleColor(toQColor(palette::text));
+  button->setTitleColor(toQColor(palette::blackUI));
   button->setTitleFontName(kMedium, TextSize::Small);
   return button;
 }
@@ -115,7 +114,7 @@ void ImbdFilmDetailViewController::loadView() {
   critics->addWidget(metacriticFeaturedReviewTitleLabel, 1);
   featuredReviewLabel = darkLabel(this, "featuredReviewLabel");
   reviewButton = makeButton(this, "reviewButton", "Reviews");
-  reviewButton->setTitleColor(toQColor(palette::text));
+  reviewButton->setTitleColor(toQColor(palette::blackUI));
   reviewButton->setBackgroundColor(toQColor(palette::gold));
   reviewColumn->addWidget(userReviewSectionRatingLabel);
   reviewColumn->addLayout(critics);
@@ -153,7 +152,7 @@ void ImbdFilmDetailViewController::viewDidLoad() {
   for (Button* category : {categoryButton1, categoryButton2, categoryButton3}) {
     category->setBackgroundColor(toQColor(palette::clear));
     category->setCornerRadius(5);
-    lumora::setBorder(category, 0.5, toQColor(hairlineGrey()));
+    lumora::setBorder(category, 0.5, toQColor(palette::hairlineGrey));
   }
   reviewButton->setCornerRadius(5);
   for (View* panel :
@@ -181,7 +180,7 @@ void ImbdFilmDetailViewController::fillPage() {
 
   headerLabel->setText(film.title);
   movieHeaderDetailLabel->setAttributedText(
-      AttributedString(film.title + "\n", face(kMedium, TextSize::Figure, textBlack()))
+      AttributedString(film.title + "\n", face(kMedium, TextSize::Figure, palette::blackUI))
           .append(filmHeaderDetailText(film), face(kMedium, TextSize::Subhead)));
   const std::string genre = firstGenre(film);
   categoryButton1->setTitle(genre);
@@ -193,7 +192,7 @@ void ImbdFilmDetailViewController::fillPage() {
 
   const std::string rating = ratingText(film.imbdRating);
   ratingLabel->setAttributedText(
-      AttributedString(rating, face(kDemiBold, TextSize::Title3, textBlack()))
+      AttributedString(rating, face(kDemiBold, TextSize::Title3, palette::blackUI))
           .append("/10", face(kMedium, TextSize::Subhead))
           .append("\n" + groupedCountText(static_cast<double>(film.numImbdRatings)),
                   face(kMedium, TextSize::Subhead)));
@@ -205,10 +204,10 @@ void ImbdFilmDetailViewController::fillPage() {
   }
   const std::string critics = std::to_string(film.numMetascoreRatings);
   metaScoreSubtitleLabel->setAttributedText(
-      AttributedString("Metscore", face(kDemiBold, TextSize::Title3, textBlack()))
+      AttributedString("Metscore", face(kDemiBold, TextSize::Title3, palette::blackUI))
           .append("\n" + critics + " critics", face(kMedium, TextSize::Subhead)));
   metacriticFeaturedReviewTitleLabel->setAttributedText(
-      AttributedString("Metscore", face(kMedium, TextSize::Footnote, textBlack()))
+      AttributedString("Metscore", face(kMedium, TextSize::Footnote, palette::blackUI))
           .append(" (based on " + critics + " reviews)", face(kMedium, TextSize::Footnote)));
   topBilledCastLabel->setAttributedText(
       AttributedString("TOP BILLED CAST", kerned(kDemiBold, TextSize::Small, std::nullopt, 2.0)));
@@ -217,30 +216,31 @@ void ImbdFilmDetailViewController::fillPage() {
   const AwardSummary summary =
       titleAwardSummary(titleAwards(game_.allMovieAwards, film.filmId), film.typeOfFilm);
   awardsSubtitleLabel->setAttributedText(
-      AttributedString(summary.headline, face(kDemiBold, TextSize::Callout, textBlack()))
+      AttributedString(summary.headline, face(kDemiBold, TextSize::Callout, palette::blackUI))
           .append("\n" + winsAndNominationsText(summary.wins, summary.nominations),
                   face(kMedium, TextSize::Footnote)));
   topMovieLabel->setAttributedText(
       AttributedString(topGrossingRankText(rank), face(kMedium, TextSize::Footnote)));
-  quoteLabel->setAttributedText(AttributedString("Quotes", face(kDemiBold, TextSize::Callout, textBlack()))
-                                    .append("\n" + quoteForTitle(state.imbdQuotes, film.filmId, game_.random),
-                                            face(kMedium, TextSize::Footnote)));
+  quoteLabel->setAttributedText(
+      AttributedString("Quotes", face(kDemiBold, TextSize::Callout, palette::blackUI))
+          .append("\n" + quoteForTitle(state.imbdQuotes, film.filmId, game_.random),
+                  face(kMedium, TextSize::Footnote)));
 
   userReviewSectionRatingLabel->setAttributedText(
-      AttributedString("", face(kDemiBold, TextSize::Callout, textBlack()))
-          .appendSymbol("star.fill", starGold(), 1.2, -1, TextSize::Callout)
-          .append(" " + rating, face(kDemiBold, TextSize::Grade, textBlack()))
+      AttributedString("", face(kDemiBold, TextSize::Callout, palette::blackUI))
+          .appendSymbol("star.fill", palette::yellowUI, 1.2, -1, TextSize::Callout)
+          .append(" " + rating, face(kDemiBold, TextSize::Grade, palette::blackUI))
           .append("/10", face(kMedium, TextSize::Subhead)));
   const std::string review = featuredReview(film);
   featuredReviewLabel->setAttributedText(
-      AttributedString("Featured Review\n", face(kDemiBold, TextSize::Callout, textBlack()))
-          .append(featuredReviewTeaser(review), face(kMedium, TextSize::Footnote, textBlack()))
+      AttributedString("Featured Review\n", face(kDemiBold, TextSize::Callout, palette::blackUI))
+          .append(featuredReviewTeaser(review), face(kMedium, TextSize::Footnote, palette::blackUI))
           .append("\n" + review, face(kMedium, TextSize::Footnote)));
 
   const FilmFiguresBlock block = filmFiguresBlock(game_, film);
   AttributedString figures;
   for (const FigureLine& line : block.lines) {
-    figures.append(line.caption, face(kMedium, TextSize::Footnote, textBlack()))
+    figures.append(line.caption, face(kMedium, TextSize::Footnote, palette::blackUI))
         .append(line.value, face(kMedium, TextSize::Footnote));
   }
   figures.append(block.closingNote, face(kMedium, TextSize::Footnote));
@@ -258,9 +258,10 @@ void ImbdFilmDetailViewController::refreshRatingButton() {
   if (film->myRating > 0) {
     ratingButton->setSystemImage("star.fill");
     ratingButton->setAttributedTitle(
-        AttributedString(" " + std::to_string(myFilmRating), face(kDemiBold, TextSize::Grade, textBlack()))
+        AttributedString(" " + std::to_string(myFilmRating),
+                         face(kDemiBold, TextSize::Grade, palette::blackUI))
             .append("/10", face(kMedium, TextSize::Subhead,
-                                palette::legibleOn(hairlineGrey(), palette::background))));
+                                palette::legibleOn(palette::hairlineGrey, palette::whiteUI))));
   } else {
     ratingButton->setSystemImage("star");
     ratingButton->setTitle(" Rate this");
@@ -320,7 +321,7 @@ void ImbdFilmDetailViewController::closeButton() {
 void ImbdFilmDetailViewController::fillCastCell(ImbdCastTableViewCell& cell, const Cast& cast) {
   cell.castImage->setCornerRadius(38);
   cell.castTitleLabel->setAttributedText(
-      AttributedString(cast.name, face(kMedium, TextSize::Headline, textBlack()))
+      AttributedString(cast.name, face(kMedium, TextSize::Headline, palette::blackUI))
           .append(castSecondLine(cast, game_.state.myName), face(kMedium, TextSize::Small)));
   if (cast.name == game_.state.myName) {
     if (hasUploadedImage) {

@@ -1,8 +1,8 @@
 #include "career/database/screens/ImbdMiniBiographyViewController.hpp"
 
 #include "career/database/FilmDatabaseProfile.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

@@ -5,9 +5,8 @@
 #include "career/database/DatabaseActions.hpp"
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "career/database/FilmPage.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -16,7 +15,7 @@ using namespace kit;
 ImbdMyRatingViewController::ImbdMyRatingViewController(Game& game) : game_(game) {}
 
 void ImbdMyRatingViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 16, 18, 24);
   layout->setSpacing(16);
@@ -32,7 +31,7 @@ void ImbdMyRatingViewController::loadView() {
   rateNumberLabel->setAlignment(Qt::AlignCenter);
   rateTitleLabel = makeLabel(this, "rateTitleLabel", 0);
   rateTitleLabel->setFontName(kDemiBold, TextSize::Title3);
-  rateTitleLabel->setTextColor(toQColor(palette::textOnDark));
+  rateTitleLabel->setTextColor(toQColor(palette::whiteUI));
   rateTitleLabel->setAlignment(Qt::AlignCenter);
   layout->addWidget(rateNumberLabel);
   layout->addWidget(rateTitleLabel);
@@ -66,7 +65,7 @@ void ImbdMyRatingViewController::viewDidLoad() {
 void ImbdMyRatingViewController::resetStars() {
   for (Button* star : starButtons) {
     star->setSystemImage("star");
-    star->setTintColor(standardGrey());
+    star->setTintColor(palette::standardGrey);
   }
   rateButton->setTintColor(whiteUI);
   rateButton->setTitleColor(whiteUI);
@@ -87,8 +86,8 @@ void ImbdMyRatingViewController::starButton(int k) {
     starButtons[static_cast<std::size_t>(i)]->setTintColor(bluePaletteUI);
   }
   rateButton->setBackgroundColor(bluePaletteUI);
-  rateButton->setTintColor(toQColor(palette::text));
-  rateButton->setTitleColor(toQColor(palette::text));
+  rateButton->setTintColor(toQColor(palette::blackUI));
+  rateButton->setTitleColor(toQColor(palette::blackUI));
   rateNumberLabel->setText(std::to_string(k));
   rating = k;
 }

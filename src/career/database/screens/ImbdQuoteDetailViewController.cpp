@@ -3,9 +3,8 @@
 #include "career/database/FilmDatabaseProfile.hpp"
 #include "career/database/screens/ImbdQuoteTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -44,12 +43,13 @@ void ImbdQuoteDetailViewController::viewDidLoad() {
   consolePrint(all + "]");
   headerLabel->setText("Quotes: " + game_.state.myName);
   quoteCountLabel->setText(quoteCountText(game_.state.imbdQuotes.size()));
-  quoteList_ =
-      bindRecords<ImbdQuoteTableViewCell>(quoteTableView, stringQuotes, kQuoteCell,
-                                          [](ImbdQuoteTableViewCell& cell, const std::string& quote, int) {
-                                            cell.quoteLabel->setAttributedText(AttributedString(
-                                                quote, face(kMedium, TextSize::Footnote, palette::legibleOn(standardGrey(), palette::background))));
-                                          });
+  quoteList_ = bindRecords<ImbdQuoteTableViewCell>(
+      quoteTableView, stringQuotes, kQuoteCell,
+      [](ImbdQuoteTableViewCell& cell, const std::string& quote, int) {
+        cell.quoteLabel->setAttributedText(AttributedString(
+            quote,
+            face(kMedium, TextSize::Footnote, palette::legibleOn(palette::standardGrey, palette::whiteUI))));
+      });
 }
 
 void ImbdQuoteDetailViewController::closeButton() {

@@ -7,9 +7,9 @@
 #include "career/database/FilmDatabaseProfile.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "platform/uikit/ImageView.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -51,7 +51,7 @@ void ImbdViewController::loadView() {
   page->addLayout(aboutRow);
   addToFavoritesButton = makeButton(this, "addToFavoritesButton");
   addToFavoritesButton->setBackgroundColor(toQColor(palette::gold));
-  addToFavoritesButton->setTitleColor(toQColor(palette::text));
+  addToFavoritesButton->setTitleColor(toQColor(palette::blackUI));
   addToFavoritesButton->setTitleFontName(kDemiBold, TextSize::Body);
   addToFavoritesButton->setMinimumHeight(40);
   page->addWidget(addToFavoritesButton);

@@ -4,11 +4,10 @@
 
 #include "career/database/DatabaseActions.hpp"
 #include "platform/uikit/ImageView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -17,7 +16,7 @@ using namespace kit;
 RenewalNegotiationViewController::RenewalNegotiationViewController(Game& game) : game_(game) {}
 
 void RenewalNegotiationViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 16, 18, 20);
   layout->setSpacing(12);
@@ -32,7 +31,7 @@ void RenewalNegotiationViewController::loadView() {
   bar->addWidget(imageView);
   layout->addLayout(bar);
   titleLabel = makeLabel(this, "titleLabel", 0);
-  titleLabel->setTextColor(toQColor(palette::textOnDark));
+  titleLabel->setTextColor(toQColor(palette::whiteUI));
   titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(titleLabel, 1);
 
@@ -43,7 +42,7 @@ void RenewalNegotiationViewController::loadView() {
   auto* figures = new QVBoxLayout();
   payLabel = makeLabel(this, "payLabel", 1);
   payLabel->setFontName(kDemiBold, TextSize::ScreenTitle);
-  payLabel->setTextColor(toQColor(palette::textOnDark));
+  payLabel->setTextColor(toQColor(palette::whiteUI));
   payLabel->setAlignment(Qt::AlignCenter);
   percentageLabel = makeLabel(this, "percentageLabel", 1);
   percentageLabel->setAlignment(Qt::AlignCenter);
@@ -57,7 +56,7 @@ void RenewalNegotiationViewController::loadView() {
   asking->addWidget(upButton);
   layout->addLayout(asking);
   negotiateButton = makeButton(this, "negotiateButton");
-  negotiateButton->setTitleColor(toQColor(palette::text));
+  negotiateButton->setTitleColor(toQColor(palette::blackUI));
   negotiateButton->setTitleFontName(kDemiBold, TextSize::Callout);
   negotiateButton->setMinimumHeight(52);
   layout->addWidget(negotiateButton);
@@ -73,15 +72,15 @@ void RenewalNegotiationViewController::viewDidLoad() {
   formatter.setMaximumFractionDigits(0);
   negotiateButton->setCornerRadius(20);
   negotiateButton->setBackgroundColor(greenPaletteUI);
-  upButton->setTintColor(standardGrey());
-  downButton->setTintColor(standardGrey());
+  upButton->setTintColor(palette::standardGrey);
+  downButton->setTintColor(palette::standardGrey);
   const RenewalPage page =
       *runAction(game_, kRenewalNegotiationAction, std::to_string(game_.selection.selectedAuditionId), this)
            .as<RenewalPage>();
   terms = page.terms;
   if (page.history) {
     titleLabel->setAttributedText(attributedString(
-        renewalPageText(game_, *page.history, page.pitchLine, terms.isRoyalty, boldFontName())));
+        renewalPageText(game_, *page.history, page.pitchLine, terms.isRoyalty, platformBoldFace())));
   }
   negotiateButton->setTitle("NEGOTIATE 75");
   negotiateButton->setSystemImage("bolt.fill");
@@ -92,7 +91,7 @@ void RenewalNegotiationViewController::viewDidLoad() {
 void RenewalNegotiationViewController::refreshLabels() {
   payLabel->setText(askedText(terms, formatter));
   percentageLabel->setAttributedText(
-      AttributedString(chanceText(terms), face(kDemiBold, TextSize::Caption, standardGrey())));
+      AttributedString(chanceText(terms), face(kDemiBold, TextSize::Caption, palette::standardGrey)));
 }
 
 void RenewalNegotiationViewController::upButtonAction() {

@@ -4,8 +4,8 @@
 
 #include "career/database/TopGrossingChart.hpp"
 #include "career/database/screens/Top250MoviesTableViewCell.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

@@ -3,14 +3,14 @@
 #include <memory>
 #include <vector>
 
-#include "platform/foundation/Formatting.hpp"
 #include "career/database/screens/Top250MoviesTableViewCell.hpp"
+#include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
-#include "ui/common/screens/RecordList.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
+#include "ui/common/screens/RecordList.hpp"
 
 namespace lumora {
 
@@ -24,7 +24,6 @@ class Top250MoviesViewController : public ViewController {
   void loadView() override;
   void viewDidLoad() override;
   void closeButton();
-
 
   TableView* topMoviesTableView = nullptr;
   Label* headerLabel = nullptr;

@@ -3,9 +3,9 @@
 #include <QHBoxLayout>
 
 #include "career/database/screens/TopBoxOfficeWeekendTableViewCell.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

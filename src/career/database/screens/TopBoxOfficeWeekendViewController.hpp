@@ -9,8 +9,8 @@
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -26,7 +26,6 @@ class TopBoxOfficeWeekendViewController : public ViewController {
   void loadView() override;
   void viewDidLoad() override;
   void closeButton();
-
 
   TableView* topBoxOfficeWeekendTableView = nullptr;
   Label* headerLabel = nullptr;

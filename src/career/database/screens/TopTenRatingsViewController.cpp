@@ -3,10 +3,9 @@
 #include <QHBoxLayout>
 
 #include "platform/uikit/ImageView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -17,15 +16,15 @@ namespace {
 constexpr const char* kChartCell = "topTenRatingsViewCell";
 
 std::optional<Color> changeColor(ChangeDirection direction) {
-  if (direction == ChangeDirection::Up) return accentMint();
-  if (direction == ChangeDirection::Down) return accentPink();
+  if (direction == ChangeDirection::Up) return palette::greenPaletteUI;
+  if (direction == ChangeDirection::Down) return palette::pinkPaletteUI;
   return std::nullopt;
 }
 
 Label* whiteLabel(QWidget* parent, const char* name, double size) {
   Label* label = makeLabel(parent, name, 1);
   label->setFontName(kDemiBold, size);
-  label->setTextColor(toQColor(palette::textOnDark));
+  label->setTextColor(toQColor(palette::whiteUI));
   return label;
 }
 
@@ -34,7 +33,7 @@ Label* whiteLabel(QWidget* parent, const char* name, double size) {
 TopTenRatingsViewController::TopTenRatingsViewController(Game& game) : game_(game) {}
 
 void TopTenRatingsViewController::loadView() {
-  const ChartPage page = makeChartPage(this, palette::night, palette::textOnDark, TextSize::Title2, "Top 10",
+  const ChartPage page = makeChartPage(this, palette::night, palette::whiteUI, TextSize::Title2, "Top 10",
                                        "arrow.up.circle.fill");
   mainView = page.mainView;
   headerLabel = page.header;
@@ -106,10 +105,10 @@ void TopTenRatingsViewController::viewDidLoad() {
         const ViewerChange change = popularityChange(film);
         AttributedString figure(change.text, face(kDemiBold, TextSize::Tiny, changeColor(change.direction)));
         figure.append(popularityText(film.currentPopularity), face(kMedium, TextSize::Body));
-        figure.appendSymbol(
-            changeSymbolName(change.direction),
-            change.direction == ChangeDirection::Flat ? standardGrey() : *changeColor(change.direction),
-            1 / 1.25, -2, TextSize::Body);
+        figure.appendSymbol(changeSymbolName(change.direction),
+                            change.direction == ChangeDirection::Flat ? palette::standardGrey
+                                                                      : *changeColor(change.direction),
+                            1 / 1.25, -2, TextSize::Body);
         fillRow(cell, popularMediaTitle(film), std::move(figure));
       });
   popularList_->setMostRows(kPopularMediaShown);
@@ -121,8 +120,8 @@ void TopTenRatingsViewController::viewDidLoad() {
   palette.setColor(QPalette::Window, toQColor(palette::nightCell));
   topTenRatingsTableView->viewport()->setPalette(palette);
   topTenRatingsTableView->viewport()->setAutoFillBackground(true);
-  tvShowLabel->setTextColor(standardGrey());
-  hoursViewedLabel->setTextColor(standardGrey());
+  tvShowLabel->setTextColor(palette::standardGrey);
+  hoursViewedLabel->setTextColor(palette::standardGrey);
   previousWeekButton->setTintColor(metflixRed);
   nextWeekButton->setTintColor(metflixWhite);
 }
@@ -191,8 +190,8 @@ void TopTenRatingsViewController::closeButton() {
 void TopTenRatingsViewController::fillRow(TopTenRatingsTableViewCell& cell, const std::string& title,
                                           AttributedString figure) {
   cell.setBackgroundColor(toQColor(palette::nightCell));
-  cell.titleLabel->setTextColor(toQColor(palette::textOnDark));
-  cell.hoursWatchedLabel->setTextColor(toQColor(palette::textOnDark));
+  cell.titleLabel->setTextColor(toQColor(palette::whiteUI));
+  cell.hoursWatchedLabel->setTextColor(toQColor(palette::whiteUI));
   cell.titleLabel->setText(title);
   cell.hoursWatchedLabel->setAttributedText(figure);
 }

@@ -10,8 +10,8 @@
 #include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -20,7 +20,7 @@ Label* captionedFigure(QWidget* cell, QHBoxLayout* row, const char* name, const 
   figure->setFixedWidth(width);
   figure->setAlignment(Qt::AlignCenter);
   figure->setFontName(kDemiBold, TextSize::Subhead);
-  figure->setTextColor(toQColor(palette::textOnDark));
+  figure->setTextColor(toQColor(palette::whiteUI));
   figure->setAdjustsFontSizeToFitWidth(true, 0.5);
   Label* under = makeLabel(cell, (std::string(name) + "Caption").c_str(), 1);
   under->setText(caption);
@@ -42,7 +42,7 @@ ActingClassTableViewCell::ActingClassTableViewCell(QWidget* parent) : TableViewC
   row->setContentsMargins(Spacing::Margin, 6, Spacing::Margin, 6);
   row->setSpacing(Spacing::Standard);
   titleLabel = makeLabel(this, "titleLabel", 2);
-  titleLabel->setTextColor(toQColor(palette::textOnDark));
+  titleLabel->setTextColor(toQColor(palette::whiteUI));
   row->addWidget(titleLabel, 1);
   energyLabel = captionedFigure(this, row, "energyLabel", "⚡️/WEEK", 48);
   weeksLabel = captionedFigure(this, row, "weeksLabel", "WEEKS", 40);

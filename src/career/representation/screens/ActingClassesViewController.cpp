@@ -7,9 +7,8 @@
 #include "platform/uikit/Style.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "state/Game.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -24,7 +23,7 @@ constexpr const char* kClassCell = "actingClassViewCell";
 ActingClassesViewController::ActingClassesViewController(Game& game) : game_(game) {}
 
 void ActingClassesViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Spacing::Margin, Spacing::Margin, Spacing::Margin, 0);
   layout->setSpacing(Spacing::Loose);
@@ -32,7 +31,7 @@ void ActingClassesViewController::loadView() {
   headerLabel = makeLabel(this, "headerLabel", 1);
   headerLabel->setText("Acting Classes");
   headerLabel->setFontName(boldFontName(), TextSize::Heading);
-  headerLabel->setTextColor(toQColor(palette::textOnDark));
+  headerLabel->setTextColor(toQColor(palette::whiteUI));
   headerLabel->setAlignment(Qt::AlignHCenter);
   layout->addLayout(makeTopBar(close, headerLabel));
 
@@ -42,7 +41,7 @@ void ActingClassesViewController::loadView() {
   layout->addWidget(descriptionLabel);
   totalEnergyAvailableLabel = makeLabel(this, "totalEnergyAvailableLabel", 1);
   totalEnergyAvailableLabel->setFontName(kDemiBold, TextSize::Subhead);
-  totalEnergyAvailableLabel->setTextColor(toQColor(palette::textOnDark));
+  totalEnergyAvailableLabel->setTextColor(toQColor(palette::whiteUI));
   totalEnergyAvailableLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   layout->addWidget(totalEnergyAvailableLabel);
 
@@ -52,8 +51,8 @@ void ActingClassesViewController::loadView() {
 
   classTrackerButton = makeButton(this, "classTrackerButton", "CLASS TRACKER");
   classTrackerButton->setTitleFontName(kBold, TextSize::Subhead);
-  classTrackerButton->setTitleColor(palette::text);
-  classTrackerButton->setBackgroundColor(palette::surface);
+  classTrackerButton->setTitleColor(palette::blackUI);
+  classTrackerButton->setBackgroundColor(palette::whiteUI);
   classTrackerButton->setMinimumHeight(44);
   layout->addWidget(classTrackerButton);
   layout->addSpacing(Spacing::Margin);
@@ -89,7 +88,7 @@ void ActingClassesViewController::fillClassCell(ActingClassTableViewCell& cell,
   AttributedString title(offer.name, face(kDemiBold, TextSize::Callout));
   title.append(
       "\n+" + std::to_string(offer.experience) + " Experience • " + actingClassLevelNameFor(offer.level),
-      face(kMedium, TextSize::Footnote, standardGrey()));
+      face(kMedium, TextSize::Footnote, palette::standardGrey));
   cell.titleLabel->setAttributedText(title);
   cell.priceLabel->setText(decimalformatter.format(static_cast<double>(offer.price)));
   cell.weeksLabel->setText(std::to_string(offer.weeks));

@@ -2,8 +2,8 @@
 
 #include <QHBoxLayout>
 
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -15,12 +15,12 @@ ActingTrackerTableViewCell::ActingTrackerTableViewCell(QWidget* parent) : TableV
   row->setContentsMargins(Spacing::Margin, 2, Spacing::Margin, 2);
   row->setSpacing(Spacing::Standard);
   titleLabel = makeLabel(this, "titleLabel", 2);
-  titleLabel->setTextColor(toQColor(palette::textOnDark));
+  titleLabel->setTextColor(toQColor(palette::whiteUI));
   weeksRemainingLabel = makeLabel(this, "weeksRemainingLabel", 1);
   weeksRemainingLabel->setFixedWidth(36);
   weeksRemainingLabel->setAlignment(Qt::AlignCenter);
   weeksRemainingLabel->setFontName(kDemiBold, TextSize::Callout);
-  weeksRemainingLabel->setTextColor(toQColor(palette::textOnDark));
+  weeksRemainingLabel->setTextColor(toQColor(palette::whiteUI));
   row->addWidget(titleLabel, 1);
   row->addWidget(weeksRemainingLabel);
 }

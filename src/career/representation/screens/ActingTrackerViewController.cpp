@@ -7,9 +7,8 @@
 #include "platform/uikit/TableView.hpp"
 #include "state/Game.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -25,7 +24,7 @@ constexpr double kTrackerRowHeight = 40;
 ActingTrackerViewController::ActingTrackerViewController(Game& game) : game_(game) {}
 
 void ActingTrackerViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Spacing::Margin, Spacing::Margin, Spacing::Margin, Spacing::Margin);
   layout->setSpacing(Spacing::Loose);
@@ -38,7 +37,7 @@ void ActingTrackerViewController::loadView() {
   Label* title = makeLabel(summaryView, "titleLabel", 1);
   title->setText("Class Tracker");
   title->setFontName(boldFontName(), TextSize::Title1);
-  title->setTextColor(toQColor(palette::textOnDark));
+  title->setTextColor(toQColor(palette::whiteUI));
   title->setAlignment(Qt::AlignHCenter);
   summary->addLayout(makeTopBar(close, title));
   subtitleLabel = makeLabel(summaryView, "subtitleLabel");
@@ -84,7 +83,7 @@ void ActingTrackerViewController::configureTrackerCell(ActingTrackerTableViewCel
                                                        const ActingTrackerRow& row) {
   cell.weeksRemainingLabel->setHidden(true);
   AttributedString title(row.name, face(kDemiBold, TextSize::Subhead));
-  const TextAttributes second = face(kMedium, TextSize::Tiny, standardGrey());
+  const TextAttributes second = face(kMedium, TextSize::Tiny, palette::standardGrey);
   switch (row.progress) {
     case ActingTrackerRow::Progress::NotTaken:
       break;

@@ -4,7 +4,7 @@
 
 #include "career/representation/EndorsementActions.hpp"
 #include "platform/uikit/ImageView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -20,38 +20,38 @@ void EndorsementViewController::loadView() {
   imageView->setImageNamed("endorsementDeal.png");
 
   titleLabel = makeLabel(this, "titleLabel", 0);
-  titleLabel->setTextColor(toQColor(palette::textOnDark));
+  titleLabel->setTextColor(toQColor(palette::whiteUI));
   titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   layout->addWidget(titleLabel);
   addOfferPicture(layout, imageView);
 
   endorsementTitleLabel = makeLabel(this, "endorsementTitleLabel", 1);
   endorsementTitleLabel->setFontName(kDemiBold, TextSize::Footnote);
-  endorsementTitleLabel->setTextColor(toQColor(palette::textOnDark));
+  endorsementTitleLabel->setTextColor(toQColor(palette::whiteUI));
   endorsementTitleLabel->setAlignment(Qt::AlignCenter);
   layout->addWidget(endorsementTitleLabel);
 
   downButton1 = makeStepperButton(this, "downButton1", "minus.circle.fill");
   upButton1 = makeStepperButton(this, "upButton1", "plus.circle.fill");
   endorsementAmountLabel = makeLabel(this, "endorsementAmountLabel", 1);
-  endorsementAmountLabel->setTextColor(toQColor(palette::textOnDark));
+  endorsementAmountLabel->setTextColor(toQColor(palette::whiteUI));
   endorsementAmountLabel->setAlignment(Qt::AlignCenter);
   layout->addLayout(makeStepperRow(downButton1, endorsementAmountLabel, upButton1));
 
   downButton2 = makeStepperButton(this, "downButton2", "minus.circle.fill");
   upButton2 = makeStepperButton(this, "upButton2", "plus.circle.fill");
   endorsementYearsLabel = makeLabel(this, "endorsementYearsLabel", 1);
-  endorsementYearsLabel->setTextColor(toQColor(palette::textOnDark));
+  endorsementYearsLabel->setTextColor(toQColor(palette::whiteUI));
   endorsementYearsLabel->setAlignment(Qt::AlignCenter);
   layout->addLayout(makeStepperRow(downButton2, endorsementYearsLabel, upButton2));
 
   percentageLabel = makeLabel(this, "percentageLabel", 0);
-  percentageLabel->setTextColor(toQColor(palette::textOnDark));
+  percentageLabel->setTextColor(toQColor(palette::whiteUI));
   percentageLabel->setAlignment(Qt::AlignCenter);
   layout->addWidget(percentageLabel);
 
   offerButton = makeButton(this, "offerButton");
-  offerButton->setTitleColor(toQColor(palette::text));
+  offerButton->setTitleColor(toQColor(palette::blackUI));
   offerButton->setTitleFontName(kDemiBold, TextSize::Callout);
   offerButton->setMinimumHeight(52);
   layout->addWidget(offerButton);
@@ -75,13 +75,13 @@ void EndorsementViewController::viewDidLoad() {
   offerButton->setCornerRadius(20);
   offerButton->setBackgroundColor(greenPaletteUI);
   for (Button* stepper : {upButton1, downButton1, upButton2, downButton2})
-    stepper->setTintColor(standardGrey());
+    stepper->setTintColor(palette::standardGrey);
   endorsementAmountLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   refreshOfferLabels();
 }
 
 void EndorsementViewController::buildEndorsementOffer() {
-  totalCashAvailableLabel->setTextColor(standardGrey());
+  totalCashAvailableLabel->setTextColor(palette::standardGrey);
   totalCashAvailableLabel->setText("CASH AVAILABLE: " + formatter.format(game_.state.totalCashAvailable));
   offer = *runAction(game_, kEndorsementOfferAction, {}, this).as<std::optional<EndorsementOffer>>();
   if (!offer) {
@@ -89,7 +89,7 @@ void EndorsementViewController::buildEndorsementOffer() {
     for (Button* button : {offerButton, upButton1, downButton1, upButton2, downButton2}) button->hide();
     return;
   }
-  titleLabel->setAttributedText(attributedString(endorsementOfferText(*offer, kBold, kDemiBold)));
+  titleLabel->setAttributedText(attributedString(endorsementOfferText(*offer, Face::Bold, Face::DemiBold)));
   endorsementTitleLabel->setText("NEGOTIATE");
   offerButton->setTitle("SIGN 25");
   offerButton->setSystemImage("bolt.fill");
@@ -98,9 +98,9 @@ void EndorsementViewController::buildEndorsementOffer() {
 
 void EndorsementViewController::refreshOfferLabels() {
   if (!offer) return;
-  endorsementYearsLabel->setAttributedText(attributedString(offerYearsText(*offer, kDemiBold)));
-  endorsementAmountLabel->setAttributedText(attributedString(offerAmountText(*offer, kDemiBold)));
-  percentageLabel->setAttributedText(attributedString(offerChanceText(*offer, kDemiBold)));
+  endorsementYearsLabel->setAttributedText(attributedString(offerYearsText(*offer, Face::DemiBold)));
+  endorsementAmountLabel->setAttributedText(attributedString(offerAmountText(*offer, Face::DemiBold)));
+  percentageLabel->setAttributedText(attributedString(offerChanceText(*offer, Face::DemiBold)));
 }
 
 void EndorsementViewController::upButton1Action() {

@@ -4,9 +4,8 @@
 #include "career/representation/RepresentationActions.hpp"
 #include "career/representation/screens/RepresentationKit.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -36,7 +35,7 @@ void ManagerDetailViewController::showManagerOffer() {
   const Manager* found = findById(game_.allManagers, game_.selection.selectedManagerId);
   if (!found) return;
   const Manager manager = *found;
-  const TextAttributes body = demiBold(TextSize::Small, palette::textOnDark);
+  const TextAttributes body = demiBold(TextSize::Small, palette::whiteUI);
   headerLabel->setText(game_.state.myName + ",");
   agentImageView->setImageNamed(manager.image);
   titleLabel->setAttributedText(AttributedString("My name is " + manager.name +
@@ -47,9 +46,9 @@ void ManagerDetailViewController::showManagerOffer() {
                                                  body));
   agentCutLabel->setText(wholePercentText(manager.commissionPercentage));
   salaryLabel->setText(wholeCurrencyText(manager.annualSalary));
-  salaryLabel->setTextColor(toQColor(accentPink()));
+  salaryLabel->setTextColor(toQColor(palette::pinkPaletteUI));
   weeklySalaryLabel->setText(wholeCurrencyText(manager.annualSalary / 52.0));
-  weeklySalaryLabel->setTextColor(toQColor(accentPink()));
+  weeklySalaryLabel->setTextColor(toQColor(palette::pinkPaletteUI));
   dealLabel->setText("up to " + wholeCompactCurrencyText(manager.dealMax));
   contractLengthLabel->setAttributedText(
       countText(std::to_string(manager.contractYears), TextSize::Headline, " year(s)"));
@@ -59,12 +58,12 @@ void ManagerDetailViewController::showManagerOffer() {
           "our contract, you'll have to pay a termination fee, which is a multiple of my salary -",
           body)
           .append(" " + wholeCurrencyText(double(manager.penaltyForBreakingContract)),
-                  demiBold(TextSize::Small, accentPink()))
+                  demiBold(TextSize::Small, palette::pinkPaletteUI))
           .append(".", body));
   negotiationChanceLabel->setText("+" + std::to_string(manager.negotiationBonus) + "%");
-  negotiationChanceLabel->setTextColor(toQColor(accentMint()));
+  negotiationChanceLabel->setTextColor(toQColor(palette::greenPaletteUI));
   promotionBonusLabel->setText("+" + std::to_string(manager.promotionBonus) + "%");
-  promotionBonusLabel->setTextColor(toQColor(accentMint()));
+  promotionBonusLabel->setTextColor(toQColor(palette::greenPaletteUI));
 
   const Manager* signedManager = findSigned(game_.allManagers);
   if (!signedManager) return;

@@ -10,9 +10,9 @@
 #include "platform/uikit/Style.hpp"
 #include "state/DoubleDescription.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -47,7 +47,7 @@ Color barColourOfRow(int row) {
 MyActingViewController::MyActingViewController(Game& game) : game_(game) {}
 
 void MyActingViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 12, 0, 0);
   outer->setSpacing(Spacing::Tight);
@@ -55,7 +55,7 @@ void MyActingViewController::loadView() {
   Label* title = makeLabel(this, "titleLabel", 1);
   title->setText("Acting");
   title->setFontName(boldFontName(), TextSize::ScreenTitle);
-  title->setTextColor(toQColor(palette::textOnDark));
+  title->setTextColor(toQColor(palette::whiteUI));
   Button* info = makeButton(this, "infoButton1", "🧐");
   info->setFixedSize(36, 36);
   auto* bar = new QHBoxLayout();
@@ -74,16 +74,16 @@ void MyActingViewController::loadView() {
   fameListLabel->setFixedSize(56, 56);
   fameListLabel->setAlignment(Qt::AlignCenter);
   fameListLabel->setFontName(boldFontName(), TextSize::Grade);
-  fameListLabel->setTextColor(toQColor(palette::text));
+  fameListLabel->setTextColor(toQColor(palette::blackUI));
   lumora::setBackgroundColor(fameListLabel, toQColor(palette::gold));
   Label* fameCaption = makeLabel(fameListView, "fameCaptionLabel");
   fameCaption->setText("FAME");
   fameCaption->setFontName(kDemiBold, TextSize::Callout);
-  fameCaption->setTextColor(toQColor(palette::textOnDark));
+  fameCaption->setTextColor(toQColor(palette::whiteUI));
   listButton_ = makeButton(fameListView, "listButton", "LIST");
   listButton_->setTitleFontName(kBold, TextSize::Subhead);
-  listButton_->setTitleColor(palette::text);
-  listButton_->setBackgroundColor(palette::surface);
+  listButton_->setTitleColor(palette::blackUI);
+  listButton_->setBackgroundColor(palette::whiteUI);
   listButton_->setCornerRadius(14);
   listButton_->setFixedSize(72, 32);
   fame->addWidget(fameListLabel);
@@ -105,7 +105,7 @@ void MyActingViewController::loadView() {
     Label* name = makeLabel(card, rowOutlet("traitNameLabel", row).c_str(), 1);
     name->setText(kRowNames[row]);
     name->setFontName(kDemiBold, TextSize::Subhead);
-    name->setTextColor(toQColor(palette::textOnDark));
+    name->setTextColor(toQColor(palette::whiteUI));
     name->setAdjustsFontSizeToFitWidth(true, 0.5);
     ProgressView* progress = progressBars[row] =
         outlet(new ProgressView(card), rowOutlet("progressBar", row).c_str());
@@ -120,14 +120,14 @@ void MyActingViewController::loadView() {
     level->setFixedWidth(48);
     level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     level->setFontName(boldFontName(), TextSize::Title3);
-    level->setTextColor(toQColor(palette::textOnDark));
+    level->setTextColor(toQColor(palette::whiteUI));
     line->addWidget(level);
 
     if (row == kExperienceRow) {
       experienceTraitPointLabel = makeLabel(card, "experienceTraitPointLabel", 2);
       experienceTraitPointLabel->setFixedWidth(96);
       experienceTraitPointLabel->setAlignment(Qt::AlignCenter);
-      experienceTraitPointLabel->setTextColor(toQColor(palette::textOnDark));
+      experienceTraitPointLabel->setTextColor(toQColor(palette::whiteUI));
       line->addWidget(experienceTraitPointLabel);
       continue;
     }
@@ -137,7 +137,7 @@ void MyActingViewController::loadView() {
     cost->setFixedWidth(36);
     cost->setAlignment(Qt::AlignCenter);
     cost->setFontName(kDemiBold, TextSize::Callout);
-    cost->setTextColor(toQColor(palette::textOnDark));
+    cost->setTextColor(toQColor(palette::whiteUI));
     Label* energy = makeLabel(card, rowOutlet("energyCaptionLabel", row).c_str(), 1);
     energy->setText("⚡️");
     energy->setFixedWidth(36);
@@ -149,8 +149,8 @@ void MyActingViewController::loadView() {
 
     Button* train = traitButtons[row] = makeButton(card, rowOutlet("traitButton", row).c_str(), "TRAIN");
     train->setTitleFontName(kBold, TextSize::Footnote);
-    train->setTitleColor(palette::text);
-    train->setBackgroundColor(palette::surface);
+    train->setTitleColor(palette::blackUI);
+    train->setBackgroundColor(palette::whiteUI);
     train->setCornerRadius(10);
     train->setFixedSize(64, 34);
     line->addWidget(train);
@@ -213,7 +213,7 @@ void MyActingViewController::updateProgressBars() {
 void MyActingViewController::updateExperienceLabel() {
   AttributedString text(std::to_string(shownExperiencePoints(game_.state.experiencePoints)),
                         face(boldFontName(), TextSize::Headline));
-  text.append("\nEXPERIENCE", face(kMedium, TextSize::Tiny, palette::experienceGrey));
+  text.append("\nEXPERIENCE", face(kMedium, TextSize::Tiny, palette::hairlineGrey));
   experienceTraitPointLabel->setAttributedText(text);
 }
 

@@ -6,10 +6,9 @@
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -49,29 +48,31 @@ void MyAgentViewController::showSignedAgent() {
   agentCutTitleLabel->setText("Agent Earnings (" + wholePercentText(agent.commissionPercentage) + ")");
   budgetLabel->setText("up to " + wholeCompactCurrencyText(agent.maxBudget));
   networkBonusLabel->setText(networkBonusText(agent.fanBonus));
-  networkBonusLabel->setTextColor(toQColor(accentMint()));
+  networkBonusLabel->setTextColor(toQColor(palette::greenPaletteUI));
   auditionsPerMonthLabel->setAttributedText(
       countText(std::to_string(agent.weekToSendAudition) + " ", TextSize::Title3, "week(s)"));
 
   const AgentTrackRecord record = agentTrackRecord(game_, agent);
   agentCutLabel->setText(wholeCurrencyText(record.earnings));
   residualBonusLabel->setText("+" + fixedPointText(agent.residualBonus, 2) + "%");
-  residualBonusLabel->setTextColor(toQColor(accentMint()));
+  residualBonusLabel->setTextColor(toQColor(palette::greenPaletteUI));
   royaltyBonusLabel->setText(royaltyBonusText(agent.royaltyBonus));
-  royaltyBonusLabel->setTextColor(toQColor(agent.royaltyBonus > 0.0 ? accentMint() : palette::whiteUI));
+  royaltyBonusLabel->setTextColor(
+      toQColor(agent.royaltyBonus > 0.0 ? palette::greenPaletteUI : palette::whiteUI));
   contractLengthLabel->setAttributedText(contractText(
       contractWeeksLeft(agent.weekContractEnds, game_.state.weekNumberForTracking), TextSize::Title3));
   negotiationChanceLabel->setText("+" + std::to_string(agent.negotiationBonus) + "%");
-  negotiationChanceLabel->setTextColor(toQColor(accentMint()));
+  negotiationChanceLabel->setTextColor(toQColor(palette::greenPaletteUI));
 
-  const TextAttributes body = demiBold(TextSize::Small, palette::textOnDark);
+  const TextAttributes body = demiBold(TextSize::Small, palette::whiteUI);
   if (record.leads == 0) {
     leadLabel->setAttributedText(AttributedString(
         agent.name + " hasn't sent you any roles yet but will be on the lookout for you.", body));
   } else {
     leadLabel->setAttributedText(
         AttributedString(agent.name + " has been responsible for sending you a total of", body)
-            .append(" " + std::to_string(record.leads) + " ", demiBold(TextSize::Small, accentMint()))
+            .append(" " + std::to_string(record.leads) + " ",
+                    demiBold(TextSize::Small, palette::greenPaletteUI))
             .append(
                 " opportunities from relationships they have built in the industry. More details are below. ",
                 body));

@@ -5,10 +5,9 @@
 #include "career/representation/screens/RepresentationKit.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -43,14 +42,14 @@ void MyManagerViewController::showSignedManager() {
   showIdentity(manager.image, manager.name, "Manager", manager.relationship);
   agentCutTitleLabel->setText("Manager Earnings (" + wholePercentText(manager.commissionPercentage) + ")");
   salaryLabel->setText(wholeCurrencyText(manager.annualSalary));
-  salaryLabel->setTextColor(toQColor(accentPink()));
+  salaryLabel->setTextColor(toQColor(palette::pinkPaletteUI));
   weeklySalaryLabel->setText(wholeCurrencyText(manager.annualSalary / 52.0));
-  weeklySalaryLabel->setTextColor(toQColor(accentPink()));
+  weeklySalaryLabel->setTextColor(toQColor(palette::pinkPaletteUI));
   dealLabel->setText("up to " + wholeCompactCurrencyText(manager.dealMax));
   negotiationChanceLabel->setText("+" + std::to_string(manager.negotiationBonus) + "%");
-  negotiationChanceLabel->setTextColor(toQColor(accentMint()));
+  negotiationChanceLabel->setTextColor(toQColor(palette::greenPaletteUI));
   promotionBonusLabel->setText("+" + std::to_string(manager.promotionBonus) + "%");
-  promotionBonusLabel->setTextColor(toQColor(accentMint()));
+  promotionBonusLabel->setTextColor(toQColor(palette::greenPaletteUI));
 
   const ManagerTrackRecord record = managerTrackRecord(game_, manager);
   angelInvestmentLabel->setText(std::to_string(record.equityPayouts));

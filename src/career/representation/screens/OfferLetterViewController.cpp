@@ -3,8 +3,7 @@
 #include <string>
 
 #include "state/Game.hpp"
-#include "ui/common/SharedColors.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -21,7 +20,7 @@ OfferLetterViewController::OfferLetterViewController(Game& game, const ActionEnt
       headings_(headings) {}
 
 void OfferLetterViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   const Sheet sheet = makeSheet(this);
   QVBoxLayout* column = sheet.column;
   agentImageView = addPicture(column, "agentImageView", 100);
@@ -40,8 +39,9 @@ void OfferLetterViewController::loadView() {
     comparisonLabels[i]->setText(headings_[i]);
     comparisonLabels[i]->hide();
   }
-  acceptButton_ = addActionButton(column, "acceptButton", acceptTitle_, accentMint(), palette::text);
-  rejectButton_ = addActionButton(column, "rejectButton", "Reject", palette::darkCard, palette::textOnDark);
+  acceptButton_ =
+      addActionButton(column, "acceptButton", acceptTitle_, palette::greenPaletteUI, palette::blackUI);
+  rejectButton_ = addActionButton(column, "rejectButton", "Reject", palette::darkCard, palette::whiteUI);
   sheet.close->onTap([this] { closeButton(); });
   acceptButton_->onTap([this] { acceptButton(); });
   rejectButton_->onTap([this] { rejectButton(); });

@@ -4,9 +4,8 @@
 
 #include "platform/uikit/AlertController.hpp"
 #include "platform/uikit/Style.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora::representation_kit {
 
@@ -33,7 +32,7 @@ Sheet makeSheet(QWidget* screen) {
   outer->addLayout(bar);
   QVBoxLayout* scrolling = kit::makeScrollingColumn(screen, outer);
   scrolling->setContentsMargins(0, 0, 0, 0);
-  View* page = kit::makeCard(scrolling->parentWidget(), "sheetView", palette::darkBackground, 0);
+  View* page = kit::makeCard(scrolling->parentWidget(), "sheetView", palette::charcoal, 0);
   scrolling->addWidget(page);
   sheet.column = new QVBoxLayout(page);
   sheet.column->setContentsMargins(Spacing::WideMargin, Spacing::Standard, Spacing::WideMargin,
@@ -60,7 +59,7 @@ ImageView* addPicture(QVBoxLayout* column, const char* name, int side) {
 Label* addText(QVBoxLayout* column, const char* name) {
   Label* label = kit::makeLabel(owner(column), name);
   label->setFontName(kDemiBold, TextSize::Small);
-  label->setTextColor(toQColor(palette::textOnDark));
+  label->setTextColor(toQColor(palette::whiteUI));
   column->addWidget(label);
   return label;
 }
@@ -76,7 +75,7 @@ TermRow addTerm(QVBoxLayout* column, const std::string& caption, const char* nam
   title->setTextColor(toQColor(palette::lightText));
   Label* value = kit::makeLabel(parent, name);
   value->setFontName(kDemiBold, TextSize::Headline);
-  value->setTextColor(toQColor(palette::textOnDark));
+  value->setTextColor(toQColor(palette::whiteUI));
   value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   row->addWidget(title, 1);
   row->addWidget(value, 1);
@@ -114,11 +113,11 @@ bool runTap(ViewController& screen, Game& game, const ActionEntry& entry, const 
 }
 
 AttributedString comparisonText(const TermComparison& comparison) {
-  AttributedString text(comparison.title, demiBold(TextSize::Small, palette::textOnDark));
+  AttributedString text(comparison.title, demiBold(TextSize::Small, palette::whiteUI));
   if (comparison.better != BetterSide::Neither)
-    text.append(
-        comparison.delta,
-        demiBold(TextSize::Small, comparison.better == BetterSide::Offer ? accentMint() : accentPink()));
+    text.append(comparison.delta,
+                demiBold(TextSize::Small, comparison.better == BetterSide::Offer ? palette::greenPaletteUI
+                                                                                 : palette::pinkPaletteUI));
   return text;
 }
 

@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -17,14 +17,14 @@ RepresentativeListViewController::RepresentativeListViewController(Game& game, s
     : game_(game), title_(std::move(title)), description_(std::move(description)), tableName_(tableName) {}
 
 void RepresentativeListViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Spacing::Margin, Spacing::Margin, Spacing::Margin, 0);
   layout->setSpacing(Spacing::Loose);
   Button* close = makeCloseButton(this);
   headerLabel = makeLabel(this, "headerLabel", 1);
   headerLabel->setFontName(kBold, TextSize::LargeTitle);
-  headerLabel->setTextColor(toQColor(palette::textOnDark));
+  headerLabel->setTextColor(toQColor(palette::whiteUI));
   headerLabel->setAlignment(Qt::AlignHCenter);
   headerLabel->setText(title_);
   layout->addLayout(makeTopBar(close, headerLabel));
@@ -40,13 +40,13 @@ void RepresentativeListViewController::loadView() {
   weeklyEnergyMaxLabel->setText("⚡️ Energy left this week");
   totalEnergyLabel = makeLabel(this, "totalEnergyLabel", 1);
   totalEnergyLabel->setFontName(kBold, TextSize::Headline);
-  totalEnergyLabel->setTextColor(toQColor(palette::textOnDark));
+  totalEnergyLabel->setTextColor(toQColor(palette::whiteUI));
   totalEnergyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   energy->addWidget(weeklyEnergyMaxLabel, 1);
   energy->addWidget(totalEnergyLabel);
   layout->addLayout(energy);
   table = makeTable(this, tableName_, 100);
-  fillTableBackground(table, palette::darkBackground);  // the page's own dark behind the cards
+  fillTableBackground(table, palette::charcoal);  // the page's own dark behind the cards
   layout->addWidget(table, 1);
   close->onTap([this] { closeButton(); });
 }

@@ -2,10 +2,9 @@
 
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -16,7 +15,7 @@ RepresentativePageViewController::RepresentativePageViewController(Game& game, c
     : game_(game), fire_(fire), fireTitle_(fireTitle) {}
 
 void RepresentativePageViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   const Sheet sheet = makeSheet(this);
   QVBoxLayout* column = sheet.column;
   agentImageView = addPicture(column, "agentImageView", 100);
@@ -29,7 +28,7 @@ void RepresentativePageViewController::loadView() {
   progressView->setFixedHeight(15);
   column->addWidget(progressView);
   addSlots(column, termSlots());
-  fireButton_ = addActionButton(column, "fireButton", fireTitle_, palette::purplePaletteUI, palette::text);
+  fireButton_ = addActionButton(column, "fireButton", fireTitle_, palette::purplePaletteUI, palette::blackUI);
   sheet.close->onTap([this] { closeButton(); });
   fireButton_->onTap([this] { fireButton(); });
 }

@@ -4,9 +4,8 @@
 
 #include "career/representation/screens/RepresentationKit.hpp"
 #include "platform/uikit/ImageView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -27,7 +26,7 @@ RepresentativeTableViewCell::RepresentativeTableViewCell(const char* pictureName
   picture->setFixedSize(80, 80);
   picture->setCornerRadius(40);
   descriptionLabel = kit::makeLabel(card, "descriptionLabel", 3);
-  descriptionLabel->setTextColor(toQColor(palette::textOnDark));
+  descriptionLabel->setTextColor(toQColor(palette::whiteUI));
   descriptionLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   ratingLabel = kit::makeLabel(card, "ratingLabel", 1);
   ratingLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -41,8 +40,8 @@ void RepresentativeTableViewCell::fill(const std::string& image, std::int64_t ra
                                        bool isSigned, const std::string& secondLine) {
   picture->setImageNamed(image);
   ratingLabel->setAttributedText(ratingText(rating));
-  AttributedString text(name, demiBold(TextSize::Title3, isSigned ? highlightGold() : palette::textOnDark));
-  text.append("\n" + secondLine, bold(TextSize::Footnote, standardGrey()));
+  AttributedString text(name, demiBold(TextSize::Title3, isSigned ? palette::yellowUI : palette::whiteUI));
+  text.append("\n" + secondLine, bold(TextSize::Footnote, palette::standardGrey));
   descriptionLabel->setAttributedText(text);
 }
 

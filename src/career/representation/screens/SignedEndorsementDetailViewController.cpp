@@ -6,8 +6,8 @@
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/Endorsements.hpp"
 #include "platform/uikit/ProgressView.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -20,7 +20,7 @@ namespace {
 Label* figureLabel(QWidget* parent, const char* name) {
   Label* label = makeLabel(parent, name, 1);
   label->setFontName(kDemiBold, TextSize::Headline);
-  label->setTextColor(toQColor(palette::textOnDark));
+  label->setTextColor(toQColor(palette::whiteUI));
   label->setAdjustsFontSizeToFitWidth(true, 0.5);
   return label;
 }
@@ -39,14 +39,14 @@ Label* captionLabel(QWidget* parent, const char* text) {
 SignedEndorsementDetailViewController::SignedEndorsementDetailViewController(Game& game) : game_(game) {}
 
 void SignedEndorsementDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Spacing::Margin, 12, Spacing::Margin, Spacing::WideMargin);
   layout->setSpacing(Spacing::Loose);
   Button* close = makeCloseButton(this);
   headerLabel = makeLabel(this, "headerLabel", 1);
   headerLabel->setFontName(kDemiBold, TextSize::Title2);
-  headerLabel->setTextColor(toQColor(palette::textOnDark));
+  headerLabel->setTextColor(toQColor(palette::whiteUI));
   headerLabel->setAlignment(Qt::AlignCenter);
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   layout->addLayout(makeTopBar(close, headerLabel));
@@ -92,7 +92,7 @@ void SignedEndorsementDetailViewController::loadView() {
   layout->addStretch(1);
 
   fireButton = makeButton(this, "fireButton", "TERMINATE");
-  fireButton->setTitleColor(toQColor(palette::text));
+  fireButton->setTitleColor(toQColor(palette::blackUI));
   fireButton->setTitleFontName(kDemiBold, TextSize::Callout);
   fireButton->setMinimumHeight(48);
   layout->addWidget(fireButton);
@@ -105,10 +105,10 @@ void SignedEndorsementDetailViewController::viewDidLoad() {
   formatter = wholeCurrencyFormatter();
   showSignedEndorsement();
   fireButton->setCornerRadius(10);
-  fireButton->setBackgroundColor(dealPink);
-  earningsLabel->setTextColor(dealGreen);
-  earningsWeeklyLabel->setTextColor(dealGreen);
-  earningsUnrealizedLabel->setTextColor(dealGold);
+  fireButton->setBackgroundColor(palette::pinkPaletteUI);
+  earningsLabel->setTextColor(palette::greenPaletteUI);
+  earningsWeeklyLabel->setTextColor(palette::greenPaletteUI);
+  earningsUnrealizedLabel->setTextColor(palette::yellowUI);
 }
 
 void SignedEndorsementDetailViewController::showSignedEndorsement() {
@@ -125,7 +125,7 @@ void SignedEndorsementDetailViewController::showSignedEndorsement() {
   earningsWeeklyLabel->setText(formatter.format(deal.weeklyPay));
   dealTitleLabel->setText(compactCurrencyText(wholeNumber(deal.totalAmountSigned)) + " Deal");
   weeklyEnergyLabel->setText("-" + std::to_string(deal.weeklyEnergyCost));
-  weeklyEnergyLabel->setTextColor(dealPink);
+  weeklyEnergyLabel->setTextColor(palette::pinkPaletteUI);
   exclusiveLabel->setText(deal.isExclusive != 0 ? "Yes" : "No");
   contractWeeksRemaining = deal.weeksRemaining;
   earningsLabel->setText(formatter.format(static_cast<double>(page->earned)));

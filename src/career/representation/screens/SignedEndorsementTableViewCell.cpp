@@ -5,7 +5,7 @@
 
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/View.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -23,7 +23,7 @@ SignedEndorsementTableViewCell::SignedEndorsementTableViewCell(QWidget* parent) 
   titleLabel->setObjectName(QStringLiteral("titleLabel"));
   titleLabel->setNumberOfLines(1);
   titleLabel->setFontName(kDemiBold, TextSize::Body);
-  titleLabel->setTextColor(toQColor(palette::textOnDark));
+  titleLabel->setTextColor(toQColor(palette::whiteUI));
   titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   subTitleLabel = new Label(mainView);
   subTitleLabel->setObjectName(QStringLiteral("subTitleLabel"));

@@ -16,19 +16,19 @@ constexpr const char* kSignedEndorsementCell = "signedEndorsementViewCell";
 SignedEndorsementViewController::SignedEndorsementViewController(Game& game) : game_(game) {}
 
 void SignedEndorsementViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Spacing::Margin, 12, Spacing::Margin, Spacing::Standard);
   layout->setSpacing(Spacing::Standard);
   Button* close = makeCloseButton(this);
   headerLabel = makeLabel(this, "headerLabel", 1);
   headerLabel->setFontName(kDemiBold, TextSize::Title3);
-  headerLabel->setTextColor(toQColor(palette::textOnDark));
+  headerLabel->setTextColor(toQColor(palette::whiteUI));
   headerLabel->setAlignment(Qt::AlignCenter);
   headerLabel->setText("Endorsements");
   layout->addLayout(makeTopBar(close, headerLabel));
   descriptionLabel = makeLabel(this, "descriptionLabel", 0);
-  descriptionLabel->setTextColor(toQColor(palette::textOnDark));
+  descriptionLabel->setTextColor(toQColor(palette::whiteUI));
   layout->addWidget(descriptionLabel);
   signedEndorsementTableView = makeTable(this, "signedEndorsementTableView", 65);
   layout->addWidget(signedEndorsementTableView, 1);
@@ -69,8 +69,8 @@ void SignedEndorsementViewController::onNotificationWithNotification(const Notif
 void SignedEndorsementViewController::showSignedEndorsements() {
   myEndorsements = game_.allEndorsements;
   sortEndorsementsNewestFirst(myEndorsements);
-  descriptionLabel->setAttributedText(
-      attributedString(signedEndorsementsSentence(myEndorsements, game_.state.managerCommission, kDemiBold)));
+  descriptionLabel->setAttributedText(attributedString(
+      signedEndorsementsSentence(myEndorsements, game_.state.managerCommission, Face::DemiBold)));
 }
 
 void SignedEndorsementViewController::openSignedEndorsement(const Endorsement& deal) {

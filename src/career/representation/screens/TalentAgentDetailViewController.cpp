@@ -7,9 +7,8 @@
 #include "career/representation/screens/RepresentationKit.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -43,7 +42,7 @@ void TalentAgentDetailViewController::fillTalentAgentOffer() {
   headerLabel->setText(game_.state.myName + ",");
   agentImageView->setImageNamed(agent.image);
 
-  const TextAttributes body = demiBold(TextSize::Small, palette::textOnDark);
+  const TextAttributes body = demiBold(TextSize::Small, palette::whiteUI);
   const std::vector<const Audition*> credits = agentKindCredits(game_.allAuditionList, agent);
   AttributedString letter;
   if (!credits.empty()) {
@@ -56,7 +55,7 @@ void TalentAgentDetailViewController::fillTalentAgentOffer() {
   }
   letter.append(agent.name + " and I work with " + agent.agency + ", specializing as a", body);
   letter.append(" " + agentTypeWord(agent.typeOfAgent) + " Agent.",
-                demiBold(TextSize::Small, highlightGold()));
+                demiBold(TextSize::Small, palette::yellowUI));
   letter.append(
       " I'd love to partner with you and together we can make some money! Please review my offer below:",
       body);
@@ -65,27 +64,28 @@ void TalentAgentDetailViewController::fillTalentAgentOffer() {
   agentCutLabel->setText(std::to_string(std::llround(agent.commissionPercentage * 100.0)) + "%");
   budgetLabel->setText("up to " + wholeCompactCurrencyText(agent.maxBudget));
   networkBonusLabel->setText(networkBonusText(agent.fanBonus));
-  networkBonusLabel->setTextColor(toQColor(accentMint()));
+  networkBonusLabel->setTextColor(toQColor(palette::greenPaletteUI));
   residualBonusLabel->setText("+" + fixedPointText(agent.residualBonus, 2) + "%");
-  residualBonusLabel->setTextColor(toQColor(accentMint()));
+  residualBonusLabel->setTextColor(toQColor(palette::greenPaletteUI));
   royaltyBonusLabel->setText(royaltyBonusText(agent.royaltyBonus));
-  royaltyBonusLabel->setTextColor(toQColor(agent.royaltyBonus > 0.0 ? accentMint() : palette::whiteUI));
+  royaltyBonusLabel->setTextColor(
+      toQColor(agent.royaltyBonus > 0.0 ? palette::greenPaletteUI : palette::whiteUI));
   auditionsPerMonthLabel->setAttributedText(
       countText(std::to_string(agent.weekToSendAudition) + " ", TextSize::Title3, "week(s)"));
   contractLengthLabel->setAttributedText(
       countText(std::to_string(agent.contractYears), TextSize::Title3, " year(s)"));
   termsLabel->setAttributedText(AttributedString("I will send you 1 lead every", body)
                                     .append(" " + std::to_string(agent.weekToSendAudition) + " ",
-                                            demiBold(TextSize::Headline, accentMint()))
+                                            demiBold(TextSize::Headline, palette::greenPaletteUI))
                                     .append("weeks. If you aren't booking jobs, I will have to reevaluate "
                                             "our relationship and if you break "
                                             "our contract you'll owe a ",
                                             body)
                                     .append(" " + wholeCurrencyText(double(agent.penaltyForBreakingContract)),
-                                            demiBold(TextSize::Small, accentPink()))
+                                            demiBold(TextSize::Small, palette::pinkPaletteUI))
                                     .append(" penalty.", body));
   negotiationChanceLabel->setText("+" + std::to_string(agent.negotiationBonus) + "%");
-  negotiationChanceLabel->setTextColor(toQColor(accentMint()));
+  negotiationChanceLabel->setTextColor(toQColor(palette::greenPaletteUI));
 
   const TalentAgent* signedAgent = findSigned(game_.allTalentAgents);
   if (!signedAgent) return;

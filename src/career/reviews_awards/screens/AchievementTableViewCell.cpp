@@ -18,7 +18,7 @@ AchievementTableViewCell::AchievementTableViewCell(QWidget* parent) : TableViewC
   row->setSpacing(Spacing::Loose);
   emojiLabel = makeLabel(this, "emojiLabel", 1);
   emojiLabel->setFontName(kMedium, TextSize::LargeTitle);
-  emojiLabel->setTextColor(toQColor(palette::textOnDark));
+  emojiLabel->setTextColor(toQColor(palette::whiteUI));
   emojiLabel->setAlignment(Qt::AlignCenter);
   emojiLabel->setFixedWidth(56);
   row->addWidget(emojiLabel);

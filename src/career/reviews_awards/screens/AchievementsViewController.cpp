@@ -26,7 +26,7 @@ Label* centredLabel(QWidget* parent, const char* name, const char* fontName, dou
 AchievementsViewController::AchievementsViewController(Game& game) : game_(game) {}
 
 void AchievementsViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 12, 0, 0);
   layout->setSpacing(Spacing::Tight);

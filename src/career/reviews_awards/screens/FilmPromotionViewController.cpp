@@ -9,7 +9,7 @@
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/TextView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -21,7 +21,7 @@ FilmPromotionViewController::FilmPromotionViewController(Game& game) : game_(gam
 FilmPromotionViewController::~FilmPromotionViewController() = default;
 
 void FilmPromotionViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* column = new QVBoxLayout(this);
   column->setContentsMargins(Spacing::WideMargin, Spacing::WideMargin, Spacing::WideMargin,
                              Spacing::WideMargin);
@@ -40,7 +40,7 @@ void FilmPromotionViewController::loadView() {
   column->addLayout(top);
 
   titleLabel = makeLabel(this, "titleLabel", 0);
-  titleLabel->setTextColor(palette::textOnDark);
+  titleLabel->setTextColor(palette::whiteUI);
   column->addWidget(titleLabel);
   hypeAmountLabel = makeLabel(this, "hypeAmountLabel", 1);
   hypeAmountLabel->setFontName(kBold, TextSize::Headline);
@@ -55,13 +55,13 @@ void FilmPromotionViewController::loadView() {
 
   answerButton = makeButton(this, "answerButton", "ANSWER");
   answerButton->setTitleFontName(kDemiBold, TextSize::Callout);
-  answerButton->setTitleColor(palette::text);
+  answerButton->setTitleColor(palette::blackUI);
   answerButton->setMinimumHeight(44);
   column->addWidget(answerButton);
   skipButton = makeButton(this, "skipButton");
   skipButton->setTitleFontName(kDemiBold, TextSize::Subhead);
-  skipButton->setTitleColor(palette::textOnDark);
-  skipButton->setTintColor(palette::textOnDark);
+  skipButton->setTitleColor(palette::whiteUI);
+  skipButton->setTintColor(palette::whiteUI);
   column->addWidget(skipButton, 0, Qt::AlignRight);
 
   answerButton->onTap([this] { answerButtonAction(); });
@@ -87,7 +87,7 @@ void FilmPromotionViewController::setUpTalkShow() {
   totalHype = show->totalHype;
   titleLabel->setAttributedText(
       AttributedString(show->showName, face(kBold, TextSize::Title3))
-          .append("\n" + show->question, face(kDemiBold, TextSize::Subhead, standardGrey())));
+          .append("\n" + show->question, face(kDemiBold, TextSize::Subhead, palette::standardGrey)));
   hypeAmountLabel->setText(show->hypeText);
   skipButton->setTitle("SKIP  ");
   skipButton->setSystemImage("arrow.right.circle.fill");

@@ -4,7 +4,7 @@
 #include "career/reviews_awards/AwardAnnouncement.hpp"
 #include "career/reviews_awards/AwardsActions.hpp"
 #include "platform/uikit/ImageView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {
@@ -15,7 +15,7 @@ MovieAwardViewController::MovieAwardViewController(Game& game) : game_(game) {}
 
 void MovieAwardViewController::loadView() {
   // A dark page, so that the show's gold and grey read on it.
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 12, 0, 0);
   outer->setSpacing(Spacing::Tight);
@@ -27,7 +27,7 @@ void MovieAwardViewController::loadView() {
   outer->addLayout(bar);
   close->onTap([this] { closeButton(); });
 
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::darkBackground);
+  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
   imageView = new ImageView(this);
   imageView->setObjectName(QStringLiteral("imageView"));
   imageView->setFixedSize(96, 96);
@@ -55,7 +55,7 @@ void MovieAwardViewController::viewDidLoad() {
   headerLabel->setAttributedText(AttributedString(page->editionLine, face(kMedium, TextSize::Callout)));
 
   const TextAttributes heading = face(kMedium, TextSize::Title2, goldUIColor);
-  const TextAttributes caption = face(kMedium, TextSize::Caption, standardGrey());
+  const TextAttributes caption = face(kMedium, TextSize::Caption, palette::standardGrey);
   const TextAttributes name = face(kDemiBold, TextSize::Subhead);
   const TextAttributes title = face(kMedium, TextSize::Small);
   AttributedString nominations;

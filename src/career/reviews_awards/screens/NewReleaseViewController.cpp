@@ -5,7 +5,7 @@
 #include "career/reviews_awards/NewReleasePage.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
 #include "career/reviews_awards/screens/ReviewSitePage.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -43,7 +43,7 @@ void NewReleaseViewController::buildNewReleaseText() {
   // A week without releases leaves the label as laid out.
   if (!blocks || blocks->empty()) return;
   const Color gold = palette::yellowUI;
-  const Color grey = standardGrey();
+  const Color grey = palette::standardGrey;
   AttributedString page;
   for (const ReleaseBlock& block : *blocks) {
     page.append(block.name, face(kDemiBold, TextSize::Subhead, gold));

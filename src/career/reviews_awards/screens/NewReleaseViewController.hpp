@@ -2,7 +2,7 @@
 
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 

@@ -35,7 +35,7 @@ CriticReviewCollectionViewCell::CriticReviewCollectionViewCell(QWidget* parent) 
   profileImage->setFixedSize(40, 40);
   auto* names = new QVBoxLayout();
   names->setSpacing(0);
-  nameLabel = lightLabel(mainView, "nameLabel", kDemiBold, TextSize::Subhead, 1, palette::textOnDark);
+  nameLabel = lightLabel(mainView, "nameLabel", kDemiBold, TextSize::Subhead, 1, palette::whiteUI);
   newsOutletLabel =
       lightLabel(mainView, "newsOutletLabel", kMedium, TextSize::Caption, 1, palette::faintText);
   names->addWidget(nameLabel);
@@ -52,11 +52,11 @@ CriticReviewCollectionViewCell::CriticReviewCollectionViewCell(QWidget* parent) 
 AudienceReviewCollectionViewCell::AudienceReviewCollectionViewCell(QWidget* parent)
     : CollectionViewCell(parent) {
   QVBoxLayout* column = cardColumn(this, mainView);
-  nameLabel = lightLabel(mainView, "nameLabel", kDemiBold, TextSize::Subhead, 1, palette::textOnDark);
+  nameLabel = lightLabel(mainView, "nameLabel", kDemiBold, TextSize::Subhead, 1, palette::whiteUI);
   column->addWidget(nameLabel);
   reviewLabel = lightLabel(mainView, "reviewLabel", kMedium, TextSize::Small, 6, palette::lightText);
   column->addWidget(reviewLabel, 1);
-  dateLabel = lightLabel(mainView, "dateLabel", kMedium, TextSize::Caption, 1, palette::textOnDark);
+  dateLabel = lightLabel(mainView, "dateLabel", kMedium, TextSize::Caption, 1, palette::whiteUI);
   column->addWidget(dateLabel);
 }
 

@@ -13,7 +13,7 @@
 namespace lumora::kit {
 
 inline Label* lightLabel(QWidget* parent, const char* name, const char* fontName, double size, int lines,
-                         const Color& color = palette::textOnDark) {
+                         const Color& color = palette::whiteUI) {
   Label* label = makeLabel(parent, name, lines);
   label->setFontName(fontName, size);
   label->setTextColor(color);
@@ -27,7 +27,7 @@ struct DarkPage {
 };
 
 inline DarkPage makeDarkPage(ViewController* screen, int headerLines) {
-  screen->setBackgroundColor(toQColor(palette::darkBackground));
+  screen->setBackgroundColor(toQColor(palette::charcoal));
   DarkPage page;
   page.outer = new QVBoxLayout(screen);
   page.outer->setContentsMargins(0, 12, 0, 0);
@@ -44,8 +44,8 @@ inline DarkPage makeDarkPage(ViewController* screen, int headerLines) {
 // A scrolling view whose empty space stays as dark as the page.
 inline void darkenViewport(QAbstractScrollArea* area) {
   QPalette dark = area->viewport()->palette();
-  dark.setColor(QPalette::Window, toQColor(palette::darkBackground));
-  dark.setColor(QPalette::Base, toQColor(palette::darkBackground));
+  dark.setColor(QPalette::Window, toQColor(palette::charcoal));
+  dark.setColor(QPalette::Base, toQColor(palette::charcoal));
   area->viewport()->setPalette(dark);
   area->viewport()->setAutoFillBackground(true);
 }

@@ -23,14 +23,14 @@ ImageView* scoreIcon(QWidget* parent, const char* name) {
 Label* scoreLabel(QWidget* parent, const char* name) {
   Label* label = makeLabel(parent, name, 1);
   label->setFontName(kBold, TextSize::Title3);
-  label->setTextColor(palette::textOnDark);
+  label->setTextColor(palette::whiteUI);
   return label;
 }
 
 }  // namespace
 
 RottenBananaTableViewCell::RottenBananaTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(palette::darkBackground);
+  setBackgroundColor(palette::charcoal);
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(Spacing::Margin, 0, Spacing::Margin, 0);
   mainView = makeCard(this, "mainView", palette::filmCard, 0);
@@ -48,7 +48,7 @@ RottenBananaTableViewCell::RottenBananaTableViewCell(QWidget* parent) : TableVie
   column->setSpacing(Spacing::Tight);
   filmTitleLabel = makeLabel(mainView, "filmTitleLabel", 2);
   filmTitleLabel->setFontName(kDemiBold, TextSize::Callout);
-  filmTitleLabel->setTextColor(palette::textOnDark);
+  filmTitleLabel->setTextColor(palette::whiteUI);
   yearLabel = makeLabel(mainView, "yearLabel", 1);
   yearLabel->setFontName(kMedium, TextSize::Footnote);
   yearLabel->setTextColor(palette::faintText);

@@ -6,7 +6,7 @@
 #include "life/family/FamilyActions.hpp"
 #include "money/MoneyText.hpp"
 #include "platform/uikit/ImageView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -17,7 +17,7 @@ using namespace kit;
 AdoptionDetailViewController::AdoptionDetailViewController(Game& game) : game_(game) {}
 
 void AdoptionDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 12, 0, 0);
   Button* close = makeCloseButton(this);
@@ -31,7 +31,7 @@ void AdoptionDetailViewController::loadView() {
   bar->addStretch(1);
   bar->addWidget(info);
   outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::darkBackground);
+  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
 
   // The darkest card, so the talent reads in every colour of its score.
   summaryView = makeCard(this, "summaryView", palette::night, 10);
@@ -50,7 +50,7 @@ void AdoptionDetailViewController::loadView() {
   column->addWidget(summaryView);
   adoptionButton = tileButton(this, "ADOPT", toQColor(palette::greenPaletteUI), 48, TextSize::Body);
   adoptionButton->setObjectName(QStringLiteral("adoptionButton"));
-  adoptionButton->setTitleColor(palette::text);
+  adoptionButton->setTitleColor(palette::blackUI);
   column->addWidget(adoptionButton);
   column->addStretch(1);
 

@@ -7,7 +7,7 @@
 #include "money/MoneyText.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -19,7 +19,7 @@ ChildDetailViewController::ChildDetailViewController(Game& game) : game_(game) {
 
 void ChildDetailViewController::loadView() {
   // A dark page: the costs and figures read in the game's light pink and mint.
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 12, 0, 0);
   Button* close = makeCloseButton(this);
@@ -29,7 +29,7 @@ void ChildDetailViewController::loadView() {
   infoButton->setFixedSize(36, 36);
   editButton = makeButton(this, "editButton");
   editButton->setSystemImage("pencil.circle");
-  editButton->setTintColor(toQColor(palette::textOnDark));
+  editButton->setTintColor(toQColor(palette::whiteUI));
   editButton->setFixedSize(36, 36);
   auto* bar = new QHBoxLayout();
   bar->setContentsMargins(12, 0, 12, 0);
@@ -38,7 +38,7 @@ void ChildDetailViewController::loadView() {
   bar->addWidget(editButton);
   bar->addWidget(infoButton);
   outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::darkBackground);
+  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
 
   nameLabel = lightLabel(this, "nameLabel", 0);
   nameLabel->setAlignment(Qt::AlignCenter);
@@ -86,7 +86,7 @@ void ChildDetailViewController::loadView() {
   auto actionButton = [this, column](const char* name, const Color& background) {
     Button* button = tileButton(this, "", toQColor(background), 44, TextSize::Body);
     button->setObjectName(QString::fromLatin1(name));
-    button->setTitleColor(palette::text);
+    button->setTitleColor(palette::blackUI);
     column->addWidget(button);
     return button;
   };

@@ -5,7 +5,7 @@
 
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/ViewController.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 

@@ -14,7 +14,7 @@ DynastyDetailViewController::DynastyDetailViewController(Game& game) : game_(gam
 void DynastyDetailViewController::loadView() {
   const ProfilePage page = makeProfilePage(this);
   profileLabel = page.profile;
-  profileLabel->setTextColor(toQColor(palette::textOnDark));
+  profileLabel->setTextColor(toQColor(palette::whiteUI));
   profileLabel->setFontName(kDemiBold, TextSize::Body);
   profileLabel->setText("LEGACY");
   nameHeaderLabel = page.nameHeader;

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "platform/uikit/ViewController.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 

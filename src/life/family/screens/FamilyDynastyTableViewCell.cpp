@@ -9,7 +9,7 @@ namespace lumora {
 using namespace kit;
 
 FamilyDynastyTableViewCell::FamilyDynastyTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(Spacing::Margin, Spacing::Tight, Spacing::Margin, Spacing::Tight);
   dynastyView = makeCard(this, "dynastyView", palette::darkCard, 10);

@@ -12,7 +12,7 @@ FamilyDynastyViewController::FamilyDynastyViewController(Game& game) : game_(gam
 FamilyDynastyViewController::~FamilyDynastyViewController() = default;
 
 void FamilyDynastyViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = columnLayout(this, 0, Spacing::Standard);
   closeButton = makeCloseButton(this);
   titleLabel = lightLabel(this, "titleLabel", 2);
@@ -22,7 +22,7 @@ void FamilyDynastyViewController::loadView() {
   bar->setContentsMargins(12, 12, 12, 0);
   outer->addLayout(bar);
   familyDynastyTableView = makeTable(this, "familyDynastyTableView", 150);
-  fillTableBackground(familyDynastyTableView, palette::darkBackground);
+  fillTableBackground(familyDynastyTableView, palette::charcoal);
   outer->addWidget(familyDynastyTableView, 1);
   closeButton->onTap([this] { closeButtonAction(); });
 }

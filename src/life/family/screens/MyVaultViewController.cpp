@@ -17,7 +17,7 @@ using namespace kit;
 MyVaultViewController::MyVaultViewController(Game& game) : game_(game) {}
 
 void MyVaultViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = columnLayout(this, Spacing::Margin, Spacing::Loose);
   Button* close = makeCloseButton(this);
   Button* info = makeButton(this, "infoButton");
@@ -49,7 +49,7 @@ void MyVaultViewController::loadView() {
   outer->addWidget(depositAmountLabel);
   buySellButton = tileButton(this, "DEPOSIT", toQColor(palette::greenPaletteUI), 48, TextSize::Body);
   buySellButton->setObjectName(QStringLiteral("buySellButton"));
-  buySellButton->setTitleColor(palette::text);
+  buySellButton->setTitleColor(palette::blackUI);
   outer->addWidget(buySellButton);
   outer->addStretch(1);
 

@@ -18,7 +18,7 @@ using namespace kit;
 TakeOverDetailViewController::TakeOverDetailViewController(Game& game) : game_(game) {}
 
 void TakeOverDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 12, 0, 0);
   Button* close = makeCloseButton(this);
@@ -29,7 +29,7 @@ void TakeOverDetailViewController::loadView() {
   QHBoxLayout* bar = makeTopBar(close, title);
   bar->setContentsMargins(12, 0, 12, 0);
   outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::darkBackground);
+  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
 
   summaryView = makeCard(this, "summaryView", palette::darkCard, 10);
   auto* card = new QVBoxLayout(summaryView);
@@ -69,7 +69,7 @@ void TakeOverDetailViewController::loadView() {
   column->addWidget(takeOverDescriptionLabel);
   startOverButton = tileButton(this, "", toQColor(palette::yellowPaletteUI), 48, TextSize::Body);
   startOverButton->setObjectName(QStringLiteral("startOverButton"));
-  startOverButton->setTitleColor(palette::text);
+  startOverButton->setTitleColor(palette::blackUI);
   column->addWidget(startOverButton);
   column->addStretch(1);
 

@@ -3,8 +3,8 @@
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -38,7 +38,7 @@ void LifestyleChoicesViewController::loadView() {
     auto* texts = new QVBoxLayout;
     option.titleLevelLabel = makeLabel(option.view, kNames[i][1], 1);
     option.titleLevelLabel->setFontName(kDemiBold, TextSize::Callout);
-    option.titleLevelLabel->setTextColor(toQColor(palette::textOnDark));
+    option.titleLevelLabel->setTextColor(toQColor(palette::whiteUI));
     option.costLabel = makeLabel(option.view, kNames[i][2], 1);
     option.costLabel->setFontName(kMedium, TextSize::Footnote);
     option.costLabel->setTextColor(toQColor(palette::lightText));
@@ -49,15 +49,15 @@ void LifestyleChoicesViewController::loadView() {
     option.energyChangeLabel->setFontName(kDemiBold, TextSize::Callout);
     row->addWidget(option.energyChangeLabel);
     option.optionButton = makeButton(option.view, kNames[i][4]);
-    option.optionButton->setTintColor(toQColor(palette::textOnDark));
+    option.optionButton->setTintColor(toQColor(palette::whiteUI));
     option.optionButton->setFixedSize(36, 36);
     option.optionButton->onTap([this, i] { optionButton(i + 1); });
     row->addWidget(option.optionButton);
     column->addWidget(option.view);
   }
   clearExpenseButtonOutlet =
-      outlet(tileButton(this, "Clear Expense", toQColor(palette::primaryButton), 44), "clearExpenseButton");
-  clearExpenseButtonOutlet->setTitleColor(toQColor(palette::textOnDark));
+      outlet(tileButton(this, "Clear Expense", toQColor(palette::blackUI), 44), "clearExpenseButton");
+  clearExpenseButtonOutlet->setTitleColor(toQColor(palette::whiteUI));
   clearExpenseButtonOutlet->onTap([this] { clearExpenseButton(); });
   column->addWidget(clearExpenseButtonOutlet);
   column->addStretch(1);

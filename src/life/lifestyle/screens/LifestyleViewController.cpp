@@ -5,9 +5,9 @@
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -23,7 +23,7 @@ const QColor kLifestyleLinks = toQColor(palette::purplePaletteUI);
 LifestyleViewController::LifestyleViewController(Game& game) : game_(game) {}
 
 void LifestyleViewController::loadView() {
-  setBackgroundColor(toQColor(palette::background));
+  setBackgroundColor(toQColor(palette::whiteUI));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 40, 0, 0);
   outer->addWidget(screenTitleLabel(this, "🌴 Lifestyle"));

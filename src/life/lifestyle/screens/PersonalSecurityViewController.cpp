@@ -5,9 +5,9 @@
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -42,9 +42,9 @@ void PersonalSecurityViewController::loadView() {
   riskAssessmentLabel = makeLabel(riskCard, "riskAssessmentLabel");
   columnLayout(riskCard, 10, 0)->addWidget(riskAssessmentLabel);
   column->addWidget(riskCard);
-  securityDetailButton = outlet(tileButton(this, "📋 Incident History", toQColor(palette::primaryButton), 40),
-                                "securityDetailButton");
-  securityDetailButton->setTitleColor(toQColor(palette::textOnDark));
+  securityDetailButton =
+      outlet(tileButton(this, "📋 Incident History", toQColor(palette::blackUI), 40), "securityDetailButton");
+  securityDetailButton->setTitleColor(toQColor(palette::whiteUI));
   securityDetailButton->onTap([this] { performSegue("goToSecurityHistory"); });
   column->addWidget(securityDetailButton);
   for (std::size_t i = 0; i < 4; ++i) {
@@ -58,9 +58,9 @@ void PersonalSecurityViewController::loadView() {
     descriptionLabels[i]->setFontName(kMedium, TextSize::Footnote);
     descriptionLabels[i]->setText(kPlanDescriptions[i] + std::string(" Protection +") +
                                   std::to_string(securityPlans()[i].bonus) + ".");
-    selectPlanButtons[i] = outlet(tileButton(view, kSelectPlanTitle, toQColor(palette::primaryButton), 40),
-                                  kPlanOutletNames[i][1]);
-    selectPlanButtons[i]->setTitleColor(toQColor(palette::textOnDark));
+    selectPlanButtons[i] =
+        outlet(tileButton(view, kSelectPlanTitle, toQColor(palette::blackUI), 40), kPlanOutletNames[i][1]);
+    selectPlanButtons[i]->setTitleColor(toQColor(palette::whiteUI));
     selectPlanButtons[i]->onTap([this, i] { planButton(i + 1); });
     for (QWidget* widget :
          {static_cast<QWidget*>(titleLabels[i]), static_cast<QWidget*>(servicePriceLabels[i]),
@@ -68,8 +68,8 @@ void PersonalSecurityViewController::loadView() {
       rows->addWidget(widget);
     column->addWidget(view);
   }
-  cancelButton = outlet(tileButton(this, "Cancel Security", toQColor(palette::surface), 40), "cancelButton");
-  cancelButton->setTitleColor(toQColor(palette::text));
+  cancelButton = outlet(tileButton(this, "Cancel Security", toQColor(palette::whiteUI), 40), "cancelButton");
+  cancelButton->setTitleColor(toQColor(palette::blackUI));
   cancelButton->onTap([this] { cancelButtonAction(); });
   column->addWidget(cancelButton);
   column->addStretch(1);
@@ -90,7 +90,7 @@ void PersonalSecurityViewController::viewDidLoad() {
 
 void PersonalSecurityViewController::showRiskAssessment() {
   const RiskProfile profile = riskProfile(game_);
-  const TextAttributes plain = face(kMedium, TextSize::Footnote, palette::textOnDark);
+  const TextAttributes plain = face(kMedium, TextSize::Footnote, palette::whiteUI);
   const auto number = [](const Color& color) { return face(kDemiBold, TextSize::Footnote, color); };
   AttributedString text("Based on your fame, you have a ", plain);
   text.append(std::to_string(profile.risk) + "%", number(riskColor(profile.risk)));
@@ -115,10 +115,10 @@ void PersonalSecurityViewController::showRiskAssessment() {
 void PersonalSecurityViewController::showPlanPrices() {
   const std::string symbol = currencySymbol();
   for (std::size_t i = 0; i < 4; ++i) {
-    AttributedString price(symbol, face(kDemiBold, TextSize::Grade, palette::text));
+    AttributedString price(symbol, face(kDemiBold, TextSize::Grade, palette::blackUI));
     price.append(std::to_string(std::int64_t(securityPlans()[i].price)),
-                 face(kDemiBold, TextSize::Display, palette::text));
-    price.append("/wk", face(kDemiBold, TextSize::Grade, palette::text));
+                 face(kDemiBold, TextSize::Display, palette::blackUI));
+    price.append("/wk", face(kDemiBold, TextSize::Grade, palette::blackUI));
     servicePriceLabels[i]->setAttributedText(price);
   }
   if (hasSecurityLine(game_)) {

@@ -9,10 +9,9 @@
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "state/RecordDescription.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -22,13 +21,13 @@ namespace {
 constexpr const char* kPropertyCell = "propertyViewCell";
 
 AttributedString placeText(const std::string& title, const std::string& location) {
-  return AttributedString(title + "\n" + location, face(kMedium, TextSize::Body, palette::text));
+  return AttributedString(title + "\n" + location, face(kMedium, TextSize::Body, palette::blackUI));
 }
 
 AttributedString detailsText(AttributedString text, std::int64_t boost, std::int64_t beds, std::int64_t baths,
                              std::int64_t sqft, double acres) {
-  text.append("   +" + std::to_string(boost), face(kDemiBold, TextSize::Footnote, palette::text));
-  text.appendSymbol("bolt.fill", accentPink());
+  text.append("   +" + std::to_string(boost), face(kDemiBold, TextSize::Footnote, palette::blackUI));
+  text.appendSymbol("bolt.fill", palette::pinkPaletteUI);
   text.append(propertyDetailsText(beds, baths, sqft, acres),
               face(kMedium, TextSize::Subhead, palette::secondaryText));
   return text;
@@ -46,10 +45,10 @@ PropertyListingTableViewCell::PropertyListingTableViewCell(QWidget* parent) : Ta
   row->addWidget(locationLabel, 1);
   setPrimaryButton = makeButton(this, "setPrimaryButton");
   setPrimaryButton->setFixedSize(36, 36);
-  setPrimaryButton->setTintColor(toQColor(palette::text));
+  setPrimaryButton->setTintColor(toQColor(palette::blackUI));
   offerButton = makeButton(this, "offerButton");
   offerButton->setFixedSize(36, 36);
-  offerButton->setTintColor(toQColor(palette::text));
+  offerButton->setTintColor(toQColor(palette::blackUI));
   row->addWidget(setPrimaryButton);
   row->addWidget(offerButton);
   column->addLayout(row);
@@ -100,13 +99,13 @@ void PropertyListingViewController::viewDidLoad() {
           const double index = game_.state.realEstateIndex;
           cell.locationLabel->setAttributedText(placeText(property.propertyTitle, property.propertyLocation));
           AttributedString price(propertyEstimateText(property, index),
-                                 face(kDemiBold, TextSize::Body, palette::text));
+                                 face(kDemiBold, TextSize::Body, palette::blackUI));
           const int sign = propertyChangeSign(property, index);
           // Mint and pink are light: the change sits on the dark ink's strip when coloured.
           price.append(propertyChangeText(property, index), face(kDemiBold, TextSize::Tiny,
                                                                  sign > 0   ? palette::greenUIColor
                                                                  : sign < 0 ? palette::redUIColor
-                                                                            : palette::text));
+                                                                            : palette::blackUI));
           cell.priceLabel->setAttributedText(detailsText(price, property.energyBoost, property.bedrooms,
                                                          property.bathrooms, property.sqft, property.acres));
           cell.homeImageView->setImageNamed(property.imageName);
@@ -118,7 +117,7 @@ void PropertyListingViewController::viewDidLoad() {
         [this, buttons, currency](PropertyListingTableViewCell& cell, const PropertyOptions& offer, int row) {
           cell.locationLabel->setAttributedText(placeText(offer.propertyTitle, offer.propertyLocation));
           AttributedString price(currency.format(propertyPrice(offer, game_.state.realEstateIndex)),
-                                 face(kDemiBold, TextSize::Body, palette::text));
+                                 face(kDemiBold, TextSize::Body, palette::blackUI));
           cell.priceLabel->setAttributedText(detailsText(price, offer.energyBoost, offer.bedrooms,
                                                          offer.bathrooms, offer.sqft, offer.acres));
           cell.homeImageView->setImageNamed(offer.imageName);

@@ -2,9 +2,8 @@
 
 #include "life/lifestyle/Lifestyle.hpp"
 #include "platform/uikit/Label.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -47,17 +46,17 @@ void SecurityEventDetailListViewController::viewDidLoad() {
   summaryView->setCornerRadius(20);
   if (auto summary = securitySummaryText(game_))
     descriptionLabel->setAttributedText(
-        AttributedString(*summary, face(kMedium, TextSize::Tiny, standardGrey())));
+        AttributedString(*summary, face(kMedium, TextSize::Tiny, palette::standardGrey)));
   events_ = bindRecords<SecurityEventDetailTableViewCell>(
       securityDetailTableView, game_.allSecurityEvents, kSecurityEventCell,
       [](SecurityEventDetailTableViewCell& cell, const SecurityEvent& event, int) {
         const SecurityHistoryRow row = securityHistoryRow(event);
-        AttributedString title(row.title, face(kDemiBold, TextSize::Body, palette::textOnDark));
+        AttributedString title(row.title, face(kDemiBold, TextSize::Body, palette::whiteUI));
         title.append("\n" + row.loss, face(kDemiBold, TextSize::Tiny, palette::pinkPaletteUI));
-        title.append(row.suffix, face(kMedium, TextSize::Tiny, standardGrey()));
+        title.append(row.suffix, face(kMedium, TextSize::Tiny, palette::standardGrey));
         cell.titleLabel->setAttributedText(title);
-        AttributedString number(row.share, face(kDemiBold, TextSize::Body, palette::textOnDark));
-        number.append(row.tally, face(kDemiBold, TextSize::Tiny, standardGrey()));
+        AttributedString number(row.share, face(kDemiBold, TextSize::Body, palette::whiteUI));
+        number.append(row.tally, face(kDemiBold, TextSize::Tiny, palette::standardGrey));
         cell.numberLabel->setAttributedText(number);
         cell.titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
         cell.numberLabel->setAdjustsFontSizeToFitWidth(true, 0.5);

@@ -8,9 +8,9 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -22,10 +22,10 @@ constexpr const char* kVehicleCell = "transportationOptionViewCell";
 AttributedString offerTitle(const std::string& text, std::int64_t energyBonus, bool garage) {
   // A dealer's price with no bonus stands alone, in the button's own colour.
   if (energyBonus < 1 && !garage) return AttributedString(text, face(kDemiBold, TextSize::Callout));
-  AttributedString title(text + " ", face(kDemiBold, TextSize::Callout, backgroundGreyUI));
+  AttributedString title(text + " ", face(kDemiBold, TextSize::Callout, palette::backgroundGreyUI));
   if (energyBonus >= 1)
     title.append(" +" + std::to_string(energyBonus) + " MAX ENERGY",
-                 face(kDemiBold, TextSize::Caption, backgroundGreyUI));
+                 face(kDemiBold, TextSize::Caption, palette::backgroundGreyUI));
   return title;
 }
 }  // namespace
@@ -38,9 +38,9 @@ TransportationOptionTableViewCell::TransportationOptionTableViewCell(QWidget* pa
   transportImageView->setMinimumHeight(180);
   titleLabel = makeLabel(this, "titleLabel", 1);
   titleLabel->setFontName(kDemiBold, TextSize::Body);
-  titleLabel->setTextColor(toQColor(palette::text));
+  titleLabel->setTextColor(toQColor(palette::blackUI));
   offerButton = makeButton(this, "offerButton");
-  offerButton->setBackgroundColor(toQColor(palette::surface));
+  offerButton->setBackgroundColor(toQColor(palette::whiteUI));
   offerButton->setTitleColor(palette::link);
   offerButton->setMinimumHeight(44);
   column->addWidget(transportImageView, 1);

@@ -29,7 +29,7 @@ ChildrenTableViewCell::ChildrenTableViewCell(QWidget* parent) : TableViewCell(pa
   column->setSpacing(2);
   nameLabel = makeLabel(mainView, "nameLabel", 1);
   nameLabel->setFontName(kBold, TextSize::Callout);
-  nameLabel->setTextColor(palette::text);
+  nameLabel->setTextColor(palette::blackUI);
   subTitleLabel = makeLabel(mainView, "subTitleLabel", 1);
   subTitleLabel->setFontName(kDemiBold, TextSize::Caption);
   subTitleLabel->setTextColor(palette::secondaryText);

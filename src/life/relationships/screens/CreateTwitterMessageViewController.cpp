@@ -18,7 +18,7 @@ using namespace kit;
 namespace {
 
 Color promptGrey() {
-  return palette::legibleOn(palette::mutedGrey, palette::surface);
+  return palette::legibleOn(palette::mutedGrey, palette::whiteUI);
 }
 
 }  // namespace
@@ -26,7 +26,7 @@ Color promptGrey() {
 CreateTwitterMessageViewController::CreateTwitterMessageViewController(Game& game) : game_(game) {}
 
 void CreateTwitterMessageViewController::loadView() {
-  setBackgroundColor(toQColor(palette::background));
+  setBackgroundColor(toQColor(palette::whiteUI));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Spacing::Margin, 48, Spacing::Margin, Spacing::Margin);
   layout->setSpacing(Spacing::Loose);
@@ -34,7 +34,7 @@ void CreateTwitterMessageViewController::loadView() {
   auto* top = new QHBoxLayout();
   closeButtonControl_ = makeCloseButton(this);
   chirpButton = makeButton(this, "chirpButton");
-  chirpButton->setBackgroundColor(palette::primaryButton);
+  chirpButton->setBackgroundColor(palette::blackUI);
   chirpButton->setMinimumSize(96, 34);
   top->addWidget(closeButtonControl_);
   top->addStretch(1);
@@ -65,11 +65,11 @@ void CreateTwitterMessageViewController::loadView() {
 
 void CreateTwitterMessageViewController::viewDidLoad() {
   AttributedString title("Chirp " + std::to_string(kChirpEnergyCost) + " ",
-                         face(kBold, TextSize::Small, palette::textOnDark));
-  title.appendSymbol("bolt.fill", palette::textOnDark, 0.75, -3);
+                         face(kBold, TextSize::Small, palette::whiteUI));
+  title.appendSymbol("bolt.fill", palette::whiteUI, 0.75, -3);
   chirpButton->setAttributedTitle(title);
-  AttributedString audience("Public ", face(kDemiBold, TextSize::Small, palette::label));
-  audience.appendSymbol("chevron.down", palette::legibleOn(palette::twitterBlue, palette::surface), 0.75);
+  AttributedString audience("Public ", face(kDemiBold, TextSize::Small, palette::charcoal));
+  audience.appendSymbol("chevron.down", palette::legibleOn(palette::twitterBlue, palette::whiteUI), 0.75);
   publicLabel->setAttributedText(audience);
   chirpButton->setCornerRadius(15);
   profileImage->setCornerRadius(20);
@@ -92,10 +92,10 @@ void CreateTwitterMessageViewController::showPrompt() {
 void CreateTwitterMessageViewController::clearPromptOnEditing() {
   if (showsPrompt_) {
     messageTextField->setTextValue("");
-    messageTextField->setTextColor(toQColor(palette::text));
+    messageTextField->setTextColor(toQColor(palette::blackUI));
     showsPrompt_ = false;
   }
-  chirpButton->setBackgroundColor(toQColor(palette::legibleOn(palette::twitterBlue, palette::textOnDark)));
+  chirpButton->setBackgroundColor(toQColor(palette::legibleOn(palette::twitterBlue, palette::whiteUI)));
 }
 
 void CreateTwitterMessageViewController::restorePromptAfterEditing() {

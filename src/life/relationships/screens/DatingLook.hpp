@@ -12,7 +12,7 @@ namespace lumora::kit {
 inline Label* datingLabel(QWidget* parent, const char* name, double size, const char* faceName, int lines) {
   auto* label = makeLabel(parent, name, lines);
   label->setFontName(faceName, size);
-  label->setTextColor(palette::textOnDark);
+  label->setTextColor(palette::whiteUI);
   return label;
 }
 

@@ -24,7 +24,7 @@ void EngagementRingViewController::loadView() {
   top->addLayout(makeTopBar(closeButtonControl_, screenTitleLabel(this, "Engagement Rings")));
   outer->addLayout(top);
   QVBoxLayout* column = makeScrollingColumn(this, outer);
-  summaryView = makeCard(this, "summaryView", palette::surface, 10);
+  summaryView = makeCard(this, "summaryView", palette::whiteUI, 10);
   auto* rings = columnLayout(summaryView, Spacing::Margin, Spacing::Loose);
   for (std::size_t i = 0; i < priceLabels.size(); ++i) {
     const std::string n = std::to_string(i + 1);
@@ -37,11 +37,11 @@ void EngagementRingViewController::loadView() {
     row->addWidget(picture);
     priceLabels[i] = makeLabel(summaryView, ("priceLabel" + n).c_str(), 0);
     priceLabels[i]->setFontName(kDemiBold, TextSize::Body);
-    priceLabels[i]->setTextColor(palette::text);
+    priceLabels[i]->setTextColor(palette::blackUI);
     row->addWidget(priceLabels[i], 1);
     purchaseButtons[i] = makeButton(summaryView, ("purchaseButton" + n).c_str(), "BUY");
-    purchaseButtons[i]->setBackgroundColor(palette::primaryButton);
-    purchaseButtons[i]->setTitleColor(palette::textOnDark);
+    purchaseButtons[i]->setBackgroundColor(palette::blackUI);
+    purchaseButtons[i]->setTitleColor(palette::whiteUI);
     purchaseButtons[i]->setTitleFontName(kBold, TextSize::Body);
     purchaseButtons[i]->setMinimumHeight(36);
     purchaseButtons[i]->setMinimumWidth(72);

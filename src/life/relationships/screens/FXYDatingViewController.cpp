@@ -15,13 +15,13 @@ using namespace kit;
 FXYDatingViewController::FXYDatingViewController(Game& game) : game_(game) {}
 
 void FXYDatingViewController::loadView() {
-  setBackgroundColor(toQColor(palette::fxyBackgroundGrey));
+  setBackgroundColor(toQColor(palette::backgroundGreyUI));
   auto* layout = columnLayout(this, Spacing::WideMargin, Spacing::WideMargin);
 
   closeButtonControl_ = makeCloseButton(this);
   titleLabel = makeLabel(this, "titleLabel", 1);
   titleLabel->setFontName(kBold, TextSize::ScreenTitle);
-  titleLabel->setTextColor(palette::textOnDark);
+  titleLabel->setTextColor(palette::whiteUI);
   titleLabel->setText("FXY");
   layout->addLayout(makeTopBar(closeButtonControl_, titleLabel));
 
@@ -32,11 +32,11 @@ void FXYDatingViewController::loadView() {
   auto* panel = columnLayout(getStartedView, Spacing::WideMargin, Spacing::Loose);
   getStartedLabel = makeLabel(getStartedView, "getStartedLabel", 0);
   getStartedLabel->setFontName(kDemiBold, TextSize::Headline);
-  getStartedLabel->setTextColor(palette::text);
+  getStartedLabel->setTextColor(palette::blackUI);
   getStartedLabel->setText("Swipe right to like, left to pass. A like that is mutual is a match.");
   getStartedButton = makeButton(getStartedView, "getStartedButton", "GET STARTED");
-  getStartedButton->setBackgroundColor(palette::primaryButton);
-  getStartedButton->setTitleColor(palette::textOnDark);
+  getStartedButton->setBackgroundColor(palette::blackUI);
+  getStartedButton->setTitleColor(palette::whiteUI);
   getStartedButton->setTitleFontName(kBold, TextSize::Body);
   getStartedButton->setMinimumHeight(44);
   getStartedButton->setCornerRadius(12);
@@ -46,7 +46,7 @@ void FXYDatingViewController::loadView() {
 
   matchListButton = makeButton(this, "matchListButton", "MY MATCHES");
   matchListButton->setSystemImage("message.fill");
-  matchListButton->setBackgroundColor(palette::primaryButton);
+  matchListButton->setBackgroundColor(palette::blackUI);
   matchListButton->setTitleColor(palette::fxyCoral);
   matchListButton->setTitleFontName(kBold, TextSize::Body);
   matchListButton->setMinimumHeight(44);
@@ -71,8 +71,8 @@ void FXYDatingViewController::viewDidLoad() {
   matchListButton->setTintColor(palette::fxyCoral);
   closeButtonControl_->setTintColor(palette::fxyCoral);
   segmentedControl->setTitleAttributes(uiFont(kDemiBold, TextSize::Small),
-                                       toQColor(palette::fxyBackgroundGrey), false);
-  segmentedControl->setTitleAttributes(uiFont(kDemiBold, TextSize::Small), toQColor(palette::text), true);
+                                       toQColor(palette::backgroundGreyUI), false);
+  segmentedControl->setTitleAttributes(uiFont(kDemiBold, TextSize::Small), toQColor(palette::blackUI), true);
   addGradientLayer(getStartedView, palette::fxyPink, palette::fxyCoral);
   syncSeekingSegment();
 }

@@ -19,7 +19,7 @@ FXYMatchListViewController::FXYMatchListViewController(Game& game) : game_(game)
 FXYMatchListViewController::~FXYMatchListViewController() = default;
 
 void FXYMatchListViewController::loadView() {
-  setBackgroundColor(toQColor(palette::fxyBackgroundGrey));
+  setBackgroundColor(toQColor(palette::backgroundGreyUI));
   auto* layout = columnLayout(this, 0, Spacing::Standard);
   auto* top = new QHBoxLayout();
   top->setContentsMargins(Spacing::Margin, Spacing::Margin, Spacing::Margin, 0);
@@ -27,7 +27,7 @@ void FXYMatchListViewController::loadView() {
   messagesLabel = makeLabel(this, "messagesLabel", 1);
   messagesLabel->setFontName(kBold, TextSize::Title1);
   messagesLabel->setText("Matches");
-  messageCountLabel = badgeLabel(this, "messageCountView", "messageCountLabel", palette::primaryButton,
+  messageCountLabel = badgeLabel(this, "messageCountView", "messageCountLabel", palette::blackUI,
                                  palette::fxyCoral, TextSize::Body, 56, 28);
   top->addWidget(closeButtonControl_);
   top->addWidget(messagesLabel, 1);
@@ -64,7 +64,7 @@ void FXYMatchListViewController::refreshMatchList() {
 void FXYMatchListViewController::configureMatchRow(FxyMatchListTableViewCell& cell, const Matches& match) {
   cell.profilePicture->setCornerRadius(45);
   consolePrint("MatchChoice -- " + match.matchImage);
-  const TextAttributes nameFace = face(fontString, TextSize::Callout, palette::textOnDark);
+  const TextAttributes nameFace = face(fontString, TextSize::Callout, palette::whiteUI);
   AttributedString name;
   if (match.relationshipState == 0 && match.superLike == 0) {
     name.append(match.name, nameFace);

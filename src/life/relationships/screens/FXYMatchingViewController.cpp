@@ -7,7 +7,7 @@
 #include "life/relationships/DatingActions.hpp"
 #include "life/relationships/screens/DatingLook.hpp"
 #include "platform/uikit/ImageView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -21,7 +21,7 @@ Button* swipeButton(QWidget* parent, const char* name, const char* symbol, const
   auto* button = makeButton(parent, name);
   button->setSystemImage(symbol);
   button->setTintColor(tint);
-  button->setBackgroundColor(palette::primaryButton);
+  button->setBackgroundColor(palette::blackUI);
   button->setFixedSize(60, 60);
   button->setCornerRadius(30);
   return button;
@@ -32,7 +32,7 @@ Button* swipeButton(QWidget* parent, const char* name, const char* symbol, const
 FXYMatchingViewController::FXYMatchingViewController(Game& game) : game_(game) {}
 
 void FXYMatchingViewController::loadView() {
-  setBackgroundColor(toQColor(palette::fxyBackgroundGrey));
+  setBackgroundColor(toQColor(palette::backgroundGreyUI));
   auto* layout = columnLayout(this, Spacing::Margin, Spacing::Standard);
 
   auto* top = new QHBoxLayout();
@@ -40,7 +40,7 @@ void FXYMatchingViewController::loadView() {
   totalEnergyLabel = datingLabel(this, "totalEnergyLabel", TextSize::Body, kDemiBold, 1);
   infoButtonControl = makeButton(this, "infoButton");
   infoButtonControl->setSystemImage("info.circle");
-  infoButtonControl->setTintColor(palette::textOnDark);
+  infoButtonControl->setTintColor(palette::whiteUI);
   // The bolt is part of the layout; the label holds the figure alone.
   auto* bolt = outlet(new ImageView(this), "energyBoltImageView");
   bolt->setSystemImage("bolt.fill", toQColor(palette::boltGold));
@@ -61,7 +61,7 @@ void FXYMatchingViewController::loadView() {
   header->addWidget(profilePicture);
   auto* facts = new QVBoxLayout();
   nameLabel = datingLabel(this, "nameLabel", TextSize::Figure, kDemiBold, 0);
-  ratingLabel = badgeLabel(this, "ratingView", "ratingLabel", palette::fxyCoral, palette::text,
+  ratingLabel = badgeLabel(this, "ratingView", "ratingLabel", palette::fxyCoral, palette::blackUI,
                            TextSize::Headline, 44, 32);
   chemistryLabel = datingLabel(this, "chemistryLabel", TextSize::Headline, kBold, 1);
   energyLabel = datingLabel(this, "energyLabel", TextSize::Headline, kBold, 1);
@@ -95,7 +95,7 @@ void FXYMatchingViewController::loadView() {
     inside->setContentsMargins(Spacing::Standard, 0, Spacing::Standard, 0);
     label = makeLabel(view, labelName, 1);
     label->setFontName(kDemiBold, TextSize::Small);
-    label->setTextColor(palette::text);
+    label->setTextColor(palette::blackUI);
     label->setAlignment(Qt::AlignCenter);
     inside->addWidget(label);
     interests->addWidget(view, 1);
@@ -144,8 +144,8 @@ void FXYMatchingViewController::showSuitor() {
   const Suitor* suitor = game_.selection.shown.find<Suitor>();
   if (suitor == nullptr) return;
   AttributedString name;
-  name.append(suitor->name + ",", face(kDemiBold, TextSize::Figure, palette::textOnDark));
-  name.append(" " + std::to_string(suitor->age), face(kMedium, TextSize::Title1, palette::textOnDark));
+  name.append(suitor->name + ",", face(kDemiBold, TextSize::Figure, palette::whiteUI));
+  name.append(" " + std::to_string(suitor->age), face(kMedium, TextSize::Title1, palette::whiteUI));
   nameLabel->setAttributedText(name);
   chemistryLabel->setTextColor(scoreColor(static_cast<std::int64_t>(suitor->chemistry)));
   chemistryLabel->setText(chemistryText(suitor->chemistry));

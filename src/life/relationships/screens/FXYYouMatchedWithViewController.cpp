@@ -25,7 +25,7 @@ View* datingBubble(QWidget* parent, const char* viewName, Label*& label, const c
   inside->setContentsMargins(Spacing::Margin, Spacing::Standard, Spacing::Margin, Spacing::Standard);
   label = makeLabel(view, labelName, 0);
   label->setFontName(kDemiBold, TextSize::Body);
-  label->setTextColor(palette::text);
+  label->setTextColor(palette::blackUI);
   inside->addWidget(label);
   return view;
 }
@@ -35,7 +35,7 @@ View* datingBubble(QWidget* parent, const char* viewName, Label*& label, const c
 FXYYouMatchedWithViewController::FXYYouMatchedWithViewController(Game& game) : game_(game) {}
 
 void FXYYouMatchedWithViewController::loadView() {
-  setBackgroundColor(toQColor(palette::fxyBackgroundGrey));
+  setBackgroundColor(toQColor(palette::backgroundGreyUI));
   auto* layout = columnLayout(this, Spacing::Margin, Spacing::Loose);
 
   auto* top = new QHBoxLayout();
@@ -88,8 +88,8 @@ void FXYYouMatchedWithViewController::loadView() {
   askOutButton->setMinimumHeight(44);
   shareButton = makeButton(this, "shareButton", "SHARE");
   shareButton->setSystemImage("square.and.arrow.up");
-  shareButton->setTitleColor(palette::textOnDark);
-  shareButton->setTintColor(palette::textOnDark);
+  shareButton->setTitleColor(palette::whiteUI);
+  shareButton->setTintColor(palette::whiteUI);
   shareButton->setTitleFontName(kBold, TextSize::Body);
   shareButton->setMinimumHeight(44);
   buttons->addWidget(askOutButton, 1);
@@ -128,8 +128,8 @@ void FXYYouMatchedWithViewController::showMatchCard() {
     return;
   }
   const Matches& match = *shown;
-  const TextAttributes lead = face(kDemiBold, TextSize::Figure, palette::textOnDark);
-  const TextAttributes nameFace = face(kBold, TextSize::Figure, palette::textOnDark);
+  const TextAttributes lead = face(kDemiBold, TextSize::Figure, palette::whiteUI);
+  const TextAttributes nameFace = face(kBold, TextSize::Figure, palette::whiteUI);
   AttributedString name;
   name.append("You matched\nwith ", lead);
   name.append(match.name, nameFace);

@@ -11,7 +11,7 @@ namespace lumora {
 using namespace kit;
 
 FxyMatchListTableViewCell::FxyMatchListTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(toQColor(palette::fxyBackgroundGrey));
+  setBackgroundColor(toQColor(palette::backgroundGreyUI));
   auto* row = new QHBoxLayout(this);
   row->setContentsMargins(Spacing::Margin, Spacing::Tight, Spacing::Margin, Spacing::Tight);
   row->setSpacing(Spacing::Loose);
@@ -24,7 +24,7 @@ FxyMatchListTableViewCell::FxyMatchListTableViewCell(QWidget* parent) : TableVie
   column->setSpacing(2);
   nameLabel = makeLabel(this, "nameLabel", 1);
   nameLabel->setFontName(kBold, TextSize::Callout);
-  nameLabel->setTextColor(palette::textOnDark);
+  nameLabel->setTextColor(palette::whiteUI);
   subLabel = makeLabel(this, "subLabel", 2);
   subLabel->setFontName(kMedium, TextSize::Small);
   subLabel->setTextColor(palette::lightText);

@@ -35,11 +35,11 @@ void ProfilePartnerDetailViewController::loadView() {
   picture->addStretch(1);
   column->addLayout(picture);
 
-  summaryView = makeCard(this, "summaryView", palette::surface, 10);
+  summaryView = makeCard(this, "summaryView", palette::whiteUI, 10);
   auto* inside = columnLayout(summaryView, Spacing::Margin, Spacing::Standard);
   partnerDetailLabel = makeLabel(summaryView, "partnerDetailLabel", 0);
   partnerDetailLabel->setFontName(kRegular, TextSize::Subhead);
-  partnerDetailLabel->setTextColor(palette::text);
+  partnerDetailLabel->setTextColor(palette::blackUI);
   inside->addWidget(partnerDetailLabel);
   for (auto [bar, name, caption] : {std::tuple{&progressBar1, "progressBar1", "Beauty"},
                                     std::tuple{&progressBar2, "progressBar2", "Intelligence"},
@@ -65,8 +65,8 @@ void ProfilePartnerDetailViewController::viewDidLoad() {
 void ProfilePartnerDetailViewController::showPartnerProfile() {
   const auto profile = partnerProfile(game_);
   if (!profile) return;
-  const TextAttributes heading = face(kDemiBold, TextSize::Subhead, palette::text);
-  const TextAttributes value = face(fontString, TextSize::Subhead, palette::text);
+  const TextAttributes heading = face(kDemiBold, TextSize::Subhead, palette::blackUI);
+  const TextAttributes value = face(fontString, TextSize::Subhead, palette::blackUI);
   AttributedString details;
   auto line = [&](const std::string& label, const std::string& text) {
     details.append(label, heading);

@@ -8,7 +8,7 @@
 #include "life/relationships/screens/ChildrenTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -40,14 +40,14 @@ RelationshipHomeViewController::RelationshipHomeViewController(Game& game) : gam
 RelationshipHomeViewController::~RelationshipHomeViewController() = default;
 
 void RelationshipHomeViewController::loadView() {
-  setBackgroundColor(toQColor(palette::background));
+  setBackgroundColor(toQColor(palette::whiteUI));
   auto* outer = columnLayout(this, 0, 0);
   auto* top = new QHBoxLayout();
   top->setContentsMargins(Spacing::Margin, Spacing::Margin, Spacing::Margin, 0);
   closeButtonControl_ = makeCloseButton(this);
   totalEnergyLabel = makeLabel(this, "totalEnergyLabel", 1);
   totalEnergyLabel->setFontName(kBold, TextSize::Title3);
-  totalEnergyLabel->setTextColor(palette::text);
+  totalEnergyLabel->setTextColor(palette::blackUI);
   totalEnergyLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   top->addWidget(closeButtonControl_);
   top->addStretch(1);
@@ -65,31 +65,31 @@ void RelationshipHomeViewController::loadView() {
   column->addLayout(picture);
   headerLabel = makeLabel(this, "headerLabel", 0);
   headerLabel->setFontName(kBold, TextSize::Heading);
-  headerLabel->setTextColor(palette::text);
+  headerLabel->setTextColor(palette::blackUI);
   headerLabel->setAlignment(Qt::AlignCenter);
   column->addWidget(headerLabel);
-  partnerProfile = hubButton(this, "partnerProfile", palette::surface, palette::link);
+  partnerProfile = hubButton(this, "partnerProfile", palette::whiteUI, palette::link);
   partnerProfile->setTitle("VIEW PROFILE");
   column->addWidget(partnerProfile);
   loveProgressView = outlet(new ProgressView(this), "loveProgressView");
   loveProgressView->setFixedHeight(10);
   column->addWidget(loveProgressView);
 
-  findAMatchButton = hubButton(this, "findAMatchButton", palette::fxyBackgroundGrey, palette::textOnDark);
+  findAMatchButton = hubButton(this, "findAMatchButton", palette::backgroundGreyUI, palette::whiteUI);
   column->addWidget(findAMatchButton);
-  dateButton1 = hubButton(this, "dateButton1", palette::primaryButton, palette::textOnDark);
-  dateButton2 = hubButton(this, "dateButton2", palette::primaryButton, palette::textOnDark);
-  dateButton3 = hubButton(this, "dateButton3", palette::primaryButton, palette::textOnDark);
-  dateButton4 = hubButton(this, "dateButton4", palette::primaryButton, palette::textOnDark);
-  dateButton5 = hubButton(this, "dateButton5", palette::primaryButton, palette::textOnDark);
+  dateButton1 = hubButton(this, "dateButton1", palette::blackUI, palette::whiteUI);
+  dateButton2 = hubButton(this, "dateButton2", palette::blackUI, palette::whiteUI);
+  dateButton3 = hubButton(this, "dateButton3", palette::blackUI, palette::whiteUI);
+  dateButton4 = hubButton(this, "dateButton4", palette::blackUI, palette::whiteUI);
+  dateButton5 = hubButton(this, "dateButton5", palette::blackUI, palette::whiteUI);
   for (Button* button : {dateButton1, dateButton2, dateButton3, dateButton4, dateButton5})
     column->addWidget(button);
   pregnancyMonthsLabel = makeLabel(this, "pregnancyMonthsLabel", 0);
   pregnancyMonthsLabel->setFontName(kBold, TextSize::Headline);
-  pregnancyMonthsLabel->setTextColor(palette::text);
+  pregnancyMonthsLabel->setTextColor(palette::blackUI);
   pregnancyMonthsLabel->setAlignment(Qt::AlignCenter);
   column->addWidget(pregnancyMonthsLabel);
-  breakupButton = hubButton(this, "breakupButton", palette::darkCard, palette::textOnDark);
+  breakupButton = hubButton(this, "breakupButton", palette::darkCard, palette::whiteUI);
   breakupButton->setTitle("BREAK UP");
   column->addWidget(breakupButton);
 
@@ -253,8 +253,8 @@ void RelationshipHomeViewController::configureChildRow(ChildrenTableViewCell& ce
   cell.progressView->setProgress(child.admiration / 100.0);
   if (child.typeOfRelationship == -1) {
     AttributedString name;
-    name.append(child.name, face(kBold, TextSize::Callout, palette::text));
-    name.append(" (Abandoned)", face(kDemiBold, TextSize::Caption, palette::text));
+    name.append(child.name, face(kBold, TextSize::Callout, palette::blackUI));
+    name.append(" (Abandoned)", face(kDemiBold, TextSize::Caption, palette::blackUI));
     cell.nameLabel->setAttributedText(name);
   } else {
     cell.nameLabel->setText(child.name);

@@ -16,7 +16,7 @@ using namespace kit;
 RelationshipMatchViewController::RelationshipMatchViewController(Game& game) : game_(game) {}
 
 void RelationshipMatchViewController::loadView() {
-  setBackgroundColor(toQColor(palette::fxyBackgroundGrey));
+  setBackgroundColor(toQColor(palette::backgroundGreyUI));
   auto* layout = columnLayout(this, Spacing::WideMargin, Spacing::WideMargin);
   layout->addStretch(1);
 
@@ -30,7 +30,7 @@ void RelationshipMatchViewController::loadView() {
   summary->addWidget(profilePicture, 0, Qt::AlignHCenter);
   matchTitleLabel = makeLabel(summaryView, "matchTitleLabel", 0);
   matchTitleLabel->setFontName(kBold, TextSize::Title1);
-  matchTitleLabel->setTextColor(palette::textOnDark);
+  matchTitleLabel->setTextColor(palette::whiteUI);
   matchTitleLabel->setAlignment(Qt::AlignCenter);
   summary->addWidget(matchTitleLabel);
   layout->addWidget(summaryView);
@@ -40,8 +40,8 @@ void RelationshipMatchViewController::loadView() {
   send->setContentsMargins(Spacing::Margin, Spacing::Loose, Spacing::Margin, Spacing::Loose);
   messageButton = makeButton(sendAMessageView, "messageButton", "SEND A MESSAGE");
   messageButton->setSystemImage("message.fill");
-  messageButton->setTitleColor(palette::text);
-  messageButton->setTintColor(palette::text);
+  messageButton->setTitleColor(palette::blackUI);
+  messageButton->setTintColor(palette::blackUI);
   messageButton->setTitleFontName(kBold, TextSize::Body);
   messageButton->setMinimumHeight(44);
   send->addWidget(messageButton);

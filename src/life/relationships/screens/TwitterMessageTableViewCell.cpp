@@ -15,7 +15,7 @@ namespace {
 Label* countLabel(QWidget* parent, const char* name) {
   auto* label = darkLabel(parent, name, 1);
   label->setFontName(kMedium, TextSize::Footnote);
-  label->setTextColor(toQColor(palette::legibleOn(palette::mutedGrey, palette::surface)));
+  label->setTextColor(toQColor(palette::legibleOn(palette::mutedGrey, palette::whiteUI)));
   return label;
 }
 

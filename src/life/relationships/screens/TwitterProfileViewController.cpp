@@ -24,10 +24,10 @@ namespace {
 
 // The greys share their lines with black text on the white rows: darkened just enough to read.
 Color rowGrey() {
-  return palette::legibleOn(palette::mutedGrey, palette::surface);
+  return palette::legibleOn(palette::mutedGrey, palette::whiteUI);
 }
 Color rowBlue() {
-  return palette::legibleOn(palette::twitterBlue, palette::surface);
+  return palette::legibleOn(palette::twitterBlue, palette::whiteUI);
 }
 
 AttributedString countText(const char* symbol, std::int64_t count) {
@@ -43,7 +43,7 @@ TwitterProfileViewController::TwitterProfileViewController(Game& game) : game_(g
 TwitterProfileViewController::~TwitterProfileViewController() = default;
 
 void TwitterProfileViewController::loadView() {
-  setBackgroundColor(toQColor(palette::background));
+  setBackgroundColor(toQColor(palette::whiteUI));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
@@ -52,13 +52,13 @@ void TwitterProfileViewController::loadView() {
   auto* banner = new QHBoxLayout(bannerView);
   banner->setContentsMargins(Spacing::Margin, 44, Spacing::Margin, Spacing::Loose);
   closeButtonControl_ = makeCloseButton(bannerView);
-  closeButtonControl_->setTintColor(palette::textOnDark);
+  closeButtonControl_->setTintColor(palette::whiteUI);
   headerImage = outlet(new ImageView(bannerView), "headerImage");
-  headerImage->setSystemImage("bird.fill", toQColor(palette::textOnDark));
+  headerImage->setSystemImage("bird.fill", toQColor(palette::whiteUI));
   headerImage->setFixedSize(24, 24);
   bannerTitleLabel = darkLabel(bannerView, "bannerTitleLabel", 1);
   bannerTitleLabel->setFontName(kBold, TextSize::Headline);
-  bannerTitleLabel->setTextColor(toQColor(palette::textOnDark));
+  bannerTitleLabel->setTextColor(toQColor(palette::whiteUI));
   bannerTitleLabel->setText("Chirper");
   headerButton = makeButton(bannerView, "headerButton");
   headerButton->setVisible(false);
@@ -83,17 +83,17 @@ void TwitterProfileViewController::loadView() {
   layout->addLayout(header);
 
   followButton = makeButton(this, "followButton", "Follow");
-  followButton->setBackgroundColor(palette::primaryButton);
-  followButton->setTitleColor(palette::textOnDark);
+  followButton->setBackgroundColor(palette::blackUI);
+  followButton->setTitleColor(palette::whiteUI);
   followButton->setTitleFontName(kDemiBold, TextSize::Small);
   followButton->setMinimumHeight(34);
   auto* follow = new QHBoxLayout();
   follow->setContentsMargins(Spacing::Margin, 0, Spacing::Margin, Spacing::Standard);
   composeButton = makeButton(this, "composeButton", "New Chirp");
   composeButton->setSystemImage("square.and.pencil");
-  composeButton->setBackgroundColor(palette::primaryButton);
-  composeButton->setTitleColor(palette::textOnDark);
-  composeButton->setTintColor(palette::textOnDark);
+  composeButton->setBackgroundColor(palette::blackUI);
+  composeButton->setTitleColor(palette::whiteUI);
+  composeButton->setTintColor(palette::whiteUI);
   composeButton->setTitleFontName(kDemiBold, TextSize::Small);
   composeButton->setMinimumHeight(34);
   follow->addWidget(composeButton);
@@ -108,7 +108,7 @@ void TwitterProfileViewController::loadView() {
     auto* column = new QVBoxLayout();
     column->setSpacing(2);
     button = makeButton(this, name, title);
-    button->setTitleColor(palette::label);
+    button->setTitleColor(palette::charcoal);
     button->setTitleFontName(kDemiBold, TextSize::Body);
     button->setMinimumHeight(36);
     line = makeCard(this, lineName, palette::mutedGrey, 0);

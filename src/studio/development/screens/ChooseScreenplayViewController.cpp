@@ -7,9 +7,8 @@
 #include "studio/development/LaunchStudioTitle.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "studio/development/screens/ChooseScreenplayTableViewCell.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -26,7 +25,7 @@ std::string kindText(std::int64_t typeOfFilm, const std::string& genre) {
 }
 
 AttributedString ratedTitle(const std::string& title, std::int64_t rating) {
-  const TextAttributes grey = face(kDemiBold, TextSize::Small, standardGrey());
+  const TextAttributes grey = face(kDemiBold, TextSize::Small, palette::standardGrey);
   return AttributedString(title, face(kDemiBold, TextSize::Headline))
       .append(" (", grey)
       .append(std::to_string(rating), face(kDemiBold, TextSize::Small, scoreColor(rating)))
@@ -38,7 +37,7 @@ AttributedString ratedTitle(const std::string& title, std::int64_t rating) {
 ChooseScreenplayViewController::ChooseScreenplayViewController(Game& game) : game_(game) {}
 
 void ChooseScreenplayViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 16, 12, 0);
   layout->setSpacing(8);
@@ -53,7 +52,7 @@ void ChooseScreenplayViewController::loadView() {
   descriptionLabel->setAlignment(Qt::AlignHCenter);
   layout->addWidget(descriptionLabel);
   chooseScreenplayTableView = makeTable(this, "chooseScreenplayTableView", 130);
-  fillTableBackground(chooseScreenplayTableView, palette::darkBackground);
+  fillTableBackground(chooseScreenplayTableView, palette::charcoal);
   layout->addWidget(chooseScreenplayTableView, 1);
   close->onTap([this] { closeButton(); });
 }
@@ -115,9 +114,9 @@ void ChooseScreenplayViewController::fillScreenplay(ChooseScreenplayTableViewCel
   const GameState& state = game_.state;
   cell.priceLabel->setAttributedText(
       screenplayIsFree(state, screenplay)
-          ? AttributedString("Free", face(kDemiBold, TextSize::Headline, accentMint()))
+          ? AttributedString("Free", face(kDemiBold, TextSize::Headline, palette::greenPaletteUI))
           : AttributedString(formatter.format(screenplay.sellingPrice),
-                             face(kDemiBold, TextSize::Headline, accentPink())));
+                             face(kDemiBold, TextSize::Headline, palette::pinkPaletteUI)));
   cell.titleLabel->setAttributedText(ratedTitle(screenplay.title, std::int64_t(screenplay.qualityRating)));
   const TextAttributes plain = face(kMedium, TextSize::Caption);
   cell.descriptionLabel->setAttributedText(
@@ -125,7 +124,7 @@ void ChooseScreenplayViewController::fillScreenplay(ChooseScreenplayTableViewCel
           kindText(screenplay.typeOfMedia == 1 ? kTelevisionSeries : kFeatureFilm, screenplay.genre) + " • " +
               screenplay.writerName,
           plain)
-          .append("\n\n" + screenplay.ageRating, face(kMedium, TextSize::Caption, starGold()))
+          .append("\n\n" + screenplay.ageRating, face(kMedium, TextSize::Caption, palette::yellowUI))
           .append(" | " + screenplay.plot, plain));
 }
 
@@ -134,13 +133,13 @@ void ChooseScreenplayViewController::fillRenewal(ChooseScreenplayTableViewCell& 
   cell.titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   const bool released = isReleasedStudioTitle(title, game_.state.weekNumberForTracking);
   cell.priceLabel->setAttributedText(
-      released ? AttributedString("Free", face(kDemiBold, TextSize::Headline, accentMint()))
+      released ? AttributedString("Free", face(kDemiBold, TextSize::Headline, palette::greenPaletteUI))
                : AttributedString("", face(kDemiBold, TextSize::Headline)));
   const std::int64_t performance = std::int64_t(title.performanceRating);
   cell.titleLabel->setAttributedText(
       released ? ratedTitle(title.title, performance)
                : AttributedString(title.title, face(kDemiBold, TextSize::Headline))
-                     .append(" (In Development)", face(kDemiBold, TextSize::Small, standardGrey())));
+                     .append(" (In Development)", face(kDemiBold, TextSize::Small, palette::standardGrey)));
   const std::string genre = title.genres.empty() ? std::string() : title.genres.front();
   const TextAttributes plain = face(kMedium, TextSize::Caption);
   cell.descriptionLabel->setAttributedText(
@@ -148,7 +147,7 @@ void ChooseScreenplayViewController::fillRenewal(ChooseScreenplayTableViewCell& 
           .append(title.typeOfFilm == kFeatureFilm
                       ? std::string("\n\n ")
                       : "\n\nSeason " + std::to_string(title.seasonNumber) + " | ",
-                  face(kMedium, TextSize::Caption, starGold()))
+                  face(kMedium, TextSize::Caption, palette::yellowUI))
           .append(title.description, plain));
 }
 

@@ -9,10 +9,9 @@
 #include "platform/uikit/TextField.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "studio/development/StudioHome.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -73,7 +72,7 @@ void CreateMovieStudioViewController::loadView() {
   column->addLayout(costs);
 
   createButton = outlet(tileButton(this, "", toQColor(greenPaletteUI), 48), "createButton");
-  createButton->setTitleColor(toQColor(palette::text));
+  createButton->setTitleColor(toQColor(palette::blackUI));
   createButton->onTap([this] { createStudio(); });
   column->addWidget(createButton);
   column->addStretch(1);
@@ -97,9 +96,9 @@ void CreateMovieStudioViewController::viewDidLoad() {
 }
 
 void CreateMovieStudioViewController::setUpStudioFields() {
-  createStudioTextField->setPlaceholder("Enter a name for your studio", toQColor(standardGrey()));
+  createStudioTextField->setPlaceholder("Enter a name for your studio", toQColor(palette::standardGrey));
   createStudioTextField->setAutocapitalization(TextField::Autocapitalization::Words);
-  createSloganTextField->setPlaceholder("Enter a slogan", toQColor(standardGrey()));
+  createSloganTextField->setPlaceholder("Enter a slogan", toQColor(palette::standardGrey));
 }
 
 void CreateMovieStudioViewController::showFoundingCosts() {
@@ -115,7 +114,7 @@ void CreateMovieStudioViewController::selectStudioLogo(std::size_t logo) {
   for (Button* button : logoButtons) button->layer().borderWidth = 0;
   Button* tapped = logoButtons[logo - 1];
   tapped->layer().borderWidth = kLogoBorderWidth;
-  tapped->layer().borderColor = toQColor(palette::experienceGrey);
+  tapped->layer().borderColor = toQColor(palette::hairlineGrey);
   for (Button* button : logoButtons) button->update();
   studioLogo = logo;
   studioLogoImage = kStudioLogos[logo - 1];

@@ -9,10 +9,9 @@
 #include "platform/uikit/TextView.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "studio/development/screens/SeasonCastMembersTableViewCell.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -23,10 +22,10 @@ namespace {
 constexpr const char* kSeasonCastCell = "seasonCastMembersViewCell";
 
 Color castRatingColor(double rating) {
-  if (rating < 25) return accentPink();
+  if (rating < 25) return palette::pinkPaletteUI;
   if (rating < 50) return palette::purplePaletteUI;
   if (rating < 80) return palette::paleYellowPaletteUI;
-  return accentMint();
+  return palette::greenPaletteUI;
 }
 
 TextView* plotView(QWidget* parent, const char* name, int height) {
@@ -41,7 +40,7 @@ TextView* plotView(QWidget* parent, const char* name, int height) {
 EditRenewalViewController::EditRenewalViewController(Game& game) : game_(game) {}
 
 void EditRenewalViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 12, 0, 0);
   Button* close = makeCloseButton(this);
@@ -52,7 +51,7 @@ void EditRenewalViewController::loadView() {
   auto* bar = makeTopBar(close, headerLabel);
   bar->setContentsMargins(12, 0, 12, 0);
   outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::darkBackground);
+  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
   close->onTap([this] { closeButton(); });
 
   seasonLabel = lightLabel(this, "seasonLabel", 1);
@@ -84,11 +83,11 @@ void EditRenewalViewController::loadView() {
   lastSeasonCastTitleLabel->setText("RETURNING CAST");
   column->addWidget(lastSeasonCastTitleLabel);
   seasonCastMemberTableView = makeTable(this, "seasonCastMemberTableView", 66);
-  fillTableBackground(seasonCastMemberTableView, palette::darkBackground);
+  fillTableBackground(seasonCastMemberTableView, palette::charcoal);
   column->addWidget(seasonCastMemberTableView);
 
   createButton = outlet(tileButton(this, "", toQColor(palette::greenPaletteUI), 48), "createButton");
-  createButton->setTitleColor(toQColor(palette::text));
+  createButton->setTitleColor(toQColor(palette::blackUI));
   createButton->onTap([this] { createRenewal(); });
   column->addWidget(createButton);
   column->addStretch(1);
@@ -107,7 +106,7 @@ void EditRenewalViewController::viewDidLoad() {
   seasonCastMemberTableView->setMinimumHeight(int(66 * std::min<std::size_t>(source.cast.size(), 4)));
   // The texts turn white when the player starts to edit them.
   for (TextView* view : {screenplayTextField, titleTextField})
-    view->onDidBeginEditing = [view] { view->setTextColor(toQColor(palette::textOnDark)); };
+    view->onDidBeginEditing = [view] { view->setTextColor(toQColor(palette::whiteUI)); };
   new TapGestureRecognizer(this, [this] { didTapView(); });
 }
 
@@ -120,7 +119,8 @@ void EditRenewalViewController::showRenewalSource() {
   if (!source.hasTitle || !source.hasFilm) return;
 
   budgetLabel->setText("Budget " + formatter.format(source.budget));
-  for (TextView* view : {screenplayTextField, titleTextField}) view->setTextColor(toQColor(standardGrey()));
+  for (TextView* view : {screenplayTextField, titleTextField})
+    view->setTextColor(toQColor(palette::standardGrey));
   screenplayTextField->setTextValue(source.plot);
   titleTextField->setTextValue(source.title);
   // A new season keeps the series' title.
@@ -130,21 +130,22 @@ void EditRenewalViewController::showRenewalSource() {
   titleTextField->setFocusPolicy(series ? Qt::NoFocus : Qt::StrongFocus);
   editScreenplayTitleLabel->setText(renewalEditPrompt(source));
 
-  const TextAttributes grey = face(kMedium, TextSize::Small, standardGrey());
+  const TextAttributes grey = face(kMedium, TextSize::Small, palette::standardGrey);
   AttributedString summary(renewalSummaryLead(source), grey);
-  summary.appendSymbol("star.fill", standardGrey(), 1.0 / 1.5, -2)
+  summary.appendSymbol("star.fill", palette::standardGrey, 1.0 / 1.5, -2)
       .append(" " + fixedPointText(source.audienceScore, 1) + " while critics gave it ", grey)
-      .appendSymbol("m.square.fill", standardGrey(), 1.0 / 1.5, -2)
+      .appendSymbol("m.square.fill", palette::standardGrey, 1.0 / 1.5, -2)
       .append(" " + std::to_string(source.criticScore) + ".", grey);
   descriptionLabel->setAttributedText(summary);
   returnLabel->setText("Return " + formatter.format(source.totalReturn));
-  returnLabel->setTextColor(toQColor(source.totalReturn - source.budget >= 0 ? accentMint() : accentPink()));
+  returnLabel->setTextColor(
+      toQColor(source.totalReturn - source.budget >= 0 ? palette::greenPaletteUI : palette::pinkPaletteUI));
 }
 
 void EditRenewalViewController::fillCastRow(SeasonCastMembersTableViewCell& cell, const CastMember& member) {
   cell.featureView->setCornerRadius(10);
   const std::int64_t rating = std::int64_t(member.rating);
-  const TextAttributes small = face(kDemiBold, TextSize::Footnote, standardGrey());
+  const TextAttributes small = face(kDemiBold, TextSize::Footnote, palette::standardGrey);
   AttributedString text(std::to_string(rating),
                         face(kDemiBold, TextSize::Callout, castRatingColor(member.rating)));
   text.append(" " + member.name, face(kDemiBold, TextSize::Callout))

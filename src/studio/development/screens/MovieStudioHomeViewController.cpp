@@ -8,10 +8,9 @@
 #include "platform/uikit/Label.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "studio/development/StudioHome.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -33,7 +32,7 @@ constexpr const char* kEquipmentButtonNames[5] = {"button3", "button4", "button5
 Button* panelButton(QWidget* parent, const char* name, const std::string& title, const Color& background) {
   Button* button = tileButton(parent, title, toQColor(background), 40, TextSize::Subhead);
   button->setObjectName(QString::fromUtf8(name));
-  button->setTitleColor(toQColor(palette::text));
+  button->setTitleColor(toQColor(palette::blackUI));
   return button;
 }
 
@@ -42,7 +41,7 @@ Button* panelButton(QWidget* parent, const char* name, const std::string& title,
 MovieStudioHomeViewController::MovieStudioHomeViewController(Game& game) : game_(game) {}
 
 void MovieStudioHomeViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 12, 0, 0);
   outer->setSpacing(6);
@@ -53,7 +52,7 @@ void MovieStudioHomeViewController::loadView() {
   auto* bar = makeTopBar(close, headerLabel);
   bar->setContentsMargins(12, 0, 12, 0);
   outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::darkBackground);
+  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
   close->onTap([this] { closeButton(); });
 
   // The studio's card: logo, slogan, cash and the blurb.
@@ -152,7 +151,7 @@ void MovieStudioHomeViewController::loadView() {
 
   shutDownStudioButton =
       outlet(tileButton(this, "Close the Studio", toQColor(palette::danger), 44), "shutDownStudioButton");
-  shutDownStudioButton->setTitleColor(toQColor(palette::text));
+  shutDownStudioButton->setTitleColor(toQColor(palette::blackUI));
   column->addWidget(shutDownStudioButton);
   column->addStretch(1);
 

@@ -7,9 +7,8 @@
 #include "platform/uikit/Style.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "studio/development/screens/MovieStudioPortfolioTableViewCell.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -38,7 +37,7 @@ Color tintColor(PortfolioTint tint) {
 MovieStudioPortfolioViewController::MovieStudioPortfolioViewController(Game& game) : game_(game) {}
 
 void MovieStudioPortfolioViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 16, 12, 0);
   layout->setSpacing(10);
@@ -52,7 +51,7 @@ void MovieStudioPortfolioViewController::loadView() {
              std::pair{&bookedLabel, "bookedLabel"}, std::pair{&releasesLabel, "releasesLabel"}});
   layout->addWidget(strip);
   movieStudioPortfolioTableView = makeTable(this, "movieStudioPortfolioTableView", 100);
-  fillTableBackground(movieStudioPortfolioTableView, palette::darkBackground);
+  fillTableBackground(movieStudioPortfolioTableView, palette::charcoal);
   layout->addWidget(movieStudioPortfolioTableView, 1);
   close->onTap([this] { closeButton(); });
 }
@@ -96,7 +95,7 @@ void MovieStudioPortfolioViewController::fillRow(MovieStudioPortfolioTableViewCe
 
   const PortfolioRow row = portfolioRow(title, game_.state.weekNumberForTracking);
   const TextAttributes small = face(kDemiBold, TextSize::Footnote);
-  const TextAttributes grey = face(kDemiBold, TextSize::Footnote, standardGrey());
+  const TextAttributes grey = face(kDemiBold, TextSize::Footnote, palette::standardGrey);
   AttributedString description(title.title, face(kDemiBold, TextSize::Title2));
   if (!row.seasonText.empty()) description.append(row.seasonText, grey);
   if (title.funnelStage == -1) {

@@ -3,9 +3,8 @@
 #include <string>
 
 #include "platform/uikit/Label.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -13,7 +12,7 @@ namespace lumora {
 inline Label* screenplayCaption(QWidget* parent, const char* name, const std::string& text) {
   Label* label = kit::makeLabel(parent, name, 1);
   label->setFontName(kDemiBold, TextSize::Caption);
-  label->setTextColor(standardGrey());
+  label->setTextColor(palette::standardGrey);
   label->setText(text);
   return label;
 }

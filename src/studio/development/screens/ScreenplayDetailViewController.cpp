@@ -8,10 +8,9 @@
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/ScreenplayDetail.hpp"
 #include "studio/development/screens/ScreenplayCaption.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -30,7 +29,7 @@ Label* valueLabel(QWidget* parent, const char* name, int lines) {
 ScreenplayDetailViewController::ScreenplayDetailViewController(Game& game) : game_(game) {}
 
 void ScreenplayDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(18, 16, 18, 16);
   layout->setSpacing(Spacing::Standard);
@@ -48,7 +47,7 @@ void ScreenplayDetailViewController::loadView() {
   progressBar1->setObjectName(QStringLiteral("progressBar1"));
   progressBar1->setFixedHeight(15);
   qualityBoostButton = makeButton(this, "qualityBoostButton");
-  qualityBoostButton->setTitleColor(toQColor(palette::text));
+  qualityBoostButton->setTitleColor(toQColor(palette::blackUI));
   qualityBoostButton->setMinimumHeight(40);
   qualityBoostButton->setMinimumWidth(90);
   auto* boostRow = new QHBoxLayout();
@@ -84,7 +83,7 @@ void ScreenplayDetailViewController::loadView() {
   layout->addStretch(1);
 
   // The listing, on a light strip so the pink caption reads.
-  View* sale = makeCard(this, "forSaleView", palette::surface, 12);
+  View* sale = makeCard(this, "forSaleView", palette::whiteUI, 12);
   auto* saleRow = new QHBoxLayout(sale);
   saleRow->setContentsMargins(Spacing::Margin, Spacing::Standard, Spacing::Margin, Spacing::Standard);
   forSaleTitleLabel = darkLabel(sale, "forSaleTitleLabel", 1);
@@ -96,9 +95,10 @@ void ScreenplayDetailViewController::loadView() {
   saleRow->addWidget(forSaleLabel, 1);
   layout->addWidget(sale);
   sale->hide();  // shown only for a listing
-  listForSaleButton = tileButton(this, "LIST FOR SALE", toQColor(accentMint()), 44, TextSize::Headline);
+  listForSaleButton =
+      tileButton(this, "LIST FOR SALE", toQColor(palette::greenPaletteUI), 44, TextSize::Headline);
   listForSaleButton->setObjectName(QStringLiteral("listForSaleButton"));
-  listForSaleButton->setTitleColor(toQColor(palette::text));
+  listForSaleButton->setTitleColor(toQColor(palette::blackUI));
   layout->addWidget(listForSaleButton);
 
   close->onTap([this] { closeButton(); });
@@ -148,7 +148,7 @@ void ScreenplayDetailViewController::fill() {
   if (screenplayShownForSale(s)) {
     forSaleLabel->setText(decimalformatter.format(s.sellingPrice));
     forSaleTitleLabel->setText("FOR SALE");
-    forSaleTitleLabel->setTextColor(accentPink());
+    forSaleTitleLabel->setTextColor(palette::pinkPaletteUI);
     forSaleTitleLabel->parentWidget()->show();
   }
   refreshBoostState();

@@ -10,10 +10,9 @@
 #include "studio/development/ScreenplayDetail.hpp"
 #include "studio/development/ScreenplaySale.hpp"
 #include "studio/development/screens/ScreenplayCaption.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -22,7 +21,7 @@ using namespace kit;
 ScreenplayForSaleViewController::ScreenplayForSaleViewController(Game& game) : game_(game) {}
 
 void ScreenplayForSaleViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = columnLayout(this, Spacing::WideMargin, Spacing::Loose);
   Button* close = makeCloseButton(this, "screenplayForSale");
   auto* title = lightLabel(this, "titleLabel", 1);
@@ -53,9 +52,10 @@ void ScreenplayForSaleViewController::loadView() {
   setPriceLabel->setAlignment(Qt::AlignHCenter);
   layout->addWidget(setPriceLabel);
   layout->addStretch(1);
-  postForSaleButton = tileButton(this, "LIST FOR SALE", toQColor(accentMint()), 44, TextSize::Headline);
+  postForSaleButton =
+      tileButton(this, "LIST FOR SALE", toQColor(palette::greenPaletteUI), 44, TextSize::Headline);
   postForSaleButton->setObjectName(QStringLiteral("postForSaleButton"));
-  postForSaleButton->setTitleColor(toQColor(palette::text));
+  postForSaleButton->setTitleColor(toQColor(palette::blackUI));
   layout->addWidget(postForSaleButton);
 
   close->onTap([this] { screenplayForSale(); });
@@ -80,11 +80,12 @@ void ScreenplayForSaleViewController::viewDidLoad() {
                     plain));
     const std::int64_t worth = screenplayWorth(game_.state, s);
     screenplayWorthPrice = double(worth);
-    priceRangeLabel->setAttributedText(AttributedString(formatter.format(double(worth / 2)),
-                                                        face(kDemiBold, TextSize::Footnote, accentMint()))
-                                           .append(" - ", plain)
-                                           .append(formatter.format(2.0 * double(worth)),
-                                                   face(kDemiBold, TextSize::Footnote, accentPink())));
+    priceRangeLabel->setAttributedText(
+        AttributedString(formatter.format(double(worth / 2)),
+                         face(kDemiBold, TextSize::Footnote, palette::greenPaletteUI))
+            .append(" - ", plain)
+            .append(formatter.format(2.0 * double(worth)),
+                    face(kDemiBold, TextSize::Footnote, palette::pinkPaletteUI)));
   }
   refreshLabels();
   amountTextField->becomeFirstResponder();

@@ -5,9 +5,8 @@
 #include "platform/uikit/ProgressView.hpp"
 #include "state/SafeConvert.hpp"
 #include "studio/development/ScreenplayPortfolio.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -20,7 +19,7 @@ constexpr const char* kCellIdentifier = "screenplayPortfolioViewCell";
 ScreenplayPortfolioViewController::ScreenplayPortfolioViewController(Game& game) : game_(game) {}
 
 void ScreenplayPortfolioViewController::loadView() {
-  setBackgroundColor(toQColor(palette::background));
+  setBackgroundColor(toQColor(palette::whiteUI));
   auto* layout = columnLayout(this, 0, Spacing::Loose);
   layout->setContentsMargins(12, 16, 12, 0);
   Button* close = makeCloseButton(this);
@@ -30,7 +29,7 @@ void ScreenplayPortfolioViewController::loadView() {
   headerLabel->setText("📜 My Screenplays");
   layout->addLayout(makeTopBar(close, headerLabel));
 
-  View* strip = makeCard(this, "columnsView", palette::figureStrip, 12);
+  View* strip = makeCard(this, "columnsView", palette::charcoal, 12);
   auto* columns = new QHBoxLayout(strip);
   columns->setContentsMargins(Spacing::Standard, Spacing::Tight, Spacing::Standard, Spacing::Tight);
   for (auto [label, name, text] : {std::tuple{&submissionLabel, "submissionLabel", "SCREENPLAY"},
@@ -44,7 +43,8 @@ void ScreenplayPortfolioViewController::loadView() {
     columns->addWidget(*label, 1);
   }
   layout->addWidget(strip);
-  screenplayPortfolioTableView = makeTable(this, "screenplayPortfolioTableView", 112);  // room for the weeks left
+  screenplayPortfolioTableView =
+      makeTable(this, "screenplayPortfolioTableView", 112);  // room for the weeks left
   layout->addWidget(screenplayPortfolioTableView, 1);
   close->onTap([this] { closeButton(); });
 }
@@ -87,7 +87,7 @@ void ScreenplayPortfolioViewController::fillRow(ScreenplayPortfolioTableViewCell
       AttributedString(s.title, face(kDemiBold, TextSize::Title2))
           .append("\n" + std::to_string(quality) + " ",
                   face(kDemiBold, TextSize::Footnote, scoreColor(quality)))
-          .append(screenplayKindText(s), face(kDemiBold, TextSize::Footnote, standardGrey())));
+          .append(screenplayKindText(s), face(kDemiBold, TextSize::Footnote, palette::standardGrey)));
   cell.progressBar->show();
   cell.progressBar->setProgress(s.qualityRating / 100.0);
   cell.progressBar->setProgressTintColor(toQColor(scoreColor(quality)));
@@ -96,7 +96,7 @@ void ScreenplayPortfolioViewController::fillRow(ScreenplayPortfolioTableViewCell
 
   const ScreenplayWeeksFigure figure = screenplayWeeksFigure(s);
   cell.numberLabel->setAttributedText(
-      AttributedString(figure.number, face(kDemiBold, TextSize::Figure, palette::textOnDark)));
+      AttributedString(figure.number, face(kDemiBold, TextSize::Figure, palette::whiteUI)));
   cell.numberLabel->setVisible(figure.numberShown);
   cell.numberSubLabel->setText("WEEKS");
   cell.numberSubLabel->setVisible(figure.captionShown);

@@ -11,10 +11,9 @@
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/ScreenplayWriting.hpp"
 #include "studio/development/screens/ScreenplayCaption.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 
@@ -24,7 +23,7 @@ WriteScreenplayViewController::WriteScreenplayViewController(Game& game)
     : genres(screenplayGenres()), game_(game) {}
 
 void WriteScreenplayViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = columnLayout(this, Spacing::WideMargin, Spacing::Loose);
   Button* close = makeCloseButton(this);
   headerLabel = lightLabel(this, "headerLabel", 1);
@@ -62,9 +61,9 @@ void WriteScreenplayViewController::loadView() {
   estimatedTimeLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   estimate->addWidget(estimatedTimeLabel, 1);
   layout->addLayout(estimate);
-  createButton = tileButton(this, "CREATE 10", toQColor(palette::surface), 44, TextSize::Headline);
+  createButton = tileButton(this, "CREATE 10", toQColor(palette::whiteUI), 44, TextSize::Headline);
   createButton->setObjectName(QStringLiteral("createButton"));
-  createButton->setTitleColor(toQColor(palette::text));
+  createButton->setTitleColor(toQColor(palette::blackUI));
   layout->addWidget(createButton);
 
   close->onTap([this] { closeButton(); });
@@ -75,10 +74,11 @@ void WriteScreenplayViewController::loadView() {
 }
 
 void WriteScreenplayViewController::viewDidLoad() {
-  sceenplayTitleTextField->setPlaceholder("What's the title of your screenplay?", toQColor(standardGrey()));
+  sceenplayTitleTextField->setPlaceholder("What's the title of your screenplay?",
+                                          toQColor(palette::standardGrey));
   sceenplayTitleTextField->setAutocapitalization(TextField::Autocapitalization::Words);
   screenplayTextField->setTextValue(kPlotPlaceholder);
-  screenplayTextField->setTextColor(toQColor(standardGrey()));
+  screenplayTextField->setTextColor(toQColor(palette::standardGrey));
   plotPlaceholderShown_ = true;
   segmentControl->setSelectedSegmentIndex(0);
   mediaSegmentControl->setSelectedSegmentIndex(0);
@@ -146,7 +146,7 @@ void WriteScreenplayViewController::textViewDidBeginEditing() {
   if (!plotPlaceholderShown_) return;
   plotPlaceholderShown_ = false;
   screenplayTextField->setTextValue("");
-  screenplayTextField->setTextColor(toQColor(palette::textOnDark));
+  screenplayTextField->setTextColor(toQColor(palette::whiteUI));
 }
 
 void WriteScreenplayViewController::createButtonAction() {

@@ -10,7 +10,7 @@ namespace lumora {
 using namespace kit;
 
 BiddingTableViewCell::BiddingTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(palette::darkBackground);  // between the rounded rows: the page
+  setBackgroundColor(palette::charcoal);  // between the rounded rows: the page
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 3, 0, 3);
   mainView = makeCard(this, "mainView", palette::darkRow, 5);

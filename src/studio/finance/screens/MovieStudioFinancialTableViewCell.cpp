@@ -10,7 +10,7 @@ using namespace kit;
 
 MovieStudioFinancialTableViewCell::MovieStudioFinancialTableViewCell(QWidget* parent)
     : TableViewCell(parent) {
-  setBackgroundColor(palette::darkBackground);  // between the rounded rows: the page
+  setBackgroundColor(palette::charcoal);  // between the rounded rows: the page
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 3, 0, 3);
   mainView = makeCard(this, "mainView", palette::darkRow, 15);
@@ -32,7 +32,7 @@ MovieStudioFinancialTableViewCell::MovieStudioFinancialTableViewCell(QWidget* pa
   auto* stage = new QVBoxLayout();
   stage->setSpacing(0);
   stageLabel = makeLabel(mainView, "stageLabel", 1);
-  stageLabel->setTextColor(toQColor(palette::text));
+  stageLabel->setTextColor(toQColor(palette::blackUI));
   lumora::setBackgroundColor(stageLabel, toQColor(palette::paleYellowPaletteUI));
   stageLabel->setFontName(kDemiBold, TextSize::Tiny);
   stageLabel->setAlignment(Qt::AlignCenter);

@@ -16,7 +16,7 @@ void MovieStudioFinancialViewController::loadView() {
   descriptionLabel = studio_finance::greyLabel(this, "descriptionLabel");
   page.column->addWidget(descriptionLabel);
   myStudioFinancialTableView = makeTable(this, "myStudioFinancialTableView", 112);
-  fillTableBackground(myStudioFinancialTableView, palette::darkBackground);
+  fillTableBackground(myStudioFinancialTableView, palette::charcoal);
   page.column->addWidget(myStudioFinancialTableView, 1);
   page.close->onTap([this] { closeButton(); });
 }
@@ -34,7 +34,7 @@ void MovieStudioFinancialViewController::viewDidLoad() {
             face(kBold, TextSize::Figure,
                  row.weeksToRelease ? std::optional<Color>(palette::bluePaletteUI) : std::nullopt)));
         cell.weeksSubtitleLabel->setText(row.weeksSubtitle);
-        const TextAttributes grey = face(kDemiBold, TextSize::Footnote, standardGrey());
+        const TextAttributes grey = face(kDemiBold, TextSize::Footnote, palette::standardGrey);
         AttributedString subtitle("Budget", grey);
         subtitle.append(row.budget, face(kDemiBold, TextSize::Footnote, palette::pinkPaletteUI));
         subtitle.append(" • ", grey);

@@ -32,7 +32,7 @@ void NetworkBiddingViewController::loadView() {
   bidding->setContentsMargins(Spacing::WideMargin, Spacing::Loose, Spacing::WideMargin, Spacing::Loose);
   bidding->setSpacing(4);
   biddingFeedLabel = makeLabel(biddingView, "biddingFeedLabel", 1);
-  biddingFeedLabel->setTextColor(toQColor(palette::text));
+  biddingFeedLabel->setTextColor(toQColor(palette::blackUI));
   biddingFeedLabel->setFontName(kBold, TextSize::Caption);
   biddingFeedLabel->setAlignment(Qt::AlignCenter);
   biddingFeedLabel->setFixedWidth(72);
@@ -63,11 +63,11 @@ void NetworkBiddingViewController::loadView() {
   page.column->addWidget(biddingView);
 
   biddingTableView = makeTable(this, "biddingTableView", 65);
-  fillTableBackground(biddingTableView, palette::darkBackground);
+  fillTableBackground(biddingTableView, palette::charcoal);
   page.column->addWidget(biddingTableView, 1);
   saveButton = tileButton(this, "COMPLETE SALE", toQColor(palette::greenPaletteUI));
   saveButton->setObjectName(QStringLiteral("saveButton"));
-  saveButton->setTitleColor(palette::text);
+  saveButton->setTitleColor(palette::blackUI);
   page.column->addWidget(saveButton);
   saveButton->onTap([this] { completeButton(); });
   closeButton->onTap([this] { closeButtonAction(); });
@@ -93,12 +93,12 @@ void NetworkBiddingViewController::startBidding() {
   const auto* auction = opened.as<NetworkAuction>();
   if (!auction) return;
   AttributedString header(auction->title + " ", face(kDemiBold, TextSize::Title1));
-  header.append("(", face(kMedium, TextSize::Small, standardGrey()));
+  header.append("(", face(kMedium, TextSize::Small, palette::standardGrey));
   header.append(std::to_string(auction->rating), face(kMedium, TextSize::Small, scoreColor(auction->rating)));
-  header.append(")", face(kMedium, TextSize::Small, standardGrey()));
+  header.append(")", face(kMedium, TextSize::Small, palette::standardGrey));
   headerLabel->setAttributedText(header);
   descriptionLabel->setAttributedText(
-      AttributedString(biddingDescription(*auction), face(kMedium, TextSize::Small, standardGrey())));
+      AttributedString(biddingDescription(*auction), face(kMedium, TextSize::Small, palette::standardGrey)));
   // The auction is left only by completing the sale.
   closeButton->setHidden(true);
   lumora::setBackgroundColor(biddingFeedLabel, toQColor(palette::greenPaletteUI));

@@ -2,7 +2,7 @@
 
 #include "studio/finance/RaiseCapital.hpp"
 #include "studio/finance/RaiseCapitalActions.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -14,7 +14,7 @@ using namespace kit;
 RaiseCapitalForStudioViewController::RaiseCapitalForStudioViewController(Game& game) : game_(game) {}
 
 void RaiseCapitalForStudioViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Spacing::Margin, 12, Spacing::Margin, Spacing::WideMargin);
   layout->setSpacing(Spacing::Loose);
@@ -58,7 +58,7 @@ void RaiseCapitalForStudioViewController::loadView() {
   layout->addWidget(totalCashAvailableLabel);
   offerButton = tileButton(this, "RAISE 25", toQColor(palette::greenPaletteUI), 48);
   offerButton->setObjectName(QStringLiteral("offerButton"));
-  offerButton->setTitleColor(palette::text);
+  offerButton->setTitleColor(palette::blackUI);
   layout->addWidget(offerButton);
 
   close->onTap([this] { dismiss(); });
@@ -72,14 +72,14 @@ void RaiseCapitalForStudioViewController::viewDidLoad() {
   formatter = wholeCurrencyFormatter();
   showCapitalOffer();
   offerButton->setCornerRadius(20);
-  upButton->setTintColor(standardGrey());
-  downButton->setTintColor(standardGrey());
+  upButton->setTintColor(palette::standardGrey);
+  downButton->setTintColor(palette::standardGrey);
   refreshCapitalTerms();
 }
 
 void RaiseCapitalForStudioViewController::showCapitalOffer() {
   totalCashAvailableLabel->setText("CASH AVAILABLE: " + formatter.format(game_.state.totalCashAvailable));
-  totalCashAvailableLabel->setTextColor(toQColor(standardGrey()));
+  totalCashAvailableLabel->setTextColor(toQColor(palette::standardGrey));
   titleLabel->setAttributedText(attributedString(capitalOfferDetails(game_)));
   baseEquityPercentage = equityPercentage;
   offerButton->setSystemImage("bolt.fill");
@@ -91,7 +91,7 @@ void RaiseCapitalForStudioViewController::refreshCapitalTerms() {
   equityAmountLabel->setText(std::to_string(equityPercentage) + "%");
   percentageLabel->setAttributedText(
       AttributedString(capitalChanceText(capitalChance(game_.state, equityPercentage)),
-                       face(kDemiBold, TextSize::Caption, standardGrey())));
+                       face(kDemiBold, TextSize::Caption, palette::standardGrey)));
 }
 
 void RaiseCapitalForStudioViewController::upButtonAction() {

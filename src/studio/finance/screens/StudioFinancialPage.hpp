@@ -3,7 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
 // The dark page the studio's money screens share: their figures are in the game's light
@@ -19,7 +19,7 @@ struct DarkPage {
 
 inline DarkPage makeDarkPage(View* screen) {
   using namespace kit;
-  screen->setBackgroundColor(toQColor(palette::darkBackground));
+  screen->setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(screen);
   outer->setContentsMargins(Spacing::Margin, 12, Spacing::Margin, Spacing::Standard);
   outer->setSpacing(Spacing::Tight);
@@ -37,7 +37,7 @@ inline DarkPage makeDarkPage(View* screen) {
 // A wrapping label in the muted grey of the studio's small print.
 inline Label* greyLabel(QWidget* parent, const char* name, int lines = 0) {
   Label* label = kit::makeLabel(parent, name, lines);
-  label->setTextColor(toQColor(standardGrey()));
+  label->setTextColor(toQColor(palette::standardGrey));
   return label;
 }
 

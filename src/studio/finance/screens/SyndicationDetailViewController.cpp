@@ -19,7 +19,7 @@ void SyndicationDetailViewController::loadView() {
   offerTitleLabel->setFontName(kDemiBold, TextSize::Callout);
   page.column->addWidget(offerTitleLabel);
   syndicationOfferTableView = makeTable(this, "syndicationOfferTableView", 65);
-  fillTableBackground(syndicationOfferTableView, palette::darkBackground);
+  fillTableBackground(syndicationOfferTableView, palette::charcoal);
   page.column->addWidget(syndicationOfferTableView, 1);
   historicalTitleLabel = lightLabel(this, "historicalTitleLabel", 1);
   historicalTitleLabel->setFontName(kDemiBold, TextSize::Callout);
@@ -42,11 +42,11 @@ void SyndicationDetailViewController::viewDidLoad() {
   } else {
     headerLabel->setText(detail->header);
     offerTitleLabel->setText("OFFERS");
-    const TextAttributes body = face(kMedium, TextSize::Small, standardGrey());
+    const TextAttributes body = face(kMedium, TextSize::Small, palette::standardGrey);
     AttributedString summary(detail->lead, body);
     switch (detail->trend) {
       case PopularityTrend::Up:
-        summary.appendSymbol("arrow.up.square.fill", accentMint(), 1 / 1.25, -2, TextSize::Small);
+        summary.appendSymbol("arrow.up.square.fill", palette::greenPaletteUI, 1 / 1.25, -2, TextSize::Small);
         summary.append(" (", body);
         summary.append(detail->change, face(kMedium, TextSize::Caption, palette::greenPaletteUI));
         summary.append(")", body);
@@ -58,7 +58,7 @@ void SyndicationDetailViewController::viewDidLoad() {
         summary.append(")", body);
         break;
       case PopularityTrend::Flat:
-        summary.appendSymbol("minus.square.fill", standardGrey(), 1 / 1.25, -2, TextSize::Small);
+        summary.appendSymbol("minus.square.fill", palette::standardGrey, 1 / 1.25, -2, TextSize::Small);
         break;
     }
     summary.append(detail->rest, body);
@@ -73,8 +73,8 @@ void SyndicationDetailViewController::viewDidLoad() {
         cell.offerView->setCornerRadius(5);
         cell.offerImageView->setCornerRadius(5);
         AttributedString title(offer.network, face(kDemiBold, TextSize::Callout));
-        title.append("\n" + offer.terms, face(kDemiBold, TextSize::Small, standardGrey()));
-        title.append(" YEAR CONTRACT", face(kMedium, TextSize::Tiny, standardGrey()));
+        title.append("\n" + offer.terms, face(kDemiBold, TextSize::Small, palette::standardGrey));
+        title.append(" YEAR CONTRACT", face(kMedium, TextSize::Tiny, palette::standardGrey));
         cell.titleLabel->setAttributedText(title);
         cell.offerImageView->setImageNamed(offer.image);
       });

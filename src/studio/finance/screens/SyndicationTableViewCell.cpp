@@ -22,7 +22,7 @@ ImageView* logo(QWidget* parent, const char* name, int size) {
 }  // namespace
 
 SyndicationTableViewCell::SyndicationTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(palette::darkBackground);  // between the rounded rows: the page
+  setBackgroundColor(palette::charcoal);  // between the rounded rows: the page
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 3, 0, 3);
   syndicationView = makeCard(this, "syndicationView", palette::darkRow, 10);
@@ -41,7 +41,7 @@ SyndicationTableViewCell::SyndicationTableViewCell(QWidget* parent) : TableViewC
 }
 
 SyndicationOfferTableViewCell::SyndicationOfferTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(palette::darkBackground);  // between the rounded rows: the page
+  setBackgroundColor(palette::charcoal);  // between the rounded rows: the page
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 3, 0, 3);
   offerView = makeCard(this, "offerView", palette::darkRow, 5);

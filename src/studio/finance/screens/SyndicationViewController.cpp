@@ -25,7 +25,7 @@ void SyndicationViewController::loadView() {
   totalEnergyLabel->setAlignment(Qt::AlignRight);
   page.column->addWidget(totalEnergyLabel);
   syndicationTableView = makeTable(this, "syndicationTableView", 100);
-  fillTableBackground(syndicationTableView, palette::darkBackground);
+  fillTableBackground(syndicationTableView, palette::charcoal);
   page.column->addWidget(syndicationTableView, 1);
   page.close->onTap([this] { closeButton(); });
 }
@@ -48,17 +48,17 @@ void SyndicationViewController::viewDidLoad() {
             text.appendSymbol("arrow.down.square.fill", palette::pinkPaletteUI, bigSymbol, -2);
             break;
           case PopularityTrend::Flat:
-            text.appendSymbol("minus.square.fill", standardGrey(), bigSymbol, -2);
+            text.appendSymbol("minus.square.fill", palette::standardGrey, bigSymbol, -2);
             break;
         }
-        const TextAttributes small = face(kMedium, TextSize::Small, standardGrey());
+        const TextAttributes small = face(kMedium, TextSize::Small, palette::standardGrey);
         text.append("\n", small);
-        text.appendSymbol("star.fill", standardGrey(), smallSymbol, -2, TextSize::Small);
+        text.appendSymbol("star.fill", palette::standardGrey, smallSymbol, -2, TextSize::Small);
         text.append(" " + row.rating + " ", small);
-        text.appendSymbol("calendar", standardGrey(), smallSymbol, -2, TextSize::Small);
+        text.appendSymbol("calendar", palette::standardGrey, smallSymbol, -2, TextSize::Small);
         text.append(" " + row.year + " ", small);
         if (!row.gross.empty()) {
-          text.appendSymbol("globe", standardGrey(), smallSymbol, -2, TextSize::Small);
+          text.appendSymbol("globe", palette::standardGrey, smallSymbol, -2, TextSize::Small);
           text.append(" " + row.gross, small);
         } else {
           text.append(row.season, small);
@@ -68,7 +68,7 @@ void SyndicationViewController::viewDidLoad() {
         cell.syndicationView->setCornerRadius(10);
         cell.networkImageView->setCornerRadius(5);
         if (row.networkImage.empty())
-          cell.networkImageView->setSystemImage("tv.fill", toQColor(standardGrey()));
+          cell.networkImageView->setSystemImage("tv.fill", toQColor(palette::standardGrey));
         else
           cell.networkImageView->setImageNamed(row.networkImage);
       });

@@ -9,7 +9,7 @@
 #include "platform/uikit/SegmentedControl.hpp"
 #include "platform/uikit/Style.hpp"
 #include "studio/production/CastActions.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -91,7 +91,7 @@ void CastOfferViewController::loadView() {
 
   offerButton = tileButton(summaryView, "MAKE OFFER", toQColor(greenPaletteUI), 44, TextSize::Body);
   offerButton->setObjectName(QStringLiteral("offerButton"));
-  offerButton->setTitleColor(palette::label);
+  offerButton->setTitleColor(palette::charcoal);
   column->addWidget(offerButton);
 
   closeButton->onTap([this] { closeButtonAction(); });
@@ -130,7 +130,7 @@ void CastOfferViewController::showCastOffer() {
   if (terms.starFound) title.append("\n" + terms.name, face(kDemiBold, TextSize::Title2));
   titleLabel->setAttributedText(title);
   cashOfferLabel->setText(formatter_.format(terms.cost));
-  cashOfferLabel->setTextColor(accentMint());
+  cashOfferLabel->setTextColor(palette::greenPaletteUI);
   royaltyPercentageLabel->setText(std::to_string(terms.royalty) + "%");
   if (terms.hasBudget)
     cashAvailableLabel->setText("CREW BUDGET • " + formatter_.format(terms.budgetLeft) + "\nOWNERSHIP • " +
@@ -139,9 +139,9 @@ void CastOfferViewController::showCastOffer() {
 
 void CastOfferViewController::showOfferChance() {
   const double chance = chanceOfAccepting(terms);
-  Color tint = accentMint();
+  Color tint = palette::greenPaletteUI;
   if (chance < 50)
-    tint = accentPink();
+    tint = palette::pinkPaletteUI;
   else if (chance <= 79)
     tint = yellowPaletteUI;
   chanceProgressView->setProgressTintColor(toQColor(tint));

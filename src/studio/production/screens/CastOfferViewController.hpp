@@ -4,7 +4,7 @@
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
 #include "studio/production/CastOffer.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -53,7 +53,7 @@ class CastOfferViewController : public ViewController {
   const Color greenPaletteUI = palette::greenPaletteUI;
   const Color yellowPaletteUI = palette::paleYellowPaletteUI;
   const Color whitePaletteUI = palette::whiteUI;
-  const Color backgroundPaletteUI = palette::castSegmentInk;
+  const Color backgroundPaletteUI = palette::backgroundPaletteUI;
 
  private:
   void styleLeadSegment();

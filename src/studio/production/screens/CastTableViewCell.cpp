@@ -10,7 +10,7 @@ namespace lumora {
 using namespace kit;
 
 CastTableViewCell::CastTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(Spacing::Standard, 3, Spacing::Standard, 3);
   // The ratings and prices are in the game's light colours: the card is dark.

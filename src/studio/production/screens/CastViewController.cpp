@@ -22,7 +22,7 @@ constexpr const char* kCastCell = "castViewCell";
 CastViewController::CastViewController(Game& game) : game_(game) {}
 
 void CastViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   const StudioListPage page = makeStudioListPage(this, "NAME");
   QVBoxLayout* outer = page.column;
   closeButton = page.close;
@@ -30,11 +30,11 @@ void CastViewController::loadView() {
   ratingButton = page.ratingButton;
   nameButton = page.nameButton;
   castTableView = makeTable(this, "castTableView", 66);
-  fillTableBackground(castTableView, palette::darkBackground);
+  fillTableBackground(castTableView, palette::charcoal);
   outer->addWidget(castTableView, 1);
   featureOrEditButton = makeButton(this, "featureOrEditButton", "TURN ON EDITING");
   featureOrEditButton->setTitleFontName(kDemiBold, TextSize::Footnote);
-  featureOrEditButton->setTitleColor(standardGrey());
+  featureOrEditButton->setTitleColor(palette::standardGrey);
   outer->addWidget(featureOrEditButton);
 
   closeButton->onTap([this] { commitPendingOffers(); });
@@ -79,13 +79,13 @@ void CastViewController::fillCastCell(CastTableViewCell& cell, const Bankable& s
   cell.productionRatingLabel->setText(std::to_string(star.rating));
   cell.productionRatingLabel->setTextColor(studioScoreColour(static_cast<double>(star.rating)));
   const std::int64_t change = starRatingChange(star);
-  cell.viralRatingLabel->setTextColor(palette::textOnDark);
+  cell.viralRatingLabel->setTextColor(palette::whiteUI);
   if (change < 0) {
     cell.viralRatingLabel->setText(std::to_string(change) + "↓");
-    cell.viralRatingLabel->setTextColor(accentPink());
+    cell.viralRatingLabel->setTextColor(palette::pinkPaletteUI);
   } else if (change > 0) {
     cell.viralRatingLabel->setText(std::to_string(change) + "↑");
-    cell.viralRatingLabel->setTextColor(accentMint());
+    cell.viralRatingLabel->setTextColor(palette::greenPaletteUI);
   } else {
     cell.viralRatingLabel->setText("0");
   }
@@ -135,11 +135,11 @@ void CastViewController::toggleCastEditMode() {
   if (featureOrEdit == 1) {
     featureOrEdit = 0;
     featureOrEditButton->setTitle("TURN ON EDITING");
-    featureOrEditButton->setTitleColor(standardGrey());
+    featureOrEditButton->setTitleColor(palette::standardGrey);
   } else {
     featureOrEdit = 1;
     featureOrEditButton->setTitle("SAVE CHANGES");
-    featureOrEditButton->setTitleColor(accentPink());
+    featureOrEditButton->setTitleColor(palette::pinkPaletteUI);
   }
   clearCastSelections(game_.selection);
   reloadCastTable();

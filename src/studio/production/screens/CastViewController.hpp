@@ -8,8 +8,8 @@
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
 #include "studio/production/screens/CastTableViewCell.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

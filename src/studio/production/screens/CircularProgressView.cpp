@@ -6,7 +6,7 @@
 
 #include "platform/foundation/Color.hpp"
 #include "platform/uikit/Animations.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 namespace {
@@ -70,13 +70,13 @@ void CircularProgressView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing);
   const QRectF circle(width() / 2.0 - kRadius, height() / 2.0 - kRadius, kRadius * 2, kRadius * 2);
-  QPen pen(toQColor(accentMint()), kLineWidth, Qt::SolidLine, Qt::RoundCap);
+  QPen pen(toQColor(palette::greenPaletteUI), kLineWidth, Qt::SolidLine, Qt::RoundCap);
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(circle);
   const double fraction = std::isfinite(shown_) ? std::clamp(shown_, 0.0, 1.0) : 0.0;
   if (fraction <= 0) return;
-  pen.setColor(toQColor(accentPink()));
+  pen.setColor(toQColor(palette::pinkPaletteUI));
   painter.setPen(pen);
   // From the top, clockwise (Qt counts angles anticlockwise in sixteenths of a degree).
   painter.drawArc(circle, 90 * 16, -int(std::lround(fraction * 360 * 16)));

@@ -70,7 +70,7 @@ void MarketingPlanPanel::buildShares(QWidget* screen) {
   column->addWidget(totalPercentageLabel);
   setBudgetButton = tileButton(screen, "SET BUDGET", toQColor(palette::greenPaletteUI), 44, TextSize::Body);
   setBudgetButton->setObjectName(QStringLiteral("setBudgetButton"));
-  setBudgetButton->setTitleColor(palette::label);
+  setBudgetButton->setTitleColor(palette::charcoal);
   column->addWidget(setBudgetButton);
   column->addStretch(1);
 }

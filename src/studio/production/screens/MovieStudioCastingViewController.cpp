@@ -10,7 +10,7 @@
 #include "studio/production/CastingActions.hpp"
 #include "studio/production/screens/CastOfferTableViewCell.hpp"
 #include "studio/production/screens/CircularProgressView.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -27,7 +27,7 @@ constexpr double kLocationRowHeight = 110;
 Button* yellowButton(QWidget* parent, const char* name, const std::string& title) {
   Button* button = tileButton(parent, title, toQColor(palette::paleYellowPaletteUI), 40);
   button->setObjectName(QString::fromLatin1(name));
-  button->setTitleColor(palette::text);
+  button->setTitleColor(palette::blackUI);
   return button;
 }
 
@@ -43,7 +43,7 @@ MovieStudioCastingViewController::MovieStudioCastingViewController(Game& game) :
 MovieStudioCastingViewController::~MovieStudioCastingViewController() = default;
 
 void MovieStudioCastingViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 12, 0, 0);
   outer->setSpacing(Spacing::Tight);
@@ -54,7 +54,7 @@ void MovieStudioCastingViewController::loadView() {
   auto* bar = makeTopBar(close, titleLabel);
   bar->setContentsMargins(12, 0, 12, 0);
   outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::darkBackground);
+  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
 
   movieDescriptionLabel = lightLabel(this, "movieDescriptionLabel", 0);
   movieDescriptionLabel->setFontName(kMedium, TextSize::Small);
@@ -76,7 +76,7 @@ void MovieStudioCastingViewController::loadView() {
   energy->addStretch(1);
   energy->addWidget(totalEnergyAvailableLabel);
   Label* energyCaption = figureCaption(this, "ENERGY");
-  energyCaption->setTextColor(toQColor(standardGrey()));
+  energyCaption->setTextColor(toQColor(palette::standardGrey));
   energy->addWidget(energyCaption);
   energy->addStretch(1);
   figures->addLayout(energy, 1);
@@ -84,26 +84,26 @@ void MovieStudioCastingViewController::loadView() {
 
   principalCastLabel = sectionHeaderLabel(this, "PRINCIPAL CAST");
   principalCastLabel->setObjectName(QStringLiteral("principalCastLabel"));
-  principalCastLabel->setTextColor(toQColor(standardGrey()));
+  principalCastLabel->setTextColor(toQColor(palette::standardGrey));
   column->addWidget(principalCastLabel);
   actSegmentController = new SegmentedControl({"Direct", "Direct & Act"}, this);
   actSegmentController->setObjectName(QStringLiteral("actSegmentController"));
   column->addWidget(actSegmentController);
   castOfferTableView = makeTable(this, "castOfferTableView", kOfferRowHeight, 1);
-  fillTableBackground(castOfferTableView, palette::darkBackground);
+  fillTableBackground(castOfferTableView, palette::charcoal);
   column->addWidget(castOfferTableView);
   castButton = yellowButton(this, "castButton", "CAST");
   column->addWidget(castButton);
 
   castLocationTableView = makeTable(this, "castLocationTableView", kLocationRowHeight, 1);
-  fillTableBackground(castLocationTableView, palette::darkBackground);
+  fillTableBackground(castLocationTableView, palette::charcoal);
   column->addWidget(castLocationTableView);
   chooseButton = yellowButton(this, "chooseButton", "LOCATIONS");
   column->addWidget(chooseButton);
 
   startFilmingButton = tileButton(this, "START FILMING", toQColor(palette::greenPaletteUI), 48);
   startFilmingButton->setObjectName(QStringLiteral("startFilmingButton"));
-  startFilmingButton->setTitleColor(palette::text);
+  startFilmingButton->setTitleColor(palette::blackUI);
   column->addWidget(startFilmingButton);
   column->addStretch(1);
 
@@ -129,8 +129,9 @@ void MovieStudioCastingViewController::viewDidLoad() {
         cell.featureView->setCornerRadius(10);
         cell.titleLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
         cell.titleLabel->setAttributedText(attributedString(castOfferRowText(m)));
-        cell.mailTitleLabel->setTextColor(toQColor(standardGrey()));
-        static const Color kTints[] = {standardGrey(), palette::yellowUI, accentMint(), accentPink()};
+        cell.mailTitleLabel->setTextColor(toQColor(palette::standardGrey));
+        static const Color kTints[] = {palette::standardGrey, palette::yellowUI, palette::greenPaletteUI,
+                                       palette::pinkPaletteUI};
         if (m.typeOfResponse >= 0 && m.typeOfResponse < 4) {
           cell.mailTitleLabel->setText(castResponseWord(m.typeOfResponse));
           cell.mailImageView->setSystemImage("envelope.fill", toQColor(kTints[m.typeOfResponse]));
@@ -164,7 +165,7 @@ void MovieStudioCastingViewController::showCastingHeader() {
   if (!title) return;
   movieBudgetPercentage = castingAllocation(*budget);
   circularLabel->setAttributedText(
-      attributedString(castingAllocationText(movieBudgetPercentage, palette::textOnDark)));
+      attributedString(castingAllocationText(movieBudgetPercentage, palette::whiteUI)));
   titleLabel->setText(title->title);
   movieDescriptionLabel->setText(title->description);
 }
@@ -182,7 +183,7 @@ void MovieStudioCastingViewController::reloadCastingLists() {
                                 [](const CastMember& m) { return m.castId == kPlayerCastId; });
   actSegmentController->setSelectedSegmentIndex(acts ? 1 : 0);
   actSegmentController->setSelectedSegmentTintColor(toQColor(palette::paleYellowPaletteUI));
-  actSegmentController->setTitleAttributes(uiFont(kDemiBold, TextSize::Footnote), toQColor(palette::text),
+  actSegmentController->setTitleAttributes(uiFont(kDemiBold, TextSize::Footnote), toQColor(palette::blackUI),
                                            true);
   actSegmentController->setTitleAttributes(uiFont(kMedium, TextSize::Footnote),
                                            toQColor(palette::paleYellowPaletteUI), false);

@@ -5,7 +5,7 @@
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/TextField.hpp"
 #include "studio/production/BudgetActions.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -29,7 +29,7 @@ Button* stepButton(QWidget* parent, const char* name, const char* symbol) {
 MovieStudioDetailViewController::MovieStudioDetailViewController(Game& game) : game_(game) {}
 
 void MovieStudioDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(0, 12, 0, 0);
   outer->setSpacing(Spacing::Tight);
@@ -41,21 +41,21 @@ void MovieStudioDetailViewController::loadView() {
   auto* bar = makeTopBar(close, header);
   bar->setContentsMargins(12, 0, 12, 0);
   outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::darkBackground);
+  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
 
   totalEnergyAvailableLabel = lightLabel(this, "totalEnergyAvailableLabel", 1);
   totalEnergyAvailableLabel->setFontName(kDemiBold, TextSize::Headline);
   totalEnergyAvailableLabel->setAlignment(Qt::AlignCenter);
   column->addWidget(totalEnergyAvailableLabel);
   Label* energyCaption = figureCaption(this, "ENERGY");
-  energyCaption->setTextColor(toQColor(standardGrey()));
+  energyCaption->setTextColor(toQColor(palette::standardGrey));
   column->addWidget(energyCaption);
 
   budgetTextField = new TextField(this);
   budgetTextField->setObjectName(QStringLiteral("budgetTextField"));
   budgetTextField->setKeyboardType(TextField::KeyboardType::DecimalPad);
   budgetTextField->setMinimumHeight(40);
-  budgetTextField->setPlaceholder("Production budget", toQColor(standardGrey()));
+  budgetTextField->setPlaceholder("Production budget", toQColor(palette::standardGrey));
   column->addWidget(budgetTextField);
 
   totalBudgetTitleLabel = lightLabel(this, "totalBudgetTitleLabel", 1);
@@ -103,11 +103,11 @@ void MovieStudioDetailViewController::loadView() {
   column->addWidget(capitalRaisedLabel);
   raiseCapitalButton = tileButton(this, "RAISE CAPITAL", toQColor(palette::paleYellowPaletteUI), 40);
   raiseCapitalButton->setObjectName(QStringLiteral("raiseCapitalButton"));
-  raiseCapitalButton->setTitleColor(palette::text);
+  raiseCapitalButton->setTitleColor(palette::blackUI);
   column->addWidget(raiseCapitalButton);
   setBudgetButton = tileButton(this, "SET BUDGET", toQColor(palette::bluePaletteUI), 48);
   setBudgetButton->setObjectName(QStringLiteral("setBudgetButton"));
-  setBudgetButton->setTitleColor(palette::text);
+  setBudgetButton->setTitleColor(palette::blackUI);
   column->addWidget(setBudgetButton);
   column->addStretch(1);
 
@@ -124,7 +124,7 @@ void MovieStudioDetailViewController::viewDidLoad() {
   budgetTextField->setTextValue("");
   capitalRaisedLabel->setText("");
   setBudgetButton->setCornerRadius(20);
-  for (Label* amount : budgetLabel) amount->setTextColor(toQColor(accentPink()));
+  for (Label* amount : budgetLabel) amount->setTextColor(toQColor(palette::pinkPaletteUI));
   formatter = wholeCurrencyFormatter();
   if (const Budget* budget = findStudioBudget(game_, game_.selection.selectedStudioFilmId))
     screenplayCost = budget->screenplay;

@@ -2,8 +2,7 @@
 
 #include "platform/foundation/Color.hpp"
 #include "studio/production/ProductionDetail.hpp"
-#include "ui/common/SharedColors.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -11,7 +10,7 @@ namespace lumora {
 inline Color studioBandColour(ScoreBand band) {
   switch (band) {
     case ScoreBand::Low:
-      return accentPink();
+      return palette::pinkPaletteUI;
     case ScoreBand::Fair:
       return palette::purplePaletteUI;
     case ScoreBand::Good:
@@ -19,7 +18,7 @@ inline Color studioBandColour(ScoreBand band) {
     case ScoreBand::High:
       break;
   }
-  return accentMint();
+  return palette::greenPaletteUI;
 }
 inline Color studioScoreColour(double score) {
   return studioBandColour(productionScoreBand(score));

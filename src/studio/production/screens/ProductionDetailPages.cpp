@@ -21,7 +21,7 @@ StudioDetailPage makeStudioDetailPage(QWidget* screen) {
   bar->addWidget(page.header, 1);
   bar->addSpacing(44);
   outer->addLayout(bar);
-  page.column = makeScrollingColumn(screen, outer, palette::darkBackground);
+  page.column = makeScrollingColumn(screen, outer, palette::charcoal);
   return page;
 }
 
@@ -42,7 +42,7 @@ StudioListPage makeStudioListPage(QWidget* screen, const std::string& nameTitle,
   page.nameButton = tileButton(screen, nameTitle, toQColor(palette::bluePaletteUI), 36, TextSize::Footnote);
   page.nameButton->setObjectName(QStringLiteral("nameButton"));
   for (Button* button : {page.ratingButton, page.nameButton}) {
-    button->setTitleColor(palette::label);
+    button->setTitleColor(palette::charcoal);
     sorts->addWidget(button, 1);
   }
   page.column->addLayout(sorts);

@@ -10,7 +10,7 @@ namespace lumora {
 using namespace kit;
 
 StudioLocationTableViewCell::StudioLocationTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(Spacing::Standard, 4, Spacing::Standard, 4);
   // The purple country, grey description and coloured cost need a dark card.

@@ -22,7 +22,7 @@ constexpr const char* kLocationCell = "studioLocationViewCell";
 StudioLocationViewController::StudioLocationViewController(Game& game) : game_(game) {}
 
 void StudioLocationViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   totalCashAvailableLabel = lightLabel(this, "totalCashAvailableLabel", 1);
   totalCashAvailableLabel->setFontName(kDemiBold, TextSize::Subhead);
   totalCashAvailableLabel->setAlignment(Qt::AlignCenter);
@@ -34,7 +34,7 @@ void StudioLocationViewController::loadView() {
   ratingButton = page.ratingButton;
   nameButton = page.nameButton;
   studioLocationTableView = makeTable(this, "studioLocationTableView", 110);
-  fillTableBackground(studioLocationTableView, palette::darkBackground);
+  fillTableBackground(studioLocationTableView, palette::charcoal);
   outer->addWidget(studioLocationTableView, 1);
 
   closeButton->onTap([this] { closeButtonAction(); });

@@ -9,8 +9,8 @@
 #include "state/Game.hpp"
 #include "studio/production/LocationCatalogue.hpp"
 #include "studio/production/screens/StudioLocationTableViewCell.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
-#include "ui/common/screens/Theme.hpp"
 
 namespace lumora {
 

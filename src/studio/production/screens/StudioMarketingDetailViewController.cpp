@@ -4,7 +4,7 @@
 #include <QVBoxLayout>
 
 #include "studio/production/CastActions.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -15,16 +15,16 @@ using namespace kit;
 StudioMarketingDetailViewController::StudioMarketingDetailViewController(Game& game) : game_(game) {}
 
 void StudioMarketingDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   panel.build(this);
   auto* release = new QHBoxLayout();
   leftButton1 = makeButton(this, "leftButton1");
   leftButton1->setSystemImage("chevron.left");
-  leftButton1->setTintColor(palette::textOnDark);
+  leftButton1->setTintColor(palette::whiteUI);
   leftButton1->setFixedSize(36, 36);
   rightButton1 = makeButton(this, "rightButton1");
   rightButton1->setSystemImage("chevron.right");
-  rightButton1->setTintColor(palette::textOnDark);
+  rightButton1->setTintColor(palette::whiteUI);
   rightButton1->setFixedSize(36, 36);
   releaseOptionLabel = lightLabel(this, "releaseOptionLabel", 2);
   releaseOptionLabel->setAlignment(Qt::AlignCenter);

@@ -12,8 +12,8 @@
 #include "studio/production/ProductionDetail.hpp"
 #include "studio/production/screens/ProductionDetailColours.hpp"
 #include "studio/production/screens/ProductionDetailPages.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "ui/common/SharedColors.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -24,7 +24,7 @@ using namespace kit;
 StudioProductionDetailViewController::StudioProductionDetailViewController(Game& game) : game_(game) {}
 
 void StudioProductionDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   const StudioDetailPage page = makeStudioDetailPage(this);
   closeButton = page.close;
   headerLabel = page.header;
@@ -103,7 +103,7 @@ void StudioProductionDetailViewController::loadView() {
   totalEnergyAvailableLabel = lightLabel(this, "totalEnergyAvailableLabel", 1);
   totalEnergyAvailableLabel->setFontName(kDemiBold, TextSize::Title2);
   rehearseBoostButton = makeButton(this, "rehearseBoostButton");
-  rehearseBoostButton->setTitleColor(palette::label);
+  rehearseBoostButton->setTitleColor(palette::charcoal);
   rehearseBoostButton->setMinimumHeight(44);
   auto* energy = new QVBoxLayout();
   energy->addWidget(totalEnergyAvailableLabel);
@@ -150,7 +150,7 @@ void StudioProductionDetailViewController::loadProductionTitle() {
   if (title.equityPercentage != 0) {
     char stake[32];
     std::snprintf(stake, sizeof stake, "%.0f%%", title.equityPercentage);
-    budgetLabel->setAttributedText(AttributedString(stake, face(kDemiBold, TextSize::Body, highlightGold()))
+    budgetLabel->setAttributedText(AttributedString(stake, face(kDemiBold, TextSize::Body, palette::yellowUI))
                                        .append(" Stake", face(kDemiBold, TextSize::Body)));
   }
   budgetTitleLabel->setText(compactCurrencyText(static_cast<std::int64_t>(title.budget)) + " BUDGET");

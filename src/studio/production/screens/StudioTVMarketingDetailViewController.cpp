@@ -14,12 +14,12 @@ using namespace kit;
 StudioTVMarketingDetailViewController::StudioTVMarketingDetailViewController(Game& game) : game_(game) {}
 
 void StudioTVMarketingDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::darkBackground));
+  setBackgroundColor(toQColor(palette::charcoal));
   panel.build(this);
   pitchNetworkButton =
       tileButton(this, "PITCH TO NETWORKS", toQColor(palette::bluePaletteUI), 44, TextSize::Body);
   pitchNetworkButton->setObjectName(QStringLiteral("pitchNetworkButton"));
-  pitchNetworkButton->setTitleColor(palette::label);
+  pitchNetworkButton->setTitleColor(palette::charcoal);
   panel.column->addWidget(pitchNetworkButton);
   panel.buildShares(this);
 

@@ -1,18 +1,25 @@
 #pragma once
 
 #include "platform/uikit/AttributedString.hpp"
+#include "platform/uikit/Style.hpp"
+#include "theme/Theme.hpp"
 #include "ui/common/StyledText.hpp"
 
 namespace lumora {
 
-// The rules' styled text as the platform's attributed text.
+// The platform's heavy face: bold from version 14 on, demi-bold before.
+inline Face platformBoldFace() {
+  return platformAtLeast(14) ? Face::Bold : Face::DemiBold;
+}
+
+// The rules' styled text as the platform's attributed text, its roles read through the theme.
 inline AttributedString attributedString(const StyledText& text) {
   AttributedString out;
   for (const StyledRun& run : text.runs()) {
     TextAttributes attributes;
-    attributes.fontName = run.fontName;
+    if (run.face) attributes.fontName = faceName(*run.face);
     attributes.fontSize = run.fontSize;
-    attributes.color = run.color;
+    if (run.color) attributes.color = color(*run.color);
     out.append(run.text, attributes);
   }
   return out;

@@ -38,7 +38,7 @@ QHBoxLayout* makeStepperRow(Button* down, Label* figure, Button* up) {
 }
 
 QVBoxLayout* makeOfferSheet(View* sheet, Button*& closeButton, ImageView*& imageView) {
-  sheet->setBackgroundColor(toQColor(palette::darkBackground));
+  sheet->setBackgroundColor(toQColor(palette::charcoal));
   auto* layout = new QVBoxLayout(sheet);
   layout->setContentsMargins(18, 16, 18, 20);
   layout->setSpacing(Spacing::Loose);
@@ -68,7 +68,7 @@ Button* tileButton(QWidget* parent, const std::string& title, const QColor& back
                    double fontSize) {
   auto* button = new Button(title, parent);
   button->setTitleFont(uiFont(kDemiBold, fontSize));
-  button->setTitleColor(toQColor(palette::label));
+  button->setTitleColor(toQColor(palette::charcoal));
   button->setBackgroundColor(background);
   button->setMinimumHeight(height);
   button->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
@@ -100,13 +100,13 @@ Label* figureCaption(QWidget* parent, const std::string& text) {
 }
 
 View* makeCounterStrip(QWidget* parent, std::initializer_list<std::pair<Label**, const char*>> counters) {
-  View* strip = makeCard(parent, "countersView", palette::figureStrip, 12);
+  View* strip = makeCard(parent, "countersView", palette::charcoal, 12);
   auto* row = new QHBoxLayout(strip);
   row->setContentsMargins(Spacing::Standard, Spacing::Standard, Spacing::Standard, Spacing::Standard);
   for (auto [label, name] : counters) {
     *label = makeLabel(strip, name, 2);
     (*label)->setAlignment(Qt::AlignHCenter);
-    (*label)->setTextColor(toQColor(palette::textOnDark));
+    (*label)->setTextColor(toQColor(palette::whiteUI));
     row->addWidget(*label, 1);
   }
   return strip;
@@ -183,7 +183,7 @@ EditCard makeEditCard(View* screen, const char* cardName, int verticalMargin, in
   column->addWidget(field, fieldStretch);
   edit.save = makeButton(edit.card, saveName, "Save");
   edit.save->setBackgroundColor(toQColor(palette::gold));
-  edit.save->setTitleColor(toQColor(palette::text));
+  edit.save->setTitleColor(toQColor(palette::blackUI));
   edit.save->setTitleFontName(kDemiBold, TextSize::Callout);
   edit.save->setMinimumHeight(44);
   column->addWidget(edit.save);
@@ -219,7 +219,7 @@ void makeTitleAndFigureRow(TableViewCell* cell, Label*& title, const char* title
 }
 
 ProfilePage makeProfilePage(View* screen) {
-  screen->setBackgroundColor(toQColor(palette::darkBackground));
+  screen->setBackgroundColor(toQColor(palette::charcoal));
   auto* outer = new QVBoxLayout(screen);
   outer->setContentsMargins(0, 12, 0, 0);
   ProfilePage page;
@@ -243,18 +243,18 @@ ProfilePage makeProfilePage(View* screen) {
     headerColumn->addWidget(label);
     return label;
   };
-  page.nameHeader = light("nameHeaderLabel", 1, palette::textOnDark);
+  page.nameHeader = light("nameHeaderLabel", 1, palette::whiteUI);
   page.nameHeader->setFontName(kBold, TextSize::ScreenTitle);
   page.subTitle = light("subTitleLabel", 1, palette::lightText);
   page.subTitle->setFontName(kDemiBold, TextSize::Callout);
-  page.figure = light("realTimeNetWorthLabel", 0, palette::textOnDark);
+  page.figure = light("realTimeNetWorthLabel", 0, palette::whiteUI);
   page.figureCaption = light("realTimeNetWorthSubLabel", 0, palette::lightText);
   column->addWidget(header);
   View* stats = makeCard(screen, "statsView", palette::darkCard, 10);
   auto* statsColumn = new QVBoxLayout(stats);
   statsColumn->setContentsMargins(14, 12, 14, 12);
   page.statistics = makeLabel(stats, "personalStatsLabel", 0);
-  page.statistics->setTextColor(toQColor(palette::textOnDark));
+  page.statistics->setTextColor(toQColor(palette::whiteUI));
   statsColumn->addWidget(page.statistics);
   column->addWidget(stats);
   column->addStretch(1);

@@ -18,7 +18,7 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/View.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 // The builders every screen shares: stacks, labels and buttons named as outlets, cards, tiles,
 // headings, close buttons, top bars, tables and whole page skeletons, in the theme's faces,
@@ -199,14 +199,14 @@ inline View* makePanel(QWidget* parent, const char* name, QVBoxLayout*& column) 
 
 inline Label* darkLabel(QWidget* parent, const char* name, int lines = 0) {
   Label* label = makeLabel(parent, name, lines);
-  label->setTextColor(toQColor(palette::text));
+  label->setTextColor(toQColor(palette::blackUI));
   return label;
 }
 
 // A label in the light text of dark pages.
 inline Label* lightLabel(QWidget* parent, const char* name, int lines = 0) {
   Label* label = makeLabel(parent, name, lines);
-  label->setTextColor(toQColor(palette::textOnDark));
+  label->setTextColor(toQColor(palette::whiteUI));
   return label;
 }
 
@@ -237,7 +237,7 @@ struct DatabasePage {
   Label* header = nullptr;
 };
 inline DatabasePage makeDatabasePage(View* screen, bool scrolling = false) {
-  screen->setBackgroundColor(toQColor(palette::background));
+  screen->setBackgroundColor(toQColor(palette::whiteUI));
   auto* outer = new QVBoxLayout(screen);
   outer->setContentsMargins(scrolling ? 0 : 16, 12, scrolling ? 0 : 16, scrolling ? 0 : 8);
   outer->setSpacing(6);

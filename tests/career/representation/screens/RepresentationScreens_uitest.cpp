@@ -10,8 +10,7 @@
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
 #include "support/ui/UiHarness.hpp"
-#include "ui/common/SharedColors.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -107,11 +106,11 @@ TEST_F(RepresentationScreensTest, TheSignedAgentHeadsTheListInGoldAndOpensItsPag
   const std::vector<TextRun>& runs = first->descriptionLabel->attributedText().runs();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].text, "Ruth Sharp");
-  EXPECT_EQ(runs[0].attributes.color, highlightGold());
+  EXPECT_EQ(runs[0].attributes.color, palette::yellowUI);
   EXPECT_EQ(runs[1].text, "\nFilm Agent");
   EXPECT_EQ(first->ratingLabel->text(), "44");
   EXPECT_NE(row("talentAgencyTableView", 1)->descriptionLabel->attributedText().runs()[0].attributes.color,
-            highlightGold());
+            palette::yellowUI);
 
   ui.tapRow("talentAgencyTableView", 0);
   EXPECT_EQ(ui.segues().back(), "TalentAgentViewController -goToMyTalentAgent-> MyAgentViewController");
@@ -205,7 +204,7 @@ TEST_F(RepresentationScreensTest, TheAgentsLetterComparesAndSigns) {
   EXPECT_EQ(ui.text("auditionsPerMonthLabel"), "4 week(s)");
   EXPECT_EQ(ui.text("contractLengthLabel"), "3 year(s)");
   EXPECT_EQ(ui.text("titleLabel1"), "Agent Cut -5% \u2193");
-  EXPECT_EQ(label("titleLabel1")->attributedText().runs()[1].attributes.color, accentMint());
+  EXPECT_EQ(label("titleLabel1")->attributedText().runs()[1].attributes.color, palette::greenPaletteUI);
   EXPECT_FALSE(label("comparisonHeadingLabel")->isHidden());
   EXPECT_FALSE(label("titleLabel6")->isHidden());
   EXPECT_EQ(ui.text("titleLabel2"), "Budget Range");

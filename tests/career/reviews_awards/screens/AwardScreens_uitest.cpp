@@ -10,7 +10,7 @@
 #include "platform/uikit/TableView.hpp"
 #include "support/ui/ProbeScreens.hpp"
 #include "support/ui/UiHarness.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora::testing {
 namespace {

@@ -113,7 +113,7 @@ TEST_F(LifestyleScreensTest, TheGarageAndPortfolioShowWhatIsOwned) {
   ASSERT_EQ(rows("transportationTableView"), 1);
   const AttributedString garageTitle = *vehicleButton(0).attributedTitle();
   EXPECT_EQ(garageTitle.plainText(), "$500 ");  // the garage's value keeps its trailing blank
-  EXPECT_EQ(garageTitle.runs().at(0).attributes.color, backgroundGreyUI);
+  EXPECT_EQ(garageTitle.runs().at(0).attributes.color, Color(palette::backgroundGreyUI));
   auto* vehicle = dynamic_cast<TransportationOptionTableViewCell*>(
       ui.find<TableView>("transportationTableView")->cellForRow(IndexPath{0, 0}));
   ASSERT_NE(vehicle, nullptr);
@@ -154,7 +154,8 @@ TEST_F(LifestyleScreensTest, ADealerRowShowsItsPriceAloneUnlessItRaisesTheMaximu
       EXPECT_FALSE(title.runs().front().attributes.color) << "the button's own colour";
     } else {
       EXPECT_EQ(title.plainText(), price + "  +" + std::to_string(offer.energyBonus) + " MAX ENERGY");
-      for (const TextRun& run : title.runs()) EXPECT_EQ(run.attributes.color, backgroundGreyUI);
+      for (const TextRun& run : title.runs())
+        EXPECT_EQ(run.attributes.color, Color(palette::backgroundGreyUI));
     }
   }
 }

@@ -11,7 +11,7 @@
 #include "studio/development/screens/ScreenplayRoutes.hpp"
 #include "studio/development/screens/WriteScreenplayViewController.hpp"
 #include "support/ui/UiHarness.hpp"
-#include "ui/common/SharedColors.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora::testing {
 namespace {

@@ -11,7 +11,7 @@
 #include "state/Game.hpp"
 #include "studio/finance/NetworkBidding.hpp"
 #include "support/ui/UiHarness.hpp"
-#include "ui/common/screens/Theme.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -130,7 +130,7 @@ TEST_F(StudioFinanceScreensTest, TheOverviewOpensTheSnapshotOfTheTappedTitle) {
   EXPECT_EQ(ui.text("earningsLabel3"), "$0");
   EXPECT_EQ(ui.text("earningsLabel7"), "$0");
   // No profit keeps the figure's own colour; a return of 0 % reads green.
-  EXPECT_EQ(ui.find<Label>("earningsLabel3")->textColor(), toQColor(palette::textOnDark));
+  EXPECT_EQ(ui.find<Label>("earningsLabel3")->textColor(), toQColor(palette::whiteUI));
   EXPECT_EQ(ui.text("returnTitleLabel"), " 0% TOTAL RETURN");
   EXPECT_EQ(ui.find<Label>("returnTitleLabel")->attributedText().runs().front().attributes.color,
             palette::greenPaletteUI);

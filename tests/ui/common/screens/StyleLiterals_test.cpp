@@ -92,7 +92,7 @@ TEST(StyleLiteralsTest, TheRulesCatchEachKindOfLiteral) {
       {R"(const Color blackUI{0, 0, 0, 1};)", true},
       {R"(view->setBackgroundColor(Qt::transparent);)", true},
       {R"(label->setFont(theme::font(Face::DemiBold, TextSize::Title));)", false},
-      {R"(button->setTitleColor(palette::text());)", false},
+      {R"(button->setTitleColor(palette::blackUI());)", false},
       {R"(face(kMedium, TextSize::Footnote, blackUI))", false},
       {R"(table->setRowHeight(44);)", false},
   };
