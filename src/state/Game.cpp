@@ -367,7 +367,7 @@ bool Game::decodeElements(const std::vector<PlistData>& elements, std::vector<R>
       // A field no play can produce is mended, and the record as it was kept aside.
       if (const std::string mended = mendRecordFields(record); !mended.empty()) {
         setAsideRecord(key, elements[i], i, elements.size(),
-                       "not a number in " + mended + ", now 0; the record stays in the list");
+                       mended + ", now 0; the record stays in the list");
         whole = false;
       }
       decoded.push_back(std::move(record));

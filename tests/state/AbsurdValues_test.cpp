@@ -8,6 +8,7 @@
 #include <limits>
 #include <set>
 
+#include "career/auditions/AuditionDetail.hpp"
 #include "career/representation/Managers.hpp"
 #include "career/representation/TalentAgents.hpp"
 #include "platform/foundation/Console.hpp"
@@ -164,6 +165,41 @@ std::vector<AbsurdCase> absurdCases() {
              secondKept = secondKept || copy.name == "Second";
          }
          EXPECT_TRUE(secondKept);
+       }},
+      {"tallies below zero",
+       [](Game& g) {
+         Audition role;
+         role.filmId = 9'001;
+         role.title = "Rehearsed Below Zero";
+         role.funnelStage = kStageInvited;
+         role.rehearsalBoostCount = -1'000;
+         role.performanceBoostCount = std::numeric_limits<std::int64_t>::min();
+         g.allAuditionList.push_back(role);
+         Legacy life;
+         life.name = "Counted Below Zero";
+         life.oskarWins = -2;
+         life.numberOfChildren = -kHuge;
+         life.netWorth = -5'000;  // a debt is no tally: kept
+         g.allLegacyList.push_back(life);
+         g.save(g.allAuditionList);
+         g.save(g.allLegacyList);
+       },
+       {"saveAllAuditionList", "saveAllLegacyList"},
+       [](Game& g, const Game& before) {
+         // Kept, counted from zero again: a boost costs its first price, never less than nothing.
+         ASSERT_EQ(g.allAuditionList.size(), before.allAuditionList.size() + 1);
+         const Audition& role = g.allAuditionList.back();
+         EXPECT_EQ(role.title, "Rehearsed Below Zero");
+         EXPECT_EQ(role.rehearsalBoostCount, 0);
+         EXPECT_EQ(role.performanceBoostCount, 0);
+         EXPECT_GT(rehearsalBoostCostFor(role.rehearsalBoostCount), 0);
+         ASSERT_EQ(g.allLegacyList.size(), before.allLegacyList.size() + 1);
+         const Legacy& life = g.allLegacyList.back();
+         EXPECT_EQ(life.oskarWins, 0);
+         EXPECT_EQ(life.numberOfChildren, 0);
+         EXPECT_EQ(life.netWorth, -5'000);
+         const std::string message = saveDamageMessage(g.store.damage());
+         EXPECT_NE(message.find("below zero"), std::string::npos) << message;
        }},
       {"a 100 KB name and biography",
        [hundredKilobytes](Game& g) {

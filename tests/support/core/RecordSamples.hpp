@@ -8,12 +8,14 @@
 
 #include "platform/foundation/PlistValue.hpp"
 #include "state/Record.hpp"
+#include "state/RecordMending.hpp"
 
 namespace lumora::testing {
 
 // A record of any saved type with every field set to a value that differs from its default and
 // from the same field of another variant: integers beyond 32 bits (and negative for odd
-// variants), reals with fractions, texts with emoji, two-entry lists, a date with a fraction.
+// variants, but for the tallies that play never takes below zero), reals with fractions, texts with emoji,
+// two-entry lists, a date with a fraction.
 template <class R>
 R sampleRecord(int variant = 0) {
   R record{};
@@ -22,7 +24,7 @@ R sampleRecord(int variant = 0) {
     auto& field = record.*member;
     using T = std::remove_reference_t<decltype(field)>;
     const std::int64_t base = (std::int64_t{1} << 33) * (variant + 1) + 1000 * n++;
-    const std::int64_t value = variant % 2 ? -base : base;
+    const std::int64_t value = variant % 2 && !isTally(member) ? -base : base;
     const std::string text = std::string(name) + " ⭐️ " + std::to_string(variant);
     if constexpr (std::is_same_v<T, std::int64_t>) {
       field = value;
