@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/foundation/Console.hpp"
+#include "state/SafeConvert.hpp"
 
 namespace lumora {
 
@@ -68,9 +69,27 @@ void boundInterest(Game& game, std::int64_t GameState::*field, const char* key, 
   replaceValue(game, field, key, records, "the offers the save holds");
 }
 
+// A week's new fans follow at a share drawn between 0.6 and 0.9; the mean share.
+constexpr double kMeanFollowingShare = 0.75;
+
+// The fans, lost (unreadable, set aside), would start again at 0 and pull the fame level down
+// with them. Every follower is a fan, and the followers grow with the fans: the followers over
+// the mean share that follows are the best count the save still holds.
+void countLostFansAgain(Game& game) {
+  GameState& s = game.state;
+  if (game.store.hasKey("totalFans") || s.followerCount <= 0) return;
+  const std::int64_t fans = std::max(
+      s.followerCount, toInt64Saturating(static_cast<double>(s.followerCount) / kMeanFollowingShare));
+  game.set(&GameState::totalFans, fans);
+  game.store.noteMended("\u201CtotalFans\u201D is counted again from the followers: " + std::to_string(fans));
+  consolePrint("The saved \"totalFans\" was lost; counted again from the followers: " + std::to_string(fans) +
+               ".");
+}
+
 }  // namespace
 
 void boundStoredValues(Game& game) {
+  countLostFansAgain(game);
   boundCalendar(game);
   boundInterest(game, &GameState::numberOfInterestedTalentAgents, "numberOfInterestedTalentAgents",
                 game.allTalentAgents, mostInterestedTalentAgents(game.state));

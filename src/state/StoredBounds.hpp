@@ -23,7 +23,7 @@ std::int64_t mostInterestedManagers(const GameState& state);
 // At load: the week counter, the calendar and the interest counts are checked against those
 // bounds. A value past them is set aside (a copy kept in the save), replaced by what the rest of
 // the save says (the week counter from the calendar, a count by the records that exist) and
-// reported with the rest of the damage.
+// reported with the rest of the damage. A lost count of fans is counted again from the followers.
 void boundStoredValues(Game& game);
 
 }  // namespace lumora

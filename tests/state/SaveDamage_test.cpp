@@ -438,6 +438,22 @@ std::vector<DamageCase> damageCases() {
   };
 }
 
+// Values each launch counts again from others: the acting tab stores the fame level from the fans,
+// the titles and the talents. One may follow a value a case changed, never change alone.
+const std::map<std::string, std::set<std::string>>& countedAtLaunch() {
+  static const std::map<std::string, std::set<std::string>> counted = {{"saveFameLevel", {"totalFans"}}};
+  return counted;
+}
+
+std::set<std::string> withoutWhatFollowed(std::set<std::string> changed,
+                                          const std::set<std::string>& damaged) {
+  for (const auto& [key, from] : countedAtLaunch()) {
+    if (std::any_of(from.begin(), from.end(), [&](const std::string& k) { return damaged.count(k) > 0; }))
+      changed.erase(key);
+  }
+  return changed;
+}
+
 TEST(SaveDamage, EachCaseKeepsEveryUndamagedRecordSaysWhatWasSetAsideAndGoesOnSaving) {
   for (const DamageCase& c : damageCases()) {
     SCOPED_TRACE(c.name);
@@ -446,7 +462,7 @@ TEST(SaveDamage, EachCaseKeepsEveryUndamagedRecordSaysWhatWasSetAsideAndGoesOnSa
     c.damage(saveIn(dir.path()));
     const Outcome outcome = openDamaged(dir.path());
     EXPECT_EQ(outcome.lost, c.lost) << outcome.message;
-    EXPECT_EQ(outcome.changed, c.changed) << outcome.message;
+    EXPECT_EQ(withoutWhatFollowed(outcome.changed, c.changed), c.changed) << outcome.message;
     EXPECT_TRUE(outcome.damage.any());
     EXPECT_EQ(!outcome.damage.damagedCopy.empty(), c.salvaged) << outcome.message;
     expectSaid(outcome, 0);
@@ -532,6 +548,29 @@ TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
 #undef LUMORA_DAMAGE_SAME_
   EXPECT_TRUE(reopened.values == played.values);
   EXPECT_FALSE(again.store().damage().any());
+}
+
+// Lost fans would start again at none and take the fame with them: they are counted again from
+// the followers (every follower is a fan, and about three in four new fans follow), and said.
+TEST(SaveDamage, LostFansAreCountedAgainFromTheFollowers) {
+  const std::int64_t* stored = original().values.at("followerCount").asInteger();
+  ASSERT_TRUE(stored != nullptr && *stored > 0);
+  const std::int64_t followers = *stored;
+  for (const char* damage :
+       {"UPDATE kv SET value = x'' WHERE key = 'totalFans'", "DELETE FROM kv WHERE key = 'totalFans'"}) {
+    SCOPED_TRACE(damage);
+    TempDirectory dir;
+    fs::copy_file(saveIn(fixtureFolder()), saveIn(dir.path()));
+    runSql(saveIn(dir.path()), damage);
+    ConsoleCapture quiet;
+    CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
+    const std::int64_t fans = sim.game().state.totalFans;
+    EXPECT_GE(fans, followers);
+    EXPECT_LE(fans * 3, followers * 5);  // no more than the least share that follows (0.6) gives
+    const std::string message = saveDamageMessage(sim.store().damage());
+    EXPECT_NE(message.find("counted again from the followers: " + std::to_string(fans)), std::string::npos)
+        << message;
+  }
 }
 
 TEST(SaveDamage, AnEmptyFileOrAnotherFileIsNeverReplaced) {
