@@ -6,22 +6,24 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
 namespace {
 class LeaderboardViewController : public ViewController {
  public:
-  LeaderboardViewController(Leaderboards& boards, std::string first, std::function<void(ViewController&)> didFinish)
+  LeaderboardViewController(Leaderboards& boards, std::string first,
+                            std::function<void(ViewController&)> didFinish)
       : boards_(boards), first_(std::move(first)), didFinish_(std::move(didFinish)) {}
 
   void loadView() override {
-    setBackgroundColor(QColor(242, 242, 247));
+    setBackgroundColor(toQColor(palette::groupedBackground));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(20, 24, 20, 24);
     layout->setSpacing(10);
     auto* title = outlet(new Label("🏆 Leaderboards 🏆", this), "titleLabel");
-    title->setFont(uiFont(boldFontName(), 24));
+    title->setFont(uiFont(boldFontName(), TextSize::LargeTitle));
     title->setAlignment(Qt::AlignHCenter);
     layout->addWidget(title);
     auto boards = Leaderboards::knownBoards();
@@ -29,10 +31,13 @@ class LeaderboardViewController : public ViewController {
     int index = 0;
     for (const auto& [id, name] : boards) {
       const auto best = boards_.bestScore(id);
-      auto* row = outlet(new Label(this), index == 0 ? "scoreLabel1" : index == 1 ? "scoreLabel2" : "scoreLabel3");
+      auto* row = outlet(new Label(this), index == 0   ? "scoreLabel1"
+                                          : index == 1 ? "scoreLabel2"
+                                                       : "scoreLabel3");
       row->setNumberOfLines(0);
-      row->setText(name + "\n" + boards_.localPlayerName() + ": " + (best ? std::to_string(*best) : "no score yet"));
-      row->setFont(uiFont(index == 0 ? "Avenir Next Demi Bold" : "Avenir Next Medium", 17));
+      row->setText(name + "\n" + boards_.localPlayerName() + ": " +
+                   (best ? std::to_string(*best) : "no score yet"));
+      row->setFont(uiFont(index == 0 ? kDemiBold : kMedium, TextSize::Headline));
       row->setMinimumHeight(56);
       layout->addWidget(row);
       ++index;
@@ -41,8 +46,10 @@ class LeaderboardViewController : public ViewController {
     auto* done = outlet(new Button("Done", this), "doneButton");
     done->setMinimumHeight(44);
     done->onTap([this] {
-      if (didFinish_) didFinish_(*this);
-      else dismiss();
+      if (didFinish_)
+        didFinish_(*this);
+      else
+        dismiss();
     });
     layout->addWidget(done);
   }

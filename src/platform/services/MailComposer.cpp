@@ -7,6 +7,7 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/ViewController.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -29,13 +30,16 @@ class MailComposeViewController : public ViewController {
     auto* body = outlet(new Label(draft_.body, this), "bodyLabel");
     body->setNumberOfLines(0);
     body->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    for (auto* label : {toLabel, subject}) label->setFont(uiFont("Avenir Next Demi Bold", 15));
+    for (auto* label : {toLabel, subject}) label->setFont(uiFont(kDemiBold, TextSize::Body));
     layout->addWidget(toLabel);
     layout->addWidget(subject);
     layout->addWidget(body, 1);
     auto* send = outlet(new Button("Send", this), "sendButton");
     auto* cancel = outlet(new Button("Cancel", this), "cancelButton");
-    send->onTap([this] { finish(urls_.open(MailComposer::mailtoUrl(draft_)) ? MailComposeResult::Sent : MailComposeResult::Failed); });
+    send->onTap([this] {
+      finish(urls_.open(MailComposer::mailtoUrl(draft_)) ? MailComposeResult::Sent
+                                                         : MailComposeResult::Failed);
+    });
     cancel->onTap([this] { finish(MailComposeResult::Cancelled); });
     layout->addWidget(send);
     layout->addWidget(cancel);
@@ -43,8 +47,10 @@ class MailComposeViewController : public ViewController {
 
  private:
   void finish(MailComposeResult result) {
-    if (didFinish_) didFinish_(*this, result);
-    else dismiss();
+    if (didFinish_)
+      didFinish_(*this, result);
+    else
+      dismiss();
   }
   MailDraft draft_;
   UrlOpener& urls_;

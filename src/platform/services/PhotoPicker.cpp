@@ -43,7 +43,8 @@ bool PhotoPicker::chooseFile(const std::string& path) {
   if (image.isNull()) {
     rejected_.push_back(path);
     runAsAction(presenter, [&] {
-      AlertController alert("🖼️ Picture Not Used 🖼️", "\nThat file could not be used as a picture: " + error + ".");
+      AlertController alert("🖼️ Picture Not Used 🖼️",
+                            "\nThat file could not be used as a picture: " + error + ".");
       alert.addAction("👍");
       presenter->present(std::move(alert));
     });

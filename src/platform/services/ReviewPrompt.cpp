@@ -6,6 +6,7 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/View.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -15,17 +16,17 @@ void ReviewPrompt::requestReview(QWidget* origin) {
   if (!window || card_) return;
   auto* card = new View(window);
   card->setObjectName(QStringLiteral("qt_reviewPrompt"));
-  card->setBackgroundColor(QColor(248, 248, 250));
-  card->setBorder(1, QColor(209, 209, 214));
+  card->setBackgroundColor(toQColor(palette::linkBackground));
+  card->setBorder(1, toQColor(palette::sheetBorder));
   auto* layout = new QVBoxLayout(card);
   auto* title = new Label("Enjoying Lumora?", card);
   title->setObjectName(QStringLiteral("qt_reviewTitle"));
-  title->setFont(uiFont("Avenir Next Demi Bold", 17));
+  title->setFont(uiFont(kDemiBold, TextSize::Headline));
   title->setAlignment(Qt::AlignHCenter);
   auto* stars = new Label("☆☆☆☆☆", card);
   stars->setObjectName(QStringLiteral("qt_reviewStars"));
-  stars->setFont(uiFont("Avenir Next Medium", 28));
-  stars->setTextColor(QColor(0, 122, 255));
+  stars->setFont(uiFont(kMedium, TextSize::ScreenTitle));
+  stars->setTextColor(toQColor(palette::systemBlue));
   stars->setAlignment(Qt::AlignHCenter);
   auto* notNow = new Button("Not Now", card);
   notNow->setObjectName(QStringLiteral("qt_reviewNotNow"));

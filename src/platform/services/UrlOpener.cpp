@@ -13,7 +13,8 @@ bool UrlOpener::isValidUrl(const std::string& url) {
 bool UrlOpener::canOpenURL(const std::string& url) const {
   if (!isValidUrl(url)) return false;
   const QString scheme = QUrl(QString::fromStdString(url)).scheme().toLower();
-  return scheme == QLatin1String("mailto") || scheme == QLatin1String("http") || scheme == QLatin1String("https");
+  return scheme == QLatin1String("mailto") || scheme == QLatin1String("http") ||
+         scheme == QLatin1String("https");
 }
 
 bool UrlOpener::open(const std::string& url) {
