@@ -89,6 +89,16 @@ AttributedString AttributedString::shortened(std::size_t bytes) const {
   return *this;
 }
 
+std::string AttributedString::elidedInTheMiddle(const std::string& text, std::size_t bytes) {
+  if (text.size() <= bytes) return text;
+  auto inside = [&](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };
+  std::size_t head = bytes * 2 / 3;
+  while (head > 0 && inside(head)) --head;
+  std::size_t tail = text.size() - bytes / 3;
+  while (tail < text.size() && inside(tail)) ++tail;
+  return text.substr(0, head) + "\u2026" + text.substr(tail);
+}
+
 void AttributedString::fillDocument(QTextDocument& document, const QFont& defaultFont,
                                     const QColor& defaultColor, Qt::Alignment defaultAlignment) const {
   document.clear();

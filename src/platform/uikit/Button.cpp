@@ -9,6 +9,15 @@
 
 namespace lumora {
 
+namespace {
+
+// A button shows one line, and a line never shows this much: a longer title (a 100 KB name in
+// it) is laid out with its middle elided, since laying out the rest only cost the screen time.
+// title() keeps all of it.
+constexpr std::size_t kMostTitleBytes = 240;
+
+}  // namespace
+
 Button::Button(QWidget* parent) : QAbstractButton(parent) {
   setFont(uiFont("Avenir Next Demi Bold", 15));
   setCursor(Qt::PointingHandCursor);
@@ -37,9 +46,10 @@ void Button::setAttributedTitle(const AttributedString& title) {
 
 std::string Button::visibleText() const {
   const std::string glyph = symbol_.empty() ? std::string() : symbolGlyph(symbol_);
-  if (glyph.empty()) return title_;
-  if (title_.empty()) return glyph;
-  return imageAfter_ ? title_ + glyph : glyph + title_;
+  const std::string title = AttributedString::elidedInTheMiddle(title_, kMostTitleBytes);
+  if (glyph.empty()) return title;
+  if (title.empty()) return glyph;
+  return imageAfter_ ? title + glyph : glyph + title;
 }
 
 void Button::setSystemImage(const std::string& symbolName) {
@@ -113,7 +123,9 @@ AttributedString Button::content() const {
   AttributedString content;
   auto toColor = [](const QColor& c) { return Color{c.redF(), c.greenF(), c.blueF(), c.alphaF()}; };
   AttributedString titlePart =
-      attributed_ ? *attributed_ : AttributedString(title_, TextAttributes{{}, 0, plainTitleColor()});
+      attributed_ ? attributed_->shortened(kMostTitleBytes)
+                  : AttributedString(AttributedString::elidedInTheMiddle(title_, kMostTitleBytes),
+                                     TextAttributes{{}, 0, plainTitleColor()});
   const std::optional<Color> symbolTint = toColor(tint_ ? *tint_ : titleColor_);
   if (!symbol_.empty() && !imageAfter_) content.appendSymbol(symbol_, symbolTint).append(" ");
   content.append(titlePart);

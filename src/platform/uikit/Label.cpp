@@ -64,9 +64,9 @@ void Label::setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor
 namespace {
 
 // What a label lays out of a long text: no more than its lines can show (a line of the phone
-// never shows 300 characters, even shrunk to fit), and with no limit on lines no more than two screens of it
-// at its font; the rest would only cost layout time (a 100 KB biography took seconds). text() still holds all
-// of it.
+// never shows 300 characters, even shrunk to fit), and with no limit on lines no more than a screen of it at
+// its font; the rest would only cost layout time (a 100 KB biography took seconds). text() still holds all of
+// it.
 constexpr std::size_t kMostBytesPerLine = 300;
 
 std::size_t mostBytesShown(int lines, const QFont& font) {
@@ -75,7 +75,7 @@ std::size_t mostBytesShown(int lines, const QFont& font) {
   constexpr double kScreenWidth = 390, kScreenHeight = 844;
   const double perLine = kScreenWidth / std::max(1.0, metrics.averageCharWidth());
   const double linesOnScreen = kScreenHeight / std::max(1.0, metrics.height());
-  return std::size_t(2 * perLine * linesOnScreen);
+  return std::size_t(perLine * linesOnScreen);
 }
 
 }  // namespace
@@ -89,7 +89,7 @@ void Label::rebuild() {
   option.setWrapMode(lines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
   document_->setDefaultTextOption(option);
   document_->setTextWidth(lines_ == 1 ? -1 : std::max(1, width()));
-  measuredWidth_ = -1;
+  measured_.fill({-1, 0});
   updateGeometry();
   update();
 }
@@ -112,16 +112,19 @@ QSize Label::minimumSizeHint() const {
 }
 
 int Label::heightForWidth(int width) const {
-  if (width == measuredWidth_) return measuredHeight_;
-  measuredWidth_ = width;
+  for (const auto& [measuredWidth, height] : measured_)
+    if (measuredWidth == width) return height;
+  int height = 0;
   if (document_->textWidth() == width) {
-    measuredHeight_ = int(std::ceil(document_->size().height()));
+    height = int(std::ceil(document_->size().height()));
   } else {
     std::unique_ptr<QTextDocument> copy(document_->clone());
     copy->setTextWidth(width);
-    measuredHeight_ = int(std::ceil(copy->size().height()));
+    height = int(std::ceil(copy->size().height()));
   }
-  return measuredHeight_;
+  measured_[nextMeasured_] = {width, height};
+  nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
+  return height;
 }
 
 void Label::resizeEvent(QResizeEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QWidget>
+#include <array>
 #include <memory>
 #include <string>
 
@@ -79,9 +80,10 @@ class Label : public QWidget {
   bool drawsText_ = true;
   LayerStyle layer_;
   std::unique_ptr<QTextDocument> document_;
-  // The last height laid out for a width: layouts ask again and again while the text stays.
-  mutable int measuredWidth_ = -1;
-  mutable int measuredHeight_ = 0;
+  // The last heights laid out, by width: a layout asks for a few widths, again and again, while
+  // the text stays.
+  mutable std::array<std::pair<int, int>, 4> measured_{};
+  mutable std::size_t nextMeasured_ = 0;
 };
 
 }  // namespace lumora

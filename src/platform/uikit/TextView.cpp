@@ -3,25 +3,95 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <algorithm>
 
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/Style.hpp"
 
 namespace lumora {
 
+// A block is laid out whole whenever it shows or changes: a 100 KB biography in one paragraph took
+// a tenth of a second to open and as long for each key. A long paragraph is therefore shown as
+// blocks of about kMostBlockLength characters, cut after a space where one is near; the cuts are
+// kept (and moved with every change) and left out of the text, which stays exactly as typed.
+
 TextView::TextView(QWidget* parent) : QPlainTextEdit(parent) {
   setFont(uiFont("Avenir Next Medium", 15));
   setFrameShape(QFrame::NoFrame);
+  connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
+    if (!settingText_) followChange(position, removed, added);
+  });
   connect(this, &QPlainTextEdit::textChanged, this, [this] {
     if (!settingText_ && onDidChange) runAsAction(this, onDidChange);
   });
 }
 
+void TextView::fill(const QString& text) {
+  cuts_.clear();
+  QString shown;
+  shown.reserve(text.size() + text.size() / kMostBlockLength);
+  qsizetype start = 0;
+  while (start <= text.size()) {
+    qsizetype end = text.indexOf(QLatin1Char('\n'), start);
+    if (end < 0) end = text.size();
+    for (qsizetype at = start; end - at > kMostBlockLength;) {
+      qsizetype cut = at + kMostBlockLength;
+      // After a space near the limit, else at it, never inside a surrogate pair.
+      const qsizetype space = text.lastIndexOf(QLatin1Char(' '), cut - 1);
+      if (space >= at + kMostBlockLength / 2)
+        cut = space + 1;
+      else if (text.at(cut).isLowSurrogate())
+        --cut;
+      shown += QStringView(text).sliced(at, cut - at);
+      cuts_.push_back(int(shown.size()));
+      shown += QLatin1Char('\n');
+      at = cut;
+      start = at;
+    }
+    shown += QStringView(text).sliced(start, end - start);
+    if (end < text.size()) shown += QLatin1Char('\n');
+    start = end + 1;
+  }
+  settingText_ = true;
+  setPlainText(shown);
+  settingText_ = false;
+  // Undoing an edit could bring a cut back as a line break of the player's.
+  document()->setUndoRedoEnabled(cuts_.empty());
+}
+
+void TextView::followChange(int position, int removed, int added) {
+  if (cuts_.empty()) return;
+  std::vector<int> moved;
+  moved.reserve(cuts_.size());
+  for (int cut : cuts_) {
+    if (cut >= position + removed) {
+      moved.push_back(cut + added - removed);
+    } else if (cut < position) {
+      moved.push_back(cut);
+    } else if (removed == added && document()->characterAt(cut) == QChar::ParagraphSeparator) {
+      moved.push_back(cut);  // a change of format only: the text stayed
+    }
+  }
+  cuts_ = std::move(moved);
+}
+
+QString TextView::textBetween(int from, int to) const {
+  QString text = toPlainText().mid(from, to - from);
+  for (auto cut = cuts_.rbegin(); cut != cuts_.rend(); ++cut)
+    if (*cut >= from && *cut < to) text.remove(*cut - from, 1);
+  return text;
+}
+
+std::string TextView::textValue() const {
+  if (cuts_.empty()) return toPlainText().toStdString();
+  return textBetween(0, document()->characterCount()).toStdString();
+}
+
 void TextView::setTextValue(const std::string& text) {
   // Setting the text from code is not an edit, as on the phone.
-  settingText_ = true;
-  setPlainText(QString::fromStdString(text));
-  settingText_ = false;
+  fill(QString::fromStdString(text));
 }
 
 void TextView::setTextColor(const QColor& color) {
@@ -42,7 +112,8 @@ void TextView::resignFirstResponder() {
 
 void TextView::typeText(const std::string& text) {
   beginEditing();
-  setPlainText(QString::fromStdString(text));
+  fill(QString::fromStdString(text));
+  if (onDidChange) runAsAction(this, onDidChange);
 }
 
 void TextView::beginEditing() {
@@ -69,12 +140,35 @@ void TextView::keyPressEvent(QKeyEvent* event) {
     event->accept();
     return;
   }
+  // Beside a cut, deleting takes the character beyond it: the cut is no character of the text.
+  QTextCursor cursor = textCursor();
+  const bool back = event->matches(QKeySequence::Backspace) || event->key() == Qt::Key_Backspace;
+  const bool forward = event->matches(QKeySequence::Delete);
+  if ((back || forward) && !cursor.hasSelection() && event->modifiers() == Qt::NoModifier) {
+    const int cut = back ? cursor.position() - 1 : cursor.position();
+    const int beyond = back ? cut - 1 : cut + 1;
+    if (std::binary_search(cuts_.begin(), cuts_.end(), cut) && beyond >= 0 &&
+        document()->characterAt(beyond) != QChar::ParagraphSeparator) {
+      cursor.setPosition(back ? cut : cut + 1);
+      back ? cursor.deletePreviousChar() : cursor.deleteChar();
+      setTextCursor(cursor);
+      event->accept();
+      return;
+    }
+  }
   QPlainTextEdit::keyPressEvent(event);
 }
 
 void TextView::insertFromMimeData(const QMimeData* source) {
   if (shouldChangeText && source->hasText() && !shouldChangeText(source->text().toStdString())) return;
   QPlainTextEdit::insertFromMimeData(source);
+}
+
+QMimeData* TextView::createMimeDataFromSelection() const {
+  const QTextCursor cursor = textCursor();
+  auto* data = new QMimeData();
+  data->setText(textBetween(cursor.selectionStart(), cursor.selectionEnd()));
+  return data;
 }
 
 void TextView::focusOutEvent(QFocusEvent* event) {

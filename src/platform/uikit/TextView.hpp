@@ -3,6 +3,7 @@
 #include <QPlainTextEdit>
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace lumora {
 
@@ -12,7 +13,7 @@ class TextView : public QPlainTextEdit {
  public:
   explicit TextView(QWidget* parent = nullptr);
 
-  std::string textValue() const { return toPlainText().toStdString(); }
+  std::string textValue() const;
   void setTextValue(const std::string& text);
   void setTextColor(const QColor& color);
 
@@ -29,17 +30,28 @@ class TextView : public QPlainTextEdit {
 
   void typeText(const std::string& text);
 
+  // A paragraph longer than this is shown as blocks of about this many characters.
+  static constexpr int kMostBlockLength = 1000;
+
  protected:
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void insertFromMimeData(const QMimeData* source) override;
+  QMimeData* createMimeDataFromSelection() const override;
 
  private:
+  void fill(const QString& text);
+  void followChange(int position, int removed, int added);
+  // The text between two document positions, without the separators that are not the player's.
+  QString textBetween(int from, int to) const;
   void beginEditing();
   void endEditing();
   bool firstResponder_ = false;
   bool settingText_ = false;
+  // Where a long paragraph was cut into blocks: the positions of the block separators that are
+  // not in the text, in order.
+  std::vector<int> cuts_;
 };
 
 }  // namespace lumora

@@ -3,14 +3,22 @@
 // measurement below); the tests only ask that each one opens.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextLayout>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
 #include "app/GameStoryboard.hpp"
+#include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TextField.hpp"
+#include "platform/uikit/TextView.hpp"
 #include "state/Game.hpp"
 #include "support/ui/LayoutAudit.hpp"
 #include "support/ui/UiHarness.hpp"
@@ -43,12 +51,94 @@ TEST(LongTextTest, ALabelsLayoutIsBoundedByWhatItShows) {
   }
 }
 
+// A button shows one line: however long its title, the same layout, and the title's end (a
+// price) still shows.
+TEST(LongTextTest, AButtonLaysOutOneLineOfItsTitleAndShowsItsEnd) {
+  UiHarness ui;
+  Button longer(&ui.window()), twice(&ui.window());
+  // Whole repeats of the words, so both titles end alike.
+  longer.setTitle("PLAY AS " + words(102'000) + " 75");
+  twice.setTitle("PLAY AS " + words(204'000) + " 75");
+  EXPECT_EQ(longer.title().size(), 102'011u);
+  EXPECT_EQ(longer.sizeHint(), twice.sizeHint());
+  EXPECT_TRUE(longer.visibleText().starts_with("PLAY AS long typed"));
+  EXPECT_TRUE(longer.visibleText().ends_with(" 75"));
+}
+
 TEST(LongTextTest, ATextFieldKeepsEveryCharacterTyped) {
   UiHarness ui;
   TextField field(&ui.window());
   const std::string typed = words(100'000);
   field.typeText(typed);
   EXPECT_EQ(field.textValue(), typed);
+}
+
+// A paragraph of 100 KB in the text box: laid out only near what shows, and every edit (a key
+// beside where it is cut into blocks, a return, a selection deleted or copied across blocks)
+// leaves the text exactly as a plain text box would.
+TEST(LongTextTest, ATextViewLaysOutWhatShowsAndEditsALongParagraphExactly) {
+  UiHarness ui;
+  TextView view(&ui.window());
+  view.resize(340, 500);
+  const std::string emoji = "\xF0\x9F\x98\x80";  // two UTF-16 units
+  std::string pairs;
+  for (int i = 0; i < 1'500; ++i) pairs += emoji;
+  const std::string text = words(100'000) + "\n\n" + pairs + "\nend\n";
+  view.setTextValue(text);
+  view.show();
+  QApplication::processEvents();
+  EXPECT_EQ(view.textValue(), text);
+  std::size_t laidOut = 0;
+  for (QTextBlock block = view.document()->begin(); block.isValid(); block = block.next())
+    if (block.layout() && block.layout()->lineCount() > 0) laidOut += std::size_t(block.length());
+  EXPECT_LT(laidOut, 20'000u);
+
+  const QTextBlock first = view.document()->begin();
+  const QTextBlock second = first.next();
+  ASSERT_TRUE(second.isValid());
+  const auto n = std::size_t(first.length() - 1);  // the text the first block shows
+  std::u16string expected = QString::fromStdString(text).toStdU16String();
+  auto key = [&](int k, Qt::KeyboardModifiers mods = Qt::NoModifier, const QString& typed = {}) {
+    QKeyEvent press(QEvent::KeyPress, k, mods, typed);
+    QApplication::sendEvent(&view, &press);
+  };
+  auto placeAt = [&](int position, int anchor = -1) {
+    QTextCursor cursor(view.document());
+    cursor.setPosition(anchor < 0 ? position : anchor);
+    if (anchor >= 0) cursor.setPosition(position, QTextCursor::KeepAnchor);
+    view.setTextCursor(cursor);
+  };
+  auto value = [&] { return QString::fromStdString(view.textValue()).toStdU16String(); };
+
+  // Backspace at the start of the second block takes the first block's last character.
+  placeAt(second.position());
+  key(Qt::Key_Backspace);
+  expected.erase(n - 1, 1);
+  EXPECT_EQ(value(), expected);
+  // Delete at the end of the first block takes the second block's first character.
+  placeAt(view.document()->begin().position() + view.document()->begin().length() - 1);
+  key(Qt::Key_Delete);
+  expected.erase(n - 1, 1);
+  EXPECT_EQ(value(), expected);
+  // A return typed inside the second block is the player's line break.
+  const QTextBlock inSecond = view.document()->begin().next();
+  placeAt(inSecond.position() + 3);
+  key(Qt::Key_Return, Qt::NoModifier, "\r");
+  const std::size_t secondStarts = std::size_t(view.document()->begin().length() - 1);
+  expected.insert(secondStarts + 3, 1, u'\n');
+  EXPECT_EQ(value(), expected);
+  // A selection across several blocks, copied then deleted.
+  const QTextBlock from = view.document()->findBlockByNumber(1);
+  const QTextBlock to = view.document()->findBlockByNumber(5);
+  placeAt(to.position() + 10, from.position() + 2);
+  view.copy();
+  view.textCursor().removeSelectedText();
+  const std::u16string after = value();
+  const std::u16string copied = QGuiApplication::clipboard()->text().toStdU16String();
+  EXPECT_EQ(after.size() + copied.size(), expected.size());
+  EXPECT_EQ(expected.substr(0, secondStarts + 2) + copied + after.substr(secondStarts + 2), expected);
+  // The long run of emoji is never cut between the halves of one.
+  EXPECT_EQ(view.textValue().substr(view.textValue().size() - pairs.size() - 5), pairs + "\nend\n");
 }
 
 // The player's typed texts at 100 KB each: the name, the biography, the studio's name and slogan,
