@@ -350,9 +350,19 @@ std::vector<PropertyOptions> buildPropertyCatalogue(RandomSource& random) {
   return catalogue;
 }
 
-const std::vector<PropertyOptions>& propertyCatalogue(RandomSource& random) {
-  static const std::vector<PropertyOptions> catalogue = buildPropertyCatalogue(random);
-  return catalogue;
+namespace {
+
+// The catalogue a game drew at its first visit of the market, kept with that game alone: a second
+// game in the same program (a test, a replay) draws its own at the same point of its play.
+struct DrawnPropertyCatalogue {
+  std::vector<PropertyOptions> rows;
+};
+
+}  // namespace
+
+const std::vector<PropertyOptions>& propertyCatalogue(Game& game) {
+  if (const auto* drawn = game.selection.shown.find<DrawnPropertyCatalogue>()) return drawn->rows;
+  return game.selection.shown.show(DrawnPropertyCatalogue{buildPropertyCatalogue(game.random)}).rows;
 }
 
 std::vector<PropertyOptions> rollPropertyOffers(const Game& game,

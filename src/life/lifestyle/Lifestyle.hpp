@@ -108,8 +108,9 @@ struct PropertyOptions {
 
 // The 27 rows with their boosts drawn now, 24 draws in catalogue order.
 std::vector<PropertyOptions> buildPropertyCatalogue(RandomSource& random);
-// The catalogue of this launch: built by the first call, kept until the program ends.
-const std::vector<PropertyOptions>& propertyCatalogue(RandomSource& random);
+// The catalogue of this launch: drawn from the game's random source by the first call, then kept
+// with the game until it ends.
+const std::vector<PropertyOptions>& propertyCatalogue(Game& game);
 // The rows not owned that came up (one in six each; a draw for every row).
 std::vector<PropertyOptions> rollPropertyOffers(const Game& game,
                                                 const std::vector<PropertyOptions>& catalogue,

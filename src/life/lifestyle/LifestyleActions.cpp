@@ -35,7 +35,7 @@ VehicleOffers& showFreshVehicleOffers(Game& game, double priceAdjustment) {
 
 PropertyOffers& showFreshPropertyOffers(Game& game) {
   return game.selection.shown.show(
-      PropertyOffers{rollPropertyOffers(game, propertyCatalogue(game.random), game.random)});
+      PropertyOffers{rollPropertyOffers(game, propertyCatalogue(game), game.random)});
 }
 
 }  // namespace

@@ -241,6 +241,21 @@ TEST(PropertyCatalogue, RowsBandsAndDraws) {
   }
 }
 
+// Two games seeded alike draw the same catalogue at the same point of their play, however many
+// games the program ran before; a game draws it once.
+TEST(PropertyCatalogue, EachGameDrawsItsOwnOnceAtItsFirstVisit) {
+  std::vector<std::pair<std::vector<std::int64_t>, std::int64_t>> seen;
+  for (int game = 0; game < 2; ++game) {
+    TestGame t;
+    const std::vector<PropertyOptions>& catalogue = propertyCatalogue(t.game);
+    EXPECT_EQ(&propertyCatalogue(t.game), &catalogue);
+    std::vector<std::int64_t> boosts;
+    for (const PropertyOptions& row : catalogue) boosts.push_back(row.energyBoost);
+    seen.emplace_back(boosts, t.random.randomBelow(1'000'000));  // the draw after the catalogue's
+  }
+  EXPECT_EQ(seen[0], seen[1]);
+}
+
 TEST_F(LifestyleTest, EstimateAndChangeFollowTheIndex) {
   const Property home{.propertyTitle = "Peak Living", .pricePaid = 1'000'000, .realEstateIndex = 1.0};
   struct Case {
