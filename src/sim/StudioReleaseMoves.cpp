@@ -61,7 +61,7 @@ void offerStudioParts(CareerSimulator& sim) {
     openTitle(sim, filmId);
     // The casting screen's load drops stale offers; the list's load clears the picks.
     game.selection.pendingCastOffers.clear();
-    clearCastSelections(game.selection);
+    sim.act(kClearCastPicksAction);
     bool lead = waiting == 0;
     for (const Bankable& star : castListRows(game)) {
       if (game.selection.pendingCastOffers.size() + static_cast<std::size_t>(waiting) >= 3) break;

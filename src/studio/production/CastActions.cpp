@@ -71,6 +71,12 @@ const ActionEntry kDropCastMemberAction{"Drop Cast Member", "the star's id", alw
                                           return {};
                                         }};
 
+const ActionEntry kClearCastPicksAction{"Clear Cast Picks", "", alwaysAvailable,
+                                        [](Game& game, const ActionChoice&) -> ActionOutcome {
+                                          clearCastSelections(game.selection);
+                                          return {};
+                                        }};
+
 const ActionEntry kMakeCastOfferAction{
     "Make Cast Offer", "cash steps, royalty points and lead (0 or 1), e.g. \"-2 3 1\"", alwaysAvailable,
     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
@@ -132,9 +138,9 @@ const ActionEntry kApplyMarketingPlanAction{
 
 const std::vector<const ActionEntry*>& castAndReleaseActions() {
   static const std::vector<const ActionEntry*> entries = [] {
-    std::vector<const ActionEntry*> all{&kPickCastMemberAction,  &kDropCastMemberAction,
-                                        &kMakeCastOfferAction,   &kCloseCastListAction,
-                                        &kProductionBoostAction, &kApplyMarketingPlanAction};
+    std::vector<const ActionEntry*> all{
+        &kPickCastMemberAction, &kDropCastMemberAction,  &kClearCastPicksAction,    &kMakeCastOfferAction,
+        &kCloseCastListAction,  &kProductionBoostAction, &kApplyMarketingPlanAction};
     all.insert(all.end(), studioLocationActions().begin(), studioLocationActions().end());
     return all;
   }();

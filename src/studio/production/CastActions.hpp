@@ -14,6 +14,9 @@ namespace lumora {
 extern const ActionEntry kPickCastMemberAction;
 // Untapping a star: choice is the star's id; its pick and its offer of this visit go.
 extern const ActionEntry kDropCastMemberAction;
+// The cast list's fresh start (its load, a sort, the editing mode switched): the stars picked on
+// this visit are let go, their offers kept.
+extern const ActionEntry kClearCastPicksAction;
 // The offer screen's offer: choice is "cash steps, royalty points, lead (0 or 1)", e.g. "-2 3 1",
 // taken from the picked star's price; refused over the budget or when the star was offered the
 // part already.

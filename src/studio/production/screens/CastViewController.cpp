@@ -50,7 +50,7 @@ void CastViewController::viewDidLoad() {
   game_.load(&GameState::featureArtistNamedChanges);
   mainObserver_ = game_.notifications.addObserver(this, "mainNotification",
                                                   [this](const Notification&) { reloadCastTable(); });
-  clearCastSelections(game_.selection);
+  runAction(game_, kClearCastPicksAction, {}, this);
   ratingButton->setCornerRadius(12);
   nameButton->setCornerRadius(12);
   castTableView->setAllowsMultipleSelection(true);
@@ -119,7 +119,7 @@ void CastViewController::sortCastByRating() {
   tapBounceWithHaptic(ratingButton);
   lumora::sortCastByRating(AllCastList, ratingSortUp != 0);
   ratingSortUp = ratingSortUp != 0 ? 0 : 1;
-  clearCastSelections(game_.selection);
+  runAction(game_, kClearCastPicksAction, {}, this);
   reloadCastTable();
 }
 
@@ -127,7 +127,7 @@ void CastViewController::sortCastByName() {
   tapBounceWithHaptic(nameButton);
   lumora::sortCastByName(AllCastList, nameSortUp != 0);
   nameSortUp = nameSortUp != 0 ? 0 : 1;
-  clearCastSelections(game_.selection);
+  runAction(game_, kClearCastPicksAction, {}, this);
   reloadCastTable();
 }
 
@@ -141,7 +141,7 @@ void CastViewController::toggleCastEditMode() {
     featureOrEditButton->setTitle("SAVE CHANGES");
     featureOrEditButton->setTitleColor(palette::pinkPaletteUI);
   }
-  clearCastSelections(game_.selection);
+  runAction(game_, kClearCastPicksAction, {}, this);
   reloadCastTable();
 }
 
