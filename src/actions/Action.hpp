@@ -52,7 +52,9 @@ class Availability {
     else
       ofGame_ = +check;
   }
-  Verdict operator()(const Game& game, const ActionChoice& choice = {}) const {
+  // No default choice: a check that the choice decides refuses an empty one, which a caller
+  // asking of the game alone would read as the game's refusal.
+  Verdict operator()(const Game& game, const ActionChoice& choice) const {
     return withChoice_ ? withChoice_(game, choice) : ofGame_(game);
   }
   explicit operator bool() const { return ofGame_ || withChoice_; }

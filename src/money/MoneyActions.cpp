@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "money/AngelInvestingActions.hpp"
+#include "money/Statements.hpp"
 
 namespace lumora {
 
@@ -34,10 +35,20 @@ Verdict angelInvestmentListVerdict(const Game& game) {
                      "the weekly summary.");
 }
 
+const ActionEntry kExpenseListAction{
+    "Expense List",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) {
+      return ActionOutcome::with(expenseRows(game.allWeeklyLineItems, game.state.yearNumber));
+    },
+    {},
+    true};
+
 const std::vector<const ActionEntry*>& moneyActions() {
-  static const std::vector<const ActionEntry*> entries{&kRichListAction, &kAngelInvestmentPitchAction,
-                                                       &kInvestInFilmAction, &kRoyaltyOfferAction,
-                                                       &kNegotiateRoyaltyAction};
+  static const std::vector<const ActionEntry*> entries{&kRichListAction,         &kAngelInvestmentPitchAction,
+                                                       &kInvestInFilmAction,     &kRoyaltyOfferAction,
+                                                       &kNegotiateRoyaltyAction, &kExpenseListAction};
   return entries;
 }
 

@@ -19,6 +19,9 @@ Verdict signedEndorsementsVerdict(const Game& game);
 // whatever stakes the actor holds.
 Verdict angelInvestmentListVerdict(const Game& game);
 
+// The expense list's load (value: the year's lines, a std::vector<WeeklyLineItem>).
+extern const ActionEntry kExpenseListAction;
+
 const std::vector<const ActionEntry*>& moneyActions();
 
 }  // namespace lumora

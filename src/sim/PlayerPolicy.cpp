@@ -412,7 +412,7 @@ void keepDating(CareerSimulator& sim) {
   const auto* tap = tapped.as<MatchTapResult>();
   if (!tap || tap->kind != MatchTap::OpenCard) return;
   sim.act(kMatchCardAction);
-  if (kAskOutAction.available(game)) sim.act(kAskOutAction);
+  if (kAskOutAction.available(game, {})) sim.act(kAskOutAction);
 }
 
 // A child is welcome only while the weeks keep room for a career: the energy the family, an
@@ -466,8 +466,17 @@ void keepAPartner(CareerSimulator& sim) {
     sim.act(kBuyRingAction, asChoice(static_cast<std::int64_t>(ring)));
 }
 
-// A married actor adopts now and then, names the child, plays with each child, seldom gives
-// one up, and puts a fiftieth of the spare cash in the vault.
+// A family of three children or more now and then gives one up (a child still in the family),
+// first in a turn, while the decision's energy is there.
+void giveUpAChild(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (heirCount(game) < 3 || !sim.chance(2)) return;
+  const std::string row = asChoice(sim.pick(std::int64_t(game.allChildList.size())));
+  if (kAbandonChildAction.available(game, row)) sim.act(kAbandonChildAction, row);
+}
+
+// A married actor adopts now and then, names the child, plays with each child, and puts a
+// fiftieth of the spare cash in the vault.
 void raiseTheFamily(CareerSimulator& sim) {
   const Game& game = sim.game();
   const GameState& state = game.state;
@@ -488,8 +497,6 @@ void raiseTheFamily(CareerSimulator& sim) {
     if (childButtons(child, childAgeWeeks(state, child)).showsQualityTime && sim.chance(30))
       sim.act(kChildQualityTimeAction, choice);
   }
-  if (heirCount(game) >= 3 && sim.chance(1))
-    sim.act(kAbandonChildAction, asChoice(sim.pick(std::int64_t(game.allChildList.size()))));
   const double forTheVault = spareCash(game) / 50.0;
   if (forTheVault >= kCashCushion && sim.chance(3))
     sim.act(kVaultDepositAction, asChoice(std::int64_t(forTheVault)));
@@ -610,8 +617,9 @@ void buyTheBestHome(CareerSimulator& sim, double budget, std::int64_t toBeat) {
 // The homes, first in a turn for the energy the listings, a purchase, a sale or a move take. A
 // first home once the cash is twice the cheapest listing: the best boost among the homes costing
 // less than half the cash (brand deals that leave too little energy free for it end, and none is
-// signed meanwhile). Later, now and then, a home of a better boost within half the spare cash,
-// the home of the best boost as the residence, and a sale of the home of the least boost beside it.
+// signed meanwhile). Later, now and then, a home of a better boost within half the spare cash (or
+// a third of the cash, to move up from a single home), the home of the best boost as the residence, and a
+// sale of the home of the least boost beside it.
 void lookForAHome(CareerSimulator& sim) {
   const Game& game = sim.game();
   const GameState& state = game.state;
@@ -626,20 +634,25 @@ void lookForAHome(CareerSimulator& sim) {
   if (homes.empty()) return;
   if (const double spare = spareCash(game); spare > 0.0 && sim.chance(2))
     buyTheBestHome(sim, spare / 2.0, bestHomeBoost(game));
+  // Once in a while a better home within a third of the cash, to move into and sell the old one.
+  else if (homes.size() == 1 && sim.chance(1))
+    buyTheBestHome(sim, state.totalCashAvailable / 3.0, bestHomeBoost(game));
   const auto best = std::max_element(homes.begin(), homes.end(), [](const Property& a, const Property& b) {
     return a.energyBoost < b.energyBoost;
   });
   const auto primary =
       std::find_if(homes.begin(), homes.end(), [](const Property& p) { return p.isPrimary != 0; });
-  if ((primary == homes.end() || primary->energyBoost < best->energyBoost) &&
-      kSetPrimaryResidenceAction.available(game))
-    sim.act(kSetPrimaryResidenceAction, asChoice(std::int64_t(best - homes.begin())));
-  if (homes.size() > 1 && sim.chance(3) && kSellPropertyAction.available(game)) {
+  if (const std::string bestRow = asChoice(std::int64_t(best - homes.begin()));
+      (primary == homes.end() || primary->energyBoost < best->energyBoost) &&
+      kSetPrimaryResidenceAction.available(game, bestRow))
+    sim.act(kSetPrimaryResidenceAction, bestRow);
+  if (homes.size() > 1 && sim.chance(3)) {
     std::optional<std::size_t> least;
     for (std::size_t row = 0; row < homes.size(); ++row)
       if (homes[row].isPrimary == 0 && (!least || homes[row].energyBoost < homes[*least].energyBoost))
         least = row;
-    if (least) sim.act(kSellPropertyAction, asChoice(std::int64_t(*least)));
+    if (least && kSellPropertyAction.available(game, asChoice(std::int64_t(*least))))
+      sim.act(kSellPropertyAction, asChoice(std::int64_t(*least)));
   }
 }
 
@@ -734,7 +747,7 @@ void seeToRepresentatives(CareerSimulator& sim, const std::vector<R>& list, std:
                           const ActionEntry& fire) {
   const double cash = sim.game().state.totalCashAvailable;
   if (const R* hired = findSigned(list);
-      hired && cash < 0.0 && yearlyCost(*hired) > 0.0 && fire.available(sim.game())) {
+      hired && cash < 0.0 && yearlyCost(*hired) > 0.0 && fire.available(sim.game(), {})) {
     sim.act(fire);
     return;
   }
@@ -755,7 +768,7 @@ void seeToRepresentatives(CareerSimulator& sim, const std::vector<R>& list, std:
         contractOver || 10.0 * double(hired->penaltyForBreakingContract) <= spareCash(sim.game());
     const bool better = !bringsRoyalties(*hired) && royaltiesOnOffer();
     const bool tired = yearlyCost(*hired) > 0.0 && sim.chance(2);
-    if ((better || tired) && leavingPays && fire.available(sim.game())) sim.act(fire);
+    if ((better || tired) && leavingPays && fire.available(sim.game(), {})) sim.act(fire);
   }
   if (!findSigned(list) && !list.empty()) {
     const auto best = std::max_element(list.begin(), list.end(), [&](const R& a, const R& b) {
@@ -866,7 +879,7 @@ void readNewReleases(CareerSimulator& sim) {
 }
 
 void watchNominations(CareerSimulator& sim) {
-  if (kAwardShowAction.available(sim.game()) && sim.act(kAwardShowAction).verdict)
+  if (kAwardShowAction.available(sim.game(), {}) && sim.act(kAwardShowAction).verdict)
     sim.act(kAwardNominationsAction);
 }
 
@@ -964,7 +977,7 @@ void trainTraits(CareerSimulator& sim) {
 // A studio owner keeps one screenplay in the works, writing the next once the last is done.
 void writeAScreenplay(CareerSimulator& sim) {
   const Game& game = sim.game();
-  if (game.state.isStudioLaunched == 0 || !kWriteScreenplayAction.available(game)) return;
+  if (game.state.isStudioLaunched == 0 || !kWriteScreenplayAction.available(game, {})) return;
   if (std::ranges::any_of(game.allScreenplays,
                           [](const Screenplay& s) { return s.weeksLeftToComplete >= 0; }))
     return;
@@ -1152,7 +1165,7 @@ void sellSeriesAtAuction(CareerSimulator& sim) {
   for (std::int64_t filmId : unsold) {
     sim.act(kOpenStudioTitleAction, asChoice(filmId));
     if (!sim.act(kNetworkBiddingAction).as<NetworkAuction>()) continue;
-    while (kNetworkBidAction.available(game)) sim.act(kNetworkBidAction);
+    while (kNetworkBidAction.available(game, {})) sim.act(kNetworkBidAction);
     sim.act(kCompleteSaleAction);
   }
 }
@@ -1177,6 +1190,22 @@ void readTheStudioReports(CareerSimulator& sim) {
   }
 }
 
+// Once a year, a quarter in, the lists that only show: the year's expenses, the classes taken,
+// and where there are any, the brand deals, the security history and the studio's portfolios,
+// each opened through its screen's load.
+void lookOverTheLists(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (game.state.weekNumber != 13) return;
+  sim.act(kExpenseListAction);
+  sim.act(kClassTrackerAction);
+  if (!game.allEndorsements.empty()) sim.act(kSignedDealsAction);
+  if (!game.allSecurityEvents.empty()) sim.act(kSecurityHistoryAction);
+  if (game.state.isStudioLaunched != 0) {
+    sim.act(kStudioPortfolioAction);
+    sim.act(kScreenplayPortfolioAction);
+  }
+}
+
 }  // namespace
 
 const std::vector<PolicyMove>& engagedPlayerPolicy() {
@@ -1185,6 +1214,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
   static const std::vector<PolicyMove> moves{
       {"enter details", enterDetails},
       {"retire as an heir", retireAsHeir},
+      {"give up a child", giveUpAChild},
       {"take a part-time job", takePartTimeJob},
       {"join the union", joinTheUnion},
       {"buy a headshot", buyHeadshot},
@@ -1225,6 +1255,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"renew studio titles", renewStudioTitles},
       {"sell a series at auction", sellSeriesAtAuction},
       {"read the studio's reports", readTheStudioReports},
+      {"look over the lists", lookOverTheLists},
   };
   // clang-format on
   return moves;

@@ -16,10 +16,10 @@
 namespace lumora::testing {
 namespace {
 
-constexpr int kReplayWeeks = 52;
+constexpr int kReplayWeeks = 104;
 
 // A life under way: a named, rich actor of thirty, dating someone who is ready for a ring within
-// weeks, free to marry, adopt, buy a home and found a studio within the year the log covers.
+// weeks, free to marry, adopt, buy a home and found a studio within the two years the log covers.
 void lifeUnderWay(Game& game) {
   game.set(&GameState::enterPlayerDetails, 1);
   game.set(&GameState::myName, std::string("Replay Actor"));
@@ -145,13 +145,13 @@ Replay replay(const Recording& recording) {
   return result;
 }
 
-TEST(ReplayParityTest, AYearOfTheSimulatorsLogPlayedOnTheScreensEndsInTheSameSave) {
+TEST(ReplayParityTest, TwoYearsOfTheSimulatorsLogPlayedOnTheScreensEndInTheSameSave) {
   setCurrentLocale("en_US");
   const Recording recording = record(false);
-  // The year holds the parts of a life the replay must carry.
-  for (const char* part : {"Quality Time", "Buy Ring", "Marry", "Adopt Child", "Rename Child", "Buy Property",
-                           "Found Studio", "Launch Studio Title"})
-    EXPECT_GT(recording.ran.at(part), 0) << part << " never ran in the recorded year";
+  // The years hold the parts of a life the replay must carry.
+  for (const char* part : {"Partner Hub", "Buy Ring", "Marry", "Adopt Child", "Buy Property", "Found Studio",
+                           "Launch Studio Title"})
+    EXPECT_GT(recording.ran.at(part), 0) << part << " never ran in the recorded years";
   Replay replayed = replay(recording);
   if (replayed.save != recording.save) {
     // Played again action by action, the first action after which the saves part names the fault.

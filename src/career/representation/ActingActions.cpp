@@ -64,6 +64,14 @@ const ActionEntry kActingClassesAction{
     {},
     true};
 
+const ActionEntry kClassTrackerAction{
+    "Class Tracker",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(actingTrackerRows(game)); },
+    {},
+    true};
+
 const ActionEntry kSignUpForClassAction{
     "Sign Up For Class",
     "the offer's row on the classes screen",
@@ -94,9 +102,9 @@ const ActionEntry kSignUpForClassAction{
     {"mainNotification"}};
 
 const std::vector<const ActionEntry*>& actingActions() {
-  static const std::vector<const ActionEntry*> entries{&kActingTabAction, &kListPulseAction,
-                                                       &kTrainTraitAction, &kActingClassesAction,
-                                                       &kSignUpForClassAction};
+  static const std::vector<const ActionEntry*> entries{&kActingTabAction,      &kListPulseAction,
+                                                       &kTrainTraitAction,     &kActingClassesAction,
+                                                       &kSignUpForClassAction, &kClassTrackerAction};
   return entries;
 }
 

@@ -25,6 +25,9 @@ extern const ActionEntry kSignUpForClassAction;
 // What a tap on an offer leads to: yes asks for confirmation; a refusal is the alert to show.
 Verdict classOfferVerdict(const Game& game, const ActingClassOffer& offer);
 
+// The class tracker's load (value: its std::vector<ActingTrackerRow>).
+extern const ActionEntry kClassTrackerAction;
+
 const std::vector<const ActionEntry*>& actingActions();
 
 }  // namespace lumora

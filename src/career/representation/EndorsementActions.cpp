@@ -60,9 +60,20 @@ const ActionEntry kTerminateEndorsementAction{
     },
     {"signedEndorsementNotification"}};
 
+const ActionEntry kSignedDealsAction{"Signed Deals",
+                                     "",
+                                     alwaysAvailable,
+                                     [](Game& game, const ActionChoice&) {
+                                       std::vector<Endorsement> deals = game.allEndorsements;
+                                       sortEndorsementsNewestFirst(deals);
+                                       return ActionOutcome::with(std::move(deals));
+                                     },
+                                     {},
+                                     true};
+
 const std::vector<const ActionEntry*>& endorsementActions() {
   static const std::vector<const ActionEntry*> entries{&kEndorsementOfferAction, &kSignEndorsementAction,
-                                                       &kTerminateEndorsementAction};
+                                                       &kTerminateEndorsementAction, &kSignedDealsAction};
   return entries;
 }
 

@@ -19,6 +19,9 @@ extern const ActionEntry kSignEndorsementAction;
 // "signedEndorsementNotification".
 extern const ActionEntry kTerminateEndorsementAction;
 
+// The deals list's load (value: the signed deals, newest first, a std::vector<Endorsement>).
+extern const ActionEntry kSignedDealsAction;
+
 const std::vector<const ActionEntry*>& endorsementActions();
 
 }  // namespace lumora

@@ -104,16 +104,17 @@ const ActionEntry kChildQualityTimeAction{
     },
     kChildPosts};
 
-Verdict abandonVerdict(const Game& game) {
-  return familyEnergyVerdict(game, kAbandonEnergy,
-                             "\nYou do not have enough energy to make that decision right now.");
+Verdict abandonVerdict(const Game& game, const ActionChoice& choice) {
+  if (Verdict energy = familyEnergyVerdict(
+          game, kAbandonEnergy, "\nYou do not have enough energy to make that decision right now.");
+      !energy)
+    return energy;
+  return familyRow(game, choice) ? Verdict::yes() : unknownChoice(kAbandonChildAction, choice);
 }
 
 const ActionEntry kAbandonChildAction{"Abandon Child", "the child's row", abandonVerdict,
                                       [](Game& game, const ActionChoice& choice) -> ActionOutcome {
-                                        const auto row = familyRow(game, choice);
-                                        if (!row) return unknownChoice(kAbandonChildAction, choice);
-                                        abandonChild(game, *row);
+                                        abandonChild(game, *familyRow(game, choice));
                                         return {};
                                       },
                                       kChildPosts};
@@ -163,9 +164,9 @@ const ActionEntry kVaultDepositAction{"Vault Deposit",
 
 const std::vector<const ActionEntry*>& familyActions() {
   static const std::vector<const ActionEntry*> all{
-      &kAdoptionCandidateAction, &kAdoptChildAction,  &kComplimentChildAction,
+      &kAdoptionCandidateAction, &kAdoptChildAction,       &kComplimentChildAction,
       &kChildActivityAction,     &kChildQualityTimeAction, &kAbandonChildAction,
-      &kRenameChildAction,       &kTakeOverAction,    &kVaultDepositAction};
+      &kRenameChildAction,       &kTakeOverAction,         &kVaultDepositAction};
   return all;
 }
 

@@ -41,8 +41,9 @@ struct AdoptionAttempt {
   FamilyAlert alert;  // the bitter-sweet news when another family was first
 };
 
-// The energy refusals the page shows before a confirmation.
-Verdict abandonVerdict(const Game& game);
+// Whether the child at the row (the choice) may be given up: the energy refusal the page shows
+// before a confirmation, or a row that is no child of the family.
+Verdict abandonVerdict(const Game& game, const ActionChoice& choice);
 
 const std::vector<const ActionEntry*>& familyActions();
 

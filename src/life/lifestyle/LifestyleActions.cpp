@@ -221,13 +221,21 @@ const ActionEntry kCancelSecurityPlanAction{"Cancel Security Plan", "", alwaysAv
                                               return {};
                                             }};
 
+const ActionEntry kSecurityHistoryAction{
+    "Security History",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(securitySummaryText(game)); },
+    {},
+    true};
+
 const std::vector<const ActionEntry*>& lifestyleActions() {
   static const std::vector<const ActionEntry*> all{
       &kOpenJobBoardAction,       &kOpenPropertyListingsAction, &kHoldLifestyleTierAction,
       &kClearLifestyleTierAction, &kVehicleDealerAction,        &kBuyVehicleAction,
       &kSellVehicleAction,        &kPropertyMarketAction,       &kBuyPropertyAction,
       &kSellPropertyAction,       &kSetPrimaryResidenceAction,  &kSelectSecurityPlanAction,
-      &kCancelSecurityPlanAction};
+      &kCancelSecurityPlanAction, &kSecurityHistoryAction};
   return all;
 }
 

@@ -50,6 +50,10 @@ Verdict propertyDealVerdict(const Game& game);  // energy for buying or selling
 Verdict propertyPurchaseVerdict(const Game& game, double price);
 Verdict moveVerdict(const Game& game);
 
+// The security history's load (value: its summary, a std::optional<std::string>, none before
+// the first event).
+extern const ActionEntry kSecurityHistoryAction;
+
 const std::vector<const ActionEntry*>& lifestyleActions();
 
 }  // namespace lumora

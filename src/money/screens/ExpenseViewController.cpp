@@ -1,5 +1,6 @@
 #include "money/screens/ExpenseViewController.hpp"
 
+#include "money/MoneyActions.hpp"
 #include "money/MoneyText.hpp"
 #include "money/Statements.hpp"
 #include "platform/foundation/TextTransforms.hpp"
@@ -38,7 +39,7 @@ void ExpenseViewController::loadView() {
 
 void ExpenseViewController::viewDidLoad() {
   summaryView->setCornerRadius(20);
-  allWeeklyLineItems = expenseRows(game_.allWeeklyLineItems, game_.state.yearNumber);
+  allWeeklyLineItems = *runAction(game_, kExpenseListAction, {}, this).as<std::vector<WeeklyLineItem>>();
   rows_ = bindRecords<ExpenseTableViewCell>(
       expenseTableView, allWeeklyLineItems, "expenseViewCell",
       [](ExpenseTableViewCell& cell, const WeeklyLineItem& item, int) {

@@ -1,6 +1,7 @@
 #include "studio/development/ScreenplayActions.hpp"
 
 #include "studio/development/ScreenplayDetail.hpp"
+#include "studio/development/ScreenplayPortfolio.hpp"
 #include "studio/development/ScreenplaySale.hpp"
 #include "studio/development/ScreenplayWriting.hpp"
 
@@ -20,7 +21,7 @@ const ActionEntry kWriteScreenplayAction{
       if (!draft) return unknownChoice(kWriteScreenplayAction, choice);
       switch (writeScreenplay(game, *draft)) {
         case WriteResult::NotEnoughEnergy:
-          return kWriteScreenplayAction.available(game);
+          return kWriteScreenplayAction.available(game, {});
         case WriteResult::TitleMissing:
           return Verdict::no(
               "🎭 Title Missing 🎭",
@@ -62,9 +63,19 @@ const ActionEntry kListScreenplayAction{
       return {};
     }};
 
+const ActionEntry kScreenplayPortfolioAction{
+    "Screenplay Portfolio",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) {
+      return ActionOutcome::with(screenplaysNewestFirst(game.allScreenplays));
+    },
+    {},
+    true};
+
 const std::vector<const ActionEntry*>& screenplayActions() {
   static const std::vector<const ActionEntry*> entries{&kWriteScreenplayAction, &kBoostScreenplayAction,
-                                                       &kListScreenplayAction};
+                                                       &kListScreenplayAction, &kScreenplayPortfolioAction};
   return entries;
 }
 

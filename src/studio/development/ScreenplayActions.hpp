@@ -16,6 +16,9 @@ extern const ActionEntry kBoostScreenplayAction;
 // above 0 is refused without an alert.
 extern const ActionEntry kListScreenplayAction;
 
+// The screenplay portfolio's load (value: the screenplays newest first, a std::vector<Screenplay>).
+extern const ActionEntry kScreenplayPortfolioAction;
+
 const std::vector<const ActionEntry*>& screenplayActions();
 
 }  // namespace lumora

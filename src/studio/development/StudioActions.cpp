@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "studio/development/LaunchStudioTitle.hpp"
+#include "studio/development/Portfolio.hpp"
 #include "studio/development/StudioHome.hpp"
 
 namespace lumora {
@@ -126,6 +127,15 @@ const ActionEntry kRenewalSourceAction{
     {},
     true};
 
+const ActionEntry kStudioPortfolioAction{"Studio Portfolio",
+                                         "",
+                                         alwaysAvailable,
+                                         [](Game& game, const ActionChoice&) {
+                                           return ActionOutcome::with(studioPortfolio(game.allAuditionList));
+                                         },
+                                         {},
+                                         true};
+
 const ActionEntry kOpenStudioTitleAction{
     "Open Studio Title", "the studio title's filmId",
     [](const Game& game, const ActionChoice& choice) {
@@ -159,6 +169,7 @@ const std::vector<const ActionEntry*>& studioActions() {
       &kFoundStudioAction,       &kUpgradeStudioEquipmentAction, &kCloseStudioAction,
       &kScreenplayOptionsAction, &kLaunchStudioTitleAction,      &kRenewalOptionsAction,
       &kRenewalSourceAction,     &kRenewStudioTitleAction,       &kOpenStudioTitleAction,
+      &kStudioPortfolioAction,
   };
   return entries;
 }

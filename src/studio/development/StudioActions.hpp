@@ -35,6 +35,8 @@ extern const ActionEntry kRenewalSourceAction;
 extern const ActionEntry kRenewStudioTitleAction;
 // The portfolio's row tap: choice is the studio title's filmId, which the title's screens act on.
 extern const ActionEntry kOpenStudioTitleAction;
+// The studio portfolio's load (value: its StudioPortfolio, the titles and their counts).
+extern const ActionEntry kStudioPortfolioAction;
 
 struct ScreenplayOptions {
   std::vector<Screenplay> options;

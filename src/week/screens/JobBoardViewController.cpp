@@ -171,7 +171,7 @@ void JobBoardViewController::fillJobSlot(std::size_t slotNumber, const JobOpenin
 void JobBoardViewController::signJobInSlot(std::size_t slotNumber) {
   if (slotNumber < 1 || slotNumber > kJobBoardSlots) return;
   const SlotMembers& slot = kSlots[slotNumber - 1];
-  if (const Verdict verdict = kSignJobAction.available(game_); !verdict) {
+  if (const Verdict verdict = kSignJobAction.available(game_, {}); !verdict) {
     present(kit::noticeAlert(verdict));
     return;
   }

@@ -174,7 +174,7 @@ TEST_F(NetworkBiddingTest, TheActionsPlayAnAuctionToItsSale) {
   ASSERT_NE(runAction(t.game, kNetworkBiddingAction).as<NetworkAuction>(), nullptr);
   EXPECT_FALSE(runAction(t.game, kCompleteSaleAction).verdict);  // not before the end
   int steps = 0;
-  while (kNetworkBidAction.available(t.game)) {
+  while (kNetworkBidAction.available(t.game, {})) {
     runAction(t.game, kNetworkBidAction);
     ++steps;
   }
@@ -184,7 +184,7 @@ TEST_F(NetworkBiddingTest, TheActionsPlayAnAuctionToItsSale) {
   EXPECT_TRUE(*sold.as<bool>());
   ASSERT_EQ(t.game.allContentSales.size(), 1u);
   EXPECT_EQ(t.game.allContentSales[0].bids, 1);
-  EXPECT_FALSE(kCompleteSaleAction.available(t.game));  // the screen closes; nothing is sold twice
+  EXPECT_FALSE(kCompleteSaleAction.available(t.game, {}));  // the screen closes; nothing is sold twice
 }
 
 TEST_F(NetworkBiddingTest, NetworkImagesAreTrimmedAssetKeys) {

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "career/representation/ActingActions.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/Style.hpp"
 #include "platform/uikit/TableView.hpp"
@@ -64,7 +65,7 @@ void ActingTrackerViewController::viewDidLoad() {
   for (const std::string& name : actingClassNames()) names += (names.empty() ? "" : ", ") + name;
   consolePrint("[" + names + "]");
   summaryView->setCornerRadius(20);
-  rows_ = actingTrackerRows(game_);
+  rows_ = *runAction(game_, kClassTrackerAction, {}, this).as<std::vector<ActingTrackerRow>>();
   rowList_ = bindRecords<ActingTrackerTableViewCell>(
       actingTrackerTableView, rows_, kTrackerCell,
       [this](ActingTrackerTableViewCell& cell, const ActingTrackerRow& row, int) {

@@ -1,5 +1,6 @@
 #include "career/representation/screens/SignedEndorsementViewController.hpp"
 
+#include "career/representation/EndorsementActions.hpp"
 #include "career/representation/Endorsements.hpp"
 #include "ui/common/NumberText.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
@@ -67,8 +68,7 @@ void SignedEndorsementViewController::onNotificationWithNotification(const Notif
 }
 
 void SignedEndorsementViewController::showSignedEndorsements() {
-  myEndorsements = game_.allEndorsements;
-  sortEndorsementsNewestFirst(myEndorsements);
+  myEndorsements = *runAction(game_, kSignedDealsAction, {}, this).as<std::vector<Endorsement>>();
   descriptionLabel->setAttributedText(attributedString(
       signedEndorsementsSentence(myEndorsements, game_.state.managerCommission, Face::DemiBold)));
 }

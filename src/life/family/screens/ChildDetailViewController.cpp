@@ -201,10 +201,11 @@ void ChildDetailViewController::runChildAction(const ActionEntry& entry) {
 
 void ChildDetailViewController::childOptionButton1() {
   tapBounceWithHaptic(childButton1);
-  const Verdict energy = abandonVerdict(game_);
   const Child* child = childAtRow(game_, game_.selection.selectedChildIndex);
-  if (!energy || child == nullptr) {
-    if (!energy) present(noticeAlert(energy));
+  if (child == nullptr) return;
+  if (const Verdict verdict = abandonVerdict(game_, std::to_string(game_.selection.selectedChildIndex));
+      !verdict) {
+    present(noticeAlert(verdict));
     return;
   }
   const FamilyAlert confirm = abandonConfirmation(*child);

@@ -1,6 +1,7 @@
 #include "life/lifestyle/screens/SecurityEventDetailListViewController.hpp"
 
 #include "life/lifestyle/Lifestyle.hpp"
+#include "life/lifestyle/LifestyleActions.hpp"
 #include "platform/uikit/Label.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -44,7 +45,7 @@ void SecurityEventDetailListViewController::loadView() {
 
 void SecurityEventDetailListViewController::viewDidLoad() {
   summaryView->setCornerRadius(20);
-  if (auto summary = securitySummaryText(game_))
+  if (auto summary = *runAction(game_, kSecurityHistoryAction, {}, this).as<std::optional<std::string>>())
     descriptionLabel->setAttributedText(
         AttributedString(*summary, face(kMedium, TextSize::Tiny, palette::standardGrey)));
   events_ = bindRecords<SecurityEventDetailTableViewCell>(

@@ -82,14 +82,15 @@ void ScreenplayDetailViewController::loadView() {
   layout->addWidget(descriptionLabel);
   layout->addStretch(1);
 
-  // The listing, on a light strip so the pink caption reads.
-  View* sale = makeCard(this, "forSaleView", palette::whiteUI, 12);
+  // The listing, on a dark strip: the pink caption is too light to read on white.
+  View* sale = makeCard(this, "forSaleView", palette::darkRow, 12);
   auto* saleRow = new QHBoxLayout(sale);
   saleRow->setContentsMargins(Spacing::Margin, Spacing::Standard, Spacing::Margin, Spacing::Standard);
   forSaleTitleLabel = darkLabel(sale, "forSaleTitleLabel", 1);
   forSaleTitleLabel->setFontName(kDemiBold, TextSize::Callout);
   forSaleLabel = darkLabel(sale, "forSaleLabel", 1);
   forSaleLabel->setFontName(kDemiBold, TextSize::Title3);
+  forSaleLabel->setTextColor(palette::whiteUI);
   forSaleLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   saleRow->addWidget(forSaleTitleLabel);
   saleRow->addWidget(forSaleLabel, 1);

@@ -4,6 +4,7 @@
 
 #include "platform/uikit/ProgressView.hpp"
 #include "state/SafeConvert.hpp"
+#include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/ScreenplayPortfolio.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -53,7 +54,7 @@ void ScreenplayPortfolioViewController::viewDidLoad() {
   portfolioObserver_ =
       game_.notifications.addObserver(this, "screenplayPortfolioNotification",
                                       [this](const Notification& n) { onNotificationWithNotification(n); });
-  screenplays = screenplaysNewestFirst(game_.allScreenplays);
+  screenplays = *runAction(game_, kScreenplayPortfolioAction, {}, this).as<std::vector<Screenplay>>();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   list_ = bindRecords<ScreenplayPortfolioTableViewCell>(
       screenplayPortfolioTableView, screenplays, kCellIdentifier,
@@ -63,7 +64,7 @@ void ScreenplayPortfolioViewController::viewDidLoad() {
 }
 
 void ScreenplayPortfolioViewController::onNotificationWithNotification(const Notification&) {
-  screenplays = screenplaysNewestFirst(game_.allScreenplays);
+  screenplays = *runAction(game_, kScreenplayPortfolioAction, {}, this).as<std::vector<Screenplay>>();
   screenplayPortfolioTableView->reloadData();
 }
 

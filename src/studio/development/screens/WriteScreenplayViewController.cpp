@@ -150,7 +150,7 @@ void WriteScreenplayViewController::textViewDidBeginEditing() {
 }
 
 void WriteScreenplayViewController::createButtonAction() {
-  if (const Verdict verdict = kWriteScreenplayAction.available(game_); !verdict) {
+  if (const Verdict verdict = kWriteScreenplayAction.available(game_, {}); !verdict) {
     present(noticeAlert(verdict));
     return;
   }
