@@ -81,17 +81,26 @@ std::size_t mostBytesShown(int lines, const QFont& font) {
 }  // namespace
 
 void Label::rebuild() {
+  // A fresh document: every change to a document already laid out lays it out again, and filling
+  // one makes a change per run, emoji and paragraph. This one is laid out once, when first measured.
+  auto document = std::make_unique<QTextDocument>();
   const std::size_t most = mostBytesShown(lines_, font());
   // Attributed text keeps its own colours; plain text takes the label's.
   (plain_.size() > most ? content_.shortened(most) : content_)
-      .fillDocument(*document_, font(), color_, alignment_ & Qt::AlignHorizontal_Mask);
-  QTextOption option = document_->defaultTextOption();
+      .fillDocument(*document, font(), color_, alignment_ & Qt::AlignHorizontal_Mask);
+  QTextOption option = document->defaultTextOption();
   option.setWrapMode(lines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
-  document_->setDefaultTextOption(option);
-  document_->setTextWidth(lines_ == 1 ? -1 : std::max(1, width()));
+  document->setDefaultTextOption(option);
+  document->setTextWidth(lines_ == 1 ? -1 : std::max(1, width()));
+  document_ = std::move(document);
   measured_.fill({-1, 0});
   updateGeometry();
   update();
+}
+
+void Label::layOutAtWidth(int width) const {
+  // Setting the same width again would still lay the document out again.
+  if (lines_ != 1 && document_->textWidth() != width) document_->setTextWidth(width);
 }
 
 double Label::fittingScale() const {
@@ -104,7 +113,9 @@ double Label::fittingScale() const {
 QSize Label::sizeHint() const {
   if (lines_ == 1)
     return QSize(int(std::ceil(document_->idealWidth())), int(std::ceil(document_->size().height())));
-  return QSize(int(std::ceil(document_->idealWidth())), heightForWidth(width() > 0 ? width() : 300));
+  const int height = heightForWidth(width() > 0 ? width() : 300);
+  layOutAtWidth(std::max(1, width()));  // the widest line as drawn at the label's own width
+  return QSize(int(std::ceil(document_->idealWidth())), height);
 }
 
 QSize Label::minimumSizeHint() const {
@@ -114,14 +125,10 @@ QSize Label::minimumSizeHint() const {
 int Label::heightForWidth(int width) const {
   for (const auto& [measuredWidth, height] : measured_)
     if (measuredWidth == width) return height;
-  int height = 0;
-  if (document_->textWidth() == width) {
-    height = int(std::ceil(document_->size().height()));
-  } else {
-    std::unique_ptr<QTextDocument> copy(document_->clone());
-    copy->setTextWidth(width);
-    height = int(std::ceil(copy->size().height()));
-  }
+  // A layout asks for the width the label is about to take: the document is laid out at it once,
+  // and drawn at the label's own width (see textRect).
+  layOutAtWidth(width);
+  const int height = int(std::ceil(document_->size().height()));
   measured_[nextMeasured_] = {width, height};
   nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
   return height;
@@ -129,11 +136,12 @@ int Label::heightForWidth(int width) const {
 
 void Label::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  if (lines_ != 1) document_->setTextWidth(std::max(1, width()));
+  layOutAtWidth(std::max(1, width()));
   applyLayerClip(*this, layer_);
 }
 
 QRectF Label::textRect() const {
+  layOutAtWidth(std::max(1, width()));
   const double scale = fittingScale();
   const QSizeF size = document_->size();
   const double drawnWidth = (lines_ == 1 ? document_->idealWidth() : size.width()) * scale;

@@ -68,6 +68,8 @@ class Label : public QWidget {
 
  private:
   void rebuild();
+  // Lays a wrapping text out at `width` unless it already is.
+  void layOutAtWidth(int width) const;
 
   std::string plain_;
   AttributedString content_;
