@@ -874,7 +874,7 @@ void benchMoneyScreens(benchmark::State& state) {
       benchmark::DoNotOptimize(salesReport(game, kSalesBoxOffice).rows.size());
       benchmark::DoNotOptimize(salesReport(game, kSalesSyndication).rows.size());
       benchmark::DoNotOptimize(angelInvestmentList(game).rows.size());
-      benchmark::DoNotOptimize(residualReport(game).rows.size());
+      benchmark::DoNotOptimize(residualReport(game).size());
     }
     state.counters["films"] = double(game.allFilmList.size());
     state.counters["box_office_rows"] = double(game.allBoxOfficeList.size());

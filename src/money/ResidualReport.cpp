@@ -1,26 +1,23 @@
 #include "money/ResidualReport.hpp"
 
-#include "career/auditions/AuditionDetail.hpp"
-
 namespace lumora {
 
 PaymentReport residualReport(const Game& game) {
-  std::vector<WeeklyEarnings> payments;
-  for (const WeeklyEarnings& earning : game.allWeeklyEarnings)
-    if (earning.residualsEarned > 0.0) payments.push_back(earning);
-  sortWeeklyEarningsNewestFirst(payments);
   PaymentReport report;
-  report.summary = paymentsSummary(
-      "residuals", paymentTotals(payments, [](const WeeklyEarnings& e) { return e.residualsEarned; }));
+  report.payments = newestPaymentsFirst(
+      game.allWeeklyEarnings, [](const WeeklyEarnings& earning) { return earning.residualsEarned > 0.0; });
+  report.summary =
+      paymentsSummary("residuals", paymentTotals(game.allWeeklyEarnings, report.payments,
+                                                 [](const WeeklyEarnings& e) { return e.residualsEarned; }));
 
-  const auto films = firstFilmById(game.allFilmList);
-  const std::int64_t now = game.state.weekNumberForTracking;
-  for (const WeeklyEarnings& payment : payments) {
+  report.rowOf = [&game, films = firstFilmPositionById(game.allFilmList)](std::size_t position) {
     PaymentRow row;
+    if (position >= game.allWeeklyEarnings.size()) return row;
+    const WeeklyEarnings& payment = game.allWeeklyEarnings[position];
     row.title = payment.filmTitle;
     std::string kind;
-    if (const auto it = films.find(payment.filmId); it != films.end()) {
-      const Film& film = *it->second;
+    if (const Film* found = filmAt(game.allFilmList, films, payment.filmId)) {
+      const Film& film = *found;
       if (film.typeOfFilm == kCommercial) {
         row.title = "Commercial";
       } else if (film.typeOfFilm == kTelevisionSeries) {
@@ -30,10 +27,12 @@ PaymentReport residualReport(const Game& game) {
         kind = " | Feature Film";
       }
     }
-    row.subtitle = paymentWhenText(now, payment.weekNumberForTracking, payment.yearNumber) + kind;
+    row.subtitle =
+        paymentWhenText(game.state.weekNumberForTracking, payment.weekNumberForTracking, payment.yearNumber) +
+        kind;
     row.amount = paymentAmountText(payment.residualsEarned, payment.residualsEarned <= 999.0);
-    report.rows.push_back(std::move(row));
-  }
+    return row;
+  };
   return report;
 }
 

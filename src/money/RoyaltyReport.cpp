@@ -12,16 +12,17 @@ namespace lumora {
 
 namespace {}  // namespace
 
-std::unordered_map<std::int64_t, const Film*> firstFilmById(const std::vector<Film>& films) {
-  std::unordered_map<std::int64_t, const Film*> byId;
-  for (const Film& film : films) byId.try_emplace(film.filmId, &film);
+FilmPositions firstFilmPositionById(const std::vector<Film>& films) {
+  FilmPositions byId;
+  for (std::size_t i = 0; i < films.size(); ++i) byId.try_emplace(films[i].filmId, i);
   return byId;
 }
 
-void sortRoyaltyPayoutsNewestFirst(std::vector<RoyaltyPayout>& payouts) {
-  std::stable_sort(payouts.begin(), payouts.end(), [](const RoyaltyPayout& a, const RoyaltyPayout& b) {
-    return a.weekNumberForTracking > b.weekNumberForTracking;
-  });
+const Film* filmAt(const std::vector<Film>& films, const FilmPositions& positions, std::int64_t filmId) {
+  const auto it = positions.find(filmId);
+  if (it == positions.end() || it->second >= films.size() || films[it->second].filmId != filmId)
+    return nullptr;
+  return &films[it->second];
 }
 
 std::string paymentWhenText(std::int64_t now, std::int64_t paidWeek, std::int64_t paidYear) {
@@ -57,31 +58,32 @@ StyledText paymentsSummary(const std::string& what, const PaymentTotals& totals)
 }
 
 PaymentReport royaltyReport(const Game& game) {
-  std::vector<RoyaltyPayout> payouts = game.allRoyaltyPayouts;
-  sortRoyaltyPayoutsNewestFirst(payouts);
   PaymentReport report;
+  report.payments = newestPaymentsFirst(game.allRoyaltyPayouts, [](const RoyaltyPayout&) { return true; });
   report.summary =
-      paymentsSummary("royalties", paymentTotals(payouts, [](const RoyaltyPayout& p) { return p.payout; }));
+      paymentsSummary("royalties", paymentTotals(game.allRoyaltyPayouts, report.payments,
+                                                 [](const RoyaltyPayout& p) { return p.payout; }));
 
-  const auto films = firstFilmById(game.allFilmList);
-  const std::int64_t now = game.state.weekNumberForTracking;
-  for (const RoyaltyPayout& payout : payouts) {
+  report.rowOf = [&game, films = firstFilmPositionById(game.allFilmList)](std::size_t position) {
     PaymentRow row;
+    if (position >= game.allRoyaltyPayouts.size()) return row;
+    const RoyaltyPayout& payout = game.allRoyaltyPayouts[position];
     std::string kind;
-    if (const auto it = films.find(payout.filmId); it != films.end()) {
-      const Film& film = *it->second;
+    if (const Film* found = filmAt(game.allFilmList, films, payout.filmId)) {
+      const Film& film = *found;
       row.title = film.typeOfFilm == kCommercial ? "Commercial" : film.title;
       if (film.typeOfFilm == kTelevisionSeries)
         kind = " | TV-Series • Season " + std::to_string(film.seasonNumber < 2 ? 1 : film.seasonNumber);
       else if (film.typeOfFilm == kFeatureFilm)
         kind = " | Feature Film";
     }
-    row.subtitle = paymentWhenText(now, payout.weekNumberForTracking, payout.yearNumber) + kind + " " +
-                   (payout.typeOfPayment == 0 ? "Box Office" : "Syndication");
+    row.subtitle =
+        paymentWhenText(game.state.weekNumberForTracking, payout.weekNumberForTracking, payout.yearNumber) +
+        kind + " " + (payout.typeOfPayment == 0 ? "Box Office" : "Syndication");
     // A row of exactly 999 keeps its cents, unlike the summary.
     row.amount = paymentAmountText(payout.payout, payout.payout <= 999.0);
-    report.rows.push_back(std::move(row));
-  }
+    return row;
+  };
   return report;
 }
 

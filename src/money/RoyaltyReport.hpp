@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -22,13 +23,16 @@ struct PaymentRow {
   std::string amount;    // up to two fraction digits up to 999
 };
 
+// A long career pays thousands of times: the report keeps where each payment sits in the game's
+// list, and a row's texts are made only when the row is asked for (as it comes into view).
 struct PaymentReport {
   StyledText summary;
-  std::vector<PaymentRow> rows;
-};
+  std::vector<std::size_t> payments;  // positions in the game's list, in the rows' order
+  std::function<PaymentRow(std::size_t position)> rowOf;
 
-// By weekNumberForTracking, largest first; payouts of one week keep their order.
-void sortRoyaltyPayoutsNewestFirst(std::vector<RoyaltyPayout>& payouts);
+  std::size_t size() const { return payments.size(); }
+  PaymentRow row(std::size_t i) const { return rowOf(payments[i]); }
+};
 
 // "Last week" for a payment of the current week, "3 week(s) ago" within a year, else the year
 // it was paid (a payment stamped later than now too).
@@ -42,18 +46,34 @@ struct PaymentTotals {
   std::size_t titles = 0;
   std::size_t payments = 0;
 };
+// Over the payments at `positions` of `list`, in that order.
 template <class Payment, class Amount>
-PaymentTotals paymentTotals(const std::vector<Payment>& payments, Amount amount) {
+PaymentTotals paymentTotals(const std::vector<Payment>& list, const std::vector<std::size_t>& positions,
+                            Amount amount) {
   PaymentTotals totals;
   std::unordered_set<std::int64_t> titles;
-  for (const Payment& payment : payments) {
+  for (const std::size_t position : positions) {
+    const Payment& payment = list[position];
     totals.total += amount(payment);
     totals.largest = std::max(totals.largest, amount(payment));
     titles.insert(payment.filmId);
   }
   totals.titles = titles.size();
-  totals.payments = payments.size();
+  totals.payments = positions.size();
   return totals;
+}
+
+// The positions of `list`'s payments that `keep` accepts, largest weekNumberForTracking first;
+// payments of one week keep their order.
+template <class Payment, class Keep>
+std::vector<std::size_t> newestPaymentsFirst(const std::vector<Payment>& list, Keep keep) {
+  std::vector<std::size_t> positions;
+  for (std::size_t i = 0; i < list.size(); ++i)
+    if (keep(list[i])) positions.push_back(i);
+  std::stable_sort(positions.begin(), positions.end(), [&list](std::size_t a, std::size_t b) {
+    return list[a].weekNumberForTracking > list[b].weekNumberForTracking;
+  });
+  return positions;
 }
 
 // "You have made $X in <what> from N different projects. Out of M payments, your largest payment
@@ -62,7 +82,10 @@ StyledText paymentsSummary(const std::string& what, const PaymentTotals& totals)
 
 PaymentReport royaltyReport(const Game& game);
 
-// The first film of each id, for looking a row's title up once.
-std::unordered_map<std::int64_t, const Film*> firstFilmById(const std::vector<Film>& films);
+// The position of the first film of each id, for looking a row's title up once.
+using FilmPositions = std::unordered_map<std::int64_t, std::size_t>;
+FilmPositions firstFilmPositionById(const std::vector<Film>& films);
+// The film `filmId` through such an index; none when it has none or the list changed since.
+const Film* filmAt(const std::vector<Film>& films, const FilmPositions& positions, std::int64_t filmId);
 
 }  // namespace lumora

@@ -93,11 +93,11 @@ TEST_F(PaymentReportsTest, RoyaltyRowsNewestFirstWithTheFilmsTitleAndKind) {
       {"Iron Harbor", "50 week(s) ago | Feature Film Box Office", "$999.00"},
       {"Thesis", "2022 Box Office", "$7.00"},
   };
-  ASSERT_EQ(report.rows.size(), expected.size());
+  ASSERT_EQ(report.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
-    EXPECT_EQ(report.rows[i].title, std::get<0>(expected[i])) << i;
-    EXPECT_EQ(report.rows[i].subtitle, std::get<1>(expected[i])) << i;
-    EXPECT_EQ(report.rows[i].amount, std::get<2>(expected[i])) << i;
+    EXPECT_EQ(report.row(i).title, std::get<0>(expected[i])) << i;
+    EXPECT_EQ(report.row(i).subtitle, std::get<1>(expected[i])) << i;
+    EXPECT_EQ(report.row(i).amount, std::get<2>(expected[i])) << i;
   }
 }
 
@@ -110,20 +110,40 @@ TEST_F(PaymentReportsTest, ResidualRowsKeepThePaymentsTitleAndShowLaterSeasonsOn
                               residual(2, 199, 60, "Night Desk S2"), residual(3, 199, 5, "Fizz Cola"),
                               residual(8, 100, 1'200, "Gone Title")};
   const PaymentReport report = residualReport(game());
-  ASSERT_EQ(report.rows.size(), 4u);
-  EXPECT_EQ(report.rows[0].title, "Night Desk S2");
-  EXPECT_EQ(report.rows[0].subtitle, "1 week(s) ago | TV-Series • Season 2");
-  EXPECT_EQ(report.rows[1].title, "Commercial");
-  EXPECT_EQ(report.rows[1].subtitle, "1 week(s) ago");
-  EXPECT_EQ(report.rows[2].title, "Night Desk S1");
-  EXPECT_EQ(report.rows[2].subtitle, "10 week(s) ago | TV-Series");
-  EXPECT_EQ(report.rows[3].title, "Gone Title");
-  EXPECT_EQ(report.rows[3].subtitle, "2021");
-  EXPECT_EQ(report.rows[3].amount, "$1,200");
+  ASSERT_EQ(report.size(), 4u);
+  EXPECT_EQ(report.row(0).title, "Night Desk S2");
+  EXPECT_EQ(report.row(0).subtitle, "1 week(s) ago | TV-Series • Season 2");
+  EXPECT_EQ(report.row(1).title, "Commercial");
+  EXPECT_EQ(report.row(1).subtitle, "1 week(s) ago");
+  EXPECT_EQ(report.row(2).title, "Night Desk S1");
+  EXPECT_EQ(report.row(2).subtitle, "10 week(s) ago | TV-Series");
+  EXPECT_EQ(report.row(3).title, "Gone Title");
+  EXPECT_EQ(report.row(3).subtitle, "2021");
+  EXPECT_EQ(report.row(3).amount, "$1,200");
   EXPECT_EQ(
       report.summary.plainText(),
       "You have made $1,305 in residuals from 4 different projects. Out of 4 payments, your largest payment "
       "was $1,200 ");
+}
+
+// Rows are made as they show, from positions taken when the report was made: a list that changed
+// since never lends a row another payment's or another film's texts.
+TEST_F(PaymentReportsTest, ARowMadeAfterTheListsChangedReadsNoOtherRecord) {
+  game().allFilmList = {title(1, 1, 2, "Night Desk"), title(2, 0, -1, "Iron Harbor")};
+  game().allWeeklyEarnings = {residual(1, 190, 40, "Night Desk S2"), residual(2, 199, 60, "Iron Harbor")};
+  const PaymentReport report = residualReport(game());
+  ASSERT_EQ(report.size(), 2u);
+  EXPECT_EQ(report.row(1).subtitle, "10 week(s) ago | TV-Series • Season 2");
+
+  game().allFilmList = {title(7, 2, -1, "Fizz"), title(2, 0, -1, "Iron Harbor")};  // film 1 gone
+  game().allWeeklyEarnings.push_back(residual(7, 200, 5, "Fizz Cola"));
+  EXPECT_EQ(report.row(0).title, "Iron Harbor");
+  EXPECT_EQ(report.row(0).subtitle, "1 week(s) ago | Feature Film");
+  EXPECT_EQ(report.row(1).title, "Night Desk S2");
+  EXPECT_EQ(report.row(1).subtitle, "10 week(s) ago");  // not the commercial now at its place
+
+  game().allWeeklyEarnings.clear();
+  EXPECT_EQ(report.row(1).title, "");
 }
 
 }  // namespace

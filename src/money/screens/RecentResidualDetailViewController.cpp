@@ -19,7 +19,7 @@ void RecentResidualDetailViewController::loadView() {
 void RecentResidualDetailViewController::viewDidLoad() {
   report = residualReport(game_);
   descriptionLabel->setAttributedText(attributedString(report.summary));
-  rows_ = bindPaymentRows(recentResidualTableView, report.rows, "recentResidualDetailViewCell",
+  rows_ = bindPaymentRows(recentResidualTableView, report, "recentResidualDetailViewCell",
                           &RecentResidualDetailTableViewCell::residualsPaidLabel);
 }
 

@@ -29,7 +29,7 @@ class RecentResidualDetailViewController : public ViewController {
   PaymentReport report;  // built when the view loads
 
  private:
-  std::unique_ptr<RecordList<PaymentRow, RecentResidualDetailTableViewCell>> rows_;
+  std::unique_ptr<RecordList<std::size_t, RecentResidualDetailTableViewCell>> rows_;
   Game& game_;
 };
 

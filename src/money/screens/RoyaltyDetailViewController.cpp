@@ -19,7 +19,7 @@ void RoyaltyDetailViewController::loadView() {
 void RoyaltyDetailViewController::viewDidLoad() {
   report = royaltyReport(game_);
   descriptionLabel->setAttributedText(attributedString(report.summary));
-  rows_ = bindPaymentRows(recentRoyaltiesTableView, report.rows, "recentRoyaltiesViewCell",
+  rows_ = bindPaymentRows(recentRoyaltiesTableView, report, "recentRoyaltiesViewCell",
                           &RoyaltyDetailTableViewCell::royaltiesPaidLabel);
 }
 

@@ -29,7 +29,7 @@ class RoyaltyDetailViewController : public ViewController {
   PaymentReport report;  // built when the view loads
 
  private:
-  std::unique_ptr<RecordList<PaymentRow, RoyaltyDetailTableViewCell>> rows_;
+  std::unique_ptr<RecordList<std::size_t, RoyaltyDetailTableViewCell>> rows_;
   Game& game_;
 };
 

@@ -35,19 +35,21 @@ ReportPage makeReportPage(ViewController* screen, const char* header, const char
 void makePaymentRow(TableViewCell* cell, Label*& titleLabel, Label*& subTitleLabel, Label*& paidLabel,
                     const char* paidName, View*& mainView);
 
-// Binds a report's rows to its table: the title, the when-and-what line and the amount in mint.
+// Binds a report's rows to its table: the title, the when-and-what line and the amount in mint,
+// made as each row is filled.
 template <class Cell>
-std::unique_ptr<RecordList<PaymentRow, Cell>> bindPaymentRows(TableView* table,
-                                                              const std::vector<PaymentRow>& rows,
-                                                              const char* reuseIdentifier,
-                                                              Label* Cell::*paid) {
-  return bindRecords<Cell>(table, rows, reuseIdentifier, [paid](Cell& cell, const PaymentRow& row, int) {
-    cell.titleLabel->setText(row.title);
-    cell.subTitleLabel->setText(row.subtitle);
-    (cell.*paid)
-        ->setAttributedText(
-            AttributedString(row.amount, kit::face(kDemiBold, TextSize::Headline, palette::greenPaletteUI)));
-  });
+std::unique_ptr<RecordList<std::size_t, Cell>> bindPaymentRows(TableView* table, const PaymentReport& report,
+                                                               const char* reuseIdentifier,
+                                                               Label* Cell::*paid) {
+  return bindRecords<Cell>(
+      table, report.payments, reuseIdentifier, [&report, paid](Cell& cell, const std::size_t& position, int) {
+        const PaymentRow row = report.rowOf(position);
+        cell.titleLabel->setText(row.title);
+        cell.subTitleLabel->setText(row.subtitle);
+        (cell.*paid)
+            ->setAttributedText(AttributedString(
+                row.amount, kit::face(kDemiBold, TextSize::Headline, palette::greenPaletteUI)));
+      });
 }
 
 }  // namespace lumora
