@@ -13,16 +13,14 @@ namespace {
 // Moves the records due after `now` (or from `now` on, when `includeNow`) to the front,
 // ordered by week ascending; the others follow, in list order or most recent first.
 template <class WeekOf>
-void orderAroundNow(std::vector<Audition>& list, std::int64_t now, bool includeNow, bool pastMostRecentFirst,
-                    WeekOf weekOf) {
-  auto upcoming = [&](const Audition& a) { return includeNow ? weekOf(a) >= now : weekOf(a) > now; };
-  auto split = std::stable_partition(list.begin(), list.end(), upcoming);
-  std::stable_sort(list.begin(), split,
-                   [&](const Audition& a, const Audition& b) { return weekOf(a) < weekOf(b); });
-  if (pastMostRecentFirst) {
-    std::stable_sort(split, list.end(),
-                     [&](const Audition& a, const Audition& b) { return weekOf(a) > weekOf(b); });
-  }
+void orderAroundNow(std::vector<std::size_t>& positions, const std::vector<Audition>& all, std::int64_t now,
+                    bool includeNow, bool pastMostRecentFirst, WeekOf weekOf) {
+  auto week = [&](std::size_t position) { return weekOf(all[position]); };
+  auto upcoming = [&](std::size_t p) { return includeNow ? week(p) >= now : week(p) > now; };
+  auto split = std::stable_partition(positions.begin(), positions.end(), upcoming);
+  std::stable_sort(positions.begin(), split, [&](std::size_t a, std::size_t b) { return week(a) < week(b); });
+  if (pastMostRecentFirst)
+    std::stable_sort(split, positions.end(), [&](std::size_t a, std::size_t b) { return week(a) > week(b); });
 }
 
 std::string firstGenre(const Audition& audition) {
@@ -95,32 +93,37 @@ std::int64_t weeksAhead(std::int64_t week, std::int64_t now) {
 AuditionTrackerLists refreshAuditionLists(const std::vector<Audition>& allAuditionList, std::int64_t tab,
                                           std::int64_t now) {
   AuditionTrackerLists lists;
-  for (const Audition& a : allAuditionList) {
+  for (std::size_t i = 0; i < allAuditionList.size(); ++i) {
+    const Audition& a = allAuditionList[i];
     if (a.didAct != 1) continue;
-    if (a.funnelStage >= kStageClosed) lists.allSubmissions.push_back(a);
-    if (a.funnelStage == kStageInvited) lists.allAuditions.push_back(a);
-    if (a.funnelStage == kStageBooked) lists.allBookings.push_back(a);
-    if (a.funnelStage == kStageWrapped) lists.allReleases.push_back(a);
+    if (a.funnelStage >= kStageClosed) lists.allSubmissions.push_back(i);
+    if (a.funnelStage == kStageInvited) lists.allAuditions.push_back(i);
+    if (a.funnelStage == kStageBooked) lists.allBookings.push_back(i);
+    if (a.funnelStage == kStageWrapped) lists.allReleases.push_back(i);
   }
+  const std::vector<Audition>& all = allAuditionList;
   switch (tab) {
     case kSubmissionsTab:
       std::stable_sort(lists.allSubmissions.begin(), lists.allSubmissions.end(),
-                       [](const Audition& a, const Audition& b) { return a.filmId > b.filmId; });
+                       [&all](std::size_t a, std::size_t b) { return all[a].filmId > all[b].filmId; });
       break;
     case kAuditionsTab:
-      orderAroundNow(lists.allAuditions, now, true, false, [](const Audition& a) { return a.weekAudition; });
+      orderAroundNow(lists.allAuditions, all, now, true, false,
+                     [](const Audition& a) { return a.weekAudition; });
       break;
     case kBookingsTab:
-      orderAroundNow(lists.allBookings, now, false, false, [](const Audition& a) { return a.weekToWork; });
+      orderAroundNow(lists.allBookings, all, now, false, false,
+                     [](const Audition& a) { return a.weekToWork; });
       break;
     default:
-      orderAroundNow(lists.allReleases, now, false, true, [](const Audition& a) { return a.weekReleased; });
+      orderAroundNow(lists.allReleases, all, now, false, true,
+                     [](const Audition& a) { return a.weekReleased; });
       break;
   }
   return lists;
 }
 
-const std::vector<Audition>& listForTab(const AuditionTrackerLists& lists, std::int64_t tab) {
+const std::vector<std::size_t>& listForTab(const AuditionTrackerLists& lists, std::int64_t tab) {
   switch (tab) {
     case kSubmissionsTab:
       return lists.allSubmissions;

@@ -19,14 +19,16 @@ inline constexpr std::int64_t kAuditionsTab = 1;
 inline constexpr std::int64_t kBookingsTab = 2;
 inline constexpr std::int64_t kReleasesTab = 3;
 
+// Positions in the list the tracker was made from: a long career holds thousands of roles, and
+// a row reads its record only when it shows.
 struct AuditionTrackerLists {
-  std::vector<Audition> allSubmissions;  // every stage from -1 up
-  std::vector<Audition> allAuditions;    // stage 1
-  std::vector<Audition> allBookings;     // stage 2
-  std::vector<Audition> allReleases;     // stage 3
+  std::vector<std::size_t> allSubmissions;  // every stage from -1 up
+  std::vector<std::size_t> allAuditions;    // stage 1
+  std::vector<std::size_t> allBookings;     // stage 2
+  std::vector<std::size_t> allReleases;     // stage 3
 };
 
-// Copies the actor's roles (didAct 1) into the four lists, then orders the list of `tab`
+// Puts the actor's roles (didAct 1) into the four lists, then orders the list of `tab`
 // only (the others stay in list order). `now` is weekNumberForTracking. Stable throughout:
 //   submissions  filmId, largest first
 //   auditions    due now or later by week ascending, then past ones in list order
@@ -36,7 +38,7 @@ AuditionTrackerLists refreshAuditionLists(const std::vector<Audition>& allAuditi
                                           std::int64_t now);
 
 // The list a tab shows; any value past 3 shows the releases.
-const std::vector<Audition>& listForTab(const AuditionTrackerLists& lists, std::int64_t tab);
+const std::vector<std::size_t>& listForTab(const AuditionTrackerLists& lists, std::int64_t tab);
 
 // The header of the tabs past the first: "Upcoming Auditions", "Bookings", "Releases".
 std::string trackerHeaderText(std::int64_t tab);

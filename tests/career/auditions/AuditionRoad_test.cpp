@@ -21,8 +21,10 @@ class FavourableRandom : public SystemRandom {
   std::int64_t randomBelow(std::int64_t n) override { return n == 3 ? 1 : SystemRandom::randomBelow(n); }
 };
 
-bool listed(const std::vector<Audition>& list, std::int64_t filmId) {
-  return std::any_of(list.begin(), list.end(), [&](const Audition& a) { return a.filmId == filmId; });
+bool listed(const std::vector<Audition>& all, const std::vector<std::size_t>& positions,
+            std::int64_t filmId) {
+  return std::any_of(positions.begin(), positions.end(),
+                     [&](std::size_t p) { return all.at(p).filmId == filmId; });
 }
 
 // The road of a role as a new actor plays it: search, submit, rehearse the audition, get
@@ -68,10 +70,10 @@ TEST(AuditionRoad, FromTheCastingNetworkToTheRelease) {
       (role.funnelStage == kStageInvited ? rehearsals : performances) += 1;
     }
     const AuditionTrackerLists lists = refreshAuditionLists(game.allAuditionList, kSubmissionsTab, now);
-    ASSERT_TRUE(listed(lists.allSubmissions, id));
-    auditioned |= listed(lists.allAuditions, id);
-    booked |= listed(lists.allBookings, id);
-    if (listed(lists.allReleases, id) && now > role.weekReleased) {
+    ASSERT_TRUE(listed(game.allAuditionList, lists.allSubmissions, id));
+    auditioned |= listed(game.allAuditionList, lists.allAuditions, id);
+    booked |= listed(game.allAuditionList, lists.allBookings, id);
+    if (listed(game.allAuditionList, lists.allReleases, id) && now > role.weekReleased) {
       released = true;
       EXPECT_EQ(buildAuditionTrackerRow(role, kSubmissionsTab, now, currency).stageText, "Released");
       EXPECT_EQ(*bookingRatio(lists), 100.0);

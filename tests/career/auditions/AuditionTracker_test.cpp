@@ -24,9 +24,9 @@ class AuditionTrackerTest : public ::testing::Test {
   }
 };
 
-std::vector<std::int64_t> ids(const std::vector<Audition>& list) {
+std::vector<std::int64_t> ids(const std::vector<Audition>& all, const std::vector<std::size_t>& positions) {
   std::vector<std::int64_t> out;
-  for (const Audition& a : list) out.push_back(a.filmId);
+  for (const std::size_t p : positions) out.push_back(all.at(p).filmId);
   return out;
 }
 
@@ -41,10 +41,10 @@ TEST_F(AuditionTrackerTest, ListsHoldTheActorsRolesByStage) {
                                   invested,
                                   actorRole(6, 4)};
   const AuditionTrackerLists lists = refreshAuditionLists(all, kBookingsTab, 10);
-  EXPECT_EQ(ids(lists.allSubmissions), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6}));
-  EXPECT_EQ(ids(lists.allAuditions), (std::vector<std::int64_t>{3}));
-  EXPECT_EQ(ids(lists.allBookings), (std::vector<std::int64_t>{4}));
-  EXPECT_EQ(ids(lists.allReleases), (std::vector<std::int64_t>{5}));
+  EXPECT_EQ(ids(all, lists.allSubmissions), (std::vector<std::int64_t>{1, 2, 3, 4, 5, 6}));
+  EXPECT_EQ(ids(all, lists.allAuditions), (std::vector<std::int64_t>{3}));
+  EXPECT_EQ(ids(all, lists.allBookings), (std::vector<std::int64_t>{4}));
+  EXPECT_EQ(ids(all, lists.allReleases), (std::vector<std::int64_t>{5}));
   // A tab past the last shows the releases.
   EXPECT_EQ(&listForTab(lists, 7), &lists.allReleases);
 }
@@ -61,23 +61,24 @@ TEST_F(AuditionTrackerTest, EachTabOrdersItsOwnListAroundNow) {
   };
   // Auditions in weeks now - 1, now and now + 3: now, now + 3, then now - 1.
   std::vector<Audition> all{at(1, 1, now - 1, 0, 0), at(2, 1, now, 0, 0), at(3, 1, now + 3, 0, 0)};
-  EXPECT_EQ(ids(refreshAuditionLists(all, kAuditionsTab, now).allAuditions),
+  EXPECT_EQ(ids(all, refreshAuditionLists(all, kAuditionsTab, now).allAuditions),
             (std::vector<std::int64_t>{2, 3, 1}));
 
   // Shoots in weeks now and now + 2: now + 2, then now.
   all = {at(1, 2, 0, now, 0), at(2, 2, 0, now + 2, 0)};
-  EXPECT_EQ(ids(refreshAuditionLists(all, kBookingsTab, now).allBookings), (std::vector<std::int64_t>{2, 1}));
+  EXPECT_EQ(ids(all, refreshAuditionLists(all, kBookingsTab, now).allBookings),
+            (std::vector<std::int64_t>{2, 1}));
 
   // Releases in weeks now - 5, now - 1, now and now + 4: now + 4, then now, now - 1, now - 5.
   all = {at(1, 3, 0, 0, now - 5), at(2, 3, 0, 0, now - 1), at(3, 3, 0, 0, now), at(4, 3, 0, 0, now + 4)};
-  EXPECT_EQ(ids(refreshAuditionLists(all, kReleasesTab, now).allReleases),
+  EXPECT_EQ(ids(all, refreshAuditionLists(all, kReleasesTab, now).allReleases),
             (std::vector<std::int64_t>{4, 3, 2, 1}));
 
   // Submissions go by filmId only, newest first, whatever their weeks; other tabs stay in list order.
   all = {at(5, 1, now + 9, 0, 0), at(8, 0, now + 1, 0, 0), at(6, 1, now + 2, 0, 0)};
   const AuditionTrackerLists lists = refreshAuditionLists(all, kSubmissionsTab, now);
-  EXPECT_EQ(ids(lists.allSubmissions), (std::vector<std::int64_t>{8, 6, 5}));
-  EXPECT_EQ(ids(lists.allAuditions), (std::vector<std::int64_t>{5, 6}));
+  EXPECT_EQ(ids(all, lists.allSubmissions), (std::vector<std::int64_t>{8, 6, 5}));
+  EXPECT_EQ(ids(all, lists.allAuditions), (std::vector<std::int64_t>{5, 6}));
 }
 
 TEST_F(AuditionTrackerTest, SortsAreStable) {
@@ -87,7 +88,7 @@ TEST_F(AuditionTrackerTest, SortsAreStable) {
     a.weekToWork = 30;
     all.push_back(a);
   }
-  EXPECT_EQ(ids(refreshAuditionLists(all, kBookingsTab, 10).allBookings),
+  EXPECT_EQ(ids(all, refreshAuditionLists(all, kBookingsTab, 10).allBookings),
             (std::vector<std::int64_t>{1, 2, 3}));
 }
 

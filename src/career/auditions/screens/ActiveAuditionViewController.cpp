@@ -47,10 +47,12 @@ void ActiveAuditionViewController::viewDidLoad() {
   decimalformatter = wholeCurrencyFormatter();
   refreshAuditionLists();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  auditionList_ = std::make_unique<RecordList<Audition, ActiveAuditionTableViewCell>>(
-      [this]() -> const std::vector<Audition>& { return currentList(); }, kCellIdentifier,
-      [this](ActiveAuditionTableViewCell& cell, const Audition& audition, int) { fillRow(cell, audition); });
-  auditionList_->setSelect([this](const Audition&, int row) { openSelectedAudition(row); });
+  auditionList_ = std::make_unique<RecordList<std::size_t, ActiveAuditionTableViewCell>>(
+      [this]() -> const std::vector<std::size_t>& { return currentList(); }, kCellIdentifier,
+      [this](ActiveAuditionTableViewCell& cell, const std::size_t& position, int) {
+        fillRow(cell, roleAt(position));
+      });
+  auditionList_->setSelect([this](const std::size_t&, int row) { openSelectedAudition(row); });
   auditionList_->setHighlightsSelection(false);
   auditionList_->attach(activeAuditionTableView);
 }
@@ -92,8 +94,13 @@ void ActiveAuditionViewController::fillCounter(Label* label, std::size_t count, 
   fillCounterLabel(label, std::int64_t(count), color, caption);
 }
 
-const std::vector<Audition>& ActiveAuditionViewController::currentList() const {
+const std::vector<std::size_t>& ActiveAuditionViewController::currentList() const {
   return listForTab(lists, game_.state.auditionSelection);
+}
+
+const Audition& ActiveAuditionViewController::roleAt(std::size_t position) const {
+  static const Audition kNone;
+  return position < game_.allAuditionList.size() ? game_.allAuditionList[position] : kNone;
 }
 
 std::optional<Color> ActiveAuditionViewController::colorOf(TrackerColor color) const {
@@ -157,9 +164,11 @@ void ActiveAuditionViewController::fillRow(ActiveAuditionTableViewCell& cell, co
 }
 
 void ActiveAuditionViewController::openSelectedAudition(int row) {
-  const std::vector<Audition>& list = currentList();
+  const std::vector<std::size_t>& list = currentList();
   if (row < 0 || static_cast<std::size_t>(row) >= list.size()) return;
-  game_.selection.selectedAuditionId = list[static_cast<std::size_t>(row)].filmId;
+  const std::size_t position = list[static_cast<std::size_t>(row)];
+  if (position >= game_.allAuditionList.size()) return;
+  game_.selection.selectedAuditionId = game_.allAuditionList[position].filmId;
   performSegue("goToAuditionDetail");
 }
 

@@ -47,14 +47,16 @@ class ActiveAuditionViewController : public ViewController {
   std::string fontString = kBold;
 
  private:
-  const std::vector<Audition>& currentList() const;
+  const std::vector<std::size_t>& currentList() const;
+  // The role at a position of the lists; a blank one if the game's list changed under them.
+  const Audition& roleAt(std::size_t position) const;
   std::optional<Color> colorOf(TrackerColor color) const;
   void fillCounter(Label* label, std::size_t count, std::optional<Color> color, const char* caption);
   void fillRow(ActiveAuditionTableViewCell& cell, const Audition& audition);
 
   Game& game_;
   ObserverToken portfolioObserver_;
-  std::unique_ptr<RecordList<Audition, ActiveAuditionTableViewCell>> auditionList_;
+  std::unique_ptr<RecordList<std::size_t, ActiveAuditionTableViewCell>> auditionList_;
 };
 
 }  // namespace lumora
