@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <list>
 #include <map>
 #include <optional>
 
@@ -264,12 +265,24 @@ QImage AssetCatalog::image(const std::string& name) {
     QImage image;
     if (image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()))) return image;
   }
-  // Drawn pictures are kept: a list of a hundred rows asks for the same few names again.
-  static std::map<std::string, QImage> drawn;
+  // The pictures drawn last are kept: a list asks for the same names again as its rows come
+  // back into view. Not all of them: each person's portrait is their own, and a long career
+  // names thousands of people.
+  constexpr std::size_t kKeptPictures = 24;
+  static std::list<std::pair<std::string, QImage>> drawn;  // most recent first
+  static std::map<std::string, std::list<std::pair<std::string, QImage>>::iterator> byName;
   const std::string key = isValidName(name) ? name : std::string("?");
-  auto it = drawn.find(key);
-  if (it == drawn.end()) it = drawn.emplace(key, drawnPicture(key)).first;
-  return it->second;
+  if (const auto it = byName.find(key); it != byName.end()) {
+    drawn.splice(drawn.begin(), drawn, it->second);
+    return drawn.front().second;
+  }
+  drawn.emplace_front(key, drawnPicture(key));
+  byName[key] = drawn.begin();
+  if (drawn.size() > kKeptPictures) {
+    byName.erase(drawn.back().first);
+    drawn.pop_back();
+  }
+  return drawn.front().second;
 }
 
 }  // namespace lumora
