@@ -84,8 +84,9 @@ class LongListTest : public ::testing::Test {
     int lastBottom = -1;
     for (ReusableCell* cell : table().cells()) {
       EXPECT_TRUE(cell->isVisible());
-      if (lastBottom >= 0)
+      if (lastBottom >= 0) {
         EXPECT_EQ(cell->geometry().top(), lastBottom + 1) << "row " << cell->indexPath().row;
+      }
       lastBottom = cell->geometry().bottom();
       if (cell->geometry().intersects(view)) rows.push_back(cell->indexPath().row);
     }
