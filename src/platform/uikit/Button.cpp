@@ -28,9 +28,12 @@ Button::Button(const std::string& title, QWidget* parent) : Button(parent) {
   setTitle(title);
 }
 
+Button::~Button() = default;
+
 void Button::setTitle(const std::string& title) {
   title_ = title;
   attributed_.reset();
+  titleChanged();
   setText(QString::fromStdString(title));
   updateGeometry();
   update();
@@ -39,6 +42,7 @@ void Button::setTitle(const std::string& title) {
 void Button::setAttributedTitle(const AttributedString& title) {
   attributed_ = title;
   title_ = title.plainText();
+  titleChanged();
   setText(QString::fromStdString(title_));
   updateGeometry();
   update();
@@ -54,28 +58,33 @@ std::string Button::visibleText() const {
 
 void Button::setSystemImage(const std::string& symbolName) {
   symbol_ = symbolName;
+  titleChanged();
   updateGeometry();
   update();
 }
 
 void Button::setImageAfterTitle(bool after) {
   imageAfter_ = after;
+  titleChanged();
   update();
 }
 
 void Button::setTitleFont(const QFont& font) {
   setFont(font);
+  titleChanged();
   updateGeometry();
   update();
 }
 
 void Button::setTitleColor(const QColor& color) {
   titleColor_ = color;
+  titleChanged();
   update();
 }
 
 void Button::setTintColor(const QColor& color) {
   tint_ = color;
+  titleChanged();
   update();
 }
 
@@ -133,17 +142,29 @@ AttributedString Button::content() const {
   return content;
 }
 
-void Button::layOut(QTextDocument& document) const {
-  const QColor textColor = toQColor(*plainTitleColor());
-  content().fillDocument(document, font(), textColor, Qt::AlignLeft);
-  QTextOption option = document.defaultTextOption();
-  option.setWrapMode(QTextOption::NoWrap);
-  document.setDefaultTextOption(option);
+void Button::titleChanged() {
+  laidOut_.reset();
+}
+
+void Button::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) titleChanged();
+  QAbstractButton::changeEvent(event);
+}
+
+QTextDocument& Button::laidOutTitle() const {
+  if (!laidOut_) {
+    laidOut_ = std::make_unique<QTextDocument>();
+    const QColor textColor = toQColor(*plainTitleColor());
+    content().fillDocument(*laidOut_, font(), textColor, Qt::AlignLeft);
+    QTextOption option = laidOut_->defaultTextOption();
+    option.setWrapMode(QTextOption::NoWrap);
+    laidOut_->setDefaultTextOption(option);
+  }
+  return *laidOut_;
 }
 
 QRectF Button::textRect() const {
-  QTextDocument document;
-  layOut(document);
+  QTextDocument& document = laidOutTitle();
   const double w = document.idealWidth();
   const double h = document.size().height();
   double x = (width() - w) / 2;
@@ -164,11 +185,9 @@ void Button::paintEvent(QPaintEvent*) {
     painter.setOpacity(0.4);
   if (!drawsText_) return;
 
-  QTextDocument document;
-  layOut(document);
   painter.translate(textRect().topLeft());
   QAbstractTextDocumentLayout::PaintContext context;
-  document.documentLayout()->draw(&painter, context);
+  laidOutTitle().documentLayout()->draw(&painter, context);
 }
 
 }  // namespace lumora

@@ -3,12 +3,15 @@
 #include <QAbstractButton>
 #include <QRectF>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Style.hpp"
+
+class QTextDocument;
 
 namespace lumora {
 
@@ -32,6 +35,7 @@ class Button : public QAbstractButton {
  public:
   explicit Button(QWidget* parent = nullptr);
   explicit Button(const std::string& title, QWidget* parent = nullptr);
+  ~Button() override;
 
   void setTitle(const std::string& title);
   const std::string& title() const { return title_; }
@@ -91,11 +95,14 @@ class Button : public QAbstractButton {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
 
  private:
   void handleClick();
   std::optional<Color> plainTitleColor() const;
-  void layOut(QTextDocument& document) const;
+  // The title laid out, kept until what it shows changes: a paint used to lay it out twice.
+  QTextDocument& laidOutTitle() const;
+  void titleChanged();
 
   std::string title_;
   std::optional<AttributedString> attributed_;
@@ -110,6 +117,7 @@ class Button : public QAbstractButton {
   std::optional<Menu> menu_;
   bool menuIsPrimary_ = true;
   bool drawsText_ = true;
+  mutable std::unique_ptr<QTextDocument> laidOut_;
 };
 
 }  // namespace lumora
