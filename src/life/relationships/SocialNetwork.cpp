@@ -57,17 +57,23 @@ std::string chirpAgeText(const PlistDate& posted, double now) {
   return std::to_string(toInt64Saturating(std::floor(elapsed / kMinute))) + "m";
 }
 
-std::vector<Chirp> chirpsForTab(const std::vector<Chirp>& all, bool isFeedOn) {
-  std::vector<Chirp> shown;
-  for (const Chirp& chirp : all)
-    if (isFeedOn ? chirp.artistId >= 1 : chirp.artistId == kPlayerArtistId) shown.push_back(chirp);
+std::vector<std::size_t> chirpPositionsForTab(const std::vector<Chirp>& all, bool isFeedOn) {
+  std::vector<std::size_t> shown;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (isFeedOn ? all[i].artistId >= 1 : all[i].artistId == kPlayerArtistId) shown.push_back(i);
   if (isFeedOn)
-    std::stable_sort(shown.begin(), shown.end(), [](const Chirp& a, const Chirp& b) {
-      return a.weekNumberForTracking > b.weekNumberForTracking;
+    std::stable_sort(shown.begin(), shown.end(), [&all](std::size_t a, std::size_t b) {
+      return all[a].weekNumberForTracking > all[b].weekNumberForTracking;
     });
   else
     std::stable_sort(shown.begin(), shown.end(),
-                     [](const Chirp& a, const Chirp& b) { return a.isPinned > b.isPinned; });
+                     [&all](std::size_t a, std::size_t b) { return all[a].isPinned > all[b].isPinned; });
+  return shown;
+}
+
+std::vector<Chirp> chirpsForTab(const std::vector<Chirp>& all, bool isFeedOn) {
+  std::vector<Chirp> shown;
+  for (const std::size_t position : chirpPositionsForTab(all, isFeedOn)) shown.push_back(all[position]);
   return shown;
 }
 

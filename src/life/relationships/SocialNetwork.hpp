@@ -43,6 +43,9 @@ std::string chirpAgeText(const PlistDate& posted, double now);
 // order, which is newest first) or the feed (every other account, latest week first, ties in
 // list order). Deleted posts are on neither.
 std::vector<Chirp> chirpsForTab(const std::vector<Chirp>& all, bool isFeedOn);
+// The same posts as their positions in `all`: a long career posts thousands, and a row reads
+// its post only when it shows.
+std::vector<std::size_t> chirpPositionsForTab(const std::vector<Chirp>& all, bool isFeedOn);
 
 // The post menu. Each finds the post by id (the first record with it) and saves the list; an id
 // that names no post changes no record. Pinning moves the one pin to this post; deleting also

@@ -150,7 +150,11 @@ void TwitterProfileViewController::viewDidLoad() {
   lineView2->setBackgroundColor(toQColor(palette::mutedGrey));
   rows_ = bindRecords<TwitterMessageTableViewCell>(
       twitterMessageTableView, allChirpsListFiltered, "twitterMessageViewCell",
-      [this](TwitterMessageTableViewCell& cell, const Chirp& post, int row) { fillRow(cell, post, row); });
+      [this](TwitterMessageTableViewCell& cell, const std::size_t& position, int row) {
+        // A blank post if the list changed under the positions (it is read again on each change).
+        static const Chirp kNone;
+        fillRow(cell, position < game_.allChirpList.size() ? game_.allChirpList[position] : kNone, row);
+      });
   if (const std::optional<QImage> picture = storedHeadshotPicture(game_)) {
     chosenImage = *picture;
     profilePic->setImage(chosenImage, "headshot");
@@ -168,7 +172,7 @@ void TwitterProfileViewController::viewDidAppear() {
 }
 
 void TwitterProfileViewController::refreshChirpList() {
-  allChirpsListFiltered = chirpsForTab(game_.allChirpList, isFeedOn);
+  allChirpsListFiltered = chirpPositionsForTab(game_.allChirpList, isFeedOn);
 }
 
 void TwitterProfileViewController::showProfileHeader() {

@@ -50,7 +50,7 @@ class TwitterProfileViewController : public ViewController {
   Button* headerButton = nullptr;
   Button* composeButton = nullptr;  // opens the composer
 
-  std::vector<Chirp> allChirpsListFiltered;
+  std::vector<std::size_t> allChirpsListFiltered;  // positions in the game's list
   bool isFeedOn = false;
   QImage chosenImage;
 
@@ -60,7 +60,7 @@ class TwitterProfileViewController : public ViewController {
   void runMenuAction(const ActionEntry& entry, std::int64_t id);
 
   Game& game_;
-  std::unique_ptr<RecordList<Chirp, TwitterMessageTableViewCell>> rows_;
+  std::unique_ptr<RecordList<std::size_t, TwitterMessageTableViewCell>> rows_;
   ObserverToken twitterObserver_;
   Button* closeButtonControl_ = nullptr;  // named "closeButton"
 };
