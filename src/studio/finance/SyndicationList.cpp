@@ -68,42 +68,51 @@ PopularityTrend popularityTrend(const Film& film) {
   return PopularityTrend::Flat;
 }
 
-std::vector<SyndicationRow> syndicationRows(const Game& game, const std::vector<Film>& films) {
-  const TitleMoneyIndex money = titleMoneyIndex(game);
-  std::unordered_map<std::int64_t, const Syndication*> firstDeal;
-  for (const Syndication& deal : game.allSyndication) firstDeal.try_emplace(deal.filmId, &deal);
-  NumberFormatter rating(NumberFormatter::Style::Decimal);
-  rating.setMaximumFractionDigits(1);
+SyndicationRowMaker::SyndicationRowMaker(const Game& game)
+    : game_(game), money_(titleMoneyIndex(game)), rating_(NumberFormatter::Style::Decimal) {
+  for (std::size_t i = 0; i < game.allSyndication.size(); ++i)
+    firstDeal_.try_emplace(game.allSyndication[i].filmId, i);
+  rating_.setMaximumFractionDigits(1);
+}
 
-  std::vector<SyndicationRow> rows;
-  for (const Film& film : films) {
-    SyndicationRow row;
-    row.filmId = film.filmId;
-    row.title = film.title;
-    row.trend = popularityTrend(film);
-    row.rating = rating.format(film.imbdRating);
-    row.year = std::to_string(film.yearReleased);
-    const TitleMoney& takings = moneyOf(money, film.filmId);
-    if (takings.hasBoxOffice)
-      row.gross = wholeCompactMoneyText(takings.boxOfficeGross);
-    else if (film.typeOfFilm == kTelevisionSeries)
-      row.season = " Season " + std::to_string(film.seasonNumber);
+SyndicationRow SyndicationRowMaker::row(const Film& film) const {
+  SyndicationRow row;
+  row.filmId = film.filmId;
+  row.title = film.title;
+  row.trend = popularityTrend(film);
+  row.rating = rating_.format(film.imbdRating);
+  row.year = std::to_string(film.yearReleased);
+  const TitleMoney& takings = moneyOf(money_, film.filmId);
+  if (takings.hasBoxOffice)
+    row.gross = wholeCompactMoneyText(takings.boxOfficeGross);
+  else if (film.typeOfFilm == kTelevisionSeries)
+    row.season = " Season " + std::to_string(film.seasonNumber);
 
-    const auto deal = firstDeal.find(film.filmId);
-    if (deal == firstDeal.end()) {
-      row.state = "\nNo Interested Parties";
-    } else if (const auto k = runningDealIndex(*deal->second)) {
-      const Syndication& d = *deal->second;
-      const std::int64_t years = std::max<std::int64_t>(d.networkYears[*k], 1);
-      const std::int64_t amount = std::max<std::int64_t>(d.networkOffers[*k], 1);
-      row.state = "\n" + d.networkNames[*k] + " • " + compactCurrencyText(amount / years) + "/yr • " +
-                  yearsText(years) + " Year(s)";
-      row.networkImage = trimmingWhitespaceAndNewlines(d.networkImages[*k]);
-    } else {
-      row.state = "\n" + std::to_string(offerCount(*deal->second)) + " Pending Offers";
-    }
-    rows.push_back(std::move(row));
+  // The deal is read where it sat when the rows were gathered, unless the list changed since.
+  const auto found = firstDeal_.find(film.filmId);
+  const Syndication* deal = found != firstDeal_.end() && found->second < game_.allSyndication.size() &&
+                                    game_.allSyndication[found->second].filmId == film.filmId
+                                ? &game_.allSyndication[found->second]
+                                : nullptr;
+  if (!deal) {
+    row.state = "\nNo Interested Parties";
+  } else if (const auto k = runningDealIndex(*deal)) {
+    const Syndication& d = *deal;
+    const std::int64_t years = std::max<std::int64_t>(d.networkYears[*k], 1);
+    const std::int64_t amount = std::max<std::int64_t>(d.networkOffers[*k], 1);
+    row.state = "\n" + d.networkNames[*k] + " • " + compactCurrencyText(amount / years) + "/yr • " +
+                yearsText(years) + " Year(s)";
+    row.networkImage = trimmingWhitespaceAndNewlines(d.networkImages[*k]);
+  } else {
+    row.state = "\n" + std::to_string(offerCount(*deal)) + " Pending Offers";
   }
+  return row;
+}
+
+std::vector<SyndicationRow> syndicationRows(const Game& game, const std::vector<Film>& films) {
+  const SyndicationRowMaker maker(game);
+  std::vector<SyndicationRow> rows;
+  for (const Film& film : films) rows.push_back(maker.row(film));
   return rows;
 }
 

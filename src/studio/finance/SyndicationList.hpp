@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
+#include "platform/foundation/Formatting.hpp"
 #include "state/Game.hpp"
+#include "studio/finance/StudioFinancials.hpp"
 
 // The syndication list and its detail: which titles networks care for, their offers, the running
 // deal and the deals that ended. Offers and deals are the week's; these screens only read them.
@@ -39,6 +42,19 @@ struct SyndicationRow {
   std::string season;        // " Season 2" for a series without box office
   std::string state;         // "\nNo Interested Parties", "\n3 Pending Offers" or the running deal
   std::string networkImage;  // the running deal's network; empty: the television symbol
+};
+// What a row reads from the other lists, gathered once: each title's takings and first deal. A
+// list's rows are made one by one as they show.
+class SyndicationRowMaker {
+ public:
+  explicit SyndicationRowMaker(const Game& game);
+  SyndicationRow row(const Film& film) const;
+
+ private:
+  const Game& game_;
+  TitleMoneyIndex money_;
+  std::unordered_map<std::int64_t, std::size_t> firstDeal_;  // positions in allSyndication
+  NumberFormatter rating_;
 };
 // One row per film, the lists gathered once.
 std::vector<SyndicationRow> syndicationRows(const Game& game, const std::vector<Film>& films);

@@ -32,11 +32,12 @@ void SyndicationViewController::loadView() {
 
 void SyndicationViewController::viewDidLoad() {
   eligibleFilms = eligibleSyndicationFilms(game_);
-  rows_ = syndicationRows(game_, eligibleFilms);
+  rowMaker_.emplace(game_);
   totalEnergyLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
   list_ = bindRecords<SyndicationTableViewCell>(
-      syndicationTableView, rows_, "syndicationViewCell",
-      [](SyndicationTableViewCell& cell, const SyndicationRow& row, int) {
+      syndicationTableView, eligibleFilms, "syndicationViewCell",
+      [this](SyndicationTableViewCell& cell, const Film& film, int) {
+        const SyndicationRow row = rowMaker_->row(film);
         AttributedString text(row.title + " ", face(kDemiBold, TextSize::Title3));
         const double bigSymbol = 1 / 1.25;
         const double smallSymbol = 1 / 1.5;
@@ -73,8 +74,8 @@ void SyndicationViewController::viewDidLoad() {
           cell.networkImageView->setImageNamed(row.networkImage);
       });
   list_->setHighlightsSelection(false);
-  list_->setSelect([this](const SyndicationRow& row, int) {
-    game_.selection.selectedSyndicationFilmId = row.filmId;
+  list_->setSelect([this](const Film& film, int) {
+    game_.selection.selectedSyndicationFilmId = film.filmId;
     performSegue("goToSyndicationDetail");
   });
 }

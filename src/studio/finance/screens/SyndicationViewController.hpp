@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "platform/uikit/ViewController.hpp"
@@ -31,8 +32,8 @@ class SyndicationViewController : public ViewController {
 
  private:
   Game& game_;
-  std::vector<SyndicationRow> rows_;
-  std::unique_ptr<RecordList<SyndicationRow, SyndicationTableViewCell>> list_;
+  std::optional<SyndicationRowMaker> rowMaker_;
+  std::unique_ptr<RecordList<Film, SyndicationTableViewCell>> list_;
 };
 
 }  // namespace lumora
