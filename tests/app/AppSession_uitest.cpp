@@ -112,6 +112,35 @@ TEST(AppSessionTest, TheCastingPulseShowsOnTheFirstLaunchOnly) {
   EXPECT_EQ(again.game()->state.tutorialPulse, 1);
 }
 
+// The save's folder removed while playing: the next action writes the save again at its place and
+// says so once; nothing played is lost.
+TEST(AppSessionTest, ASaveFolderRemovedWhilePlayingIsWrittenAgainAndSaid) {
+  test::TempDirectory dir;
+  const auto folder = dir / "save";
+  SessionOptions options = optionsFor(dir);
+  options.dataDirectory = folder;
+  {
+    TestGame earlier(KeyValueStore::open(folder / AppSession::kSaveFileName));
+    earlier.game.set(&GameState::enterPlayerDetails, 1);
+  }
+  {
+    AppSession session(options);
+    ASSERT_NE(launch(session), nullptr);
+    PhoneWindow& window = session.window();
+    ScreenDriver driver(window);
+    std::filesystem::remove_all(folder);
+    window.runAction([&] { session.game()->set(&GameState::totalCashAvailable, 777.0); });
+    ASSERT_NE(window.presentedAlert(), nullptr);
+    EXPECT_EQ(window.presentedAlert()->title, kSaveWrittenAgainTitle);
+    EXPECT_EQ(driver.answer("OK"), "");
+    window.runAction([&] { session.game()->set(&GameState::totalCashAvailable, 778.0); });
+    EXPECT_EQ(window.presentedAlert(), nullptr);
+  }
+  AppSession again(options);
+  launch(again);
+  EXPECT_EQ(again.game()->state.totalCashAvailable, 778.0);
+}
+
 // A save the disk refuses is said on screen at once, the week cannot end until it is written,
 // and nothing played meanwhile is lost once the disk takes writes again.
 TEST(AppSessionTest, ASaveTheDiskRefusesIsSaidAndHoldsTheWeekUntilItIsWritten) {

@@ -237,23 +237,25 @@ void flipBytes(const fs::path& file, std::uint64_t seed, int count) {
 
 constexpr const char* kAuditions = "saveAllAuditionList";
 
-// Another program's database in WAL mode, with rows in its log: the log, as a crash leaves it,
-// is put beside the save.
-void foreignLogBeside(const fs::path& file) {
-  const fs::path other = file.parent_path() / "other.db";
+// The log `sql` leaves in the database `other` (written, never folded in), as a crash leaves it,
+// put beside the save; `other` and its log are gone afterwards.
+void logBeside(const fs::path& file, const fs::path& other, const char* sql) {
   sqlite3* db = nullptr;
   ASSERT_EQ(sqlite3_open(other.c_str(), &db), SQLITE_OK);
   sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  ASSERT_EQ(sqlite3_exec(db,
-                         "PRAGMA journal_mode = WAL; CREATE TABLE notes (line TEXT);"
-                         "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
-                         "INSERT INTO notes SELECT 'note ' || i FROM n",
-                         nullptr, nullptr, nullptr),
-            SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), SQLITE_OK);
   fs::copy_file(fs::path(other).concat("-wal"), fs::path(file).concat("-wal"));
   sqlite3_close(db);
   fs::remove(other);
   fs::remove(fs::path(other).concat("-wal"));
+}
+
+// Another program's database in WAL mode, with rows in its log.
+void foreignLogBeside(const fs::path& file) {
+  logBeside(file, file.parent_path() / "other.db",
+            "PRAGMA journal_mode = WAL; CREATE TABLE notes (line TEXT);"
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+            "INSERT INTO notes SELECT 'note ' || i FROM n");
 }
 
 // Changes one letter of `name` where a table's leaf page (not an index's) holds it first.
@@ -269,6 +271,16 @@ void damageNameInTableRow(const fs::path& file, const std::string& name) {
     return;
   }
   FAIL() << "no table row holds " << name;
+}
+
+// A log of this save as it was before (its tables' version one lower), with a value changed in
+// it: the file and the log pass the check together, but the log is not the file's own.
+void olderCopysLogBeside(const fs::path& file) {
+  const fs::path other = file.parent_path() / "older.sqlite";
+  fs::copy_file(file, other);
+  logBeside(file, other,
+            "PRAGMA user_version = 1;"
+            "UPDATE kv SET value = (SELECT value FROM kv WHERE key = 'ageCount') WHERE key = 'myName'");
 }
 
 struct DamageCase {
@@ -415,6 +427,11 @@ std::vector<DamageCase> damageCases() {
        {},
        {"myName"}},
       {"another program's log beside the save", foreignLogBeside, {}, {}},
+      {"an older copy's log beside the save", olderCopysLogBeside, {}, {}},
+      {"a log that is no log",
+       [](const fs::path& f) { std::ofstream(fs::path(f).concat("-wal")) << std::string(8192, 'Z'); },
+       {},
+       {}},
       // Every record still whole on its page is kept, though the pages above it are damaged.
       {"a damaged interior page of the records",
        [](const fs::path& f) {

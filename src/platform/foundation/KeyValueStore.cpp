@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -220,6 +221,13 @@ std::string notAPropertyList(sqlite3_stmt* s, int column) {
   }
 }
 
+// A file as the system knows it, whatever path reaches it; nothing when the path reaches none.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+  return std::pair{st.st_dev, st.st_ino};
+}
+
 }  // namespace
 
 // The change rows of one list may hold this many bytes before the changed elements are
@@ -273,6 +281,11 @@ struct KeyValueStore::Impl {
   bool checkpointDue = false;
   std::string lastError;
   SaveDamage damage;
+  // The file the connection writes, as its path found it at opening (device, inode), and what
+  // the game says once when it had to write the save again at its place.
+  std::optional<std::pair<dev_t, ino_t>> fileAtPath;
+  std::filesystem::path keptAtPath;
+  std::string notice;
 
   Statement prepare(const char* sql) {
     sqlite3_stmt* s = nullptr;
@@ -360,6 +373,18 @@ struct KeyValueStore::Impl {
       sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
       throw;
     }
+    prepareStatements();
+    loadRows();
+    loadLists();
+    loadChanges();
+    if (location == path.string()) fileAtPath = fileIdentity(path);
+    // Read once; from here on a file cut short by someone else is an error, never a fault.
+    exec("PRAGMA mmap_size = 0");
+    // What opening set aside or mended is written before the game reads anything.
+    if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
+  }
+
+  void prepareStatements() {
     upsert = prepare(
         "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
     remove = prepare("DELETE FROM kv WHERE key = ?1");
@@ -378,14 +403,9 @@ struct KeyValueStore::Impl {
         "position < ?2)");
     insertChanges = prepare("INSERT INTO list_change (key, number, changes) VALUES (?1, ?2, ?3)");
     removeChanges = prepare("DELETE FROM list_change WHERE key = ?1");
-    loadRows();
-    loadLists();
-    loadChanges();
-    // Read once; from here on a file cut short by someone else is an error, never a fault.
-    exec("PRAGMA mmap_size = 0");
-    // What opening set aside or mended is written before the game reads anything.
-    if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
   }
+
+  bool followPath();
 
   // Every page and every row of the file read once: a damaged page is found now, before the
   // game trusts (and then overwrites) what it holds. After a close that was not clean, every
@@ -996,6 +1016,7 @@ struct KeyValueStore::Impl {
       ~Reset() { flag = false; }
     } reset{committing};
     if (beforeCommit) beforeCommit();
+    if (!followPath()) return false;
     if (dirty.empty() && pendingAside.empty() && strayChanges.empty() && !strayKeyRows) return true;
     for (const std::string& key : dirty) {
       if (auto found = lists.find(key); found != lists.end()) prepareChanges(key, found->second);
@@ -1227,6 +1248,67 @@ bool inWalMode(const fs::path& file) {
 }
 
 // The save's mark or its own table in the first pages: a file whose header is damaged is still ours.
+std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+std::string headOf(const fs::path& file, std::size_t bytes) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(bytes, '\0');
+  in.read(head.data(), std::streamsize(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head;
+}
+
+// A log beside the save that cannot be its own, though the file and the log would pass the check
+// together: a header that is no log's (the engine would skip it, and drop it at the first write),
+// pages of another size than the file's, or a copy of the first page whose fixed fields (the page
+// size, the text encoding, the game's mark) differ from the file's or whose version of the save's
+// tables is older than the file's: the log of another file, or of an older copy of the save.
+bool logIsNotTheFilesOwn(const fs::path& file) {
+  const fs::path logFile = sibling(file, "-wal");
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(logFile, ec);
+  // Empty, or shorter than its header: the engine reads no page from it.
+  if (ec || size < 32) return false;
+  const std::string head = headOf(file, 100);
+  if (head.size() < 100) return false;
+  const std::uint32_t filePage =
+      (static_cast<unsigned char>(head[16]) << 8) | static_cast<unsigned char>(head[17]);
+  const std::uint32_t pageSize = filePage == 1 ? 65536 : filePage;
+  std::ifstream in(logFile, std::ios::binary);
+  std::string header(32, '\0');
+  in.read(header.data(), 32);
+  const std::uint32_t magic = bigEndian32(header, 0);
+  if ((magic & ~1u) != 0x377f0682u || bigEndian32(header, 4) != 3007000u) return true;
+  if (bigEndian32(header, 8) != pageSize) return true;
+  // The header's own checksum, in the byte order its magic names.
+  std::uint32_t s0 = 0, s1 = 0;
+  const bool big = (magic & 1u) != 0;
+  for (std::size_t i = 0; i < 24; i += 8) {
+    auto word = [&](std::size_t at) {
+      const std::uint32_t b = bigEndian32(header, at);
+      return big ? b : __builtin_bswap32(b);
+    };
+    s0 += word(i) + s1;
+    s1 += word(i + 4) + s0;
+  }
+  if (s0 != bigEndian32(header, 24) || s1 != bigEndian32(header, 28)) return true;
+  // Frames of this log (its salts) that hold the first page.
+  std::string frame(24 + pageSize, '\0');
+  while (in.read(frame.data(), std::streamsize(frame.size()))) {
+    if (frame.compare(8, 8, header, 16, 8) != 0) break;
+    if (bigEndian32(frame, 0) != 1) continue;
+    for (const auto& [at, length] : {std::pair{16, 2}, std::pair{56, 4}, std::pair{68, 4}})
+      if (frame.compare(24 + at, length, head, at, length) != 0) return true;
+    // A newer version is the file's own log of its tables brought up to date, not yet folded in.
+    if (bigEndian32(frame, 24 + 60) < bigEndian32(head, 60)) return true;
+  }
+  return false;
+}
+
 bool looksLikeOurSave(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
   std::string head(65536, '\0');
@@ -1459,6 +1541,66 @@ std::size_t salvagePages(const fs::path& source, sqlite3* to, SaveDamage& damage
 
 }  // namespace
 
+// A folder or file removed (or replaced) while the game runs leaves the connection writing into a
+// file no path reaches, without an error: all of it would be gone at the next launch. Before each
+// commit the path must still lead to the open file; if not, what is committed is written into a
+// fresh file at the path (a file found there instead is kept beside it) and the game goes on in
+// it. Memory holds the action under way, which the commit then writes.
+bool KeyValueStore::Impl::followPath() {
+  if (!fileAtPath || fileIdentity(path) == fileAtPath) return true;
+  const std::string target = path.string();
+  try {
+    // A connection still open writes the fresh file first; after a failed reopening it is written.
+    if (db) {
+      std::error_code ec;
+      fs::create_directories(path.parent_path(), ec);
+      if (fs::exists(path, ec)) {
+        keptAtPath = datedSibling(path, "replaced");
+        fs::rename(path, keptAtPath, ec);
+      }
+      {
+        Statement into = prepare("VACUUM INTO ?1");
+        sqlite3_bind_text(into.get(), 1, target.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(into.get()) != SQLITE_DONE) fail(sqlite3_extended_errcode(db.get()));
+      }
+      // The statements go before the connection that made them, and that connection before the
+      // new one opens: closing, it folds its log into the file it had and removes that log by its
+      // name, which would otherwise be read as the fresh file's.
+      for (Statement* made : {&upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList,
+                              &upsertElement, &trimElements, &insertChanges, &removeChanges})
+        made->reset();
+      db.reset();
+    }
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) fail(rc);
+    sqlite3_extended_result_codes(raw, 1);
+    exec("PRAGMA locking_mode = EXCLUSIVE");
+    exec("PRAGMA busy_timeout = 250");
+    exec("PRAGMA journal_mode = WAL");
+    exec("PRAGMA synchronous = NORMAL");
+    exec("PRAGMA wal_autocheckpoint = 4096");
+    exec("PRAGMA journal_size_limit = 1048576");
+    prepareStatements();
+  } catch (const std::exception& e) {
+    // Tried again at the next commit; memory keeps everything meanwhile.
+    if (db && !upsert) db.reset();
+    lastError = e.what();
+    consolePrint(lastError);
+    return false;
+  }
+  fileAtPath = fileIdentity(path);
+  notice = "The save file " + quoted(path) +
+           " was removed or replaced while you played. Everything played so far is saved there again" +
+           (keptAtPath.empty() ? std::string(".")
+                               : ", and the file that was there is kept as " + quoted(keptAtPath) + ".");
+  keptAtPath.clear();
+  consolePrint(notice);
+  return true;
+}
+
+
 // A fresh save being filled from a damaged one: its database open, with the save's tables.
 class KeyValueStore::Salvage {
  public:
@@ -1590,6 +1732,7 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
   // back it would write that file's pages into the save.
   if (fs::exists(sibling(file, "-journal")) && inWalMode(file))
     found.logSetAside = moveLogAside(file, "-journal");
+  if (looksLikeOurSave(file) && logIsNotTheFilesOwn(file)) found.logSetAside = moveLogAside(file, "-wal");
   return openExisting(file, std::move(found));
 }
 
@@ -1956,6 +2099,10 @@ void KeyValueStore::setSyncEachCommit(bool sync) {
 
 const std::string& KeyValueStore::lastError() const {
   return impl_->lastError;
+}
+
+std::string KeyValueStore::takeNotice() {
+  return std::exchange(impl_->notice, std::string());
 }
 
 std::uint64_t KeyValueStore::committedTransactions() const {

@@ -22,6 +22,8 @@ class StoreError : public std::runtime_error {
 
 // The title of what the game says when a save cannot be written (the message: lastError()).
 inline constexpr const char* kSaveFailedTitle = "Your game is not being saved";
+// The title of what the game says when it wrote the save again at its place (takeNotice()).
+inline constexpr const char* kSaveWrittenAgainTitle = "Your game is saved again";
 
 // A stored value that could not be decoded, kept aside instead of being destroyed.
 struct SetAsideValue {
@@ -147,6 +149,9 @@ class KeyValueStore {
   // player; empty once a commit succeeds. A failed commit loses nothing: memory keeps
   // the values and the next commit writes them.
   const std::string& lastError() const;
+  // What the game says once, when the save had to be written again at its place (its folder or
+  // file removed while the game ran); empty afterwards.
+  std::string takeNotice();
   // How many transactions have reached the save since it was opened (a commit with nothing to
   // write makes none): one player action is one.
   std::uint64_t committedTransactions() const;

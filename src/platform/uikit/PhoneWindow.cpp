@@ -508,6 +508,11 @@ void PhoneWindow::sayIfNotSaved() {
   const std::string& failure = context_.store->lastError();
   if (failure.empty()) {
     saidSaveFailure_.clear();
+    // The save written again at its place (its folder was removed): said once.
+    if (ViewController* top = alert_ ? nullptr : topScreen()) {
+      if (const std::string notice = context_.store->takeNotice(); !notice.empty())
+        presentAlert(*top, AlertController(kSaveWrittenAgainTitle, notice).addAction("OK"));
+    }
     return;
   }
   if (!saveRetry_) {

@@ -96,6 +96,40 @@ TEST(KeyValueStore, EveryKindSurvivesReopening) {
   EXPECT_TRUE(store->dictionaryForKey("dictionary").has_value());
 }
 
+// The save's folder removed, or its file replaced, while the game runs: the connection would go on
+// writing into a file no path reaches. The next commit writes everything into a fresh file at
+// the path (a file found there is kept beside it), says so once, and nothing played is lost.
+TEST(KeyValueStore, ASaveRemovedOrReplacedWhilePlayingIsWrittenAgainAtItsPlace) {
+  for (const bool replaced : {false, true}) {
+    SCOPED_TRACE(replaced ? "file replaced" : "folder removed");
+    TempDirectory dir;
+    const auto file = dir / "save" / "lumora.sqlite";
+    {
+      auto store = KeyValueStore::open(file);
+      store->setObject(PlistValue("before"), "first");
+      if (replaced) {
+        std::filesystem::remove(file);
+        std::ofstream(file) << "someone else's file";
+      } else {
+        std::filesystem::remove_all(dir / "save");
+      }
+      store->setObject(PlistValue("after"), "second");
+      EXPECT_EQ(store->lastError(), "");
+      EXPECT_NE(store->takeNotice().find("saved there again"), std::string::npos);
+      EXPECT_EQ(store->takeNotice(), "");  // said once
+      store->setObject(PlistValue("later"), "third");
+    }
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->stringForKey("first"), "before");
+    EXPECT_EQ(store->stringForKey("second"), "after");
+    EXPECT_EQ(store->stringForKey("third"), "later");
+    std::size_t keptFiles = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(dir / "save"))
+      keptFiles += entry.path().filename().string().find(".replaced-") != std::string::npos;
+    EXPECT_EQ(keptFiles, replaced ? 1u : 0u);
+  }
+}
+
 TEST(KeyValueStore, AbsentDiffersFromZeroAndEmpty) {
   auto store = KeyValueStore::openInMemory();
   EXPECT_TRUE(store->path().empty());
