@@ -353,28 +353,36 @@ bool Game::decodeElements(const std::vector<PlistData>& elements, std::vector<R>
   std::string error;
   std::unordered_set<std::int64_t> ids;
   for (std::size_t i = 0; i < elements.size(); ++i) {
-    std::optional<PlistValue> value = decodeBinaryPlist(elements[i]);
-    const PlistDictionary* dictionary = value ? value->asDictionary() : nullptr;
     R record{};
-    if (!value) {
-      error = "not a binary property list";
-    } else if (!dictionary) {
-      error = "not a dictionary";
-    } else if (!decodeRecord(*dictionary, record, error)) {
-    } else if (kUniqueId<R> != nullptr && !ids.insert(record.*kUniqueId<R>).second) {
+    // Most records read straight into their fields; one that does not is read as values, which
+    // says what is wrong with it.
+    bool read = readRecordBytes(elements[i], record);
+    if (!read) {
+      record = R{};
+      std::optional<PlistValue> value = decodeBinaryPlist(elements[i]);
+      const PlistDictionary* dictionary = value ? value->asDictionary() : nullptr;
+      if (!value)
+        error = "not a binary property list";
+      else if (!dictionary)
+        error = "not a dictionary";
+      else
+        read = decodeRecord(*dictionary, record, error);
+    }
+    if (read && kUniqueId<R> != nullptr && !ids.insert(record.*kUniqueId<R>).second) {
       error = "its id " + std::to_string(record.*kUniqueId<R>) + " is an earlier record's, which stays";
-    } else {
-      // A field no play can produce is mended, and the record as it was kept aside.
-      if (const std::string mended = mendRecordFields(record); !mended.empty()) {
-        setAsideRecord(key, elements[i], i, elements.size(),
-                       mended + ", now 0; the record stays in the list");
-        whole = false;
-      }
-      decoded.push_back(std::move(record));
+      read = false;
+    }
+    if (!read) {
+      setAsideRecord(key, elements[i], i, elements.size(), error);
+      whole = false;
       continue;
     }
-    setAsideRecord(key, elements[i], i, elements.size(), error);
-    whole = false;
+    // A field no play can produce is mended, and the record as it was kept aside.
+    if (const std::string mended = mendRecordFields(record); !mended.empty()) {
+      setAsideRecord(key, elements[i], i, elements.size(), mended + ", now 0; the record stays in the list");
+      whole = false;
+    }
+    decoded.push_back(std::move(record));
   }
   list = std::move(decoded);
   stored.records = list;

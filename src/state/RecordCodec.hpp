@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/BinaryPlistReader.hpp"
 #include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/PlistValue.hpp"
 #include "state/Record.hpp"
@@ -157,6 +158,23 @@ bool decodeRecord(const PlistDictionary& dictionary, R& out, std::string& error)
     }
   });
   return ok;
+}
+
+// Reads a record's stored bytes straight into its fields when they hold its fields and nothing
+// else, as the game writes them; false otherwise (`out` then partly written), for
+// decodeBinaryPlist and decodeRecord to read them and say what is wrong.
+template <class R>
+bool readRecordBytes(const PlistData& bytes, R& out) {
+  std::array<PlistFieldTarget, R::fieldCount> declared{};
+  std::size_t n = 0;
+  R::visitFields([&](const char* name, auto member) {
+    auto* value = &(out.*member);
+    declared[n++] = PlistFieldTarget{name, record_codec::fieldKind(value), value};
+  });
+  std::array<PlistFieldTarget, R::fieldCount> byName{};
+  n = 0;
+  for (std::size_t i : record_codec::fieldsByName<R>()) byName[n++] = declared[i];
+  return readBinaryPlistFields(bytes.data(), bytes.size(), byName);
 }
 
 template <class R>

@@ -65,6 +65,15 @@ TYPED_TEST(RecordRoundTrip, DirectBytesEqualTheDictionarysBytes) {
   }
 }
 
+// Loading reads the records the game wrote straight from their bytes, with no values between.
+TYPED_TEST(RecordRoundTrip, ReadsStraightFromTheBytesTheGameWrites) {
+  for (const TypeParam& record : {sampleRecord<TypeParam>(0), sampleRecord<TypeParam>(1), TypeParam{}}) {
+    TypeParam read = sampleRecord<TypeParam>(2);
+    ASSERT_TRUE(readRecordBytes(encodeRecordBytes(record), read));
+    EXPECT_EQ(read, record);
+  }
+}
+
 TYPED_TEST(RecordRoundTrip, ARecordLackingAnyOneFieldFailsTheWholeList) {
   std::vector<std::string> names;
   TypeParam::visitFields([&](const char* name, auto) { names.emplace_back(name); });
@@ -185,6 +194,58 @@ TEST(RecordCodec, DirectBytesMatchOnValuesThatAreSharedOrNot) {
   EXPECT_EQ(decoded.name, "filmTitle");
   EXPECT_EQ(decoded.otherNomineeNames,
             (std::vector<std::string>{"name", "name", "", "Café \xF0\x9F\x8E\xAC \uFFFD broken"}));
+}
+
+// What the straight reading takes, the reading through values reads the same; what it leaves
+// (a key of another name or form, a value of another kind, a damaged byte) the values decide.
+TEST(RecordCodec, ReadingStraightAgreesWithReadingThroughValues) {
+  Award award = sampleRecord<Award>(0);
+  award.filmTitle = "Café \xF0\x9F\x8E\xAC";  // written as UTF-16
+  award.otherNomineeNames = {"name", "name", "", award.filmTitle};
+  const PlistDictionary good = encodeRecord(award);
+  std::vector<std::pair<std::string, PlistData>> variants = {{"as written", encodeRecordBytes(award)}};
+  const std::pair<const char*, PlistValue> changes[] = {
+      {"yearAwarded", PlistValue(2025.0)},  // a whole real reads as an integer
+      {"yearAwarded", PlistValue(2025.5)},
+      {"yearAwarded", PlistValue(1e300)},
+      {"isWinner", PlistValue(true)},
+      {"filmTitle", PlistValue(std::int64_t{3})},
+      {"otherNomineeNames", PlistValue(PlistArray{PlistValue("a"), PlistValue(std::int64_t{1})})},
+      {"otherNomineeNames", PlistValue("not a list")},
+      {"someFutureField", PlistValue(std::int64_t{7})},
+  };
+  for (const auto& [field, value] : changes) {
+    PlistDictionary changed = good;
+    changed[field] = value;
+    variants.emplace_back(std::string(field) + " changed", encodeBinaryPlist(PlistValue(changed)));
+  }
+  PlistDictionary lacking = good;
+  lacking.erase("yearAwarded");
+  variants.emplace_back("yearAwarded missing", encodeBinaryPlist(PlistValue(lacking)));
+  const PlistData written = encodeRecordBytes(award);
+  for (std::size_t at = 0; at < written.size(); ++at) {
+    for (const std::uint8_t flip : {0x01, 0x10, 0x80, 0xFF}) {
+      PlistData damaged = written;
+      damaged[at] ^= flip;
+      variants.emplace_back("byte " + std::to_string(at) + " ^ " + std::to_string(flip), damaged);
+    }
+  }
+  std::size_t straight = 0;
+  for (const auto& [name, bytes] : variants) {
+    SCOPED_TRACE(name);
+    Award direct = sampleRecord<Award>(1);
+    const bool readStraight = readRecordBytes(bytes, direct);
+    const std::optional<PlistValue> value = decodeBinaryPlist(bytes);
+    Award throughValues;
+    std::string error;
+    const bool readThrough =
+        value && value->asDictionary() && decodeRecord(*value->asDictionary(), throughValues, error);
+    if (!readStraight) continue;
+    ++straight;
+    ASSERT_TRUE(readThrough) << error;
+    EXPECT_EQ(encodeRecordBytes(direct), encodeRecordBytes(throughValues));  // NaN included
+  }
+  EXPECT_GT(straight, 1u);
 }
 
 TEST(RecordCodec, WrongKindsAndShapesFail) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstring>
 #include <deque>
 
@@ -134,6 +135,41 @@ class Parser {
     return readBigEndian(b_ + o.pos + i * refSize_, refSize_);
   }
 
+  // A text object (ASCII or UTF-16) as UTF-8.
+  void textOf(const Object& o, std::string& s) const {
+    const std::uint8_t* p = b_ + o.pos;
+    if (o.kind() == 0x50) {
+      s.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(o.length));
+      return;
+    }
+    s.clear();
+    s.reserve(static_cast<std::size_t>(o.length) * 2);
+    for (std::uint64_t i = 0; i < o.length; ++i) {
+      char32_t u = (char32_t{p[2 * i]} << 8) | p[2 * i + 1];
+      if (u >= 0xD800 && u <= 0xDBFF && i + 1 < o.length) {
+        const char32_t next = (char32_t{p[2 * i + 2]} << 8) | p[2 * i + 3];
+        if (next >= 0xDC00 && next <= 0xDFFF) {
+          u = 0x10000 + ((u - 0xD800) << 10) + (next - 0xDC00);
+          ++i;
+        }
+      }
+      appendUtf8(s, (u >= 0xD800 && u <= 0xDFFF) ? char32_t{0xFFFD} : u);  // a lone half has no UTF-8
+    }
+  }
+
+  // The scalar values as the Decoder reads them.
+  std::int64_t integerOf(const Object& o) const {
+    // 1, 2 and 4 bytes are unsigned; 8 bytes signed; 16 bytes checked to fit.
+    const std::size_t n = std::min<std::size_t>(o.length, 8);
+    return static_cast<std::int64_t>(readBigEndian(b_ + o.pos + (o.length - n), n));
+  }
+  double realOf(const Object& o) const {
+    const std::uint8_t* p = b_ + o.pos;
+    return o.length == 4
+               ? static_cast<double>(std::bit_cast<float>(static_cast<std::uint32_t>(readBigEndian(p, 4))))
+               : std::bit_cast<double>(readBigEndian(p, 8));
+  }
+
   // Expanded objects produced so far, shared ones counted at every use. An encoder
   // does not share containers, so this stays near the byte size; a blob built to
   // multiply itself ("billion laughs") runs past the limit and is refused.
@@ -178,16 +214,11 @@ class Decoder : Parser {
       case 0x00:
         out = PlistValue(o.marker == 0x09);
         return true;
-      case 0x10: {
-        // 1, 2 and 4 bytes are unsigned; 8 bytes signed; 16 bytes checked to fit.
-        const std::size_t n = std::min<std::size_t>(o.length, 8);
-        out = PlistValue(static_cast<std::int64_t>(readBigEndian(p + (o.length - n), n)));
+      case 0x10:
+        out = PlistValue(integerOf(o));
         return true;
-      }
       case 0x20:
-        out = o.length == 4 ? PlistValue(static_cast<double>(
-                                  std::bit_cast<float>(static_cast<std::uint32_t>(readBigEndian(p, 4)))))
-                            : PlistValue(std::bit_cast<double>(readBigEndian(p, 8)));
+        out = PlistValue(realOf(o));
         return true;
       case 0x30:
         out = PlistValue(PlistDate{std::bit_cast<double>(readBigEndian(p, 8))});
@@ -245,23 +276,7 @@ class Decoder : Parser {
   const std::string& text(std::uint64_t ref, const Object& o) {
     if (textSlot_[ref] >= 0) return texts_[static_cast<std::size_t>(textSlot_[ref])];
     std::string s;
-    const std::uint8_t* p = b_ + o.pos;
-    if (o.kind() == 0x50) {
-      s.assign(reinterpret_cast<const char*>(p), static_cast<std::size_t>(o.length));
-    } else {
-      s.reserve(static_cast<std::size_t>(o.length) * 2);
-      for (std::uint64_t i = 0; i < o.length; ++i) {
-        char32_t u = (char32_t{p[2 * i]} << 8) | p[2 * i + 1];
-        if (u >= 0xD800 && u <= 0xDBFF && i + 1 < o.length) {
-          const char32_t next = (char32_t{p[2 * i + 2]} << 8) | p[2 * i + 3];
-          if (next >= 0xDC00 && next <= 0xDFFF) {
-            u = 0x10000 + ((u - 0xD800) << 10) + (next - 0xDC00);
-            ++i;
-          }
-        }
-        appendUtf8(s, (u >= 0xD800 && u <= 0xDFFF) ? char32_t{0xFFFD} : u);  // a lone half has no UTF-8
-      }
-    }
+    textOf(o, s);
     textSlot_[ref] = static_cast<std::int64_t>(texts_.size());
     texts_.push_back(std::move(s));
     return texts_.back();
@@ -272,7 +287,117 @@ class Decoder : Parser {
   std::deque<std::string> texts_;
 };
 
+// Reads a dictionary of exactly the given keys, in their order, straight into their fields.
+// It succeeds only where the Decoder would decode the same dictionary into values that the
+// record codec reads into the same fields; anything else (another key, a value of another kind,
+// a damaged object) is left to them, which say what is wrong.
+class FieldReader : Parser {
+ public:
+  using Parser::Parser;
+
+  bool run(std::span<const PlistFieldTarget> fields) {
+    if (!openTrailer()) return false;
+    Object root;
+    if (!object(top_, root) || root.kind() != 0xD0 || root.length != fields.size() || !produce(1))
+      return false;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+      Object key;
+      if (!object(childRef(root, i), key) || key.kind() != 0x50 || !produce(1)) return false;
+      const std::size_t length = std::strlen(fields[i].key);
+      if (key.length != length || std::memcmp(b_ + key.pos, fields[i].key, length) != 0) return false;
+      if (!read(childRef(root, fields.size() + i), fields[i])) return false;
+    }
+    // Objects are counted at each use as the Decoder counts them; no depth past three and no
+    // cycle can pass here.
+    return true;
+  }
+
+ private:
+  using Kind = PlistField::Kind;
+
+  bool integer(std::uint64_t ref, std::int64_t& out) {
+    Object o;
+    if (!object(ref, o)) return false;
+    if (o.kind() == 0x10) {
+      out = integerOf(o);
+      return true;
+    }
+    if (o.kind() != 0x20) return false;
+    // A whole real within range reads as that integer, as the record codec reads it.
+    const double r = realOf(o);
+    if (!(std::isfinite(r) && r == std::trunc(r) && r >= -9223372036854775808.0 && r < 9223372036854775808.0))
+      return false;
+    out = static_cast<std::int64_t>(r);
+    return true;
+  }
+  bool real(std::uint64_t ref, double& out) {
+    Object o;
+    if (!object(ref, o)) return false;
+    if (o.kind() == 0x20) {
+      out = realOf(o);
+    } else if (o.kind() == 0x10) {
+      out = static_cast<double>(integerOf(o));
+    } else {
+      return false;
+    }
+    return true;
+  }
+  bool text(std::uint64_t ref, std::string& out) {
+    Object o;
+    if (!object(ref, o) || (o.kind() != 0x50 && o.kind() != 0x60)) return false;
+    textOf(o, out);
+    return true;
+  }
+  template <class T, class ReadOne>
+  bool list(std::uint64_t ref, std::vector<T>& out, ReadOne readOne) {
+    Object o;
+    if (!object(ref, o) || o.kind() != 0xA0) return false;
+    out.resize(static_cast<std::size_t>(o.length));
+    for (std::uint64_t i = 0; i < o.length; ++i) {
+      if (!produce(1) || !(this->*readOne)(childRef(o, i), out[i])) return false;
+    }
+    return true;
+  }
+
+  bool read(std::uint64_t ref, const PlistFieldTarget& field) {
+    if (!produce(1)) return false;
+    switch (field.kind) {
+      case Kind::Integer:
+        return integer(ref, *static_cast<std::int64_t*>(field.value));
+      case Kind::Real:
+        return real(ref, *static_cast<double*>(field.value));
+      case Kind::Boolean: {
+        Object o;
+        if (!object(ref, o) || o.kind() != 0x00) return false;
+        *static_cast<bool*>(field.value) = o.marker == 0x09;
+        return true;
+      }
+      case Kind::Text:
+        return text(ref, *static_cast<std::string*>(field.value));
+      case Kind::IntegerList:
+        return list(ref, *static_cast<std::vector<std::int64_t>*>(field.value), &FieldReader::integer);
+      case Kind::RealList:
+        return list(ref, *static_cast<std::vector<double>*>(field.value), &FieldReader::real);
+      case Kind::TextList:
+        return list(ref, *static_cast<std::vector<std::string>*>(field.value), &FieldReader::text);
+      case Kind::Date: {
+        Object o;
+        if (!object(ref, o) || o.kind() != 0x30) return false;
+        static_cast<PlistDate*>(field.value)->secondsSinceReferenceDate =
+            std::bit_cast<double>(readBigEndian(b_ + o.pos, 8));
+        return true;
+      }
+    }
+    return false;
+  }
+};
+
 }  // namespace
+
+bool readBinaryPlistFields(const std::uint8_t* bytes, std::size_t size,
+                           std::span<const PlistFieldTarget> fields) {
+  return FieldReader(bytes, size, BinaryPlistLimits{}).run(fields);
+}
 
 std::optional<PlistValue> readBinaryPlistValue(const std::uint8_t* bytes, std::size_t size,
                                                const BinaryPlistLimits& limits) {

@@ -3,8 +3,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <vector>
 
+#include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/PlistValue.hpp"
 
 namespace lumora {
@@ -22,5 +24,18 @@ struct BinaryPlistLimits {
 // The reader behind decodeBinaryPlist.
 std::optional<PlistValue> readBinaryPlistValue(const std::uint8_t* bytes, std::size_t size,
                                                const BinaryPlistLimits& limits = {});
+
+// Where a dictionary's value goes: the field's kind and the variable of that kind.
+struct PlistFieldTarget {
+  const char* key;
+  PlistField::Kind kind;
+  void* value;
+};
+
+// Reads a dictionary that holds exactly `fields`' keys (sorted as the writer sorts them) straight
+// into their variables, without building its values. False, with the variables partly written,
+// for anything else: the caller then reads it with readBinaryPlistValue, which says what is wrong.
+bool readBinaryPlistFields(const std::uint8_t* bytes, std::size_t size,
+                           std::span<const PlistFieldTarget> fields);
 
 }  // namespace lumora
