@@ -290,7 +290,7 @@ void postBoxOfficeChirp(Game& game, const WeekRun& run) {
   post.filmId = 0;
   post.timestamp.secondsSinceReferenceDate = game.clock.now() - kReferenceDateOffset;
   game.allChirpList.push_back(std::move(post));
-  game.save(game.allChirpList);
+  game.saveFrom(game.allChirpList, game.allChirpList.size() - 1);  // appended
   // The counter is read back at launch, so post ids stay unique across launches.
   game.save(&GameState::chirpId);
 }
