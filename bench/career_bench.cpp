@@ -74,7 +74,17 @@ namespace {
 namespace fs = std::filesystem;
 using namespace lumora;
 
-constexpr std::uint64_t kSeed = 1;
+// The career the saves come from: seed 1, or LUMORA_BENCH_SEED (the 100-year save must be a rich
+// one, which the targets check).
+std::uint64_t benchSeed() {
+  static const std::uint64_t seed = [] {
+    const char* chosen = std::getenv("LUMORA_BENCH_SEED");
+    return chosen && *chosen ? std::stoull(chosen) : std::uint64_t{1};
+  }();
+  return seed;
+}
+constexpr std::size_t kRichRecords = 20000;
+constexpr std::size_t kRichLists = 26;
 constexpr int kWeeksPerYear = 52;
 constexpr int kLongestCareer = 100;
 const std::vector<int> kCareerYears = {1, 10, 50, 100};
@@ -207,7 +217,8 @@ const std::map<int, fs::path>& careerSaves() {
   if (!saves.empty()) return saves;
   // LUMORA_BENCH_SAVES=FOLDER keeps the saves there between runs, and uses them when they are.
   const char* kept = std::getenv("LUMORA_BENCH_SAVES");
-  const fs::path keptSizes = kept ? fs::path(kept) / "sizes" : fs::path();
+  const fs::path keptFolder = kept ? fs::path(kept) / ("seed-" + std::to_string(benchSeed())) : fs::path();
+  const fs::path keptSizes = kept ? keptFolder / "sizes" : fs::path();
   if (kept && fs::exists(keptSizes)) {
     std::ifstream in(keptSizes);
     int years = 0;
@@ -215,7 +226,7 @@ const std::map<int, fs::path>& careerSaves() {
     while (in >> years >> size.records >> size.lists) {
       careerSizes()[years] = size;
       const fs::path folder = scratch().path() / ("career-" + std::to_string(years));
-      copyFolder(fs::path(kept) / ("career-" + std::to_string(years)), folder);
+      copyFolder(keptFolder / ("career-" + std::to_string(years)), folder);
       closedFiles()[years] = filePages(saveFile(folder));
       saves.emplace(years, folder);
     }
@@ -224,7 +235,7 @@ const std::map<int, fs::path>& careerSaves() {
     return saves;
   }
   const fs::path playing = freshFolder("career");
-  CareerSimulator sim(SimulatorOptions{kSeed, playing});
+  CareerSimulator sim(SimulatorOptions{benchSeed(), playing});
   for (int years : kCareerYears) {
     std::cerr << "playing to " << years << (years == 1 ? " year" : " years") << " ..." << std::endl;
     while (sim.weeksPlayed() < std::int64_t(years) * kWeeksPerYear) {
@@ -253,10 +264,10 @@ const std::map<int, fs::path>& careerSaves() {
     saves.emplace(years, folder);
   }
   if (kept) {
-    fs::create_directories(kept);
+    fs::create_directories(keptFolder);
     std::ofstream out(keptSizes);
     for (const auto& [years, folder] : saves) {
-      copyFolder(folder, fs::path(kept) / folder.filename());
+      copyFolder(folder, keptFolder / folder.filename());
       out << years << ' ' << careerSizes()[years].records << ' ' << careerSizes()[years].lists << '\n';
     }
   }
@@ -391,7 +402,7 @@ class WholeFileSave {
 // save on disk would.
 std::unique_ptr<CareerSimulator> openInMemory(const fs::path& folder) {
   SimulatorOptions options;
-  options.seed = kSeed;
+  options.seed = benchSeed();
   options.dataDirectory = folder;
   options.copyIntoMemory = true;
   return std::make_unique<CareerSimulator>(options);
@@ -512,7 +523,7 @@ OpenCareer& openCareer(Store store, int years, const std::string& use) {
   opened->folder = scratch().path() / ("open-" + std::to_string(years));
   if (store == Store::Ours) {
     copyFolder(save, opened->folder);
-    opened->sim = std::make_unique<CareerSimulator>(SimulatorOptions{kSeed, opened->folder});
+    opened->sim = std::make_unique<CareerSimulator>(SimulatorOptions{benchSeed(), opened->folder});
     opened->sim->store().setSyncEachCommit(syncing());
   } else {
     fs::remove_all(opened->folder);
@@ -565,7 +576,7 @@ int reportMemoryAfterOpening(Store store, const fs::path& path) {
   ConsoleCapture console;
   const double before = residentBytes();
   if (store == Store::Ours) {
-    CareerSimulator sim(SimulatorOptions{kSeed, path});
+    CareerSimulator sim(SimulatorOptions{benchSeed(), path});
     benchmark::DoNotOptimize(sim.game().allAuditionList.data());
     std::cout << before << ' ' << residentBytes() << ' ' << peakResidentBytes() << std::endl;
   } else {
@@ -669,7 +680,7 @@ int reportScreens(const fs::path& folder, int argc, char** argv) {
     session.reset();
     SessionOptions options;
     options.dataDirectory = folder;
-    options.seed = kSeed;
+    options.seed = benchSeed();
     const auto start = std::chrono::steady_clock::now();
     session = std::make_unique<AppSession>(options);
     session->window().show();
@@ -734,7 +745,7 @@ void benchOpenSave(benchmark::State& state, Store store) {
       const fs::path folder = scratch().path() / "opening";
       copyFolder(careerSave(years), folder);
       for (auto _ : state) {
-        auto sim = std::make_unique<CareerSimulator>(SimulatorOptions{kSeed, folder});
+        auto sim = std::make_unique<CareerSimulator>(SimulatorOptions{benchSeed(), folder});
         benchmark::DoNotOptimize(sim->game().allAuditionList.data());
         state.PauseTiming();
         sim.reset();
@@ -972,7 +983,7 @@ void benchSimulatorMemory(benchmark::State& state) {
     double peak = 0;
     for (auto _ : state)
       runChild({besideThisProgram("lumora-sim"), "--years", std::to_string(state.range(0)), "--seed",
-                std::to_string(kSeed), "--quiet"},
+                std::to_string(benchSeed()), "--quiet"},
                &peak);
     state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
   });
@@ -1157,6 +1168,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
       out << "the " << longest << "-year save: " << size->second.records << " records in "
           << size->second.lists << " lists";
     out << ")\n";
+    if (auto size = careerSizes().find(kLongestCareer); size != careerSizes().end())
+      target(out,
+             "seed " + std::to_string(benchSeed()) + "'s " + longest + "-year save is a rich one, " +
+                 std::to_string(kRichRecords) + " records in " + std::to_string(kRichLists) +
+                 " lists or more (LUMORA_BENCH_SEED picks another)",
+             std::to_string(size->second.records) + " in " + std::to_string(size->second.lists),
+             size->second.records >= kRichRecords && size->second.lists >= kRichLists);
     const Measure* week100 = find("EndOfWeek/ours/" + longest);
     const Measure* week1 = find("EndOfWeek/ours/1");
     const Measure* open100 = find("OpenSave/ours/" + longest);
