@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 
 #include "money/Payments.hpp"
 #include "state/SafeConvert.hpp"
@@ -63,6 +64,45 @@ struct Saves {
   bool royalty = false;
 };
 
+// Each film's box-office gross, summed in list order, for the films that have any.
+using BoxOfficeGross = std::unordered_map<std::int64_t, double>;
+
+BoxOfficeGross boxOfficeGrossByFilm(const std::vector<BoxOffice>& rows) {
+  BoxOfficeGross gross;
+  for (const BoxOffice& row : rows) gross[row.filmId] += row.totalGross;
+  return gross;
+}
+
+std::optional<double> offerValue(const Film& film, const Ratings* ratings, const double* gross,
+                                 double randomFactor) {
+  const double p = film.currentPopularity;
+  const double b = film.budget;
+  const double q = film.imbdRating + static_cast<double>(film.imbdMetascore) / 10.0;
+  double value = 0.0;
+  if (film.typeOfFilm == 0) {
+    if (gross == nullptr || b == 0.0) return std::nullopt;
+    double growth = *gross / b - 1.0;
+    growth = growth < 0.0 ? 0.0 : growth * 0.5;
+    value = p / 100.0 * (q / 20.0 + growth) * (b * 0.25);
+  } else {
+    if (ratings == nullptr || ratings->premiereViews.empty() || ratings->premiereViews.front() == 0.0) {
+      return std::nullopt;
+    }
+    const double ratio = ratings->premiereViews.back() / ratings->premiereViews.front();
+    value = p / 100.0 * ((ratio + q / 200.0) * b);
+  }
+  value *= randomFactor;
+  if (!std::isfinite(value)) return std::nullopt;
+  return value;
+}
+
+const Ratings* firstRatings(const Game& game, std::int64_t filmId) {
+  for (const Ratings& row : game.allRatings) {
+    if (row.filmId == filmId) return &row;
+  }
+  return nullptr;
+}
+
 void makeOffers(Game& game) {
   GameState& state = game.state;
   RandomSource& random = game.random;
@@ -75,6 +115,19 @@ void makeOffers(Game& game) {
     const Film& film = game.allFilmList[i];
     if (film.weekReleased < now && film.typeOfFilm < 2) candidates.push_back(i);
   }
+
+  // A long career's box office holds thousands of rows: it is summed once for the week's offers,
+  // when the first feature needs it, rather than scanned again for each title.
+  std::optional<BoxOfficeGross> grossByFilm;
+  auto valueOf = [&](const Film& film) {
+    const double* gross = nullptr;
+    if (film.typeOfFilm == 0) {
+      if (!grossByFilm) grossByFilm = boxOfficeGrossByFilm(game.allBoxOfficeList);
+      const auto found = grossByFilm->find(film.filmId);
+      if (found != grossByFilm->end()) gross = &found->second;
+    }
+    return offerValue(film, film.typeOfFilm == 0 ? nullptr : firstRatings(game, film.filmId), gross, 1.0);
+  };
 
   for (std::size_t index : candidates) {
     const Film& film = game.allFilmList[index];
@@ -93,7 +146,7 @@ void makeOffers(Game& game) {
     const std::string image = trimmedText(images[k]);
 
     if (hasRecord) {
-      std::optional<double> value = syndicationOfferValue(game, film, 1.0);
+      std::optional<double> value = valueOf(film);
       if (!value) continue;
       const double offered = cappedOffer(*value * random.randomDouble(0.75, 1.25), random);
       const std::optional<std::int64_t> offer = wholeAmount(offered);
@@ -110,7 +163,7 @@ void makeOffers(Game& game) {
       continue;
     }
 
-    std::optional<double> value = syndicationOfferValue(game, film, 1.0);
+    std::optional<double> value = valueOf(film);
     if (!value) continue;
     const std::optional<std::int64_t> truncated = wholeAmount(*value);
     if (!truncated) continue;
@@ -294,39 +347,15 @@ void endDeal(Syndication& record) {
 }  // namespace
 
 std::optional<double> syndicationOfferValue(const Game& game, const Film& film, double randomFactor) {
-  const double p = film.currentPopularity;
-  const double b = film.budget;
-  const double q = film.imbdRating + static_cast<double>(film.imbdMetascore) / 10.0;
-  double value = 0.0;
-  if (film.typeOfFilm == 0) {
-    bool hasBoxOffice = false;
-    double gross = 0.0;
-    for (const BoxOffice& row : game.allBoxOfficeList) {
-      if (row.filmId != film.filmId) continue;
-      hasBoxOffice = true;
-      gross += row.totalGross;
-    }
-    if (!hasBoxOffice || b == 0.0) return std::nullopt;
-    double growth = gross / b - 1.0;
-    growth = growth < 0.0 ? 0.0 : growth * 0.5;
-    value = p / 100.0 * (q / 20.0 + growth) * (b * 0.25);
-  } else {
-    const Ratings* ratings = nullptr;
-    for (const Ratings& row : game.allRatings) {
-      if (row.filmId == film.filmId) {
-        ratings = &row;
-        break;
-      }
-    }
-    if (ratings == nullptr || ratings->premiereViews.empty() || ratings->premiereViews.front() == 0.0) {
-      return std::nullopt;
-    }
-    const double ratio = ratings->premiereViews.back() / ratings->premiereViews.front();
-    value = p / 100.0 * ((ratio + q / 200.0) * b);
+  if (film.typeOfFilm != 0) return offerValue(film, firstRatings(game, film.filmId), nullptr, randomFactor);
+  bool hasBoxOffice = false;
+  double gross = 0.0;
+  for (const BoxOffice& row : game.allBoxOfficeList) {
+    if (row.filmId != film.filmId) continue;
+    hasBoxOffice = true;
+    gross += row.totalGross;
   }
-  value *= randomFactor;
-  if (!std::isfinite(value)) return std::nullopt;
-  return value;
+  return offerValue(film, nullptr, hasBoxOffice ? &gross : nullptr, randomFactor);
 }
 
 std::int64_t syndicationYears(double p, RandomSource& random) {

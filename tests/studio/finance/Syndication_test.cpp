@@ -127,6 +127,32 @@ TEST_F(SyndicationTest, TheFirstOfferOpensTheTitlesBidding) {
   EXPECT_TRUE(t.store->hasKey("saveAllSyndication"));
 }
 
+TEST_F(SyndicationTest, EachFilmsOfferCountsItsOwnBoxOfficeAmongOtherFilmsRows) {
+  addFeature();
+  Film second = game.allFilmList.back();
+  second.filmId = 8;
+  second.title = "Day Walk";
+  game.allFilmList.push_back(second);
+  // Film 7's 3M split around film 8's 2M: (2M / 1M - 1) x 0.5 growth for film 8.
+  game.allBoxOfficeList[0].totalGross = 1'000'000.0;
+  for (const auto& [filmId, gross] :
+       std::vector<std::pair<std::int64_t, double>>{{8, 500'000.0}, {7, 2'000'000.0}, {8, 1'500'000.0}}) {
+    BoxOffice row;
+    row.filmId = filmId;
+    row.totalGross = gross;
+    game.allBoxOfficeList.push_back(row);
+  }
+  random.reals({50.0, 50.0});
+  random.ints({1, 1, 0, 0});
+  runSyndicationWeek(game);
+
+  ASSERT_EQ(game.allSyndication.size(), 2u);
+  EXPECT_EQ(game.allSyndication[0].filmId, 7);
+  EXPECT_THAT(game.allSyndication[0].networkOffers, ElementsAre(340'000));
+  EXPECT_EQ(game.allSyndication[1].filmId, 8);
+  EXPECT_THAT(game.allSyndication[1].networkOffers, ElementsAre(240'000));  // 0.8 x 1.2 x 250K
+}
+
 TEST_F(SyndicationTest, OffersStartInThe29thWeekAfterRelease) {
   addFeature().weekReleased = kNow - 28;
   random.reals({50.0});
