@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "career/representation/Representation.hpp"
+#include "career/roles/BookingDraws.hpp"
 #include "money/MoneyText.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "week/BookingDraws.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeekCalendar.hpp"
 

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "career/representation/Representation.hpp"
+#include "career/roles/AuditionDifficulty.hpp"
+#include "career/roles/BookingDraws.hpp"
 #include "money/AngelInvesting.hpp"
-#include "money/AuditionDifficulty.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
-#include "week/BookingDraws.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {

@@ -5,17 +5,16 @@
 #include <stdexcept>
 #include <string>
 
-#include "career/representation/AgentBookings.hpp"
+#include "career/auditions/AuditionFunnel.hpp"
+#include "career/database/DatabaseWeek.hpp"
+#include "career/representation/RepresentationWeek.hpp"
+#include "career/reviews_awards/AwardNominations.hpp"
 #include "life/family/FamilyWeek.hpp"
-#include "life/lifestyle/SecurityCheck.hpp"
+#include "life/lifestyle/LifestyleWeek.hpp"
 #include "money/CashSettlement.hpp"
 #include "studio/development/ScreenplayWeek.hpp"
 #include "studio/finance/Syndication.hpp"
 #include "studio/production/CastReplies.hpp"
-#include "week/AuditionFunnel.hpp"
-#include "week/AwardNominations.hpp"
-#include "week/TelevisionRenewals.hpp"
-#include "week/WeeklyProgress.hpp"
 #include "week/WeeklyUpkeep.hpp"
 
 namespace lumora {
@@ -33,7 +32,8 @@ WeekHalf halfOf(WeekOrder order) {
 WeekSteps gatherWeekSteps() {
   WeekSteps table;
   for (WeekSteps (*steps)() :
-       {week::weekSteps, representation::weekSteps, family::weekSteps, lifestyle::weekSteps, money::weekSteps,
+       {week::weekSteps, auditions::weekSteps, reviews_awards::weekSteps, database::weekSteps,
+        representation::weekSteps, family::weekSteps, lifestyle::weekSteps, money::weekSteps,
         studio_finance::weekSteps, production::weekSteps, development::weekSteps}) {
     WeekSteps part = steps();
     table.insert(table.end(), part.begin(), part.end());
@@ -86,18 +86,10 @@ WeekSteps weekSteps() {
   using H = WeekHalf;
   using O = WeekOrder;
   return {
-      {"audition funnel and releases", H::EndWeek, O::AuditionFunnel,
-       [](Game& game, WeekOutcome&) { processWeekRolesAndReleases(game); }},
       {"weekly energy", H::EndWeek, O::WeeklyEnergy,
        [](Game& game, WeekOutcome&) { refillWeeklyEnergy(game); }},
       {"job contract", H::EndWeek, O::JobContract,
        [](Game& game, WeekOutcome&) { advanceJobContract(game); }},
-      {"film award nominations", H::EndWeek, O::FilmAwardNominations,
-       [](Game& game, WeekOutcome&) { nominateFilmAwards(game); }},
-      {"television award nominations", H::EndWeek, O::TelevisionAwardNominations,
-       [](Game& game, WeekOutcome&) { nominateTVAwards(game); }},
-      {"bankable stars drift", H::EndWeek, O::BankableStarsDrift,
-       [](Game& game, WeekOutcome&) { driftBankableRatings(game); }},
       // The year does not roll here: the home screen's redraw does it (rollOverYear), after the
       // weekly summary has seen week 53 of the old year.
       {"week counters", H::EndWeek, O::WeekCounters,
@@ -114,12 +106,6 @@ WeekSteps weekSteps() {
       // The energy after syndication, before anything else moves it.
       {"energy display", H::SummaryLoads, O::EnergyDisplay,
        [](Game& game, WeekOutcome& outcome) { outcome.summary.energy = game.state.totalEnergyAvailable; }},
-      {"acting classes", H::SummaryLoads, O::ActingClasses,
-       [](Game& game, WeekOutcome&) { advanceActingClasses(game); }},
-      {"television renewals", H::SummaryLoads, O::TelevisionRenewals,
-       [](Game& game, WeekOutcome&) { runTelevisionRenewals(game); }},
-      {"film popularity", H::SummaryLoads, O::FilmPopularity,
-       [](Game& game, WeekOutcome&) { driftFilmPopularity(game); }},
       {"random events", H::SummaryLoads, O::RandomEvents,
        [](Game& game, WeekOutcome& outcome) { outcome.summary.events = pickWeeklyEvents(game); }},
       {"activity feed", H::SummaryLoads, O::ActivityFeed,
@@ -129,16 +115,11 @@ WeekSteps weekSteps() {
          outcome.summary.showsReleaseButton = outcome.summary.payDay.isReleasingThisWeek;
          outcome.summary.nominationsTitle = nominationsButtonTitle(game);
        }},
-      {"expired endorsements", H::SummaryLoads, O::ExpiredEndorsements,
-       [](Game& game, WeekOutcome&) { expireEndorsements(game); }},
 
       {"free energy question", H::SummaryAppears, O::FreeEnergyQuestion,
        [](Game& game, WeekOutcome& outcome) {
          outcome.appearance.offersFreeEnergy = shouldOfferFreeEnergy(game.state);
        }},
-
-      {"real-estate index", H::SummaryCloses, O::RealEstateIndex,
-       [](Game& game, WeekOutcome&) { driftRealEstateIndex(game); }},
   };
 }
 

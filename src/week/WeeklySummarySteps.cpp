@@ -47,21 +47,6 @@ bool chooseWeeklyAwardShow(Game& game) {
   return true;
 }
 
-void expireEndorsements(Game& game) {
-  GameState& state = game.state;
-  for (Endorsement& deal : game.allEndorsements) {
-    if (deal.weeksRemaining <= 0) continue;
-    deal.weeksRemaining -= 1;
-    if (deal.weeksRemaining == 0) {
-      state.endorsementWeeklyEnergyCost -= deal.weeklyEnergyCost;
-      addFeedLine(state, "Your endorsement with " + deal.companyName + " came to an end.");
-    }
-  }
-  game.save(game.allEndorsements);
-  game.save(&GameState::endorsementWeeklyEnergyCost);
-  storeCarriedActivityFeed(game);
-}
-
 bool shouldOfferFreeEnergy(const GameState& state) {
   return state.writtenReview == 0 && state.weekNumber == 31;
 }
@@ -82,16 +67,6 @@ void grantFreeEnergy(Game& game, const void* sender) {
   game.state.totalEnergyAvailable += 250;
   game.save(&GameState::writtenReview, &GameState::totalEnergyAvailable);
   game.notifications.post("mainNotification", sender);
-}
-
-void driftRealEstateIndex(Game& game) {
-  double index = game.state.realEstateIndex + game.random.randomDouble(-0.01, 0.01);
-  if (index <= 0.5) {
-    index = 0.51;
-  } else if (index >= 1.5) {
-    index = 1.49;
-  }
-  game.set(&GameState::realEstateIndex, index);
 }
 
 }  // namespace lumora

@@ -51,10 +51,6 @@ std::optional<std::string> nominationsButtonTitle(const Game& game);
 // nominations button (the tap then does nothing).
 bool chooseWeeklyAwardShow(Game& game);
 
-// Endorsements run down a week; one that ends frees its weekly energy and says so in the
-// (next week's) feed.
-void expireEndorsements(Game& game);
-
 // The week-31 question that rewards 250 energy, asked while it was never answered.
 bool shouldOfferFreeEnergy(const GameState& state);
 inline constexpr const char* kFreeEnergyTitle = "🔥 FREE ENERGY 🔥";
@@ -63,8 +59,5 @@ std::string freeEnergyMessage(const GameState& state);
 const std::vector<std::string>& freeEnergyAnswers();
 // Any answer: +250 energy, the question counted as answered, "mainNotification" posted.
 void grantFreeEnergy(Game& game, const void* sender = nullptr);
-
-// Closing the summary lets the real-estate index drift, kept within 0.51 and 1.49.
-void driftRealEstateIndex(Game& game);
 
 }  // namespace lumora

@@ -7,7 +7,6 @@
 
 #include "state/SafeConvert.hpp"
 #include "ui/common/NumberText.hpp"
-#include "week/WeekRun.hpp"
 
 namespace lumora {
 
@@ -39,17 +38,6 @@ void advanceJobContract(Game& game) {
   }
   game.save(&GameState::weeklyJobContractRemaining, &GameState::totalCashAvailable,
             &GameState::weeklyJobIncome, &GameState::weeklyEnergyCost);
-}
-
-void driftBankableRatings(Game& game) {
-  if (game.state.weekNumberForTracking % 12 != 0) return;
-  for (Bankable& star : game.listOfBankableStars) {
-    if (game.random.randomBelow(10) != 1) continue;
-    const std::int64_t delta = game.random.randomBelow(11) - 5;
-    star.lastWeekRating = star.rating;
-    star.rating = std::clamp<std::int64_t>(addSaturating(star.rating, delta), 1, 100);
-  }
-  game.save(game.listOfBankableStars);
 }
 
 }  // namespace lumora

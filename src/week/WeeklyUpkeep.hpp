@@ -14,7 +14,4 @@ void refillWeeklyEnergy(Game& game);
 // Counts the part-time job contract down; a contract already at 0 clears its pay and energy.
 void advanceJobContract(Game& game);
 
-// Every twelfth tracked week, one bankable star in ten moves by -5...5 (kept in 1...100).
-void driftBankableRatings(Game& game);
-
 }  // namespace lumora

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "money/BookingRatingRolls.hpp"
+#include "career/roles/BookingRatingRolls.hpp"
 #include "state/Game.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"

@@ -1,7 +1,7 @@
-#include "week/WeeklyProgress.hpp"
-
 #include <gmock/gmock.h>
 
+#include "career/database/DatabaseWeek.hpp"
+#include "career/representation/ActingClasses.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {

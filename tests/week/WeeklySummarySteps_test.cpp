@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "career/representation/Endorsements.hpp"
+#include "life/lifestyle/LifestyleWeek.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/SummaryTestSupport.hpp"

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "career/database/DatabaseWeek.hpp"
 #include "support/core/TestGame.hpp"
 #include "week/WeekTestRecords.hpp"
 

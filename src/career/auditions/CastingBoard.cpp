@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "money/BookingRatingRolls.hpp"
+#include "career/roles/BookingRatingRolls.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/TalentScore.hpp"

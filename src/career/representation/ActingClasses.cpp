@@ -5,6 +5,7 @@
 #include "platform/foundation/Formatting.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
+#include "week/ActivityFeed.hpp"
 
 namespace lumora {
 
@@ -17,6 +18,13 @@ std::string entryOf(const TextTable& table, std::int64_t index) {
 
 bool isRunning(const ActingClass& record) {
   return record.weeksRemaining >= 1;
+}
+
+// The level and the class, each left out when a damaged record names none.
+std::string finishedClassWords(const ActingClass& actingClass) {
+  const std::string level = actingClassLevelNameFor(actingClass.difficulty);
+  const std::string name = actingClassNameFor(actingClass.classId);
+  return level.empty() || name.empty() ? level + name : level + " " + name;
 }
 
 }  // namespace
@@ -166,6 +174,28 @@ std::int64_t completedClassCount(const Game& game) {
   return static_cast<std::int64_t>(
       std::count_if(game.allActingClassList.begin(), game.allActingClassList.end(),
                     [](const ActingClass& record) { return !isRunning(record); }));
+}
+
+void advanceActingClasses(Game& game) {
+  const bool anyRunning = std::any_of(game.allActingClassList.begin(), game.allActingClassList.end(),
+                                      [](const ActingClass& c) { return c.weeksRemaining >= 1; });
+  if (!anyRunning) return;
+  GameState& state = game.state;
+
+  for (ActingClass& actingClass : game.allActingClassList) {
+    if (actingClass.weeksRemaining < 1) continue;
+    actingClass.weeksRemaining -= 1;
+    const auto experience = static_cast<double>(actingClass.experience);
+    state.experiencePoints += experience;
+    game.allWeeklyExperienceList.push_back(Experience{"Acting Classes", experience});
+    if (actingClass.weeksRemaining == 0) {
+      addFeedLine(state, "You finished your last class of " + finishedClassWords(actingClass));
+    }
+  }
+
+  game.save(game.allActingClassList);
+  game.save(game.allWeeklyExperienceList);
+  game.save(&GameState::experiencePoints);
 }
 
 }  // namespace lumora

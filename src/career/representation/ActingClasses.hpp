@@ -70,4 +70,8 @@ std::vector<ActingTrackerRow> actingTrackerRows(const Game& game);
 // Finished records, each level of each class once, whatever their classId.
 std::int64_t completedClassCount(const Game& game);
 
+// Counts the running acting classes down a week and credits their experience; a class that
+// reaches its last week is reported in the feed.
+void advanceActingClasses(Game& game);
+
 }  // namespace lumora

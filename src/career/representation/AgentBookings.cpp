@@ -4,18 +4,16 @@
 #include <string>
 #include <vector>
 
-#include "career/representation/AgentInterest.hpp"
 #include "career/representation/Representation.hpp"
-#include "money/AuditionDifficulty.hpp"
+#include "career/roles/AuditionDifficulty.hpp"
+#include "career/roles/BookingDraws.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/DoubleDescription.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/ActivityFeed.hpp"
-#include "week/BookingDraws.hpp"
 #include "week/SummaryFormat.hpp"
-#include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
 
@@ -174,20 +172,5 @@ void runAgentBooking(Game& game) {
   }
   consolePrint("Audition Difficulty Agent -- " + std::to_string(toInt64Saturating(difficulty)));
 }
-
-namespace representation {
-
-WeekSteps weekSteps() {
-  return {
-      {"talent agent interest", WeekHalf::EndWeek, WeekOrder::TalentAgentInterest,
-       [](Game& game, WeekOutcome&) { rollTalentAgentInterest(game); }},
-      {"manager interest", WeekHalf::EndWeek, WeekOrder::ManagerInterest,
-       [](Game& game, WeekOutcome&) { rollManagerInterest(game); }},
-      {"agent bookings", WeekHalf::SummaryLoads, WeekOrder::AgentBookings,
-       [](Game& game, WeekOutcome&) { runAgentBooking(game); }},
-  };
-}
-
-}  // namespace representation
 
 }  // namespace lumora

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "state/Game.hpp"
-#include "week/WeekStep.hpp"
 
 namespace lumora {
 
@@ -9,10 +8,5 @@ namespace lumora {
 // agent finds a principal part in a film, series or commercial of its kind and adds it to the
 // actor's roles (showreel sent, audition lined up or part booked), with a feed line.
 void runAgentBooking(Game& game);
-
-namespace representation {
-// This subsystem's rows of the week's table.
-WeekSteps weekSteps();
-}  // namespace representation
 
 }  // namespace lumora

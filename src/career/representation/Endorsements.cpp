@@ -10,6 +10,7 @@
 #include "state/SafeConvert.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/NumberText.hpp"
+#include "week/ActivityFeed.hpp"
 #include "week/FameScore.hpp"
 #include "week/SummaryFormat.hpp"
 
@@ -404,6 +405,21 @@ SignedEndorsementRow signedEndorsementRow(const Endorsement& deal) {
   if (deal.weeksRemaining < 0) return {"", "Deal Terminated"};
   return {deal.weeklyEnergyCost >= 1 ? "-" + std::to_string(deal.weeklyEnergyCost) : "",
           std::to_string(deal.weeksRemaining) + " Weeks Remaining "};
+}
+
+void expireEndorsements(Game& game) {
+  GameState& state = game.state;
+  for (Endorsement& deal : game.allEndorsements) {
+    if (deal.weeksRemaining <= 0) continue;
+    deal.weeksRemaining -= 1;
+    if (deal.weeksRemaining == 0) {
+      state.endorsementWeeklyEnergyCost -= deal.weeklyEnergyCost;
+      addFeedLine(state, "Your endorsement with " + deal.companyName + " came to an end.");
+    }
+  }
+  game.save(game.allEndorsements);
+  game.save(&GameState::endorsementWeeklyEnergyCost);
+  storeCarriedActivityFeed(game);
 }
 
 }  // namespace lumora

@@ -150,4 +150,8 @@ struct SignedEndorsementRow {
 };
 SignedEndorsementRow signedEndorsementRow(const Endorsement& deal);
 
+// Endorsements run down a week; one that ends frees its weekly energy and says so in the
+// (next week's) feed.
+void expireEndorsements(Game& game);
+
 }  // namespace lumora

@@ -193,15 +193,4 @@ void runSecurityCheck(Game& game) {
   game.save(&GameState::securityConcernEnergyLoss);
 }
 
-namespace lifestyle {
-
-WeekSteps weekSteps() {
-  return {
-      {"security check", WeekHalf::SummaryLoads, WeekOrder::SecurityCheck,
-       [](Game& game, WeekOutcome&) { runSecurityCheck(game); }},
-  };
-}
-
-}  // namespace lifestyle
-
 }  // namespace lumora

@@ -4,7 +4,6 @@
 
 #include "state/Game.hpp"
 #include "theme/Theme.hpp"
-#include "week/WeekStep.hpp"
 
 namespace lumora {
 
@@ -29,10 +28,5 @@ std::int64_t securityEventKind(std::int64_t draw);
 // Every fourth week a famous actor may suffer a security incident, which the security plan
 // can stop. Writes one feed line, keeps the tally per kind and the weekly energy drain.
 void runSecurityCheck(Game& game);
-
-namespace lifestyle {
-// This subsystem's rows of the week's table.
-WeekSteps weekSteps();
-}  // namespace lifestyle
 
 }  // namespace lumora

@@ -4,9 +4,9 @@
 #include <set>
 #include <string>
 
+#include "career/reviews_awards/AwardNominations.hpp"
 #include "state/content/GameContent.hpp"
 #include "support/core/TestGame.hpp"
-#include "week/AwardNominations.hpp"
 
 namespace lumora {
 namespace {

@@ -1,4 +1,4 @@
-#include "week/AwardNominations.hpp"
+#include "career/reviews_awards/AwardNominations.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "career/auditions/WeekRun.hpp"
 #include "state/Game.hpp"
-#include "week/WeekRun.hpp"
 
 namespace lumora {
 

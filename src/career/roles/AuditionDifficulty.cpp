@@ -1,4 +1,4 @@
-#include "money/AuditionDifficulty.hpp"
+#include "career/roles/AuditionDifficulty.hpp"
 
 #include <algorithm>
 

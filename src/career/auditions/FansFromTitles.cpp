@@ -1,4 +1,4 @@
-#include "week/FansFromTitles.hpp"
+#include "career/auditions/FansFromTitles.hpp"
 
 #include "state/SafeConvert.hpp"
 #include "ui/common/NumberText.hpp"

@@ -1,4 +1,4 @@
-#include "money/BookingRatingRolls.hpp"
+#include "career/roles/BookingRatingRolls.hpp"
 
 #include <gtest/gtest.h>
 

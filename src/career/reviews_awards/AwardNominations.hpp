@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "state/Game.hpp"
+#include "week/WeekStep.hpp"
 
 namespace lumora {
 
@@ -16,5 +17,10 @@ void nominateTVAwards(Game& game);
 
 // Highest imbdMetascore first; equal scores keep their order.
 void sortFilmsByMetascore(std::vector<Film>& films);
+
+namespace reviews_awards {
+// This subsystem's rows of the week's table: the two shows' nominations.
+WeekSteps weekSteps();
+}  // namespace reviews_awards
 
 }  // namespace lumora

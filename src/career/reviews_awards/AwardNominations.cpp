@@ -1,4 +1,4 @@
-#include "week/AwardNominations.hpp"
+#include "career/reviews_awards/AwardNominations.hpp"
 
 #include <algorithm>
 #include <cstdint>
@@ -163,5 +163,20 @@ void sortFilmsByMetascore(std::vector<Film>& films) {
   std::stable_sort(films.begin(), films.end(),
                    [](const Film& a, const Film& b) { return a.imbdMetascore > b.imbdMetascore; });
 }
+
+namespace reviews_awards {
+
+WeekSteps weekSteps() {
+  using H = WeekHalf;
+  using O = WeekOrder;
+  return {
+      {"film award nominations", H::EndWeek, O::FilmAwardNominations,
+       [](Game& game, WeekOutcome&) { nominateFilmAwards(game); }},
+      {"television award nominations", H::EndWeek, O::TelevisionAwardNominations,
+       [](Game& game, WeekOutcome&) { nominateTVAwards(game); }},
+  };
+}
+
+}  // namespace reviews_awards
 
 }  // namespace lumora

@@ -1,4 +1,4 @@
-#include "week/Releases.hpp"
+#include "career/auditions/Releases.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,12 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "career/auditions/AuditionFunnel.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/content/GameContent.hpp"
 #include "support/core/TestGame.hpp"
 #include "ui/common/NumberText.hpp"
-#include "week/AuditionFunnel.hpp"
 #include "week/WeekTestRecords.hpp"
 
 namespace lumora {

@@ -1,4 +1,4 @@
-#include "week/FansFromTitles.hpp"
+#include "career/auditions/FansFromTitles.hpp"
 
 #include <gtest/gtest.h>
 
@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <limits>
 
+#include "career/auditions/Releases.hpp"
 #include "support/core/TestGame.hpp"
-#include "week/Releases.hpp"
 #include "week/WeekTestRecords.hpp"
 
 namespace lumora {

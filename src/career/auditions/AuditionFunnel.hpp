@@ -1,6 +1,7 @@
 #pragma once
 
 #include "state/Game.hpp"
+#include "week/WeekStep.hpp"
 
 namespace lumora {
 
@@ -12,5 +13,10 @@ namespace lumora {
 // box-office news, settles the agent's standing and the week's fans and writes the
 // experience points. Reads the counters of the week that is ending.
 void processWeekRolesAndReleases(Game& game);
+
+namespace auditions {
+// This subsystem's rows of the week's table: the funnel with the releases.
+WeekSteps weekSteps();
+}  // namespace auditions
 
 }  // namespace lumora

@@ -1,7 +1,7 @@
-#include "week/BookingDraws.hpp"
+#include "career/roles/BookingDraws.hpp"
 
 #include "career/representation/Representation.hpp"
-#include "money/BookingRatingRolls.hpp"
+#include "career/roles/BookingRatingRolls.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeekCalendar.hpp"

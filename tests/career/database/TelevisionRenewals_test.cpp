@@ -1,4 +1,4 @@
-#include "week/TelevisionRenewals.hpp"
+#include "career/database/TelevisionRenewals.hpp"
 
 #include <gmock/gmock.h>
 

@@ -1,4 +1,4 @@
-#include "week/AuditionFunnel.hpp"
+#include "career/auditions/AuditionFunnel.hpp"
 
 #include <gtest/gtest.h>
 

@@ -1,15 +1,15 @@
-#include "week/AuditionFunnel.hpp"
+#include "career/auditions/AuditionFunnel.hpp"
 
 #include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "career/auditions/FansFromTitles.hpp"
+#include "career/auditions/Releases.hpp"
+#include "career/auditions/WeekRun.hpp"
 #include "state/content/GameContent.hpp"
 #include "ui/common/NumberText.hpp"
-#include "week/FansFromTitles.hpp"
-#include "week/Releases.hpp"
-#include "week/WeekRun.hpp"
 
 namespace lumora {
 
@@ -289,5 +289,18 @@ void processWeekRolesAndReleases(Game& game) {
   for (std::size_t i = 0; i < count; ++i) funnel.advance(game.allAuditionList[i], i);
   funnel.close();
 }
+
+namespace auditions {
+
+WeekSteps weekSteps() {
+  using H = WeekHalf;
+  using O = WeekOrder;
+  return {
+      {"audition funnel and releases", H::EndWeek, O::AuditionFunnel,
+       [](Game& game, WeekOutcome&) { processWeekRolesAndReleases(game); }},
+  };
+}
+
+}  // namespace auditions
 
 }  // namespace lumora

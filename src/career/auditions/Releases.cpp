@@ -1,4 +1,4 @@
-#include "week/Releases.hpp"
+#include "career/auditions/Releases.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -7,13 +7,13 @@
 #include <tuple>
 #include <utility>
 
+#include "career/auditions/FansFromTitles.hpp"
+#include "money/BoxOfficePayouts.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/DoubleDescription.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
 #include "ui/common/NumberText.hpp"
-#include "week/BoxOfficePayouts.hpp"
-#include "week/FansFromTitles.hpp"
 
 namespace lumora {
 
@@ -37,7 +37,7 @@ struct Votes {
   std::int64_t ratingBase, ratingSpread, criticBase, criticSpread;  // base + rand(spread)
 };
 
-std::string drawLine(RandomSource& random, const std::vector<std::string>& pool) {
+std::string drawReviewLine(RandomSource& random, const std::vector<std::string>& pool) {
   const std::string* line = random.randomElement(pool);
   return line ? *line : std::string();
 }
@@ -84,7 +84,7 @@ ReleaseScores scoreRelease(RandomSource& random, std::int64_t quality, std::int6
     }
   }
   if (pool) {
-    scores.review = drawLine(random, *pool);
+    scores.review = drawReviewLine(random, *pool);
     if (typeOfFilm != kCommercial) {
       std::tie(scores.ratingVotes, scores.criticVotes) = drawVotes(random, votes);
     }

@@ -1,11 +1,11 @@
-#include "week/TelevisionRenewals.hpp"
+#include "career/database/TelevisionRenewals.hpp"
 
 #include <algorithm>
 #include <cmath>
 
+#include "career/roles/BookingDraws.hpp"
 #include "state/TalentScore.hpp"
 #include "week/ActivityFeed.hpp"
-#include "week/BookingDraws.hpp"
 
 namespace lumora {
 

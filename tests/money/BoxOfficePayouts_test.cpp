@@ -1,4 +1,4 @@
-#include "week/BoxOfficePayouts.hpp"
+#include "money/BoxOfficePayouts.hpp"
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ EquityPayout equity(double payOut, std::int64_t type, std::int64_t source, doubl
   return {107, 7, 2026, kNow + 1, payOut, type, source, cut};
 }
 
-RoyaltyPayout royalty(double payout, double cut, double gross) {
+RoyaltyPayout boxOfficeRoyalty(double payout, double cut, double gross) {
   return {107, 7, 2026, kNow + 1, payout, 0, 5, cut, gross, 0, ""};
 }
 
@@ -87,7 +87,7 @@ TEST(BoxOfficePayouts, TheEndOfACinemaRunPaysTheSharesOfTheGross) {
        0,
        0.15,
        {},
-       {royalty(1'700'000, 300'000, 100'000'000)},
+       {boxOfficeRoyalty(1'700'000, 300'000, 100'000'000)},
        {"You received a box office royalty of $1.7M for Night Shift ($100M gross)"}},
       {"a royalty that did not earn the budget back",
        1,
@@ -98,7 +98,7 @@ TEST(BoxOfficePayouts, TheEndOfACinemaRunPaysTheSharesOfTheGross) {
        0,
        0.15,
        {},
-       {royalty(200'000, 0, 10'000'000)},
+       {boxOfficeRoyalty(200'000, 0, 10'000'000)},
        {"You received a box office royalty of $200K for Night Shift ($10M gross)"}},
       {"no box office at all still pays and says so",
        0,
@@ -120,7 +120,7 @@ TEST(BoxOfficePayouts, TheEndOfACinemaRunPaysTheSharesOfTheGross) {
        0,
        0,
        {equity(200'000, 0, 12, 0)},
-       {royalty(20'000, 0, 2'000'000)},
+       {boxOfficeRoyalty(20'000, 0, 2'000'000)},
        {"You received a box office royalty of $20K for Night Shift ($2M gross)",
         "You received a $200K payout for your investment in Night Shift"}},
       {"neither share: nothing", 1, 0, 0, 5'000'000, 2'000'000, 0.1, 0.1, {}, {}, {}},

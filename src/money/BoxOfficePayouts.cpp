@@ -1,4 +1,4 @@
-#include "week/BoxOfficePayouts.hpp"
+#include "money/BoxOfficePayouts.hpp"
 
 #include <cstdint>
 #include <string>
