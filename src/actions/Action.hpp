@@ -14,7 +14,7 @@
 
 // A player action: one tap that changes the game (or one screen load that does), as a rule the
 // screen and the simulator both run through runAction. Each subsystem declares its entries beside
-// its rules; the catalogue (actions/ActionCatalogue) lists them all.
+// its rules; the catalogue (catalogue/ActionCatalogue) lists them all.
 
 namespace lumora {
 

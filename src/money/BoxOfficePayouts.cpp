@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ui/common/NumberText.hpp"
+#include "week/ActivityFeed.hpp"
 
 namespace lumora {
 
@@ -21,7 +22,7 @@ std::int64_t signedId(const std::vector<Person>& people) {
   return 0;
 }
 
-void payEquityShare(Game& game, const Film& film, double gross, WeekRun& run) {
+void payEquityShare(Game& game, const Film& film, double gross) {
   const GameState& state = game.state;
   double payout = finiteOrZero(film.equityPercentage / 100.0 * gross);
   EquityPayout record{};
@@ -51,10 +52,9 @@ void payEquityShare(Game& game, const Film& film, double gross, WeekRun& run) {
                 "You received a " + money(payout) + " payout for your investment in " + film.title);
   }
   game.allEquityPayouts.push_back(record);
-  run.equityPayoutsAdded = true;
 }
 
-void payBoxOfficeRoyalty(Game& game, const Film& film, double gross, WeekRun& run) {
+void payBoxOfficeRoyalty(Game& game, const Film& film, double gross) {
   const GameState& state = game.state;
   double payout = finiteOrZero(film.royaltyRate / 100.0 * gross);
   double cut = 0.0;
@@ -77,15 +77,22 @@ void payBoxOfficeRoyalty(Game& game, const Film& film, double gross, WeekRun& ru
   game.allRoyaltyPayouts.push_back(record);
   addFeedLine(game.state, "You received a box office royalty of " + money(payout) + " for " + film.title +
                               " (" + money(gross) + " gross)");
-  run.royaltyPayoutsAdded = true;
 }
 
 }  // namespace
 
-void payBoxOfficeShares(Game& game, const Film& film, double gross, WeekRun& run) {
+BoxOfficePayoutsAdded payBoxOfficeShares(Game& game, const Film& film, double gross) {
   gross = finiteOrZero(gross);
-  if (film.equityPercentage > 0) payEquityShare(game, film, gross, run);
-  if (film.royaltyRate > 0) payBoxOfficeRoyalty(game, film, gross, run);
+  BoxOfficePayoutsAdded added;
+  if (film.equityPercentage > 0) {
+    payEquityShare(game, film, gross);
+    added.equity = true;
+  }
+  if (film.royaltyRate > 0) {
+    payBoxOfficeRoyalty(game, film, gross);
+    added.royalty = true;
+  }
+  return added;
 }
 
 }  // namespace lumora

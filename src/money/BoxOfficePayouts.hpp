@@ -1,6 +1,5 @@
 #pragma once
 
-#include "career/auditions/WeekRun.hpp"
 #include "state/Game.hpp"
 
 namespace lumora {
@@ -8,7 +7,12 @@ namespace lumora {
 // At the end of a feature film's cinema run (the seventh week after its release) pays the
 // player's equity share and box-office royalty of the worldwide gross `gross`. The records
 // are dated one week ahead, the week the summary that follows settles, and each payout gets
-// a feed line. Marks the run's payout flags so that its closing phase stores the lists.
-void payBoxOfficeShares(Game& game, const Film& film, double gross, WeekRun& run);
+// a feed line. Says which payout lists gained a record, so that the funnel's closing phase
+// stores them.
+struct BoxOfficePayoutsAdded {
+  bool equity = false;
+  bool royalty = false;
+};
+BoxOfficePayoutsAdded payBoxOfficeShares(Game& game, const Film& film, double gross);
 
 }  // namespace lumora

@@ -8,10 +8,10 @@
 #include <sstream>
 #include <type_traits>
 
-#include "actions/ActionCatalogue.hpp"
 #include "actions/PlayerActions.hpp"
 #include "career/representation/ActingActions.hpp"
 #include "career/representation/Representation.hpp"
+#include "catalogue/ActionCatalogue.hpp"
 #include "life/lifestyle/Lifestyle.hpp"
 #include "life/relationships/Dating.hpp"
 #include "sim/SimulatedDestinations.hpp"

@@ -5,16 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "career/auditions/AuditionFunnel.hpp"
-#include "career/database/DatabaseWeek.hpp"
-#include "career/representation/RepresentationWeek.hpp"
-#include "career/reviews_awards/AwardNominations.hpp"
-#include "life/family/FamilyWeek.hpp"
-#include "life/lifestyle/LifestyleWeek.hpp"
-#include "money/CashSettlement.hpp"
-#include "studio/development/ScreenplayWeek.hpp"
-#include "studio/finance/Syndication.hpp"
-#include "studio/production/CastReplies.hpp"
+#include "week/WeeklySummarySteps.hpp"
 #include "week/WeeklyUpkeep.hpp"
 
 namespace lumora {
@@ -29,15 +20,11 @@ WeekHalf halfOf(WeekOrder order) {
   return WeekHalf::SummaryCloses;
 }
 
-WeekSteps gatherWeekSteps() {
+}  // namespace
+
+WeekSteps orderWeekSteps(const std::vector<WeekSteps>& parts) {
   WeekSteps table;
-  for (WeekSteps (*steps)() :
-       {week::weekSteps, auditions::weekSteps, reviews_awards::weekSteps, database::weekSteps,
-        representation::weekSteps, family::weekSteps, lifestyle::weekSteps, money::weekSteps,
-        studio_finance::weekSteps, production::weekSteps, development::weekSteps}) {
-    WeekSteps part = steps();
-    table.insert(table.end(), part.begin(), part.end());
-  }
+  for (const WeekSteps& part : parts) table.insert(table.end(), part.begin(), part.end());
   std::sort(table.begin(), table.end(),
             [](const WeekStep& a, const WeekStep& b) { return a.order < b.order; });
   std::set<std::string> names;
@@ -52,13 +39,6 @@ WeekSteps gatherWeekSteps() {
       throw std::logic_error(std::string("the week step ") + step.name +
                              " runs in another half than its key");
   }
-  return table;
-}
-
-}  // namespace
-
-const WeekSteps& weekStepTable() {
-  static const WeekSteps table = gatherWeekSteps();
   return table;
 }
 

@@ -8,9 +8,13 @@
 
 namespace lumora {
 
-// Every step of every subsystem, in WeekOrder. Built once; two steps with one key, or a step
-// whose half does not match its key's place, is a programming error (std::logic_error).
+// Every step of every subsystem, in WeekOrder, built once. The subsystems stand above week/
+// and use its step type, so the table is gathered above them all, in catalogue/WeekStepTable.cpp.
 const WeekSteps& weekStepTable();
+
+// The rows of every part in one table, in WeekOrder. Two steps with one key or one name, or a
+// step whose half does not match its key's place, is a programming error (std::logic_error).
+WeekSteps orderWeekSteps(const std::vector<WeekSteps>& parts);
 
 // The steps of one half, in order.
 std::vector<const WeekStep*> weekStepsOf(WeekHalf half);

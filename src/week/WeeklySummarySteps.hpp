@@ -5,13 +5,33 @@
 #include <string>
 #include <vector>
 
-#include "life/family/FamilyWeek.hpp"
-#include "money/CashSettlement.hpp"
 #include "state/Game.hpp"
+#include "theme/Theme.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/RandomEvents.hpp"
 
 namespace lumora {
+
+// The summary declares what it shows; the subsystems' steps fill it in (pay day in
+// money/CashSettlement, the partner leaving in life/relationships/PartnerWeek).
+
+// What pay day shows on the summary.
+struct PayDay {
+  double income = 0.0;
+  double expenses = 0.0;
+  std::string incomeText;    // in greenPaletteUI
+  std::string expensesText;  // in pinkPaletteUI, after " | "
+  std::string fansText;      // "+1,250 FANS", "-40 FANS" or empty
+  Ink fansColor{};
+  bool isReleasingThisWeek = false;  // one of the actor's titles (not a commercial) came out last week
+};
+
+// The alert the summary presents when the partner leaves (one action that only closes it).
+struct PartnerLeavingAlert {
+  std::string title;
+  std::string message;
+  std::string actionTitle;  // "💔" after a break-up, "✍️" after a divorce
+};
 
 // The second half of the week, run once when the weekly summary loads: the summary-load steps
 // of the week's table (week/WeekSteps.hpp), in order. The result is what the summary shows.

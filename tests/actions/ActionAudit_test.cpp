@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionCatalogue.hpp"
 #include "career/auditions/AuditionActions.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "catalogue/ActionCatalogue.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "support/core/TestGame.hpp"
 #include "week/WeekActions.hpp"

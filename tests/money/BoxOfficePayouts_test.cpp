@@ -158,13 +158,12 @@ TEST(BoxOfficePayouts, TheEndOfACinemaRunPaysTheSharesOfTheGross) {
     role.equityPercentage = c.equity;
     role.royalty = c.royalty;
     role.budget = c.budget;
-    WeekRun run;
-    payBoxOfficeShares(t.game, releasedFilm(role, 7, 70, 50), c.gross, run);
+    const BoxOfficePayoutsAdded added = payBoxOfficeShares(t.game, releasedFilm(role, 7, 70, 50), c.gross);
     EXPECT_EQ(t.game.allEquityPayouts, c.equityPayouts);
     EXPECT_EQ(t.game.allRoyaltyPayouts, c.royaltyPayouts);
     EXPECT_EQ(t.state().myActivityFeed, c.feed);
-    EXPECT_EQ(run.equityPayoutsAdded, !c.equityPayouts.empty());
-    EXPECT_EQ(run.royaltyPayoutsAdded, !c.royaltyPayouts.empty());
+    EXPECT_EQ(added.equity, !c.equityPayouts.empty());
+    EXPECT_EQ(added.royalty, !c.royaltyPayouts.empty());
   }
   setCurrentLocale("");
 }
@@ -178,8 +177,7 @@ TEST(BoxOfficePayouts, WithNobodySignedTheSourceIs0AndTheCutIsStillTaken) {
   Audition role = nightShiftRole();
   role.equityPercentage = 10;
   role.royalty = 1;
-  WeekRun run;
-  payBoxOfficeShares(t.game, releasedFilm(role, 7, 70, 50), 10'000'000, run);
+  payBoxOfficeShares(t.game, releasedFilm(role, 7, 70, 50), 10'000'000);
   ASSERT_EQ(t.game.allEquityPayouts.size(), 1u);
   EXPECT_EQ(t.game.allEquityPayouts[0].sourceId, 0);
   EXPECT_DOUBLE_EQ(t.game.allEquityPayouts[0].managerEarnings, 100'000);

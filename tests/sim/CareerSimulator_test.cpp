@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionCatalogue.hpp"
+#include "catalogue/ActionCatalogue.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "support/core/TempDirectory.hpp"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "actions/ActionCatalogue.hpp"
 #include "app/GameStoryboard.hpp"
+#include "catalogue/ActionCatalogue.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "support/ui/UiHarness.hpp"

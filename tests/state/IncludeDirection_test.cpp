@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -36,14 +38,20 @@ const std::vector<Layer>& layers() {
       {"ui/common", {"platform/foundation", "theme", "state"}},
       {"platform/uikit", {"platform/foundation", "theme", "platform/services"}},
       {"platform/services", {"platform/foundation", "theme", "platform/uikit"}},
-      {"actions", {"platform/foundation", "state", "rules"}},
-      {"sim", {"platform/foundation", "state", "ui/common", "actions", "rules"}},
+      // The action type and its runner, below every subsystem that declares actions.
+      {"actions", {"platform/foundation", "state"}},
+      // The week's calendar, step type and order, the summary and the runner, below the subsystems
+      // that add their steps to it.
+      {"week", {"platform/foundation", "theme", "state", "ui/common", "actions"}},
+      // Gathers every subsystem's actions and weekly steps.
+      {"catalogue", {"platform/foundation", "state", "actions", "week", "rules"}},
+      {"sim", {"platform/foundation", "state", "ui/common", "actions", "week", "rules", "catalogue"}},
       {"*/screens",
        {"platform/foundation", "theme", "platform/uikit", "platform/services", "state", "ui/common",
-        "ui/common/screens", "actions", "rules", "screens"}},
+        "ui/common/screens", "actions", "week", "rules", "catalogue", "screens"}},
       {"app", {"*"}},
       // Everything else is a subsystem's rules.
-      {"rules", {"platform/foundation", "theme", "state", "ui/common", "actions", "rules"}},
+      {"rules", {"platform/foundation", "theme", "state", "ui/common", "actions", "week", "rules"}},
   };
   return table;
 }
@@ -78,9 +86,11 @@ bool allowed(const std::string& from, const std::string& to) {
   return false;
 }
 
+using FolderEdges = std::map<std::string, std::map<std::string, std::string>>;
+
 // Folder to folder: every quoted include of a file under src/ that names another file under src/.
-std::map<std::string, std::map<std::string, std::string>> folderEdges() {
-  std::map<std::string, std::map<std::string, std::string>> edges;
+FolderEdges folderEdges() {
+  FolderEdges edges;
   const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
   for (const auto& entry : fs::recursive_directory_iterator(sourceRoot())) {
     const fs::path& path = entry.path();
@@ -99,12 +109,59 @@ std::map<std::string, std::map<std::string, std::string>> folderEdges() {
   return edges;
 }
 
+// Every cycle of folders that a depth-first walk meets, each as "a -> b -> a (why)": a folder
+// reached again while it is still on the walk's path closes one.
+std::vector<std::string> cyclesIn(const FolderEdges& edges) {
+  std::map<std::string, int> state;  // 1 on the path, 2 done
+  std::vector<std::string> path;
+  std::vector<std::string> cycles;
+  std::function<void(const std::string&)> visit = [&](const std::string& folder) {
+    state[folder] = 1;
+    path.push_back(folder);
+    if (const auto found = edges.find(folder); found != edges.end()) {
+      for (const auto& [to, why] : found->second) {
+        if (state[to] == 1) {
+          std::string cycle;
+          for (auto at = std::find(path.begin(), path.end(), to); at != path.end(); ++at)
+            cycle += *at + " -> ";
+          cycles.push_back(cycle + to + " (" + why + ")");
+        } else if (state[to] == 0) {
+          visit(to);
+        }
+      }
+    }
+    path.pop_back();
+    state[folder] = 2;
+  };
+  for (const auto& [folder, targets] : edges)
+    if (state[folder] == 0) visit(folder);
+  return cycles;
+}
+
 TEST(IncludeDirection, EveryFolderIncludesOnlyTheLayersItMayUse) {
   const auto edges = folderEdges();
   ASSERT_GT(edges.size(), 20u) << "the sources were not found under " << sourceRoot();
   for (const auto& [from, targets] : edges)
     for (const auto& [to, why] : targets)
       EXPECT_TRUE(allowed(from, to)) << from << " -> " << to << ": " << why;
+}
+
+// Two subsystems that include each other, or a longer ring, can each be allowed by the table
+// (a rule may use another rule), so cycles are looked for on their own.
+TEST(IncludeDirection, NoFolderDependsOnItself) {
+  for (const std::string& cycle : cyclesIn(folderEdges())) ADD_FAILURE() << "cycle: " << cycle;
+}
+
+// The cycle search on small graphs: a ring of three and a two-way edge are found, a diamond
+// (two paths to one folder) is not a cycle.
+TEST(IncludeDirection, TheCycleSearchFindsRingsAndOnlyRings) {
+  const FolderEdges ring = {{"a", {{"b", "a->b"}}}, {"b", {{"c", "b->c"}}}, {"c", {{"a", "c->a"}}}};
+  EXPECT_EQ(cyclesIn(ring), std::vector<std::string>{"a -> b -> c -> a (c->a)"});
+  const FolderEdges twoWay = {{"money", {{"week", "m"}}}, {"week", {{"money", "w"}}}, {"state", {}}};
+  EXPECT_EQ(cyclesIn(twoWay), std::vector<std::string>{"money -> week -> money (w)"});
+  const FolderEdges diamond = {
+      {"app", {{"money", "1"}, {"week", "2"}}}, {"money", {{"state", "3"}}}, {"week", {{"state", "4"}}}};
+  EXPECT_TRUE(cyclesIn(diamond).empty());
 }
 
 // The checks themselves: a rule reaching into a screen or the app, or the state into a rule, is refused.
@@ -120,6 +177,10 @@ TEST(IncludeDirection, TheTableRefusesUpwardEdges) {
   EXPECT_FALSE(allowed("sim", "app"));
   EXPECT_FALSE(allowed("ui/common", "money"));
   EXPECT_TRUE(allowed("money", "theme"));
+  EXPECT_FALSE(allowed("actions", "money"));
+  EXPECT_FALSE(allowed("week", "money"));
+  EXPECT_FALSE(allowed("money", "catalogue"));
+  EXPECT_TRUE(allowed("catalogue", "money"));
   EXPECT_FALSE(allowed("theme", "platform/uikit"));
   EXPECT_FALSE(allowed("theme", "state"));
 }

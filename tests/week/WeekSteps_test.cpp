@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,29 @@ TEST(WeekSteps, EveryStepHasItsOwnKeyAndTheTableRunsInTheRulesOrder) {
                    "release and award buttons", "expired endorsements"}));
   EXPECT_EQ(namesOf(WeekHalf::SummaryAppears), (Names{"free energy question", "family and partner"}));
   EXPECT_EQ(namesOf(WeekHalf::SummaryCloses), (Names{"real-estate index"}));
+}
+
+// Each subsystem hands its rows in its own order; the table puts them in the keys' order and
+// refuses rows that would make the order ambiguous.
+TEST(WeekSteps, TheTableOrdersTheSubsystemsRowsAndRefusesAmbiguousOnes) {
+  const auto none = [](Game&, WeekOutcome&) {};
+  const WeekStep energy{"weekly energy", WeekHalf::EndWeek, WeekOrder::WeeklyEnergy, none};
+  const WeekStep funnel{"audition funnel and releases", WeekHalf::EndWeek, WeekOrder::AuditionFunnel, none};
+  const WeekStep index{"real-estate index", WeekHalf::SummaryCloses, WeekOrder::RealEstateIndex, none};
+  Names ordered;
+  for (const WeekStep& step : orderWeekSteps({{index, energy}, {}, {funnel}})) ordered.push_back(step.name);
+  EXPECT_EQ(ordered, (Names{"audition funnel and releases", "weekly energy", "real-estate index"}));
+
+  struct Case {
+    const char* what;
+    std::vector<WeekSteps> parts;
+  };
+  const Case refused[] = {
+      {"one key twice", {{energy}, {{"other", WeekHalf::EndWeek, WeekOrder::WeeklyEnergy, none}}}},
+      {"one name twice", {{energy}, {{"weekly energy", WeekHalf::EndWeek, WeekOrder::JobContract, none}}}},
+      {"a key in another half", {{{"late", WeekHalf::SummaryLoads, WeekOrder::WeekCounters, none}}}},
+  };
+  for (const Case& c : refused) EXPECT_THROW(orderWeekSteps(c.parts), std::logic_error) << c.what;
 }
 
 TEST(WeekSteps, TheRunnerWalksOneHalfInOrderAndTellsTheObserver) {

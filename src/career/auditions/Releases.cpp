@@ -179,7 +179,11 @@ void trackCinemaWeek(Game& game, const Audition& audition, std::int64_t weeksOut
     run.boxOfficeChanged = true;
     gross += row.totalGross;
   }
-  if (weeksOut == 7) payBoxOfficeShares(game, film, gross, run);
+  if (weeksOut == 7) {
+    const BoxOfficePayoutsAdded added = payBoxOfficeShares(game, film, gross);
+    run.equityPayoutsAdded = run.equityPayoutsAdded || added.equity;
+    run.royaltyPayoutsAdded = run.royaltyPayoutsAdded || added.royalty;
+  }
 }
 
 // How well a season holds its audience from one week to the next, by its score, in five

@@ -4,7 +4,7 @@
 
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "career/database/FilmDatabaseText.hpp"
-#include "career/reviews_awards/ParentSeriesFilms.hpp"
+#include "career/database/ParentSeriesFilms.hpp"
 #include "state/SafeConvert.hpp"
 #include "ui/common/NumberText.hpp"
 

@@ -19,7 +19,7 @@ double termOf(const Audition& a, bool isRoyalty) {
 }
 
 // The change in per cent; a season paid nothing (or a missing first season) gives no change.
-double percentChange(double value, double before) {
+double termChangePercent(double value, double before) {
   if (!(before != 0) || !std::isfinite(before)) return 0;
   const double change = (value - before) / before * 100;
   return std::isfinite(change) ? change : 0;
@@ -93,7 +93,7 @@ std::optional<RenewalHistory> prepareRenewal(Game& game, NegotiationTerms& terms
     for (const Audition& other : others) {
       const double value = termOf(other, terms.isRoyalty);
       history.laterSeasons.push_back(
-          {other.seasonNumber, other.budget, value, percentChange(value, baselineValue)});
+          {other.seasonNumber, other.budget, value, termChangePercent(value, baselineValue)});
       baselineValue = value;
       baselineBudget = other.budget;
     }
@@ -119,8 +119,8 @@ std::optional<RenewalHistory> prepareRenewal(Game& game, NegotiationTerms& terms
     terms.totalPayment = offered;
     terms.totalPaymentIncrease = offered * 0.1;
   }
-  history.offer = {season.seasonNumber, season.budget, offered, percentChange(offered, baselineValue)};
-  history.budgetChange = percentChange(season.budget, baselineBudget);
+  history.offer = {season.seasonNumber, season.budget, offered, termChangePercent(offered, baselineValue)};
+  history.budgetChange = termChangePercent(season.budget, baselineBudget);
   return history;
 }
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "career/roles/BookingDraws.hpp"  // pickName
 #include "platform/foundation/RandomSource.hpp"
 
 // What the agents' and managers' screens share: the comparison of an offer's terms with the
@@ -62,11 +63,6 @@ struct DrawnInteger {
     return spread > 0 ? base + random.randomBelow(spread) : base;
   }
 };
-
-// One entry of a name pool, drawn uniformly.
-inline const std::string& pickName(RandomSource& random, const std::vector<std::string>& pool) {
-  return pool[static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(pool.size())))];
-}
 
 // A picture "wagent" or "magent" and a number, ".png": 23 women's, 18 men's.
 inline std::string agentPictureName(RandomSource& random, bool female) {

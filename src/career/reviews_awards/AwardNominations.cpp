@@ -11,7 +11,7 @@ namespace lumora {
 
 namespace {
 
-bool contains(const std::string& text, const char* word) {
+bool hasWord(const std::string& text, const char* word) {
   return text.find(word) != std::string::npos;
 }
 
@@ -90,14 +90,13 @@ class Nominations {
   }
 
   bool leadMatches(const Film& film, const AwardOptions& category) const {
-    if (show_.television)
-      return contains(category.awardName, "Lead") && contains(film.role, "Series Regular");
-    return contains(category.roleType, "Lead") && contains(film.role, "Lead");
+    if (show_.television) return hasWord(category.awardName, "Lead") && hasWord(film.role, "Series Regular");
+    return hasWord(category.roleType, "Lead") && hasWord(film.role, "Lead");
   }
 
   bool supportMatches(const Film& film, const AwardOptions& category) const {
-    return contains(category.roleType, "Support") &&
-           contains(film.role, show_.television ? "Recurring" : "Support");
+    return hasWord(category.roleType, "Support") &&
+           hasWord(film.role, show_.television ? "Recurring" : "Support");
   }
 
   void nominatePlayer(const Film& film, const AwardOptions& category, bool won) {

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "career/reviews_awards/ParentSeriesFilms.hpp"
+#include "career/database/ParentSeriesFilms.hpp"
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"

@@ -1,6 +1,5 @@
 #include "career/roles/BookingDraws.hpp"
 
-#include "career/representation/Representation.hpp"
 #include "career/roles/BookingRatingRolls.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/SummaryFormat.hpp"

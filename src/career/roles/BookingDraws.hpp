@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/Game.hpp"
+#include "state/content/GameContent.hpp"  // TextTable
 
 namespace lumora {
 
@@ -32,6 +34,11 @@ std::int64_t directorRatingAdjustment(std::int64_t draw);
 
 // A new person's rating below 0 is replaced by 1 to 7.
 std::int64_t floorCreditRating(Game& game, std::int64_t rating);
+
+// One entry of a name pool, drawn uniformly.
+inline const std::string& pickName(RandomSource& random, const std::vector<std::string>& pool) {
+  return pool[static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(pool.size())))];
+}
 
 // A new person's full name: a first name of `firstNames`, then a common surname, trimmed.
 std::string drawPersonName(Game& game, const TextTable& firstNames);

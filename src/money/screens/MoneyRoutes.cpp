@@ -16,6 +16,7 @@
 #include "money/screens/RoyaltyOfferViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/screens/EnergyTransparencyViewController.hpp"
+#include "week/screens/WeeklySummaryViewController.hpp"
 
 namespace lumora {
 
@@ -29,9 +30,11 @@ void registerMoneyRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<RoyaltyDetailViewController>();
   storyboard.registerScreen<AngelInvestmentListViewController>();
   storyboard.registerScreen<AngelInvestmentDetailViewController>();
-  // The weekly summary's events open these two (week/screens/WeekRoutes).
+  // The weekly summary's events open these two, as sheets like the summary's other buttons.
   storyboard.registerScreen<AngelInvestingViewController>();
   storyboard.registerScreen<RoyaltyOfferViewController>();
+  storyboard.registerSheet<WeeklySummaryViewController, AngelInvestingViewController>("goToAngelInvesting");
+  storyboard.registerSheet<WeeklySummaryViewController, RoyaltyOfferViewController>("goToRoyaltyDeal");
 
   // Every screen of the hub is shown over it.
   using Hub = FinancialViewController;

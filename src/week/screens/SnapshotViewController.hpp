@@ -1,9 +1,9 @@
 #pragma once
 
+#include "career/auditions/CareerSnapshot.hpp"
 #include "platform/foundation/Color.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "theme/Theme.hpp"
-#include "week/CareerSnapshot.hpp"
 
 namespace lumora {
 

@@ -1,7 +1,5 @@
 #include "week/screens/WeekRoutes.hpp"
 
-#include "money/screens/AngelInvestingViewController.hpp"
-#include "money/screens/RoyaltyOfferViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "week/screens/EnergyTransparencyViewController.hpp"
 #include "week/screens/FameTransparencyViewController.hpp"
@@ -26,12 +24,11 @@ void registerWeekRoutes(Storyboard& storyboard) {
   storyboard.registerSegue<HomeViewController, WeeklySummaryViewController>("goToWeeklySummary");
 
   // What the summary's buttons open; the week's events choose among them. They open as sheets,
-  // so coming back from one does not run the family and partner week a second time.
+  // so coming back from one does not run the family and partner week a second time (the angel
+  // investment and the royalty deal are declared with their screens, in money/screens).
   storyboard.registerModalSegues<WeeklySummaryViewController>(
       PresentationStyle::Sheet, {std::pair{"goToWeeklyAwardDetail", "MovieAwardViewController"},
                                  std::pair{"goToEndorsements", "EndorsementViewController"}});
-  storyboard.registerSheet<WeeklySummaryViewController, AngelInvestingViewController>("goToAngelInvesting");
-  storyboard.registerSheet<WeeklySummaryViewController, RoyaltyOfferViewController>("goToRoyaltyDeal");
 }
 
 }  // namespace lumora

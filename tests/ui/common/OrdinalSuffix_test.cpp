@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "career/reviews_awards/ParentSeriesFilms.hpp"
+#include "career/database/ParentSeriesFilms.hpp"
 #include "ui/common/NumberText.hpp"
 
 namespace lumora {

@@ -1,4 +1,4 @@
-#include "career/reviews_awards/ParentSeriesFilms.hpp"
+#include "career/database/ParentSeriesFilms.hpp"
 
 namespace lumora {
 

@@ -1,4 +1,4 @@
-#include "week/CareerSnapshot.hpp"
+#include "career/auditions/CareerSnapshot.hpp"
 
 #include "week/SummaryTestSupport.hpp"
 

@@ -1,4 +1,4 @@
-#include "life/family/FamilyWeek.hpp"
+#include "life/relationships/PartnerWeek.hpp"
 
 #include <gmock/gmock.h>
 
@@ -12,7 +12,7 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class FamilyWeekTest : public SummaryTest {
+class PartnerWeekTest : public SummaryTest {
  protected:
   void SetUp() override {
     SummaryTest::SetUp();
@@ -39,7 +39,7 @@ class FamilyWeekTest : public SummaryTest {
   }
 };
 
-TEST_F(FamilyWeekTest, NoPartnerNothingHappens) {
+TEST_F(PartnerWeekTest, NoPartnerNothingHappens) {
   Matches match;
   match.relationshipState = 0;
   game.allMatchesList.push_back(match);
@@ -49,7 +49,7 @@ TEST_F(FamilyWeekTest, NoPartnerNothingHappens) {
   EXPECT_TRUE(written.empty());
 }
 
-TEST_F(FamilyWeekTest, TheMeterFallsByTheUpkeepAndMoreDuringAPregnancy) {
+TEST_F(PartnerWeekTest, TheMeterFallsByTheUpkeepAndMoreDuringAPregnancy) {
   struct Case {
     std::int64_t timeToBirth;
     std::int64_t timeAfter;
@@ -70,7 +70,7 @@ TEST_F(FamilyWeekTest, TheMeterFallsByTheUpkeepAndMoreDuringAPregnancy) {
   EXPECT_TRUE(t.store->hasKey("saveAllMatchesList"));
 }
 
-TEST_F(FamilyWeekTest, ABabyArrivesWhenTheCountdownReachesZero) {
+TEST_F(PartnerWeekTest, ABabyArrivesWhenTheCountdownReachesZero) {
   state.childId = 2;
   state.childEnergyCost = 3;
   addPartner(50.0, 0);
@@ -115,7 +115,7 @@ TEST_F(FamilyWeekTest, ABabyArrivesWhenTheCountdownReachesZero) {
   EXPECT_DOUBLE_EQ(partner.relationshipStatus, 49.0) << "the week's decay uses the upkeep before the rise";
 }
 
-TEST_F(FamilyWeekTest, TheNewbornsPictureSetFollowsThePartnersPicture) {
+TEST_F(PartnerWeekTest, TheNewbornsPictureSetFollowsThePartnersPicture) {
   struct Case {
     const char* partnerImage;
     std::int64_t gender;
@@ -133,7 +133,7 @@ TEST_F(FamilyWeekTest, TheNewbornsPictureSetFollowsThePartnersPicture) {
   }
 }
 
-TEST_F(FamilyWeekTest, ThePartnerSometimesPosts) {
+TEST_F(PartnerWeekTest, ThePartnerSometimesPosts) {
   addPartner(50.0);
   random.ints({0, 5, 3});
   random.reals({0.1, 1'000.0, 0.2, 0.5});
@@ -156,7 +156,7 @@ TEST_F(FamilyWeekTest, ThePartnerSometimesPosts) {
   EXPECT_TRUE(t.store->hasKey("saveAllChirpList"));
 }
 
-TEST_F(FamilyWeekTest, ThePartnersPostsNameWhoeverPlaysNow) {
+TEST_F(PartnerWeekTest, ThePartnersPostsNameWhoeverPlaysNow) {
   constexpr std::int64_t kNamingPost = 24;  // "<name>, I am yours. No refunds. 💵"
   addPartner(50.0);
   random.ints({0, 5, kNamingPost});
@@ -182,7 +182,7 @@ TEST_F(FamilyWeekTest, ThePartnersPostsNameWhoeverPlaysNow) {
   EXPECT_EQ(game.allChirpList[0].message, "Robin Vale, I am yours. No refunds. 💵");
 }
 
-TEST_F(FamilyWeekTest, ADatingPartnerWhoIsIgnoredLeaves) {
+TEST_F(PartnerWeekTest, ADatingPartnerWhoIsIgnoredLeaves) {
   Chirp older;
   older.message = "older";
   game.allChirpList.push_back(older);
@@ -213,7 +213,7 @@ TEST_F(FamilyWeekTest, ADatingPartnerWhoIsIgnoredLeaves) {
   EXPECT_EQ(game.allChirpList[1].message, "older");
 }
 
-TEST_F(FamilyWeekTest, ADivorceWithAPrenupTakesNoMoney) {
+TEST_F(PartnerWeekTest, ADivorceWithAPrenupTakesNoMoney) {
   state.signPrenup = 1;
   state.totalCashAvailable = 10'000.0;
   addPartner(-5.0, -1, 3);
@@ -234,7 +234,7 @@ TEST_F(FamilyWeekTest, ADivorceWithAPrenupTakesNoMoney) {
   EXPECT_TRUE(game.allChirpList.empty());
 }
 
-TEST_F(FamilyWeekTest, ADivorceWithoutAPrenupTakesHalf) {
+TEST_F(PartnerWeekTest, ADivorceWithoutAPrenupTakesHalf) {
   state.totalCashAvailable = 10'000.0;
   addPartner(-5.0, -1, 3);
   random.ints({0});
@@ -250,7 +250,7 @@ TEST_F(FamilyWeekTest, ADivorceWithoutAPrenupTakesHalf) {
   EXPECT_DOUBLE_EQ(t.store->doubleForKey("totalCashAvailable"), 5'000.0);
 }
 
-TEST_F(FamilyWeekTest, TheDivorceShareCountsPropertyAndVehiclesAndIsNeverNegative) {
+TEST_F(PartnerWeekTest, TheDivorceShareCountsPropertyAndVehiclesAndIsNeverNegative) {
   Property home;
   home.pricePaid = 100'000.0;
   home.realEstateIndex = 1.0;
@@ -272,7 +272,7 @@ TEST_F(FamilyWeekTest, TheDivorceShareCountsPropertyAndVehiclesAndIsNeverNegativ
   EXPECT_DOUBLE_EQ(state.totalCashAvailable, -500'000.0);
 }
 
-TEST_F(FamilyWeekTest, TheShareAsShortCurrencyText) {
+TEST_F(PartnerWeekTest, TheShareAsShortCurrencyText) {
   struct Case {
     double share;
     const char* text;
@@ -284,7 +284,7 @@ TEST_F(FamilyWeekTest, TheShareAsShortCurrencyText) {
   }
 }
 
-TEST_F(FamilyWeekTest, OnlyTheFirstPartnerIsHandled) {
+TEST_F(PartnerWeekTest, OnlyTheFirstPartnerIsHandled) {
   addPartner(50.0);
   addPartner(50.0).matchId = 9;
   random.ints({0, 0});

@@ -1,4 +1,4 @@
-#include "life/family/FamilyWeek.hpp"
+#include "life/relationships/PartnerWeek.hpp"
 
 #include <unicode/locid.h>
 #include <unicode/uchar.h>
@@ -167,7 +167,7 @@ std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game) {
   return alert;
 }
 
-namespace family {
+namespace relationships {
 
 WeekSteps weekSteps() {
   return {
@@ -178,6 +178,6 @@ WeekSteps weekSteps() {
   };
 }
 
-}  // namespace family
+}  // namespace relationships
 
 }  // namespace lumora

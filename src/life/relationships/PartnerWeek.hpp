@@ -6,15 +6,9 @@
 #include "life/relationships/MatchEndings.hpp"
 #include "state/Game.hpp"
 #include "week/WeekStep.hpp"
+#include "week/WeeklySummarySteps.hpp"  // PartnerLeavingAlert
 
 namespace lumora {
-
-// The alert the summary presents when the partner leaves (one action that only closes it).
-struct PartnerLeavingAlert {
-  std::string title;
-  std::string message;
-  std::string actionTitle;  // "💔" after a break-up, "✍️" after a divorce
-};
 
 // The week of the actor's love life: the partner's relationship meter falls by their upkeep, a
 // pregnancy counts down to a birth, the partner now and then posts, and a meter below zero
@@ -23,9 +17,9 @@ struct PartnerLeavingAlert {
 // a partner.
 std::optional<PartnerLeavingAlert> runFamilyAndPartnerWeek(Game& game);
 
-namespace family {
+namespace relationships {
 // This subsystem's rows of the week's table.
 WeekSteps weekSteps();
-}  // namespace family
+}  // namespace relationships
 
 }  // namespace lumora

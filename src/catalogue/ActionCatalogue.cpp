@@ -1,4 +1,4 @@
-#include "actions/ActionCatalogue.hpp"
+#include "catalogue/ActionCatalogue.hpp"
 
 #include "actions/PlayerActions.hpp"
 #include "career/auditions/AuditionActions.hpp"
