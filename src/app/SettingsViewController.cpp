@@ -7,9 +7,9 @@
 #include "platform/uikit/View.hpp"
 #include "state/Game.hpp"
 #include "state/LifeResets.hpp"
+#include "text/FeedbackMail.hpp"
+#include "text/SettingsLinks.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/FeedbackMail.hpp"
-#include "ui/common/SettingsLinks.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 

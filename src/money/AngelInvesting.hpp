@@ -6,7 +6,7 @@
 #include <string>
 
 #include "state/Game.hpp"
-#include "ui/common/StyledText.hpp"
+#include "text/StyledText.hpp"
 
 // Angel investing: the signed manager pitches a feature film looking for investors, the actor
 // may ask for more equity than pitched (each point costs chance, never money) and makes one

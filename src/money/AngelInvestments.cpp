@@ -6,8 +6,8 @@
 #include "money/MoneyText.hpp"
 #include "money/NetWorth.hpp"
 #include "money/TitleLists.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "state/Game.hpp"
+#include "text/StyledText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/StyledText.hpp"
 
 // The actor's angel investments: the list of stakes with their production stage, the best
 // investment so far, and one stake's detail with its payouts. Figures only; nothing changes.

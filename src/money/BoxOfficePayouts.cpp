@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 #include "week/ActivityFeed.hpp"
 
 namespace lumora {

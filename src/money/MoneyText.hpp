@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/foundation/Formatting.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 // The money texts the money screens' figures share.
 

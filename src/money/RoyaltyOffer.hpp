@@ -5,7 +5,7 @@
 #include <string>
 
 #include "state/Game.hpp"
-#include "ui/common/StyledText.hpp"
+#include "text/StyledText.hpp"
 
 // Royalty deals: the signed talent agent fields a studio's offer of a principal role that pays
 // no fee but a share of the title's box office and syndication. The actor may ask for more in

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "state/Game.hpp"
-#include "ui/common/StyledText.hpp"
+#include "text/StyledText.hpp"
 
 // The payment reports of the money tab: every royalty payout, and (ResidualReport.hpp) every
 // residual payment, newest first under a sentence of the total, the titles paying, the number of

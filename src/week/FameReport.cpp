@@ -1,8 +1,8 @@
 #include "week/FameReport.hpp"
 
 #include "state/SafeConvert.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/foundation/Formatting.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "platform/foundation/Formatting.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

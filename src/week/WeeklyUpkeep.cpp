@@ -6,7 +6,7 @@
 #include <string>
 
 #include "state/SafeConvert.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

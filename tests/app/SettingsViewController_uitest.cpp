@@ -8,8 +8,8 @@
 #include "state/RecordCodec.hpp"
 #include "support/core/RecordSamples.hpp"
 #include "support/ui/UiHarness.hpp"
-#include "ui/common/FeedbackMail.hpp"
-#include "ui/common/SettingsLinks.hpp"
+#include "text/FeedbackMail.hpp"
+#include "text/SettingsLinks.hpp"
 
 namespace lumora::testing {
 namespace {

@@ -33,25 +33,24 @@ const std::vector<Layer>& layers() {
       {"theme", {"platform/foundation"}},           // the look by role, used by rules, platform and screens
       {"state", {"platform/foundation", "state"}},  // with its content tables
       {"ui/common/screens",
-       {"platform/foundation", "theme", "platform/uikit", "platform/services", "state", "ui/common",
-        "actions"}},
-      {"ui/common", {"platform/foundation", "theme", "state"}},
+       {"platform/foundation", "theme", "platform/uikit", "platform/services", "state", "text", "actions"}},
+      {"text", {"platform/foundation", "theme", "state"}},
       {"platform/uikit", {"platform/foundation", "theme", "platform/services"}},
       {"platform/services", {"platform/foundation", "theme", "platform/uikit"}},
       // The action type and its runner, below every subsystem that declares actions.
       {"actions", {"platform/foundation", "state"}},
       // The week's calendar, step type and order, the summary and the runner, below the subsystems
       // that add their steps to it.
-      {"week", {"platform/foundation", "theme", "state", "ui/common", "actions"}},
+      {"week", {"platform/foundation", "theme", "state", "text", "actions"}},
       // Gathers every subsystem's actions and weekly steps.
       {"catalogue", {"platform/foundation", "state", "actions", "week", "rules"}},
-      {"sim", {"platform/foundation", "state", "ui/common", "actions", "week", "rules", "catalogue"}},
+      {"sim", {"platform/foundation", "state", "text", "actions", "week", "rules", "catalogue"}},
       {"*/screens",
-       {"platform/foundation", "theme", "platform/uikit", "platform/services", "state", "ui/common",
+       {"platform/foundation", "theme", "platform/uikit", "platform/services", "state", "text",
         "ui/common/screens", "actions", "week", "rules", "catalogue", "screens"}},
       {"app", {"*"}},
       // Everything else is a subsystem's rules.
-      {"rules", {"platform/foundation", "theme", "state", "ui/common", "actions", "week", "rules"}},
+      {"rules", {"platform/foundation", "theme", "state", "text", "actions", "week", "rules"}},
   };
   return table;
 }
@@ -175,7 +174,7 @@ TEST(IncludeDirection, TheTableRefusesUpwardEdges) {
   EXPECT_FALSE(allowed("money", "platform/uikit"));
   EXPECT_FALSE(allowed("platform/foundation", "state"));
   EXPECT_FALSE(allowed("sim", "app"));
-  EXPECT_FALSE(allowed("ui/common", "money"));
+  EXPECT_FALSE(allowed("text", "money"));
   EXPECT_TRUE(allowed("money", "theme"));
   EXPECT_FALSE(allowed("actions", "money"));
   EXPECT_FALSE(allowed("week", "money"));

@@ -9,7 +9,7 @@
 #include "state/RecordCodec.hpp"
 #include "state/content/GameContent.hpp"
 #include "support/core/TestGame.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 #include "week/HomeScreen.hpp"
 #include "week/WeekTestRecords.hpp"
 

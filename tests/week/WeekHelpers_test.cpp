@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 #include "week/WeekCalendar.hpp"
 
 namespace lumora {

@@ -4,7 +4,7 @@
 #include <cctype>
 
 #include "state/SafeConvert.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

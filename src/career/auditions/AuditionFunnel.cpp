@@ -9,7 +9,7 @@
 #include "career/auditions/Releases.hpp"
 #include "career/auditions/WeekRun.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

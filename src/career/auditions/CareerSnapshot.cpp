@@ -8,7 +8,7 @@
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 #include "week/SummaryFormat.hpp"
 
 namespace lumora {

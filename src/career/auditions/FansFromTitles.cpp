@@ -1,7 +1,7 @@
 #include "career/auditions/FansFromTitles.hpp"
 
 #include "state/SafeConvert.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

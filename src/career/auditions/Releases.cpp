@@ -13,7 +13,7 @@
 #include "state/DoubleDescription.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "state/Game.hpp"
-#include "ui/common/StyledText.hpp"
+#include "text/StyledText.hpp"
 
 // The player's standing among the Bankable 100: career domestic box office of the films the
 // player was billed in, the role the player is best known for, and the return on budgets.

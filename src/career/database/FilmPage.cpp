@@ -6,7 +6,7 @@
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/database/ParentSeriesFilms.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

@@ -7,8 +7,8 @@
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 

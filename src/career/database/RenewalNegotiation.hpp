@@ -8,7 +8,7 @@
 
 #include "platform/foundation/Formatting.hpp"
 #include "state/Game.hpp"
-#include "ui/common/StyledText.hpp"
+#include "text/StyledText.hpp"
 
 // A renewed series season's one negotiation: the player raises the asked pay (or royalty, for a
 // role paid by royalty alone) in up to ten steps, each lowering the chance, and spends 75 energy

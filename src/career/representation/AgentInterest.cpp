@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 #include "week/ActivityFeed.hpp"
 
 namespace lumora {

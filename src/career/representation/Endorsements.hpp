@@ -7,8 +7,8 @@
 
 #include "state/Game.hpp"
 #include "state/content/GameContent.hpp"
+#include "text/StyledText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/StyledText.hpp"
 
 // Brand endorsements: the offer a signed manager brings (built from the actor's fame and one
 // brand of companyEndorsementCatalogue), its negotiation and signing, the signed deal's page

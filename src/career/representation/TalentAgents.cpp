@@ -8,7 +8,7 @@
 #include "state/StoredBounds.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

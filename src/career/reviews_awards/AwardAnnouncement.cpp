@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "platform/foundation/TextTransforms.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

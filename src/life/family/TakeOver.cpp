@@ -6,7 +6,7 @@
 #include "money/NetWorth.hpp"
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/LifeResets.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

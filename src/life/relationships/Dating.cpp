@@ -7,7 +7,7 @@
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/SettingsLinks.hpp"
+#include "text/SettingsLinks.hpp"
 
 namespace lumora {
 

@@ -10,7 +10,7 @@
 
 #include "platform/foundation/Formatting.hpp"
 #include "state/SafeConvert.hpp"
-#include "ui/common/SettingsLinks.hpp"
+#include "text/SettingsLinks.hpp"
 
 namespace lumora {
 

@@ -5,7 +5,7 @@
 
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 

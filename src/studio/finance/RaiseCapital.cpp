@@ -2,8 +2,8 @@
 
 #include "money/MoneyText.hpp"
 #include "studio/production/Budget.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 namespace {}  // namespace

@@ -5,7 +5,7 @@
 
 #include "actions/Action.hpp"
 #include "state/Game.hpp"
-#include "ui/common/StyledText.hpp"
+#include "text/StyledText.hpp"
 
 namespace lumora {
 

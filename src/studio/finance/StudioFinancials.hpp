@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "state/Game.hpp"
-#include "ui/common/StyledText.hpp"
+#include "text/StyledText.hpp"
 
 // The studio's money screens: the overview of every wrapped title with its best investment, and
 // the profit-and-loss snapshot of one title. Computed when a screen opens; nothing here changes

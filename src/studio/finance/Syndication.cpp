@@ -8,7 +8,7 @@
 #include "money/Payments.hpp"
 #include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeeklySummarySteps.hpp"

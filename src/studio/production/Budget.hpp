@@ -8,7 +8,7 @@
 #include "actions/Action.hpp"
 #include "state/Game.hpp"
 #include "state/TypedNumber.hpp"
-#include "ui/common/StyledText.hpp"
+#include "text/StyledText.hpp"
 
 namespace lumora {
 

@@ -8,8 +8,8 @@
 #include "studio/production/Budget.hpp"
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/LocationCatalogue.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 namespace {

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "state/Game.hpp"
+#include "text/StyledText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/StyledText.hpp"
 
 namespace lumora {
 

@@ -11,7 +11,7 @@
 #include "platform/foundation/Formatting.hpp"
 #include "state/content/GameContent.hpp"
 #include "support/core/TestGame.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 #include "week/WeekTestRecords.hpp"
 
 namespace lumora {

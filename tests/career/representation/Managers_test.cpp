@@ -11,7 +11,7 @@
 #include "money/CashSettlement.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "support/core/TestGame.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 namespace {

@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 
 #include "career/database/screens/TopBoxOfficeWeekendTableViewCell.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {

@@ -4,8 +4,8 @@
 #include "career/representation/RepresentationActions.hpp"
 #include "career/representation/screens/RepresentationKit.hpp"
 #include "state/Game.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 

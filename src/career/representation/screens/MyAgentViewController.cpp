@@ -6,8 +6,8 @@
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
 namespace lumora {

@@ -5,8 +5,8 @@
 #include "career/representation/screens/RepresentationKit.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
 namespace lumora {

@@ -2,8 +2,8 @@
 
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
 namespace lumora {

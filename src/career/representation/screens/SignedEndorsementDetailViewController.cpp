@@ -6,8 +6,8 @@
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/Endorsements.hpp"
 #include "platform/uikit/ProgressView.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 

@@ -2,7 +2,7 @@
 
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/Endorsements.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 

@@ -7,8 +7,8 @@
 #include "career/representation/screens/RepresentationKit.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/Game.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 
 namespace lumora {
 

@@ -12,7 +12,7 @@
 #include "platform/services/Services.hpp"
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/ImageView.hpp"
-#include "ui/common/SettingsLinks.hpp"
+#include "text/SettingsLinks.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 

@@ -9,8 +9,8 @@
 #include "platform/uikit/TextView.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "studio/development/screens/SeasonCastMembersTableViewCell.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {

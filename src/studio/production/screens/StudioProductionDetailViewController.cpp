@@ -12,8 +12,8 @@
 #include "studio/production/ProductionDetail.hpp"
 #include "studio/production/screens/ProductionDetailColours.hpp"
 #include "studio/production/screens/ProductionDetailPages.hpp"
+#include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/NumberText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 

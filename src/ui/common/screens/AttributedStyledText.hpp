@@ -2,8 +2,8 @@
 
 #include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Style.hpp"
+#include "text/StyledText.hpp"
 #include "theme/Theme.hpp"
-#include "ui/common/StyledText.hpp"
 
 namespace lumora {
 

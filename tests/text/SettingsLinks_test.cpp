@@ -1,4 +1,4 @@
-#include "ui/common/SettingsLinks.hpp"
+#include "text/SettingsLinks.hpp"
 
 #include <gtest/gtest.h>
 

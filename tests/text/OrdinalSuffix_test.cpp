@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "career/database/ParentSeriesFilms.hpp"
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 namespace lumora {
 namespace {

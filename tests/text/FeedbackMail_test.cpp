@@ -1,10 +1,10 @@
-#include "ui/common/FeedbackMail.hpp"
+#include "text/FeedbackMail.hpp"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "ui/common/SettingsLinks.hpp"
+#include "text/SettingsLinks.hpp"
 
 namespace lumora {
 namespace {

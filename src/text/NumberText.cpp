@@ -1,4 +1,4 @@
-#include "ui/common/NumberText.hpp"
+#include "text/NumberText.hpp"
 
 #include <array>
 #include <charconv>

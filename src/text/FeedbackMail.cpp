@@ -1,7 +1,7 @@
-#include "ui/common/FeedbackMail.hpp"
+#include "text/FeedbackMail.hpp"
 
 #include "platform/foundation/Formatting.hpp"
-#include "ui/common/SettingsLinks.hpp"
+#include "text/SettingsLinks.hpp"
 
 namespace lumora {
 
