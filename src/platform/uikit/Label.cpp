@@ -1,6 +1,7 @@
 #include "platform/uikit/Label.hpp"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDataStream>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
@@ -99,20 +100,28 @@ void Label::rebuild() {
   // calls in a row (text, font, colour, lines), and each would otherwise fill one.
   document_.reset();
   shared_.reset();
+  keyed_ = false;
   measured_.fill({-1, 0});
   updateGeometry();
   update();
 }
 
 const QTextDocument& Label::laidOutAt(int width) const {
-  if (!document_) {
-    // A fresh document: every change to a document already laid out lays it out again, and
-    // filling one makes a change per run, emoji and paragraph. This one is laid out once.
-    document_ = filledDocument();
-    sharedKey_ = mayDrawColourEmoji(document_->toRawText()) ? documentKey(*document_) : QByteArray();
+  if (!keyed_) {
+    keyed_ = true;
+    sharedKey_.clear();
+    // What the document is filled from (see filledDocument).
+    if (mayDrawColourEmoji(QString::fromStdString(plain_))) {
+      QDataStream out(&sharedKey_, QIODevice::WriteOnly);
+      out << font() << color_ << int(alignment_) << lines_ << quint64(mostBytesShown(lines_, font()));
+      content_.appendLayoutKey(sharedKey_);
+    }
   }
   const int wrapped = lines_ == 1 ? -1 : width;
   if (sharedKey_.isEmpty()) {
+    // A fresh document: every change to a document already laid out lays it out again, and
+    // filling one makes a change per run, emoji and paragraph. This one is laid out once.
+    if (!document_) document_ = filledDocument();
     // Setting the same width again would still lay the document out again.
     if (document_->textWidth() != wrapped) document_->setTextWidth(wrapped);
     return *document_;

@@ -87,7 +87,9 @@ class Label : public QWidget {
   LayerStyle layer_;
   // Filled when first laid out (none: the text, font or a setting changed since).
   mutable std::unique_ptr<QTextDocument> document_;
-  // Set for a text with colour emoji: the content's key, and the shared document last used.
+  // Set for a text with colour emoji: what it is laid out from, and the shared document last
+  // used. `keyed_` is false until the key is made again after a change.
+  mutable bool keyed_ = false;
   mutable QByteArray sharedKey_;
   mutable std::shared_ptr<QTextDocument> shared_;
   mutable int sharedWidth_ = 0;

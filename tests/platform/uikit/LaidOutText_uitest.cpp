@@ -7,6 +7,7 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -119,6 +120,58 @@ TEST(LaidOutTextTest, TheKeyOfADocumentTellsApartWhatChangesItsLayout) {
       {"wrap", keyOf("⚡️ 5 energy", font, Qt::white, Qt::AlignLeft, QTextOption::NoWrap)},
   };
   for (const Case& c : cases) EXPECT_NE(c.key, base) << c.what;
+}
+
+TEST(LaidOutTextTest, LabelsWhoseTextsDifferInAnyAttributeShareNoLayout) {
+  UiHarness ui;
+  forgetSharedTexts();
+  auto text = [](TextAttributes attributes, std::optional<ParagraphStyle> paragraph = std::nullopt) {
+    AttributedString s("🎬 Studio Earnings: ", attributes);
+    s.append("$9.8M", attributes);
+    if (paragraph) s.setParagraphStyle(*paragraph);
+    return s;
+  };
+  TextAttributes base{"Avenir Next Demi Bold", 13, Color{0.5, 0.5, 0.5, 1}, 0, false, false};
+  std::vector<AttributedString> variants{text(base)};
+  for (auto change : std::vector<std::function<void(TextAttributes&)>>{
+           [](TextAttributes& a) { a.fontName = "Avenir Next Medium"; },
+           [](TextAttributes& a) { a.fontSize = 14; },
+           [](TextAttributes& a) {
+             a.color = Color{0.5, 0.5, 0.6, 1};
+           },
+           [](TextAttributes& a) { a.color.reset(); },
+           [](TextAttributes& a) { a.kern = 1; },
+           [](TextAttributes& a) { a.underline = true; },
+           [](TextAttributes& a) { a.strikethrough = true; },
+       }) {
+    TextAttributes changed = base;
+    change(changed);
+    variants.push_back(text(changed));
+  }
+  variants.push_back(text(base, ParagraphStyle{Qt::AlignRight, 0, 0}));
+  variants.push_back(text(base, ParagraphStyle{Qt::AlignLeft, 4, 0}));
+  variants.push_back(text(base, ParagraphStyle{Qt::AlignLeft, 0, 1.5}));
+  variants.push_back(AttributedString(text(base)).appendSymbol("star.fill"));
+  for (std::size_t i = 0; i < variants.size(); ++i) {
+    Label label(&ui.window());
+    label.setNumberOfLines(0);
+    label.setAttributedText(variants[i]);
+    label.heightForWidth(300);
+    EXPECT_EQ(sharedTextCount(), i + 1) << "variant " << i << " has a layout of its own";
+  }
+  // The label's own settings count too.
+  Label coloured(&ui.window());
+  coloured.setNumberOfLines(0);
+  coloured.setText("🎬 Studio");
+  coloured.heightForWidth(300);
+  const std::size_t kept = sharedTextCount();
+  coloured.setTextColor(QColor(Qt::red));
+  coloured.heightForWidth(300);
+  coloured.setAlignment(Qt::AlignRight);
+  coloured.heightForWidth(300);
+  coloured.setNumberOfLines(2);
+  coloured.heightForWidth(300);
+  EXPECT_EQ(sharedTextCount(), kept + 3);
 }
 
 TEST(LaidOutTextTest, TheLeastRecentlyUsedTextGoesFirst) {
