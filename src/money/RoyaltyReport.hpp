@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -68,12 +69,30 @@ PaymentTotals paymentTotals(const std::vector<Payment>& list, const std::vector<
 template <class Payment, class Keep>
 std::vector<std::size_t> newestPaymentsFirst(const std::vector<Payment>& list, Keep keep) {
   std::vector<std::size_t> positions;
-  for (std::size_t i = 0; i < list.size(); ++i)
-    if (keep(list[i])) positions.push_back(i);
-  std::stable_sort(positions.begin(), positions.end(), [&list](std::size_t a, std::size_t b) {
-    return list[a].weekNumberForTracking > list[b].weekNumberForTracking;
-  });
-  return positions;
+  bool oldestFirst = true;
+  auto week = [&list](std::size_t position) { return list[position].weekNumberForTracking; };
+  for (std::size_t i = 0; i < list.size(); ++i) {
+    if (!keep(list[i])) continue;
+    oldestFirst = oldestFirst && (positions.empty() || week(positions.back()) <= week(i));
+    positions.push_back(i);
+  }
+  if (!oldestFirst) {
+    std::stable_sort(positions.begin(), positions.end(),
+                     [&week](std::size_t a, std::size_t b) { return week(a) > week(b); });
+    return positions;
+  }
+  // A list paid week by week is oldest first: its weeks only need turning round, each week's
+  // payments in their order, without sorting tens of thousands of them.
+  std::vector<std::size_t> newest;
+  newest.reserve(positions.size());
+  for (std::size_t end = positions.size(); end > 0;) {
+    std::size_t begin = end - 1;
+    while (begin > 0 && week(positions[begin - 1]) == week(positions[end - 1])) --begin;
+    newest.insert(newest.end(), positions.begin() + std::ptrdiff_t(begin),
+                  positions.begin() + std::ptrdiff_t(end));
+    end = begin;
+  }
+  return newest;
 }
 
 // "You have made $X in <what> from N different projects. Out of M payments, your largest payment

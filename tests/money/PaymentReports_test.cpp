@@ -79,6 +79,32 @@ TEST_F(PaymentReportsTest, TheSummaryCountsTitlesAndPaymentsAndKeepsCentsBelow99
             "payment was $12,001 ");
 }
 
+TEST_F(PaymentReportsTest, PaymentsNewestFirstEachWeeksInTheirOrder) {
+  // Rows as (week, kept); the expected positions, newest week first.
+  struct Case {
+    const char* what;
+    std::vector<std::pair<std::int64_t, bool>> rows;
+    std::vector<std::size_t> newest;
+  };
+  const std::vector<Case> cases{
+      {"none", {}, {}},
+      {"oldest first, weeks shared",
+       {{3, true}, {3, true}, {5, true}, {7, true}, {7, true}},
+       {3, 4, 2, 0, 1}},
+      {"oldest first, some left out", {{3, true}, {4, false}, {4, true}, {4, true}, {9, false}}, {2, 3, 0}},
+      {"one week", {{8, true}, {8, true}, {8, true}}, {0, 1, 2}},
+      {"out of order", {{5, true}, {2, true}, {5, true}, {9, true}, {2, true}}, {3, 0, 2, 1, 4}},
+      {"a row left out does not count as out of order", {{5, true}, {1, false}, {6, true}}, {2, 0}},
+  };
+  for (const Case& c : cases) {
+    std::vector<WeeklyEarnings> list;
+    for (const auto& [week, kept] : c.rows) list.push_back(residual(1, week, kept ? 1.0 : 0.0, "A"));
+    EXPECT_EQ(newestPaymentsFirst(list, [](const WeeklyEarnings& e) { return e.residualsEarned > 0; }),
+              c.newest)
+        << c.what;
+  }
+}
+
 TEST_F(PaymentReportsTest, RoyaltyRowsNewestFirstWithTheFilmsTitleAndKind) {
   game().allFilmList = {title(1, 0, -1, "Iron Harbor"), title(2, 1, 0, "Night Desk"),
                         title(3, 1, 3, "Night Desk"), title(4, 2, -1, "Fizz"), title(5, 3, -1, "Thesis")};

@@ -1,5 +1,8 @@
 #include "platform/uikit/AttributedString.hpp"
 
+#include <QByteArray>
+#include <QDataStream>
+#include <QIODevice>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -97,6 +100,25 @@ std::string AttributedString::elidedInTheMiddle(const std::string& text, std::si
   std::size_t tail = text.size() - bytes / 3;
   while (tail < text.size() && inside(tail)) ++tail;
   return text.substr(0, head) + "\u2026" + text.substr(tail);
+}
+
+void AttributedString::appendLayoutKey(QByteArray& key) const {
+  QDataStream out(&key, QIODevice::WriteOnly | QIODevice::Append);
+  auto paragraph = [&out](const std::optional<ParagraphStyle>& style) {
+    out << style.has_value();
+    if (style) out << int(style->alignment) << style->lineSpacing << style->lineHeightMultiple;
+  };
+  out << quint64(runs_.size());
+  for (const TextRun& run : runs_) {
+    const TextAttributes& a = run.attributes;
+    out << QByteArray::fromStdString(run.text) << QByteArray::fromStdString(a.fontName) << a.fontSize
+        << a.color.has_value();
+    if (a.color) out << a.color->red << a.color->green << a.color->blue << a.color->alpha;
+    out << a.kern << a.underline << a.strikethrough << QByteArray::fromStdString(run.symbolName)
+        << run.symbolScale << run.baselineOffset;
+    paragraph(run.paragraph);
+  }
+  paragraph(paragraph_);
 }
 
 void AttributedString::fillDocument(QTextDocument& document, const QFont& defaultFont,

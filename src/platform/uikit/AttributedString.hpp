@@ -7,13 +7,15 @@
 
 #include "platform/foundation/Color.hpp"
 
+class QByteArray;
 class QFont;
 class QColor;
 class QTextDocument;
 
 namespace lumora {
 
-// Attributes of one run of attributed text. Unset fields take the label's own.
+// Attributes of one run of attributed text. Unset fields take the label's own. Every field of
+// these three structs is part of AttributedString::appendLayoutKey.
 struct TextAttributes {
   std::string fontName;  // "Avenir Next Demi Bold"; empty: the label's font
   double fontSize = 0;   // points; 0: the label's size
@@ -67,6 +69,10 @@ class AttributedString {
   // At most about `bytes` bytes of the text: its beginning and its end (a price, a count), the
   // middle given as "…"; the text itself when it is no longer.
   static std::string elidedInTheMiddle(const std::string& text, std::size_t bytes);
+
+  // Appends to `key` all that fillDocument lays out from: two texts with the same key fill the
+  // same document, given the same defaults.
+  void appendLayoutKey(QByteArray& key) const;
 
   // Builds a document with the given defaults for unset attributes.
   void fillDocument(QTextDocument& document, const QFont& defaultFont, const QColor& defaultColor,

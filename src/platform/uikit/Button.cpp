@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QTextDocument>
 
+#include "platform/uikit/LaidOutText.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/SymbolImages.hpp"
 
@@ -113,7 +114,7 @@ void Button::handleClick() {
 
 QSize Button::sizeHint() const {
   QFontMetrics metrics(font());
-  const int w = metrics.horizontalAdvance(QString::fromStdString(visibleText())) + 24;
+  const int w = textAdvance(font(), QString::fromStdString(visibleText())) + 24;
   return QSize(std::max(44, w), std::max(36, metrics.height() + 12));
 }
 
@@ -153,12 +154,20 @@ void Button::changeEvent(QEvent* event) {
 
 QTextDocument& Button::laidOutTitle() const {
   if (!laidOut_) {
-    laidOut_ = std::make_unique<QTextDocument>();
-    const QColor textColor = toQColor(*plainTitleColor());
-    content().fillDocument(*laidOut_, font(), textColor, Qt::AlignLeft);
-    QTextOption option = laidOut_->defaultTextOption();
-    option.setWrapMode(QTextOption::NoWrap);
-    laidOut_->setDefaultTextOption(option);
+    auto fill = [this] {
+      auto document = std::make_unique<QTextDocument>();
+      const QColor textColor = toQColor(*plainTitleColor());
+      content().fillDocument(*document, font(), textColor, Qt::AlignLeft);
+      QTextOption option = document->defaultTextOption();
+      option.setWrapMode(QTextOption::NoWrap);
+      document->setDefaultTextOption(option);
+      return document;
+    };
+    std::unique_ptr<QTextDocument> filled = fill();
+    if (mayDrawColourEmoji(filled->toRawText()))
+      laidOut_ = sharedLaidOutDocument(documentKey(*filled), -1, fill);
+    else
+      laidOut_ = std::move(filled);
   }
   return *laidOut_;
 }

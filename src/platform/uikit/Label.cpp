@@ -1,15 +1,18 @@
 #include "platform/uikit/Label.hpp"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDataStream>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
 #include <algorithm>
 #include <cmath>
 
+#include "platform/uikit/LaidOutText.hpp"
+
 namespace lumora {
 
-Label::Label(QWidget* parent) : QWidget(parent), document_(std::make_unique<QTextDocument>()) {
+Label::Label(QWidget* parent) : QWidget(parent) {
   QWidget::setFont(uiFont("Avenir Next Medium", 17));
   setAttribute(Qt::WA_TransparentForMouseEvents, false);
   rebuild();
@@ -80,9 +83,7 @@ std::size_t mostBytesShown(int lines, const QFont& font) {
 
 }  // namespace
 
-void Label::rebuild() {
-  // A fresh document: every change to a document already laid out lays it out again, and filling
-  // one makes a change per run, emoji and paragraph. This one is laid out once, when first measured.
+std::unique_ptr<QTextDocument> Label::filledDocument() const {
   auto document = std::make_unique<QTextDocument>();
   const std::size_t most = mostBytesShown(lines_, font());
   // Attributed text keeps its own colours; plain text takes the label's.
@@ -91,31 +92,62 @@ void Label::rebuild() {
   QTextOption option = document->defaultTextOption();
   option.setWrapMode(lines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
   document->setDefaultTextOption(option);
-  document->setTextWidth(lines_ == 1 ? -1 : std::max(1, width()));
-  document_ = std::move(document);
+  return document;
+}
+
+void Label::rebuild() {
+  // The document is filled when the text is first measured or drawn: a label is set up by a few
+  // calls in a row (text, font, colour, lines), and each would otherwise fill one.
+  document_.reset();
+  shared_.reset();
+  keyed_ = false;
   measured_.fill({-1, 0});
   updateGeometry();
   update();
 }
 
-void Label::layOutAtWidth(int width) const {
-  // Setting the same width again would still lay the document out again.
-  if (lines_ != 1 && document_->textWidth() != width) document_->setTextWidth(width);
+const QTextDocument& Label::laidOutAt(int width) const {
+  if (!keyed_) {
+    keyed_ = true;
+    sharedKey_.clear();
+    // What the document is filled from (see filledDocument).
+    if (mayDrawColourEmoji(QString::fromStdString(plain_))) {
+      QDataStream out(&sharedKey_, QIODevice::WriteOnly);
+      out << font() << color_ << int(alignment_) << lines_ << quint64(mostBytesShown(lines_, font()));
+      content_.appendLayoutKey(sharedKey_);
+    }
+  }
+  const int wrapped = lines_ == 1 ? -1 : width;
+  if (sharedKey_.isEmpty()) {
+    // A fresh document: every change to a document already laid out lays it out again, and
+    // filling one makes a change per run, emoji and paragraph. This one is laid out once.
+    if (!document_) document_ = filledDocument();
+    // Setting the same width again would still lay the document out again.
+    if (document_->textWidth() != wrapped) document_->setTextWidth(wrapped);
+    return *document_;
+  }
+  if (!shared_ || sharedWidth_ != wrapped) {
+    shared_ = sharedLaidOutDocument(sharedKey_, wrapped, [this] { return filledDocument(); });
+    sharedWidth_ = wrapped;
+  }
+  return *shared_;
 }
 
 double Label::fittingScale() const {
   if (!adjustsFontSize_ || lines_ != 1 || width() <= 0) return 1.0;
-  const double ideal = document_->idealWidth();
+  const double ideal = laidOutAt(-1).idealWidth();
   if (ideal <= width()) return 1.0;
   return std::max(minimumScale_, double(width()) / ideal);
 }
 
 QSize Label::sizeHint() const {
-  if (lines_ == 1)
-    return QSize(int(std::ceil(document_->idealWidth())), int(std::ceil(document_->size().height())));
+  if (lines_ == 1) {
+    const QTextDocument& line = laidOutAt(-1);
+    return QSize(int(std::ceil(line.idealWidth())), int(std::ceil(line.size().height())));
+  }
   const int height = heightForWidth(width() > 0 ? width() : 300);
-  layOutAtWidth(std::max(1, width()));  // the widest line as drawn at the label's own width
-  return QSize(int(std::ceil(document_->idealWidth())), height);
+  // The widest line as drawn at the label's own width.
+  return QSize(int(std::ceil(laidOutAt(std::max(1, width())).idealWidth())), height);
 }
 
 QSize Label::minimumSizeHint() const {
@@ -127,8 +159,7 @@ int Label::heightForWidth(int width) const {
     if (measuredWidth == width) return height;
   // A layout asks for the width the label is about to take: the document is laid out at it once,
   // and drawn at the label's own width (see textRect).
-  layOutAtWidth(width);
-  const int height = int(std::ceil(document_->size().height()));
+  const int height = int(std::ceil(laidOutAt(width).size().height()));
   measured_[nextMeasured_] = {width, height};
   nextMeasured_ = (nextMeasured_ + 1) % measured_.size();
   return height;
@@ -136,15 +167,15 @@ int Label::heightForWidth(int width) const {
 
 void Label::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
-  layOutAtWidth(std::max(1, width()));
+  laidOutAt(std::max(1, width()));
   applyLayerClip(*this, layer_);
 }
 
 QRectF Label::textRect() const {
-  layOutAtWidth(std::max(1, width()));
+  const QTextDocument& document = laidOutAt(std::max(1, width()));
   const double scale = fittingScale();
-  const QSizeF size = document_->size();
-  const double drawnWidth = (lines_ == 1 ? document_->idealWidth() : size.width()) * scale;
+  const QSizeF size = document.size();
+  const double drawnWidth = (lines_ == 1 ? document.idealWidth() : size.width()) * scale;
   const double drawnHeight = size.height() * scale;
   double x = 0;
   if (lines_ == 1) {
@@ -176,7 +207,7 @@ void Label::paintEvent(QPaintEvent*) {
   painter.scale(scale, scale);
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, color_);
-  document_->documentLayout()->draw(&painter, context);
+  laidOutAt(std::max(1, width())).documentLayout()->draw(&painter, context);
 }
 
 }  // namespace lumora

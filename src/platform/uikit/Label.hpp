@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QWidget>
 #include <array>
 #include <memory>
@@ -68,8 +69,11 @@ class Label : public QWidget {
 
  private:
   void rebuild();
-  // Lays a wrapping text out at `width` unless it already is.
-  void layOutAtWidth(int width) const;
+  std::unique_ptr<QTextDocument> filledDocument() const;
+  // The text laid out at `width` (a text of one line is not wrapped): the label's own document,
+  // laid out again unless it already is, or a document shared with every label of the same
+  // content when the text has colour emoji (see LaidOutText.hpp).
+  const QTextDocument& laidOutAt(int width) const;
 
   std::string plain_;
   AttributedString content_;
@@ -81,7 +85,14 @@ class Label : public QWidget {
   double minimumScale_ = 0.5;
   bool drawsText_ = true;
   LayerStyle layer_;
-  std::unique_ptr<QTextDocument> document_;
+  // Filled when first laid out (none: the text, font or a setting changed since).
+  mutable std::unique_ptr<QTextDocument> document_;
+  // Set for a text with colour emoji: what it is laid out from, and the shared document last
+  // used. `keyed_` is false until the key is made again after a change.
+  mutable bool keyed_ = false;
+  mutable QByteArray sharedKey_;
+  mutable std::shared_ptr<QTextDocument> shared_;
+  mutable int sharedWidth_ = 0;
   // The last heights laid out, by width: a layout asks for a few widths, again and again, while
   // the text stays.
   mutable std::array<std::pair<int, int>, 4> measured_{};

@@ -14,6 +14,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/uikit/LaidOutText.hpp"
+
 namespace lumora {
 
 namespace {
@@ -157,24 +159,9 @@ std::vector<TextSpan> emojiSpans(const QString& text) {
 }
 
 void drawTextLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment, const QString& text) {
-  QTextLayout layout(text, painter.font());
-  QList<QTextLayout::FormatRange> formats;
-  for (const TextSpan& span : emojiSpans(text)) {
-    QTextLayout::FormatRange range;
-    range.start = span.start;
-    range.length = span.length;
-    range.format.setFont(emojiFont(painter.font()));
-    formats.append(range);
-  }
-  layout.setFormats(formats);
-  QTextOption option;
-  option.setWrapMode(QTextOption::NoWrap);
-  layout.setTextOption(option);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  if (line.isValid()) line.setLineWidth(1e6);
-  layout.endLayout();
-  if (!line.isValid()) return;
+  const std::shared_ptr<QTextLayout> layout = sharedTextLine(text, painter.font());
+  if (layout->lineCount() == 0) return;
+  const QTextLine line = layout->lineAt(0);
   const double w = line.naturalTextWidth();
   const double h = line.height();
   double x = rect.left();
@@ -187,7 +174,7 @@ void drawTextLine(QPainter& painter, const QRectF& rect, Qt::Alignment alignment
     y = rect.top();
   else if (alignment & Qt::AlignBottom)
     y = rect.bottom() - h;
-  layout.draw(&painter, QPointF(x, y));
+  layout->draw(&painter, QPointF(x, y));
 }
 
 void paintLayer(QPainter& painter, const QRectF& rect, const LayerStyle& style) {

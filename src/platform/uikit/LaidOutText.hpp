@@ -1,0 +1,47 @@
+#pragma once
+
+#include <QByteArray>
+#include <QFont>
+#include <QString>
+#include <cstddef>
+#include <functional>
+#include <memory>
+
+class QTextDocument;
+class QTextLayout;
+
+namespace lumora {
+
+// Qt lays a colour emoji out by decoding its picture again, every time the text is laid out
+// (a few hundred microseconds each, at every width a label is measured at). Texts with colour
+// emoji are therefore laid out once per content and width and shared: rows, tabs and headers
+// repeat the same few texts, and a screen opened again finds its texts laid out. Texts without
+// colour emoji lay out quickly and are not kept.
+
+// Whether `text` may be drawn with colour emoji: an emoji stretch (see emojiSpans), or a sign
+// beyond ASCII that has an emoji form, which a fallback face may draw in colour.
+bool mayDrawColourEmoji(const QString& text);
+
+// What a filled document lays out from: its text, every block's and character's format, its
+// default font, text option and margin. Two documents with the same key lay out the same.
+QByteArray documentKey(const QTextDocument& document);
+
+// A document of content `key` laid out at `width` (-1: not wrapped), made by `make` the first
+// time and shared afterwards. Callers only read and draw it.
+std::shared_ptr<QTextDocument> sharedLaidOutDocument(
+    const QByteArray& key, int width, const std::function<std::unique_ptr<QTextDocument>()>& make);
+
+// `text` laid out on one unwrapped line in `font`, the emoji stretches in the emoji face (as
+// drawTextLine draws it), shared by text and font.
+std::shared_ptr<QTextLayout> sharedTextLine(const QString& text, const QFont& font);
+
+// QFontMetrics(font).horizontalAdvance(text), kept by text and font for texts with colour emoji.
+int textAdvance(const QFont& font, const QString& text);
+
+// How many laid-out texts are kept: the least recently used go first.
+inline constexpr std::size_t kMostSharedTexts = 256;
+// How many are kept now, and forgets them all (tests).
+std::size_t sharedTextCount();
+void forgetSharedTexts();
+
+}  // namespace lumora
