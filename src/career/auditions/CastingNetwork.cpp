@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/foundation/Console.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 
 namespace lumora {

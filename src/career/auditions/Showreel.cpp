@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "career/auditions/AuditionSorts.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 

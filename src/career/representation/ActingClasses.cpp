@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/foundation/Formatting.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/ActivityFeed.hpp"
 

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "career/database/ParentSeriesFilms.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
 
 namespace lumora {

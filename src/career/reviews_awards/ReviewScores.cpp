@@ -3,8 +3,8 @@
 #include <array>
 #include <cmath>
 
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
 
 namespace lumora {

@@ -5,8 +5,8 @@
 
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
 
 namespace lumora {

@@ -4,7 +4,7 @@
 #include <array>
 #include <string>
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"

@@ -8,7 +8,7 @@
 #include "life/relationships/MatchEndings.hpp"
 #include "money/NetWorth.hpp"
 #include "platform/foundation/Formatting.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/content/GameContent.hpp"
 
 namespace lumora {

@@ -3,6 +3,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/foundation/Numbers.hpp"
+
 namespace lumora {
 namespace {
 
@@ -111,7 +113,7 @@ double ContentTable::real(std::size_t row, std::size_t column) const {
   std::string_view f = rows_.at(row).at(column);
   double value = 0;
   auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), value);
-  if (f.empty() || ec != std::errc() || end != f.data() + f.size() || !std::isfinite(value)) {
+  if (f.empty() || ec != std::errc() || end != f.data() + f.size() || !isFinite(value)) {
     fail(lines_[row], "\"" + std::string(f) + "\" is not a number");
   }
   return value;
