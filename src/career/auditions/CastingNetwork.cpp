@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "career/auditions/AuditionContent.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "career/database/DatabaseContent.hpp"
 #include "career/database/FilmDatabaseText.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/content/GameContent.hpp"
 #include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "career/representation/RepresentationContent.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "state/content/GameContent.hpp"

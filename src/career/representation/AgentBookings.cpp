@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "career/representation/Representation.hpp"
+#include "career/representation/RepresentationContent.hpp"
 #include "career/roles/AuditionDifficulty.hpp"
 #include "career/roles/BookingDraws.hpp"
 #include "platform/foundation/Console.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "career/representation/RepresentationContent.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/StoredBounds.hpp"
 #include "state/TalentScore.hpp"

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
+#include "life/lifestyle/LifestyleContent.hpp"
 #include "platform/foundation/Numbers.hpp"
-#include "state/content/GameContent.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeeklySummarySteps.hpp"

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "life/relationships/MatchEndings.hpp"
+#include "life/relationships/RelationshipContent.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/foundation/TextTransforms.hpp"

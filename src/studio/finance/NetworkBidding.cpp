@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/content/GameContent.hpp"
+#include "studio/finance/FinanceContent.hpp"
 #include "text/NumberText.hpp"
 
 namespace lumora {

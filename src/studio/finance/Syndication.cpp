@@ -7,7 +7,7 @@
 
 #include "money/Payments.hpp"
 #include "platform/foundation/Numbers.hpp"
-#include "state/content/GameContent.hpp"
+#include "studio/finance/FinanceContent.hpp"
 #include "text/NumberText.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"

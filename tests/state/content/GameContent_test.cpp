@@ -1,4 +1,13 @@
 #include "state/content/GameContent.hpp"
+#include "career/database/DatabaseContent.hpp"
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
+#include "career/representation/RepresentationContent.hpp"
+#include "career/auditions/AuditionContent.hpp"
+#include "life/relationships/RelationshipContent.hpp"
+#include "life/family/FamilyContent.hpp"
+#include "life/lifestyle/LifestyleContent.hpp"
+#include "studio/finance/FinanceContent.hpp"
+#include "catalogue/ContentCatalogue.hpp"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
