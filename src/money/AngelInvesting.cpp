@@ -6,7 +6,7 @@
 #include "career/representation/Representation.hpp"
 #include "career/roles/BookingDraws.hpp"
 #include "money/MoneyText.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "text/NumberText.hpp"
@@ -178,8 +178,8 @@ StyledText investmentPitchText(const InvestmentPitch& pitch) {
   text.append(" Release planned for " + std::to_string(film.workYear) + "\n", Face::DemiBold,
               TextSize::Caption, grey);
   text.append("\nDETAILS", Face::Bold, TextSize::Title3);
-  text.append("\nFeature Film • " + compactCurrencyText(wholeNumber(film.budget)) + " Budget", Face::DemiBold,
-              TextSize::Subhead, grey);
+  text.append("\nFeature Film • " + compactCurrencyText(toInt64Saturating(film.budget)) + " Budget",
+              Face::DemiBold, TextSize::Subhead, grey);
   text.append("\nDirected By " + film.directorName + " (", Face::DemiBold, TextSize::Subhead, grey);
   text.append(std::to_string(film.directorRating), Face::DemiBold, TextSize::Subhead,
               scoreColor(film.directorRating));
@@ -220,7 +220,7 @@ InvestmentOutcome makeInvestmentOffer(Game& game, const InvestmentPitch& pitch) 
     game.allAuditionList.push_back(stake);
     outcome.invested = true;
     outcome.alertTitle = "💰🤝 Deal 🤝💰";
-    outcome.alertMessage = "\nYou made a " + compactCurrencyText(wholeNumber(price)) +
+    outcome.alertMessage = "\nYou made a " + compactCurrencyText(toInt64Saturating(price)) +
                            " investment into production of " + stake.title +
                            ".\n\nIn exchange you recieved a " + std::to_string(pitch.equityPercentage) +
                            "% stake in the film's lifetime success including net box office profits and "

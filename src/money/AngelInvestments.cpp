@@ -113,9 +113,9 @@ AngelInvestmentList angelInvestmentList(const Game& game) {
     row.subtitle.append(fullMoneyText(stake.equityDollarsInvested) + " ", Face::DemiBold, TextSize::Footnote,
                         palette::greenPaletteUI);
     row.subtitle.append("for ", Face::DemiBold, TextSize::Footnote, grey);
-    row.subtitle.append(std::to_string(wholeNumber(stake.equityPercentage)) + "%\n", Face::DemiBold,
+    row.subtitle.append(std::to_string(toInt64Saturating(stake.equityPercentage)) + "%\n", Face::DemiBold,
                         TextSize::Footnote, palette::paleYellowPaletteUI);
-    const std::int64_t returned = wholeNumber(totalFor(totals, stake.filmId));
+    const std::int64_t returned = toInt64Saturating(totalFor(totals, stake.filmId));
     const std::int64_t weeksToRelease = stake.weekReleased - now;
     if (returned >= 1) {
       row.subtitle.append("Return: " + compactCurrencyText(returned), Face::DemiBold, TextSize::Footnote,
@@ -129,7 +129,7 @@ AngelInvestmentList angelInvestmentList(const Game& game) {
 
   list.summary.append("You have made " + std::to_string(list.myAngelInvestments.size()) +
                           " investments into films for a total of " +
-                          compactCurrencyText(wholeNumber(invested)),
+                          compactCurrencyText(toInt64Saturating(invested)),
                       Face::DemiBold, TextSize::Caption, grey);
   if (const std::optional<BestAngelInvestment> best = bestAngelInvestment(game)) {
     const double profit = best->profit();
@@ -210,10 +210,10 @@ std::optional<AngelInvestmentDetail> angelInvestmentDetail(const Game& game, std
   detail.description.append("A " + std::to_string(film.yearReleased) + " feature film directed by " +
                                 film.directorName + ". You invested ",
                             Face::Medium, TextSize::Small, grey);
-  detail.description.append(compactCurrencyText(wholeNumber(film.equityDollarsInvested)) + " ", Face::Medium,
-                            TextSize::Small, palette::pinkPaletteUI);
+  detail.description.append(compactCurrencyText(toInt64Saturating(film.equityDollarsInvested)) + " ",
+                            Face::Medium, TextSize::Small, palette::pinkPaletteUI);
   detail.description.append("for a ", Face::Medium, TextSize::Small, grey);
-  detail.description.append(std::to_string(wholeNumber(film.equityPercentage)) + "%", Face::Medium,
+  detail.description.append(std::to_string(toInt64Saturating(film.equityPercentage)) + "%", Face::Medium,
                             TextSize::Small, palette::paleYellowPaletteUI);
   detail.description.append(" stake in the film.", Face::Medium, TextSize::Small, grey);
   if (film.weekReleased < game.state.weekNumberForTracking) {
@@ -225,12 +225,12 @@ std::optional<AngelInvestmentDetail> angelInvestmentDetail(const Game& game, std
   if (!boxOffice.empty()) {
     double gross = 0.0;
     for (const BoxOffice& row : boxOffice) gross += row.totalGross;
-    detail.descriptionAfterTrend.append(" | Budget: " + compactCurrencyText(wholeNumber(film.budget)) +
-                                            " | 🍿 " + compactCurrencyText(wholeNumber(gross)),
+    detail.descriptionAfterTrend.append(" | Budget: " + compactCurrencyText(toInt64Saturating(film.budget)) +
+                                            " | 🍿 " + compactCurrencyText(toInt64Saturating(gross)),
                                         Face::Medium, TextSize::Small, grey);
   }
 
-  detail.stake = std::to_string(wholeNumber(film.equityPercentage)) + "%";
+  detail.stake = std::to_string(toInt64Saturating(film.equityPercentage)) + "%";
   detail.payouts = equityPayoutsForFilm(game.allEquityPayouts, film.filmId);
   double paid = 0.0;
   std::int64_t syndicationCount = 0;

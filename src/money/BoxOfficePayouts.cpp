@@ -11,7 +11,7 @@ namespace lumora {
 namespace {
 
 std::string money(double amount) {
-  return compactCurrencyText(wholeNumber(amount));
+  return compactCurrencyText(toInt64Saturating(amount));
 }
 
 template <class Person>

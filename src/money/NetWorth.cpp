@@ -7,6 +7,7 @@
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "money/MoneyText.hpp"
 #include "money/TitleLists.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 
@@ -76,7 +77,7 @@ std::string richListMoneyText(double amount) {
 }
 
 std::string richListChangeText(double change) {
-  if (!std::isfinite(change)) return "";
+  if (!isFinite(change)) return "";
   if (std::abs(change) < 1'000.0) return moneyFormatter(0).format(change);
   return richListMoneyText(std::abs(change));
 }
@@ -219,7 +220,7 @@ std::vector<StatisticLine> careerStatisticsLines(const CareerStatistics& s) {
          "\t " + wholeCompactMoneyText(s.lowestGrossing->amount) + " " + s.lowestGrossing->title});
   const double premiere = s.bestPremiere.amount;
   const std::string premiereText =
-      premiere == 0.0 ? "0" : (std::isfinite(premiere) ? compactCountText(wholeNumber(premiere)) : "");
+      premiere == 0.0 ? "0" : (isFinite(premiere) ? compactCountText(toInt64Saturating(premiere)) : "");
   lines.push_back({"\n\n#1 Television Premiere ", "\t " + premiereText + titled(s.bestPremiere.title)});
   lines.push_back({"\n\nMost Seasons ", "\t " + std::to_string(s.mostSeasons) + titled(s.mostSeasonsTitle)});
   lines.push_back({"\n\nPrincipal Roles ", "\t " + std::to_string(s.principalRoles) + " (" +

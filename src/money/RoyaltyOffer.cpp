@@ -8,7 +8,7 @@
 #include "career/roles/BookingDraws.hpp"
 #include "money/AngelInvesting.hpp"
 #include "platform/foundation/Console.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "text/NumberText.hpp"
@@ -183,8 +183,8 @@ StyledText royaltyOfferText(const RoyaltyOffer& offer) {
                   "deals forever.\n",
               Face::DemiBold, TextSize::Caption, grey);
   text.append("\n" + r.title, Face::Bold, TextSize::Title3);
-  text.append("\n" + kind + " • " + compactCurrencyText(wholeNumber(r.budget)) + " Budget", Face::DemiBold,
-              TextSize::Subhead, grey);
+  text.append("\n" + kind + " • " + compactCurrencyText(toInt64Saturating(r.budget)) + " Budget",
+              Face::DemiBold, TextSize::Subhead, grey);
   text.append("\n" + r.description, Face::DemiBold, TextSize::Caption, grey);
   text.append(" Directed by " + r.directorName + " (", Face::DemiBold, TextSize::Caption, grey);
   text.append(std::to_string(r.directorRating), Face::DemiBold, TextSize::Caption,

@@ -5,6 +5,7 @@
 #include <unordered_map>
 
 #include "money/MoneyText.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "theme/Theme.hpp"
 #include "week/SummaryFormat.hpp"
 
@@ -33,7 +34,7 @@ std::string paymentWhenText(std::int64_t now, std::int64_t paidWeek, std::int64_
 }
 
 std::string paymentAmountText(double amount, bool withCents) {
-  if (!std::isfinite(amount)) return {};
+  if (!isFinite(amount)) return {};
   NumberFormatter formatter = moneyFormatter(withCents ? 2 : 0);
   if (withCents) formatter.setMinimumFractionDigits(2);
   return formatter.format(amount);

@@ -6,8 +6,8 @@
 
 #include "money/MoneyText.hpp"
 #include "money/NetWorth.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/SafeConvert.hpp"
 
 namespace lumora {
 
@@ -41,7 +41,7 @@ void addSyndication(const Syndication& deal, std::int64_t& years, std::int64_t& 
 double changeAgainstValue(double value, double paid) {
   if (!(value > 0.0)) return 0.0;
   const double change = (value - paid) / value * 100.0;
-  return std::isfinite(change) ? change : 0.0;
+  return finiteOrZero(change);
 }
 
 std::string changePercentText(double change) {
@@ -138,9 +138,9 @@ double weeklyLineItemsTotal(const std::vector<WeeklyLineItem>& items) {
 }
 
 std::string salesAmountText(double amount) {
-  if (!std::isfinite(amount) || amount < 0.0) return "";
+  if (!isFinite(amount) || amount < 0.0) return "";
   if (amount < 1'000.0) return moneyFormatter(0).format(amount);
-  const std::int64_t whole = wholeNumber(amount);
+  const std::int64_t whole = toInt64Saturating(amount);
   if (whole < 10'000) return moneyFormatter(1).format(static_cast<double>(whole) / 1'000.0) + "K";
   NumberFormatter formatter = moneyFormatter(0);
   if (whole < 1'000'000) return formatter.format(whole / 1'000) + "K";
@@ -191,7 +191,7 @@ SalesReport salesReport(const Game& game, std::int64_t mode) {
                    salesAmountText(std::trunc(global))};
       // A title without a budget has no return to show.
       const double roi = film->budget != 0.0 ? (global - film->budget) / film->budget : NAN;
-      if (std::isfinite(roi)) {
+      if (isFinite(roi)) {
         row.roi = " " + fixedPointText(roi * 100.0, 2) + "%";
         row.roiRises = roi >= 0.0;
       }

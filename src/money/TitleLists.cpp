@@ -7,6 +7,7 @@
 
 #include "platform/foundation/Formatting.hpp"
 #include "platform/foundation/IcuText.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 
@@ -88,7 +89,7 @@ std::string currentRegionCode() {
 
 std::string richListRankText(double netWorth) {
   constexpr double kRichest = 1.51e11;
-  if (!std::isfinite(netWorth)) return "Unranked";
+  if (!isFinite(netWorth)) return "Unranked";
   const double share = netWorth / kRichest;
   std::int64_t rank = 1;
   if (netWorth <= kRichest) {

@@ -11,13 +11,14 @@
 #include "actions/PlayerActions.hpp"
 #include "career/representation/ActingActions.hpp"
 #include "career/representation/Representation.hpp"
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
 #include "catalogue/ActionCatalogue.hpp"
 #include "life/lifestyle/Lifestyle.hpp"
 #include "life/relationships/Dating.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "sim/SimulatedDestinations.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SavedGame.hpp"
-#include "state/content/GameContent.hpp"
 #include "week/EndWeek.hpp"
 #include "week/FameScore.hpp"
 #include "week/HomeScreen.hpp"
@@ -53,11 +54,11 @@ void checkRecordReals(const std::vector<R>& list, const char* key) {
     R::visitFields([&](const char* field, auto member) {
       using Value = std::remove_cvref_t<decltype(list[i].*member)>;
       if constexpr (std::is_same_v<Value, double>) {
-        if (!std::isfinite(list[i].*member))
+        if (!isFinite(list[i].*member))
           throw InvariantBroken(text("\"", key, "\" record ", i, " has ", field, " = ", list[i].*member));
       } else if constexpr (std::is_same_v<Value, std::vector<double>>) {
         for (double v : list[i].*member)
-          if (!std::isfinite(v))
+          if (!isFinite(v))
             throw InvariantBroken(text("\"", key, "\" record ", i, " has a ", field, " value of ", v));
       }
     });
@@ -65,7 +66,7 @@ void checkRecordReals(const std::vector<R>& list, const char* key) {
 }
 
 void checkFinite(const char* name, double value) {
-  if (!std::isfinite(value)) throw InvariantBroken(text("\"", name, "\" is not a finite number: ", value));
+  if (!isFinite(value)) throw InvariantBroken(text("\"", name, "\" is not a finite number: ", value));
 }
 template <class T>
 void checkFinite(const char*, const T&) {}

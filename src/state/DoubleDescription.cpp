@@ -5,11 +5,13 @@
 #include <cstdlib>
 #include <string_view>
 
+#include "platform/foundation/Numbers.hpp"
+
 namespace lumora {
 
 std::string doubleDescription(double value) {
-  if (std::isnan(value)) return "nan";
-  if (std::isinf(value)) return value < 0 ? "-inf" : "inf";
+  if (isNotANumber(value)) return "nan";
+  if (isInfinite(value)) return value < 0 ? "-inf" : "inf";
   const bool negative = std::signbit(value);
   std::string sign = negative ? "-" : "";
   if (value == 0.0) return sign + "0.0";

@@ -9,6 +9,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/DefaultBankableStars.hpp"
 #include "state/DoubleDescription.hpp"
 #include "state/RecordCodec.hpp"
@@ -161,7 +162,7 @@ bool Game::loadScalar(const ScalarSlot& slot) {
     case ScalarKind::Real: {
       // Not a number, or infinite: nothing play can store, and it would spread into cash.
       double real = 0.0;
-      ok = readReal(*value, real) && std::isfinite(real);
+      ok = readReal(*value, real) && isFinite(real);
       if (ok) *static_cast<scalar_kinds::Real*>(address) = real;
       break;
     }

@@ -1,6 +1,6 @@
 #include "state/LifeResets.hpp"
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 

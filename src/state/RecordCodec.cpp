@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/foundation/Numbers.hpp"
+
 namespace lumora::record_codec {
 
 PlistValue toPlist(std::int64_t value) {
@@ -45,9 +47,8 @@ bool fromPlist(const PlistValue& value, std::int64_t& out) {
   }
   if (const auto* r = value.asReal()) {
     // A whole real within range reads as that integer; anything else is the wrong kind.
-    if (std::isfinite(*r) && *r == std::trunc(*r) && *r >= -9223372036854775808.0 &&
-        *r < 9223372036854775808.0) {
-      out = static_cast<std::int64_t>(*r);
+    if (const std::optional<std::int64_t> whole = exactInteger(*r)) {
+      out = *whole;
       return true;
     }
   }

@@ -9,6 +9,7 @@
 #include <type_traits>
 #include <vector>
 
+#include "platform/foundation/Numbers.hpp"
 #include "state/LifeRecords.hpp"
 #include "state/TitleRecords.hpp"
 
@@ -50,7 +51,7 @@ constexpr bool isTally(M R::*member) {
 namespace record_mending {
 
 inline bool mend(double& value) {
-  if (std::isfinite(value)) return false;
+  if (isFinite(value)) return false;
   value = 0.0;
   return true;
 }

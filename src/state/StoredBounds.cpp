@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/foundation/Console.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 

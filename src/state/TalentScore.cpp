@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 

@@ -22,10 +22,6 @@ std::string scaled(NumberFormatter& formatter, std::int64_t value, std::int64_t 
 
 }  // namespace
 
-double finiteOrZero(double value) {
-  return std::isfinite(value) ? value : 0.0;
-}
-
 std::string compactCurrencyText(std::int64_t amount) {
   if (amount < 0 || amount >= kTrillion) return "";
   NumberFormatter formatter(NumberFormatter::Style::Currency);
@@ -72,8 +68,8 @@ std::string compactCountText(std::int64_t count) {
 }
 
 std::string truncatedCurrencyText(double amount) {
-  if (!std::isfinite(amount) || amount >= 1'000'000'000'000.0) return {};
-  const std::int64_t n = wholeNumber(amount);
+  if (!isFinite(amount) || amount >= 1'000'000'000'000.0) return {};
+  const std::int64_t n = toInt64Saturating(amount);
   NumberFormatter formatter(NumberFormatter::Style::Currency);
   formatter.setMaximumFractionDigits(0);
   if (n < 0) return {};
@@ -84,7 +80,7 @@ std::string truncatedCurrencyText(double amount) {
 }
 
 std::string fixedPointText(double value, int decimals) {
-  if (!std::isfinite(value)) return {};
+  if (!isFinite(value)) return {};
   // The largest double has 309 whole digits; the fraction digits come on top.
   std::array<char, 400> buffer{};
   const auto [end, error] =

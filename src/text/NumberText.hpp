@@ -3,23 +3,13 @@
 #include <cstdint>
 #include <string>
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 
-// The game's shared number texts and the guard they share. A figure that is not finite or too
-// large for a whole number (a damaged save, a runaway product) follows one rule everywhere:
-// not-a-number counts as 0, and infinity and anything beyond the 64-bit range hold at the
-// nearest bound (toInt64Saturating). A text of such a figure is empty rather than "nan".
+// The game's shared number texts. They follow the one guard of platform/foundation/Numbers.hpp:
+// callers turn a figure into whole units with toInt64Saturating, and a text of a figure that is
+// not finite is empty rather than "nan".
 
 namespace lumora {
-
-// The whole part of `value`, toward zero, under the one guard: 0 for not-a-number, the nearest
-// 64-bit bound for infinity and beyond.
-inline std::int64_t wholeNumber(double value) {
-  return toInt64Saturating(value);
-}
-
-// `value` itself when finite, else 0 (a sum goes on without a damaged figure).
-double finiteOrZero(double value);
 
 // Money as short currency text of the current locale: whole below 1,000 ("$999"), then
 // thousands, millions or billions with at most one fraction digit and "K", "M" or "B"

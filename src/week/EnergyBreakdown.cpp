@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <limits>
 
+#include "platform/foundation/Numbers.hpp"
 #include "state/LifeResets.hpp"
-#include "state/SafeConvert.hpp"
 #include "week/HomeScreen.hpp"
 
 namespace lumora {

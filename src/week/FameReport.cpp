@@ -1,6 +1,6 @@
 #include "week/FameReport.hpp"
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
 

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <unordered_map>
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 
 namespace lumora {
@@ -126,7 +126,7 @@ FameBreakdown computeFameBreakdown(const Game& game) {
                 static_cast<double>(fame.talent) + fame.charityPoints + static_cast<double>(fame.fanPoints)) /
                950.0 * 100.0;
   // Damaged figures (a non-finite rating or budget) must not turn into a made-up level.
-  if (!std::isfinite(fame.score)) fame.score = 0.0;
+  fame.score = finiteOrZero(fame.score);
   fame.level = toInt64Saturating(fame.score);
   fame.grade = fameGradeForLevel(fame.level);
   fame.fameTitle = fameTitleForLevel(fame.level);

@@ -40,7 +40,7 @@ void rollOverYear(Game& game) {
 
 void updateBestNetWorth(Game& game) {
   GameState& state = game.state;
-  const std::int64_t netWorth = wholeNumber(state.netWorthSinceLastChecked);
+  const std::int64_t netWorth = toInt64Saturating(state.netWorthSinceLastChecked);
   if (state.bestNetworth < netWorth) game.set(&GameState::bestNetworth, netWorth);
 }
 
@@ -54,14 +54,14 @@ void reportMostBankable(Game& game, const LeaderboardSender& send) {
   if (state.mostBankableStar > state.bankableStarHighscore) {
     game.set(&GameState::bankableStarHighscore, state.mostBankableStar);
   }
-  send({"MOSTBANKABLE", wholeNumber(state.bankableStarHighscore)});
+  send({"MOSTBANKABLE", toInt64Saturating(state.bankableStarHighscore)});
 }
 
 void reportBestReturnMultiple(Game& game, const LeaderboardSender& send) {
   GameState& state = game.state;
   const double multiple = state.mostReturnPerDollar * 100.0;
   if (multiple > state.returnMultipleHighscore) game.set(&GameState::returnMultipleHighscore, multiple);
-  send({"BESTRETURNMULTIPLE", wholeNumber(state.returnMultipleHighscore)});
+  send({"BESTRETURNMULTIPLE", toInt64Saturating(state.returnMultipleHighscore)});
 }
 
 std::int64_t GameState::*leaderboardBest(std::string_view leaderboard) {

@@ -1,6 +1,6 @@
 #include "week/JobBoard.hpp"
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 

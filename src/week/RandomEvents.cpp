@@ -5,7 +5,7 @@
 #include <numeric>
 #include <vector>
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/SummaryFormat.hpp"

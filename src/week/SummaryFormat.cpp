@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/foundation/Formatting.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "text/NumberText.hpp"
 
 namespace lumora {
@@ -20,15 +21,8 @@ std::string decimalText(std::int64_t value) {
   return formatter.format(value);
 }
 
-std::optional<std::int64_t> wholeAmount(double amount) {
-  if (!std::isfinite(amount)) return std::nullopt;
-  const double whole = std::trunc(amount);
-  if (whole >= 9223372036854775808.0 || whole < -9223372036854775808.0) return std::nullopt;
-  return static_cast<std::int64_t>(whole);
-}
-
 std::optional<std::string> compactMoneyText(double amount) {
-  const std::optional<std::int64_t> whole = wholeAmount(amount);
+  const std::optional<std::int64_t> whole = wholePartInRange(amount);
   if (!whole) return std::nullopt;
   return compactCurrencyText(*whole);
 }

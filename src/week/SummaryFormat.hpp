@@ -12,10 +12,6 @@ std::string moneyText(double amount);
 // A count in grouped decimal text of the current locale ("1,250").
 std::string decimalText(std::int64_t value);
 
-// An amount in whole currency units, truncated toward zero; nullopt when it is not a
-// finite number within the 64-bit range, so that no line ever shows a made-up amount.
-std::optional<std::int64_t> wholeAmount(double amount);
-
 // compactCurrencyText of the truncated amount; nullopt when the amount has no whole value.
 std::optional<std::string> compactMoneyText(double amount);
 

@@ -5,7 +5,7 @@
 #include <limits>
 #include <string>
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "text/NumberText.hpp"
 
 namespace lumora {

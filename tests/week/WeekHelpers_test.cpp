@@ -27,14 +27,14 @@ TEST(WeekCalendar, AnAbsoluteWeekIsShownAsAWeekOfThisYearOrTheNext) {
 
 // One rule with the integer guard: not-a-number counts as 0, infinity holds at the bound.
 TEST(SafeNumbers, NotANumberCountsAsZeroAndInfinityHoldsAtTheBound) {
-  EXPECT_EQ(wholeNumber(12.9), 12);
-  EXPECT_EQ(wholeNumber(-12.9), -12);
-  EXPECT_EQ(wholeNumber(std::nan("")), 0);
-  EXPECT_EQ(wholeNumber(std::numeric_limits<double>::infinity()), std::numeric_limits<std::int64_t>::max());
-  EXPECT_EQ(wholeNumber(-std::numeric_limits<double>::infinity()), std::numeric_limits<std::int64_t>::min());
-  for (double value : {std::nan(""), std::numeric_limits<double>::infinity(), -1e300, 1e19, 2.5})
-    EXPECT_EQ(wholeNumber(value), toInt64Saturating(value)) << value;
-  EXPECT_EQ(wholeNumber(1e300), std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(toInt64Saturating(12.9), 12);
+  EXPECT_EQ(toInt64Saturating(-12.9), -12);
+  EXPECT_EQ(toInt64Saturating(std::nan("")), 0);
+  EXPECT_EQ(toInt64Saturating(std::numeric_limits<double>::infinity()),
+            std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(toInt64Saturating(-std::numeric_limits<double>::infinity()),
+            std::numeric_limits<std::int64_t>::min());
+  EXPECT_EQ(toInt64Saturating(1e300), std::numeric_limits<std::int64_t>::max());
   EXPECT_EQ(finiteOrZero(2.5), 2.5);
   EXPECT_EQ(finiteOrZero(-std::numeric_limits<double>::infinity()), 0.0);
 }

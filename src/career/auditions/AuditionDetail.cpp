@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "text/NumberText.hpp"
 
 namespace lumora {

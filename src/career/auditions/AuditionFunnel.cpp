@@ -84,7 +84,7 @@ class Funnel {
       return;
     }
     // A difficulty below 1 draws rand(0), which gives the lowest value, 0.
-    const std::int64_t d = wholeNumber(audition.auditionDifficulty);
+    const std::int64_t d = toInt64Saturating(audition.auditionDifficulty);
     const bool passes = state_.showreelScore >= d || game_.random.randomBelow(d) + 1 < state_.showreelScore;
     if (passes && game_.random.randomBelow(3) == 1) {
       invite(audition);
@@ -117,8 +117,8 @@ class Funnel {
       book(audition);
       return;
     }
-    const std::int64_t d = wholeNumber(audition.auditionDifficulty);
-    const std::int64_t r = wholeNumber(audition.rehearsalRating);
+    const std::int64_t d = toInt64Saturating(audition.auditionDifficulty);
+    const std::int64_t r = toInt64Saturating(audition.rehearsalRating);
     // Below the difficulty the rating must beat a draw in 1...d first (1 when d < 1).
     if (r < d && game_.random.randomInRange(1, d) >= r) {
       reject(audition);

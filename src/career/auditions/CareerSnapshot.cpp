@@ -7,7 +7,7 @@
 #include "career/auditions/AuditionSorts.hpp"
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "platform/foundation/Formatting.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "text/NumberText.hpp"
 #include "week/SummaryFormat.hpp"
 

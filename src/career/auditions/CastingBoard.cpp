@@ -4,7 +4,7 @@
 
 #include "career/roles/BookingRatingRolls.hpp"
 #include "platform/foundation/Console.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 
 namespace lumora {

@@ -3,8 +3,9 @@
 #include <algorithm>
 #include <string_view>
 
+#include "career/auditions/AuditionContent.hpp"
 #include "platform/foundation/Console.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 
 namespace lumora {

@@ -1,6 +1,6 @@
 #include "career/auditions/FansFromTitles.hpp"
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "text/NumberText.hpp"
 
 namespace lumora {
@@ -58,7 +58,7 @@ std::int64_t titleFanGain(Game& game, std::int64_t budget, double multiplier, do
   }
   const double base = game.random.randomDouble(lo, hi);
   // A damaged figure (an infinite score ...) earns no fans rather than all of them.
-  return wholeNumber(
+  return toInt64Saturating(
       finiteOrZero(base * multiplier * (score / 100.0) * weekFactor * game.state.agentFanBonus));
 }
 
@@ -66,8 +66,8 @@ void settleWeeklyFans(Game& game) {
   GameState& state = game.state;
   state.totalFans = addSaturating(state.totalFans, state.fansGainedThisWeek);
   const double share = game.random.randomDouble(0.6, 0.9);
-  state.followerCount =
-      addSaturating(state.followerCount, wholeNumber(share * static_cast<double>(state.fansGainedThisWeek)));
+  state.followerCount = addSaturating(
+      state.followerCount, toInt64Saturating(share * static_cast<double>(state.fansGainedThisWeek)));
   game.save(&GameState::followerCount, &GameState::totalFans);
 }
 

@@ -10,8 +10,8 @@
 #include "career/auditions/FansFromTitles.hpp"
 #include "money/BoxOfficePayouts.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/DoubleDescription.hpp"
-#include "state/SafeConvert.hpp"
 #include "state/content/GameContent.hpp"
 #include "text/NumberText.hpp"
 
@@ -128,7 +128,7 @@ void premiereOnTelevision(Game& game, const Audition& audition, WeekRun& run) {
   const GameState& state = game.state;
   const double views = finiteOrZero(std::pow(3.0, audition.hypeRating / 100.0) * audition.budget *
                                     game.random.randomDouble(0.05, 0.1));
-  const std::int64_t hours = wholeNumber(views * game.random.randomDouble(0.75, 1.25));
+  const std::int64_t hours = toInt64Saturating(views * game.random.randomDouble(0.75, 1.25));
   if (!(views > 0)) return;
   Ratings row{};
   row.filmId = audition.filmId;
@@ -159,7 +159,7 @@ void trackCinemaWeek(Game& game, const Audition& audition, std::int64_t weeksOut
   if (audition.isPrincipal == 1) {
     state.fansGainedThisWeek = addSaturating(
         state.fansGainedThisWeek,
-        titleFanGain(game, wholeNumber(audition.budget), multiplier, filmScore(film), weekFactor));
+        titleFanGain(game, toInt64Saturating(audition.budget), multiplier, filmScore(film), weekFactor));
   }
   const double takeFactor = (weekFactor + std::pow(2.0, film.currentPopularity / 100.0) - 1.0) * 0.5;
   double gross = 0.0;
@@ -203,9 +203,9 @@ void trackTelevisionWeek(Game& game, const Audition& audition, std::int64_t week
   const Film* film = firstFilmWithId(game, audition.filmId);
   if (!film) return;
   if (audition.isPrincipal == 1) {
-    state.fansGainedThisWeek =
-        addSaturating(state.fansGainedThisWeek,
-                      titleFanGain(game, wholeNumber(audition.budget), multiplier, filmScore(*film), 1.0));
+    state.fansGainedThisWeek = addSaturating(
+        state.fansGainedThisWeek,
+        titleFanGain(game, toInt64Saturating(audition.budget), multiplier, filmScore(*film), 1.0));
   }
   auto row = std::find_if(game.allRatings.begin(), game.allRatings.end(),
                           [&](const Ratings& r) { return r.filmId == film->filmId; });
@@ -217,7 +217,7 @@ void trackTelevisionWeek(Game& game, const Audition& audition, std::int64_t week
   if (row->premiereViews.size() <= previous) return;  // a short list skips the week
   const double views = finiteOrZero((std::pow(1.25, film->currentPopularity / 100.0) - 1.0 + factor) *
                                     row->premiereViews[previous]);
-  const std::int64_t hours = wholeNumber(views * game.random.randomDouble(0.75, 1.25));
+  const std::int64_t hours = toInt64Saturating(views * game.random.randomDouble(0.75, 1.25));
   row->premiereViews.push_back(views);
   row->hoursWatched.push_back(hours);
   row->weeksTracked.push_back(state.weekNumberForTracking);
@@ -241,7 +241,7 @@ void releaseTitle(Game& game, Audition& audition, WeekRun& run) {
   if (audition.isPrincipal == 1) {
     state.fansGainedThisWeek = addSaturating(
         state.fansGainedThisWeek,
-        titleFanGain(game, wholeNumber(audition.budget), fanMultiplier(state.totalFans), score, 1.0));
+        titleFanGain(game, toInt64Saturating(audition.budget), fanMultiplier(state.totalFans), score, 1.0));
   }
   if (Film* film = firstFilmWithId(game, audition.filmId)) {
     film->imbdRating = scores.rating;
@@ -285,9 +285,9 @@ void postBoxOfficeChirp(Game& game, const WeekRun& run) {
   post.isPinned = 0;
   post.weekNumberForTracking = state.weekNumberForTracking;
   post.yearNumber = state.yearNumber;
-  post.commentCount = wholeNumber(comments);
-  post.reChirpCount = wholeNumber(shares);
-  post.likeCount = wholeNumber(likes);
+  post.commentCount = toInt64Saturating(comments);
+  post.reChirpCount = toInt64Saturating(shares);
+  post.likeCount = toInt64Saturating(likes);
   post.news = 1;
   post.imageString = "boxOfficeGojo.png";
   post.typeOfAccount = 1;

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "career/auditions/AuditionContent.hpp"
 #include "career/auditions/AuditionSorts.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
-#include "state/content/GameContent.hpp"
 
 namespace lumora {
 

@@ -4,7 +4,7 @@
 
 #include "career/database/FilmDatabaseText.hpp"
 #include "platform/foundation/Formatting.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "theme/Theme.hpp"
 
 namespace lumora {

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "career/database/TelevisionRenewals.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 
@@ -19,7 +19,7 @@ void driftFilmPopularity(Game& game) {
       continue;
     }
     // A damaged rating moves nothing, so no popularity becomes not-a-number.
-    if (!random.coinFlip() || !std::isfinite(film.imbdRating)) {
+    if (!random.coinFlip() || !isFinite(film.imbdRating)) {
       film.lastWeekPopularity = film.currentPopularity;
       continue;
     }

@@ -5,14 +5,11 @@
 #include <limits>
 #include <unordered_map>
 
+#include "platform/foundation/Numbers.hpp"
+
 namespace lumora {
 
 namespace {
-
-// A value that is not a number sorts last instead of breaking the ordering.
-double orderable(double value) {
-  return std::isnan(value) ? -std::numeric_limits<double>::infinity() : value;
-}
 
 template <class R, class Key>
 void sortLargestFirst(std::vector<R>& records, Key key) {
@@ -26,11 +23,11 @@ void sortFilmsNewestFirst(std::vector<Film>& films) {
 }
 
 void sortBoxOfficeByOpeningWeekend(std::vector<BoxOffice>& rows) {
-  sortLargestFirst(rows, [](const BoxOffice& r) { return orderable(r.openingWeekend); });
+  sortLargestFirst(rows, [](const BoxOffice& r) { return notANumberAsLowest(r.openingWeekend); });
 }
 
 void sortBoxOfficeByTotalGross(std::vector<BoxOffice>& rows) {
-  sortLargestFirst(rows, [](const BoxOffice& r) { return orderable(r.totalGross); });
+  sortLargestFirst(rows, [](const BoxOffice& r) { return notANumberAsLowest(r.totalGross); });
 }
 
 void sortAwardsNewestFirst(std::vector<Award>& awards) {

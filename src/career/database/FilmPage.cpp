@@ -5,7 +5,7 @@
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/database/ParentSeriesFilms.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "text/NumberText.hpp"
 
 namespace lumora {

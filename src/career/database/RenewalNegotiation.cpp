@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "career/database/DatabaseContent.hpp"
 #include "career/database/FilmDatabaseText.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/SafeConvert.hpp"
-#include "state/content/GameContent.hpp"
 #include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
 
@@ -20,9 +20,9 @@ double termOf(const Audition& a, bool isRoyalty) {
 
 // The change in per cent; a season paid nothing (or a missing first season) gives no change.
 double termChangePercent(double value, double before) {
-  if (!(before != 0) || !std::isfinite(before)) return 0;
+  if (!(before != 0) || !isFinite(before)) return 0;
   const double change = (value - before) / before * 100;
-  return std::isfinite(change) ? change : 0;
+  return finiteOrZero(change);
 }
 
 std::string royaltyText(double royalty) {
@@ -103,7 +103,7 @@ std::optional<RenewalHistory> prepareRenewal(Game& game, NegotiationTerms& terms
     if (baselineValue > 0 && baselineBudget > 0 && offered > 0) {
       const double payFactor = offered / baselineValue;
       const double budgetFactor = season.budget / baselineBudget;
-      if (std::isfinite(payFactor) && std::isfinite(budgetFactor) && payFactor < budgetFactor) {
+      if (isFinite(payFactor) && isFinite(budgetFactor) && payFactor < budgetFactor) {
         const double r = budgetFactor / payFactor;
         terms.chanceOfNegotiation *= r;
         terms.chanceOfNegotiationChange =

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "career/database/DatabaseContent.hpp"
 #include "state/TitleRecords.hpp"
-#include "state/content/GameContent.hpp"
 
 // The all-time worldwide chart: the 200 fixed rows with the player's big openers merged in.
 

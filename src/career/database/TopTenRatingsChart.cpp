@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "career/database/FilmDatabaseText.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 

@@ -5,7 +5,7 @@
 #include <utility>
 
 #include "career/database/FilmDatabaseSorts.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 

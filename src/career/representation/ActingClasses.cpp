@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "career/representation/RepresentationContent.hpp"
 #include "platform/foundation/Formatting.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/ActivityFeed.hpp"
 

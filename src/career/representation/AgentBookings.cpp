@@ -5,11 +5,12 @@
 #include <vector>
 
 #include "career/representation/Representation.hpp"
+#include "career/representation/RepresentationContent.hpp"
 #include "career/roles/AuditionDifficulty.hpp"
 #include "career/roles/BookingDraws.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/DoubleDescription.hpp"
-#include "state/SafeConvert.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/ActivityFeed.hpp"

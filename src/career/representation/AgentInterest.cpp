@@ -23,7 +23,7 @@ bool rollInterest(Game& game, std::int64_t weekMultiple, std::int64_t rolesNeede
   if (state.isSAG != 1 || state.weekNumber % weekMultiple != 0) return false;
   if (bookedPrincipalRoles(game) < rolesNeeded) return false;
   const std::int64_t roll = game.random.randomBelow(100) + 1;
-  const std::int64_t level = wholeNumber(state.experiencePoints / 100.0);
+  const std::int64_t level = toInt64Saturating(state.experiencePoints / 100.0);
   return roll < level;
 }
 

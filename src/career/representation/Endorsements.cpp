@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/DoubleDescription.hpp"
-#include "state/SafeConvert.hpp"
 #include "text/NumberText.hpp"
 #include "theme/Theme.hpp"
 #include "week/ActivityFeed.hpp"
@@ -31,7 +31,7 @@ Endorsement* endorsementWithId(Game& game, std::int64_t endorsementId) {
 }
 
 std::string dealAmountText(double amount) {
-  return compactCurrencyText(wholeNumber(amount));
+  return compactCurrencyText(toInt64Saturating(amount));
 }
 
 // The fame breakdown's console line, as the acting tab prints it.
@@ -171,7 +171,7 @@ StyledText offerAmountText(const EndorsementOffer& offer, Face face) {
     const double change =
         static_cast<double>(offer.totalEndorsementAmount - offer.originalEndorsementAmount) /
         static_cast<double>(offer.originalEndorsementAmount) * 100.0;
-    text.append(" +" + std::to_string(wholeNumber(std::round(change))) + "%", face, TextSize::Caption,
+    text.append(" +" + std::to_string(toInt64Saturating(std::round(change))) + "%", face, TextSize::Caption,
                 palette::standardGrey);
   }
   return text;
@@ -186,7 +186,7 @@ StyledText offerYearsText(const EndorsementOffer& offer, Face face) {
 
 StyledText offerChanceText(const EndorsementOffer& offer, Face face) {
   const Ink grey = palette::standardGrey;
-  const std::string chance = std::to_string(wholeNumber(offer.chanceOfNegotiation)) + "% Chance";
+  const std::string chance = std::to_string(toInt64Saturating(offer.chanceOfNegotiation)) + "% Chance";
   StyledText text;
   text.append(offer.negotiationBonus >= 1
                   ? chance + " + " + std::to_string(offer.negotiationBonus) + "% Agent Bonus"
@@ -337,7 +337,7 @@ SigningOutcome signEndorsementOffer(Game& game, const EndorsementOffer& offer) {
 }
 
 std::int64_t endorsementPayback(const Endorsement& deal, std::int64_t weekNumberForTracking) {
-  return wholeNumber(static_cast<double>(weekNumberForTracking - deal.weekSigned) * deal.weeklyPay);
+  return toInt64Saturating(static_cast<double>(weekNumberForTracking - deal.weekSigned) * deal.weeklyPay);
 }
 
 std::optional<SignedEndorsementPage> signedEndorsementPage(const Game& game, std::int64_t endorsementId) {
@@ -351,11 +351,11 @@ std::optional<SignedEndorsementPage> signedEndorsementPage(const Game& game, std
   page.deal = *found;
   page.company = rows.front();
   page.totalEarningsPaid = endorsementPayback(*found, game.state.weekNumberForTracking);
-  page.stillToCome = wholeNumber(found->totalAmountSigned) - page.totalEarningsPaid;
+  page.stillToCome = toInt64Saturating(found->totalAmountSigned) - page.totalEarningsPaid;
   if (isRunning(*found))
     page.earned = page.totalEarningsPaid;
   else
-    page.earned = found->weeksRemaining == 0 ? wholeNumber(found->totalAmountSigned) : 0;
+    page.earned = found->weeksRemaining == 0 ? toInt64Saturating(found->totalAmountSigned) : 0;
   return page;
 }
 
@@ -394,8 +394,8 @@ StyledText signedEndorsementsSentence(const std::vector<Endorsement>& deals, dou
   text.append(". Each week you earn ", face, TextSize::Footnote, grey);
   text.append(moneyText(weekly) + " ", face, TextSize::Footnote, palette::greenPaletteUI);
   text.append(" from active deals after your manager's", face, TextSize::Footnote, grey);
-  text.append(" " + std::to_string(wholeNumber(managerCommission * 100.0)) + "%", face, TextSize::Footnote,
-              palette::pinkPaletteUI);
+  text.append(" " + std::to_string(toInt64Saturating(managerCommission * 100.0)) + "%", face,
+              TextSize::Footnote, palette::pinkPaletteUI);
   text.append(" cut.", face, TextSize::Footnote, grey);
   return text;
 }

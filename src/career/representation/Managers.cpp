@@ -73,7 +73,7 @@ Manager draftManager(Game& game, std::int64_t talent) {
   manager.weekContractEnds = 0;
   manager.relationship = 100.0;
   manager.isSigned = 0;
-  manager.penaltyForBreakingContract = wholeNumber(manager.annualSalary) * manager.contractYears / 2;
+  manager.penaltyForBreakingContract = toInt64Saturating(manager.annualSalary) * manager.contractYears / 2;
   return manager;
 }
 

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/foundation/Formatting.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 
@@ -22,14 +23,14 @@ TermComparison compareTerm(const std::string& title, double signedValue, double 
 }
 
 std::string wholeCurrencyText(double amount) {
-  if (!std::isfinite(amount)) return {};
+  if (!isFinite(amount)) return {};
   NumberFormatter formatter(NumberFormatter::Style::Currency);
   formatter.setMaximumFractionDigits(0);
   return formatter.format(amount);
 }
 
 std::string wholePercentText(double fraction) {
-  if (!std::isfinite(fraction)) return {};
+  if (!isFinite(fraction)) return {};
   char buffer[64];
   std::snprintf(buffer, sizeof buffer, "%.0f%%", fraction * 100.0);
   return buffer;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "career/representation/RepresentationContent.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/StoredBounds.hpp"
 #include "state/TalentScore.hpp"
@@ -240,7 +241,7 @@ TermComparisons compareAgentTerms(const TalentAgent& s, const TalentAgent& o) {
       compareTerm("Budget Range", double(s.maxBudget), double(o.maxBudget),
                   wholeCompactCurrencyText(std::abs(s.maxBudget - o.maxBudget)), false),
       compareTerm("Fan Bonus", s.fanBonus, o.fanBonus,
-                  std::to_string(wholeNumber(gap(s.fanBonus, o.fanBonus) * 100.0)) + "%", false),
+                  std::to_string(toInt64Saturating(gap(s.fanBonus, o.fanBonus) * 100.0)) + "%", false),
       compareTerm("Negotiation Chance", double(s.negotiationBonus), double(o.negotiationBonus),
                   std::to_string(std::abs(s.negotiationBonus - o.negotiationBonus)) + "%", false),
       compareTerm("Residual Bonus", s.residualBonus, o.residualBonus,
@@ -251,7 +252,7 @@ TermComparisons compareAgentTerms(const TalentAgent& s, const TalentAgent& o) {
 }
 
 std::string networkBonusText(double fanBonus) {
-  return std::to_string(wholeNumber((fanBonus - 1.0) * 100.0)) + "%";
+  return std::to_string(toInt64Saturating((fanBonus - 1.0) * 100.0)) + "%";
 }
 
 std::string royaltyBonusText(double royaltyBonus) {

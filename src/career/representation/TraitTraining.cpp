@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/DoubleDescription.hpp"
-#include "state/SafeConvert.hpp"
 #include "week/FameScore.hpp"
 
 namespace lumora {

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
 #include "state/Game.hpp"
-#include "state/content/GameContent.hpp"
 
 // The achievements: recomputed from the career whenever the achievements screen loads. Each check
 // returns the ids the state proves (the achievements it skips once their highest tier is

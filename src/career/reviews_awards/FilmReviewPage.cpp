@@ -6,6 +6,7 @@
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/reviews_awards/ReviewScores.hpp"
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/content/GameContent.hpp"
 

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "career/database/ParentSeriesFilms.hpp"
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/SafeConvert.hpp"
-#include "state/content/GameContent.hpp"
 
 namespace lumora {
 

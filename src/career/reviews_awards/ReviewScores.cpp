@@ -3,9 +3,9 @@
 #include <array>
 #include <cmath>
 
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/SafeConvert.hpp"
-#include "state/content/GameContent.hpp"
 
 namespace lumora {
 

@@ -4,10 +4,10 @@
 #include <cmath>
 
 #include "career/database/FilmDatabaseSorts.hpp"
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/SafeConvert.hpp"
-#include "state/content/GameContent.hpp"
 
 namespace lumora {
 

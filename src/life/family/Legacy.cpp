@@ -70,7 +70,7 @@ Legacy buildLegacy(const Game& game, std::size_t heirRow, std::int64_t netWorth)
       if (total > best) {
         best = total;
         legacy.biggestFilmName = principalFeatures[i].title;
-        legacy.biggestFilmGross = wholeNumber(total);
+        legacy.biggestFilmGross = toInt64Saturating(total);
       }
     }
   }
@@ -82,7 +82,7 @@ Legacy buildLegacy(const Game& game, std::size_t heirRow, std::int64_t netWorth)
     if (ratings.premiereViews.empty() || !(ratings.premiereViews.front() > bestPremiere)) continue;
     bestPremiere = ratings.premiereViews.front();
     legacy.biggestSeriesName = ratings.title;
-    legacy.biggestSeriesPremiere = wholeNumber(bestPremiere);
+    legacy.biggestSeriesPremiere = toInt64Saturating(bestPremiere);
   }
 
   std::vector<Film> longRunning;
@@ -125,7 +125,7 @@ Legacy buildLegacy(const Game& game, std::size_t heirRow, std::int64_t netWorth)
     if (!films.empty() && films.front().didAct == 1 && films.front().isPrincipal == 1)
       domesticTotal += domestic[i].totalGross;
   }
-  legacy.domesticBoxOfficeEarnings = wholeNumber(domesticTotal);
+  legacy.domesticBoxOfficeEarnings = toInt64Saturating(domesticTotal);
 
   legacy.causeOfDeath = "Passed away peacefully";
   legacy.biggestInvestmentExit = 0.0;

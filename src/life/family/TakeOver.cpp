@@ -33,7 +33,7 @@ std::int64_t heirCount(const Game& game) {
 TakeOverSummary takeOverSummary(const Game& game, const Child& heir) {
   const GameState& s = game.state;
   TakeOverSummary summary;
-  const std::int64_t whole = wholeNumber(estate(game));
+  const std::int64_t whole = toInt64Saturating(estate(game));
   const std::int64_t heirs = heirCount(game);
   summary.inheritance = heirs > 0 ? static_cast<double>(whole / heirs) : 1.0;
   summary.maxEnergy = heir.totalEnergyMax;

@@ -4,8 +4,8 @@
 #include <array>
 #include <string>
 
-#include "state/SafeConvert.hpp"
-#include "state/content/GameContent.hpp"
+#include "life/lifestyle/LifestyleContent.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeeklySummarySteps.hpp"

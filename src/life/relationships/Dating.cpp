@@ -4,9 +4,10 @@
 #include <cmath>
 
 #include "life/relationships/MatchEndings.hpp"
+#include "life/relationships/RelationshipContent.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/PlistValue.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/SafeConvert.hpp"
 #include "text/SettingsLinks.hpp"
 
 namespace lumora {

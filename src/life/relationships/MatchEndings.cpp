@@ -5,6 +5,7 @@
 
 #include "money/NetWorth.hpp"
 #include "platform/foundation/Formatting.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 
@@ -48,7 +49,7 @@ double divorceShare(const Game& game) {
   for (const Transportation& vehicle : game.allTransportationOwnedList)
     vehicles += vehicleValue(vehicle, state.yearNumber);
   const double share = (vehicles + (property + state.totalCashAvailable)) * 0.5;
-  return std::isfinite(share) && share > 0.0 ? share : 0.0;
+  return isFinite(share) && share > 0.0 ? share : 0.0;
 }
 
 std::string divorceShareText(double share) {

@@ -6,10 +6,10 @@
 #include "career/representation/Representation.hpp"
 #include "life/relationships/Dating.hpp"
 #include "life/relationships/MatchEndings.hpp"
+#include "life/relationships/RelationshipContent.hpp"
 #include "money/NetWorth.hpp"
 #include "platform/foundation/Formatting.hpp"
-#include "state/SafeConvert.hpp"
-#include "state/content/GameContent.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 

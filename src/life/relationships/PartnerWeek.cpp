@@ -7,12 +7,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "life/family/FamilyContent.hpp"
 #include "life/relationships/Dating.hpp"
 #include "life/relationships/SocialNetwork.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/DoubleDescription.hpp"
-#include "state/SafeConvert.hpp"
-#include "state/content/GameContent.hpp"
 #include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {

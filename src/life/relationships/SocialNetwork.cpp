@@ -9,7 +9,7 @@
 #include <cmath>
 
 #include "platform/foundation/Formatting.hpp"
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "text/SettingsLinks.hpp"
 
 namespace lumora {

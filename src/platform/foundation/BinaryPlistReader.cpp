@@ -6,6 +6,7 @@
 #include <cstring>
 #include <deque>
 
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/Utf8.hpp"
 
 namespace lumora {
@@ -325,9 +326,9 @@ class FieldReader : Parser {
     if (o.kind() != 0x20) return false;
     // A whole real within range reads as that integer, as the record codec reads it.
     const double r = realOf(o);
-    if (!(std::isfinite(r) && r == std::trunc(r) && r >= -9223372036854775808.0 && r < 9223372036854775808.0))
-      return false;
-    out = static_cast<std::int64_t>(r);
+    const std::optional<std::int64_t> whole = exactInteger(r);
+    if (!whole) return false;
+    out = *whole;
     return true;
   }
   bool real(std::uint64_t ref, double& out) {

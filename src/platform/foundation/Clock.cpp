@@ -4,10 +4,14 @@
 #include <chrono>
 #include <cmath>
 
+#include "platform/foundation/Numbers.hpp"
+
 namespace lumora {
 namespace {
 
-double sanitizedDelay(double seconds) { return std::isfinite(seconds) && seconds > 0 ? seconds : 0.0; }
+double sanitizedDelay(double seconds) {
+  return isFinite(seconds) && seconds > 0 ? seconds : 0.0;
+}
 
 double steadySeconds() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();

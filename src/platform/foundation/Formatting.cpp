@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "platform/foundation/IcuText.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 namespace {
@@ -237,7 +238,7 @@ void NumberFormatter::setCurrencyCode(const std::string& isoCode) {
 }
 
 std::string NumberFormatter::format(double value) const {
-  if (!std::isfinite(value)) return "";
+  if (!isFinite(value)) return "";
   return impl_->run([&](const auto& f, UErrorCode& status) { return f.formatDouble(value, status); });
 }
 
@@ -257,7 +258,7 @@ std::string currencySymbol(const std::string& locale) {
 }
 
 std::string formatDate(double unixSeconds, const std::string& pattern, const std::string& timeZone) {
-  if (!std::isfinite(unixSeconds)) return "";
+  if (!isFinite(unixSeconds)) return "";
   UErrorCode status = U_ZERO_ERROR;
   icu::SimpleDateFormat format(icu::UnicodeString::fromUTF8(pattern), icu::Locale(currentLocale().c_str()),
                                status);
@@ -290,7 +291,7 @@ std::optional<double> parseLocalizedNumber(std::string_view text, const std::str
   format->parse(typed, number, position);
   if (position.getErrorIndex() >= 0 || position.getIndex() != typed.length()) return std::nullopt;
   const double value = number.getDouble(status);
-  if (U_FAILURE(status) || !std::isfinite(value)) return std::nullopt;
+  if (U_FAILURE(status) || !isFinite(value)) return std::nullopt;
   return value;
 }
 

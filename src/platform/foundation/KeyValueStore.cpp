@@ -23,6 +23,7 @@
 
 #include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/SqlitePages.hpp"
 
 namespace lumora {
@@ -103,13 +104,6 @@ std::string describeWriteFailure(const std::filesystem::path& file, int code, co
       return "The save file " + name + " could not be written (" + detail + ")." + kept +
              "check that its folder and its disk are still there.";
   }
-}
-
-std::int64_t integerFromDouble(double v) {
-  if (std::isnan(v)) return 0;
-  if (v >= 9223372036854775807.0) return std::numeric_limits<std::int64_t>::max();
-  if (v <= -9223372036854775808.0) return std::numeric_limits<std::int64_t>::min();
-  return static_cast<std::int64_t>(v);  // toward zero
 }
 
 std::string_view skipLeadingSpace(std::string_view s) {
@@ -1855,7 +1849,7 @@ std::int64_t KeyValueStore::integerForKey(const std::string& key) const {
   const PlistValue* v = impl_->find(key);
   if (v == nullptr) return 0;
   if (auto i = v->asInteger()) return *i;
-  if (auto d = v->asReal()) return integerFromDouble(*d);
+  if (auto d = v->asReal()) return toInt64Saturating(*d);
   if (auto b = v->asBool()) return *b ? 1 : 0;
   if (auto s = v->asString()) return integerFromText(*s);
   return 0;
@@ -1876,7 +1870,7 @@ bool KeyValueStore::boolForKey(const std::string& key) const {
   if (v == nullptr) return false;
   if (auto b = v->asBool()) return *b;
   if (auto i = v->asInteger()) return *i != 0;
-  if (auto d = v->asReal()) return *d != 0.0 && !std::isnan(*d);
+  if (auto d = v->asReal()) return *d != 0.0 && !isNotANumber(*d);
   if (auto s = v->asString()) return boolFromText(*s);
   return false;
 }

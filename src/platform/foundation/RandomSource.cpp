@@ -4,6 +4,8 @@
 #include <cmath>
 #include <random>
 
+#include "platform/foundation/Numbers.hpp"
+
 namespace lumora {
 namespace {
 
@@ -25,7 +27,9 @@ std::uint64_t splitMix64(std::uint64_t& x) {
 
 std::uint64_t rotl(std::uint64_t x, int k) { return (x << k) | (x >> (64 - k)); }
 
-bool emptyRealRange(double a, double b) { return !std::isfinite(a) || !std::isfinite(b) || b < a; }
+bool emptyRealRange(double a, double b) {
+  return !isFinite(a) || !isFinite(b) || b < a;
+}
 
 }  // namespace
 
@@ -39,7 +43,7 @@ double RandomSource::randomDouble(double a, double b) {
   // 53 random bits over 2^53 - 1 steps, so both ends can come up.
   const double u = static_cast<double>(next64() >> 11) / 9007199254740991.0;
   const double span = b - a;
-  const double v = std::isfinite(span) ? a + span * u : a * (1.0 - u) + b * u;
+  const double v = isFinite(span) ? a + span * u : a * (1.0 - u) + b * u;
   return std::clamp(v, a, b);
 }
 
@@ -106,7 +110,7 @@ double ScriptedRandom::randomDouble(double a, double b) {
   const double v = reals_.front();
   reals_.pop_front();
   if (emptyRealRange(a, b)) return a;
-  return std::isnan(v) ? a : std::clamp(v, a, b);
+  return isNotANumber(v) ? a : std::clamp(v, a, b);
 }
 
 std::int64_t ScriptedRandom::randomInRange(std::int64_t a, std::int64_t b) {

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/foundation/Numbers.hpp"
+
 namespace lumora {
 
 ProgressView::ProgressView(QWidget* parent) : QWidget(parent) { setMinimumHeight(4); }
 
 void ProgressView::setProgress(double progress) {
-  progress_ = std::isnan(progress) ? 0.0 : std::clamp(progress, 0.0, 1.0);
+  progress_ = isNotANumber(progress) ? 0.0 : std::clamp(progress, 0.0, 1.0);
   update();
 }
 

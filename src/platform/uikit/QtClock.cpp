@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/foundation/Numbers.hpp"
+
 namespace lumora {
 
 QtClock::QtClock(QObject* parent) : QObject(parent) {}
@@ -20,7 +22,7 @@ Clock::TimerId QtClock::schedule(double seconds, std::function<void()> block) {
   auto* timer = new QTimer(this);
   timer->setSingleShot(true);
   timer->setTimerType(Qt::PreciseTimer);
-  const double ms = std::isfinite(seconds) ? std::clamp(seconds * 1000.0, 0.0, 2.0e9) : 0.0;
+  const double ms = isFinite(seconds) ? std::clamp(seconds * 1000.0, 0.0, 2.0e9) : 0.0;
   timer->setInterval(int(std::lround(ms)));
   connect(timer, &QTimer::timeout, this, [this, id, block = std::move(block)] {
     auto it = timers_.find(id);

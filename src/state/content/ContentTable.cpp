@@ -3,6 +3,9 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/foundation/EmbeddedResources.hpp"
+#include "platform/foundation/Numbers.hpp"
+
 namespace lumora {
 namespace {
 
@@ -111,7 +114,7 @@ double ContentTable::real(std::size_t row, std::size_t column) const {
   std::string_view f = rows_.at(row).at(column);
   double value = 0;
   auto [end, ec] = std::from_chars(f.data(), f.data() + f.size(), value);
-  if (f.empty() || ec != std::errc() || end != f.data() + f.size() || !std::isfinite(value)) {
+  if (f.empty() || ec != std::errc() || end != f.data() + f.size() || !isFinite(value)) {
     fail(lines_[row], "\"" + std::string(f) + "\" is not a number");
   }
   return value;
@@ -128,6 +131,25 @@ void ContentTable::fail(std::size_t line, std::string_view reason) const {
   std::string where = file_;
   if (line > 0) where += ":" + std::to_string(line);
   throw ContentError(where + ": " + std::string(reason));
+}
+
+ContentTable openTable(const ContentTableFile& file) {
+  auto bytes = embeddedResource(file.resource);
+  if (!bytes) throw ContentError(std::string(file.resource) + ": not compiled into the binary");
+  return ContentTable(file.resource, *bytes, file.header, file.rows);
+}
+
+std::vector<std::string> withMyName(const TextTable& templates, std::string_view myName) {
+  constexpr std::string_view kMyNameMarker = "{myName}";
+  std::vector<std::string> out;
+  out.reserve(templates.size());
+  for (const auto& row : templates) {
+    std::string text = row;
+    if (auto at = text.find(kMyNameMarker); at != std::string::npos)
+      text.replace(at, kMyNameMarker.size(), myName);
+    out.push_back(std::move(text));
+  }
+  return out;
 }
 
 }  // namespace lumora

@@ -45,4 +45,34 @@ class ContentTable {
   std::vector<std::size_t> lines_;  // line number of each row, for messages
 };
 
+using TextTable = std::vector<std::string>;
+
+// Where a table lives, what its first line must read and how many rows the rules expect. Each
+// subsystem declares its own tables so, beside its rules (`*Content.cpp`).
+struct ContentTableFile {
+  std::string_view resource;
+  std::string_view header;
+  std::size_t rows;
+};
+
+// The compiled-in file of `file`, parsed; ContentError when it is missing or broken.
+ContentTable openTable(const ContentTableFile& file);
+
+// A one-column table, parsed on first use.
+template <const ContentTableFile& File>
+const TextTable& textTable() {
+  static const TextTable table = openTable(File).column(0);
+  return table;
+}
+
+// The rows of a table of templates with the player's name in place of "{myName}" (posts and
+// lines that name the player).
+std::vector<std::string> withMyName(const TextTable& templates, std::string_view myName);
+
+// A table of the game's one list of content, with a call that parses it.
+struct ContentRegistration {
+  const ContentTableFile* file;
+  void (*load)();
+};
+
 }  // namespace lumora

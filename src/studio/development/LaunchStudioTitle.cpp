@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "money/MoneyText.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "studio/development/StudioHome.hpp"
 
 namespace lumora {
@@ -122,9 +123,7 @@ std::optional<std::int64_t> launchStudioTitle(Game& game, const Screenplay& scre
   title.isContinued = 0;
   title.seasonNumber = series ? 1 : 0;
   title.writerName = screenplay.writerName;
-  title.writerRating = std::isfinite(screenplay.qualityRating)
-                           ? std::int64_t(std::clamp(screenplay.qualityRating, -1e15, 1e15))
-                           : 0;
+  title.writerRating = wholeWithinQuadrillion(screenplay.qualityRating);
   addStudioTitle(game, title, screenplayCost);
   game.save(game.allScreenplays);
   state.filmId += 2;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "money/MoneyText.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 
@@ -32,10 +33,6 @@ std::string weeksText(std::int64_t deadline, std::int64_t now) {
   return std::to_string(deadline - now);
 }
 
-std::int64_t wholePerformance(double performance) {
-  return std::isfinite(performance) ? std::int64_t(std::trunc(std::clamp(performance, -1e15, 1e15))) : 0;
-}
-
 }  // namespace
 
 PortfolioRow portfolioRow(const Audition& title, std::int64_t now) {
@@ -46,7 +43,7 @@ PortfolioRow portfolioRow(const Audition& title, std::int64_t now) {
     row.kindText = "| Screenplay (" + firstGenre(title) + ")";
   else if (title.typeOfFilm == kTelevisionSeries)
     row.kindText = "| TV-Series (" + firstGenre(title) + ")";
-  row.rating = title.funnelStage <= 1 ? title.writerRating : wholePerformance(title.performanceRating);
+  row.rating = title.funnelStage <= 1 ? title.writerRating : wholeWithinQuadrillion(title.performanceRating);
   row.showsRating = title.funnelStage >= 0 && title.funnelStage <= 4;
   row.residualMarker = title.residual > 0;
   row.royaltyMarker = title.royalty > 0;

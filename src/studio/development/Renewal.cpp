@@ -5,6 +5,7 @@
 
 #include "career/database/FilmDatabaseSorts.hpp"
 #include "money/MoneyText.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 #include "studio/development/LaunchStudioTitle.hpp"
 #include "studio/development/ScreenplayQuality.hpp"
@@ -16,14 +17,10 @@ namespace lumora {
 namespace {
 
 std::string wholeDecimalText(double value) {
-  if (!std::isfinite(value)) return {};
+  if (!isFinite(value)) return {};
   NumberFormatter formatter(NumberFormatter::Style::Decimal);
   formatter.setMaximumFractionDigits(0);
   return formatter.format(value);
-}
-
-std::int64_t truncatedWhole(double value) {
-  return std::isfinite(value) ? std::int64_t(std::clamp(value, -1e15, 1e15)) : 0;
 }
 
 }  // namespace
@@ -92,7 +89,7 @@ RenewalSource renewalSource(const Game& game, std::int64_t filmId) {
   source.yearReleased = film->yearReleased;
   source.audienceScore = film->imbdRating;
   source.criticScore = film->imbdMetascore;
-  source.reviewScore = (film->imbdMetascore + truncatedWhole(film->imbdRating * 10.0)) / 2;
+  source.reviewScore = (film->imbdMetascore + wholeWithinQuadrillion(film->imbdRating * 10.0)) / 2;
 
   const auto ratings = std::find_if(game.allRatings.begin(), game.allRatings.end(),
                                     [&](const Ratings& r) { return r.filmId == filmId; });

@@ -1,6 +1,6 @@
 #include "studio/development/ScreenplayDetail.hpp"
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 

@@ -5,7 +5,7 @@
 #include <cmath>
 #include <string>
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
 
@@ -31,7 +31,7 @@ std::int64_t screenplayWorth(const GameState& state, const Screenplay& screenpla
 }
 
 ListingResult listScreenplayForSale(Game& game, std::int64_t screenplayId, double askingPrice) {
-  if (!std::isfinite(askingPrice) || askingPrice <= 0.0) return ListingResult::NotAPrice;
+  if (!isFinite(askingPrice) || askingPrice <= 0.0) return ListingResult::NotAPrice;
   for (Screenplay& screenplay : game.allScreenplays) {
     if (screenplay.id != screenplayId) continue;
     screenplay.sellingPrice = askingPrice;

@@ -1,6 +1,6 @@
 #include "studio/development/ScreenplayWeek.hpp"
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeeklySummarySteps.hpp"

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/content/GameContent.hpp"
+#include "studio/finance/FinanceContent.hpp"
 #include "text/NumberText.hpp"
 
 namespace lumora {
@@ -75,7 +75,7 @@ std::optional<NetworkAuction> startNetworkAuction(const Game& game, RandomSource
   auction.directorName = title->directorName;
   auction.seasonNumber = title->seasonNumber;
   auction.budget = title->budget;
-  auction.rating = wholeNumber(title->performanceRating);
+  auction.rating = toInt64Saturating(title->performanceRating);
   auction.ownershipPercentage = title->equityPercentage / 100.0;
 
   const BiddingBand& band = biddingBandFor(auction.rating);
@@ -127,7 +127,8 @@ std::string biddingInterestText(const NetworkAuction& auction) {
 
 std::string biddingDescription(const NetworkAuction& auction) {
   return auction.directorName + " • Season " + std::to_string(auction.seasonNumber) + " • " +
-         compactCurrencyText(wholeNumber(auction.budget)) + " Budget\n" + interestSentence(auction.sentence);
+         compactCurrencyText(toInt64Saturating(auction.budget)) + " Budget\n" +
+         interestSentence(auction.sentence);
 }
 
 double bidCountUpStep(double difference) {

@@ -21,7 +21,7 @@ std::string capitalInvestmentText(double plannedBudget, std::int64_t stake) {
 }
 
 std::string capitalChanceText(double chance) {
-  return std::to_string(wholeNumber(chance)) + "% Chance";
+  return std::to_string(toInt64Saturating(chance)) + "% Chance";
 }
 
 StyledText capitalOfferDetails(const Game& game) {

@@ -4,6 +4,7 @@
 
 #include "money/MoneyText.hpp"
 #include "money/TitleLists.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "theme/Theme.hpp"
 
 namespace lumora {
@@ -53,7 +54,7 @@ const TitleMoney& moneyOf(const TitleMoneyIndex& index, std::int64_t filmId) {
 
 std::string returnPercentText(double ratio) {
   char text[64];
-  std::snprintf(text, sizeof text, "%.0f", std::isfinite(ratio) ? ratio * 100.0 : 0.0);
+  std::snprintf(text, sizeof text, "%.0f", finiteOrZero(ratio) * 100.0);
   return std::string(text) + "%";
 }
 
@@ -124,16 +125,16 @@ StudioFinancialOverview studioFinancialOverview(const Game& game) {
       if (film != films.end()) row.weeks = std::to_string(film->second->yearReleased);
     }
     row.budget = " " + wholeCompactMoneyText(title.budget);
-    row.ownership = std::to_string(wholeNumber(title.equityPercentage)) + "%";
+    row.ownership = std::to_string(toInt64Saturating(title.equityPercentage)) + "%";
     const TitleMoney& money = moneyOf(index, title.filmId);
     if (title.typeOfFilm == kTelevisionSeries) {
       const double license = money.firstSalePrice.value_or(0.0);
-      if (money.firstSalePrice && wholeNumber(license) >= 1) {
+      if (money.firstSalePrice && toInt64Saturating(license) >= 1) {
         row.earningsCaption = "\n📺 Network License: ";
         row.earnings = " " + wholeCompactMoneyText(license) + " ";
         row.studioEarnings = " " + wholeCompactMoneyText(title.equityPercentage / 100.0 * license);
       }
-    } else if (title.typeOfFilm == kFeatureFilm && wholeNumber(money.payouts) >= 1) {
+    } else if (title.typeOfFilm == kFeatureFilm && toInt64Saturating(money.payouts) >= 1) {
       row.earningsCaption = "\n🍿 Box Office: ";
       row.earnings = " " + wholeCompactMoneyText(money.boxOfficeGross) + " ";
       row.studioEarnings = " " + wholeCompactMoneyText(money.payouts);
@@ -216,7 +217,7 @@ std::optional<StudioSnapshot> studioFinancialSnapshot(const Game& game, std::int
   snapshot.capitalSpent =
       fullMoneyText(budgets.empty() ? 0.0 : budgets.front().totalBudget - budgets.front().capitalRaised);
 
-  const std::int64_t studioShare = wholeNumber(film->equityPercentage);
+  const std::int64_t studioShare = toInt64Saturating(film->equityPercentage);
   snapshot.ownership = " " + std::to_string(studioShare) + "%";
   double cast = 0.0;
   if (studioShare != 100) {
@@ -224,9 +225,9 @@ std::optional<StudioSnapshot> studioFinancialSnapshot(const Game& game, std::int
       if (member.filmId == filmId && member.royaltyPercentage > 0) cast += member.royaltyPercentage;
   }
   const double investors = 100.0 - (film->equityPercentage + cast);
-  const OwnershipRow castRow{" " + std::to_string(wholeNumber(cast)) + "% Cast Ownership",
+  const OwnershipRow castRow{" " + std::to_string(toInt64Saturating(cast)) + "% Cast Ownership",
                              fullMoneyText(total * cast / 100.0)};
-  const OwnershipRow investorRow{" " + std::to_string(wholeNumber(investors)) + "% Investor Ownership",
+  const OwnershipRow investorRow{" " + std::to_string(toInt64Saturating(investors)) + "% Investor Ownership",
                                  fullMoneyText(total * investors / 100.0)};
   if (investors == 0.0)
     snapshot.ownershipRows = {cast > 0 ? castRow : OwnershipRow{}, OwnershipRow{}};

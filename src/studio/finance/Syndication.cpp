@@ -6,8 +6,8 @@
 #include <unordered_map>
 
 #include "money/Payments.hpp"
-#include "state/SafeConvert.hpp"
-#include "state/content/GameContent.hpp"
+#include "platform/foundation/Numbers.hpp"
+#include "studio/finance/FinanceContent.hpp"
 #include "text/NumberText.hpp"
 #include "week/ActivityFeed.hpp"
 #include "week/SummaryFormat.hpp"
@@ -92,7 +92,7 @@ std::optional<double> offerValue(const Film& film, const Ratings* ratings, const
     value = p / 100.0 * ((ratio + q / 200.0) * b);
   }
   value *= randomFactor;
-  if (!std::isfinite(value)) return std::nullopt;
+  if (!isFinite(value)) return std::nullopt;
   return value;
 }
 
@@ -149,7 +149,7 @@ void makeOffers(Game& game) {
       std::optional<double> value = valueOf(film);
       if (!value) continue;
       const double offered = cappedOffer(*value * random.randomDouble(0.75, 1.25), random);
-      const std::optional<std::int64_t> offer = wholeAmount(offered);
+      const std::optional<std::int64_t> offer = wholePartInRange(offered);
       if (!offer) continue;
       const std::int64_t years = syndicationYears(popularity, random);
       for (Syndication& record : game.allSyndication) {
@@ -165,7 +165,7 @@ void makeOffers(Game& game) {
 
     std::optional<double> value = valueOf(film);
     if (!value) continue;
-    const std::optional<std::int64_t> truncated = wholeAmount(*value);
+    const std::optional<std::int64_t> truncated = wholePartInRange(*value);
     if (!truncated) continue;
     const std::int64_t offer = toInt64Saturating(cappedOffer(static_cast<double>(*truncated), random));
     const std::int64_t years = syndicationYears(popularity, random);
@@ -226,7 +226,7 @@ void closeBidding(Game& game, Syndication& record, Saves& saves) {
   const double dealGross = static_cast<double>(offer);
   // A share that is not a number (a damaged rate) is not paid rather than stored.
   const double equityShare = film->equityPercentage / 100.0 * dealGross;
-  if (film->equityPercentage > 0.0 && std::isfinite(equityShare * (1.0 - state.managerCommission))) {
+  if (film->equityPercentage > 0.0 && isFinite(equityShare * (1.0 - state.managerCommission))) {
     EquityPayout payout;
     payout.id = film->filmId + 100;
     payout.filmId = film->filmId;
@@ -256,7 +256,7 @@ void closeBidding(Game& game, Syndication& record, Saves& saves) {
   }
 
   const double royaltyShare = film->royaltyRate / 100.0 * dealGross;
-  if (film->royaltyRate > 0.0 && std::isfinite(royaltyShare * (1.0 - state.agentCommission))) {
+  if (film->royaltyRate > 0.0 && isFinite(royaltyShare * (1.0 - state.agentCommission))) {
     const double agentShare = royaltyShare * state.agentCommission;
     RoyaltyPayout payout;
     payout.id = film->filmId + 100;
@@ -283,7 +283,7 @@ void runDeal(Game& game, Syndication& record, Saves& saves) {
   const std::int64_t now = state.weekNumberForTracking;
 
   if (record.residualRate > 0.0 && record.weeksRemaining % 12 == 0 &&
-      std::isfinite(record.residualRate * record.payment)) {
+      isFinite(record.residualRate * record.payment)) {
     double rateNow = record.residualRate;
     const std::int64_t age = now - record.filmReleased;
     if (age >= 53) {
@@ -312,7 +312,7 @@ void runDeal(Game& game, Syndication& record, Saves& saves) {
         }
       }
       if (boosted) {
-        if (std::optional<std::int64_t> hours = wholeAmount(*boosted)) {
+        if (std::optional<std::int64_t> hours = wholePartInRange(*boosted)) {
           ratings->hoursWatched.push_back(*hours);
           ratings->weeksTracked.push_back(now - 1);
           saves.ratings = true;

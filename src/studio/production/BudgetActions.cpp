@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/foundation/Numbers.hpp"
 #include "studio/production/Budget.hpp"
 
 namespace lumora {
@@ -15,7 +16,7 @@ std::optional<BudgetShares> budgetSharesFromChoice(const ActionChoice& choice) {
   for (std::size_t n = 0; n < shares.size(); ++n) {
     if (n > 0 && (at == end || *at++ != ' ')) return std::nullopt;
     const auto read = std::from_chars(at, end, shares[n]);
-    if (read.ec != std::errc() || !std::isfinite(shares[n])) return std::nullopt;
+    if (read.ec != std::errc() || !isFinite(shares[n])) return std::nullopt;
     at = read.ptr;
   }
   if (at != end) return std::nullopt;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "money/MoneyText.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 #include "studio/production/Budget.hpp"
 #include "studio/production/CastReplies.hpp"
@@ -23,7 +24,7 @@ std::vector<R> castingRecordsOfFilm(const std::vector<R>& list, std::int64_t fil
 }
 
 std::string castingWholeText(double value) {
-  return std::to_string(wholeNumber(value));
+  return std::to_string(toInt64Saturating(value));
 }
 
 }  // namespace
@@ -40,7 +41,7 @@ double castingAllocation(const Budget& budget) {
   const double allowed = budget.cast + budget.location;
   if (allowed == 0.0) return 0.0;
   const double share = (budget.castSpent + budget.locationSpent) / allowed;
-  return std::isfinite(share) ? share : 0.0;
+  return finiteOrZero(share);
 }
 
 StyledText castingAllocationText(double allocation, const Ink figureColor) {
@@ -133,7 +134,7 @@ std::optional<RevisedOfferAlert> revisedOfferAlert(const CastMember& m) {
   const std::string revised = fullMoneyText(m.revisedCashOffer);
   // No original cash to compare with: the increase reads 0 rather than an undefined figure.
   const double increase = m.cashOffer != 0.0 ? (m.revisedCashOffer - m.cashOffer) / m.cashOffer * 100.0 : 0.0;
-  const std::int64_t royaltyRise = wholeNumber(m.revisedRoyaltyPercentage - m.royaltyPercentage);
+  const std::int64_t royaltyRise = toInt64Saturating(m.revisedRoyaltyPercentage - m.royaltyPercentage);
   const std::string ending = royaltyRise < 1 ? "." : " and a +" + std::to_string(royaltyRise) + "% royalty.";
   return RevisedOfferAlert{
       "✉️ Revised Offer ✉️",

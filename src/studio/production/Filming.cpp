@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/SafeConvert.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/Casting.hpp"
 
@@ -36,7 +36,7 @@ double castPower(const std::vector<CastMember>& titleCast) {
 double editingScore(double editingBudget, double totalBudget) {
   if (totalBudget == 0.0) return 0.0;
   const double score = editingBudget / totalBudget * 100.0 / 25.0 * 100.0;
-  return std::isfinite(score) ? score : 0.0;
+  return finiteOrZero(score);
 }
 
 double productionBonusRoll(Game& game) {

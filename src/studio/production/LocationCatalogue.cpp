@@ -1,6 +1,6 @@
 #include "studio/production/LocationCatalogue.hpp"
 
-#include "state/content/GameContent.hpp"
+#include "studio/production/ProductionContent.hpp"
 
 namespace lumora {
 namespace {

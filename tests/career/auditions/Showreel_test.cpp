@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "career/auditions/AuditionContent.hpp"
 #include "career/auditions/AuditionTestRecords.hpp"
-#include "state/content/GameContent.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "career/database/DatabaseContent.hpp"
 #include "platform/foundation/Formatting.hpp"
-#include "state/content/GameContent.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora::testing {

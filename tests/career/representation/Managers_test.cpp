@@ -61,9 +61,9 @@ TEST(Managers, OffersDrawTheTermsOfTheActorsTier) {
       years.insert(m.contractYears);
       negotiation.insert(m.negotiationBonus);
       promotion.insert(m.promotionBonus);
-      salaries.insert(wholeNumber(m.annualSalary));
+      salaries.insert(toInt64Saturating(m.annualSalary));
       ratings.insert(m.rating);
-      EXPECT_EQ(m.penaltyForBreakingContract, wholeNumber(m.annualSalary) * m.contractYears / 2);
+      EXPECT_EQ(m.penaltyForBreakingContract, toInt64Saturating(m.annualSalary) * m.contractYears / 2);
       EXPECT_EQ(m.relationship, 100.0);
       EXPECT_EQ(m.type, 0);
       EXPECT_EQ(m.isSigned, 0);

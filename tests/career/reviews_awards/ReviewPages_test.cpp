@@ -7,6 +7,7 @@
 #include "career/reviews_awards/FilmReviewPage.hpp"
 #include "career/reviews_awards/NewReleasePage.hpp"
 #include "career/reviews_awards/ReviewScores.hpp"
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/content/GameContent.hpp"
 #include "support/core/TestGame.hpp"

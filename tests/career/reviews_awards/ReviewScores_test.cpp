@@ -5,7 +5,7 @@
 #include <set>
 
 #include "../database/DatabaseTestRecords.hpp"
-#include "state/content/GameContent.hpp"
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora::testing {

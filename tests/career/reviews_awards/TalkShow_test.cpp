@@ -4,8 +4,8 @@
 
 #include "../database/DatabaseTestRecords.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
 #include "platform/foundation/TextTransforms.hpp"
-#include "state/content/GameContent.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora::testing {

@@ -2,7 +2,7 @@
 
 #include <gmock/gmock.h>
 
-#include "state/content/GameContent.hpp"
+#include "life/lifestyle/LifestyleContent.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {

@@ -4,6 +4,7 @@
 
 #include "actions/Action.hpp"
 #include "life/relationships/DatingActions.hpp"
+#include "life/relationships/RelationshipContent.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {

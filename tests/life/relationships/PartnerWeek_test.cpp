@@ -2,9 +2,9 @@
 
 #include <gmock/gmock.h>
 
+#include "life/family/FamilyContent.hpp"
 #include "life/family/TakeOver.hpp"
 #include "platform/foundation/Console.hpp"
-#include "state/content/GameContent.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {

@@ -4,7 +4,7 @@
 
 #include "actions/Action.hpp"
 #include "life/relationships/PartnerActions.hpp"
-#include "state/content/GameContent.hpp"
+#include "life/relationships/RelationshipContent.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {

@@ -4,32 +4,26 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <climits>
-#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <set>
 #include <sstream>
 
-#include "platform/foundation/EmbeddedResources.hpp"
+#include "career/auditions/AuditionContent.hpp"
+#include "career/database/DatabaseContent.hpp"
+#include "career/representation/RepresentationContent.hpp"
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
+#include "life/family/FamilyContent.hpp"
+#include "life/lifestyle/LifestyleContent.hpp"
+#include "life/relationships/RelationshipContent.hpp"
+#include "studio/finance/FinanceContent.hpp"
 
 namespace lumora {
 namespace {
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-TEST(GameContent, EveryCompiledTableIsKnownAndParses) {
-  std::set<std::string_view> compiled;
-  for (auto name : embeddedResourceNames()) {
-    if (name.rfind("content/", 0) == 0) compiled.insert(name);
-  }
-  std::set<std::string_view> known(gameContentFiles().begin(), gameContentFiles().end());
-  EXPECT_EQ(compiled, known);
-  EXPECT_EQ(known.size(), gameContentFiles().size()) << "a table is registered twice";
-  EXPECT_NO_THROW(loadAllGameContent());
-}
 
 struct SizeCase {
   const char* table;
@@ -148,35 +142,6 @@ TEST(GameContent, TextRowsAreNeitherEmptyNorPaddedWithBlanks) {
       EXPECT_EQ(row.find_first_not_of(" \t"), 0u) << name << ": \"" << row << "\"";
       EXPECT_NE(row.back(), ' ') << name << ": \"" << row << "\"";
     }
-  }
-}
-
-// ---- the dating app -----------------------------------------------------------------
-
-TEST(DatingContent, NamedRowsAndThePlayersNameStandWhereTheRulesReadThem) {
-  EXPECT_EQ(datingOccupations()[0].occupation, "Bartender");
-  EXPECT_EQ(datingOccupations()[31].occupation, "Doctor");
-  EXPECT_DOUBLE_EQ(datingOccupations()[31].weeklyPay, 5000.0);
-  EXPECT_EQ(datingOccupations()[43].occupation, "Dentist");
-  EXPECT_EQ(matchInterests()[0], "Soccer");
-  EXPECT_EQ(matchInterests()[52], "Soccer");
-  EXPECT_EQ(matchInterests()[77], "Brunch");
-  EXPECT_EQ(femaleTagLines()[42], femaleTagLines()[52]);
-  EXPECT_EQ(femaleTagLines()[9].back(), ' ');  // this tagline keeps its trailing blank
-  const auto lines = pickupLines("Sam");
-  EXPECT_EQ(lines[42], "Hi my name is Sam if anyone is looking to make a mistake tonight.");
-  EXPECT_EQ(lines[43], "Hi. I'm Sam. In case anyone wants to lower their standards.");
-  EXPECT_EQ(lines[40], lines[77]);
-  EXPECT_EQ(lines[82].find("{myName}"), std::string::npos);
-  const auto chirps = relationshipChirps("Sam");
-  EXPECT_EQ(chirps[2], "Sam I want to be with you until my last chirp.");
-  EXPECT_EQ(chirps[6], "Introducing my ride-or-die, partner in crime, and true love. 🚴💀👮 Sam❤️");
-  ASSERT_EQ(favoriteFilms().size(), 176u);
-  for (const FavoriteFilm& film : favoriteFilms()) {
-    EXPECT_FALSE(film.title.empty());
-    EXPECT_FALSE(film.director.empty()) << film.title;
-    EXPECT_GE(film.year, 2004) << film.title;
-    EXPECT_LE(film.year, 2023) << film.title;
   }
 }
 
@@ -391,33 +356,6 @@ TEST(BankableStarTable, HoldsTheGivenRowsInDescendingGross) {
   EXPECT_EQ(names.size(), 100u);
 }
 
-TEST(TopGrossingFilmsTable, IsOrderedByWorldwideGrossWithinTheStatedBounds) {
-  const auto& all = topGrossingFilmsTable();
-  ASSERT_EQ(all.size(), 200u);
-  std::map<std::string, int> titles;
-  std::int64_t firstYear = 9999, lastYear = 0, topDomestic = 0, lowDomestic = INT64_MAX;
-  for (std::size_t i = 0; i < all.size(); ++i) {
-    const auto& r = all[i];
-    if (i > 0) {
-      EXPECT_LE(r.worldwide, all[i - 1].worldwide);
-    }
-    EXPECT_LE(r.domestic, r.worldwide);
-    EXPECT_EQ(r.realOrGame, 0);
-    firstYear = std::min(firstYear, r.year);
-    lastYear = std::max(lastYear, r.year);
-    topDomestic = std::max(topDomestic, r.domestic);
-    lowDomestic = std::min(lowDomestic, r.domestic);
-    ++titles[r.title];
-  }
-  EXPECT_EQ(all.front().worldwide, 2923706026);
-  EXPECT_EQ(all.back().worldwide, 546388108);
-  EXPECT_EQ(firstYear, 1977);
-  EXPECT_EQ(lastYear, 2022);
-  EXPECT_EQ(topDomestic, 936662225);
-  EXPECT_EQ(lowDomestic, 0);
-  EXPECT_EQ(titles.size(), 199u) << "one title names two films";
-}
-
 TEST(AwardOptionsTable, HoldsTheFourteenCategoriesInIdOrder) {
   struct Row {
     std::int64_t typeOfFilm;
@@ -568,38 +506,6 @@ TEST(GameContent, LongGivenListsKeepTheirTextsExactly) {
       {"partnerBreakupLines", partnerBreakupLines(), 2, "If you take the 'L' out of LOVER. Its OVER"},
   };
   for (const auto& r : rows) EXPECT_EQ(r.rows.at(r.index), r.text) << r.table << "[" << r.index << "]";
-}
-
-TEST(PartnerChirpTexts, NameThePlayerInTheirEightRowsOnly) {
-  const std::string name = "Mia-Rose O'Neil 🎬";
-  auto texts = partnerChirpTexts(name);
-  ASSERT_EQ(texts.size(), kPartnerChirpTextCount);
-  EXPECT_EQ(texts[0],
-            "Sometimes, it feels like the lyrics to a song you're listening to were written just for you");
-  EXPECT_EQ(
-      texts[14],
-      "250 lbs here on Earth is 94.5 lbs on Mercury. No, I'm not fat. I’m just not on the right planet.");
-  EXPECT_EQ(texts[22], "🥰 " + name);
-  EXPECT_EQ(texts[24], name + ", I am yours. No refunds. 💵");
-  EXPECT_EQ(texts[25], "You are my favorite notification, " + name + "❤️");
-  EXPECT_EQ(texts[26], "💋 My heart is and always will be " + name + "s");
-  EXPECT_EQ(texts[27], "My " + name + ", your body is 69% water and I’m thirsty.🥰");
-  EXPECT_EQ(texts[29], "I like " + name + " so much it makes me want to shave my legs.");
-  EXPECT_EQ(texts[30], "You wanna know who I am in love with? Read the first word again ❤️ " + name);
-  EXPECT_EQ(texts[32],
-            "There are seven billion smiles in this world, and yours is my favorite " + name + " 🥰");
-  EXPECT_EQ(texts[50], "Radiate positive energy.");
-  EXPECT_EQ(texts[59], "No rain, no flowers.");
-  EXPECT_EQ(texts[72], "Life is what happens when you're busy making other plans.");
-
-  int naming = 0;
-  for (const auto& t : texts) {
-    EXPECT_EQ(t.find("{myName}"), std::string::npos) << t;
-    naming += t.find(name) != std::string::npos;
-  }
-  EXPECT_EQ(naming, 8);
-  // A name that looks like the marker is used as typed, not expanded again.
-  EXPECT_EQ(partnerChirpTexts("{myName}")[22], "🥰 {myName}");
 }
 
 // ---- name pools --------------------------------------------------------------------

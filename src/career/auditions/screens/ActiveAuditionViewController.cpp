@@ -2,10 +2,10 @@
 
 #include <QVBoxLayout>
 
+#include "platform/foundation/Numbers.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
-#include "state/SafeConvert.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 

@@ -4,9 +4,9 @@
 
 #include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/screens/ResidualSpecificsTableViewCell.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "state/Game.hpp"
-#include "state/SafeConvert.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"

@@ -6,8 +6,8 @@
 #include "career/auditions/TitleKind.hpp"
 #include "career/auditions/screens/CastingBoardViewController.hpp"
 #include "career/auditions/screens/CastingNetworkTableViewCell.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/Game.hpp"
-#include "state/SafeConvert.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 

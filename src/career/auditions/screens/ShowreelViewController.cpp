@@ -4,8 +4,8 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/AuditionActions.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/Game.hpp"
-#include "state/SafeConvert.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"

@@ -5,13 +5,13 @@
 #include <memory>
 #include <vector>
 
+#include "career/database/DatabaseContent.hpp"
 #include "career/database/FilmCastList.hpp"
 #include "career/database/screens/ImbdCastTableViewCell.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
-#include "state/content/GameContent.hpp"
 #include "ui/common/screens/RecordList.hpp"
 
 namespace lumora {

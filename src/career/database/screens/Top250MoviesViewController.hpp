@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "career/database/DatabaseContent.hpp"
 #include "career/database/screens/Top250MoviesTableViewCell.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
-#include "state/content/GameContent.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
 

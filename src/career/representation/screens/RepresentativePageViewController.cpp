@@ -45,7 +45,7 @@ void RepresentativePageViewController::showIdentity(const std::string& image, co
   headerLabel->setAttributedText(AttributedString(name + " ", bold(TextSize::Title2)));
   relationshipLabel->setText(kind);
   progressView->setProgress(relationship / 100.0);
-  progressView->setProgressTintColor(toQColor(ratingColor(wholeNumber(relationship))));
+  progressView->setProgressTintColor(toQColor(ratingColor(toInt64Saturating(relationship))));
 }
 
 void RepresentativePageViewController::fireButton() {

@@ -120,10 +120,10 @@ void SignedEndorsementDetailViewController::showSignedEndorsement() {
   titleLabel->setAttributedText(
       AttributedString(page->company.description + ".", face(kDemiBold, TextSize::Small)));
   progressView->setProgress(deal.relationshipPoints / 100.0);
-  progressView->setProgressTintColor(toQColor(scoreColor(wholeNumber(deal.relationshipPoints))));
+  progressView->setProgressTintColor(toQColor(scoreColor(toInt64Saturating(deal.relationshipPoints))));
   totalEarningsPaid = page->totalEarningsPaid;
   earningsWeeklyLabel->setText(formatter.format(deal.weeklyPay));
-  dealTitleLabel->setText(compactCurrencyText(wholeNumber(deal.totalAmountSigned)) + " Deal");
+  dealTitleLabel->setText(compactCurrencyText(toInt64Saturating(deal.totalAmountSigned)) + " Deal");
   weeklyEnergyLabel->setText("-" + std::to_string(deal.weeklyEnergyCost));
   weeklyEnergyLabel->setTextColor(palette::pinkPaletteUI);
   exclusiveLabel->setText(deal.isExclusive != 0 ? "Yes" : "No");

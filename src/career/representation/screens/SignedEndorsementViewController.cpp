@@ -47,7 +47,7 @@ void SignedEndorsementViewController::viewDidLoad() {
       [this](SignedEndorsementTableViewCell& cell, const Endorsement& deal, int) {
         cell.titleLabel->setText(deal.companyName);
         cell.signedEndorsementLabel->setAttributedText(
-            AttributedString(compactCurrencyText(wholeNumber(deal.totalAmountSigned)),
+            AttributedString(compactCurrencyText(toInt64Saturating(deal.totalAmountSigned)),
                              face(kDemiBold, TextSize::Headline, greenPaletteUI)));
         const SignedEndorsementRow row = signedEndorsementRow(deal);
         AttributedString subtitle;

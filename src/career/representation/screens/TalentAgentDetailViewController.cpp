@@ -47,8 +47,9 @@ void TalentAgentDetailViewController::fillTalentAgentOffer() {
   AttributedString letter;
   if (!credits.empty()) {
     letter.append("Your performance in ", body);
-    letter.append(credits.front()->title,
-                  demiBold(TextSize::Small, ratingColor(wholeNumber(credits.front()->performanceRating))));
+    letter.append(
+        credits.front()->title,
+        demiBold(TextSize::Small, ratingColor(toInt64Saturating(credits.front()->performanceRating))));
     letter.append(" grabbed my attention. My name is ", body);
   } else {
     letter.append("My name is ", body);

@@ -3,12 +3,12 @@
 #include <memory>
 #include <vector>
 
+#include "career/reviews_awards/ReviewsAwardsContent.hpp"
 #include "career/reviews_awards/screens/AchievementTableViewCell.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
-#include "state/content/GameContent.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/RecordList.hpp"
 

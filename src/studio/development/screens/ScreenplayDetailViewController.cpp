@@ -3,8 +3,8 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "platform/foundation/Numbers.hpp"
 #include "platform/uikit/ProgressView.hpp"
-#include "state/SafeConvert.hpp"
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/ScreenplayDetail.hpp"
 #include "studio/development/screens/ScreenplayCaption.hpp"

@@ -2,10 +2,10 @@
 
 #include <QVBoxLayout>
 
+#include "platform/foundation/Numbers.hpp"
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/TextField.hpp"
 #include "state/Game.hpp"
-#include "state/SafeConvert.hpp"
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/ScreenplayDetail.hpp"
 #include "studio/development/ScreenplaySale.hpp"

@@ -2,8 +2,8 @@
 
 #include <QHBoxLayout>
 
+#include "platform/foundation/Numbers.hpp"
 #include "platform/uikit/ProgressView.hpp"
-#include "state/SafeConvert.hpp"
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/ScreenplayPortfolio.hpp"
 #include "theme/Theme.hpp"

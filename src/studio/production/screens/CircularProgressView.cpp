@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "platform/foundation/Color.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/uikit/Animations.hpp"
 #include "theme/Theme.hpp"
 
@@ -74,7 +75,7 @@ void CircularProgressView::paintEvent(QPaintEvent*) {
   painter.setPen(pen);
   painter.setBrush(Qt::NoBrush);
   painter.drawEllipse(circle);
-  const double fraction = std::isfinite(shown_) ? std::clamp(shown_, 0.0, 1.0) : 0.0;
+  const double fraction = isFinite(shown_) ? std::clamp(shown_, 0.0, 1.0) : 0.0;
   if (fraction <= 0) return;
   pen.setColor(toQColor(palette::pinkPaletteUI));
   painter.setPen(pen);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "career/database/DatabaseCareer.hpp"
+#include "career/database/DatabaseContent.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
 #include "career/database/screens/ImbdCastTableViewCell.hpp"
 #include "career/database/screens/ImbdFilmDetailViewController.hpp"
@@ -11,7 +12,6 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
-#include "state/content/GameContent.hpp"
 #include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing {

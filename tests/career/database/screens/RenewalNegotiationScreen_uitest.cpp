@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "career/database/DatabaseContent.hpp"
 #include "career/database/screens/DatabaseRoutes.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
-#include "state/content/GameContent.hpp"
 #include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing {
