@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "money/SharePayouts.hpp"
 #include "text/NumberText.hpp"
 #include "week/ActivityFeed.hpp"
 
@@ -14,69 +15,39 @@ std::string money(double amount) {
   return compactCurrencyText(toInt64Saturating(amount));
 }
 
-template <class Person>
-std::int64_t signedId(const std::vector<Person>& people) {
-  for (const Person& person : people) {
-    if (person.isSigned == 1) return person.id;
-  }
-  return 0;
-}
-
 void payEquityShare(Game& game, const Film& film, double gross) {
   const GameState& state = game.state;
-  double payout = finiteOrZero(film.equityPercentage / 100.0 * gross);
-  EquityPayout record{};
-  record.id = film.filmId + 100;
-  record.filmId = film.filmId;
-  record.yearNumber = state.yearNumber;
+  const double payout = finiteOrZero(film.equityPercentage / 100.0 * gross);
   // The summary that settles this payout runs after the week counter has moved on.
-  record.weekNumberForTracking = state.weekNumberForTracking + 1;
+  TitleShare share{state.weekNumberForTracking + 1, 0, 0, payout, 0.0};
   if (film.isPrincipal == 2) {
-    record.payOut = payout;
-    record.typeOfPayment = 3;
-    record.sourceId = -1;
-    record.managerEarnings = 0.0;
-    addFeedLine(game.state, "You received " + money(payout) +
+    share.typeOfPayment = 3;
+    share.sourceId = -1;
+  } else {
+    if (gross > film.budget) share.commission = finiteOrZero(payout * state.managerCommission);
+    share.sourceId = signedRepresentativeId(game.allManagers);
+  }
+  const EquityPayout record = equityPayoutRow(film, state.yearNumber, share);
+  if (film.isPrincipal == 2) {
+    addFeedLine(game.state, "You received " + money(record.payOut) +
                                 " in box office earnings for directing and producing " + film.title);
   } else {
-    double cut = 0.0;
-    if (gross > film.budget) {
-      cut = finiteOrZero(payout * state.managerCommission);
-      payout -= cut;
-    }
-    record.payOut = payout;
-    record.typeOfPayment = 0;
-    record.sourceId = signedId(game.allManagers);
-    record.managerEarnings = cut;
     addFeedLine(game.state,
-                "You received a " + money(payout) + " payout for your investment in " + film.title);
+                "You received a " + money(record.payOut) + " payout for your investment in " + film.title);
   }
   game.allEquityPayouts.push_back(record);
 }
 
 void payBoxOfficeRoyalty(Game& game, const Film& film, double gross) {
   const GameState& state = game.state;
-  double payout = finiteOrZero(film.royaltyRate / 100.0 * gross);
-  double cut = 0.0;
-  if (gross > film.budget) {
-    cut = finiteOrZero(payout * state.agentCommission);
-    payout -= cut;
-  }
-  RoyaltyPayout record{};
-  record.id = film.filmId + 100;
-  record.filmId = film.filmId;
-  record.yearNumber = state.yearNumber;
-  record.weekNumberForTracking = state.weekNumberForTracking + 1;
-  record.payout = payout;
-  record.typeOfPayment = 0;
-  record.sourceId = signedId(game.allTalentAgents);
-  record.agentEarnings = cut;
-  record.totalDealGross = gross;
-  record.syndicationYears = 0;
-  record.syndicationName = "";
+  const double payout = finiteOrZero(film.royaltyRate / 100.0 * gross);
+  TitleShare share{state.weekNumberForTracking + 1, 0, signedRepresentativeId(game.allTalentAgents), payout,
+                   0.0};
+  if (gross > film.budget) share.commission = finiteOrZero(payout * state.agentCommission);
+  const RoyaltyPayout record = royaltyPayoutRow(film, state.yearNumber, share, gross);
   game.allRoyaltyPayouts.push_back(record);
-  addFeedLine(game.state, "You received a box office royalty of " + money(payout) + " for " + film.title +
-                              " (" + money(gross) + " gross)");
+  addFeedLine(game.state, "You received a box office royalty of " + money(record.payout) + " for " +
+                              film.title + " (" + money(gross) + " gross)");
 }
 
 }  // namespace

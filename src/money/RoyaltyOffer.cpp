@@ -112,37 +112,23 @@ std::optional<RoyaltyOffer> buildRoyaltyOffer(Game& game) {
   const double hype = drawHype(game, directorRating, talent);
 
   state.filmId += 1;
-  Audition& r = offer.role;
-  r.filmId = state.filmId;
-  r.typeOfFilm = idea.type;
-  r.isPrincipal = 1;
-  r.isUnion = 1;
-  r.title = idea.title;
-  r.description = idea.plot;
-  r.genres = {idea.genre};
-  r.role = role;
-  r.characterName = characterName;
-  r.numberOfEpisodesActed = terms.episodes;
-  r.numberOfEpisodesTotal = totalEpisodes;
-  r.parentSeriesFilmId = -1;
-  r.isContinued = isSeries ? 0 : -1;
-  r.seasonNumber = isSeries ? 1 : -1;
-  r.payment = 0.0;
-  r.residual = 0.0;
-  r.royalty = offer.royaltyPercentage;
-  r.budget = static_cast<double>(terms.budget);
-  r.source = agent->name;
-  r.sourceId = agent->id;
-  r.funnelStage = 2;
-  r.funnelStageSent = 2;
-  r.auditionDifficulty = offer.difficulty;
-  r.directorRating = directorRating;
-  r.directorName = directorName;
-  r.writerName = writerName;
-  r.writerRating = writerRating;
-  startNewRole(r, state, schedule, ratings, hype);
+  const BookedRoleTerms booked{
+      .role = role,
+      .characterName = characterName,
+      .episodesActed = terms.episodes,
+      .episodesTotal = totalEpisodes,
+      .royalty = offer.royaltyPercentage,
+      .budget = static_cast<double>(terms.budget),
+      .funnelStage = 2,  // the deal books the role outright
+      .difficulty = offer.difficulty,
+      .directorRating = directorRating,
+      .directorName = directorName,
+      .writerRating = writerRating,
+      .writerName = writerName,
+  };
+  offer.role = bookedRole(state.filmId, idea, *agent, booked, state, schedule, ratings, hype);
 
-  offer.filmBudget = r.budget;
+  offer.filmBudget = offer.role.budget;
   offer.baseRoyaltyPercentage = offer.royaltyPercentage;
   offer.chanceOfNegotiationChange = royaltyChanceStep(terms.budget);
   consolePrint("Audition Difficulty Agent -- " + std::to_string(toInt64Saturating(offer.difficulty)));

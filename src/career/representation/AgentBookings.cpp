@@ -122,36 +122,22 @@ void runAgentBooking(Game& game) {
   const double hype = drawHype(game, directorRating, talent);
 
   state.filmId += 1;
-  const bool isSeries = project.type == kTelevisionSeries;
-  Audition audition;
-  audition.filmId = state.filmId;
-  audition.typeOfFilm = project.type;
-  audition.isPrincipal = 1;
-  audition.isUnion = 1;
-  audition.title = project.title;
-  audition.description = project.plot;
-  audition.genres = {project.genre};
-  audition.role = role;
-  audition.characterName = characterName;
-  audition.numberOfEpisodesActed = terms.episodes;
-  audition.numberOfEpisodesTotal = totalEpisodes;
-  audition.parentSeriesFilmId = -1;
-  audition.isContinued = isSeries ? 0 : -1;
-  audition.seasonNumber = isSeries ? 1 : -1;
-  audition.payment = static_cast<double>(terms.pay);
-  audition.residual = terms.residual;
-  audition.royalty = 0.0;
-  audition.budget = static_cast<double>(terms.budget);
-  audition.source = agent.name;
-  audition.sourceId = agent.id;
-  audition.funnelStage = stage;
-  audition.funnelStageSent = stage;
-  audition.auditionDifficulty = difficulty;
-  audition.directorRating = directorRating;
-  audition.directorName = directorName;
-  audition.writerName = writerName;
-  audition.writerRating = writerRating;
-  startNewRole(audition, state, schedule, ratings, hype);
+  const BookedRoleTerms booked{
+      .role = role,
+      .characterName = characterName,
+      .episodesActed = terms.episodes,
+      .episodesTotal = totalEpisodes,
+      .payment = static_cast<double>(terms.pay),
+      .residual = terms.residual,
+      .budget = static_cast<double>(terms.budget),
+      .funnelStage = stage,
+      .difficulty = difficulty,
+      .directorRating = directorRating,
+      .directorName = directorName,
+      .writerRating = writerRating,
+      .writerName = writerName,
+  };
+  const Audition audition = bookedRole(state.filmId, project, agent, booked, state, schedule, ratings, hype);
   const std::size_t before = game.allAuditionList.size();  // the booking is appended, nothing else changes
   game.allAuditionList.push_back(audition);
 

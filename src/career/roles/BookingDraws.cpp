@@ -68,6 +68,42 @@ void startNewRole(Audition& role, const GameState& state, const RoleSchedule& sc
   role.equityDollarsInvested = 0.0;
 }
 
+Audition bookedRole(std::int64_t filmId, const Movie& project, const TalentAgent& agent,
+                    const BookedRoleTerms& terms, const GameState& state, const RoleSchedule& schedule,
+                    const RoleRatings& ratings, double hype) {
+  const bool isSeries = project.type == kTelevisionSeries;
+  Audition role;
+  role.filmId = filmId;
+  role.typeOfFilm = project.type;
+  role.isPrincipal = 1;
+  role.isUnion = 1;
+  role.title = project.title;
+  role.description = project.plot;
+  role.genres = {project.genre};
+  role.role = terms.role;
+  role.characterName = terms.characterName;
+  role.numberOfEpisodesActed = terms.episodesActed;
+  role.numberOfEpisodesTotal = terms.episodesTotal;
+  role.parentSeriesFilmId = -1;
+  role.isContinued = isSeries ? 0 : -1;
+  role.seasonNumber = isSeries ? 1 : -1;
+  role.payment = terms.payment;
+  role.residual = terms.residual;
+  role.royalty = terms.royalty;
+  role.budget = terms.budget;
+  role.source = agent.name;
+  role.sourceId = agent.id;
+  role.funnelStage = terms.funnelStage;
+  role.funnelStageSent = terms.funnelStage;
+  role.auditionDifficulty = terms.difficulty;
+  role.directorRating = terms.directorRating;
+  role.directorName = terms.directorName;
+  role.writerName = terms.writerName;
+  role.writerRating = terms.writerRating;
+  startNewRole(role, state, schedule, ratings, hype);
+  return role;
+}
+
 std::string drawPersonName(Game& game, const TextTable& firstNames) {
   const std::string& first = pickName(game.random, firstNames);
   return trimmedText(first + " " + pickName(game.random, commonSurnames()));

@@ -46,6 +46,32 @@ std::string drawPersonName(Game& game, const TextTable& firstNames);
 // A title's hype from the director's rating and the actor's talent.
 double drawHype(Game& game, std::int64_t directorRating, std::int64_t talent);
 
+// What a representative's booking of a project decides: the part, its terms, how far along the
+// funnel it starts and the people on it.
+struct BookedRoleTerms {
+  std::string role;
+  std::string characterName;
+  std::int64_t episodesActed = 0;
+  std::int64_t episodesTotal = 0;
+  double payment = 0.0;
+  double residual = 0.0;
+  double royalty = 0.0;
+  double budget = 0.0;
+  std::int64_t funnelStage = 0;
+  double difficulty = 0.0;
+  std::int64_t directorRating = 0;
+  std::string directorName;
+  std::int64_t writerRating = 0;
+  std::string writerName;
+};
+
+// A union principal part in `project`, found by `agent`, numbered `filmId`: a series starts at
+// its first season, anything else is no series; then what every new role starts with
+// (startNewRole).
+Audition bookedRole(std::int64_t filmId, const Movie& project, const TalentAgent& agent,
+                    const BookedRoleTerms& terms, const GameState& state, const RoleSchedule& schedule,
+                    const RoleRatings& ratings, double hype);
+
 // Sets what every role made in the summary starts with: made this week, the schedule, the
 // ratings and hype, no boosts, no buyout, no negotiation, no equity, acted by the actor.
 void startNewRole(Audition& role, const GameState& state, const RoleSchedule& schedule,

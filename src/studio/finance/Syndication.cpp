@@ -6,6 +6,7 @@
 #include <unordered_map>
 
 #include "money/Payments.hpp"
+#include "money/SharePayouts.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "studio/finance/FinanceContent.hpp"
 #include "text/NumberText.hpp"
@@ -37,20 +38,6 @@ Ratings* findRatings(Game& game, std::int64_t filmId) {
     if (ratings.filmId == filmId) return &ratings;
   }
   return nullptr;
-}
-
-std::int64_t signedManagerId(const Game& game) {
-  for (const Manager& manager : game.allManagers) {
-    if (manager.isSigned == 1) return manager.id;
-  }
-  return 0;
-}
-
-std::int64_t signedAgentId(const Game& game) {
-  for (const TalentAgent& agent : game.allTalentAgents) {
-    if (agent.isSigned == 1) return agent.id;
-  }
-  return 0;
 }
 
 bool contains(const std::vector<std::string>& names, const std::string& name) {
@@ -227,25 +214,18 @@ void closeBidding(Game& game, Syndication& record, Saves& saves) {
   // A share that is not a number (a damaged rate) is not paid rather than stored.
   const double equityShare = film->equityPercentage / 100.0 * dealGross;
   if (film->equityPercentage > 0.0 && isFinite(equityShare * (1.0 - state.managerCommission))) {
-    EquityPayout payout;
-    payout.id = film->filmId + 100;
-    payout.filmId = film->filmId;
-    payout.yearNumber = state.yearNumber;
-    payout.weekNumberForTracking = now;
+    TitleShare share{now, 4, -1, equityShare, 0.0};
     if (film->isPrincipal != 2) {
-      const double managerShare = state.managerCommission * equityShare;
-      payout.payOut = equityShare - managerShare;
-      payout.typeOfPayment = 1;
-      payout.sourceId = signedManagerId(game);
-      payout.managerEarnings = managerShare;
+      share.typeOfPayment = 1;
+      share.sourceId = signedRepresentativeId(game.allManagers);
+      share.commission = state.managerCommission * equityShare;
+    }
+    const EquityPayout payout = equityPayoutRow(*film, state.yearNumber, share);
+    if (film->isPrincipal != 2) {
       if (std::optional<std::string> amount = compactMoneyText(payout.payOut)) {
         addFeedLine(state, "You received a " + *amount + " payout for your investment in " + film->title);
       }
     } else {
-      payout.payOut = equityShare;
-      payout.typeOfPayment = 4;
-      payout.sourceId = -1;
-      payout.managerEarnings = 0.0;
       if (std::optional<std::string> amount = compactMoneyText(equityShare)) {
         addFeedLine(state, "You received " + *amount +
                                " in syndication earnings for directing and producing " + film->title);
@@ -258,18 +238,8 @@ void closeBidding(Game& game, Syndication& record, Saves& saves) {
   const double royaltyShare = film->royaltyRate / 100.0 * dealGross;
   if (film->royaltyRate > 0.0 && isFinite(royaltyShare * (1.0 - state.agentCommission))) {
     const double agentShare = royaltyShare * state.agentCommission;
-    RoyaltyPayout payout;
-    payout.id = film->filmId + 100;
-    payout.filmId = film->filmId;
-    payout.yearNumber = state.yearNumber;
-    payout.weekNumberForTracking = now;
-    payout.payout = royaltyShare - agentShare;
-    payout.typeOfPayment = 1;
-    payout.sourceId = signedAgentId(game);
-    payout.agentEarnings = agentShare;
-    payout.totalDealGross = dealGross;
-    payout.syndicationYears = years;
-    payout.syndicationName = name;
+    const TitleShare share{now, 1, signedRepresentativeId(game.allTalentAgents), royaltyShare, agentShare};
+    const RoyaltyPayout payout = royaltyPayoutRow(*film, state.yearNumber, share, dealGross, years, name);
     if (std::optional<std::string> amount = compactMoneyText(payout.payout)) {
       addFeedLine(state, "You received a royalty of " + *amount + " for " + film->title + "'s syndication.");
     }
