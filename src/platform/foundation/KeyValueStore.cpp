@@ -348,9 +348,8 @@ struct KeyValueStore::Impl {
     // and lets WAL work without a shared-memory file.
     exec("PRAGMA locking_mode = EXCLUSIVE");
     exec("PRAGMA busy_timeout = 250");
-    // Opening reads the whole file a few times over (the check, then every row): mapped, those
-    // reads cost no system call per page.
-    exec("PRAGMA mmap_size = 268435456");
+    // The file is read through the engine's small page cache, never mapped: the check reads every
+    // page of it, and mapped pages would count as the game's memory, a long career's whole file.
     // Recognise the file before changing anything in it: a foreign database stays as it was,
     // and a damaged save is copied aside as it was.
     checkOrCreateSchema(false);
@@ -382,8 +381,6 @@ struct KeyValueStore::Impl {
     loadLists();
     loadChanges();
     if (location == path.string()) fileAtPath = fileIdentity(path);
-    // Read once; from here on a file cut short by someone else is an error, never a fault.
-    exec("PRAGMA mmap_size = 0");
     // What opening set aside or mended is written before the game reads anything.
     if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
   }
