@@ -13,6 +13,7 @@
 // phone's store writing atomically does).
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <malloc.h>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -679,6 +680,9 @@ int reportScreens(const fs::path& folder, int argc, char** argv) {
   constexpr int kLaunches = 7;
   for (int launch = 0; launch < kLaunches; ++launch) {
     session.reset();
+    // A player's game launches once: what the launches before freed is given back to the
+    // system, so that the peak below is one launch's and not the heap those left behind.
+    malloc_trim(0);
     SessionOptions options;
     options.dataDirectory = folder;
     options.seed = benchSeed();

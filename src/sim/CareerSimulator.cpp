@@ -81,15 +81,17 @@ bool drawnAtFirstLaunch(std::string_view key) {
 template <class R>
 std::optional<std::vector<R>> storedRecords(const KeyValueStore& store, const char* key) {
   std::string error;
-  if (const std::vector<PlistData>* elements = store.elements(key)) {
-    std::vector<R> records(elements->size());
-    for (std::size_t i = 0; i < elements->size(); ++i) {
-      const std::optional<PlistValue> value = decodeBinaryPlist((*elements)[i]);
+  if (const std::optional<std::size_t> count = store.elementCount(key)) {
+    std::vector<R> records(*count);
+    std::size_t i = 0;
+    store.readElements(key, [&](std::span<const std::uint8_t> bytes) {
+      const std::optional<PlistValue> value = decodeBinaryPlist(bytes.data(), bytes.size());
       const PlistDictionary* dictionary = value ? value->asDictionary() : nullptr;
       if (!dictionary) throw InvariantBroken(text("\"", key, "\" element ", i, " is not a stored record"));
       if (!decodeRecord(*dictionary, records[i], error))
         throw InvariantBroken(text("\"", key, "\" element ", i, " does not decode: ", error));
-    }
+      ++i;
+    });
     return records;
   }
   const std::optional<PlistData> bytes = store.dataForKey(key);
@@ -121,7 +123,12 @@ void checkStoredList(const KeyValueStore& store, const char* key, const std::vec
       sortMatchesByRelationshipState(shownOrder);
       if (shownOrder == list) return;
     }
-    if (hasLoader && comparedOrder(*stored) != comparedOrder(list))
+    bool same = true;
+    if constexpr (std::is_same_v<R, TalentAgent> || std::is_same_v<R, Manager>)
+      same = comparedOrder(*stored) == comparedOrder(list);
+    else
+      same = *stored == list;  // a long list is not copied to be compared
+    if (hasLoader && !same)
       throw InvariantBroken(text("\"", key, "\" reads back other than it is in memory (", stored->size(),
                                  " stored, ", list.size(), " in memory)"));
   } else if (hasLoader && !list.empty() && !drawnAtFirstLaunch(key)) {
@@ -160,9 +167,12 @@ void checkCompletedAchievements(const std::vector<std::int64_t>& ids) {
 void copyStore(const KeyValueStore& from, KeyValueStore& to) {
   ActionScope action(to);
   for (const std::string& key : from.allKeys()) {
-    if (const std::vector<PlistData>* elements = from.elements(key)) {
-      to.resizeElements(key, elements->size());
-      for (std::size_t i = 0; i < elements->size(); ++i) to.setElement(key, i, (*elements)[i]);
+    if (const std::optional<std::size_t> count = from.elementCount(key)) {
+      to.resizeElements(key, *count);
+      std::size_t i = 0;
+      from.readElements(key, [&](std::span<const std::uint8_t> bytes) {
+        to.setElement(key, i++, PlistData(bytes.begin(), bytes.end()));
+      });
     } else if (const PlistValue* value = from.find(key)) {
       to.setObject(*value, key);
     }
@@ -251,6 +261,8 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
   } else if (dataDirectory_) {
     std::filesystem::create_directories(*dataDirectory_);
     store_ = KeyValueStore::open(*dataDirectory_ / kSaveFileName);
+  } else if (options.scratchFile) {
+    store_ = KeyValueStore::openScratch();
   } else {
     store_ = KeyValueStore::openInMemory();
   }
@@ -546,8 +558,9 @@ std::uint64_t CareerSimulator::saveBytes() const {
   // at once, more memory than the rest of a long career holds.
   std::uint64_t total = 0;
   for (const std::string& key : store_->allKeys()) {
-    if (const std::vector<PlistData>* elements = store_->elementsUnfolded(key)) {
-      for (const PlistData& element : *elements) total += element.size();
+    if (store_->elementCount(key)) {
+      store_->readElements(
+          key, [&](std::span<const std::uint8_t> bytes) { total += bytes.size(); }, true);
       total += key.size();
     } else if (auto bytes = store_->rawBytesForKey(key)) {
       total += bytes->size() + key.size();
@@ -566,8 +579,8 @@ std::uint64_t CareerSimulator::saveFingerprint() const {
   std::sort(keys.begin(), keys.end());
   for (const std::string& key : keys) {
     add(key);
-    if (const std::vector<PlistData>* elements = store_->elements(key)) {
-      for (const PlistData& element : *elements) add(element);
+    if (store_->elementCount(key)) {
+      store_->readElements(key, add);
     } else if (const auto bytes = store_->rawBytesForKey(key)) {
       add(*bytes);
     }

@@ -81,6 +81,9 @@ struct SimulatorOptions {
   // Plays on a copy of that save in memory, leaving the file as it was: the same career
   // as a resumed run on disk, for a measure of the store alone.
   bool copyIntoMemory = false;
+  // Without a data directory: the save in a scratch file removed at the end (see
+  // KeyValueStore::openScratch) rather than in memory.
+  bool scratchFile = false;
   // The player's habits; none: the engaged player's.
   const std::vector<PolicyMove>* policy = nullptr;
   const std::vector<PolicyMove>* summaryPolicy = nullptr;

@@ -34,8 +34,8 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
 #define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                                       \
   listSlots_.push_back(ListSlot{key, hasLoader, false, 0,                                                   \
                                 [this](std::size_t from) { writeRecords(list, list##Stored_, key, from); }, \
-                                [this](const std::vector<PlistData>& elements) {                            \
-                                  return decodeElements(elements, list, list##Stored_, key);                \
+                                [this](std::size_t count, const ElementSource& each) {                      \
+                                  return decodeElements(count, each, list, list##Stored_, key);             \
                                 },                                                                          \
                                 [this](const PlistValue& root, std::string& error, bool& whole) {           \
                                   const PlistArray* array = root.asArray();                                 \
@@ -43,11 +43,10 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
                                     error = "the root is not an array";                                     \
                                     return false;                                                           \
                                   }                                                                         \
-                                  std::vector<PlistData> elements;                                          \
-                                  elements.reserve(array->size());                                          \
-                                  for (const PlistValue& v : *array)                                        \
-                                    elements.push_back(encodeBinaryPlist(v));                               \
-                                  whole = decodeElements(elements, list, list##Stored_, key);               \
+                                  const ElementSource each = [&](const auto& read) {                        \
+                                    for (const PlistValue& v : *array) read(encodeBinaryPlist(v));          \
+                                  };                                                                        \
+                                  whole = decodeElements(array->size(), each, list, list##Stored_, key);    \
                                   list##Stored_.inStore = false;                                            \
                                   return true;                                                              \
                                 }});
@@ -211,7 +210,7 @@ void Game::recoverMisnamedKeys() {
   std::vector<std::string> missing;
   for (const std::string& key : known) {
     // A list is looked up by its elements: reading it as one value would build the whole list.
-    if (store.elements(key) == nullptr && !store.hasKey(key)) missing.push_back(key);
+    if (!store.elementCount(key) && !store.hasKey(key)) missing.push_back(key);
   }
   if (missing.empty()) return;
   for (const std::string& stored : store.allKeys()) {
@@ -292,11 +291,10 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
                         std::size_t compareFrom) {
   // The list's elements reach the store together, inside an action or not.
   ActionScope action(store);
-  const std::vector<PlistData>* inStore = store.elementsUnfolded(key);
-  const bool whole = !stored.inStore || inStore == nullptr || inStore->size() != stored.records.size();
+  const std::optional<std::size_t> inStore = store.elementCount(key);
+  const bool whole = !stored.inStore || !inStore || *inStore != stored.records.size();
   stored.inStore = false;
   store.resizeElements(key, list.size());
-  inStore = store.elementsUnfolded(key);
   const std::size_t kept = whole ? 0 : std::min(stored.records.size(), list.size());
   if (whole) stored.records.clear();
   stored.records.resize(list.size());
@@ -314,7 +312,7 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
     // A list mostly changes at its end or in a few fields of some records: only those are
     // encoded, a record already stored as its changed fields alone. A position just grown
     // holds no element yet, even when its record equals the blank one beside it.
-    if (i < kept && !(*inStore)[i].empty()) {
+    if (i < kept && store.hasElement(key, i)) {
       if (std::optional<PlistData> changes = takeRecordChanges(stored.records[i], list[i]))
         store.changeElement(key, i, std::move(*changes));
       continue;
@@ -346,21 +344,30 @@ constexpr std::int64_t Matches::*kUniqueId<Matches> = &Matches::matchId;
 }  // namespace
 
 template <class R>
-bool Game::decodeElements(const std::vector<PlistData>& elements, std::vector<R>& list, StoredList<R>& stored,
-                          const char* key) {
+bool Game::decodeElements(std::size_t count, const ElementSource& each, std::vector<R>& list,
+                          StoredList<R>& stored, const char* key) {
   std::vector<R> decoded;
-  decoded.reserve(elements.size());
+  decoded.reserve(count);
   bool whole = true;
   std::string error;
   std::unordered_set<std::int64_t> ids;
-  for (std::size_t i = 0; i < elements.size(); ++i) {
+  // Set aside once the list is read: the store is reading it meanwhile.
+  struct Aside {
+    std::size_t at;
+    PlistData bytes;
+    std::string reason;
+  };
+  std::vector<Aside> asides;
+  std::size_t i = 0;
+  each([&](std::span<const std::uint8_t> bytes) {
+    const std::size_t at = i++;
     R record{};
     // Most records read straight into their fields; one that does not is read as values, which
     // says what is wrong with it.
-    bool read = readRecordBytes(elements[i], record);
+    bool read = readRecordBytes(bytes, record);
     if (!read) {
       record = R{};
-      std::optional<PlistValue> value = decodeBinaryPlist(elements[i]);
+      std::optional<PlistValue> value = decodeBinaryPlist(bytes.data(), bytes.size());
       const PlistDictionary* dictionary = value ? value->asDictionary() : nullptr;
       if (!value)
         error = "not a binary property list";
@@ -374,17 +381,19 @@ bool Game::decodeElements(const std::vector<PlistData>& elements, std::vector<R>
       read = false;
     }
     if (!read) {
-      setAsideRecord(key, elements[i], i, elements.size(), error);
+      asides.push_back({at, PlistData(bytes.begin(), bytes.end()), error});
       whole = false;
-      continue;
+      return;
     }
     // A field no play can produce is mended, and the record as it was kept aside.
     if (const std::string mended = mendRecordFields(record); !mended.empty()) {
-      setAsideRecord(key, elements[i], i, elements.size(), mended + ", now 0; the record stays in the list");
+      asides.push_back(
+          {at, PlistData(bytes.begin(), bytes.end()), mended + ", now 0; the record stays in the list"});
       whole = false;
     }
     decoded.push_back(std::move(record));
-  }
+  });
+  for (const Aside& aside : asides) setAsideRecord(key, aside.bytes, aside.at, count, aside.reason);
   list = std::move(decoded);
   stored.records = list;
   stored.inStore = whole;
@@ -405,8 +414,8 @@ void Game::loadList(std::size_t index) {
   ListSlot& slot = listSlots_[index];
   if (slot.pending) writeList(slot);
   bool whole = true;
-  if (const std::vector<PlistData>* elements = store.elements(slot.key)) {
-    whole = slot.decodeElements(*elements);
+  if (const std::optional<std::size_t> count = store.elementCount(slot.key)) {
+    whole = slot.decodeElements(*count, [&](const auto& read) { store.readElements(slot.key, read); });
   } else {
     std::optional<PlistValue> value = store.valueForKey(slot.key);
     if (!value) return;

@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -281,6 +282,8 @@ class Game {
     const ScalarKey* key;
     void* address;
   };
+  // Calls its argument with each element's bytes in turn.
+  using ElementSource = std::function<void(const std::function<void(std::span<const std::uint8_t>)>&)>;
   struct ListSlot {
     const char* key;
     bool hasLoader;
@@ -289,9 +292,9 @@ class Game {
     // Writes the records from a position on that differ from what the store holds (all of them
     // when the store holds the list whole, or not as last written).
     std::function<void(std::size_t compareFrom)> write;
-    // Reads the list back from the store's elements, setting aside each that does not decode;
-    // false when one did not.
-    std::function<bool(const std::vector<PlistData>&)> decodeElements;
+    // Reads the list back from its `count` elements, which `each` gives one by one, setting
+    // aside each that does not decode; false when one did not.
+    std::function<bool(std::size_t count, const ElementSource& each)> decodeElements;
     // Reads a list stored whole (a save of an earlier version) record by record, the same way;
     // false (and why) when the value is no array at all.
     std::function<bool(const PlistValue&, std::string&, bool& whole)> decode;
@@ -333,8 +336,8 @@ class Game {
   template <class R>
   void writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key, std::size_t compareFrom);
   template <class R>
-  bool decodeElements(const std::vector<PlistData>& elements, std::vector<R>& list, StoredList<R>& stored,
-                      const char* key);
+  bool decodeElements(std::size_t count, const ElementSource& each, std::vector<R>& list,
+                      StoredList<R>& stored, const char* key);
   std::function<void(std::string_view)> writeObserver_;
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -164,7 +165,7 @@ bool decodeRecord(const PlistDictionary& dictionary, R& out, std::string& error)
 // else, as the game writes them; false otherwise (`out` then partly written), for
 // decodeBinaryPlist and decodeRecord to read them and say what is wrong.
 template <class R>
-bool readRecordBytes(const PlistData& bytes, R& out) {
+bool readRecordBytes(std::span<const std::uint8_t> bytes, R& out) {
   std::array<PlistFieldTarget, R::fieldCount> declared{};
   std::size_t n = 0;
   R::visitFields([&](const char* name, auto member) {
@@ -175,6 +176,10 @@ bool readRecordBytes(const PlistData& bytes, R& out) {
   n = 0;
   for (std::size_t i : record_codec::fieldsByName<R>()) byName[n++] = declared[i];
   return readBinaryPlistFields(bytes.data(), bytes.size(), byName);
+}
+template <class R>
+bool readRecordBytes(const PlistData& bytes, R& out) {
+  return readRecordBytes(std::span<const std::uint8_t>(bytes), out);
 }
 
 template <class R>

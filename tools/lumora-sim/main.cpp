@@ -89,6 +89,7 @@ int replay(const lumora::SimOptions& options) {
   simOptions.policy = &none;
   simOptions.summaryPolicy = &none;
   if (options.dataDir) simOptions.dataDirectory = *options.dataDir;
+  simOptions.scratchFile = true;
   try {
     lumora::CareerSimulator sim(simOptions);
     std::int64_t opening = 0;
@@ -168,6 +169,7 @@ int main(int argc, char** argv) {
     lumora::SimulatorOptions simOptions;
     simOptions.seed = options.seed;
     if (options.dataDir) simOptions.dataDirectory = *options.dataDir;
+    simOptions.scratchFile = true;
     if (log) simOptions.actionLog = &log;
     lumora::CareerSimulator sim(simOptions);
     // What opening found damaged, as the game would say it at launch.

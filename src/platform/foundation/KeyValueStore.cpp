@@ -230,7 +230,10 @@ constexpr std::size_t kChangeRowsBudget = 1 << 20;
 
 // A list kept element by element, as memory holds it.
 struct ElementList {
+  // An element memory does not hold (empty here) may be the save's row: `inSave` says so. A
+  // list is read from the save when the game asks for it, and what a commit wrote leaves memory.
   std::vector<PlistData> elements;
+  std::vector<bool> inSave;
   std::unordered_set<std::size_t> changed;  // positions written since the last commit
   bool fresh = false;                       // made in this run: the database may hold stray rows
   // Changes to single elements (dictionaries of the entries that changed, over the element's
@@ -255,6 +258,7 @@ struct KeyValueStore::Impl {
   Database db;
   Statement upsert, remove, insertAside, selectRow;
   Statement upsertList, removeList, upsertElement, trimElements, insertChanges, removeChanges;
+  Statement selectElement, selectElements;
   std::unordered_map<std::string, PlistValue> values;
   // Keys kept element by element (never also in `values`), and the element count of each as
   // the database holds it.
@@ -338,9 +342,8 @@ struct KeyValueStore::Impl {
     // and lets WAL work without a shared-memory file.
     exec("PRAGMA locking_mode = EXCLUSIVE");
     exec("PRAGMA busy_timeout = 250");
-    // Opening reads the whole file a few times over (the check, then every row): mapped, those
-    // reads cost no system call per page.
-    exec("PRAGMA mmap_size = 268435456");
+    // The file is read through the engine's small page cache, never mapped: the check reads every
+    // page of it, and mapped pages would count as the game's memory, a long career's whole file.
     // Recognise the file before changing anything in it: a foreign database stays as it was,
     // and a damaged save is copied aside as it was.
     checkOrCreateSchema(false);
@@ -372,8 +375,6 @@ struct KeyValueStore::Impl {
     loadLists();
     loadChanges();
     if (location == path.string()) fileAtPath = fileIdentity(path);
-    // Read once; from here on a file cut short by someone else is an error, never a fault.
-    exec("PRAGMA mmap_size = 0");
     // What opening set aside or mended is written before the game reads anything.
     if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
   }
@@ -397,6 +398,8 @@ struct KeyValueStore::Impl {
         "position < ?2)");
     insertChanges = prepare("INSERT INTO list_change (key, number, changes) VALUES (?1, ?2, ?3)");
     removeChanges = prepare("DELETE FROM list_change WHERE key = ?1");
+    selectElement = prepare("SELECT bytes FROM list_element WHERE key = ?1 AND position = ?2");
+    selectElements = prepare("SELECT position, bytes FROM list_element WHERE key = ?1 ORDER BY position");
   }
 
   bool followPath();
@@ -404,7 +407,8 @@ struct KeyValueStore::Impl {
   // Every page and every row of the file read once: a damaged page is found now, before the
   // game trusts (and then overwrites) what it holds. After a close that was not clean, every
   // index entry is looked up against its row as well; a save closed cleanly gets the quick
-  // check, and its indexes are compared with their rows in one pass each (indexMatchesRows).
+  // check, and its indexes are compared with their rows in one pass each (indexMatchesRows), the
+  // pass over the elements' rows being the one that finds each list's positions for loading.
   void checkIntegrity(bool closedCleanly) {
     if (pragmaInteger("SELECT count(*) FROM sqlite_master") == 0) return;
     Statement s = prepare(closedCleanly ? "PRAGMA quick_check(5)" : "PRAGMA integrity_check(5)");
@@ -416,9 +420,11 @@ struct KeyValueStore::Impl {
       problems += (problems.empty() ? "" : "; ") + line;
     }
     if (rc != SQLITE_DONE) fail(rc);
+    const std::optional<RowSum> elementRows = scanElementRows();
     if (closedCleanly) {
       for (const char* table : {"list_element", "list_change"}) {
-        if (!indexMatchesRows(table))
+        const bool elementsTable = std::string_view(table) == "list_element";
+        if (!indexMatchesRows(table, elementsTable ? elementRows : std::nullopt))
           problems += (problems.empty() ? "" : "; ") + std::string("the index of ") + table +
                       " does not match its rows";
       }
@@ -429,43 +435,98 @@ struct KeyValueStore::Impl {
     }
   }
 
+  // Rows summed as a hash of each row's number and key (columns 0, 1 and 2 of `s`), in any order.
+  struct RowSum {
+    std::uint64_t total = 0;
+    std::uint64_t rows = 0;
+    void add(sqlite3_stmt* s) {
+      std::uint64_t h = 14695981039346656037ull ^ static_cast<std::uint64_t>(sqlite3_column_int64(s, 0));
+      for (int column : {1, 2}) {
+        // A whole number as it is (its text would be made for each row), anything else as text.
+        if (sqlite3_column_type(s, column) == SQLITE_INTEGER) {
+          h = (h ^ static_cast<std::uint64_t>(sqlite3_column_int64(s, column))) * 1099511628211ull;
+          h = (h ^ 0xFE) * 1099511628211ull;
+          continue;
+        }
+        const auto* text = sqlite3_column_text(s, column);
+        const int size = sqlite3_column_bytes(s, column);
+        for (int i = 0; i < size; ++i) h = (h ^ text[i]) * 1099511628211ull;
+        h = (h ^ 0xFF) * 1099511628211ull;
+      }
+      h ^= h >> 29;
+      h *= 0xBF58476D1CE4E5B9ull;
+      total += h ^ (h >> 32);
+      ++rows;
+    }
+    bool operator==(const RowSum&) const = default;
+  };
+
+  // Each list's element positions in the table's own order (no index is trusted before the
+  // check) and those of its empty elements, kept for loadLists; whether any row's key is no text.
+  std::map<std::string, std::vector<std::int64_t>> elementPositions, emptyElementPositions;
+  bool elementsUnderDamagedName = false;
+
+  // One pass over the element rows, reading neither their bytes nor any index: the positions
+  // of each list, and the rows' sum. Nothing when the save has no such table.
+  std::optional<RowSum> scanElementRows() {
+    elementPositions.clear();
+    emptyElementPositions.clear();
+    elementsUnderDamagedName = false;
+    if (!hasTable("list_element")) return std::nullopt;
+    Statement s = prepare("SELECT rowid, key, position, length(bytes) = 0 FROM list_element NOT INDEXED");
+    RowSum sum;
+    std::vector<std::int64_t>* last = nullptr;
+    std::string lastKey;
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      // The types first: reading a value as text converts it.
+      const bool text = sqlite3_column_type(s.get(), 1) == SQLITE_TEXT;
+      const int type = sqlite3_column_type(s.get(), 2);
+      // A position that is no number (a damaged row) sorts after every number, as SQL sorts it.
+      const std::int64_t position = type == SQLITE_INTEGER || type == SQLITE_FLOAT
+                                        ? sqlite3_column_int64(s.get(), 2)
+                                        : std::numeric_limits<std::int64_t>::max();
+      sum.add(s.get());
+      if (!text) {
+        elementsUnderDamagedName = true;
+        continue;
+      }
+      const std::string_view name(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1)),
+                                  static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1)));
+      if (last == nullptr || name != lastKey) {
+        lastKey = name;
+        last = &elementPositions[lastKey];
+      }
+      last->push_back(position);
+      if (sqlite3_column_int(s.get(), 3) != 0) emptyElementPositions[lastKey].push_back(position);
+    }
+    if (rc != SQLITE_DONE) fail(rc);
+    return sum;
+  }
+
   // The rows of a table and the entries of its key's index name the same rows under the same
   // keys: the one part of the full check a quick check leaves out that a write would trust (a
   // write finds the row it replaces through the index). Compared as sums of a hash of each row's
-  // number and key, in one pass over each, with no row looked up one by one.
-  bool indexMatchesRows(const char* table) {
+  // number and key, in one pass over each (the table's given as `inTable` when already made),
+  // with no row looked up one by one.
+  bool indexMatchesRows(const char* table, std::optional<RowSum> inTable = std::nullopt) {
     if (!hasTable(table)) return true;
     const std::string second = std::string(table) == "list_change" ? "number" : "position";
-    auto sum = [&](const std::string& sql, std::uint64_t& rows) -> std::optional<std::uint64_t> {
+    auto sum = [&](const std::string& sql) -> std::optional<RowSum> {
       sqlite3_stmt* raw = nullptr;
       if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
       Statement s(raw);
-      std::uint64_t total = 0;
-      rows = 0;
+      RowSum rows;
       int rc;
-      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-        std::uint64_t h =
-            14695981039346656037ull ^ static_cast<std::uint64_t>(sqlite3_column_int64(s.get(), 0));
-        for (int column : {1, 2}) {
-          const auto* text = sqlite3_column_text(s.get(), column);
-          const int size = sqlite3_column_bytes(s.get(), column);
-          for (int i = 0; i < size; ++i) h = (h ^ text[i]) * 1099511628211ull;
-          h = (h ^ 0xFF) * 1099511628211ull;
-        }
-        h ^= h >> 29;
-        h *= 0xBF58476D1CE4E5B9ull;
-        total += h ^ (h >> 32);
-        ++rows;
-      }
+      while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) rows.add(s.get());
       if (rc != SQLITE_DONE) return std::nullopt;
-      return total;
+      return rows;
     };
     const std::string columns = std::string("SELECT rowid, key, ") + second + " FROM " + table;
-    std::uint64_t tableRows = 0, indexRows = 0;
-    const auto inTable = sum(columns + " NOT INDEXED", tableRows);
+    if (!inTable) inTable = sum(columns + " NOT INDEXED");
     const auto inIndex =
-        sum(columns + " INDEXED BY sqlite_autoindex_" + table + "_1 ORDER BY key, " + second, indexRows);
-    return inTable && inIndex && *inTable == *inIndex && tableRows == indexRows;
+        sum(columns + " INDEXED BY sqlite_autoindex_" + table + "_1 ORDER BY key, " + second);
+    return inTable && inIndex && *inTable == *inIndex;
   }
 
   void checkOrCreateSchema(bool create) {
@@ -551,32 +612,38 @@ struct KeyValueStore::Impl {
       }
       if (rc != SQLITE_DONE) fail(rc);
     }
+    for (const auto& entry : counts) elementPositions.try_emplace(entry.first);
+    // A list whose rows are each at their place is left in the save, to be read when the game
+    // asks; the others are read now, to be mended.
+    std::set<std::string> toMend;
+    for (auto& [key, positions] : elementPositions) {
+      std::sort(positions.begin(), positions.end());
+      auto counted = counts.find(key);
+      bool inPlace =
+          counted != counts.end() && counted->second <= kMostRecords &&
+          std::max<std::int64_t>(0, counted->second) == static_cast<std::int64_t>(positions.size());
+      for (std::size_t i = 0; inPlace && i < positions.size(); ++i)
+        inPlace = positions[i] == static_cast<std::int64_t>(i);
+      if (!inPlace || values.count(key) != 0) toMend.insert(key);
+    }
     std::map<std::string, std::vector<std::pair<std::int64_t, PlistData>>> rows;
-    {
+    if (!toMend.empty() || elementsUnderDamagedName) {
       // In the table's own order, then sorted here: no index is trusted (see checkIntegrity).
-      Statement s = prepare("SELECT key, position, bytes FROM list_element");
+      Statement s = prepare("SELECT key, position, bytes FROM list_element NOT INDEXED");
       int rc;
       std::map<std::string, PlistArray> underDamagedName;
-      std::vector<std::pair<std::int64_t, PlistData>>* last = nullptr;
-      std::string lastKey;
       while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
         if (!textKey(s.get())) {
           underDamagedName[columnText(s.get(), 0)].emplace_back(columnBytes(s.get(), 2));
           continue;
         }
-        const auto* key = reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0));
-        const std::string_view name(key ? key : "",
-                                    static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
-        if (last == nullptr || name != lastKey) {
-          lastKey = name;
-          last = &rows[lastKey];
-        }
-        // A position that is no number (a damaged row) sorts after every number, as SQL sorts it.
+        const std::string key = columnText(s.get(), 0);
+        if (toMend.count(key) == 0) continue;
         const int type = sqlite3_column_type(s.get(), 1);
         const std::int64_t position = type == SQLITE_INTEGER || type == SQLITE_FLOAT
                                           ? sqlite3_column_int64(s.get(), 1)
                                           : std::numeric_limits<std::int64_t>::max();
-        last->emplace_back(position, columnBytes(s.get(), 2));
+        rows[key].emplace_back(position, columnBytes(s.get(), 2));
       }
       if (rc != SQLITE_DONE) fail(rc);
       for (auto& [key, kept] : underDamagedName) {
@@ -588,13 +655,22 @@ struct KeyValueStore::Impl {
         std::stable_sort(found.begin(), found.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });
     }
-    for (const auto& entry : counts) rows.try_emplace(entry.first);
-    for (auto& [key, found] : rows) {
+    for (const auto& [key, positions] : elementPositions) {
       auto counted = counts.find(key);
       const bool hasCount = counted != counts.end();
       // Rows are only removed with their list, so the database holds whatever the count says.
       committedLists[key] =
           hasCount ? static_cast<std::size_t>(std::max<std::int64_t>(0, counted->second)) : 0;
+      ElementList list;
+      if (toMend.count(key) == 0) {
+        list.elements.resize(positions.size());
+        list.inSave.assign(positions.size(), true);
+        // An empty element reads as a position only grown, as memory would hold it.
+        for (std::int64_t position : emptyElementPositions[key]) list.inSave[std::size_t(position)] = false;
+        lists.emplace(key, std::move(list));
+        continue;
+      }
+      std::vector<std::pair<std::int64_t, PlistData>>& found = rows[key];
       if (values.count(key) != 0) {
         // Written both ways by a damaged file: the whole value wins, the elements go aside.
         PlistArray kept;
@@ -605,49 +681,33 @@ struct KeyValueStore::Impl {
         dirty.insert(key);
         continue;
       }
-      ElementList list;
       // A count past what any career reaches says nothing about the rows: only they are counted.
       const bool countDamaged = hasCount && counted->second > kMostRecords;
       const std::size_t expected = hasCount && !countDamaged ? committedLists[key] : found.size();
-      const bool whole = hasCount && inPlace(found, expected) && !countDamaged;
-      list.elements = whole ? takeElements(found) : arrange(found, expected);
-      if (!whole) {
-        std::string note = "\"" + key + "\": ";
-        if (!hasCount) {
-          note += "its count was missing; its " + std::to_string(list.elements.size()) + " records were kept";
-        } else if (countDamaged) {
-          note += "its count was damaged; its " + std::to_string(list.elements.size()) + " records were kept";
-        } else if (list.elements.size() != expected) {
-          if (list.elements.size() < expected) damage.recordsMissing += expected - list.elements.size();
-          note += "the save said " + std::to_string(expected) + " records, " +
-                  std::to_string(list.elements.size()) + " were found and kept";
-        } else {
-          note += "records out of place were put back in order";
-        }
-        damage.mended.push_back(std::move(note));
-        list.fresh = true;
-        for (std::size_t i = 0; i < list.elements.size(); ++i) list.changed.insert(i);
-        dirty.insert(key);
-        // Written as a new list: every element, its count, and no stray row left behind.
-        committedLists.erase(key);
+      list.elements = arrange(found, expected);
+      list.inSave.assign(list.elements.size(), false);
+      std::string note = "\"" + key + "\": ";
+      if (!hasCount) {
+        note += "its count was missing; its " + std::to_string(list.elements.size()) + " records were kept";
+      } else if (countDamaged) {
+        note += "its count was damaged; its " + std::to_string(list.elements.size()) + " records were kept";
+      } else if (list.elements.size() != expected) {
+        if (list.elements.size() < expected) damage.recordsMissing += expected - list.elements.size();
+        note += "the save said " + std::to_string(expected) + " records, " +
+                std::to_string(list.elements.size()) + " were found and kept";
+      } else {
+        note += "records out of place were put back in order";
       }
+      damage.mended.push_back(std::move(note));
+      list.fresh = true;
+      for (std::size_t i = 0; i < list.elements.size(); ++i) list.changed.insert(i);
+      dirty.insert(key);
+      // Written as a new list: every element, its count, and no stray row left behind.
+      committedLists.erase(key);
       lists.emplace(key, std::move(list));
     }
-  }
-
-  static bool inPlace(const std::vector<std::pair<std::int64_t, PlistData>>& found, std::size_t count) {
-    if (found.size() != count) return false;
-    for (std::size_t i = 0; i < found.size(); ++i) {
-      if (found[i].first != static_cast<std::int64_t>(i)) return false;
-    }
-    return true;
-  }
-
-  static std::vector<PlistData> takeElements(std::vector<std::pair<std::int64_t, PlistData>>& found) {
-    std::vector<PlistData> elements;
-    elements.reserve(found.size());
-    for (auto& row : found) elements.push_back(std::move(row.second));
-    return elements;
+    elementPositions.clear();
+    emptyElementPositions.clear();
   }
 
   // The elements in order: each at its position when that is inside the list and its own,
@@ -743,7 +803,7 @@ struct KeyValueStore::Impl {
         const PlistData* change = (*changes)[i + 1].asData();
         if (!position || !change || *position < 0 ||
             static_cast<std::size_t>(*position) >= list.elements.size() ||
-            list.elements[static_cast<std::size_t>(*position)].empty()) {
+            !isSet(list, static_cast<std::size_t>(*position))) {
           setAsideAtOpen(key, encodeBinaryPlist((*changes)[i + 1]),
                          "a change to a record that is not in the list");
           list.compact = true;
@@ -757,12 +817,74 @@ struct KeyValueStore::Impl {
     }
   }
 
+  static bool isSet(const ElementList& list, std::size_t position) {
+    return !list.elements[position].empty() || list.inSave[position];
+  }
+
+  // The element at `position`, read from the save into memory if only the save held it.
+  PlistData& hold(const std::string& key, ElementList& list, std::size_t position) {
+    if (!list.inSave[position]) return list.elements[position];
+    sqlite3_stmt* s = selectElement.get();
+    bindKey(s, key);
+    sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(position));
+    const int rc = sqlite3_step(s);
+    if (rc == SQLITE_ROW) list.elements[position] = columnBytes(s, 0);
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(rc);
+    list.inSave[position] = false;
+    return list.elements[position];
+  }
+
+  // Every element of the list in memory.
+  void holdAll(const std::string& key, ElementList& list) {
+    if (std::find(list.inSave.begin(), list.inSave.end(), true) == list.inSave.end()) return;
+    readList(key, list, [&](std::size_t position, const std::uint8_t* bytes, std::size_t size) {
+      if (list.inSave[position]) list.elements[position].assign(bytes, bytes + size);
+    });
+    list.inSave.assign(list.inSave.size(), false);
+  }
+
+  // Calls `read` with each element in order: memory's, else the save's row read in place.
+  template <class Read>
+  void readList(const std::string& key, const ElementList& list, Read&& read) {
+    sqlite3_stmt* s = selectElements.get();
+    bindKey(s, key);
+    struct Reset {
+      sqlite3_stmt* s;
+      ~Reset() {
+        sqlite3_reset(s);
+        sqlite3_clear_bindings(s);
+      }
+    } reset{s};
+    const std::size_t count = list.elements.size();
+    int rc = SQLITE_ROW;
+    std::int64_t row = -1;  // the position of the row the statement stands on
+    for (std::size_t position = 0; position < count; ++position) {
+      if (!list.inSave[position]) {
+        read(position, list.elements[position].data(), list.elements[position].size());
+        continue;
+      }
+      while (rc == SQLITE_ROW && row < static_cast<std::int64_t>(position)) {
+        rc = sqlite3_step(s);
+        if (rc == SQLITE_ROW) row = sqlite3_column_int64(s, 0);
+      }
+      if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(rc);
+      if (rc == SQLITE_ROW && row == static_cast<std::int64_t>(position)) {
+        const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 1));
+        read(position, blob, static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+      } else {
+        read(position, nullptr, 0);
+      }
+    }
+  }
+
   // Folds the changes not yet folded into their elements. A change that is not a dictionary,
   // or one to an element that is not a dictionary, cannot be: it is set aside (the element
   // keeps its other changes) and the list is written whole at the next commit.
   void fold(const std::string& key, ElementList& list) {
     for (auto& [position, changes] : list.unfolded) {
-      PlistData& bytes = list.elements[position];
+      PlistData& bytes = hold(key, list, position);
       std::optional<PlistValue> element = decodeBinaryPlist(bytes);
       PlistDictionary* entries = element ? element->asDictionary() : nullptr;
       bool folded = false;
@@ -796,6 +918,7 @@ struct KeyValueStore::Impl {
   // The whole list as one data value; nullptr when an element is not a property list.
   const PlistValue* wholeList(const std::string& key, ElementList& list) {
     if (list.whole) return &*list.whole;
+    holdAll(key, list);
     fold(key, list);
     if (list.wholeFailed) return nullptr;
     PlistArray array;
@@ -970,7 +1093,7 @@ struct KeyValueStore::Impl {
       if (!run(insertChanges.get())) return false;
     }
     for (std::size_t position : list.changed) {
-      if (position >= count) continue;
+      if (position >= count || list.inSave[position]) continue;
       const PlistData& bytes = list.elements[position];
       bindKey(upsertElement.get(), key);
       sqlite3_bind_int64(upsertElement.get(), 2, static_cast<sqlite3_int64>(position));
@@ -1031,6 +1154,7 @@ struct KeyValueStore::Impl {
     for (const std::string& key : dirty) {
       if (auto found = lists.find(key); found != lists.end()) {
         ElementList& list = found->second;
+        const std::unordered_set<std::size_t> written = std::move(list.changed);
         list.changed.clear();
         list.fresh = false;
         if (list.compact) {
@@ -1046,6 +1170,15 @@ struct KeyValueStore::Impl {
         list.newChanges.clear();
         list.changeRow.clear();
         committedLists[key] = list.elements.size();
+        // What the save now holds leaves memory, but for elements with change rows, which
+        // memory holds folded.
+        for (std::size_t position : written) {
+          if (position < list.elements.size() && !list.elements[position].empty() &&
+              list.changedInRows.count(position) == 0 && list.unfolded.count(position) == 0) {
+            PlistData().swap(list.elements[position]);
+            list.inSave[position] = true;
+          }
+        }
       } else {
         committedLists.erase(key);
       }
@@ -1560,8 +1693,9 @@ bool KeyValueStore::Impl::followPath() {
       // The statements go before the connection that made them, and that connection before the
       // new one opens: closing, it folds its log into the file it had and removes that log by its
       // name, which would otherwise be read as the fresh file's.
-      for (Statement* made : {&upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList,
-                              &upsertElement, &trimElements, &insertChanges, &removeChanges})
+      for (Statement* made :
+           {&upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList, &upsertElement,
+            &trimElements, &insertChanges, &removeChanges, &selectElement, &selectElements})
         made->reset();
       db.reset();
     }
@@ -1805,6 +1939,13 @@ std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
   return store;
 }
 
+std::unique_ptr<KeyValueStore> KeyValueStore::openScratch() {
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+  // SQLite's own temporary database: an empty name.
+  store->impl_->openDatabase("");
+  return store;
+}
+
 const std::filesystem::path& KeyValueStore::path() const {
   return impl_->path;
 }
@@ -1826,6 +1967,7 @@ std::optional<PlistData> KeyValueStore::rawBytesForKey(const std::string& key) c
   if (auto list = impl_->lists.find(key); list != impl_->lists.end()) {
     // As the key would be stored whole; elements that are no property list, as they are.
     if (const PlistValue* whole = impl_->wholeList(key, list->second)) return encodeBinaryPlist(*whole);
+    impl_->holdAll(key, list->second);
     PlistArray kept(list->second.elements.begin(), list->second.elements.end());
     return encodeBinaryPlist(PlistValue(std::move(kept)));
   }
@@ -1966,6 +2108,7 @@ void KeyValueStore::resizeElements(const std::string& key, std::size_t count) {
     for (std::size_t position : list.changedInRows) list.compact = list.compact || position >= count;
   }
   list.elements.resize(count);
+  list.inSave.resize(count);
   for (std::size_t position = before; position < count; ++position) list.changed.insert(position);
   list.whole.reset();
   list.wholeFailed = false;
@@ -1981,6 +2124,7 @@ void KeyValueStore::setElement(const std::string& key, std::size_t position, Pli
   }
   ElementList& list = found->second;
   list.elements[position] = std::move(bytes);
+  list.inSave[position] = false;
   list.changed.insert(position);
   // The element written whole overrides its changes; change rows in the database would not.
   list.unfolded.erase(position);
@@ -1994,7 +2138,7 @@ void KeyValueStore::setElement(const std::string& key, std::size_t position, Pli
 void KeyValueStore::changeElement(const std::string& key, std::size_t position, PlistData changes) {
   auto found = impl_->lists.find(key);
   if (found == impl_->lists.end() || position >= found->second.elements.size() ||
-      found->second.elements[position].empty()) {
+      !Impl::isSet(found->second, position)) {
     throw std::out_of_range("KeyValueStore::changeElement: \"" + key + "\" has no element " +
                             std::to_string(position));
   }
@@ -2006,9 +2150,34 @@ void KeyValueStore::changeElement(const std::string& key, std::size_t position, 
   impl_->changed(key);
 }
 
+std::optional<std::size_t> KeyValueStore::elementCount(const std::string& key) const {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end()) return std::nullopt;
+  return found->second.elements.size();
+}
+
+bool KeyValueStore::hasElement(const std::string& key, std::size_t position) const {
+  auto found = impl_->lists.find(key);
+  return found != impl_->lists.end() && position < found->second.elements.size() &&
+         Impl::isSet(found->second, position);
+}
+
+bool KeyValueStore::readElements(const std::string& key,
+                                 const std::function<void(std::span<const std::uint8_t>)>& read,
+                                 bool unfolded) const {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end()) return false;
+  if (!unfolded) impl_->fold(key, found->second);
+  impl_->readList(key, found->second, [&](std::size_t, const std::uint8_t* bytes, std::size_t size) {
+    read(std::span<const std::uint8_t>(bytes, size));
+  });
+  return true;
+}
+
 const std::vector<PlistData>* KeyValueStore::elements(const std::string& key) const {
   auto found = impl_->lists.find(key);
   if (found == impl_->lists.end()) return nullptr;
+  impl_->holdAll(key, found->second);
   impl_->fold(key, found->second);
   return &found->second.elements;
 }
@@ -2021,14 +2190,15 @@ std::vector<std::size_t> KeyValueStore::elementsToWriteWhole(const std::string& 
   for (const auto& change : list.newChanges) positions.push_back(change.first);
   std::sort(positions.begin(), positions.end());
   positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
-  std::erase_if(positions,
-                [&](std::size_t p) { return p >= list.elements.size() || list.elements[p].empty(); });
+  std::erase_if(positions, [&](std::size_t p) { return p >= list.elements.size() || !Impl::isSet(list, p); });
   return positions;
 }
 
 const std::vector<PlistData>* KeyValueStore::elementsUnfolded(const std::string& key) const {
   auto found = impl_->lists.find(key);
-  return found == impl_->lists.end() ? nullptr : &found->second.elements;
+  if (found == impl_->lists.end()) return nullptr;
+  impl_->holdAll(key, found->second);
+  return &found->second.elements;
 }
 
 bool KeyValueStore::synchronize() {

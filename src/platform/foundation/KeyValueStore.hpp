@@ -5,6 +5,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -77,6 +78,9 @@ class KeyValueStore {
   // readable rows go on in a fresh save (see damage()).
   static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& file);
   static std::unique_ptr<KeyValueStore> openInMemory();
+  // A save of this run alone, in a file of its own that no one else sees and that is gone once
+  // the store closes: what memory would hold of a long career stays on disk.
+  static std::unique_ptr<KeyValueStore> openScratch();
 
   ~KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
@@ -130,11 +134,22 @@ class KeyValueStore {
   // week of a long career) and folded into it when the elements are read, or written whole
   // again once the changes grow large and when the store closes.
   void changeElement(const std::string& key, std::size_t position, PlistData changes);
-  // The elements of a key kept element by element; nullptr for any other key.
+  // How many elements `key` keeps; nothing for a key not kept element by element.
+  std::optional<std::size_t> elementCount(const std::string& key) const;
+  // Whether the element at `position` of `key` is set (a position only grown is not).
+  bool hasElement(const std::string& key, std::size_t position) const;
+  // Calls `read` with each element of `key` in order, its changes folded in (unless `unfolded`:
+  // as elementsUnfolded holds them). Memory holds only the elements written since they were last
+  // committed: the others are read in place from the save, their bytes valid during the call
+  // only, so that reading a long list copies none of it. False for a key not kept element by
+  // element.
+  bool readElements(const std::string& key, const std::function<void(std::span<const std::uint8_t>)>& read,
+                    bool unfolded = false) const;
+  // The elements of a key kept element by element, all read into memory (where they then stay
+  // until next committed); nullptr for any other key.
   const std::vector<PlistData>* elements(const std::string& key) const;
   // Without folding the changes in: the elements as last set whole (nullptr for a key not kept
-  // element by element), to count them and tell an element set (never empty) from a position
-  // only grown.
+  // element by element), all read into memory.
   const std::vector<PlistData>* elementsUnfolded(const std::string& key) const;
   // Once a list's changes have grown large: the positions of the elements with changes, for
   // the caller to write whole (setElement) in this action, which drops the changes. Empty

@@ -15,6 +15,7 @@
 #include <functional>
 #include <limits>
 #include <random>
+#include <span>
 #include <sstream>
 
 #include "platform/foundation/Console.hpp"
@@ -552,6 +553,58 @@ TEST(KeyValueStoreElements, AListThatDoesNotAddUpKeepsTheElementsItHasInOrder) {
   }
 }
 
+// Replaces the first run of `from` (a '*' in it matches any byte, which stays) in a page of the
+// given kind (0x0A an index's leaf, 0x0D a table's) with `to`, as a damaged disk would, leaving
+// every other byte as it was.
+void replaceInPage(const std::filesystem::path& file, char kind, const std::string& from,
+                   const std::string& to) {
+  std::string bytes = readFile(file);
+  constexpr std::size_t kPage = 4096;
+  for (std::size_t at = 0; at + from.size() <= bytes.size(); ++at) {
+    if (bytes[at / kPage * kPage] != kind) continue;
+    bool match = true;
+    for (std::size_t i = 0; match && i < from.size(); ++i) match = from[i] == '*' || bytes[at + i] == from[i];
+    if (!match) continue;
+    for (std::size_t i = 0; i < to.size(); ++i)
+      if (to[i] != '*') bytes[at + i] = to[i];
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+    return;
+  }
+  FAIL() << "no such page holds the bytes";
+}
+
+// A cleanly closed save gets the quick check, which leaves out whether an index names the rows
+// of its table; a row and its index entry that disagree would steer the next write of that
+// element to a row that is not its own. Found at opening, the file is kept and mended.
+TEST(KeyValueStoreElements, ARowAndItsIndexEntryThatDisagreeAreFoundAtOpening) {
+  const std::vector<PlistData> list{element("a", 1), element("b", 2), element("c", 3), element("d", 4)};
+  const std::string key = "saveAllAwards";
+  struct Case {
+    const char* damage;
+    char page;
+    std::string from, to;
+    bool listKept;  // every element still found under the list's name
+  };
+  // The last element, at position 3: its index entry's header (the key's text of 13 bytes, a
+  // position of one byte, a row number of any kind), then the key and the position.
+  const std::string entry = "\x04\x27\x01*" + key;
+  const std::vector<Case> cases = {
+      {"the index entry names another position", 0x0A, entry + "\x03", entry + "\x05", true},
+      {"the row holds another position", 0x0D, key + "\x03" + "bplist00", key + "\x05" + "bplist00", true},
+      {"the row holds another list's name", 0x0D, key + "\x03", "saveAllAwarDs\x03", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.damage);
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    setElements(*KeyValueStore::open(file), key, list);
+    replaceInPage(file, c.page, c.from, c.to);
+    auto store = KeyValueStore::open(file);
+    EXPECT_FALSE(store->damage().damagedCopy.empty());
+    if (c.listKept) EXPECT_EQ(*store->elements(key), list);
+  }
+}
+
 TEST(KeyValueStoreElements, ElementsBesideAWholeValueAreSetAsideBeforeTheyAreOverwritten) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";
@@ -665,6 +718,49 @@ TEST(KeyValueStoreChanges, FoldIntoTheirElementsInMemoryAfterAKillAndWhenClosed)
   // Closing wrote the changed elements whole and dropped the change rows.
   EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 0);
   EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"), expected);
+}
+
+std::vector<PlistData> readInPlace(const KeyValueStore& store, const std::string& key,
+                                   bool unfolded = false) {
+  std::vector<PlistData> read;
+  store.readElements(
+      key, [&](std::span<const std::uint8_t> bytes) { read.emplace_back(bytes.begin(), bytes.end()); },
+      unfolded);
+  return read;
+}
+
+// Memory holds only what was written since the last commit: the rest is read from the save, in
+// place, with the changes folded over it, and reads the same as every element held in memory.
+TEST(KeyValueStoreChanges, ElementsReadInPlaceAgreeWithThoseHeldInMemory) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const std::string key = "saveAllFilmList";
+  setElements(*KeyValueStore::open(file), key,
+              {element("First", 1), element("Second", 2), element("Third", 3)});
+  const std::vector<PlistData> expected{element("First", 1), element("Second", 7), element("Third", 3),
+                                        element("Fourth", 4)};
+  auto store = KeyValueStore::open(file);
+  {
+    ActionScope action(*store);
+    store->changeElement(key, 1, changes({{"week", 7}}));
+    store->resizeElements(key, 4);
+    EXPECT_FALSE(store->hasElement(key, 3));
+    store->setElement(key, 3, element("Fourth", 4));
+    // Unfolded: the save's element under the change.
+    EXPECT_EQ(readInPlace(*store, key, true),
+              (std::vector<PlistData>{element("First", 1), element("Second", 2), element("Third", 3),
+                                      element("Fourth", 4)}));
+  }
+  // Committed: the change is a row over the element the save holds, the new element left memory.
+  EXPECT_EQ(store->elementCount(key), 4u);
+  EXPECT_TRUE(store->hasElement(key, 3));
+  EXPECT_EQ(readInPlace(*store, key), expected);
+  EXPECT_EQ(*store->elements(key), expected);
+  store->setElement(key, 0, element("First, recut", 1));
+  EXPECT_EQ(readInPlace(*store, key, true)[0], element("First, recut", 1));
+  store.reset();
+  EXPECT_EQ(readInPlace(*KeyValueStore::open(file), key)[1], element("Second", 7));
+  EXPECT_EQ(readInPlace(*KeyValueStore::open(file), "saveAllRatings"), std::vector<PlistData>{});
 }
 
 // A change never outlives the element it changed: an element written whole after it, or a
