@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "money/AngelInvestingActions.hpp"
+#include "money/AngelInvestments.hpp"
 #include "money/Statements.hpp"
 
 namespace lumora {
@@ -45,10 +46,42 @@ const ActionEntry kExpenseListAction{
     {},
     true};
 
+// The stakes only show: their loads write nothing to the save, and set only the selection their
+// screens read.
+const ActionEntry kAngelInvestmentListAction{
+    "Angel Investments",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(angelInvestmentList(game)); },
+    {},
+    true};
+
+const ActionEntry kAngelInvestmentDetailAction{
+    "Angel Investment Detail",
+    "the stake's filmId (\"\": the one chosen before)",
+    [](const Game& game, const ActionChoice& choice) {
+      if (!handsSelection(choice)) return unknownChoice(kAngelInvestmentDetailAction, choice);
+      const auto filmId = choiceNumber(choice);
+      if (!hasInvestmentDetail(game, filmId.value_or(game.selection.selectedAngelInvestmentFilmId)))
+        return Verdict::no(kInTheWorksTitle, kInTheWorksMessage);
+      return Verdict::yes();
+    },
+    [](Game& game, const ActionChoice& choice) {
+      takeSelection(game.selection.selectedAngelInvestmentFilmId, choice);
+      return ActionOutcome::with(angelInvestmentDetail(game, game.selection.selectedAngelInvestmentFilmId));
+    },
+    {},
+    true};
+
 const std::vector<const ActionEntry*>& moneyActions() {
-  static const std::vector<const ActionEntry*> entries{&kRichListAction,         &kAngelInvestmentPitchAction,
-                                                       &kInvestInFilmAction,     &kRoyaltyOfferAction,
-                                                       &kNegotiateRoyaltyAction, &kExpenseListAction};
+  static const std::vector<const ActionEntry*> entries{&kRichListAction,
+                                                       &kAngelInvestmentPitchAction,
+                                                       &kInvestInFilmAction,
+                                                       &kRoyaltyOfferAction,
+                                                       &kNegotiateRoyaltyAction,
+                                                       &kExpenseListAction,
+                                                       &kAngelInvestmentListAction,
+                                                       &kAngelInvestmentDetailAction};
   return entries;
 }
 
