@@ -4,6 +4,8 @@
 
 #include "money/AngelInvestingActions.hpp"
 #include "money/AngelInvestments.hpp"
+#include "money/ResidualReport.hpp"
+#include "money/RoyaltyReport.hpp"
 #include "money/Statements.hpp"
 
 namespace lumora {
@@ -73,6 +75,47 @@ const ActionEntry kAngelInvestmentDetailAction{
     {},
     true};
 
+// The statements only show, as the stakes do.
+const ActionEntry kBalanceSheetAction{
+    "Balance Sheet",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(balanceSheet(game)); },
+    {},
+    true};
+
+const ActionEntry kMovieSalesAction{
+    "Movie Sales",
+    "the report, 0 box office or 1 syndication (\"\": the one chosen before)",
+    [](const Game&, const ActionChoice& choice) {
+      const auto mode = choiceNumber(choice);
+      return choice.empty() || (mode && (*mode == kSalesBoxOffice || *mode == kSalesSyndication))
+                 ? Verdict::yes()
+                 : unknownChoice(kMovieSalesAction, choice);
+    },
+    [](Game& game, const ActionChoice& choice) {
+      takeSelection(game.selection.movieSalesSection, choice);
+      return ActionOutcome::with(salesReport(game, game.selection.movieSalesSection));
+    },
+    {},
+    true};
+
+const ActionEntry kRoyaltyReportAction{
+    "Royalty Report",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(royaltyReport(game)); },
+    {},
+    true};
+
+const ActionEntry kResidualReportAction{
+    "Residual Report",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(residualReport(game)); },
+    {},
+    true};
+
 const std::vector<const ActionEntry*>& moneyActions() {
   static const std::vector<const ActionEntry*> entries{&kRichListAction,
                                                        &kAngelInvestmentPitchAction,
@@ -81,7 +124,11 @@ const std::vector<const ActionEntry*>& moneyActions() {
                                                        &kNegotiateRoyaltyAction,
                                                        &kExpenseListAction,
                                                        &kAngelInvestmentListAction,
-                                                       &kAngelInvestmentDetailAction};
+                                                       &kAngelInvestmentDetailAction,
+                                                       &kBalanceSheetAction,
+                                                       &kMovieSalesAction,
+                                                       &kRoyaltyReportAction,
+                                                       &kResidualReportAction};
   return entries;
 }
 

@@ -29,6 +29,15 @@ extern const ActionEntry kAngelInvestmentListAction;
 // while the stake's title has no film yet. Value: the std::optional<AngelInvestmentDetail>.
 extern const ActionEntry kAngelInvestmentDetailAction;
 
+// The statements' loads: the balance sheet (value: the BalanceSheet); the sales report, whose
+// choice is the report (kSalesBoxOffice or kSalesSyndication), which becomes movieSalesSection
+// ("": the one chosen before; value: the SalesReport); the royalties and the residuals (value:
+// the PaymentReport).
+extern const ActionEntry kBalanceSheetAction;
+extern const ActionEntry kMovieSalesAction;
+extern const ActionEntry kRoyaltyReportAction;
+extern const ActionEntry kResidualReportAction;
+
 const std::vector<const ActionEntry*>& moneyActions();
 
 }  // namespace lumora

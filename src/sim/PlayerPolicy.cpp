@@ -359,14 +359,12 @@ void keepChirping(CareerSimulator& sim) {
 }
 
 // The money tab now and then: the rich list (which keeps its snapshot), the balance sheet and
-// the sales report in either mode, through the rules their screens show.
+// the sales report in either mode, each opened through its screen's load.
 void checkTheMoney(CareerSimulator& sim) {
   if (sim.chance(4)) sim.act(kRichListAction);
   if (sim.chance(3)) {
-    const BalanceSheet sheet = balanceSheet(sim.game());
-    const SalesReport report = salesReport(sim.game(), sim.pick(2));
-    static_cast<void>(sheet);
-    static_cast<void>(report);
+    sim.act(kBalanceSheetAction);
+    sim.act(kMovieSalesAction, asChoice(sim.pick(2)));
   }
   // The passive income: the stakes (their tile opens with a signed manager), one stake's detail
   // when its film exists, the two reports.
@@ -379,8 +377,8 @@ void checkTheMoney(CareerSimulator& sim) {
           asChoice(list->rows[std::size_t(sim.pick(std::int64_t(list->rows.size())))].filmId);
       if (kAngelInvestmentDetailAction.available(game, filmId)) sim.act(kAngelInvestmentDetailAction, filmId);
     }
-    static_cast<void>(royaltyReport(game));
-    static_cast<void>(residualReport(game));
+    sim.act(kRoyaltyReportAction);
+    sim.act(kResidualReportAction);
   }
 }
 

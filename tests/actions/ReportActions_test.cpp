@@ -9,6 +9,7 @@
 #include "actions/Action.hpp"
 #include "money/AngelInvestments.hpp"
 #include "money/MoneyActions.hpp"
+#include "money/Statements.hpp"
 #include "studio/finance/StudioFinancialActions.hpp"
 #include "studio/finance/StudioFinancials.hpp"
 #include "support/core/TestGame.hpp"
@@ -104,7 +105,12 @@ INSTANTIATE_TEST_SUITE_P(Loads, ReportActionsTest,
                                                       &Selection::selectedSyndicationFilmId, kSeries},
                                            ReportCase{"stakes", &kAngelInvestmentListAction, "", nullptr, 0},
                                            ReportCase{"stake's detail", &kAngelInvestmentDetailAction, "77",
-                                                      &Selection::selectedAngelInvestmentFilmId, kStake}),
+                                                      &Selection::selectedAngelInvestmentFilmId, kStake},
+                                           ReportCase{"balance sheet", &kBalanceSheetAction, "", nullptr, 0},
+                                           ReportCase{"syndication sales", &kMovieSalesAction, "1",
+                                                      &Selection::movieSalesSection, kSalesSyndication},
+                                           ReportCase{"royalties", &kRoyaltyReportAction, "", nullptr, 0},
+                                           ReportCase{"residuals", &kResidualReportAction, "", nullptr, 0}),
                          [](const auto& info) {
                            std::string name = info.param.name;
                            for (char& ch : name)
@@ -128,6 +134,7 @@ TEST_F(ReportChoiceTest, TheSnapshotTakesTheTitlesKindAndAnEmptyChoiceKeepsTheRo
   for (const ActionEntry* entry :
        {&kFinancialSnapshotAction, &kSyndicationDetailAction, &kAngelInvestmentDetailAction})
     EXPECT_FALSE(runAction(t.game, *entry, "the first row").verdict) << entry->name;
+  EXPECT_FALSE(runAction(t.game, kMovieSalesAction, "2").verdict) << "no third sales report";
 }
 
 // A stake opens its detail only once its film is made; before, the list says details will follow.
