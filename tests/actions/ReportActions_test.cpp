@@ -111,8 +111,8 @@ INSTANTIATE_TEST_SUITE_P(Loads, ReportActionsTest,
                                                       &Selection::movieSalesSection, kSalesSyndication},
                                            ReportCase{"royalties", &kRoyaltyReportAction, "", nullptr, 0},
                                            ReportCase{"residuals", &kResidualReportAction, "", nullptr, 0}),
-                         [](const auto& info) {
-                           std::string name = info.param.name;
+                         [](const auto& test) {
+                           std::string name = test.param.name;
                            for (char& ch : name)
                              if (ch == ' ' || ch == '\'') ch = '_';
                            return name;
