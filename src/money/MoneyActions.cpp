@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "money/AngelInvestingActions.hpp"
+#include "money/AngelInvestments.hpp"
+#include "money/ResidualReport.hpp"
+#include "money/RoyaltyReport.hpp"
 #include "money/Statements.hpp"
 
 namespace lumora {
@@ -45,10 +48,87 @@ const ActionEntry kExpenseListAction{
     {},
     true};
 
+// The stakes only show: their loads write nothing to the save, and set only the selection their
+// screens read.
+const ActionEntry kAngelInvestmentListAction{
+    "Angel Investments",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(angelInvestmentList(game)); },
+    {},
+    true};
+
+const ActionEntry kAngelInvestmentDetailAction{
+    "Angel Investment Detail",
+    "the stake's filmId (\"\": the one chosen before)",
+    [](const Game& game, const ActionChoice& choice) {
+      if (!handsSelection(choice)) return unknownChoice(kAngelInvestmentDetailAction, choice);
+      const auto filmId = choiceNumber(choice);
+      if (!hasInvestmentDetail(game, filmId.value_or(game.selection.selectedAngelInvestmentFilmId)))
+        return Verdict::no(kInTheWorksTitle, kInTheWorksMessage);
+      return Verdict::yes();
+    },
+    [](Game& game, const ActionChoice& choice) {
+      takeSelection(game.selection.selectedAngelInvestmentFilmId, choice);
+      return ActionOutcome::with(angelInvestmentDetail(game, game.selection.selectedAngelInvestmentFilmId));
+    },
+    {},
+    true};
+
+// The statements only show, as the stakes do.
+const ActionEntry kBalanceSheetAction{
+    "Balance Sheet",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(balanceSheet(game)); },
+    {},
+    true};
+
+const ActionEntry kMovieSalesAction{
+    "Movie Sales",
+    "the report, 0 box office or 1 syndication (\"\": the one chosen before)",
+    [](const Game&, const ActionChoice& choice) {
+      const auto mode = choiceNumber(choice);
+      return choice.empty() || (mode && (*mode == kSalesBoxOffice || *mode == kSalesSyndication))
+                 ? Verdict::yes()
+                 : unknownChoice(kMovieSalesAction, choice);
+    },
+    [](Game& game, const ActionChoice& choice) {
+      takeSelection(game.selection.movieSalesSection, choice);
+      return ActionOutcome::with(salesReport(game, game.selection.movieSalesSection));
+    },
+    {},
+    true};
+
+const ActionEntry kRoyaltyReportAction{
+    "Royalty Report",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(royaltyReport(game)); },
+    {},
+    true};
+
+const ActionEntry kResidualReportAction{
+    "Residual Report",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(residualReport(game)); },
+    {},
+    true};
+
 const std::vector<const ActionEntry*>& moneyActions() {
-  static const std::vector<const ActionEntry*> entries{&kRichListAction,         &kAngelInvestmentPitchAction,
-                                                       &kInvestInFilmAction,     &kRoyaltyOfferAction,
-                                                       &kNegotiateRoyaltyAction, &kExpenseListAction};
+  static const std::vector<const ActionEntry*> entries{&kRichListAction,
+                                                       &kAngelInvestmentPitchAction,
+                                                       &kInvestInFilmAction,
+                                                       &kRoyaltyOfferAction,
+                                                       &kNegotiateRoyaltyAction,
+                                                       &kExpenseListAction,
+                                                       &kAngelInvestmentListAction,
+                                                       &kAngelInvestmentDetailAction,
+                                                       &kBalanceSheetAction,
+                                                       &kMovieSalesAction,
+                                                       &kRoyaltyReportAction,
+                                                       &kResidualReportAction};
   return entries;
 }
 

@@ -22,6 +22,22 @@ Verdict angelInvestmentListVerdict(const Game& game);
 // The expense list's load (value: the year's lines, a std::vector<WeeklyLineItem>).
 extern const ActionEntry kExpenseListAction;
 
+// The angel investments' list load (value: the AngelInvestmentList).
+extern const ActionEntry kAngelInvestmentListAction;
+// A stake's detail load: choice is the list row's filmId, which becomes
+// selectedAngelInvestmentFilmId ("": the one chosen before). Refused with "🎬 In the Works 🎬"
+// while the stake's title has no film yet. Value: the std::optional<AngelInvestmentDetail>.
+extern const ActionEntry kAngelInvestmentDetailAction;
+
+// The statements' loads: the balance sheet (value: the BalanceSheet); the sales report, whose
+// choice is the report (kSalesBoxOffice or kSalesSyndication), which becomes movieSalesSection
+// ("": the one chosen before; value: the SalesReport); the royalties and the residuals (value:
+// the PaymentReport).
+extern const ActionEntry kBalanceSheetAction;
+extern const ActionEntry kMovieSalesAction;
+extern const ActionEntry kRoyaltyReportAction;
+extern const ActionEntry kResidualReportAction;
+
 const std::vector<const ActionEntry*>& moneyActions();
 
 }  // namespace lumora

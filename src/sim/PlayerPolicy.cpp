@@ -359,25 +359,26 @@ void keepChirping(CareerSimulator& sim) {
 }
 
 // The money tab now and then: the rich list (which keeps its snapshot), the balance sheet and
-// the sales report in either mode, through the rules their screens show.
+// the sales report in either mode, each opened through its screen's load.
 void checkTheMoney(CareerSimulator& sim) {
   if (sim.chance(4)) sim.act(kRichListAction);
   if (sim.chance(3)) {
-    const BalanceSheet sheet = balanceSheet(sim.game());
-    const SalesReport report = salesReport(sim.game(), sim.pick(2));
-    static_cast<void>(sheet);
-    static_cast<void>(report);
+    sim.act(kBalanceSheetAction);
+    sim.act(kMovieSalesAction, asChoice(sim.pick(2)));
   }
-  // The passive income: the stakes, one stake's detail when its film exists, the two reports.
+  // The passive income: the stakes (their tile opens with a signed manager), one stake's detail
+  // when its film exists, the two reports.
   if (sim.chance(3)) {
     Game& game = sim.game();
-    const AngelInvestmentList list = angelInvestmentList(game);
-    if (!list.rows.empty()) {
-      const std::int64_t filmId = list.rows[std::size_t(sim.pick(std::int64_t(list.rows.size())))].filmId;
-      if (hasInvestmentDetail(game, filmId)) static_cast<void>(angelInvestmentDetail(game, filmId));
+    const ActionOutcome listed =
+        angelInvestmentListVerdict(game) ? sim.act(kAngelInvestmentListAction) : ActionOutcome{};
+    if (const auto* list = listed.as<AngelInvestmentList>(); list && !list->rows.empty()) {
+      const std::string filmId =
+          asChoice(list->rows[std::size_t(sim.pick(std::int64_t(list->rows.size())))].filmId);
+      if (kAngelInvestmentDetailAction.available(game, filmId)) sim.act(kAngelInvestmentDetailAction, filmId);
     }
-    static_cast<void>(royaltyReport(game));
-    static_cast<void>(residualReport(game));
+    sim.act(kRoyaltyReportAction);
+    sim.act(kResidualReportAction);
   }
 }
 
@@ -614,12 +615,18 @@ void buyTheBestHome(CareerSimulator& sim, double budget, std::int64_t toBeat) {
     sim.act(kBuyPropertyAction, asChoice(std::int64_t(*row)));
 }
 
+// The cash holds three times what the home would sell for today.
+bool cashOutgrewTheHome(const Game& game, const Property& home) {
+  return game.state.totalCashAvailable >= 3.0 * propertySale(home, game.state.realEstateIndex).value;
+}
+
 // The homes, first in a turn for the energy the listings, a purchase, a sale or a move take. A
 // first home once the cash is twice the cheapest listing: the best boost among the homes costing
 // less than half the cash (brand deals that leave too little energy free for it end, and none is
 // signed meanwhile). Later, now and then, a home of a better boost within half the spare cash (or
-// a third of the cash, to move up from a single home), the home of the best boost as the residence, and a
-// sale of the home of the least boost beside it.
+// a third of the cash to move up from a single home: half, and sooner, once the cash outgrew it),
+// the home of the best boost as the residence, and soon a sale of the home of the least boost
+// beside it.
 void lookForAHome(CareerSimulator& sim) {
   const Game& game = sim.game();
   const GameState& state = game.state;
@@ -634,9 +641,11 @@ void lookForAHome(CareerSimulator& sim) {
   if (homes.empty()) return;
   if (const double spare = spareCash(game); spare > 0.0 && sim.chance(2))
     buyTheBestHome(sim, spare / 2.0, bestHomeBoost(game));
-  // Once in a while a better home within a third of the cash, to move into and sell the old one.
-  else if (homes.size() == 1 && sim.chance(1))
-    buyTheBestHome(sim, state.totalCashAvailable / 3.0, bestHomeBoost(game));
+  // Once in a while a better home within a third of the cash, to move into and sell the old one;
+  // more often, and within half the cash, once the cash has outgrown the home.
+  else if (const bool outgrown = homes.size() == 1 && cashOutgrewTheHome(game, homes.front());
+           homes.size() == 1 && sim.chance(outgrown ? 5 : 1))
+    buyTheBestHome(sim, state.totalCashAvailable / (outgrown ? 2.0 : 3.0), bestHomeBoost(game));
   const auto best = std::max_element(homes.begin(), homes.end(), [](const Property& a, const Property& b) {
     return a.energyBoost < b.energyBoost;
   });
@@ -646,7 +655,7 @@ void lookForAHome(CareerSimulator& sim) {
       (primary == homes.end() || primary->energyBoost < best->energyBoost) &&
       kSetPrimaryResidenceAction.available(game, bestRow))
     sim.act(kSetPrimaryResidenceAction, bestRow);
-  if (homes.size() > 1 && sim.chance(3)) {
+  if (homes.size() > 1 && sim.chance(10)) {
     std::optional<std::size_t> least;
     for (std::size_t row = 0; row < homes.size(); ++row)
       if (homes[row].isPrimary == 0 && (!least || homes[row].energyBoost < homes[*least].energyBoost))
@@ -1170,24 +1179,21 @@ void sellSeriesAtAuction(CareerSimulator& sim) {
   }
 }
 
-// Once a year the studio's reports: the overview, one title's snapshot, the syndication list and
-// one title's detail, through the rules their screens show.
+// Once a year a studio owner reads the studio's reports: the overview and one title's snapshot,
+// the syndication list and one title's detail, each opened through its screen's load with the
+// row tapped.
 void readTheStudioReports(CareerSimulator& sim) {
-  Game& game = sim.game();
-  if (game.state.weekNumber != 26) return;
-  const StudioFinancialOverview overview = studioFinancialOverview(game);
-  if (!overview.titles.empty()) {
-    const Audition& title = overview.titles[std::size_t(sim.pick(std::int64_t(overview.titles.size())))];
-    game.selection.selectedStudioContentFilmId = title.filmId;
-    game.selection.selectedStudioContentType = title.typeOfFilm;
-    static_cast<void>(studioFinancialSnapshot(game, title.filmId, title.typeOfFilm));
+  const Game& game = sim.game();
+  if (game.state.weekNumber != 26 || game.state.isStudioLaunched == 0) return;
+  const ActionOutcome overview = sim.act(kStudioFinancialsAction);
+  if (const auto* shown = overview.as<StudioFinancialOverview>(); shown && !shown->titles.empty()) {
+    const Audition& title = shown->titles[std::size_t(sim.pick(std::int64_t(shown->titles.size())))];
+    sim.act(kFinancialSnapshotAction, asChoice(title.filmId));
   }
-  const std::vector<Film> films = eligibleSyndicationFilms(game);
-  const std::vector<SyndicationRow> rows = syndicationRows(game, films);
-  if (!rows.empty()) {
-    game.selection.selectedSyndicationFilmId = rows[std::size_t(sim.pick(std::int64_t(rows.size())))].filmId;
-    static_cast<void>(syndicationDetail(game, game.selection.selectedSyndicationFilmId));
-  }
+  const ActionOutcome listed = sim.act(kSyndicationListAction);
+  if (const auto* films = listed.as<std::vector<Film>>(); films && !films->empty())
+    sim.act(kSyndicationDetailAction,
+            asChoice((*films)[std::size_t(sim.pick(std::int64_t(films->size())))].filmId));
 }
 
 // Once a year, a quarter in, the lists that only show: the year's expenses, the classes taken,

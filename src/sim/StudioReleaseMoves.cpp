@@ -9,6 +9,7 @@
 #include "studio/production/CastActions.hpp"
 #include "studio/production/CastList.hpp"
 #include "studio/production/CastReplies.hpp"
+#include "studio/production/CastingActions.hpp"
 #include "studio/production/LocationCatalogue.hpp"
 #include "studio/production/ProductionDetail.hpp"
 #include "studio/production/StudioLocationActions.hpp"
@@ -60,7 +61,7 @@ void offerStudioParts(CareerSimulator& sim) {
     if (waiting >= 3 || !castBudgetLeft(game, filmId)) continue;
     openTitle(sim, filmId);
     // The casting screen's load drops stale offers; the list's load clears the picks.
-    game.selection.pendingCastOffers.clear();
+    sim.act(kStudioCastingAction);
     sim.act(kClearCastPicksAction);
     bool lead = waiting == 0;
     for (const Bankable& star : castListRows(game)) {

@@ -51,6 +51,10 @@ TEST(StudioFinanceMovesTest, AWrappedSeriesIsSoldAtAuctionOnceAndTheReportsRead)
   game.set(&GameState::weekNumber, 26);  // the middle of the year, when the reports are read
   game.set(&GameState::weekNumberForTracking, 26);
   move("read the studio's reports").play(sim);
+  EXPECT_EQ(sim.report().actions.at("Financial Snapshot").ran, 0) << "read without a studio";
+  game.set(&GameState::isStudioLaunched, 1);
+  move("read the studio's reports").play(sim);
+  EXPECT_EQ(sim.report().actions.at("Financial Snapshot").ran, 1);
   EXPECT_EQ(game.selection.selectedStudioContentFilmId, 4242);
   EXPECT_EQ(game.selection.selectedStudioContentType, kTelevisionSeries);
   sim.checkFullInvariants();

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "money/MoneyActions.hpp"
 #include "money/screens/RoyaltyReportPage.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
@@ -66,7 +67,10 @@ void AngelInvestmentDetailViewController::viewDidLoad() {
 }
 
 void AngelInvestmentDetailViewController::showInvestmentDetail() {
-  detail = angelInvestmentDetail(game_, game_.selection.selectedAngelInvestmentFilmId);
+  const ActionOutcome shown = runAction(game_, kAngelInvestmentDetailAction,
+                                        std::to_string(game_.selection.selectedAngelInvestmentFilmId), this);
+  const auto* drawn = shown.as<std::optional<AngelInvestmentDetail>>();
+  detail = drawn ? *drawn : std::nullopt;
   if (!detail) return;
   headerLabel->setText(detail->header);
   offerTitleLabel->setText("PAYOUTS");

@@ -1,5 +1,6 @@
 #include "money/screens/AngelInvestmentListViewController.hpp"
 
+#include "money/MoneyActions.hpp"
 #include "money/screens/RoyaltyReportPage.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/Game.hpp"
@@ -25,7 +26,7 @@ void AngelInvestmentListViewController::viewDidLoad() {
 }
 
 void AngelInvestmentListViewController::loadAngelInvestments() {
-  investments = angelInvestmentList(game_);
+  investments = *runAction(game_, kAngelInvestmentListAction, {}, this).as<AngelInvestmentList>();
   descriptionLabel->setAttributedText(attributedString(investments.summary));
   rows_ = bindRecords<AngelInvestmentListTableViewCell>(
       angelInvestmentListTableView, investments.rows, "angelInvestmentListViewCell",
@@ -44,12 +45,13 @@ void AngelInvestmentListViewController::loadAngelInvestments() {
 void AngelInvestmentListViewController::openAngelInvestment(int row) {
   const std::int64_t filmId = investments.rows[static_cast<std::size_t>(row)].filmId;
   game_.selection.selectedAngelInvestmentFilmId = filmId;
-  if (hasInvestmentDetail(game_, filmId)) {
+  const Verdict opens = kAngelInvestmentDetailAction.available(game_, std::to_string(filmId));
+  if (opens) {
     performSegue("goToAngelInvestmentDetails");
     return;
   }
   consolePrint("Angel investment " + std::to_string(filmId) + " has no film yet");
-  present(noticeAlert(kInTheWorksTitle, kInTheWorksMessage));
+  present(noticeAlert(opens));
 }
 
 void AngelInvestmentListViewController::closeButton() {

@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 
+#include "money/MoneyActions.hpp"
 #include "money/MoneyText.hpp"
 #include "money/Statements.hpp"
 #include "state/Game.hpp"
@@ -113,7 +114,7 @@ void BalanceSheetViewController::loadView() {
 }
 
 void BalanceSheetViewController::viewDidLoad() {
-  const BalanceSheet sheet = balanceSheet(game_);
+  const BalanceSheet sheet = *runAction(game_, kBalanceSheetAction, {}, this).as<BalanceSheet>();
   lifestyleExpenseLabel->setText(fullMoneyText(sheet.lifestyle));
   insuranceLabel->setText(fullMoneyText(sheet.insurance));
   propertyTaxLabel->setText(fullMoneyText(sheet.propertyTax));

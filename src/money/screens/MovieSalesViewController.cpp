@@ -1,5 +1,6 @@
 #include "money/screens/MovieSalesViewController.hpp"
 
+#include "money/MoneyActions.hpp"
 #include "state/Game.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -38,7 +39,7 @@ void MovieSalesViewController::viewDidLoad() {
 
 void MovieSalesViewController::loadMovieSales() {
   const std::int64_t mode = game_.selection.movieSalesSection;
-  SalesReport report = salesReport(game_, mode);
+  SalesReport report = *runAction(game_, kMovieSalesAction, std::to_string(mode), this).as<SalesReport>();
   allFilmsReleased = std::move(report.rows);
   if (mode == kSalesBoxOffice || mode == kSalesSyndication) {
     headerLabel->setText(report.header);

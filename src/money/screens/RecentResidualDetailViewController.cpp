@@ -1,5 +1,6 @@
 #include "money/screens/RecentResidualDetailViewController.hpp"
 
+#include "money/MoneyActions.hpp"
 #include "money/screens/RoyaltyReportPage.hpp"
 #include "state/Game.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
@@ -17,7 +18,7 @@ void RecentResidualDetailViewController::loadView() {
 }
 
 void RecentResidualDetailViewController::viewDidLoad() {
-  report = residualReport(game_);
+  report = *runAction(game_, kResidualReportAction, {}, this).as<PaymentReport>();
   descriptionLabel->setAttributedText(attributedString(report.summary));
   rows_ = bindPaymentRows(recentResidualTableView, report, "recentResidualDetailViewCell",
                           &RecentResidualDetailTableViewCell::residualsPaidLabel);

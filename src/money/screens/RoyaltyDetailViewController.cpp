@@ -1,5 +1,6 @@
 #include "money/screens/RoyaltyDetailViewController.hpp"
 
+#include "money/MoneyActions.hpp"
 #include "money/screens/RoyaltyReportPage.hpp"
 #include "state/Game.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
@@ -17,7 +18,7 @@ void RoyaltyDetailViewController::loadView() {
 }
 
 void RoyaltyDetailViewController::viewDidLoad() {
-  report = royaltyReport(game_);
+  report = *runAction(game_, kRoyaltyReportAction, {}, this).as<PaymentReport>();
   descriptionLabel->setAttributedText(attributedString(report.summary));
   rows_ = bindPaymentRows(recentRoyaltiesTableView, report, "recentRoyaltiesViewCell",
                           &RoyaltyDetailTableViewCell::royaltiesPaidLabel);

@@ -1,5 +1,10 @@
 #include "studio/finance/StudioFinancialActions.hpp"
 
+#include <algorithm>
+
+#include "studio/finance/StudioFinancials.hpp"
+#include "studio/finance/SyndicationList.hpp"
+
 namespace lumora {
 
 namespace {
@@ -50,9 +55,64 @@ const ActionEntry kCompleteSaleAction{"Complete Sale",
                                       },
                                       {"mainNotification"}};
 
+// The reports only show: they write nothing to the save, and set only the selection their
+// screens read.
+const ActionEntry kStudioFinancialsAction{
+    "Studio Financials",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(studioFinancialOverview(game)); },
+    {},
+    true};
+
+const ActionEntry kFinancialSnapshotAction{
+    "Financial Snapshot",
+    "the studio title's filmId (\"\": the one chosen before)",
+    [](const Game&, const ActionChoice& choice) {
+      return handsSelection(choice) ? Verdict::yes() : unknownChoice(kFinancialSnapshotAction, choice);
+    },
+    [](Game& game, const ActionChoice& choice) {
+      Selection& selection = game.selection;
+      if (const auto filmId = choiceNumber(choice)) {
+        // The overview's row hands its title, whose kind decides the page.
+        const auto& titles = game.allAuditionList;
+        const auto title = std::find_if(titles.begin(), titles.end(), [&](const Audition& a) {
+          return a.filmId == *filmId && a.isPrincipal == 2;
+        });
+        selection.selectedStudioContentFilmId = *filmId;
+        if (title != titles.end()) selection.selectedStudioContentType = title->typeOfFilm;
+      }
+      return ActionOutcome::with(studioFinancialSnapshot(game, selection.selectedStudioContentFilmId,
+                                                         selection.selectedStudioContentType));
+    },
+    {},
+    true};
+
+const ActionEntry kSyndicationListAction{
+    "Syndication List",
+    "",
+    alwaysAvailable,
+    [](Game& game, const ActionChoice&) { return ActionOutcome::with(eligibleSyndicationFilms(game)); },
+    {},
+    true};
+
+const ActionEntry kSyndicationDetailAction{
+    "Syndication Detail",
+    "the title's filmId (\"\": the one chosen before)",
+    [](const Game&, const ActionChoice& choice) {
+      return handsSelection(choice) ? Verdict::yes() : unknownChoice(kSyndicationDetailAction, choice);
+    },
+    [](Game& game, const ActionChoice& choice) {
+      takeSelection(game.selection.selectedSyndicationFilmId, choice);
+      return ActionOutcome::with(syndicationDetail(game, game.selection.selectedSyndicationFilmId));
+    },
+    {},
+    true};
+
 const std::vector<const ActionEntry*>& studioFinanceActions() {
-  static const std::vector<const ActionEntry*> entries{&kNetworkBiddingAction, &kNetworkBidAction,
-                                                       &kCompleteSaleAction};
+  static const std::vector<const ActionEntry*> entries{
+      &kNetworkBiddingAction,    &kNetworkBidAction,      &kCompleteSaleAction,     &kStudioFinancialsAction,
+      &kFinancialSnapshotAction, &kSyndicationListAction, &kSyndicationDetailAction};
   return entries;
 }
 

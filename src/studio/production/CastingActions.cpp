@@ -5,6 +5,16 @@
 
 namespace lumora {
 
+const ActionEntry kStudioCastingAction{"Studio Casting",
+                                       "",
+                                       alwaysAvailable,
+                                       [](Game& game, const ActionChoice&) -> ActionOutcome {
+                                         game.selection.pendingCastOffers.clear();
+                                         return {};
+                                       },
+                                       {},
+                                       true};
+
 const ActionEntry kActInStudioTitleAction{"Act In Studio Title", "1 to act, 0 not to", alwaysAvailable,
                                           [](Game& game, const ActionChoice& choice) -> ActionOutcome {
                                             const auto acts = choiceNumber(choice);
@@ -33,8 +43,8 @@ const ActionEntry kStartFilmingAction{"Start Filming",
                                       {"movieStudioPortfolioNotification"}};
 
 const std::vector<const ActionEntry*>& castingActions() {
-  static const std::vector<const ActionEntry*> entries{&kActInStudioTitleAction, &kAcceptRevisedOfferAction,
-                                                       &kStartFilmingAction};
+  static const std::vector<const ActionEntry*> entries{&kStudioCastingAction, &kActInStudioTitleAction,
+                                                       &kAcceptRevisedOfferAction, &kStartFilmingAction};
   return entries;
 }
 

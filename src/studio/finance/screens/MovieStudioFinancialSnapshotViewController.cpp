@@ -4,6 +4,7 @@
 #include <string>
 
 #include "state/Game.hpp"
+#include "studio/finance/StudioFinancialActions.hpp"
 #include "studio/finance/StudioFinancials.hpp"
 #include "studio/finance/screens/StudioFinancialPage.hpp"
 
@@ -116,9 +117,11 @@ void MovieStudioFinancialSnapshotViewController::viewDidLoad() {
 }
 
 void MovieStudioFinancialSnapshotViewController::showSnapshot() {
-  const auto snapshot = studioFinancialSnapshot(game_, game_.selection.selectedStudioContentFilmId,
-                                                game_.selection.selectedStudioContentType);
-  if (!snapshot) return;
+  const ActionOutcome shown = runAction(game_, kFinancialSnapshotAction,
+                                        std::to_string(game_.selection.selectedStudioContentFilmId), this);
+  const auto* drawn = shown.as<std::optional<StudioSnapshot>>();
+  if (!drawn || !*drawn) return;
+  const std::optional<StudioSnapshot>& snapshot = *drawn;
   headerLabel->setText(snapshot->header);
   budgetLabel->setText(snapshot->budget);
   for (std::size_t i = 0; i < 6; ++i) {

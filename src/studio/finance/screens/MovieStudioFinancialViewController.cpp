@@ -1,6 +1,7 @@
 #include "studio/finance/screens/MovieStudioFinancialViewController.hpp"
 
 #include "state/Game.hpp"
+#include "studio/finance/StudioFinancialActions.hpp"
 #include "studio/finance/screens/StudioFinancialPage.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 
@@ -54,7 +55,8 @@ void MovieStudioFinancialViewController::viewDidLoad() {
 }
 
 void MovieStudioFinancialViewController::showStudioFinancialSummary() {
-  StudioFinancialOverview overview = studioFinancialOverview(game_);
+  const ActionOutcome shown = runAction(game_, kStudioFinancialsAction, {}, this);
+  StudioFinancialOverview overview = *shown.as<StudioFinancialOverview>();
   headerLabel->setText(overview.header);
   descriptionLabel->setAttributedText(attributedString(studioFinancialSummaryText(overview)));
   myStudioMovies = std::move(overview.titles);

@@ -2,6 +2,7 @@
 
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
+#include "studio/finance/StudioFinancialActions.hpp"
 #include "studio/finance/screens/StudioFinancialPage.hpp"
 
 namespace lumora {
@@ -34,7 +35,9 @@ void SyndicationDetailViewController::loadView() {
 
 void SyndicationDetailViewController::viewDidLoad() {
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
-  const auto detail = syndicationDetail(game_, game_.selection.selectedSyndicationFilmId);
+  const ActionOutcome shown = runAction(game_, kSyndicationDetailAction,
+                                        std::to_string(game_.selection.selectedSyndicationFilmId), this);
+  const std::optional<SyndicationDetail> detail = *shown.as<std::optional<SyndicationDetail>>();
   if (!detail) {
     offerTitleLabel->setText("");
     historicalLabel->setText("");

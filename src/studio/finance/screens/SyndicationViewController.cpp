@@ -2,6 +2,7 @@
 
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
+#include "studio/finance/StudioFinancialActions.hpp"
 #include "studio/finance/screens/StudioFinancialPage.hpp"
 
 namespace lumora {
@@ -31,7 +32,7 @@ void SyndicationViewController::loadView() {
 }
 
 void SyndicationViewController::viewDidLoad() {
-  eligibleFilms = eligibleSyndicationFilms(game_);
+  eligibleFilms = *runAction(game_, kSyndicationListAction, {}, this).as<std::vector<Film>>();
   rowMaker_.emplace(game_);
   totalEnergyLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
   list_ = bindRecords<SyndicationTableViewCell>(

@@ -115,6 +115,7 @@ void MovieStudioCastingViewController::loadView() {
 }
 
 void MovieStudioCastingViewController::viewDidLoad() {
+  runAction(game_, kStudioCastingAction, {}, this);
   mainObserver_ = game_.notifications.addObserver(this, "mainNotification", [this](const Notification&) {
     showCastingHeader();
     reloadCastingLists();

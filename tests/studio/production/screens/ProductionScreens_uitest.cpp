@@ -164,5 +164,19 @@ TEST_F(ProductionScreensTest, ThePlayerActsAndStartsFilming) {
   EXPECT_EQ(game().allAuditionList[0].didAct, 1);
 }
 
+// Offers a cast list left pending were never stored: the casting screen drops them as it loads,
+// so they no longer take the next list's budget or its four places.
+TEST_F(ProductionScreensTest, OffersACastListLeftPendingAreDroppedWhenTheCastingScreenLoads) {
+  CastMember pending;
+  pending.filmId = kFilmId;
+  pending.castId = 3;
+  pending.cashOffer = 400'000.0;
+  game().selection.pendingCastOffers = {pending, pending};
+  ui.show("MovieStudioCastingViewController");
+  EXPECT_TRUE(game().selection.pendingCastOffers.empty());
+  EXPECT_TRUE(game().allCastMembers.empty());
+  EXPECT_EQ(ui.find<TableView>("castOfferTableView")->numberOfRows(0), 0);
+}
+
 }  // namespace
 }  // namespace lumora::testing
