@@ -601,7 +601,9 @@ TEST(KeyValueStoreElements, ARowAndItsIndexEntryThatDisagreeAreFoundAtOpening) {
     replaceInPage(file, c.page, c.from, c.to);
     auto store = KeyValueStore::open(file);
     EXPECT_FALSE(store->damage().damagedCopy.empty());
-    if (c.listKept) EXPECT_EQ(*store->elements(key), list);
+    if (c.listKept) {
+      EXPECT_EQ(*store->elements(key), list);
+    }
   }
 }
 
