@@ -1,6 +1,7 @@
 #include "state/Game.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,7 +34,7 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
   listSlots_.reserve(listCount);
 #define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                                       \
   listSlots_.push_back(ListSlot{key, hasLoader, false, 0,                                                   \
-                                [this](std::size_t from) { writeRecords(list, list##Stored_, key, from); }, \
+                                [this](ListSlot& saved) { writeRecords(list, list##Stored_, key, saved); }, \
                                 [this](std::size_t count, const ElementSource& each) {                      \
                                   return decodeElements(count, each, list, list##Stored_, key);             \
                                 },                                                                          \
@@ -252,14 +253,28 @@ void Game::loadPlayerState() {
 // ---- record lists -------------------------------------------------------------------------
 
 void Game::saveList(std::size_t index, const void* list, const void* expected, const char* typeName,
-                    std::size_t compareFrom) {
+                    std::size_t compareFrom, std::vector<std::size_t> changed, std::vector<bool> fields) {
   if (list != expected) {
     throw std::logic_error(std::string("Game::save takes the game's own list of ") + typeName +
                            ", not a copy");
   }
   ListSlot& slot = listSlots_[index];
   noteWrite(slot.key);
+  if (!slot.pending) {
+    slot.changed.clear();
+    slot.changedIn.clear();
+    slot.fields.clear();
+  }
   slot.compareFrom = slot.pending ? std::min(slot.compareFrom, compareFrom) : compareFrom;
+  // The fields named by the saves of one action add up.
+  if (!fields.empty()) {
+    slot.fields.resize(fields.size(), false);
+    for (std::size_t i = 0; i < fields.size(); ++i) slot.fields[i] = slot.fields[i] || fields[i];
+  }
+  // Positions from compareFrom on are compared anyway.
+  std::vector<std::size_t>& into = fields.empty() ? slot.changed : slot.changedIn;
+  for (std::size_t position : changed)
+    if (position < slot.compareFrom) into.push_back(position);
   if (store.inAction()) {
     slot.pending = true;
   } else {
@@ -272,7 +287,7 @@ void Game::writeList(ListSlot& slot) {
   // On failure the elements written so far stay pending with the action, the in-memory
   // change stays too, and the next write of the list writes it whole.
   try {
-    slot.write(slot.compareFrom);
+    slot.write(slot);
   } catch (const std::exception& e) {
     consolePrint(e.what());
     return;
@@ -286,9 +301,41 @@ constexpr bool kCheckVouchedRecords = false;
 constexpr bool kCheckVouchedRecords = true;
 #endif
 
+namespace {
+
+// takeRecordChanges over the fields `fields` names only (any field when it is empty); the others
+// are vouched for by the rule, and checked where assertions are on.
 template <class R>
-void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key,
-                        std::size_t compareFrom) {
+std::optional<PlistData> takeChangesIn(R& stored, const R& current, const std::vector<bool>& fields,
+                                       const char* key, std::size_t position) {
+  if (fields.empty()) return takeRecordChanges(stored, current);
+  std::array<bool, R::fieldCount> differs{};
+  std::size_t n = 0;
+  bool any = false;
+  R::visitFields([&](const char* name, auto member) {
+    if (fields[n] && !(stored.*member == current.*member)) {
+      stored.*member = current.*member;
+      differs[n] = true;
+      any = true;
+    } else if (kCheckVouchedRecords && !fields[n] && !(stored.*member == current.*member)) {
+      std::fprintf(stderr,
+                   "Lumora: \"%s\" of record %zu of \"%s\" changed, yet the rule saved it as unchanged\n",
+                   name, position, key);
+      std::abort();
+    }
+    ++n;
+  });
+  if (!any) return std::nullopt;
+  return record_codec::writeFieldsByName<R>(record_codec::fieldsOf(current),
+                                            [&](std::size_t i) { return differs[i]; });
+}
+
+}  // namespace
+
+template <class R>
+void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key, ListSlot& slot) {
+  const std::size_t compareFrom = slot.compareFrom;
+  std::vector<std::size_t>& changed = slot.changed;
   // The list's elements reach the store together, inside an action or not.
   ActionScope action(store);
   const std::optional<std::size_t> inStore = store.elementCount(key);
@@ -300,26 +347,46 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   stored.records.resize(list.size());
   // Below `kept` every element is set: a write that failed part-way leaves the list whole to write.
   const std::size_t first = std::min(compareFrom, kept);
+  // The records to compare before `first`, in order, each with the fields it may differ in (a
+  // record named both ways, in any).
+  std::vector<std::pair<std::size_t, bool>> named;
+  named.reserve(changed.size() + slot.changedIn.size());
+  for (std::size_t i : changed) named.emplace_back(i, false);
+  for (std::size_t i : slot.changedIn) named.emplace_back(i, true);
+  std::sort(named.begin(), named.end());
+  named.erase(std::unique(named.begin(), named.end(),
+                          [](const auto& a, const auto& b) { return a.first == b.first; }),
+              named.end());
   // The records the rule vouched for are still checked where assertions are on (the tests).
-  for (std::size_t i = 0; i < first && kCheckVouchedRecords; ++i) {
-    if (list[i] == stored.records[i]) continue;
+  for (std::size_t i = 0, next = 0; i < first && kCheckVouchedRecords; ++i) {
+    while (next < named.size() && named[next].first < i) ++next;
+    if ((next < named.size() && named[next].first == i) || list[i] == stored.records[i]) continue;
     std::fprintf(stderr,
                  "Lumora: record %zu of \"%s\" changed, yet the rule saved it as unchanged before %zu\n", i,
                  key, compareFrom);
     std::abort();
   }
-  for (std::size_t i = first; i < list.size(); ++i) {
+  const std::vector<bool> anyField;
+  const auto write = [&](std::size_t i, const std::vector<bool>& fields) {
     // A list mostly changes at its end or in a few fields of some records: only those are
     // encoded, a record already stored as its changed fields alone. A position just grown
     // holds no element yet, even when its record equals the blank one beside it.
     if (i < kept && store.hasElement(key, i)) {
-      if (std::optional<PlistData> changes = takeRecordChanges(stored.records[i], list[i]))
+      if (std::optional<PlistData> changes = takeChangesIn(stored.records[i], list[i], fields, key, i))
         store.changeElement(key, i, std::move(*changes));
-      continue;
+      return;
     }
     store.setElement(key, i, encodeRecordBytes(list[i]));
     stored.records[i] = list[i];
+  };
+  for (const auto& [i, inFields] : named) {
+    if (i >= first) break;
+    write(i, inFields ? slot.fields : anyField);
   }
+  for (std::size_t i = first; i < list.size(); ++i) write(i, anyField);
+  changed.clear();
+  slot.changedIn.clear();
+  slot.fields.clear();
   // Records changed many times over are written whole again, from memory, once their changes
   // have grown large: the store need not fold them.
   for (std::size_t i : store.elementsToWriteWhole(key)) store.setElement(key, i, encodeRecordBytes(list[i]));
@@ -347,7 +414,10 @@ template <class R>
 bool Game::decodeElements(std::size_t count, const ElementSource& each, std::vector<R>& list,
                           StoredList<R>& stored, const char* key) {
   std::vector<R> decoded;
-  decoded.reserve(count);
+  // A long list grows by a few records a week: room for them now, so that the first week after
+  // opening does not move every record of the list, and of its copy below, to grow them.
+  const std::size_t room = count + count / 16 + 16;
+  decoded.reserve(room);
   bool whole = true;
   std::string error;
   std::unordered_set<std::int64_t> ids;
@@ -395,7 +465,9 @@ bool Game::decodeElements(std::size_t count, const ElementSource& each, std::vec
   });
   for (const Aside& aside : asides) setAsideRecord(key, aside.bytes, aside.at, count, aside.reason);
   list = std::move(decoded);
-  stored.records = list;
+  stored.records.clear();
+  stored.records.reserve(room);
+  stored.records.assign(list.begin(), list.end());
   stored.inStore = whole;
   return whole;
 }

@@ -247,6 +247,15 @@ class Game {
   // rest too and stop the game when one of them changed.
   template <class R>
   void saveFrom(const std::vector<R>& list, std::size_t unchangedBefore);
+  // The same, for a rule that knows which of the records before `unchangedBefore` it may have
+  // changed (`changed`, in any order): only those and the records from `unchangedBefore` on are
+  // compared, so a weekly step over a long list writes what it changed without reading the rest.
+  template <class R>
+  void saveChanged(const std::vector<R>& list, std::vector<std::size_t> changed, std::size_t unchangedBefore);
+  // The same, for a rule that changed no more than the fields `fields` of the records at
+  // `changed` and appended or removed none: only those fields are compared.
+  template <class R, class... F>
+  void saveChangedFields(const std::vector<R>& list, std::vector<std::size_t> changed, F R::*... fields);
 
   // Replaces one list from the store (no value: kept; undecodable: kept, set aside, one line).
   template <class R>
@@ -289,15 +298,18 @@ class Game {
     bool hasLoader;
     bool pending = false;
     std::size_t compareFrom = 0;  // the records before it are unchanged since the last write
-    // Writes the records from a position on that differ from what the store holds (all of them
-    // when the store holds the list whole, or not as last written).
-    std::function<void(std::size_t compareFrom)> write;
+    // Writes the records from a position on, and those at `changed`, that differ from what the
+    // store holds (all of them when the store holds the list whole, or not as last written).
+    std::function<void(ListSlot& slot)> write;
     // Reads the list back from its `count` elements, which `each` gives one by one, setting
     // aside each that does not decode; false when one did not.
     std::function<bool(std::size_t count, const ElementSource& each)> decodeElements;
     // Reads a list stored whole (a save of an earlier version) record by record, the same way;
     // false (and why) when the value is no array at all.
     std::function<bool(const PlistValue&, std::string&, bool& whole)> decode;
+    std::vector<std::size_t> changed;    // but these before compareFrom, which may have changed,
+    std::vector<std::size_t> changedIn;  // and these, in the fields `fields` only (by declaration index)
+    std::vector<bool> fields;
   };
   // The records of one list as the store holds them, to find what an action changed.
   template <class R>
@@ -318,7 +330,8 @@ class Game {
   void writeScalar(const ScalarSlot& slot);
   bool loadScalar(const ScalarSlot& slot);
   void saveList(std::size_t index, const void* list, const void* expected, const char* typeName,
-                std::size_t compareFrom);
+                std::size_t compareFrom, std::vector<std::size_t> changed = {},
+                std::vector<bool> fields = {});
   void writeList(ListSlot& slot);
   void loadList(std::size_t index);
   void setAsideUnreadable(const std::string& key, const std::string& reason);
@@ -334,7 +347,7 @@ class Game {
   LUMORA_RECORD_LISTS(LUMORA_GAME_STORED_LIST_)
 #undef LUMORA_GAME_STORED_LIST_
   template <class R>
-  void writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key, std::size_t compareFrom);
+  void writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key, ListSlot& slot);
   template <class R>
   bool decodeElements(std::size_t count, const ElementSource& each, std::vector<R>& list,
                       StoredList<R>& stored, const char* key);
@@ -360,6 +373,31 @@ void Game::save(const std::vector<R>& list) {
 template <class R>
 void Game::saveFrom(const std::vector<R>& list, std::size_t unchangedBefore) {
   saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, unchangedBefore);
+}
+
+template <class R>
+void Game::saveChanged(const std::vector<R>& list, std::vector<std::size_t> changed,
+                       std::size_t unchangedBefore) {
+  saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, unchangedBefore, std::move(changed));
+}
+
+template <class R, class... F>
+void Game::saveChangedFields(const std::vector<R>& list, std::vector<std::size_t> changed, F R::*... fields) {
+  std::vector<bool> named(R::fieldCount, false);
+  std::size_t n = 0;
+  R::visitFields([&](const char*, auto member) {
+    const auto same = [&](auto field) {
+      if constexpr (std::is_same_v<decltype(field), decltype(member)>) {
+        return field == member;
+      } else {
+        return false;
+      }
+    };
+    named[n] = (same(fields) || ...);
+    ++n;
+  });
+  saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, list.size(), std::move(changed),
+           std::move(named));
 }
 
 template <class R>

@@ -1,14 +1,18 @@
 #include "state/Game.hpp"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
 #include "state/RecordCodec.hpp"
 #include "support/core/RecordSamples.hpp"
+#include "support/core/TempDirectory.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -198,12 +202,78 @@ TEST(RecordLists, ASaveFromAPositionComparesOnlyTheRecordsFromThere) {
 #ifndef NDEBUG
 TEST(RecordListsDeathTest, ARuleThatVouchesForAChangedRecordStopsTheGameWhereAssertionsAreOn) {
   TestGame t;
-  t.game.allAuditionList = {sampleRecord<Audition>(0), sampleRecord<Audition>(1)};
+  t.game.allAuditionList = {sampleRecord<Audition>(0), sampleRecord<Audition>(1), sampleRecord<Audition>(2)};
   t.game.save(t.game.allAuditionList);
   t.game.allAuditionList[0].title = "Changed unseen";
   EXPECT_DEATH(t.game.saveFrom(t.game.allAuditionList, 1), "record 0 of \"saveAllAuditionList\" changed");
+  // Naming other records as the changed ones vouches for this one too, and naming other fields
+  // for the fields it changed.
+  EXPECT_DEATH(t.game.saveChanged(t.game.allAuditionList, {1, 2}, 3),
+               "record 0 of \"saveAllAuditionList\" changed");
+  EXPECT_DEATH(t.game.saveChangedFields(t.game.allAuditionList, {0}, &Audition::hypeRating),
+               "\"title\" of record 0 of \"saveAllAuditionList\" changed");
 }
 #endif
+
+// A week's rule names the records it changed among thousands: those, the records it appended and
+// the ones it cut off reach the save, action by action, and read back so after a kill.
+TEST(RecordLists, ASaveOfTheChangedRecordsReadsBackAfterAKill) {
+  test::TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  std::vector<Audition> list;
+  for (int i = 0; i < 6; ++i) list.push_back(sampleRecord<Audition>(i));
+  {
+    TestGame t(KeyValueStore::open(file));
+    t.game.allAuditionList = list;
+    t.game.save(t.game.allAuditionList);
+  }
+  // Each step changes the list in memory and saves it in an action of its own.
+  const std::vector<std::function<void(Game&)>> steps = {
+      [](Game& g) {  // two records changed, named out of order and twice, one appended, and a
+                     // field of two records, one of them named by both rules
+        g.allAuditionList[4].funnelStage = kStageBooked;
+        g.allAuditionList[1].title = "Recut";
+        g.allAuditionList.push_back(sampleRecord<Audition>(7));
+        g.saveChanged(g.allAuditionList, {4, 1, 4}, 6);
+        g.allAuditionList[2].hypeRating = 90.0;
+        g.allAuditionList[4].hypeRating = 91.0;
+        g.saveChangedFields(g.allAuditionList, {2, 4}, &Audition::hypeRating);
+      },
+      [](Game& g) {  // the same record again, and a plain save of the list in the same action
+        g.allAuditionList[1].title = "Recut again";
+        g.saveChanged(g.allAuditionList, {1}, 7);
+        g.allAuditionList[5].hypeRating = 42.0;
+        g.save(g.allAuditionList);
+      },
+      [](Game& g) {  // the last three cut off, and one before them changed
+        g.allAuditionList.resize(4);
+        g.allAuditionList[0].role = "Lead";
+        g.saveChanged(g.allAuditionList, {0}, 4);
+      },
+  };
+  const pid_t pid = fork();
+  ASSERT_GE(pid, 0);
+  if (pid == 0) {
+    TestGame t(KeyValueStore::open(file));
+    t.game.loadRecordLists();
+    for (const auto& step : steps) {
+      ActionScope action(*t.store);
+      step(t.game);
+    }
+    _exit(t.game.allAuditionList.size() == 4 ? 0 : 5);  // killed: nothing closes the save
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+
+  TestGame expected;
+  expected.game.allAuditionList = list;
+  for (const auto& step : steps) step(expected.game);
+  TestGame reopened(KeyValueStore::open(file));
+  reopened.game.loadRecordLists();
+  EXPECT_FALSE(reopened.store->damage().any());
+  EXPECT_EQ(reopened.game.allAuditionList, expected.game.allAuditionList);
+}
 
 TEST(RecordLists, AListStoredWholeIsReadAndThenKeptElementByElement) {
   TestGame t;

@@ -24,9 +24,17 @@ constexpr double kWrappedDelta = 3.0;
 
 class Funnel {
  public:
-  explicit Funnel(Game& game) : game_(game), state_(game.state), now_(game.state.weekNumberForTracking) {}
+  explicit Funnel(Game& game)
+      : game_(game),
+        state_(game.state),
+        now_(game.state.weekNumberForTracking),
+        auditionsBefore_(game.allAuditionList.size()),
+        filmsBefore_(game.allFilmList.size()),
+        ratingsBefore_(game.allRatings.size()),
+        equityBefore_(game.allEquityPayouts.size()),
+        royaltiesBefore_(game.allRoyaltyPayouts.size()) {}
 
-  // Moves the record at `index` on; notes the first record that a step may have changed.
+  // Moves the record at `index` on; notes each record that a step may have changed.
   void advance(Audition& audition, std::size_t index) {
     switch (audition.funnelStage) {
       case kStageSubmitted:
@@ -61,7 +69,7 @@ class Funnel {
   void close();
 
  private:
-  void touched(std::size_t index) { firstTouched_ = std::min(firstTouched_, index); }
+  void touched(std::size_t index) { touched_.push_back(index); }
 
   void agentDelta(const Audition& audition, double delta) {
     if (audition.sourceId > 0) run_.agentRelationshipDelta += delta;
@@ -183,7 +191,13 @@ class Funnel {
   GameState& state_;
   const std::int64_t now_;
   WeekRun run_;
-  std::size_t firstTouched_ = std::numeric_limits<std::size_t>::max();
+  std::vector<std::size_t> touched_;
+  // The lists' lengths before the run: it appends to them, and changes only the records it notes.
+  const std::size_t auditionsBefore_;
+  const std::size_t filmsBefore_;
+  const std::size_t ratingsBefore_;
+  const std::size_t equityBefore_;
+  const std::size_t royaltiesBefore_;
 };
 
 std::string drawAgeRating(RandomSource& random, std::int64_t typeOfFilm) {
@@ -256,14 +270,15 @@ Film Funnel::filmFromAudition(const Audition& audition) {
 }
 
 void Funnel::close() {
-  // Only records in a stage that moves can have changed; the finished ones before them did not.
-  game_.saveFrom(game_.allAuditionList, firstTouched_);
-  game_.save(game_.allFilmList);
+  // Only records in a stage that moved can have changed, and the ones the run appended.
+  game_.saveChanged(game_.allAuditionList, std::move(touched_), auditionsBefore_);
+  game_.saveChanged(game_.allFilmList, std::move(run_.filmsChanged), filmsBefore_);
   game_.save(game_.allWeeklyExperienceList);
   if (run_.boxOfficeChanged) game_.saveFrom(game_.allBoxOfficeList, run_.boxOfficeFirstChanged);
-  if (run_.ratingsChanged) game_.save(game_.allRatings);
-  if (run_.equityPayoutsAdded) game_.save(game_.allEquityPayouts);
-  if (run_.royaltyPayoutsAdded) game_.save(game_.allRoyaltyPayouts);
+  if (run_.ratingsChanged)
+    game_.saveChanged(game_.allRatings, std::move(run_.ratingsChangedAt), ratingsBefore_);
+  if (run_.equityPayoutsAdded) game_.saveFrom(game_.allEquityPayouts, equityBefore_);
+  if (run_.royaltyPayoutsAdded) game_.saveFrom(game_.allRoyaltyPayouts, royaltiesBefore_);
   if (run_.boxOfficePostPending) postBoxOfficeChirp(game_, run_);
   if (run_.agentRelationshipDelta != 0.0) {
     for (TalentAgent& agent : game_.allTalentAgents) {

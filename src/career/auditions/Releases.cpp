@@ -213,6 +213,7 @@ void trackTelevisionWeek(Game& game, const Audition& audition, std::int64_t week
   const double s = (film->imbdRating + static_cast<double>(film->imbdMetascore) / 10.0) * 0.5;
   const double factor = holdFactor(game.random, s);
   run.ratingsChanged = true;
+  run.ratingsChangedAt.push_back(static_cast<std::size_t>(row - game.allRatings.begin()));
   const std::size_t previous = static_cast<std::size_t>(weeksOut - 1);
   if (row->premiereViews.size() <= previous) return;  // a short list skips the week
   const double views = finiteOrZero((std::pow(1.25, film->currentPopularity / 100.0) - 1.0 + factor) *
@@ -244,6 +245,7 @@ void releaseTitle(Game& game, Audition& audition, WeekRun& run) {
         titleFanGain(game, toInt64Saturating(audition.budget), fanMultiplier(state.totalFans), score, 1.0));
   }
   if (Film* film = firstFilmWithId(game, audition.filmId)) {
+    run.filmsChanged.push_back(static_cast<std::size_t>(film - game.allFilmList.data()));
     film->imbdRating = scores.rating;
     film->numImbdRatings = scores.ratingVotes;
     film->imbdMetascore = scores.metascore;

@@ -4,6 +4,7 @@
 #include <limits>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "state/GameState.hpp"
 #include "week/ActivityFeed.hpp"
@@ -19,6 +20,8 @@ struct WeekRun {
   bool boxOfficeChanged = false;
   std::size_t boxOfficeFirstChanged = std::numeric_limits<std::size_t>::max();  // row changed or added
   bool ratingsChanged = false;
+  std::vector<std::size_t> filmsChanged;      // positions in allFilmList changed in place
+  std::vector<std::size_t> ratingsChangedAt;  // positions in allRatings changed in place
   bool equityPayoutsAdded = false;
   bool royaltyPayoutsAdded = false;
 };

@@ -13,11 +13,15 @@ void driftFilmPopularity(Game& game) {
   const std::int64_t now = game.state.weekNumberForTracking;
   RandomSource& random = game.random;
 
-  for (Film& film : game.allFilmList) {
+  // Most titles of a long career have long stopped drifting: only the ones that drift are saved.
+  std::vector<std::size_t> drifted;
+  for (std::size_t i = 0; i < game.allFilmList.size(); ++i) {
+    Film& film = game.allFilmList[i];
     if ((film.typeOfFilm != 0 && film.typeOfFilm != 1) || film.weekReleased >= now ||
         !(film.currentPopularity > 0.0)) {
       continue;
     }
+    drifted.push_back(i);
     // A damaged rating moves nothing, so no popularity becomes not-a-number.
     if (!random.coinFlip() || !isFinite(film.imbdRating)) {
       film.lastWeekPopularity = film.currentPopularity;
@@ -33,7 +37,8 @@ void driftFilmPopularity(Game& game) {
     film.lastWeekPopularity = before;
   }
 
-  game.save(game.allFilmList);
+  game.saveChangedFields(game.allFilmList, std::move(drifted), &Film::currentPopularity,
+                         &Film::lastWeekPopularity);
 }
 
 void driftBankableRatings(Game& game) {

@@ -44,9 +44,12 @@ bool contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
 
+// What the week changed, to be saved; a long career's lists are compared only where it did.
 struct Saves {
+  std::vector<std::size_t> deals;    // positions in allSyndication
+  std::vector<std::size_t> films;    // positions in allFilmList
+  std::vector<std::size_t> ratings;  // positions in allRatings
   bool earnings = false;
-  bool ratings = false;
   bool equity = false;
   bool royalty = false;
 };
@@ -90,7 +93,7 @@ const Ratings* firstRatings(const Game& game, std::int64_t filmId) {
   return nullptr;
 }
 
-void makeOffers(Game& game) {
+void makeOffers(Game& game, Saves& saves) {
   GameState& state = game.state;
   RandomSource& random = game.random;
   const std::int64_t now = state.weekNumberForTracking;
@@ -139,8 +142,10 @@ void makeOffers(Game& game) {
       const std::optional<std::int64_t> offer = wholePartInRange(offered);
       if (!offer) continue;
       const std::int64_t years = syndicationYears(popularity, random);
-      for (Syndication& record : game.allSyndication) {
+      for (std::size_t i = 0; i < game.allSyndication.size(); ++i) {
+        Syndication& record = game.allSyndication[i];
         if (record.filmId != film.filmId || contains(record.networkNames, name)) continue;
+        saves.deals.push_back(i);
         record.networkNames.push_back(name);
         record.networkOffers.push_back(*offer);
         record.networkYears.push_back(years);
@@ -205,6 +210,7 @@ void closeBidding(Game& game, Syndication& record, Saves& saves) {
 
   const std::int64_t sinceRelease = state.yearNumber - film->yearReleased;
   if (sinceRelease <= 4) {
+    saves.films.push_back(static_cast<std::size_t>(film - game.allFilmList.data()));
     const double before = film->currentPopularity;
     film->currentPopularity = before < 95.0 ? before + static_cast<double>(sinceRelease) : 100.0;
     film->lastWeekPopularity = before;
@@ -285,7 +291,7 @@ void runDeal(Game& game, Syndication& record, Saves& saves) {
         if (std::optional<std::int64_t> hours = wholePartInRange(*boosted)) {
           ratings->hoursWatched.push_back(*hours);
           ratings->weeksTracked.push_back(now - 1);
-          saves.ratings = true;
+          saves.ratings.push_back(static_cast<std::size_t>(ratings - game.allRatings.data()));
         }
       }
     }
@@ -340,23 +346,34 @@ std::int64_t syndicationYears(double p, RandomSource& random) {
 
 void runSyndicationWeek(Game& game) {
   const std::size_t earningsBefore = game.allWeeklyEarnings.size();  // payments are appended
-  makeOffers(game);
-
+  const std::size_t dealsBefore = game.allSyndication.size();
   Saves saves;
+  makeOffers(game, saves);
+
   const std::int64_t now = game.state.weekNumberForTracking;
-  for (Syndication& record : game.allSyndication) {
+  for (std::size_t i = 0; i < game.allSyndication.size(); ++i) {
+    Syndication& record = game.allSyndication[i];
     if (now - record.weekOfFirstOffer >= kSyndicationBiddingWeeks && !record.didAcceptOffer) {
+      saves.deals.push_back(i);
       closeBidding(game, record, saves);
     } else if (record.didAcceptOffer && record.weeksRemaining >= 1) {
+      saves.deals.push_back(i);
       runDeal(game, record, saves);
     } else if (record.didAcceptOffer) {
+      saves.deals.push_back(i);
       endDeal(record);
     }
   }
 
   if (saves.earnings) game.saveFrom(game.allWeeklyEarnings, earningsBefore);
-  game.save(game.allSyndication);
-  if (saves.ratings) game.save(game.allRatings);
+  game.saveChanged(game.allSyndication, std::move(saves.deals), dealsBefore);
+  // A deal signed lifts its title's popularity: saved with the week, not left to the next save.
+  if (!saves.films.empty())
+    game.saveChangedFields(game.allFilmList, std::move(saves.films), &Film::currentPopularity,
+                           &Film::lastWeekPopularity);
+  if (!saves.ratings.empty())
+    game.saveChangedFields(game.allRatings, std::move(saves.ratings), &Ratings::hoursWatched,
+                           &Ratings::weeksTracked);
   if (saves.equity) game.save(game.allEquityPayouts);
   if (saves.royalty) game.save(game.allRoyaltyPayouts);
 }

@@ -10,18 +10,24 @@ void runCastReplies(Game& game) {
   GameState& state = game.state;
   RandomSource& random = game.random;
 
-  for (CastMember& member : game.allCastMembers) {
+  // Answered offers stay in the list for good: only the ones still waiting are saved.
+  std::vector<std::size_t> waiting;
+  std::vector<std::size_t> charged;
+  for (std::size_t i = 0; i < game.allCastMembers.size(); ++i) {
+    CastMember& member = game.allCastMembers[i];
+    if (member.weeksRemaining < 0) continue;
+    waiting.push_back(i);
     if (member.weeksRemaining >= 1) {
       member.weeksRemaining -= 1;
       continue;
     }
-    if (member.weeksRemaining < 0) continue;
 
     const std::int64_t r = random.randomInRange(0, 100);
     if (member.chanceOfAccepting >= static_cast<double>(r)) {
-      for (Budget& budget : game.allBudgets) {
-        if (budget.filmId == member.filmId) {
-          budget.castSpent += member.cashOffer;
+      for (std::size_t b = 0; b < game.allBudgets.size(); ++b) {
+        if (game.allBudgets[b].filmId == member.filmId) {
+          game.allBudgets[b].castSpent += member.cashOffer;
+          charged.push_back(b);
           break;
         }
       }
@@ -40,8 +46,8 @@ void runCastReplies(Game& game) {
     member.weeksRemaining -= 1;
   }
 
-  game.save(game.allCastMembers);
-  game.save(game.allBudgets);
+  game.saveChanged(game.allCastMembers, std::move(waiting), game.allCastMembers.size());
+  game.saveChangedFields(game.allBudgets, std::move(charged), &Budget::castSpent);
 }
 
 namespace production {
