@@ -727,13 +727,21 @@ double maximum(const std::vector<double>& values) {
 }
 
 // One repetition is one week: the player's turn untimed, then the end-week tap and the
-// summary's taps timed, so that the repetitions' median is the median week.
+// summary's taps timed, so that the repetitions' median is the median week. Between two weeks
+// our store checkpoints untimed, as the game does once idle after each week's end
+// (WeekCheckpoint times that): a week's commits then find the log as they find it in play.
 void benchEndOfWeek(benchmark::State& state, Store store, bool sync) {
   syncing() = sync;
   guarded(state, [&] {
     OpenCareer& career = openCareer(store, int(state.range(0)), "end-of-week");
     playerTurn(career);
-    for (auto _ : state) career.sim->endWeekAndCloseSummary();
+    for (auto _ : state) {
+      career.sim->endWeekAndCloseSummary();
+      if (career.wholeFile) continue;
+      state.PauseTiming();
+      if (!career.sim->store().checkpoint()) throw std::runtime_error("the checkpoint failed");
+      state.ResumeTiming();
+    }
     quietConsole().clear();
     // Both hold the whole save: ours as rows of a database with its log, the baseline as one file.
     state.counters["save_MB"] =
