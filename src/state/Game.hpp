@@ -381,19 +381,22 @@ void Game::saveChanged(const std::vector<R>& list, std::vector<std::size_t> chan
   saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, unchangedBefore, std::move(changed));
 }
 
+// Whether two pointers to members name the same member (members of other types never do).
+template <class M, class F>
+bool sameMember(M member, F field) {
+  if constexpr (std::is_same_v<M, F>) {
+    return member == field;
+  } else {
+    return false;
+  }
+}
+
 template <class R, class... F>
 void Game::saveChangedFields(const std::vector<R>& list, std::vector<std::size_t> changed, F R::*... fields) {
   std::vector<bool> named(R::fieldCount, false);
   std::size_t n = 0;
   R::visitFields([&](const char*, auto member) {
-    const auto same = [&](auto field) {
-      if constexpr (std::is_same_v<decltype(field), decltype(member)>) {
-        return field == member;
-      } else {
-        return false;
-      }
-    };
-    named[n] = (same(fields) || ...);
+    named[n] = (sameMember(member, fields) || ...);
     ++n;
   });
   saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, list.size(), std::move(changed),

@@ -250,6 +250,10 @@ TEST(RecordLists, ASaveOfTheChangedRecordsReadsBackAfterAKill) {
         g.allAuditionList[0].role = "Lead";
         g.saveChanged(g.allAuditionList, {0}, 4);
       },
+      [](Game& g) {  // one field of one record, alone in its action
+        g.allAuditionList[3].hypeRating = 12.5;
+        g.saveChangedFields(g.allAuditionList, {3}, &Audition::hypeRating);
+      },
   };
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);
