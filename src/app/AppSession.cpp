@@ -36,8 +36,6 @@ AppSession::AppSession(const SessionOptions& options)
   game_ = std::make_unique<Game>(*store_, notifications_, random_, *clock_);
   services_ = std::make_unique<Services>(*store_);
   registerGameScreens(storyboard_);
-  game_->destinations.answerWith(
-      [this](const std::string& segue) { return storyboard_.leadsToScreen(segue); });
   storyboard_.setFailureHandler([](const std::string& message) { consolePrint(message); });
   window_ = std::make_unique<PhoneWindow>(
       storyboard_,

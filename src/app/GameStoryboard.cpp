@@ -65,11 +65,6 @@ void registerGameScreens(Storyboard& storyboard) {
                              {storyboardName<SettingsViewController>(), "Settings", "⚙️"}});
 }
 
-const std::vector<WaitingScreen>& screensWaitingForTheirHub() {
-  static const std::vector<WaitingScreen> waiting = {};
-  return waiting;
-}
-
 std::size_t initialTabIndex(const Game& game, const std::vector<TabItem>& tabs) {
   // A named actor opens on the week's home; a new actor is named first: the career hub opens
   // the form whenever it appears unnamed.

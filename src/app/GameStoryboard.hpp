@@ -15,15 +15,6 @@ class Game;
 // career hub and the settings.
 void registerGameScreens(Storyboard& storyboard);
 
-// A built screen whose way in leaves a hub not built yet. The hub declares the segue when it
-// comes, and the screen leaves this list.
-struct WaitingScreen {
-  std::string screen;
-  std::string hub;
-  std::string segue;
-};
-const std::vector<WaitingScreen>& screensWaitingForTheirHub();
-
 // The tab shown at launch: the career hub while no actor has been named, else the first.
 std::size_t initialTabIndex(const Game& game, const std::vector<TabItem>& tabs);
 

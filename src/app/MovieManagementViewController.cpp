@@ -4,6 +4,7 @@
 #include <QScrollArea>
 
 #include "actions/PlayerActions.hpp"
+#include "app/AppRoutes.hpp"
 #include "career/auditions/AuditionActions.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/Animations.hpp"
@@ -170,11 +171,11 @@ void MovieManagementViewController::loadView() {
   button11->onTap([this] { screenplayButton(); });
   myStudioContentButton->onTap([this] { goToMyStudioContent(); });
   // Links of the layout alone.
-  screenplayPortfolioButton->onTap([this] { performSegue("goToScreenplayPortfolio"); });
-  imbdButton->onTap([this] { performSegue("goToImbd"); });
-  showreelButton->onTap([this] { performSegue("goToShowreel"); });
-  rottenBananasButton->onTap([this] { performSegue("goToRottenBananas"); });
-  snapshotButton->onTap([this] { performSegue("goToCareerSnapshot"); });
+  screenplayPortfolioButton->onTap([this] { performSegue(kGoToScreenplayPortfolio); });
+  imbdButton->onTap([this] { performSegue(kGoToImbd); });
+  showreelButton->onTap([this] { performSegue(kGoToShowreel); });
+  rottenBananasButton->onTap([this] { performSegue(kGoToRottenBananas); });
+  snapshotButton->onTap([this] { performSegue(kGoToCareerSnapshot); });
 }
 
 void MovieManagementViewController::viewDidLoad() {
@@ -194,7 +195,7 @@ void MovieManagementViewController::viewDidLoad() {
 }
 
 void MovieManagementViewController::viewDidAppear() {
-  if (game_.state.enterPlayerDetails == 0) performSegue("goToPlayerDetails");
+  if (game_.state.enterPlayerDetails == 0) performSegue(kGoToPlayerDetails);
 }
 
 void MovieManagementViewController::onNotification(const Notification&) {
@@ -221,7 +222,7 @@ void MovieManagementViewController::castingButtonAction() {
   const ActionOutcome outcome = runAction(game_, kCastingSearchAction, {}, this);
   if (outcome.verdict) {
     tapBounceWithHaptic(castingButton);
-    performSegue("goToCastingNetwork");
+    performSegue(kGoToCastingNetwork);
     return;
   }
   consolePrint("default");
@@ -231,7 +232,7 @@ void MovieManagementViewController::castingButtonAction() {
 void MovieManagementViewController::openAuditionList(Button* button, std::int64_t selection) {
   tapBounceWithHaptic(button);
   game_.state.auditionSelection = selection;  // a selection for the next screen, never stored
-  performSegue("goToAuditionList");
+  performSegue(kGoToAuditionList);
 }
 
 void MovieManagementViewController::submissionButton() {
@@ -249,11 +250,11 @@ void MovieManagementViewController::releasesButton() {
 
 void MovieManagementViewController::actingClasses() {
   tapBounceWithHaptic(button5);
-  performSegue("goToActingClasses");
+  performSegue(kGoToActingClasses);
 }
 
 void MovieManagementViewController::activityFeedButtonAction() {
-  performSegue("goToMyActivityFeed");
+  performSegue(kGoToMyActivityFeed);
 }
 
 void MovieManagementViewController::presentNoInterest(const std::string& message) {
@@ -264,7 +265,7 @@ void MovieManagementViewController::presentNoInterest(const std::string& message
 void MovieManagementViewController::talentAgent() {
   tapBounceWithHaptic(button7);
   if (game_.state.numberOfInterestedTalentAgents > 0) {
-    performSegue("goToTalentAgents");
+    performSegue(kGoToTalentAgents);
     return;
   }
   presentNoInterest(
@@ -276,7 +277,7 @@ void MovieManagementViewController::talentAgent() {
 void MovieManagementViewController::talentManagers() {
   tapBounceWithHaptic(button8);
   if (game_.state.numberOfInterestedManagers > 0) {
-    performSegue("goToManagers");
+    performSegue(kGoToManagers);
     return;
   }
   presentNoInterest(
@@ -288,26 +289,26 @@ void MovieManagementViewController::talentManagers() {
 void MovieManagementViewController::screenActorButtonAction() {
   tapBounceWithHaptic(screenActorButton);
   if (game_.state.isSAG == 0)
-    performSegue("goToScreenActorsUnion");
+    performSegue(kGoToScreenActorsUnion);
   else
-    performSegue("goToScreenActorUnionMembership");
+    performSegue(kGoToScreenActorUnionMembership);
 }
 
 void MovieManagementViewController::movieStudioButton() {
   tapBounceWithHaptic(button10);
   if (game_.state.isStudioLaunched == 0)
-    performSegue("goToCreateMovieStudio");
+    performSegue(kGoToCreateMovieStudio);
   else
-    performSegue("goToMovieStudioHome");
+    performSegue(kGoToMovieStudioHome);
 }
 
 void MovieManagementViewController::screenplayButton() {
   tapBounceWithHaptic(button11);
-  if (game_.state.isStudioLaunched != 0) performSegue("goToCreateAScreenplay");
+  if (game_.state.isStudioLaunched != 0) performSegue(kGoToCreateAScreenplay);
 }
 
 void MovieManagementViewController::goToMyStudioContent() {
-  if (game_.state.isStudioLaunched != 0) performSegue("goToMyStudioContent");
+  if (game_.state.isStudioLaunched != 0) performSegue(kGoToMyStudioContent);
 }
 
 }  // namespace lumora

@@ -16,7 +16,6 @@
 #include "life/lifestyle/Lifestyle.hpp"
 #include "life/relationships/Dating.hpp"
 #include "platform/foundation/Numbers.hpp"
-#include "sim/SimulatedDestinations.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SavedGame.hpp"
 #include "week/EndWeek.hpp"
@@ -267,7 +266,6 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
     store_ = KeyValueStore::openInMemory();
   }
   game_ = std::make_unique<Game>(*store_, notifications_, gameRandom_, clock_);
-  game_->destinations.answerWith(simulatorReaches);
   actionLog_ = options.actionLog;
   if (options.prepare) tap([&] { options.prepare(*game_); });
   // Start-up: the whole save in memory in one action, as the app loads it.

@@ -242,7 +242,7 @@ void rehearseBookedRoles(CareerSimulator& sim) {
   const std::int64_t now = game.state.weekNumberForTracking;
   std::vector<std::int64_t> candidates;
   for (const Audition& audition : game.allAuditionList) {
-    const BoostButtonModel button = boostButtonFor(audition, now, game.destinations);
+    const BoostButtonModel button = boostButtonFor(audition, now);
     const bool rehearses =
         button.action == BoostAction::RehearseAudition || button.action == BoostAction::RehearsePerformance;
     if (rehearses && button.cost <= game.state.totalEnergyAvailable) candidates.push_back(audition.filmId);
@@ -257,8 +257,7 @@ void promoteWrappedRoles(CareerSimulator& sim) {
   const std::int64_t now = game.state.weekNumberForTracking;
   std::vector<std::int64_t> offered;
   for (const Audition& audition : game.allAuditionList)
-    if (boostButtonFor(audition, now, game.destinations).action == BoostAction::Promote)
-      offered.push_back(audition.filmId);
+    if (boostButtonFor(audition, now).action == BoostAction::Promote) offered.push_back(audition.filmId);
   for (std::int64_t filmId : offered) {
     if (sim.game().state.totalEnergyAvailable < kPromotionEnergyCost || !sim.chance(90)) continue;
     const ActionOutcome promoted = sim.act(kRehearseAction, asChoice(filmId));

@@ -15,7 +15,6 @@
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/foundation/RandomSource.hpp"
-#include "state/Destinations.hpp"
 #include "state/GameState.hpp"
 #include "state/LifeRecords.hpp"
 #include "state/MoneyRecords.hpp"
@@ -200,8 +199,6 @@ class Game {
 
   GameState state;
   Selection selection;
-  // Which screens the actions that open them can reach (see Destinations).
-  Destinations destinations;
   // Told before and after each weekly step runs, by the step's name: the simulator's report and
   // the per-step benchmark listen. Empty in play.
   std::function<void(const char* stepName, bool finished)> weekStepObserver;

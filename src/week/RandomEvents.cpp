@@ -133,7 +133,6 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
     }
     case kBankrollOrCharityEvent:
       if (signedManager(game) != nullptr) {
-        if (!game.destinations.built(kAngelInvestingSegue)) return WeeklyEventOutcome{};
         if (state.totalEnergyAvailable < 25) {
           return notEnoughEnergy("\nYou do not have enough energy to hear out a film pitch.");
         }
@@ -145,7 +144,6 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
       return charityGift(game, button.amount, "❤️  A Philanthropist! ❤️ ");
     case kEndorsementOrFamilyEvent: {
       if (const Manager* manager = signedManager(game)) {
-        if (!game.destinations.built(kEndorsementsSegue)) return WeeklyEventOutcome{};
         if (state.totalEnergyAvailable < 15) {
           return notEnoughEnergy("\nYou do not have enough energy to meet with a brand.");
         }
@@ -168,7 +166,7 @@ WeeklyEventOutcome runEvent(Game& game, const WeeklyEventButton& button) {
                    "\nYour family asked you for money and you came through! It takes a village...");
     }
     case kRoyaltyDealEvent:
-      if (!hasSignedAgent(game) || !game.destinations.built(kRoyaltyDealSegue)) return WeeklyEventOutcome{};
+      if (!hasSignedAgent(game)) return WeeklyEventOutcome{};
       if (state.totalEnergyAvailable < 25) {
         return notEnoughEnergy("\nYou do not have enough energy to look over a royalty deal.");
       }
@@ -193,11 +191,6 @@ std::optional<WeeklyEventButton> configureEventButton(Game& game, WeeklyEvents& 
   GameState& state = game.state;
   const std::int64_t a = game.random.randomBelow(state.hasAgentRoyalty >= 1 ? 8 : 7);
   const bool hasManager = signedManager(game) != nullptr;
-  // An event that opens a screen not built yet is not offered: the slot stays empty.
-  auto opening = [&game](const char* segue, WeeklyEventButton button) -> std::optional<WeeklyEventButton> {
-    if (!game.destinations.built(segue)) return std::nullopt;
-    return button;
-  };
   switch (a) {
     case 0:
       return energyButton(kMeetAndGreetEvent, "Meet and Greet 25", palette::paleYellowPaletteUI);
@@ -212,8 +205,7 @@ std::optional<WeeklyEventButton> configureEventButton(Game& game, WeeklyEvents& 
     }
     case 4:
       if (hasManager)
-        return opening(kAngelInvestingSegue,
-                       energyButton(kBankrollOrCharityEvent, "Bankroll a Film 25", palette::bluePaletteUI));
+        return energyButton(kBankrollOrCharityEvent, "Bankroll a Film 25", palette::bluePaletteUI);
       [[fallthrough]];
     case 5: {
       // Each button keeps its own amount: two gifts in one summary charge what each shows.
@@ -222,13 +214,11 @@ std::optional<WeeklyEventButton> configureEventButton(Game& game, WeeklyEvents& 
     }
     case 6:
       if (hasManager)
-        return opening(kEndorsementsSegue,
-                       energyButton(kEndorsementOrFamilyEvent, "Endorsement 15", palette::greenPaletteUI));
+        return energyButton(kEndorsementOrFamilyEvent, "Endorsement 15", palette::greenPaletteUI);
       events.familyDonation = eventDonationAmount(game);
       return moneyButton(kEndorsementOrFamilyEvent, "Family Ask ", events.familyDonation);
     default:
-      return opening(kRoyaltyDealSegue,
-                     energyButton(kRoyaltyDealEvent, "Royalty Deal 25", palette::purplePaletteUI));
+      return energyButton(kRoyaltyDealEvent, "Royalty Deal 25", palette::purplePaletteUI);
   }
 }
 

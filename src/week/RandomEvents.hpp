@@ -42,9 +42,7 @@ struct WeeklyEvents {
 // Draws how many buttons show this week (none to three) and dresses each.
 WeeklyEvents pickWeeklyEvents(Game& game);
 
-// Draws one event and dresses its button. Nothing when the event would open a screen that is
-// not built ("Bankroll a Film", "Endorsement", "Royalty Deal"): its slot stays empty, and no
-// further draw is made for it.
+// Draws one event and dresses its button.
 std::optional<WeeklyEventButton> configureEventButton(Game& game, WeeklyEvents& events);
 
 // The screens the events open.

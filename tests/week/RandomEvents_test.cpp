@@ -24,12 +24,6 @@ class RandomEventsTest : public SummaryTest {
     agent.isSigned = 1;
     game.allTalentAgents.push_back(agent);
   }
-  // The screens that the events open, as the storyboard would answer once they are built.
-  void buildEventScreens() {
-    game.destinations.answerWith([](const std::string& segue) {
-      return segue == kAngelInvestingSegue || segue == kEndorsementsSegue || segue == kRoyaltyDealSegue;
-    });
-  }
   WeeklyEventButton button(std::int64_t code, double amount = 0.0) {
     WeeklyEventButton b;
     b.code = code;
@@ -69,7 +63,6 @@ TEST_F(RandomEventsTest, TheButtonsOfEachDraw) {
   };
   state.totalCashAvailable = 5'000.0;
   state.hasAgentRoyalty = 1;
-  buildEventScreens();
   const std::vector<Case> cases{
       {0, false, 1, "Meet and Greet 25", palette::paleYellowPaletteUI, true},
       {1, false, 2, "Street Mime 30", palette::greenPaletteUI, true},
@@ -97,41 +90,7 @@ TEST_F(RandomEventsTest, TheButtonsOfEachDraw) {
   }
 }
 
-TEST_F(RandomEventsTest, AnEventWhoseScreenIsNotBuiltIsNotDrawn) {
-  state.totalCashAvailable = 5'000.0;
-  state.hasAgentRoyalty = 1;
-  signManager();
-  for (const std::int64_t draw : {4, 6, 7}) {
-    WeeklyEvents events;
-    random.ints({draw, 3});
-    EXPECT_FALSE(configureEventButton(game, events).has_value()) << draw;
-    EXPECT_EQ(random.pendingInts(), 1u) << "no draw is made for an event not offered: " << draw;
-    random.randomBelow(1);
-  }
-  // Its slot stays empty; the next slot draws as it would have.
-  random.ints({91, 4, 0, 6});
-  const WeeklyEvents events = pickWeeklyEvents(game);
-  EXPECT_FALSE(events.buttons[0].has_value());
-  ASSERT_TRUE(events.buttons[1].has_value());
-  EXPECT_EQ(events.buttons[1]->title, "Meet and Greet 25");
-  EXPECT_FALSE(events.buttons[2].has_value());
-  EXPECT_EQ(random.pendingInts(), 0u);
-}
-
-TEST_F(RandomEventsTest, AnEventWhoseScreenIsNotBuiltChargesNothing) {
-  signManager();
-  signAgent();
-  state.totalEnergyAvailable = 40;
-  for (const std::int64_t code : {kBankrollOrCharityEvent, kEndorsementOrFamilyEvent, kRoyaltyDealEvent}) {
-    const WeeklyEventOutcome o = handleWeeklyEvent(game, button(code));
-    EXPECT_TRUE(o.segue.empty()) << code;
-    EXPECT_FALSE(o.showsAlert) << code;
-    EXPECT_EQ(state.totalEnergyAvailable, 40) << code;
-  }
-}
-
 TEST_F(RandomEventsTest, TheRoyaltyDealIsDrawnOnlyWithAnAgentRoyalty) {
-  buildEventScreens();
   random.ints({7});
   WeeklyEvents events;
   const std::optional<WeeklyEventButton> b = configureEventButton(game, events);
@@ -242,7 +201,6 @@ TEST_F(RandomEventsTest, TooLittleEnergyOrCashChangesNothing) {
       {7, false, 100, 99.0, 100.0, kNotEnoughCashTitle,
        "\nYou do not have enough cash to give to your family."},
   };
-  buildEventScreens();
   for (const Case& c : cases) {
     game.allManagers.clear();
     if (c.manager) signManager();
@@ -289,7 +247,6 @@ TEST_F(RandomEventsTest, TheCheckupMovesTheEnergyMaximum) {
 }
 
 TEST_F(RandomEventsTest, TheManagersEventsOpenTheirScreens) {
-  buildEventScreens();
   signManager();
   state.totalEnergyAvailable = 40;
   WeeklyEventOutcome o = handleWeeklyEvent(game, button(kBankrollOrCharityEvent));
@@ -306,7 +263,6 @@ TEST_F(RandomEventsTest, TheManagersEventsOpenTheirScreens) {
 }
 
 TEST_F(RandomEventsTest, TheAgentsRoyaltyDeal) {
-  buildEventScreens();
   state.totalEnergyAvailable = 30;
   WeeklyEventOutcome o = handleWeeklyEvent(game, button(kRoyaltyDealEvent));
   EXPECT_FALSE(o.showsAlert) << "without a signed agent nothing happens";
@@ -324,7 +280,6 @@ TEST_F(RandomEventsTest, TheAgentsRoyaltyDeal) {
 }
 
 TEST_F(RandomEventsTest, WithEveryCompanyTakenTheDealIsPulled) {
-  buildEventScreens();
   signManager();
   state.totalEnergyAvailable = 20;
   for (const CompanyEndorsement& company : companyEndorsementCatalogue()) {

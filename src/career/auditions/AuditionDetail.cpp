@@ -43,7 +43,7 @@ std::int64_t rehearsalBoostCostFor(std::int64_t boostCount) {
   return toInt64Saturating((static_cast<double>(boostCount) + 3.0) * 1.5);
 }
 
-BoostButtonModel boostButtonFor(const Audition& a, std::int64_t now, const Destinations& destinations) {
+BoostButtonModel boostButtonFor(const Audition& a, std::int64_t now) {
   BoostButtonModel model;
   switch (a.funnelStage) {
     case kStageInvited:
@@ -66,7 +66,7 @@ BoostButtonModel boostButtonFor(const Audition& a, std::int64_t now, const Desti
     }
     case kStageWrapped:
       if (a.typeOfFilm > kTelevisionSeries || a.promoteHypeCount != 0 || a.isPrincipal != 1 ||
-          now >= a.weekReleased || !destinations.built(kFilmPromotionSegue)) {
+          now >= a.weekReleased) {
         if (a.typeOfFilm == kCommercial) {
           model.bar = BarVisibility::Hidden;
           model.ratingTitle.clear();
@@ -144,7 +144,7 @@ BoostResult rehearsalBoost(Game& game, AuditionDetailRecord& record) {
     return BoostResult::Rehearsed;
   }
   if (shown.funnelStage == kStageWrapped && shown.promoteHypeCount == 0 &&
-      game.destinations.built(kFilmPromotionSegue) && state.totalEnergyAvailable >= kPromotionEnergyCost) {
+      state.totalEnergyAvailable >= kPromotionEnergyCost) {
     state.totalEnergyAvailable -= kPromotionEnergyCost;
     game.selection.selectedAuditionIndex = record.getAuditionIndex;
     game.save(&GameState::totalEnergyAvailable);

@@ -52,9 +52,7 @@ struct BoostButtonModel {
   std::int64_t cost = 0;    // energy: the rehearsal price, or 25 to promote
   std::string buttonTitle;  // "16   +1.0", "Promote 25"
 };
-// Promotion is offered only while the talk show's screen is built (see Destinations); until
-// then a wrapped title shows its hype without a button.
-BoostButtonModel boostButtonFor(const Audition& audition, std::int64_t now, const Destinations& destinations);
+BoostButtonModel boostButtonFor(const Audition& audition, std::int64_t now);
 
 // The bar's rating: rehearsal at stage 1, performance at 2, the live hype of the stored record
 // at 3 (the talk show raises it while this screen is open). Nothing at other stages.

@@ -136,8 +136,6 @@ PartnerHubView partnerHubView(const Game& game) {
     const bool adoption = offersAdoption(game, *partner);
     view.eventTitle = adoption ? "ADOPT A CHILD 25" : "MAKE A BABY 25";
     view.eventIcon = true;
-    // An adoption is offered only once its screen is there: the 25 energy open it.
-    view.eventShown = !adoption || game.destinations.built(kAdoptionDetailSegue);
     if (partner->timeToBirth >= 0) {
       view.eventShown = false;
       view.dueDate = dueDateText(game.state.weekNumber, game.state.yearNumber, partner->timeToBirth);
@@ -189,8 +187,6 @@ std::optional<PartnerAlert> relationshipEventRefusal(const Game& game) {
       return std::nullopt;
     case 3:
       if (partner->timeToBirth >= 0) return PartnerAlert{};
-      if (offersAdoption(game, *partner) && !game.destinations.built(kAdoptionDetailSegue))
-        return PartnerAlert{};
       if (game.state.totalEnergyAvailable < kFamilyEnergyCost)
         return PartnerAlert{kPartnerEnergyTitle, "\nYou do not have enough energy to make a baby today.",
                             "👍"};

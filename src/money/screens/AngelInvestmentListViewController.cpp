@@ -1,6 +1,7 @@
 #include "money/screens/AngelInvestmentListViewController.hpp"
 
 #include "money/MoneyActions.hpp"
+#include "money/screens/MoneyRoutes.hpp"
 #include "money/screens/RoyaltyReportPage.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/Game.hpp"
@@ -47,7 +48,7 @@ void AngelInvestmentListViewController::openAngelInvestment(int row) {
   game_.selection.selectedAngelInvestmentFilmId = filmId;
   const Verdict opens = kAngelInvestmentDetailAction.available(game_, std::to_string(filmId));
   if (opens) {
-    performSegue("goToAngelInvestmentDetails");
+    performSegue(kGoToAngelInvestmentDetails);
     return;
   }
   consolePrint("Angel investment " + std::to_string(filmId) + " has no film yet");

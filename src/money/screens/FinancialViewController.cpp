@@ -4,6 +4,7 @@
 #include <QScrollArea>
 
 #include "money/MoneyActions.hpp"
+#include "money/screens/MoneyRoutes.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
@@ -105,28 +106,28 @@ void FinancialViewController::viewDidLoad() {
 
 // The three statements open by the layout's own segues, after the feedback.
 void FinancialViewController::balanceSheetButton() {
-  bounceAndPerformSegue(*this, balanceSheetButtonOutlet, "goToBalanceSheet");
+  bounceAndPerformSegue(*this, balanceSheetButtonOutlet, kGoToBalanceSheet);
 }
 
 void FinancialViewController::energyButton() {
-  bounceAndPerformSegue(*this, energyButtonOutlet, "goToEnergyBreakdown");
+  bounceAndPerformSegue(*this, energyButtonOutlet, kGoToEnergyBreakdown);
 }
 
 void FinancialViewController::farbesButton() {
-  bounceAndPerformSegue(*this, farbesButtonOutlet, "goToFarbes");
+  bounceAndPerformSegue(*this, farbesButtonOutlet, kGoToFarbes);
 }
 
 void FinancialViewController::recentResidualButton() {
-  bounceAndPerformSegue(*this, button2, "goToRecentResiduals");
+  bounceAndPerformSegue(*this, button2, kGoToRecentResiduals);
 }
 
 void FinancialViewController::recentRoyaltyButton() {
-  bounceAndPerformSegue(*this, button7, "goToRecentRoyalties");
+  bounceAndPerformSegue(*this, button7, kGoToRecentRoyalties);
 }
 
 void FinancialViewController::openSales(Button* button, std::int64_t section) {
   game_.selection.movieSalesSection = section;  // a selection for the report, never stored
-  bounceAndPerformSegue(*this, button, "goToMovieSales");
+  bounceAndPerformSegue(*this, button, kGoToMovieSales);
 }
 
 void FinancialViewController::boxOfficeButton() {
@@ -138,22 +139,22 @@ void FinancialViewController::syndicationButton() {
 }
 
 void FinancialViewController::bankabilityButton() {
-  bounceAndPerformSegue(*this, button5, "goToBankability");
+  bounceAndPerformSegue(*this, button5, kGoToBankability);
 }
 
 void FinancialViewController::achievementButton() {
-  bounceAndPerformSegue(*this, achievementButtonOutlet, "goToAchievements");
+  bounceAndPerformSegue(*this, achievementButtonOutlet, kGoToAchievements);
 }
 
 void FinancialViewController::vaultButton() {
-  bounceAndPerformSegue(*this, button8, "goToVault");
+  bounceAndPerformSegue(*this, button8, kGoToVault);
 }
 
 void FinancialViewController::endorsementButton() {
   tapBounceWithHaptic(button6);
   const Verdict verdict = signedEndorsementsVerdict(game_);
   if (verdict) {
-    performSegue("goToSignedEndorsements");
+    performSegue(kGoToSignedEndorsements);
     return;
   }
   presentNotice(verdict.title, verdict.message);
@@ -162,7 +163,7 @@ void FinancialViewController::endorsementButton() {
 void FinancialViewController::angelInvestmentListButton() {
   const Verdict verdict = angelInvestmentListVerdict(game_);
   if (verdict) {
-    bounceAndPerformSegue(*this, button4, "goToAngelInvestmentList");
+    bounceAndPerformSegue(*this, button4, kGoToAngelInvestmentList);
     return;
   }
   presentNotice(verdict.title, verdict.message);

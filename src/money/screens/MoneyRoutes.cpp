@@ -1,8 +1,5 @@
 #include "money/screens/MoneyRoutes.hpp"
 
-#include <utility>
-
-#include "career/database/screens/BankabilityViewController.hpp"
 #include "money/screens/AngelInvestingViewController.hpp"
 #include "money/screens/AngelInvestmentDetailViewController.hpp"
 #include "money/screens/AngelInvestmentListViewController.hpp"
@@ -15,8 +12,6 @@
 #include "money/screens/RoyaltyDetailViewController.hpp"
 #include "money/screens/RoyaltyOfferViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
-#include "week/screens/EnergyTransparencyViewController.hpp"
-#include "week/screens/WeeklySummaryViewController.hpp"
 
 namespace lumora {
 
@@ -30,33 +25,25 @@ void registerMoneyRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<RoyaltyDetailViewController>();
   storyboard.registerScreen<AngelInvestmentListViewController>();
   storyboard.registerScreen<AngelInvestmentDetailViewController>();
-  // The weekly summary's events open these two, as sheets like the summary's other buttons.
+  // The weekly summary's events open these two (week/screens/WeekRoutes).
   storyboard.registerScreen<AngelInvestingViewController>();
   storyboard.registerScreen<RoyaltyOfferViewController>();
-  storyboard.registerSheet<WeeklySummaryViewController, AngelInvestingViewController>("goToAngelInvesting");
-  storyboard.registerSheet<WeeklySummaryViewController, RoyaltyOfferViewController>("goToRoyaltyDeal");
 
   // Every screen of the hub is shown over it.
-  using Hub = FinancialViewController;
-  storyboard.registerSheet<Hub, BalanceSheetViewController>("goToBalanceSheet");
-  storyboard.registerSheet<Hub, FarbesDetailViewController>("goToFarbes");
-  storyboard.registerSheet<Hub, EnergyTransparencyViewController>("goToEnergyBreakdown");
-  storyboard.registerSheet<Hub, MovieSalesViewController>("goToMovieSales");
-  storyboard.registerSheet<Hub, BankabilityViewController>("goToBankability");
-  storyboard.registerSheet<Hub, RecentResidualDetailViewController>("goToRecentResiduals");
-  storyboard.registerSheet<Hub, RoyaltyDetailViewController>("goToRecentRoyalties");
-  storyboard.registerSheet<Hub, AngelInvestmentListViewController>("goToAngelInvestmentList");
-  storyboard.registerSheet<AngelInvestmentListViewController, AngelInvestmentDetailViewController>(
-      "goToAngelInvestmentDetails");
-  // Screens built with the awards, family and endorsement parts of the game; until then the
-  // window logs the missing destination and nothing happens.
-  for (const auto& [identifier, destination] : {
-           std::pair{"goToAchievements", "AchievementsViewController"},
-           std::pair{"goToSignedEndorsements", "SignedEndorsementViewController"},
-       }) {
-    storyboard.registerSegue(storyboardName<Hub>(), identifier, destination, SegueKind::Modal,
-                             PresentationStyle::Sheet);
-  }
+  storyboard.registerSegue(kGoToBalanceSheet);
+  storyboard.registerSegue(kGoToFarbes);
+  storyboard.registerSegue(kGoToEnergyBreakdown);
+  storyboard.registerSegue(kGoToMovieSales);
+  storyboard.registerSegue(kGoToBankability);
+  storyboard.registerSegue(kGoToRecentResiduals);
+  storyboard.registerSegue(kGoToRecentRoyalties);
+  storyboard.registerSegue(kGoToAngelInvestmentList);
+  storyboard.registerSegue(kGoToAngelInvestmentDetails);
+  // The vault, the achievements and the signed deals belong to the family, awards and
+  // endorsement screens.
+  storyboard.registerSegue(kGoToVault);
+  storyboard.registerSegue(kGoToAchievements);
+  storyboard.registerSegue(kGoToSignedEndorsements);
 }
 
 }  // namespace lumora

@@ -22,12 +22,6 @@ bool Storyboard::hasScreen(const std::string& className) const {
   return factories_.count(className) > 0;
 }
 
-bool Storyboard::leadsToScreen(const std::string& identifier) const {
-  for (const auto& [key, route] : segues_)
-    if (key.second == identifier && hasScreen(route.destination)) return true;
-  return false;
-}
-
 bool Storyboard::needsGame(const std::string& className) const {
   auto it = factories_.find(className);
   return it != factories_.end() && bool(it->second.withGame);

@@ -46,6 +46,16 @@ std::string storyboardName() {
   return std::string(detail::unqualifiedTypeName<T>());
 }
 
+// A segue, declared once as a constant: the screen it leaves, the identifier, the screen it opens
+// and how. The routes register the constant and the screen it leaves performs it, so the two
+// cannot drift apart; the classes need only be declared.
+template <class Source, class Destination>
+struct Route {
+  std::string_view identifier;
+  PresentationStyle style = PresentationStyle::FullScreen;
+  SegueKind kind = SegueKind::Modal;
+};
+
 struct SegueRoute {
   std::string destination;
   SegueKind kind = SegueKind::Modal;
@@ -78,32 +88,17 @@ class Storyboard {
   }
 
   // The destination is looked up by name when the segue fires, so a segue may name a screen
-  // registered later, or one not built yet (the window then logs the missing destination).
+  // registered later.
   void registerSegue(const std::string& sourceClass, const std::string& identifier,
                      const std::string& destinationClass, SegueKind kind = SegueKind::Modal,
                      PresentationStyle style = PresentationStyle::FullScreen);
   template <class Source, class Destination>
-  void registerSegue(const std::string& identifier, SegueKind kind = SegueKind::Modal,
-                     PresentationStyle style = PresentationStyle::FullScreen) {
-    registerSegue(storyboardName<Source>(), identifier, storyboardName<Destination>(), kind, style);
-  }
-  // A modal sheet: the screen underneath stays as it is.
-  template <class Source, class Destination>
-  void registerSheet(const std::string& identifier) {
-    registerSegue<Source, Destination>(identifier, SegueKind::Modal, PresentationStyle::Sheet);
-  }
-  // A table of modal segues that leave Source, (identifier, destination class) each: the ways
-  // into screens not built yet, which can only be named.
-  template <class Source>
-  void registerModalSegues(PresentationStyle style,
-                           std::initializer_list<std::pair<const char*, const char*>> routes) {
-    for (const auto& [identifier, destination] : routes)
-      registerSegue(storyboardName<Source>(), identifier, destination, SegueKind::Modal, style);
+  void registerSegue(const Route<Source, Destination>& route) {
+    registerSegue(storyboardName<Source>(), std::string(route.identifier), storyboardName<Destination>(),
+                  route.kind, route.style);
   }
 
   bool hasScreen(const std::string& className) const;
-  // Whether a segue of this identifier, from any screen, leads to a registered screen.
-  bool leadsToScreen(const std::string& identifier) const;
   bool needsGame(const std::string& className) const;
   const SegueRoute* route(const std::string& sourceClass, const std::string& identifier) const;
   std::vector<std::string> screenNames() const;

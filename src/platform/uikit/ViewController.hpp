@@ -54,6 +54,10 @@ class ViewController : public View {
 
   // Navigation. Each returns false (and logs) when the transition was refused.
   bool performSegue(const std::string& identifier);
+  template <class Source, class Destination>
+  bool performSegue(const Route<Source, Destination>& route) {
+    return performSegue(std::string(route.identifier));
+  }
   bool present(std::unique_ptr<ViewController> screen, PresentationStyle style = PresentationStyle::FullScreen);
   bool present(AlertController alert);
   bool pushViewController(std::unique_ptr<ViewController> screen);

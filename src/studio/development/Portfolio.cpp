@@ -103,13 +103,13 @@ PortfolioRow portfolioRow(const Audition& title, std::int64_t now) {
 std::optional<std::string> portfolioSegue(std::int64_t funnelStage) {
   switch (funnelStage) {
     case 0:
-      return "goToMovieStudioDevelopment";
+      return kStudioDevelopmentSegue;
     case 1:
-      return "goToMovieStudioCasting";
+      return kStudioCastingSegue;
     case 2:
     case 3:
     case 4:
-      return "goToProductionDetail";
+      return kStudioProductionSegue;
     default:
       return std::nullopt;
   }

@@ -43,6 +43,9 @@ struct PortfolioRow {
 PortfolioRow portfolioRow(const Audition& title, std::int64_t now);
 
 // The segue a tap on a title in this stage performs; none for an abandoned title.
+inline constexpr const char* kStudioDevelopmentSegue = "goToMovieStudioDevelopment";
+inline constexpr const char* kStudioCastingSegue = "goToMovieStudioCasting";
+inline constexpr const char* kStudioProductionSegue = "goToProductionDetail";
 std::optional<std::string> portfolioSegue(std::int64_t funnelStage);
 
 }  // namespace lumora

@@ -14,6 +14,7 @@
 #include "week/EndWeek.hpp"
 #include "week/HomeScreen.hpp"
 #include "week/WeekActions.hpp"
+#include "week/screens/WeekRoutes.hpp"
 
 namespace lumora {
 
@@ -104,7 +105,7 @@ void HomeViewController::endWeek() {
     return;
   }
   // The summary loads inside the segue, so it sees the new week before the year rolls.
-  performSegue("goToWeeklySummary");
+  performSegue(kGoToWeeklySummary);
   game_.notifications.post("mainNotification", this);
 }
 

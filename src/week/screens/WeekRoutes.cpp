@@ -21,14 +21,15 @@ void registerWeekRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<JobBoardViewController>();
 
   // The home screen ends the week and presents the weekly summary.
-  storyboard.registerSegue<HomeViewController, WeeklySummaryViewController>("goToWeeklySummary");
+  storyboard.registerSegue(kGoToWeeklySummary);
 
   // What the summary's buttons open; the week's events choose among them. They open as sheets,
-  // so coming back from one does not run the family and partner week a second time (the angel
-  // investment and the royalty deal are declared with their screens, in money/screens).
-  storyboard.registerModalSegues<WeeklySummaryViewController>(
-      PresentationStyle::Sheet, {std::pair{"goToWeeklyAwardDetail", "MovieAwardViewController"},
-                                 std::pair{"goToEndorsements", "EndorsementViewController"}});
+  // so coming back from one does not run the family and partner week a second time.
+  storyboard.registerSegue(kGoToWeeklyAwardDetail);
+  storyboard.registerSegue(kGoToEndorsements);
+  storyboard.registerSegue(kGoToAngelInvesting);
+  storyboard.registerSegue(kGoToRoyaltyDeal);
+  storyboard.registerSegue(kGoToNewRelease);
 }
 
 }  // namespace lumora

@@ -15,6 +15,7 @@
 #include "ui/common/screens/TapFeedback.hpp"
 #include "week/SummaryFormat.hpp"
 #include "week/WeekActions.hpp"
+#include "week/screens/WeekRoutes.hpp"
 
 namespace lumora {
 
@@ -235,13 +236,13 @@ void WeeklySummaryViewController::eventButton3() {
 void WeeklySummaryViewController::awardButtonAction() {
   if (!runAction(game_, kAwardShowAction, {}, this).verdict) return;
   awardButton->setVisible(false);
-  performSegue("goToWeeklyAwardDetail");
+  performSegue(kGoToWeeklyAwardDetail);
   tapBounceWithHaptic(awardButton);
 }
 
 void WeeklySummaryViewController::newReleaseButtonAction() {
   newReleaseButton->setVisible(false);
-  performSegue(kNewReleaseSegue);
+  performSegue(kGoToNewRelease);
 }
 
 void WeeklySummaryViewController::closeButton() {

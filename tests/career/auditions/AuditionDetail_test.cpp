@@ -25,11 +25,6 @@ class AuditionDetailTest : public ::testing::Test {
     t.game.selection.selectedAuditionId = a.filmId;
     return findAuditionDetail(t.game);
   }
-  // As the storyboard answers once the talk show's screen is registered.
-  void buildTalkShow() {
-    t.game.destinations.answerWith([](const std::string& segue) { return segue == kFilmPromotionSegue; });
-  }
-
   TestGame t;
 };
 
@@ -62,7 +57,7 @@ TEST_F(AuditionDetailTest, NineRehearsalsAtRisingPricesThenNoMore) {
   const std::int64_t prices[] = {4, 6, 7, 9, 10, 12, 13, 15, 16};
   std::int64_t spent = 0;
   for (std::int64_t price : prices) {
-    const BoostButtonModel button = boostButtonFor(record.shown(), 20, t.game.destinations);
+    const BoostButtonModel button = boostButtonFor(record.shown(), 20);
     ASSERT_EQ(button.action, BoostAction::RehearseAudition);
     EXPECT_EQ(button.cost, price);
     EXPECT_EQ(button.ratingTitle, "REHEARSE AUDITION");
@@ -78,7 +73,7 @@ TEST_F(AuditionDetailTest, NineRehearsalsAtRisingPricesThenNoMore) {
   EXPECT_DOUBLE_EQ(stored.rehearsalRating, 40 + 9 * 1.5);
   EXPECT_EQ(record.shown().rehearsalBoostCount, 9);
 
-  const BoostButtonModel after = boostButtonFor(record.shown(), 20, t.game.destinations);
+  const BoostButtonModel after = boostButtonFor(record.shown(), 20);
   EXPECT_EQ(after.action, BoostAction::None);
   EXPECT_EQ(after.ratingTitle, "AUDITION");
   EXPECT_EQ(after.bar, BarVisibility::Untouched);
@@ -91,7 +86,7 @@ TEST_F(AuditionDetailTest, PerformanceRehearsalIsStoredAndRisesBy1Point5) {
   AuditionDetailRecord record = show(a);
   t.state().totalEnergyAvailable = 4;
 
-  BoostButtonModel button = boostButtonFor(record.shown(), 20, t.game.destinations);
+  BoostButtonModel button = boostButtonFor(record.shown(), 20);
   EXPECT_EQ(button.action, BoostAction::RehearsePerformance);
   EXPECT_EQ(button.ratingTitle, "REHEARSE PERFORMANCE");
   EXPECT_EQ(button.buttonTitle, "4   +0.5");
@@ -106,7 +101,7 @@ TEST_F(AuditionDetailTest, PerformanceRehearsalIsStoredAndRisesBy1Point5) {
   EXPECT_DOUBLE_EQ(t.game.allAuditionList[1].performanceRating, 101.0);
   EXPECT_EQ(t.game.allAuditionList[1].performanceBoostCount, 1);
 
-  button = boostButtonFor(record.shown(), 20, t.game.destinations);
+  button = boostButtonFor(record.shown(), 20);
   EXPECT_EQ(button.action, BoostAction::None);
   EXPECT_EQ(button.ratingTitle, "PERFORMANCE");
 }
@@ -117,7 +112,7 @@ TEST_F(AuditionDetailTest, TooLittleEnergyChangesNothing) {
   a.rehearsalBoostCount = 8;
   AuditionDetailRecord record = show(a);
   t.state().totalEnergyAvailable = 15;
-  EXPECT_EQ(boostButtonFor(record.shown(), 20, t.game.destinations).cost, 16);
+  EXPECT_EQ(boostButtonFor(record.shown(), 20).cost, 16);
   EXPECT_EQ(rehearsalBoost(t.game, record), BoostResult::Refused);
   EXPECT_EQ(t.state().totalEnergyAvailable, 15);
   EXPECT_EQ(t.game.allAuditionList[1].rehearsalBoostCount, 8);
@@ -127,40 +122,33 @@ TEST_F(AuditionDetailTest, TooLittleEnergyChangesNothing) {
 TEST_F(AuditionDetailTest, RehearsalOfferedUpToTheDueWeek) {
   Audition a = actorRole(7, kStageInvited);
   a.weekAudition = 20;
-  EXPECT_EQ(boostButtonFor(a, 20, t.game.destinations).action, BoostAction::RehearseAudition);
-  EXPECT_EQ(boostButtonFor(a, 21, t.game.destinations).action, BoostAction::None);
+  EXPECT_EQ(boostButtonFor(a, 20).action, BoostAction::RehearseAudition);
+  EXPECT_EQ(boostButtonFor(a, 21).action, BoostAction::None);
   a.funnelStage = kStageBooked;
   a.weekToWork = 20;
-  EXPECT_EQ(boostButtonFor(a, 20, t.game.destinations).action, BoostAction::RehearsePerformance);
-  EXPECT_EQ(boostButtonFor(a, 21, t.game.destinations).action, BoostAction::None);
+  EXPECT_EQ(boostButtonFor(a, 20).action, BoostAction::RehearsePerformance);
+  EXPECT_EQ(boostButtonFor(a, 21).action, BoostAction::None);
 }
 
 TEST_F(AuditionDetailTest, WrappedTitles) {
   Audition film = actorRole(7, kStageWrapped);
   film.weekReleased = 24;
-  // Until the talk show is built the title shows its hype and offers no promotion.
-  BoostButtonModel button = boostButtonFor(film, 20, t.game.destinations);
-  EXPECT_EQ(button.action, BoostAction::None);
-  EXPECT_EQ(button.bar, BarVisibility::Shown);
-  EXPECT_EQ(button.ratingTitle, "HYPE");
-
-  buildTalkShow();
-  button = boostButtonFor(film, 20, t.game.destinations);
+  BoostButtonModel button = boostButtonFor(film, 20);
   EXPECT_EQ(button.action, BoostAction::Promote);
   EXPECT_EQ(button.buttonTitle, "Promote 25");
   EXPECT_EQ(button.ratingTitle, "HYPE");
-  EXPECT_EQ(boostButtonFor(film, 24, t.game.destinations).action, BoostAction::None);  // release week
+  EXPECT_EQ(boostButtonFor(film, 24).action, BoostAction::None);  // release week
 
   Audition commercial = film;
   commercial.typeOfFilm = kCommercial;
-  button = boostButtonFor(commercial, 20, t.game.destinations);
+  button = boostButtonFor(commercial, 20);
   EXPECT_EQ(button.action, BoostAction::None);
   EXPECT_EQ(button.bar, BarVisibility::Hidden);
   EXPECT_EQ(button.ratingTitle, "");
 
   Audition background = film;
   background.isPrincipal = 0;
-  button = boostButtonFor(background, 20, t.game.destinations);
+  button = boostButtonFor(background, 20);
   EXPECT_EQ(button.action, BoostAction::None);
   EXPECT_EQ(button.bar, BarVisibility::Shown);
   EXPECT_EQ(button.ratingTitle, "HYPE");
@@ -168,7 +156,7 @@ TEST_F(AuditionDetailTest, WrappedTitles) {
   for (std::int64_t stage : {kStageSubmitted, kStageClosed, std::int64_t{4}}) {
     Audition other = film;
     other.funnelStage = stage;
-    button = boostButtonFor(other, 20, t.game.destinations);
+    button = boostButtonFor(other, 20);
     EXPECT_EQ(button.action, BoostAction::None);
     EXPECT_EQ(button.bar, BarVisibility::Hidden);
     EXPECT_TRUE(button.ratingTitleHidden);
@@ -179,11 +167,6 @@ TEST_F(AuditionDetailTest, PromotionTakes25EnergyAndHandsTheTitleToTheTalkShow) 
   Audition a = actorRole(7, kStageWrapped);
   a.weekReleased = 24;
   AuditionDetailRecord record = show(a);
-  t.state().totalEnergyAvailable = 50;
-  EXPECT_EQ(rehearsalBoost(t.game, record), BoostResult::Refused) << "no talk show yet: nothing is charged";
-  EXPECT_EQ(t.state().totalEnergyAvailable, 50);
-
-  buildTalkShow();
   t.state().totalEnergyAvailable = 24;
   EXPECT_EQ(rehearsalBoost(t.game, record), BoostResult::Refused);
   EXPECT_EQ(t.state().totalEnergyAvailable, 24);

@@ -64,8 +64,8 @@ TEST(AuditionRoad, FromTheCastingNetworkToTheRelease) {
     ASSERT_TRUE(detail.found());
     const Audition role = detail.shown();
     // What the player does this week: every rehearsal the screen offers and the energy buys.
-    while (boostButtonFor(detail.shown(), now, game.destinations).action != BoostAction::None &&
-           boostButtonFor(detail.shown(), now, game.destinations).action != BoostAction::Promote &&
+    while (boostButtonFor(detail.shown(), now).action != BoostAction::None &&
+           boostButtonFor(detail.shown(), now).action != BoostAction::Promote &&
            rehearsalBoost(game, detail) == BoostResult::Rehearsed) {
       (role.funnelStage == kStageInvited ? rehearsals : performances) += 1;
     }

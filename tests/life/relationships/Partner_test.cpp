@@ -223,14 +223,10 @@ TEST_F(PartnerTest, OfTheHundredAndOneBabyDrawsFifteenConceiveAndTenAreRefused) 
   EXPECT_EQ(relationshipEventRefusal(game)->message, "\nYou do not have enough energy to make a baby today.");
 }
 
-TEST_F(PartnerTest, AnAdoptionSpendsTheEnergyOnlyOnceItsScreenIsThere) {
+TEST_F(PartnerTest, AnAdoptionSpendsTheEnergyAndOpensItsScreen) {
   partner(3).matchImage = "man2.png";
   state.ageCount = 50;
-  EXPECT_FALSE(partnerHubView(game).eventShown);
-  EXPECT_FALSE(runAction(game, kRelationshipEventAction).verdict);
-  EXPECT_EQ(state.totalEnergyAvailable, 100);
-
-  game.destinations.answerWith([](const std::string& segue) { return segue == kAdoptionDetailSegue; });
+  EXPECT_TRUE(partnerHubView(game).eventShown);
   EXPECT_EQ(partnerHubView(game).eventTitle, "ADOPT A CHILD 25");
   const ActionOutcome outcome = runAction(game, kRelationshipEventAction);
   ASSERT_NE(outcome.as<RelationshipEvent>(), nullptr);

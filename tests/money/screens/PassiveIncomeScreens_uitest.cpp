@@ -59,7 +59,6 @@ TEST_F(PassiveIncomeScreensTest, TheSummarysEventsAndTheHubsTilesOpenTheScreens)
     ASSERT_NE(route, nullptr) << r.segue;
     EXPECT_EQ(route->destination, r.screen);
     EXPECT_TRUE(board.hasScreen(r.screen));
-    EXPECT_TRUE(board.leadsToScreen(r.segue));
   }
 }
 

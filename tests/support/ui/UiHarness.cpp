@@ -15,8 +15,6 @@ UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens,
   services_->urls.setLaunchesForReal(false);
   services_->photos.setUsesFileDialog(false);
   if (registerScreens) registerScreens(storyboard_);
-  test_.game.destinations.answerWith(
-      [this](const std::string& segue) { return storyboard_.leadsToScreen(segue); });
   storyboard_.setFailureHandler([this](const std::string& message) {
     failures_.push_back(message);
     if (!expectFailures_) ADD_FAILURE() << "storyboard: " << message;

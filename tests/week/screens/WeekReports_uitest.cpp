@@ -25,7 +25,6 @@ const Color kRed{0.87, 0.38, 0.38, 1.0};
 const Color kGreen{0.43, 0.72, 0.23, 1.0};
 
 // The hubs the report screens open from, as probes whose button performs the entry's segue.
-// Hubs not built yet declare their segue as the hub will (from the waiting list).
 const std::map<std::string, std::string> kEntries = {
     {"MyActingViewController", "goToFameBreakdown"},
     {"FinancialViewController", "goToEnergyBreakdown"},
@@ -52,10 +51,6 @@ class WeekReportsTest : public ::testing::Test {
               // After the game, so a hub the game has built is a probe too.
               registerGameScreens(board);
               registerProbes();
-              for (const WaitingScreen& entry : screensWaitingForTheirHub())
-                if (kEntries.count(entry.hub) && kEntries.at(entry.hub) == entry.segue)
-                  board.registerSegue(entry.hub, entry.segue, entry.screen, SegueKind::Modal,
-                                      PresentationStyle::Sheet);
             },
             true) {
     setCurrentLocale("en_US");

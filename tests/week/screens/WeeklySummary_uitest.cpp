@@ -41,8 +41,6 @@ class WeeklySummaryUiTest : public ::testing::Test {
         }),
         game(std::make_unique<Game>(ui.store(), ui.notifications(), ui.random(), ui.clock())) {
     setCurrentLocale("en_US");
-    game->destinations.answerWith(
-        [this](const std::string& segue) { return ui.storyboard().leadsToScreen(segue); });
     state().weekNumber = 2;
     state().weekNumberForTracking = 2;
     game->allWeeklyLineItems.push_back(basicNeedsLineItem(2025));
@@ -161,17 +159,6 @@ TEST_F(WeeklySummaryUiTest, AManagersPitchOpensAngelInvesting) {
   EXPECT_EQ(ui.top()->className(), "AngelInvestingViewController");
   EXPECT_EQ(ui.alert(), nullptr) << "no empty alert";
   EXPECT_EQ(state().totalEnergyAvailable, 75);
-}
-
-TEST_F(WeeklySummaryUiTest, AnEventWhoseScreenIsNotBuiltIsNotShown) {
-  Manager manager;
-  manager.isSigned = 1;
-  game->allManagers.push_back(manager);
-  ui.random().ints({61, 6, 0});  // two events: "Endorsement" (no screen here), then "Meet and Greet"
-  ui.show("WeeklySummaryViewController");
-  EXPECT_FALSE(ui.find("randomEventButton1")->isVisibleTo(ui.top()));
-  EXPECT_EQ(ui.find<Button>("randomEventButton2")->title(), "Meet and Greet 25");
-  EXPECT_EQ(state().totalEnergyAvailable, 100);
 }
 
 TEST_F(WeeklySummaryUiTest, APartnerWhoLeavesSaysSoWhenTheSummaryAppears) {

@@ -2,6 +2,7 @@
 
 #include <QVBoxLayout>
 
+#include "career/auditions/screens/AuditionRoutes.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
@@ -169,7 +170,7 @@ void ActiveAuditionViewController::openSelectedAudition(int row) {
   const std::size_t position = list[static_cast<std::size_t>(row)];
   if (position >= game_.allAuditionList.size()) return;
   game_.selection.selectedAuditionId = game_.allAuditionList[position].filmId;
-  performSegue("goToAuditionDetail");
+  performSegue(kGoToAuditionDetail);
 }
 
 }  // namespace lumora

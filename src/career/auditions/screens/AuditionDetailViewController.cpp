@@ -3,6 +3,7 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/AuditionActions.hpp"
+#include "career/auditions/screens/AuditionRoutes.hpp"
 #include "career/auditions/screens/ResidualSpecificsTableViewCell.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "platform/uikit/ProgressView.hpp"
@@ -194,7 +195,7 @@ void AuditionDetailViewController::refreshRatingBar() {
 void AuditionDetailViewController::refreshBoostButton() {
   if (!record.found()) return;
   const Audition& r = record.shown();
-  const BoostButtonModel model = boostButtonFor(r, game_.state.weekNumberForTracking, game_.destinations);
+  const BoostButtonModel model = boostButtonFor(r, game_.state.weekNumberForTracking);
   if (model.action == BoostAction::RehearseAudition) rehearseBoostCost = model.cost;
   if (model.action == BoostAction::RehearsePerformance) performanceBoostCost = model.cost;
 
@@ -240,7 +241,7 @@ void AuditionDetailViewController::rehearsalBoostButton() {
     case BoostResult::PromotionStarted:
       rehearseBoostButton->hide();
       totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
-      performSegue(kFilmPromotionSegue);
+      performSegue(kGoToFilmPromotion);
       break;
     case BoostResult::Refused:
       tapBounce(totalEnergyAvailableLabel);
@@ -252,7 +253,7 @@ void AuditionDetailViewController::negotiationButton() {
   negotiateButton->hide();
   game_.selection.selectedAuditionIndex = record.getAuditionIndex;
   tapBounceWithHaptic(negotiateButton);
-  performSegue("goToRenewalNegotiation");
+  performSegue(kGoToRenewalNegotiation);
 }
 
 void AuditionDetailViewController::closeButton() {

@@ -9,8 +9,6 @@
 #include "career/auditions/screens/ScreenActorsUnionViewController.hpp"
 #include "career/auditions/screens/ShowreelFootageViewController.hpp"
 #include "career/auditions/screens/ShowreelViewController.hpp"
-#include "career/database/screens/RenewalNegotiationViewController.hpp"
-#include "career/reviews_awards/screens/FilmPromotionViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 
 namespace lumora {
@@ -27,13 +25,12 @@ void registerAuditionRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<ScreenActorsMemberViewController>();
 
   // The screens underneath stay as they are while these are shown over them.
-  storyboard.registerSheet<CastingNetworkViewController, CastingBoardViewController>("goToCastingBoard");
-  storyboard.registerSheet<ActiveAuditionViewController, AuditionDetailViewController>("goToAuditionDetail");
-  storyboard.registerSheet<ShowreelViewController, ShowreelFootageViewController>("goToExistingFootage");
-  storyboard.registerSheet<ShowreelViewController, HeadshotViewController>("goToHeadshot");
-  storyboard.registerSheet<AuditionDetailViewController, RenewalNegotiationViewController>(
-      "goToRenewalNegotiation");
-  storyboard.registerSheet<AuditionDetailViewController, FilmPromotionViewController>("goToFilmPromotion");
+  storyboard.registerSegue(kGoToCastingBoard);
+  storyboard.registerSegue(kGoToAuditionDetail);
+  storyboard.registerSegue(kGoToExistingFootage);
+  storyboard.registerSegue(kGoToHeadshot);
+  storyboard.registerSegue(kGoToRenewalNegotiation);
+  storyboard.registerSegue(kGoToFilmPromotion);
 }
 
 }  // namespace lumora

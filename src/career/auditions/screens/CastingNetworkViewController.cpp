@@ -4,6 +4,7 @@
 
 #include "career/auditions/AuditionActions.hpp"
 #include "career/auditions/TitleKind.hpp"
+#include "career/auditions/screens/AuditionRoutes.hpp"
 #include "career/auditions/screens/CastingBoardViewController.hpp"
 #include "career/auditions/screens/CastingNetworkTableViewCell.hpp"
 #include "platform/foundation/Numbers.hpp"
@@ -174,7 +175,7 @@ void CastingNetworkViewController::openPosting(const RolePosting& posting, int r
     return;
   }
   game_.selection.selectedCastingCategory = row;
-  performSegue("goToCastingBoard");
+  performSegue(kGoToCastingBoard);
 }
 
 }  // namespace lumora

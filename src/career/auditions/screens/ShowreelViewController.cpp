@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "career/auditions/AuditionActions.hpp"
+#include "career/auditions/screens/AuditionRoutes.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "state/Game.hpp"
 #include "theme/Theme.hpp"
@@ -218,11 +219,11 @@ void ShowreelViewController::infoButton1() {
 
 void ShowreelViewController::existingFootageButtonAction() {
   tapBounceWithHaptic(existingFootageButton);
-  performSegue("goToExistingFootage");
+  performSegue(kGoToExistingFootage);
 }
 
 void ShowreelViewController::headshotButtonAction() {
-  performSegue("goToHeadshot");
+  performSegue(kGoToHeadshot);
 }
 
 void ShowreelViewController::closeButton() {

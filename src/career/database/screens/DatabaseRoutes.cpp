@@ -39,26 +39,22 @@ void registerDatabaseRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<ChangeCastNamesViewController>();
 
   // Every page of the database is shown over the one that opened it.
-  storyboard.registerSheet<ImbdViewController, ImbdFilmDetailViewController>("goToFilmDetail");
-  storyboard.registerSheet<ImbdViewController, ImbdQuoteDetailViewController>("goToImbdQuotes");
-  storyboard.registerSheet<ImbdViewController, ImbdAllAwardsViewController>("goToAllMyAwards");
+  storyboard.registerSegue(kGoToFilmDetail);
+  storyboard.registerSegue(kGoToImbdQuotes);
+  storyboard.registerSegue(kGoToAllMyAwards);
   // Links of the profile's layout.
-  storyboard.registerSheet<ImbdViewController, ImbdAllFilmographyViewController>("goToAllFilmography");
-  storyboard.registerSheet<ImbdViewController, ImbdMiniBiographyViewController>("goToMiniBiography");
-  storyboard.registerSheet<ImbdViewController, TopBoxOfficeWeekendViewController>("goToTopBoxOfficeWeekend");
-  storyboard.registerSheet<ImbdViewController, TopTenRatingsViewController>("goToTopTenRatings");
-  storyboard.registerSheet<ImbdMiniBiographyViewController, ImbdEditMiniBiographyViewController>(
-      "goToEditMiniBiography");
-  storyboard.registerSheet<ImbdAllFilmographyViewController, ImbdFilmDetailViewController>(
-      "goToSelectedFilmDetail");
-  storyboard.registerSheet<ImbdFilmDetailViewController, ImbdQuoteDetailViewController>("goToQuoteDetail");
-  storyboard.registerSheet<ImbdFilmDetailViewController, Top250MoviesViewController>("goToTop250");
-  storyboard.registerSheet<ImbdFilmDetailViewController, ImbdAllAwardsViewController>("goToAllMovieAwards");
-  storyboard.registerSheet<ImbdFilmDetailViewController, ImbdBoxOfficeDetailViewController>(
-      "goToBoxOfficeDetail");
-  storyboard.registerSheet<ImbdFilmDetailViewController, ImbdEpisodeRatingsViewController>(
-      "goToEpisodeRatingDetail");
-  storyboard.registerSheet<ImbdFilmDetailViewController, ImbdMyRatingViewController>("goToMyImbdRating");
+  storyboard.registerSegue(kGoToAllFilmography);
+  storyboard.registerSegue(kGoToMiniBiography);
+  storyboard.registerSegue(kGoToTopBoxOfficeWeekend);
+  storyboard.registerSegue(kGoToTopTenRatings);
+  storyboard.registerSegue(kGoToEditMiniBiography);
+  storyboard.registerSegue(kGoToSelectedFilmDetail);
+  storyboard.registerSegue(kGoToQuoteDetail);
+  storyboard.registerSegue(kGoToTop250);
+  storyboard.registerSegue(kGoToAllMovieAwards);
+  storyboard.registerSegue(kGoToBoxOfficeDetail);
+  storyboard.registerSegue(kGoToEpisodeRatingDetail);
+  storyboard.registerSegue(kGoToMyImbdRating);
 }
 
 }  // namespace lumora

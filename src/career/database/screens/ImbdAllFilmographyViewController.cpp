@@ -1,6 +1,7 @@
 #include "career/database/screens/ImbdAllFilmographyViewController.hpp"
 
 #include "career/database/FilmDatabaseProfile.hpp"
+#include "career/database/screens/DatabaseRoutes.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/database/screens/ImbdTableViewCell.hpp"
 #include "theme/Theme.hpp"
@@ -41,7 +42,7 @@ void ImbdAllFilmographyViewController::viewDidLoad() {
       });
   creditsList_->setSelect([this](const Film& film, int) {
     game_.selection.selectedFilmId = film.filmId;
-    performSegue("goToSelectedFilmDetail");
+    performSegue(kGoToSelectedFilmDetail);
   });
 }
 

@@ -8,6 +8,7 @@
 #include "career/database/FilmDatabaseText.hpp"
 #include "career/database/FilmPage.hpp"
 #include "career/database/TopGrossingChart.hpp"
+#include "career/database/screens/DatabaseRoutes.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/database/screens/ImbdCastTableViewCell.hpp"
 #include "platform/uikit/ImageView.hpp"
@@ -281,26 +282,26 @@ void ImbdFilmDetailViewController::onNotificationWithNotification(const Notifica
 }
 
 void ImbdFilmDetailViewController::quoteButtonAction() {
-  bounceAndPerformSegue(*this, quoteButton, "goToQuoteDetail");
+  bounceAndPerformSegue(*this, quoteButton, kGoToQuoteDetail);
 }
 
 void ImbdFilmDetailViewController::topMovieButtonAction() {
-  bounceAndPerformSegue(*this, topMovieButton, "goToTop250");
+  bounceAndPerformSegue(*this, topMovieButton, kGoToTop250);
 }
 
 void ImbdFilmDetailViewController::awardButtonAction() {
   tapBounceWithHaptic(awardButton);
   game_.selection.showSelectedFilmAwardsOnly = 1;
-  performSegue("goToAllMovieAwards");
+  performSegue(kGoToAllMovieAwards);
 }
 
 void ImbdFilmDetailViewController::boxOfficeButton() {
   switch (figuresDestination(typeOfFilm)) {
     case FiguresDestination::EpisodeRatings:
-      performSegue("goToEpisodeRatingDetail");
+      performSegue(kGoToEpisodeRatingDetail);
       break;
     case FiguresDestination::BoxOffice:
-      performSegue("goToBoxOfficeDetail");
+      performSegue(kGoToBoxOfficeDetail);
       break;
     case FiguresDestination::NoTheatricalRelease:
       present(AlertController(kNoTheatricalReleaseTitle, kNoTheatricalReleaseMessage).addAction("👍"));
@@ -311,7 +312,7 @@ void ImbdFilmDetailViewController::boxOfficeButton() {
 void ImbdFilmDetailViewController::myRating() {
   if (myFilmRating >= 1) return;
   tapBounceWithHaptic(ratingButton);
-  performSegue("goToMyImbdRating");
+  performSegue(kGoToMyImbdRating);
 }
 
 void ImbdFilmDetailViewController::closeButton() {

@@ -1,6 +1,7 @@
 #include "career/database/screens/ImbdMiniBiographyViewController.hpp"
 
 #include "career/database/FilmDatabaseProfile.hpp"
+#include "career/database/screens/DatabaseRoutes.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
@@ -49,7 +50,7 @@ void ImbdMiniBiographyViewController::closeButton() {
 }
 
 void ImbdMiniBiographyViewController::editButton() {
-  performSegue("goToEditMiniBiography");
+  performSegue(kGoToEditMiniBiography);
 }
 
 }  // namespace lumora

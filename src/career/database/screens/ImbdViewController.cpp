@@ -5,6 +5,7 @@
 
 #include "career/database/FilmDatabaseAwards.hpp"
 #include "career/database/FilmDatabaseProfile.hpp"
+#include "career/database/screens/DatabaseRoutes.hpp"
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "theme/Theme.hpp"
@@ -199,31 +200,31 @@ void ImbdViewController::closeButton() {
 
 void ImbdViewController::quoteButtonAction() {
   tapBounceWithHaptic(quoteButton);
-  performSegue("goToImbdQuotes");
+  performSegue(kGoToImbdQuotes);
 }
 
 void ImbdViewController::awardButtonAction() {
   tapBounceWithHaptic(awardButton);
   game_.selection.showSelectedFilmAwardsOnly = 0;
-  performSegue("goToAllMyAwards");
+  performSegue(kGoToAllMyAwards);
 }
 
 void ImbdViewController::filmographyButton() {
-  performSegue("goToAllFilmography");
+  performSegue(kGoToAllFilmography);
 }
 void ImbdViewController::biographyButton() {
-  performSegue("goToMiniBiography");
+  performSegue(kGoToMiniBiography);
 }
 void ImbdViewController::weekendBoxOfficeButton() {
-  performSegue("goToTopBoxOfficeWeekend");
+  performSegue(kGoToTopBoxOfficeWeekend);
 }
 void ImbdViewController::topTenRatingsButton() {
-  performSegue("goToTopTenRatings");
+  performSegue(kGoToTopTenRatings);
 }
 
 void ImbdViewController::openFilm(std::int64_t filmId) {
   game_.selection.selectedFilmId = filmId;
-  performSegue("goToFilmDetail");
+  performSegue(kGoToFilmDetail);
 }
 
 }  // namespace lumora

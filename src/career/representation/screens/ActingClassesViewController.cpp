@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "career/representation/ActingActions.hpp"
+#include "career/representation/screens/ActingRoutes.hpp"
 #include "platform/uikit/Style.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "state/Game.hpp"
@@ -125,7 +126,7 @@ void ActingClassesViewController::closeButton() {
 }
 
 void ActingClassesViewController::classTrackerButtonTapped() {
-  performSegue("goToActingTracker");
+  performSegue(kGoToActingTracker);
 }
 
 }  // namespace lumora

@@ -4,7 +4,6 @@
 #include "career/representation/screens/ActingTrackerViewController.hpp"
 #include "career/representation/screens/MyActingViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
-#include "week/screens/FameTransparencyViewController.hpp"
 
 namespace lumora {
 
@@ -15,8 +14,8 @@ void registerActingRoutes(Storyboard& storyboard) {
 
   // The career hub opens the classes ("goToActingClasses"); the rest open as sheets over the
   // screen that opened them.
-  storyboard.registerSheet<MyActingViewController, FameTransparencyViewController>("goToFameBreakdown");
-  storyboard.registerSheet<ActingClassesViewController, ActingTrackerViewController>("goToActingTracker");
+  storyboard.registerSegue(kGoToFameBreakdown);
+  storyboard.registerSegue(kGoToActingTracker);
 }
 
 }  // namespace lumora

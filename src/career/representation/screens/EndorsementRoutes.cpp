@@ -12,12 +12,7 @@ void registerEndorsementRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<SignedEndorsementViewController>();
   storyboard.registerScreen<SignedEndorsementDetailViewController>();
 
-  storyboard.registerSheet<SignedEndorsementViewController, SignedEndorsementDetailViewController>(
-      "goToSignedEndorsementDetail");
-  // The financial hub's endorsements tile; the hub itself is built with the money screens.
-  storyboard.registerSegue("FinancialViewController", "goToSignedEndorsements",
-                           storyboardName<SignedEndorsementViewController>(), SegueKind::Modal,
-                           PresentationStyle::Sheet);
+  storyboard.registerSegue(kGoToSignedEndorsementDetail);
 }
 
 }  // namespace lumora

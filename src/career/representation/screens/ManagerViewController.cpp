@@ -2,6 +2,7 @@
 
 #include "career/representation/Representation.hpp"
 #include "career/representation/RepresentationActions.hpp"
+#include "career/representation/screens/RepresentationRoutes.hpp"
 #include "platform/uikit/TableView.hpp"
 
 namespace lumora {
@@ -28,7 +29,10 @@ void ManagerViewController::viewDidLoad() {
 
 void ManagerViewController::openManagerPage(const Manager& manager) {
   game_.selection.selectedManagerId = manager.id;
-  performSegue(manager.isSigned != 0 ? "goToMyManagerDetail" : "goToManagerDetail");
+  if (manager.isSigned != 0)
+    performSegue(kGoToMyManagerDetail);
+  else
+    performSegue(kGoToManagerDetail);
 }
 
 }  // namespace lumora

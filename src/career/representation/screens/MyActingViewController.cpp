@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "career/representation/ActingActions.hpp"
+#include "career/representation/screens/ActingRoutes.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/ProgressView.hpp"
@@ -259,7 +260,7 @@ void MyActingViewController::infoButton1() {
 }
 
 void MyActingViewController::listButton() {
-  performSegue("goToFameBreakdown");
+  performSegue(kGoToFameBreakdown);
 }
 
 }  // namespace lumora

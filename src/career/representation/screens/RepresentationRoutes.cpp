@@ -19,11 +19,10 @@ void registerRepresentationRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<MyManagerViewController>();
 
   // Letters and pages open over their list, which redraws when they change a record.
-  storyboard.registerSheet<TalentAgentViewController, TalentAgentDetailViewController>(
-      "goToTalentAgentDetail");
-  storyboard.registerSheet<TalentAgentViewController, MyAgentViewController>("goToMyTalentAgent");
-  storyboard.registerSheet<ManagerViewController, ManagerDetailViewController>("goToManagerDetail");
-  storyboard.registerSheet<ManagerViewController, MyManagerViewController>("goToMyManagerDetail");
+  storyboard.registerSegue(kGoToTalentAgentDetail);
+  storyboard.registerSegue(kGoToMyTalentAgent);
+  storyboard.registerSegue(kGoToManagerDetail);
+  storyboard.registerSegue(kGoToMyManagerDetail);
 }
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/Endorsements.hpp"
+#include "career/representation/screens/EndorsementRoutes.hpp"
 #include "text/NumberText.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -75,7 +76,7 @@ void SignedEndorsementViewController::showSignedEndorsements() {
 
 void SignedEndorsementViewController::openSignedEndorsement(const Endorsement& deal) {
   game_.selection.selectedEndorsementId = deal.endorsementId;
-  performSegue("goToSignedEndorsementDetail");
+  performSegue(kGoToSignedEndorsementDetail);
 }
 
 void SignedEndorsementViewController::closeButton() {

@@ -2,6 +2,7 @@
 
 #include "career/representation/RepresentationActions.hpp"
 #include "career/representation/TalentAgents.hpp"
+#include "career/representation/screens/RepresentationRoutes.hpp"
 #include "platform/uikit/TableView.hpp"
 
 namespace lumora {
@@ -29,7 +30,10 @@ void TalentAgentViewController::viewDidLoad() {
 
 void TalentAgentViewController::openTalentAgent(const TalentAgent& agent) {
   game_.selection.selectedTalentAgentId = agent.id;
-  performSegue(agent.isSigned != 0 ? "goToMyTalentAgent" : "goToTalentAgentDetail");
+  if (agent.isSigned != 0)
+    performSegue(kGoToMyTalentAgent);
+  else
+    performSegue(kGoToTalentAgentDetail);
 }
 
 }  // namespace lumora

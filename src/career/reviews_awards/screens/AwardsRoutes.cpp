@@ -9,11 +9,6 @@ namespace lumora {
 void registerAwardsRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<MovieAwardViewController>();
   storyboard.registerScreen<AchievementsViewController>();
-
-  // The financial hub's achievement button; the hub is named, so either side may come first.
-  storyboard.registerSegue("FinancialViewController", "goToAchievements",
-                           storyboardName<AchievementsViewController>(), SegueKind::Modal,
-                           PresentationStyle::Sheet);
 }
 
 }  // namespace lumora

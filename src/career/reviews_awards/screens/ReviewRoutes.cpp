@@ -6,7 +6,6 @@
 #include "career/reviews_awards/screens/RottenBananaDetailViewController.hpp"
 #include "career/reviews_awards/screens/RottenBananaViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
-#include "week/screens/WeeklySummaryViewController.hpp"
 
 namespace lumora {
 
@@ -16,10 +15,7 @@ void registerReviewRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<NewReleaseViewController>();
   storyboard.registerScreen<FilmPromotionViewController>();
 
-  storyboard.registerSheet<RottenBananaViewController, RottenBananaDetailViewController>(
-      "goToRottenBananaDetail");
-  // Over the summary, so coming back does not run the family and partner week again.
-  storyboard.registerSheet<WeeklySummaryViewController, NewReleaseViewController>(kNewReleaseSegue);
+  storyboard.registerSegue(kGoToRottenBananaDetail);
 }
 
 }  // namespace lumora

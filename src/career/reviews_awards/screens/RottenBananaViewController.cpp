@@ -5,6 +5,7 @@
 
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
+#include "career/reviews_awards/screens/ReviewRoutes.hpp"
 #include "career/reviews_awards/screens/ReviewSitePage.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -128,7 +129,7 @@ void RottenBananaViewController::viewDidLoad() {
       });
   rows_->setSelect([this](const ActorReviewRow& row, int) {
     game_.selection.selectedReviewFilmId = row.filmId;
-    performSegue("goToRottenBananaDetail");
+    performSegue(kGoToRottenBananaDetail);
   });
   for (Button* button : {movieButton, tvButton}) button->setCornerRadius(5);
   profileImageView->setCornerRadius(5);

@@ -4,6 +4,7 @@
 
 #include "life/family/Children.hpp"
 #include "life/family/FamilyActions.hpp"
+#include "life/family/screens/FamilyRoutes.hpp"
 #include "money/MoneyText.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
@@ -100,8 +101,8 @@ void ChildDetailViewController::loadView() {
 
   close->onTap([this] { closeButton(); });
   infoButton->onTap([this] { showChildRules(); });
-  editButton->onTap([this] { performSegue("goToEditChildName"); });
-  switchButton->onTap([this] { performSegue("goToTakeOver"); });
+  editButton->onTap([this] { performSegue(kGoToEditChildName); });
+  switchButton->onTap([this] { performSegue(kGoToTakeOver); });
   childButton1->onTap([this] { childOptionButton1(); });
   childButton2->onTap([this] { childOptionButton2(); });
   childButton3->onTap([this] { childOptionButton3(); });

@@ -2,6 +2,7 @@
 
 #include "life/family/Legacy.hpp"
 #include "life/family/screens/FamilyDynastyTableViewCell.hpp"
+#include "life/family/screens/FamilyRoutes.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
 namespace lumora {
@@ -37,7 +38,7 @@ void FamilyDynastyViewController::viewDidLoad() {
   rows_->setHighlightsSelection(false);
   rows_->setSelect([this](const Legacy&, int row) {
     game_.selection.selectedDynastyRow = row;
-    performSegue("goToDynastyDetail");
+    performSegue(kGoToDynastyDetail);
   });
   showDynastyTitle();
   familyDynastyTableView->reloadData();

@@ -7,8 +7,6 @@
 #include "life/family/screens/FamilyDynastyViewController.hpp"
 #include "life/family/screens/MyVaultViewController.hpp"
 #include "life/family/screens/TakeOverDetailViewController.hpp"
-#include "life/lifestyle/screens/LifestyleViewController.hpp"
-#include "money/screens/FinancialViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 
 namespace lumora {
@@ -22,11 +20,9 @@ void registerFamilyRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<FamilyDynastyViewController>();
   storyboard.registerScreen<DynastyDetailViewController>();
 
-  storyboard.registerSheet<ChildDetailViewController, EditChildNameViewController>("goToEditChildName");
-  storyboard.registerSheet<ChildDetailViewController, TakeOverDetailViewController>("goToTakeOver");
-  storyboard.registerSheet<FamilyDynastyViewController, DynastyDetailViewController>("goToDynastyDetail");
-  storyboard.registerSheet<FinancialViewController, MyVaultViewController>("goToVault");
-  storyboard.registerSegue<LifestyleViewController, FamilyDynastyViewController>("goToDynasty");
+  storyboard.registerSegue(kGoToEditChildName);
+  storyboard.registerSegue(kGoToTakeOver);
+  storyboard.registerSegue(kGoToDynastyDetail);
 }
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include <QGridLayout>
 
 #include "life/lifestyle/LifestyleActions.hpp"
+#include "life/lifestyle/screens/LifestyleRoutes.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "theme/Theme.hpp"
@@ -108,9 +109,9 @@ void LifestyleViewController::loadView() {
   propertyPortfolio->onTap([this] { propertyPortfolioButton(); });
   button3->onTap([this] { goToSecurityButton(); });
   dynastyButton->onTap([this] { dynastyButtonAction(); });
-  chirpButton->onTap([this] { performSegue("goToTwitterProfile"); });
-  topTenButton->onTap([this] { performSegue("goToTopTenRatings"); });
-  boxOfficeGojoButton->onTap([this] { performSegue("goToTopBoxOfficeWeekend"); });
+  chirpButton->onTap([this] { performSegue(kGoToTwitterProfile); });
+  topTenButton->onTap([this] { performSegue(kLifestyleGoToTopTenRatings); });
+  boxOfficeGojoButton->onTap([this] { performSegue(kLifestyleGoToTopBoxOfficeWeekend); });
 }
 
 void LifestyleViewController::viewDidLoad() {
@@ -129,13 +130,13 @@ void LifestyleViewController::goToJobBoardButton() {
     return;
   }
   tapBounceWithHaptic(button1);
-  performSegue("goToJobBoard");
+  performSegue(kGoToJobBoard);
 }
 
 void LifestyleViewController::openLifestyleChoices(Button* button, std::int64_t category) {
   tapBounceWithHaptic(button);
   game_.selection.selectedLifestyleCategory = category;
-  performSegue("goToLifestyleChoices");
+  performSegue(kGoToLifestyleChoices);
 }
 
 void LifestyleViewController::goToFoodButton() {
@@ -148,13 +149,13 @@ void LifestyleViewController::goToHealthButton() {
 
 void LifestyleViewController::goToRelationships() {
   tapBounceWithHaptic(button31);
-  performSegue("goToRelationships");
+  performSegue(kGoToRelationships);
 }
 
 void LifestyleViewController::goToTransportationButton() {
   tapBounceWithHaptic(button6);
   game_.selection.transportationShowsGarage = 0;
-  performSegue("goToExotics");
+  performSegue(kGoToExotics);
 }
 
 void LifestyleViewController::showEmptyAlert(const char* title, const char* message) {
@@ -170,12 +171,12 @@ void LifestyleViewController::transportationPortfolioButtonAction() {
   }
   tapBounceWithHaptic(transportationPortfolioButton);
   game_.selection.transportationShowsGarage = 1;
-  performSegue("goToExotics");
+  performSegue(kGoToExotics);
 }
 
 void LifestyleViewController::goToExpenseScreen() {
   tapBounceWithHaptic(expenseButton);
-  performSegue("goToExpenseScreen");
+  performSegue(kGoToExpenseScreen);
 }
 
 void LifestyleViewController::goToPropertyListings() {
@@ -185,7 +186,7 @@ void LifestyleViewController::goToPropertyListings() {
   }
   game_.selection.propertyScreenShowsPortfolio = 0;
   tapBounceWithHaptic(button5);
-  performSegue("goToPropertyListings");
+  performSegue(kGoToPropertyListings);
 }
 
 void LifestyleViewController::propertyPortfolioButton() {
@@ -195,17 +196,17 @@ void LifestyleViewController::propertyPortfolioButton() {
   }
   game_.selection.propertyScreenShowsPortfolio = 1;
   tapBounceWithHaptic(propertyPortfolio);
-  performSegue("goToPropertyListings");
+  performSegue(kGoToPropertyListings);
 }
 
 void LifestyleViewController::goToSecurityButton() {
   tapBounceWithHaptic(button3);
-  performSegue("goToSecurity");
+  performSegue(kGoToSecurity);
 }
 
 void LifestyleViewController::dynastyButtonAction() {
   tapBounceWithHaptic(dynastyButton);
-  performSegue("goToDynasty");
+  performSegue(kGoToDynasty);
 }
 
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "life/lifestyle/SecurityCheck.hpp"
+#include "life/lifestyle/screens/LifestyleRoutes.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
@@ -45,7 +46,7 @@ void PersonalSecurityViewController::loadView() {
   securityDetailButton =
       outlet(tileButton(this, "📋 Incident History", toQColor(palette::blackUI), 40), "securityDetailButton");
   securityDetailButton->setTitleColor(toQColor(palette::whiteUI));
-  securityDetailButton->onTap([this] { performSegue("goToSecurityHistory"); });
+  securityDetailButton->onTap([this] { performSegue(kGoToSecurityHistory); });
   column->addWidget(securityDetailButton);
   for (std::size_t i = 0; i < 4; ++i) {
     View* view = serviceViews[i] = makeCard(this, kPlanOutletNames[i][0], palette::groupedBackground, 0);

@@ -15,10 +15,10 @@ void registerDatingRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<RelationshipMatchViewController>();
   storyboard.registerScreen<FXYMatchListViewController>();
   storyboard.registerScreen<FXYYouMatchedWithViewController>();
-  storyboard.registerSegue<FXYDatingViewController, FXYMatchingViewController>("goToMatching");
-  storyboard.registerSegue<FXYDatingViewController, FXYMatchListViewController>("goToMatchList");
-  storyboard.registerSegue<FXYMatchingViewController, RelationshipMatchViewController>("goToMatched");
-  storyboard.registerSegue<FXYMatchListViewController, FXYYouMatchedWithViewController>("goToYouMatchedWith");
+  storyboard.registerSegue(kGoToMatching);
+  storyboard.registerSegue(kGoToMatchList);
+  storyboard.registerSegue(kGoToMatched);
+  storyboard.registerSegue(kGoToYouMatchedWith);
 }
 
 }  // namespace lumora

@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "life/relationships/DatingActions.hpp"
+#include "life/relationships/screens/DatingRoutes.hpp"
 #include "platform/uikit/SegmentedControl.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -58,11 +59,11 @@ void FXYDatingViewController::loadView() {
   segmentedControl->onValueChanged = [this] { seekingManOrWoman(); };
   getStartedButton->onTap([this] {
     tapBounceWithHaptic(getStartedButton);
-    performSegue("goToMatching");
+    performSegue(kGoToMatching);
   });
   matchListButton->onTap([this] {
     tapBounceWithHaptic(matchListButton);
-    performSegue("goToMatchList");
+    performSegue(kGoToMatchList);
   });
 }
 

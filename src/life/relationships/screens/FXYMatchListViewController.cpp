@@ -6,6 +6,7 @@
 #include "life/relationships/Dating.hpp"
 #include "life/relationships/DatingActions.hpp"
 #include "life/relationships/screens/DatingLook.hpp"
+#include "life/relationships/screens/DatingRoutes.hpp"
 #include "life/relationships/screens/FxyMatchListTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/ImageView.hpp"
@@ -91,7 +92,7 @@ void FXYMatchListViewController::chooseMatch(int row) {
   if (tap == nullptr) return;
   switch (tap->kind) {
     case MatchTap::OpenCard:
-      performSegue("goToYouMatchedWith");
+      performSegue(kGoToYouMatchedWith);
       return;
     case MatchTap::Reminder:
       present(AlertController(tap->alert.title, tap->alert.message).addAction(tap->alert.actionTitle));

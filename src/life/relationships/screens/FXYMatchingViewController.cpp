@@ -6,6 +6,7 @@
 #include "life/relationships/Dating.hpp"
 #include "life/relationships/DatingActions.hpp"
 #include "life/relationships/screens/DatingLook.hpp"
+#include "life/relationships/screens/DatingRoutes.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -172,7 +173,7 @@ void FXYMatchingViewController::answer(Swipe how) {
   }
   showSuitor();
   const auto* result = outcome.as<SwipeResult>();
-  if (result && result->matched) performSegue("goToMatched");
+  if (result && result->matched) performSegue(kGoToMatched);
 }
 
 void FXYMatchingViewController::closeButton() {

@@ -6,6 +6,7 @@
 #include "life/relationships/Partner.hpp"
 #include "life/relationships/PartnerActions.hpp"
 #include "life/relationships/screens/ChildrenTableViewCell.hpp"
+#include "life/relationships/screens/PartnerRoutes.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "theme/Theme.hpp"
@@ -103,7 +104,7 @@ void RelationshipHomeViewController::loadView() {
   closeButtonControl_->onTap([this] { closeButton(); });
   findAMatchButton->onTap([this] {
     tapBounceWithHaptic(findAMatchButton);
-    performSegue("goToFXYDating");
+    performSegue(kGoToFXYDating);
   });
   dateButton1->onTap([this] { runPartnerAction(dateButton1, kAskForMoneyAction); });
   dateButton2->onTap([this] { runPartnerAction(dateButton2, kComplimentAction); });
@@ -137,7 +138,7 @@ void RelationshipHomeViewController::viewDidLoad() {
   children_->setHighlightsSelection(false);
   children_->setSelect([this](const Child&, int row) {
     game_.selection.selectedChildIndex = row;
-    performSegue("goToChildDetail");
+    performSegue(kGoToChildDetail);
   });
   refreshPartnerHub();
 }
@@ -204,11 +205,11 @@ void RelationshipHomeViewController::relationshipEventButton() {
   }
   switch (event->step) {
     case RelationshipStep::RingShop:
-      performSegue("goToEngagementRing");
+      performSegue(kGoToEngagementRing);
       return;
     case RelationshipStep::Adoption:
       refreshPartnerHub();
-      performSegue(kAdoptionDetailSegue);
+      performSegue(kGoToAdoptionDetail);
       return;
     case RelationshipStep::BabyAttempt:
       refreshPartnerHub();
@@ -246,7 +247,7 @@ void RelationshipHomeViewController::breakupButtonTapped() {
 
 void RelationshipHomeViewController::partnerProfileButton() {
   tapBounceWithHaptic(partnerProfile);
-  performSegue("goToPartnerProfileDetail");
+  performSegue(kGoToPartnerProfileDetail);
 }
 
 void RelationshipHomeViewController::configureChildRow(ChildrenTableViewCell& cell, const Child& child) {

@@ -9,8 +9,7 @@ namespace lumora {
 void registerSocialRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<TwitterProfileViewController>();
   storyboard.registerScreen<CreateTwitterMessageViewController>();
-  storyboard.registerSheet<TwitterProfileViewController, CreateTwitterMessageViewController>(
-      "goToCreateChirp");
+  storyboard.registerSegue(kGoToCreateChirp);
 }
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include "career/database/screens/FilmDatabaseRows.hpp"
 #include "life/relationships/SocialActions.hpp"
 #include "life/relationships/SocialNetwork.hpp"
+#include "life/relationships/screens/SocialRoutes.hpp"
 #include "life/relationships/screens/TwitterMessageTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/services/ReviewPrompt.hpp"
@@ -130,7 +131,7 @@ void TwitterProfileViewController::loadView() {
   followButton->onTap([this] { handleFollowButton(); });
   composeButton->onTap([this] {
     tapBounceWithHaptic(composeButton);
-    performSegue("goToCreateChirp");
+    performSegue(kGoToCreateChirp);
   });
 }
 

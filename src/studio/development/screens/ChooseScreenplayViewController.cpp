@@ -7,6 +7,7 @@
 #include "studio/development/LaunchStudioTitle.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "studio/development/screens/ChooseScreenplayTableViewCell.hpp"
+#include "studio/development/screens/StudioRoutes.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
@@ -159,7 +160,7 @@ void ChooseScreenplayViewController::chooseScreenplayRow(int row) {
     const Audition& title = eligibleRenewals[index];
     if (!isReleasedStudioTitle(title, game_.state.weekNumberForTracking)) return;
     game_.selection.selectedRenewalFilmId = title.filmId;
-    performSegue("goToEditRenewal");
+    performSegue(kGoToEditRenewal);
     return;
   }
   if (index >= myScreenplayOptions.size()) return;

@@ -8,6 +8,7 @@
 #include "platform/uikit/Label.hpp"
 #include "studio/development/StudioActions.hpp"
 #include "studio/development/StudioHome.hpp"
+#include "studio/development/screens/StudioRoutes.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -155,10 +156,10 @@ void MovieStudioHomeViewController::loadView() {
   column->addWidget(shutDownStudioButton);
   column->addStretch(1);
 
-  button1->onTap([this] { performSegue("goToMyStudioContent"); });
-  button2->onTap([this] { performSegue("goToScreenplayPortfolio"); });
-  button8->onTap([this] { performSegue("goToStudioFinancials"); });
-  syndicationButton->onTap([this] { performSegue("goToStudioSyndication"); });
+  button1->onTap([this] { performSegue(kStudioHomeGoToMyStudioContent); });
+  button2->onTap([this] { performSegue(kStudioHomeGoToScreenplayPortfolio); });
+  button8->onTap([this] { performSegue(kGoToStudioFinancials); });
+  syndicationButton->onTap([this] { performSegue(kGoToStudioSyndication); });
   chooseScreenplayButton->onTap([this] { openScreenplayChooser(0); });
   chooseRenewalButton->onTap([this] { openScreenplayChooser(1); });
   shutDownStudioButton->onTap([this] { confirmCloseStudio(); });
@@ -210,7 +211,7 @@ void MovieStudioHomeViewController::upgradeStudioEquipment(std::size_t kind) {
 
 void MovieStudioHomeViewController::openScreenplayChooser(std::int64_t mode) {
   game_.selection.screenplayChooserMode = mode;
-  performSegue("goToChooseScreenplayToLaunch");
+  performSegue(kGoToChooseScreenplayToLaunch);
 }
 
 void MovieStudioHomeViewController::confirmCloseStudio() {

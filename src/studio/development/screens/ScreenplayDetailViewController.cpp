@@ -8,6 +8,7 @@
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/ScreenplayDetail.hpp"
 #include "studio/development/screens/ScreenplayCaption.hpp"
+#include "studio/development/screens/ScreenplayRoutes.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -196,7 +197,7 @@ void ScreenplayDetailViewController::qualityBoostButtonAction() {
 }
 
 void ScreenplayDetailViewController::listForSaleButtonAction() {
-  performSegue("goToScreenplayForSale");
+  performSegue(kGoToScreenplayForSale);
 }
 
 void ScreenplayDetailViewController::closeButton() {

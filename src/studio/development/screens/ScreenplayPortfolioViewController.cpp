@@ -6,6 +6,7 @@
 #include "platform/uikit/ProgressView.hpp"
 #include "studio/development/ScreenplayActions.hpp"
 #include "studio/development/ScreenplayPortfolio.hpp"
+#include "studio/development/screens/ScreenplayRoutes.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
@@ -74,7 +75,7 @@ void ScreenplayPortfolioViewController::closeButton() {
 
 void ScreenplayPortfolioViewController::openScreenplay(const Screenplay& screenplay) {
   game_.selection.selectedScreenplayId = screenplay.id;
-  performSegue("goToScreenplayDetail");
+  performSegue(kGoToScreenplayDetail);
 }
 
 void ScreenplayPortfolioViewController::fillRow(ScreenplayPortfolioTableViewCell& cell, const Screenplay& s) {

@@ -15,10 +15,8 @@ void registerScreenplayRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<ScreenplayForSaleViewController>();
 
   // The screens underneath stay as they are while these are shown over them.
-  storyboard.registerSheet<ScreenplayPortfolioViewController, ScreenplayDetailViewController>(
-      "goToScreenplayDetail");
-  storyboard.registerSheet<ScreenplayDetailViewController, ScreenplayForSaleViewController>(
-      "goToScreenplayForSale");
+  storyboard.registerSegue(kGoToScreenplayDetail);
+  storyboard.registerSegue(kGoToScreenplayForSale);
 }
 
 }  // namespace lumora

@@ -19,26 +19,17 @@ void registerStudioRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<Chooser>();
   storyboard.registerScreen<EditRenewalViewController>();
 
-  storyboard.registerSegue<Home, Portfolio>("goToMyStudioContent");
-  storyboard.registerSegue<Home, Chooser>("goToChooseScreenplayToLaunch");
-  storyboard.registerSegue<Chooser, EditRenewalViewController>("goToEditRenewal");
+  storyboard.registerSegue(kStudioHomeGoToMyStudioContent);
+  storyboard.registerSegue(kGoToChooseScreenplayToLaunch);
+  storyboard.registerSegue(kGoToEditRenewal);
 
-  // The studio's other screens are built with the screenplays, production and finance; until
-  // then the window logs the missing one.
-  storyboard.registerModalSegues<Home>(
-      PresentationStyle::FullScreen,
-      {
-          std::pair{"goToScreenplayPortfolio", "ScreenplayPortfolioViewController"},
-          std::pair{"goToStudioFinancials", "MovieStudioFinancialViewController"},
-          std::pair{"goToStudioSyndication", "SyndicationViewController"},
-      });
-  storyboard.registerModalSegues<Portfolio>(
-      PresentationStyle::FullScreen,
-      {
-          std::pair{"goToMovieStudioDevelopment", "MovieStudioDetailViewController"},
-          std::pair{"goToMovieStudioCasting", "MovieStudioCastingViewController"},
-          std::pair{"goToProductionDetail", "StudioProductionDetailViewController"},
-      });
+  // The screenplays', production's and finance's screens.
+  storyboard.registerSegue(kStudioHomeGoToScreenplayPortfolio);
+  storyboard.registerSegue(kGoToStudioFinancials);
+  storyboard.registerSegue(kGoToStudioSyndication);
+  storyboard.registerSegue(kGoToMovieStudioDevelopment);
+  storyboard.registerSegue(kGoToMovieStudioCasting);
+  storyboard.registerSegue(kGoToProductionDetail);
 }
 
 }  // namespace lumora

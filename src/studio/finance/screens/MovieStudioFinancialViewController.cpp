@@ -2,6 +2,7 @@
 
 #include "state/Game.hpp"
 #include "studio/finance/StudioFinancialActions.hpp"
+#include "studio/finance/screens/StudioFinanceRoutes.hpp"
 #include "studio/finance/screens/StudioFinancialPage.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 
@@ -68,7 +69,7 @@ void MovieStudioFinancialViewController::openFinancialSnapshot(int row) {
   const Audition& title = myStudioMovies[static_cast<std::size_t>(row)];
   game_.selection.selectedStudioContentFilmId = title.filmId;
   game_.selection.selectedStudioContentType = title.typeOfFilm;
-  performSegue("goToStudioFinancialSnapshot");
+  performSegue(kGoToStudioFinancialSnapshot);
 }
 
 void MovieStudioFinancialViewController::closeButton() {

@@ -16,10 +16,8 @@ void registerStudioFinanceRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<SyndicationViewController>();
   storyboard.registerScreen<SyndicationDetailViewController>();
 
-  storyboard.registerSheet<MovieStudioFinancialViewController, MovieStudioFinancialSnapshotViewController>(
-      "goToStudioFinancialSnapshot");
-  storyboard.registerSheet<SyndicationViewController, SyndicationDetailViewController>(
-      "goToSyndicationDetail");
+  storyboard.registerSegue(kGoToStudioFinancialSnapshot);
+  storyboard.registerSegue(kGoToSyndicationDetail);
 }
 
 }  // namespace lumora

@@ -3,6 +3,7 @@
 #include "platform/uikit/ImageView.hpp"
 #include "state/Game.hpp"
 #include "studio/finance/StudioFinancialActions.hpp"
+#include "studio/finance/screens/StudioFinanceRoutes.hpp"
 #include "studio/finance/screens/StudioFinancialPage.hpp"
 
 namespace lumora {
@@ -77,7 +78,7 @@ void SyndicationViewController::viewDidLoad() {
   list_->setHighlightsSelection(false);
   list_->setSelect([this](const Film& film, int) {
     game_.selection.selectedSyndicationFilmId = film.filmId;
-    performSegue("goToSyndicationDetail");
+    performSegue(kGoToSyndicationDetail);
   });
 }
 

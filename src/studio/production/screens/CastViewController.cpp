@@ -6,6 +6,7 @@
 #include "platform/foundation/TextTransforms.hpp"
 #include "studio/production/CastActions.hpp"
 #include "studio/production/CastList.hpp"
+#include "studio/production/screens/CastingRoutes.hpp"
 #include "studio/production/screens/ProductionDetailColours.hpp"
 #include "studio/production/screens/ProductionDetailPages.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -107,8 +108,8 @@ void CastViewController::selectCastRow(const Bankable& star) {
   }
   const CastRowTap* tap = outcome.as<CastRowTap>();
   if (!tap) return;
-  if (*tap == CastRowTap::Rename) performSegue("goToChangeNameScreen");
-  if (*tap == CastRowTap::OpenOffer) performSegue("goToCastOffer");
+  if (*tap == CastRowTap::Rename) performSegue(kGoToChangeNameScreen);
+  if (*tap == CastRowTap::OpenOffer) performSegue(kGoToCastOffer);
 }
 
 void CastViewController::deselectCastRow(const Bankable& star) {

@@ -1,6 +1,5 @@
 #include "studio/production/screens/CastingRoutes.hpp"
 
-#include "career/database/screens/ChangeCastNamesViewController.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "studio/production/screens/CastOfferViewController.hpp"
 #include "studio/production/screens/CastViewController.hpp"
@@ -20,14 +19,11 @@ void registerCastingRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<StudioLocationViewController>();
 
   // The offer and the name screen are shown over the list and return to it.
-  storyboard.registerSheet<CastViewController, CastOfferViewController>("goToCastOffer");
-  storyboard.registerSheet<CastViewController, ChangeCastNamesViewController>("goToChangeNameScreen");
-  storyboard.registerSegue<StudioProductionDetailViewController, StudioMarketingDetailViewController>(
-      "goToStudioMarketingOptions");
-  storyboard.registerSegue<StudioProductionDetailViewController, StudioTVMarketingDetailViewController>(
-      "goToStudioTVMarketingOptions");
-  storyboard.registerModalSegues<StudioTVMarketingDetailViewController>(
-      PresentationStyle::FullScreen, {std::pair{"goToNetworkBidding", "NetworkBiddingViewController"}});
+  storyboard.registerSegue(kGoToCastOffer);
+  storyboard.registerSegue(kGoToChangeNameScreen);
+  storyboard.registerSegue(kGoToStudioMarketingOptions);
+  storyboard.registerSegue(kGoToStudioTVMarketingOptions);
+  storyboard.registerSegue(kGoToNetworkBidding);
 }
 
 }  // namespace lumora

@@ -10,6 +10,7 @@
 #include "studio/production/CastingActions.hpp"
 #include "studio/production/screens/CastOfferTableViewCell.hpp"
 #include "studio/production/screens/CircularProgressView.hpp"
+#include "studio/production/screens/ProductionRoutes.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -109,8 +110,8 @@ void MovieStudioCastingViewController::loadView() {
 
   close->onTap([this] { closeButton(); });
   actSegmentController->onValueChanged = [this] { segmentController(); };
-  castButton->onTap([this] { bounceAndPerformSegue(*this, castButton, "goToCastList"); });
-  chooseButton->onTap([this] { bounceAndPerformSegue(*this, chooseButton, "goToStudioLocations"); });
+  castButton->onTap([this] { bounceAndPerformSegue(*this, castButton, kGoToCastList); });
+  chooseButton->onTap([this] { bounceAndPerformSegue(*this, chooseButton, kGoToStudioLocations); });
   startFilmingButton->onTap([this] { confirmStartFilming(); });
 }
 

@@ -5,6 +5,7 @@
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/TextField.hpp"
 #include "studio/production/BudgetActions.hpp"
+#include "studio/production/screens/ProductionRoutes.hpp"
 #include "theme/Theme.hpp"
 #include "ui/common/screens/AttributedStyledText.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -114,7 +115,7 @@ void MovieStudioDetailViewController::loadView() {
   close->onTap([this] { closeButton(); });
   budgetTextField->onEditingChanged = [this] { editingDidChange(); };
   setBudgetButton->onTap([this] { saveBudgetButton(); });
-  raiseCapitalButton->onTap([this] { bounceAndPerformSegue(*this, raiseCapitalButton, "goToRaiseCapital"); });
+  raiseCapitalButton->onTap([this] { bounceAndPerformSegue(*this, raiseCapitalButton, kGoToRaiseCapital); });
 }
 
 void MovieStudioDetailViewController::viewDidLoad() {

@@ -1,7 +1,5 @@
 #include "studio/production/screens/ProductionRoutes.hpp"
 
-#include <utility>
-
 #include "platform/uikit/Storyboard.hpp"
 #include "studio/finance/screens/RaiseCapitalForStudioViewController.hpp"
 #include "studio/production/screens/MovieStudioCastingViewController.hpp"
@@ -14,14 +12,9 @@ void registerProductionRoutes(Storyboard& storyboard) {
   storyboard.registerScreen<RaiseCapitalForStudioViewController>();
   storyboard.registerScreen<MovieStudioCastingViewController>();
 
-  storyboard.registerSheet<MovieStudioDetailViewController, RaiseCapitalForStudioViewController>(
-      "goToRaiseCapital");
-  // The cast list and the filming places are built with the rest of the production screens.
-  storyboard.registerModalSegues<MovieStudioCastingViewController>(
-      PresentationStyle::Sheet, {
-                                    std::pair{"goToCastList", "CastViewController"},
-                                    std::pair{"goToStudioLocations", "StudioLocationViewController"},
-                                });
+  storyboard.registerSegue(kGoToRaiseCapital);
+  storyboard.registerSegue(kGoToCastList);
+  storyboard.registerSegue(kGoToStudioLocations);
 }
 
 }  // namespace lumora

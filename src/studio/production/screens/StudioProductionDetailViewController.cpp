@@ -10,6 +10,7 @@
 #include "studio/production/Budget.hpp"
 #include "studio/production/CastActions.hpp"
 #include "studio/production/ProductionDetail.hpp"
+#include "studio/production/screens/CastingRoutes.hpp"
 #include "studio/production/screens/ProductionDetailColours.hpp"
 #include "studio/production/screens/ProductionDetailPages.hpp"
 #include "text/NumberText.hpp"
@@ -216,9 +217,9 @@ void StudioProductionDetailViewController::rehearsalBoostButton() {
     return;
   }
   if (*result == ProductionBoostResult::OpenCinemaPlan) {
-    performSegue("goToStudioMarketingOptions");
+    performSegue(kGoToStudioMarketingOptions);
   } else if (*result == ProductionBoostResult::OpenTelevisionPlan) {
-    performSegue("goToStudioTVMarketingOptions");
+    performSegue(kGoToStudioTVMarketingOptions);
   } else {
     tapBounceWithHaptic(rehearseBoostButton);
   }

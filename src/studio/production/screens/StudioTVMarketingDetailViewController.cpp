@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "studio/production/CastActions.hpp"
+#include "studio/production/screens/CastingRoutes.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -56,7 +57,7 @@ void StudioTVMarketingDetailViewController::showMarketingPlan() {
 void StudioTVMarketingDetailViewController::pitchToNetworks() {
   panel.setBudgetButton->setVisible(true);
   pitchNetworkButton->setVisible(false);
-  performSegue("goToNetworkBidding");
+  performSegue(kGoToNetworkBidding);
 }
 
 void StudioTVMarketingDetailViewController::raiseMarketingShare(std::size_t share) {

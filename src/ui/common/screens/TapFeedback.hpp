@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "platform/uikit/Storyboard.hpp"
+
 class QWidget;
 
 namespace lumora {
@@ -15,5 +17,9 @@ void tapBounce(QWidget* view);
 class ViewController;
 // The feedback on `button`, then the screen's segue `identifier`.
 void bounceAndPerformSegue(ViewController& screen, QWidget* button, const std::string& identifier);
+template <class Source, class Destination>
+void bounceAndPerformSegue(ViewController& screen, QWidget* button, const Route<Source, Destination>& route) {
+  bounceAndPerformSegue(screen, button, std::string(route.identifier));
+}
 
 }  // namespace lumora

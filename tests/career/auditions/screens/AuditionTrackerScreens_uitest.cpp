@@ -167,16 +167,8 @@ TEST_F(AuditionTrackerScreensTest, DetailOfASubmissionShowsTermsOnly) {
   EXPECT_EQ(ui.text("descriptionTitleLabel"), "SEASON 1 DESCRIPTION (2/9 EPISODES)");
 }
 
-TEST_F(AuditionTrackerScreensTest, NoPromotionIsOfferedBeforeTheTalkShowIsBuilt) {
-  showWrappedTitleWith25Energy();
-  EXPECT_FALSE(ui.find("rehearseBoostButton")->isVisibleTo(ui.top()));
-  EXPECT_EQ(ui.text("rehearsalTitleLabel"), "HYPE");
-  EXPECT_DOUBLE_EQ(ui.find<ProgressView>("progressBar1")->progress(), 0.4);
-  EXPECT_EQ(game().state.totalEnergyAvailable, 25);
-}
-
 TEST_F(AuditionTrackerScreensTest, PromotionHandsOverToTheTalkShow) {
-  // The talk show, once its screen is registered (a stand-in here).
+  // The talk show (a stand-in here).
   ui.storyboard().registerScreen<ViewController>("FilmPromotionViewController");
   showWrappedTitleWith25Energy();
   EXPECT_EQ(ui.text("rehearseBoostButton"), "Promote 25⚡");

@@ -49,7 +49,6 @@ class EndorsementScreensTest : public ::testing::Test {
 TEST_F(EndorsementScreensTest, TheSummarysEndorsementEventOpensTheOffer) {
   Storyboard board;
   registerGameScreens(board);
-  EXPECT_TRUE(board.leadsToScreen("goToEndorsements"));
   const SegueRoute* route = board.route("WeeklySummaryViewController", "goToEndorsements");
   ASSERT_NE(route, nullptr);
   EXPECT_EQ(route->destination, "EndorsementViewController");

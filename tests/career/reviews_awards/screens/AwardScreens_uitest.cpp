@@ -16,7 +16,7 @@ namespace lumora::testing {
 namespace {
 
 // The award pages as the running game reaches them: the weekly summary's award button and the
-// financial hub's achievement button (a stand-in hub until the real one is built).
+// financial hub's achievement button (a stand-in hub).
 class AwardScreensTest : public ::testing::Test {
  protected:
   AwardScreensTest()

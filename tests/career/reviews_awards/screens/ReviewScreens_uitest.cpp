@@ -24,8 +24,6 @@ class ReviewScreensTest : public ::testing::Test {
  protected:
   ReviewScreensTest() : ui(registerGameScreens) {
     setCurrentLocale("en_US");
-    ui.game().destinations.answerWith(
-        [this](const std::string& segue) { return ui.storyboard().leadsToScreen(segue); });
     GameState& state = ui.state();
     state.myName = "Sam Lee";
     state.enterPlayerDetails = 1;
