@@ -2,22 +2,15 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 namespace lumora {
 
 namespace {
 
-std::map<const Game*, ActionObserver>& observers() {
-  static std::map<const Game*, ActionObserver> byGame;
-  return byGame;
-}
-
 void report(const Game& game, const ActionEntry& entry, const ActionChoice& choice,
             const ActionOutcome& outcome) {
-  auto& all = observers();
-  if (all.empty()) return;
-  if (const auto it = all.find(&game); it != all.end() && it->second) it->second(entry, choice, outcome);
+  if (const auto* observer = std::any_cast<ActionObserver>(&game.actionObserver))
+    (*observer)(entry, choice, outcome);
 }
 
 int& performing() {
@@ -50,11 +43,11 @@ ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice
   return outcome;
 }
 
-void observeActions(const Game& game, ActionObserver observer) {
+void observeActions(Game& game, ActionObserver observer) {
   if (observer)
-    observers()[&game] = std::move(observer);
+    game.actionObserver = std::move(observer);
   else
-    observers().erase(&game);
+    game.actionObserver.reset();
 }
 
 std::optional<std::int64_t> choiceNumber(std::string_view choice) {

@@ -104,8 +104,9 @@ bool performingAnAction();
 
 // Called after every action runAction ran (or refused), for a log or a count.
 using ActionObserver = std::function<void(const ActionEntry&, const ActionChoice&, const ActionOutcome&)>;
-// Replaces the observer of this game's actions; an empty one removes it.
-void observeActions(const Game& game, ActionObserver observer);
+// Replaces the observer of this game's actions; an empty one removes it. The game holds it, so
+// it goes with the game.
+void observeActions(Game& game, ActionObserver observer);
 
 // A choice as a whole number; none when it is not one.
 std::optional<std::int64_t> choiceNumber(std::string_view choice);

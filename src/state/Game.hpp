@@ -1,5 +1,6 @@
 #pragma once
 
+#include <any>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -202,6 +203,9 @@ class Game {
   // Told before and after each weekly step runs, by the step's name: the simulator's report and
   // the per-step benchmark listen. Empty in play.
   std::function<void(const char* stepName, bool finished)> weekStepObserver;
+  // The actions layer's observer of this game's actions (actions/Action: observeActions). Held
+  // here so it lives and dies with its game; the state never looks inside.
+  std::any actionObserver;
 
 #define LUMORA_GAME_LIST_MEMBER_(Type, list, key, hasLoader) std::vector<Type> list;
   LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_MEMBER_)
