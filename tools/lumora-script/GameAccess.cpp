@@ -27,72 +27,61 @@ Json toJson(std::uint8_t byte) {
 }
 template <class T>
 Json toJson(const std::vector<T>& items) {
-  Json::Array out;
+  Json out = Json::array();
   for (const T& item : items) out.push_back(toJson(item));
-  return Json(out);
+  return out;
 }
 Json toJson(const std::map<std::int64_t, std::string>& entries) {
-  Json::Object out;
-  for (const auto& [key, text] : entries) out.emplace_back(std::to_string(key), Json(text));
-  return Json(out);
+  Json out = Json::object();
+  for (const auto& [key, text] : entries) out[std::to_string(key)] = text;
+  return out;
 }
 
 bool fromJson(const Json& json, std::int64_t& out) {
-  if (const auto* i = json.asInteger()) {
+  if (const auto i = jsonInteger(json)) {
     out = *i;
     return true;
   }
   return false;
 }
 bool fromJson(const Json& json, double& out) {
-  if (const auto* d = json.asReal())
-    out = *d;
-  else if (const auto* i = json.asInteger())
-    out = double(*i);
-  else
-    return false;
+  if (!json.is_number()) return false;
+  out = json.get<double>();
   return true;
 }
 bool fromJson(const Json& json, std::uint8_t& out) {
-  const auto* i = json.asInteger();
+  const auto i = jsonInteger(json);
   if (!i || *i < 0 || *i > 255) return false;
   out = static_cast<std::uint8_t>(*i);
   return true;
 }
 bool fromJson(const Json& json, bool& out) {
-  if (const auto* b = json.asBool()) {
-    out = *b;
-    return true;
-  }
-  return false;
+  if (!json.is_boolean()) return false;
+  out = json.get<bool>();
+  return true;
 }
 bool fromJson(const Json& json, std::string& out) {
-  if (const auto* s = json.asString()) {
-    out = *s;
-    return true;
-  }
-  return false;
+  if (!json.is_string()) return false;
+  out = json.get<std::string>();
+  return true;
 }
 template <class T>
 bool fromJson(const Json& json, std::vector<T>& out) {
-  const auto* items = json.asArray();
-  if (!items) return false;
-  std::vector<T> values(items->size());
-  for (std::size_t i = 0; i < items->size(); ++i)
-    if (!fromJson((*items)[i], values[i])) return false;
+  if (!json.is_array()) return false;
+  std::vector<T> values(json.size());
+  for (std::size_t i = 0; i < json.size(); ++i)
+    if (!fromJson(json[i], values[i])) return false;
   out = std::move(values);
   return true;
 }
 bool fromJson(const Json& json, std::map<std::int64_t, std::string>& out) {
-  const auto* members = json.asObject();
-  if (!members) return false;
+  if (!json.is_object()) return false;
   std::map<std::int64_t, std::string> entries;
-  for (const auto& [key, value] : *members) {
-    const auto parsed = Json::parse(key);
-    const auto* id = parsed ? parsed->asInteger() : nullptr;
-    const auto* text = value.asString();
-    if (!id || !text) return false;
-    entries[*id] = *text;
+  for (const auto& [key, value] : json.items()) {
+    const auto parsed = parseJson(key);
+    const auto id = parsed ? jsonInteger(*parsed) : std::nullopt;
+    if (!id || !value.is_string()) return false;
+    entries[*id] = value.get<std::string>();
   }
   out = std::move(entries);
   return true;

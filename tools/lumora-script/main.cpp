@@ -36,7 +36,10 @@
 
 namespace {
 
+using lumora::script::dumpJson;
 using lumora::script::Json;
+using lumora::script::jsonInteger;
+using lumora::script::parseJson;
 
 // Seconds between the property-list reference date (2001-01-01) and the Unix epoch.
 constexpr double kReferenceDateOffset = 978307200.0;
@@ -47,7 +50,7 @@ Json dataToJson(const lumora::PlistData& data) {
   // A record list is stored as an encoded array: show its records, not its bytes.
   if (auto decoded = lumora::decodeBinaryPlist(data); decoded && decoded->isArray()) return toJson(*decoded);
   const QByteArray bytes(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
-  return Json(Json::Object{{"data", bytes.toBase64().toStdString()}});
+  return Json{{"data", bytes.toBase64().toStdString()}};
 }
 
 Json toJson(const lumora::PlistValue& value) {
@@ -58,18 +61,18 @@ Json toJson(const lumora::PlistValue& value) {
   if (auto data = value.asData()) return dataToJson(*data);
   if (auto date = value.asDate()) {
     const auto ms = qint64((date->secondsSinceReferenceDate + kReferenceDateOffset) * 1000.0);
-    return Json(Json::Object{
+    return Json(Json{
         {"date", QDateTime::fromMSecsSinceEpoch(ms, Qt::UTC).toString(Qt::ISODateWithMs).toStdString()}});
   }
   if (auto array = value.asArray()) {
-    Json::Array out;
+    Json out = Json::array();
     for (const auto& item : *array) out.push_back(toJson(item));
-    return Json(out);
+    return out;
   }
   if (auto dict = value.asDictionary()) {
-    Json::Object out;
-    for (const auto& [key, item] : *dict) out.emplace_back(key, toJson(item));
-    return Json(out);
+    Json out = Json::object();
+    for (const auto& [key, item] : *dict) out[key] = toJson(item);
+    return out;
   }
   return Json();
 }
@@ -77,37 +80,40 @@ Json toJson(const lumora::PlistValue& value) {
 // The inverse of toJson, for the shape `list` prints: {"date": ISO text} is a date and
 // {"data": base64} is data. Nullopt and the reason in `why` for what has no stored form.
 std::optional<lumora::PlistValue> toPlist(const Json& json, std::string& why) {
-  if (const auto* i = json.asInteger()) return lumora::PlistValue(*i);
-  if (const auto* d = json.asReal()) return lumora::PlistValue(*d);
-  if (const auto* b = json.asBool()) return lumora::PlistValue(*b);
-  if (const auto* s = json.asString()) return lumora::PlistValue(*s);
-  if (const auto* items = json.asArray()) {
+  if (const auto i = jsonInteger(json)) return lumora::PlistValue(*i);
+  if (json.is_number()) return lumora::PlistValue(json.get<double>());
+  if (json.is_boolean()) return lumora::PlistValue(json.get<bool>());
+  if (json.is_string()) return lumora::PlistValue(json.get<std::string>());
+  if (json.is_array()) {
     lumora::PlistArray out;
-    for (const Json& item : *items) {
+    for (const Json& item : json) {
       auto value = toPlist(item, why);
       if (!value) return std::nullopt;
       out.push_back(std::move(*value));
     }
     return lumora::PlistValue(std::move(out));
   }
-  if (const auto* members = json.asObject()) {
-    if (members->size() == 1 && members->front().first == "date" && members->front().second.asString()) {
-      const QDateTime when = QDateTime::fromString(
-          QString::fromStdString(*members->front().second.asString()), Qt::ISODateWithMs);
+  if (json.is_object()) {
+    // A lone "date" or "data" member of text.
+    auto only = [&json](const char* name) -> const std::string* {
+      if (json.size() != 1 || !json.contains(name) || !json.at(name).is_string()) return nullptr;
+      return json.at(name).get_ptr<const std::string*>();
+    };
+    if (const std::string* date = only("date")) {
+      const QDateTime when = QDateTime::fromString(QString::fromStdString(*date), Qt::ISODateWithMs);
       if (!when.isValid()) {
-        why = "\"" + *members->front().second.asString() + "\" is not an ISO date";
+        why = "\"" + *date + "\" is not an ISO date";
         return std::nullopt;
       }
       return lumora::PlistValue(
           lumora::PlistDate{double(when.toMSecsSinceEpoch()) / 1000.0 - kReferenceDateOffset});
     }
-    if (members->size() == 1 && members->front().first == "data" && members->front().second.asString()) {
-      const QByteArray bytes =
-          QByteArray::fromBase64(QByteArray::fromStdString(*members->front().second.asString()));
+    if (const std::string* data = only("data")) {
+      const QByteArray bytes = QByteArray::fromBase64(QByteArray::fromStdString(*data));
       return lumora::PlistValue(lumora::PlistData(bytes.begin(), bytes.end()));
     }
     lumora::PlistDictionary out;
-    for (const auto& [key, item] : *members) {
+    for (const auto& [key, item] : json.items()) {
       auto value = toPlist(item, why);
       if (!value) return std::nullopt;
       out[key] = std::move(*value);
@@ -179,11 +185,11 @@ class Runner {
     } else if (cmd == "store") {
       need(1, "store KEY");
       auto value = session().store().valueForKey(w[1]);
-      print(Json::Object{{"cmd", "store"}, {"key", w[1]}, {"value", value ? toJson(*value) : Json()}});
+      print(Json{{"cmd", "store"}, {"key", w[1]}, {"value", value ? toJson(*value) : Json()}});
     } else if (cmd == "set") {
       need(2, "set KEY VALUE");
       std::string why;
-      const auto value = Json::parse(restAfter(line, 2), &why);
+      const auto value = parseJson(restAfter(line, 2), &why);
       if (!value) throw ScriptError{"VALUE must be JSON: " + why};
       session().window().runAction([&] { why = lumora::script::setScalar(game(), w[1], *value); });
       if (!why.empty()) throw ScriptError{why};
@@ -191,7 +197,7 @@ class Runner {
     } else if (cmd == "set-list") {
       need(2, "set-list KEY JSON");
       std::string why;
-      const auto json = Json::parse(restAfter(line, 2), &why);
+      const auto json = parseJson(restAfter(line, 2), &why);
       if (!json) throw ScriptError{"JSON must be JSON: " + why};
       const auto records = toPlist(*json, why);
       if (!records) throw ScriptError{why};
@@ -201,7 +207,7 @@ class Runner {
     } else if (cmd == "selection") {
       need(2, "selection NAME VALUE");
       std::string why;
-      const auto value = Json::parse(restAfter(line, 2), &why);
+      const auto value = parseJson(restAfter(line, 2), &why);
       if (!value) throw ScriptError{"VALUE must be JSON: " + why};
       const auto stored = toPlist(*value, why);
       if (!stored) throw ScriptError{why};
@@ -215,19 +221,19 @@ class Runner {
     } else if (cmd == "state") {
       need(1, "state KEY...");
       requireLaunch(cmd);
-      Json::Object values;
+      Json values = Json::object();
       for (std::size_t i = 1; i < w.size(); ++i) {
         auto value = lumora::script::scalarValue(game(), w[i]);
         if (!value) throw ScriptError{"unknown game-state key \"" + w[i] + "\""};
-        values.emplace_back(w[i], std::move(*value));
+        values[w[i]] = std::move(*value);
       }
-      print(Json::Object{{"cmd", "state"}, {"values", values}});
+      print(Json{{"cmd", "state"}, {"values", values}});
     } else if (cmd == "list") {
       need(1, "list NAME");
       requireLaunch(cmd);
       auto list = lumora::script::recordList(game(), w[1]);
       if (!list) throw ScriptError{"unknown record list \"" + w[1] + "\""};
-      print(Json::Object{{"cmd", "list"}, {"name", w[1]}, {"value", toJson(*list)}});
+      print(Json{{"cmd", "list"}, {"name", w[1]}, {"value", toJson(*list)}});
     } else if (cmd == "show") {
       need(1, "show CLASS");
       check(driver().show(w[1]));
@@ -235,9 +241,9 @@ class Runner {
     } else if (cmd == "screen") {
       screen();
     } else if (cmd == "screens") {
-      Json::Array names;
+      Json names = Json::array();
       for (const auto& name : session().storyboard().screenNames()) names.emplace_back(name);
-      print(Json::Object{{"cmd", "screens"}, {"names", names}});
+      print(Json{{"cmd", "screens"}, {"names", names}});
     } else if (cmd == "tap") {
       need(1, "tap OUTLET");
       check(driver().tap(w[1]));
@@ -250,9 +256,9 @@ class Runner {
       need(2, "row OUTLET ROW [SECTION]");
       std::vector<std::string> texts;
       check(driver().readRow(w[1], toInt(w[2], "ROW"), w.size() > 3 ? toInt(w[3], "SECTION") : 0, texts));
-      Json::Array shown;
+      Json shown = Json::array();
       for (const auto& text : texts) shown.emplace_back(text);
-      print(Json::Object{{"cmd", cmd}, {"texts", shown}});
+      print(Json{{"cmd", cmd}, {"texts", shown}});
     } else if (cmd == "tap-cell") {
       need(3, "tap-cell TABLE ROW OUTLET [SECTION]");
       check(driver().tapCell(w[1], toInt(w[2], "ROW"), w[3], w.size() > 4 ? toInt(w[4], "SECTION") : 0));
@@ -286,14 +292,13 @@ class Runner {
     } else if (cmd == "alert") {
       const lumora::AlertController* alert = session().window().presentedAlert();
       if (!alert) {
-        print(Json::Object{{"cmd", "alert"}, {"alert", Json()}});
+        print(Json{{"cmd", "alert"}, {"alert", Json()}});
       } else {
-        Json::Array actions;
+        Json actions = Json::array();
         for (const auto& a : alert->actions) actions.emplace_back(a.title);
-        print(Json::Object{
+        print(Json{
             {"cmd", "alert"},
-            {"alert",
-             Json::Object{{"title", alert->title}, {"message", alert->message}, {"actions", actions}}}});
+            {"alert", Json{{"title", alert->title}, {"message", alert->message}, {"actions", actions}}}});
       }
     } else if (cmd == "answer") {
       need(1, "answer TITLE");
@@ -325,13 +330,13 @@ class Runner {
       requireLaunch(cmd);
       act(restAfter(line, 1));
     } else if (cmd == "actions") {
-      Json::Object ran;
-      for (const auto& [name, count] : actionsRan_) ran.emplace_back(name, Json(count));
-      print(Json::Object{{"cmd", "actions"}, {"ran", ran}});
+      Json ran = Json::object();
+      for (const auto& [name, count] : actionsRan_) ran[name] = count;
+      print(Json{{"cmd", "actions"}, {"ran", ran}});
     } else if (cmd == "log") {
-      Json::Array lines;
+      Json lines = Json::array();
       for (const auto& l : console_.lines()) lines.emplace_back(l);
-      print(Json::Object{{"cmd", "log"}, {"lines", lines}});
+      print(Json{{"cmd", "log"}, {"lines", lines}});
     } else {
       throw ScriptError{"unknown command \"" + cmd + "\""};
     }
@@ -384,32 +389,32 @@ class Runner {
   void check(const std::string& error) {
     if (!error.empty()) throw ScriptError{error};
   }
-  void ok(const std::string& cmd) { print(Json::Object{{"cmd", cmd}, {"ok", true}}); }
-  void print(const Json& json) { std::cout << json.dump() << '\n' << std::flush; }
+  void ok(const std::string& cmd) { print(Json{{"cmd", cmd}, {"ok", true}}); }
+  void print(const Json& json) { std::cout << dumpJson(json) << '\n' << std::flush; }
 
   void screen() {
     driver().settleAnimations();
     lumora::ViewController* top = session().window().topScreen();
     if (!top) throw ScriptError{"no screen is shown (launch or show first)"};
-    Json::Object outlets;
+    Json outlets = Json::object();
     for (QWidget* widget : lumora::outletsOf(*top)) {
       const std::string kind = lumora::outletKind(widget);
-      Json::Object entry{{"kind", kind},
-                         {"text", lumora::outletText(widget)},
-                         {"hidden", widget->isHidden()},
-                         {"enabled", widget->isEnabled()}};
+      Json entry{{"kind", kind},
+                 {"text", lumora::outletText(widget)},
+                 {"hidden", widget->isHidden()},
+                 {"enabled", widget->isEnabled()}};
       if (kind == "table" || kind == "collection") {
         // The rows in view; a long list also says how many it has, the rest a scroll away.
-        Json::Array rows;
+        Json rows = Json::array();
         for (const auto& row : lumora::outletRowsInView(widget)) rows.emplace_back(row);
         const int count = lumora::outletRowCount(widget);
         const bool all = std::int64_t(rows.size()) == count;
-        entry.emplace_back("rows", rows);
-        if (!all) entry.emplace_back("rowCount", Json(std::int64_t(count)));
+        entry["rows"] = rows;
+        if (!all) entry["rowCount"] = std::int64_t(count);
       }
-      outlets.emplace_back(widget->objectName().toStdString(), entry);
+      outlets[widget->objectName().toStdString()] = entry;
     }
-    print(Json::Object{{"cmd", "screen"}, {"class", top->className()}, {"outlets", outlets}});
+    print(Json{{"cmd", "screen"}, {"class", top->className()}, {"outlets", outlets}});
   }
 
   // Runs an action of the catalogue as the screens would, its choice written as the
@@ -425,8 +430,8 @@ class Runner {
     lumora::ActionOutcome outcome;
     session().window().runAction([&] { outcome = lumora::runAction(game(), *entry, *choice, nullptr); });
     driver().settle();
-    Json::Object out{{"cmd", "act"}, {"ran", bool(outcome.verdict)}};
-    if (!outcome.verdict && !outcome.verdict.title.empty()) out.emplace_back("title", outcome.verdict.title);
+    Json out{{"cmd", "act"}, {"ran", bool(outcome.verdict)}};
+    if (!outcome.verdict && !outcome.verdict.title.empty()) out["title"] = outcome.verdict.title;
     print(out);
   }
 
@@ -454,12 +459,12 @@ class Runner {
     } catch (const lumora::script::MonkeyFailure& failure) {
       throw ScriptError{failure.what()};
     }
-    Json::Object taps;
-    for (const auto& [kind, count] : report.taps) taps.emplace_back(kind, Json(count));
-    print(Json::Object{{"cmd", "monkey"},
-                       {"steps", report.steps},
-                       {"screens", std::int64_t(report.screens.size())},
-                       {"taps", taps}});
+    Json taps = Json::object();
+    for (const auto& [kind, count] : report.taps) taps[kind] = count;
+    print(Json{{"cmd", "monkey"},
+               {"steps", report.steps},
+               {"screens", std::int64_t(report.screens.size())},
+               {"taps", taps}});
   }
 
   lumora::SessionOptions options_;
