@@ -8,14 +8,15 @@
 
 namespace lumora {
 
-// The game's command line: --data-dir DIR, --seed N, --verbose, --help, --version.
+// The game's command line (platform/foundation/CommandLine reads it as the tools' own):
+// --data-dir DIR, --seed N, --verbose, --help, --version.
 struct AppOptions {
   std::optional<std::filesystem::path> dataDirectory;
   std::optional<std::uint64_t> seed;
   bool help = false;
   bool version = false;
   bool verbose = false;  // log lines on the terminal too
-  std::string error;     // non-empty: the one line to print, and the exit is non-zero
+  std::string error;     // non-empty: what is wrong, printed before the usage; the exit is 2
 };
 
 AppOptions parseAppOptions(const std::vector<std::string>& arguments);

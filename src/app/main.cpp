@@ -8,6 +8,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/AppSession.hpp"
+#include "platform/foundation/CommandLine.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/uikit/Application.hpp"
@@ -35,7 +36,7 @@ int main(int argc, char** argv) {
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const lumora::AppOptions options = lumora::parseAppOptions(arguments);
   if (!options.error.empty()) {
-    std::fprintf(stderr, "lumora: %s\n", options.error.c_str());
+    std::fputs(lumora::commandLineFault("lumora", options.error, lumora::appUsage("lumora")).c_str(), stderr);
     return 2;
   }
   if (options.help) {

@@ -23,6 +23,7 @@ struct SimOptions {
 
 SimOptions parseSimOptions(const std::vector<std::string>& arguments);
 
-extern const char* const kSimUsage;
+// The help lumora-sim --help prints.
+std::string simUsage();
 
 }  // namespace lumora

@@ -32,7 +32,7 @@ TEST(SimOptionsTest, ReadsTheRunAndNamesWhatIsWrong) {
 }
 
 TEST(SimOptionsTest, TheHelpSpeaksOfInGameYears) {
-  const std::string usage = kSimUsage;
+  const std::string usage = simUsage();
   EXPECT_NE(usage.find("in-game years"), std::string::npos);
   EXPECT_EQ(usage.find("in in-game"), std::string::npos);
   EXPECT_NE(usage.find("--version"), std::string::npos);

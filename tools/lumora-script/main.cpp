@@ -20,6 +20,7 @@
 #include "actions/ActionAudit.hpp"
 #include "app/AppSession.hpp"
 #include "catalogue/ActionCatalogue.hpp"
+#include "platform/foundation/CommandLine.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
@@ -478,60 +479,62 @@ class Runner {
   std::vector<std::string> failures_;
 };
 
-void usage() {
-  std::fputs(
-      "Usage: lumora-script [--data-dir DIR] [SCENARIO]\n"
-      "Runs a scenario (a file, or standard input) on the game's screens offscreen, with a\n"
-      "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
-      "  seed N | locale NAME | launch | set KEY VALUE | set-list KEY JSON | selection NAME VALUE\n"
-      "  select-content |"
-      "  state KEY... | store KEY | list NAME | screens | show CLASS | screen | tap OUTLET\n"
-      "  tap-row OUTLET ROW [SECTION] | row OUTLET ROW [SECTION] | tap-cell TABLE ROW OUTLET [SECTION]\n"
-      "  type OUTLET TEXT | select OUTLET INDEX | scroll OUTLET DY\n"
-      "  swipe left|right | tab TITLE | dismiss | alert | answer TITLE | advance SECONDS\n"
-      "  screenshot FILE.png | log | monkey STEPS | actions | act NAME[<TAB>CHOICE]\n"
-      "set-list takes the records in the shape list prints (a field left out keeps its default);\n"
-      "selection sets selectedFilmId, selectedCastId and every other selection variable (JSON);\n"
-      "set takes every key of the game state, the in-memory ones too; state and list answer only\n"
-      "after launch. screen lists a table's rows in view (with rowCount when some are out of\n"
-      "view); row scrolls one into view and reads it. screen and screenshot first run every\n"
-      "animation to its end on the game clock (advance moves that clock). monkey taps at random,\n"
-      "seeded by seed (1 without one), among what the screen offers, a second apart, and stops at\n"
-      "the first broken invariant of the game. actions counts every action that ran since the start.\n"
-      "select-content points every selection at records the save holds (after launch).\n"
-      "act runs a catalogue action by name, its choice escaped as lumora-sim --log writes it.\n"
-      "A screen that writes the save outside an action of the catalogue fails its line.\n"
-      "Prints one JSON object per line; stops with a non-zero exit at the first bad line.\n",
-      stdout);
-}
+// The driver's command line, as its help lists it.
+struct ScriptCommandLine {
+  ScriptCommandLine()
+      : line("lumora-script",
+             "Runs a scenario (a file, or standard input) on the game's screens offscreen, with a\n"
+             "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
+             "  seed N | locale NAME | launch | set KEY VALUE | set-list KEY JSON | selection NAME VALUE\n"
+             "  select-content |"
+             "  state KEY... | store KEY | list NAME | screens | show CLASS | screen | tap OUTLET\n"
+             "  tap-row OUTLET ROW [SECTION] | row OUTLET ROW [SECTION] | tap-cell TABLE ROW OUTLET "
+             "[SECTION]\n"
+             "  type OUTLET TEXT | select OUTLET INDEX | scroll OUTLET DY\n"
+             "  swipe left|right | tab TITLE | dismiss | alert | answer TITLE | advance SECONDS\n"
+             "  screenshot FILE.png | log | monkey STEPS | actions | act NAME[<TAB>CHOICE]\n"
+             "set-list takes the records in the shape list prints (a field left out keeps its default);\n"
+             "selection sets selectedFilmId, selectedCastId and every other selection variable (JSON);\n"
+             "set takes every key of the game state, the in-memory ones too; state and list answer only\n"
+             "after launch. screen lists a table's rows in view (with rowCount when some are out of\n"
+             "view); row scrolls one into view and reads it. screen and screenshot first run every\n"
+             "animation to its end on the game clock (advance moves that clock). monkey taps at random,\n"
+             "seeded by seed (1 without one), among what the screen offers, a second apart, and stops at\n"
+             "the first broken invariant of the game. actions counts every action that ran since the start.\n"
+             "select-content points every selection at records the save holds (after launch).\n"
+             "act runs a catalogue action by name, its choice escaped as lumora-sim --log writes it.\n"
+             "A screen that writes the save outside an action of the catalogue fails its line.\n"
+             "Prints one JSON object per line; stops with a non-zero exit at the first bad line.") {
+    line.operand("SCENARIO", "the scenario's file; standard input when none or \"-\"", scenario);
+    line.text("--data-dir", "DIR", "a folder", "keep the save on disk in DIR instead of in memory",
+              dataDirectory);
+  }
+  lumora::CommandLine line;
+  std::optional<std::string> scenario;
+  std::optional<std::string> dataDirectory;
+};
 
 }  // namespace
 
 int main(int argc, char** argv) {
   lumora::SessionOptions options;
   options.manualClock = true;
-  std::string scenarioPath;
-  for (int i = 1; i < argc; ++i) {
-    const std::string arg = argv[i];
-    if (arg == "--help" || arg == "-h") {
-      usage();
-      return 0;
-    } else if (arg == "--version") {
-      std::printf("lumora-script %s\n", LUMORA_VERSION);
-      return 0;
-    } else if (arg == "--data-dir") {
-      if (i + 1 >= argc || argv[i + 1][0] == '\0' || std::string(argv[i + 1]).rfind("--", 0) == 0) {
-        std::fprintf(stderr, "lumora-script: --data-dir needs a folder\n");
-        return 2;
-      }
-      options.dataDirectory = std::filesystem::path(argv[++i]);
-    } else if (!arg.empty() && arg[0] == '-' && arg != "-") {
-      std::fprintf(stderr, "lumora-script: unknown option \"%s\" (try --help)\n", arg.c_str());
-      return 2;
-    } else {
-      scenarioPath = arg;
-    }
+  ScriptCommandLine command;
+  if (const std::string fault = command.line.read(std::vector<std::string>(argv + 1, argv + argc));
+      !fault.empty()) {
+    std::fputs(lumora::commandLineFault("lumora-script", fault, command.line.usage()).c_str(), stderr);
+    return 2;
   }
+  if (command.line.helpAsked()) {
+    std::fputs(command.line.usage().c_str(), stdout);
+    return 0;
+  }
+  if (command.line.versionAsked()) {
+    std::printf("lumora-script %s\n", LUMORA_VERSION);
+    return 0;
+  }
+  if (command.dataDirectory) options.dataDirectory = std::filesystem::path(*command.dataDirectory);
+  const std::string scenarioPath = command.scenario.value_or("");
   std::ifstream file;
   if (!scenarioPath.empty() && scenarioPath != "-") {
     file.open(scenarioPath);

@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "catalogue/ActionCatalogue.hpp"
+#include "platform/foundation/CommandLine.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "sim/CareerSimulator.hpp"
@@ -129,11 +130,11 @@ int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "");
   const lumora::SimOptions options = lumora::parseSimOptions(std::vector<std::string>(argv + 1, argv + argc));
   if (!options.error.empty()) {
-    std::cerr << "lumora-sim: " << options.error << "\n" << lumora::kSimUsage;
+    std::cerr << lumora::commandLineFault("lumora-sim", options.error, lumora::simUsage());
     return 2;
   }
   if (options.help) {
-    std::cout << lumora::kSimUsage;
+    std::cout << lumora::simUsage();
     return 0;
   }
   if (options.version) {

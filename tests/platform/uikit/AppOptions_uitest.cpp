@@ -17,13 +17,13 @@ TEST(AppOptionsTest, ParsesTheGamesOptionsAndNamesWhatIsWrong) {
 
   const std::vector<std::pair<std::vector<std::string>, std::string>> bad{
       {{"--seed"}, "--seed needs a value"},
-      {{"--seed", "-1"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"-1\""},
-      {{"--seed", "12abc"}, "--seed needs a whole number from 0 to 18446744073709551615, not \"12abc\""},
+      {{"--seed", "-1"}, "--seed takes a whole number from 0 to 18446744073709551615, not \"-1\""},
+      {{"--seed", "12abc"}, "--seed takes a whole number from 0 to 18446744073709551615, not \"12abc\""},
       {{"--data-dir="}, "--data-dir needs a folder"},
       {{"--data-dir"}, "--data-dir needs a folder"},
       {{"--data-dir", "--seed", "5"}, "--data-dir needs a folder"},
       {{"--seed", "--data-dir", "/tmp"}, "--seed needs a value"},
-      {{"--fullscreen"}, "unknown option \"--fullscreen\" (try --help)"},
+      {{"--fullscreen"}, "unknown option \"--fullscreen\""},
   };
   for (const auto& [args, error] : bad) EXPECT_EQ(parseAppOptions(args).error, error) << args[0];
 }
