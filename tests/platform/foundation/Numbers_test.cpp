@@ -120,13 +120,13 @@ std::vector<std::string> rawChecksUnder(const fs::path& root) {
   return found;
 }
 
-fs::path sourceRoot() {
+fs::path scannedSources() {
   return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "src";
 }
 
 TEST(NumbersModule, NoOtherFileChecksAFigureItself) {
-  ASSERT_TRUE(fs::exists(sourceRoot() / "platform/foundation/Numbers.hpp")) << sourceRoot();
-  for (const std::string& finding : rawChecksUnder(sourceRoot()))
+  ASSERT_TRUE(fs::exists(scannedSources() / "platform/foundation/Numbers.hpp")) << scannedSources();
+  for (const std::string& finding : rawChecksUnder(scannedSources()))
     ADD_FAILURE() << finding << ": ask platform/foundation/Numbers.hpp instead";
 }
 
