@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path sourceRoot() {
+fs::path includingSources() {
   return fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";
 }
 
@@ -91,16 +91,16 @@ using FolderEdges = std::map<std::string, std::map<std::string, std::string>>;
 FolderEdges folderEdges() {
   FolderEdges edges;
   const std::regex include(R"re(^\s*#\s*include\s*"([^"]+)")re");
-  for (const auto& entry : fs::recursive_directory_iterator(sourceRoot())) {
+  for (const auto& entry : fs::recursive_directory_iterator(includingSources())) {
     const fs::path& path = entry.path();
     if (path.extension() != ".cpp" && path.extension() != ".hpp") continue;
-    const std::string file = fs::relative(path, sourceRoot()).generic_string();
+    const std::string file = fs::relative(path, includingSources()).generic_string();
     const std::string from = fs::path(file).parent_path().generic_string();
     std::ifstream in(path);
     std::string line;
     std::smatch match;
     while (std::getline(in, line)) {
-      if (!std::regex_search(line, match, include) || !fs::exists(sourceRoot() / match[1].str())) continue;
+      if (!std::regex_search(line, match, include) || !fs::exists(includingSources() / match[1].str())) continue;
       const std::string to = fs::path(match[1].str()).parent_path().generic_string();
       if (to != from) edges[from].emplace(to, file + " includes " + match[1].str());
     }
@@ -139,7 +139,7 @@ std::vector<std::string> cyclesIn(const FolderEdges& edges) {
 
 TEST(IncludeDirection, EveryFolderIncludesOnlyTheLayersItMayUse) {
   const auto edges = folderEdges();
-  ASSERT_GT(edges.size(), 20u) << "the sources were not found under " << sourceRoot();
+  ASSERT_GT(edges.size(), 20u) << "the sources were not found under " << includingSources();
   for (const auto& [from, targets] : edges)
     for (const auto& [to, why] : targets)
       EXPECT_TRUE(allowed(from, to)) << from << " -> " << to << ": " << why;

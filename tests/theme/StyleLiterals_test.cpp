@@ -13,7 +13,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path sourceRoot() {
+fs::path styledSources() {
   return fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";
 }
 
@@ -124,14 +124,14 @@ std::vector<std::string> literalsUnder(const fs::path& root) {
 }
 
 TEST(StyleLiteralsTest, NoFileButTheThemeNamesAFaceASizeOrAColour) {
-  ASSERT_TRUE(fs::exists(sourceRoot() / kTheme / "Theme.hpp")) << sourceRoot();
-  for (const std::string& finding : literalsUnder(sourceRoot())) ADD_FAILURE() << finding;
+  ASSERT_TRUE(fs::exists(styledSources() / kTheme / "Theme.hpp")) << styledSources();
+  for (const std::string& finding : literalsUnder(styledSources())) ADD_FAILURE() << finding;
 }
 
 // An exemption names a file that still draws with a literal; one that no longer does leaves the list.
 TEST(StyleLiteralsTest, EveryExemptFileStillNeedsItsPlace) {
   for (const Exemption& e : exemptions()) {
-    std::ifstream in(sourceRoot() / e.file);
+    std::ifstream in(styledSources() / e.file);
     ASSERT_TRUE(in) << e.file;
     bool any = false;
     for (std::string line; !any && std::getline(in, line);) any = hasLiteral(line);

@@ -17,7 +17,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path sourceRoot() {
+fs::path symbolSources() {
   return fs::path(__FILE__).parent_path().parent_path().parent_path().parent_path() / "src";
 }
 
@@ -50,7 +50,7 @@ std::set<std::string> symbolNamesInSource() {
   static const std::regex dotted(R"delim("([a-z][a-z0-9]*(\.[a-z0-9]+)+)")delim");
   static const std::regex fileName(R"(\.(png|jpe?g|sqlite|log|tsv|json|html)$)");
   std::set<std::string> names;
-  for (const auto& entry : fs::recursive_directory_iterator(sourceRoot())) {
+  for (const auto& entry : fs::recursive_directory_iterator(symbolSources())) {
     const fs::path& path = entry.path();
     if (path.extension() != ".cpp" && path.extension() != ".hpp") continue;
     // The store's own names ("excluded.count") are never drawn.
