@@ -3,9 +3,9 @@
 #include <vector>
 
 // One rule of the week as a row of the week's table. Each subsystem returns its rows from its
-// own folder (`weekSteps()` in its sub-namespace); week/WeekSteps.hpp gathers them into one table
-// ordered by WeekOrder, and the home screen, the weekly summary, the simulator and the
-// benchmarks all walk that table.
+// own folder (`weekSteps()` in its sub-namespace); catalogue/WeekStepTable.cpp gathers them and
+// week/WeekSteps.hpp orders them by WeekOrder into one table, which the home screen, the weekly
+// summary, the simulator and the benchmarks all walk.
 
 namespace lumora {
 
