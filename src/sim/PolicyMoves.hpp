@@ -1,0 +1,100 @@
+#pragma once
+
+// The engaged player's moves, one file for each subsystem they act on (CareerMoves.cpp,
+// RepresentationMoves.cpp, MoneyMoves.cpp, RelationshipMoves.cpp, LifestyleMoves.cpp,
+// StudioMoves.cpp, StudioReleaseMoves.cpp), and what they share. PlayerPolicy.cpp orders them
+// into a turn.
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "life/lifestyle/Homes.hpp"
+#include "life/lifestyle/Lifestyle.hpp"
+
+namespace lumora {
+
+class CareerSimulator;
+class Game;
+
+namespace policy {
+
+// Energy the player keeps back from castings for rehearsals of booked roles.
+constexpr std::int64_t kRehearsalReserve = 16;
+// The player spends on the career what is left above a cushion of this many weeks of upkeep.
+constexpr double kCashCushion = 2'000.0;
+// The reserve saved beside the founding cost, for the studio's first titles.
+constexpr double kStudioCushion = 1'500'000.0;
+// The energy a house hunt takes: the listings, then the purchase.
+constexpr std::int64_t kHouseHunt = kPropertyListingsEnergy + kPropertyDealEnergy;
+
+// What the moves read of the game (PlayerPolicy.cpp, but where named).
+std::string asChoice(std::int64_t value);
+std::optional<std::size_t> takeOverRow(const Game& game);
+bool heirReady(const Game& game);
+std::int64_t weeklyClaims(const Game& game);
+bool retiring(const Game& game);
+double spareCash(const Game& game);
+std::int64_t freeNextWeek(const Game& game);
+// LifestyleMoves.cpp
+bool wantsAFirstHome(const Game& game);
+// RepresentationMoves.cpp
+void endDealsUntilFree(CareerSimulator& sim, std::int64_t needed);
+
+// CareerMoves.cpp
+void joinTheUnion(CareerSimulator& sim);
+void takePartTimeJob(CareerSimulator& sim);
+void buyHeadshot(CareerSimulator& sim);
+void buyShowreel(CareerSimulator& sim);
+void rehearseBookedRoles(CareerSimulator& sim);
+void promoteWrappedRoles(CareerSimulator& sim);
+void readReviews(CareerSimulator& sim);
+void negotiateRenewals(CareerSimulator& sim);
+void searchAndSubmit(CareerSimulator& sim);
+void keepProfile(CareerSimulator& sim);
+void readNewReleases(CareerSimulator& sim);
+void watchNominations(CareerSimulator& sim);
+void lookAtAchievements(CareerSimulator& sim);
+
+// RepresentationMoves.cpp
+void seeToAgentsAndManagers(CareerSimulator& sim);
+void weighEndorsementOffers(CareerSimulator& sim);
+void endEndorsements(CareerSimulator& sim);
+void openActingTab(CareerSimulator& sim);
+void takeActingClass(CareerSimulator& sim);
+void trainAWholeWeek(CareerSimulator& sim);
+void trainFirst(CareerSimulator& sim);
+void trainTraits(CareerSimulator& sim);
+
+// MoneyMoves.cpp
+void checkTheMoney(CareerSimulator& sim);
+void answerEvents(CareerSimulator& sim);
+void hearOutPassiveOffers(CareerSimulator& sim);
+
+// RelationshipMoves.cpp
+void keepChirping(CareerSimulator& sim);
+void keepDating(CareerSimulator& sim);
+void keepAPartner(CareerSimulator& sim);
+void giveUpAChild(CareerSimulator& sim);
+void raiseTheFamily(CareerSimulator& sim);
+void retireAsHeir(CareerSimulator& sim);
+
+// LifestyleMoves.cpp
+void hireGuards(CareerSimulator& sim);
+void lookForAHome(CareerSimulator& sim);
+void liveWell(CareerSimulator& sim);
+
+// StudioMoves.cpp
+void writeAScreenplay(CareerSimulator& sim);
+void boostAScreenplay(CareerSimulator& sim);
+void listAScreenplay(CareerSimulator& sim);
+void foundAStudio(CareerSimulator& sim);
+void equipTheStudio(CareerSimulator& sim);
+void launchStudioTitles(CareerSimulator& sim);
+void renewStudioTitles(CareerSimulator& sim);
+void produceStudioTitles(CareerSimulator& sim);
+void sellSeriesAtAuction(CareerSimulator& sim);
+void readTheStudioReports(CareerSimulator& sim);
+
+}  // namespace policy
+}  // namespace lumora

@@ -1,0 +1,201 @@
+// The engaged player's moves on the relationships and the family: the social network, dating, a
+// partner, the children and the take-over by an heir.
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "life/family/Adoption.hpp"
+#include "life/family/Children.hpp"
+#include "life/family/FamilyActions.hpp"
+#include "life/family/TakeOver.hpp"
+#include "life/relationships/Dating.hpp"
+#include "life/relationships/DatingActions.hpp"
+#include "life/relationships/MatchEndings.hpp"
+#include "life/relationships/Partner.hpp"
+#include "life/relationships/PartnerActions.hpp"
+#include "life/relationships/SocialActions.hpp"
+#include "life/relationships/SocialNetwork.hpp"
+#include "sim/CareerSimulator.hpp"
+#include "sim/PolicyMoves.hpp"
+#include "state/CareerHub.hpp"
+#include "studio/development/StudioActions.hpp"
+
+namespace lumora::policy {
+
+namespace {
+
+// The cash in hand before a child joins the family, and the children the player means to raise.
+constexpr double kFamilySavings = 250'000.0;
+// Four, so that a large family now and then lets one go (abandoning needs three).
+constexpr std::int64_t kMostChildren = 4;
+
+// The relationship meter the player keeps a partner above (a proposal asks for 85).
+constexpr double kPartnerMeterKept = 90.0;
+
+// ... and the meter from which the player dares ask the partner for money (a refusal costs up to
+// 50 of it).
+constexpr double kPartnerMeterForAsking = 98.0;
+
+// A child is welcome only while the weeks keep room for a career: the energy the family, an
+// ex's drama, the security worries and the brand deals take each week leaves most of the
+// meter, the family's savings are in hand, and the family is smaller than kMostChildren (each
+// child claims energy every week, which an heir's take-over must still find free).
+bool familyHasRoom(const Game& game) {
+  const GameState& s = game.state;
+  const std::int64_t claimed =
+      s.childEnergyCost + s.energyLossExDrama + s.securityConcernEnergyLoss + s.endorsementWeeklyEnergyCost;
+  const Matches* partner = currentPartner(game);
+  const std::int64_t onTheWay = partner && partner->timeToBirth >= 0 ? 1 : 0;
+  return s.totalEnergyMax - claimed >= 60 && s.totalCashAvailable >= kFamilySavings &&
+         heirCount(game) + onTheWay < kMostChildren;
+}
+
+}  // namespace
+
+// The social network now and then: the profile, a post, a pin moved, an old post deleted, and
+// the thank-you prompt answered once it is asked.
+void keepChirping(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (!sim.chance(8)) return;
+  sim.act(kSocialProfileAction);
+  if (!followButtonOpensPage(game.state)) sim.act(kThankYouAnswerAction, asChoice(sim.pick(3)));
+  if (game.state.totalEnergyAvailable >= kChirpEnergyCost + kCastingSearchEnergyCost && sim.chance(60))
+    sim.act(kPostChirpAction,
+            "Week " + asChoice(game.state.weekNumber) + " on set. " +
+                (sim.chance(50) ? "Grateful for every role! 🎬" : "  Back to rehearsals.\n"));
+  const std::vector<Chirp> own = chirpsForTab(game.allChirpList, false);
+  if (own.empty()) return;
+  const Chirp& post = own[std::size_t(sim.pick(std::int64_t(own.size())))];
+  if (sim.chance(30))
+    sim.act(post.isPinned != 0 ? kUnpinChirpAction : kPinChirpAction, asChoice(post.id));
+  else if (own.size() > 20 && sim.chance(20))
+    sim.act(kDeleteChirpAction, asChoice(own.back().id));
+}
+
+// The dating app now and then: a few swipes, a first message to most matches, then a row of the
+// match list; a single player asks the match out, a taken one only now and then slides into a
+// match's messages.
+void keepDating(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (!sim.chance(10)) return;
+  // Faithful while with someone; and after many dramas the single life is sought only rarely,
+  // since every ending takes energy off each week for good.
+  const bool taken = std::any_of(game.allMatchesList.begin(), game.allMatchesList.end(),
+                                 [](const Matches& match) { return match.relationshipState >= 1; });
+  if (taken) {
+    if (sim.chance(10)) sim.act(kMatchListAction);
+    return;
+  }
+  if (game.state.energyLossExDrama >= 10 && !sim.chance(5)) return;
+  if (sim.chance(10)) sim.act(kSeekingAction, sim.chance(80) ? "1" : "0");
+  sim.act(kSwipeScreenAction);
+  static constexpr const char* kWays[] = {"left", "right", "cross", "heart", "star"};
+  for (int i = 0; i < 3 && game.state.totalEnergyAvailable >= kSwipeEnergyCost + kCastingSearchEnergyCost;
+       ++i) {
+    const ActionOutcome swiped = sim.act(kSwipeAction, kWays[sim.pick(5)]);
+    const auto* result = swiped.as<SwipeResult>();
+    if (result && result->matched && sim.chance(80)) sim.act(kSendFirstMessageAction);
+  }
+  if (game.allMatchesList.empty()) return;
+  sim.act(kMatchListAction);
+  const ActionOutcome tapped =
+      sim.act(kChooseMatchAction, asChoice(sim.pick(std::int64_t(game.allMatchesList.size()))));
+  const auto* tap = tapped.as<MatchTapResult>();
+  if (!tap || tap->kind != MatchTap::OpenCard) return;
+  sim.act(kMatchCardAction);
+  if (kAskOutAction.available(game, {})) sim.act(kAskOutAction);
+}
+
+// With a partner: now and then a compliment, a date or a poem, rarely a request for money; the
+// next step whenever the partner is ready (the dearest ring within a tenth of the spare cash,
+// either answer to the prenup, a baby or an adoption), and once in a long while a break-up
+// before the wedding.
+void keepAPartner(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (currentPartner(game) == nullptr) return;
+  sim.act(kPartnerHubAction);
+  // Once in a long while a courtship ends; a marriage, the family's ground, lasts.
+  if (currentPartner(game)->relationshipState < 3 && sim.chance(1) && sim.chance(30)) {
+    sim.act(kBreakUpAction);
+    return;
+  }
+  // A relationship below the mark a proposal asks for is tended more.
+  const bool needsCare = currentPartner(game)->relationshipStatus < kPartnerMeterKept;
+  if (sim.chance(needsCare ? 80 : 40)) sim.act(kComplimentAction);
+  if (sim.chance(needsCare ? 60 : 20)) sim.act(kQualityTimeAction);
+  if (sim.chance(needsCare ? 30 : 15)) sim.act(kReadPoetryAction);
+  // Asking for money mostly hurts the relationship: only while it is at its best, and rarely.
+  if (const Matches* partner = currentPartner(game);
+      partner && partner->relationshipStatus >= kPartnerMeterForAsking && sim.chance(3))
+    sim.act(kAskForMoneyAction);
+  if (currentPartner(game) == nullptr || relationshipEventRefusal(game)) return;
+  // The ring shop is worth opening only with a ring within means.
+  const double forARing = spareCash(game) / 10.0;
+  std::size_t ring = ringTable().size();
+  while (ring >= 1 && (ringRefusal(game, ring) || ringTable()[ring - 1].price > forARing)) --ring;
+  if (currentPartner(game)->relationshipState == 1 && ring == 0) return;
+  if (currentPartner(game)->relationshipState >= 3 && !familyHasRoom(game)) return;
+  const ActionOutcome outcome = sim.act(kRelationshipEventAction);
+  const auto* event = outcome.as<RelationshipEvent>();
+  if (event == nullptr) return;
+  if (event->step == RelationshipStep::Prenup) sim.act(kMarryAction, sim.chance(50) ? "prenup" : "combine");
+  if (event->step == RelationshipStep::RingShop)
+    sim.act(kBuyRingAction, asChoice(static_cast<std::int64_t>(ring)));
+}
+
+// A family of three children or more now and then gives one up (a child still in the family),
+// first in a turn, while the decision's energy is there.
+void giveUpAChild(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  if (heirCount(game) < 3 || !sim.chance(2)) return;
+  const std::string row = asChoice(sim.pick(std::int64_t(game.allChildList.size())));
+  if (kAbandonChildAction.available(game, row)) sim.act(kAbandonChildAction, row);
+}
+
+// A married actor adopts now and then, names the child, plays with each child, and puts a
+// fiftieth of the spare cash in the vault.
+void raiseTheFamily(CareerSimulator& sim) {
+  const Game& game = sim.game();
+  const GameState& state = game.state;
+  const Matches* partner = currentPartner(game);
+  if (partner && partner->relationshipState >= 3 && familyHasRoom(game) &&
+      state.totalCashAvailable >= kAdoptionFee + kFamilySavings && sim.chance(5)) {
+    sim.act(kAdoptionCandidateAction);
+    sim.act(kAdoptChildAction);
+  }
+  for (std::size_t row = 0; row < game.allChildList.size(); ++row) {
+    const Child& child = game.allChildList[row];
+    if (child.typeOfRelationship < 0) continue;
+    const std::string choice = asChoice(std::int64_t(row));
+    if (child.name == "Newborn" || sim.chance(1))
+      sim.act(kRenameChildAction, choice + " sim child " + asChoice(sim.pick(100)));
+    if (sim.chance(40)) sim.act(kComplimentChildAction, choice);
+    if (sim.chance(30)) sim.act(kChildActivityAction, choice);
+    if (childButtons(child, childAgeWeeks(state, child)).showsQualityTime && sim.chance(30))
+      sim.act(kChildQualityTimeAction, choice);
+  }
+  const double forTheVault = spareCash(game) / 50.0;
+  if (forTheVault >= kCashCushion && sim.chance(3))
+    sim.act(kVaultDepositAction, asChoice(std::int64_t(forTheVault)));
+}
+
+// Once heir-ready the actor retires at the start of a week and plays on as the first child who
+// may take over. The take-over needs 75 energy: while the week's claims leave less, the brand
+// deals end (the cash paying each one back) and then the studio closes, freeing next week's;
+// nothing is given up while the claims that stay (the job, the classes, the security worries,
+// the children) would leave too little anyway.
+void retireAsHeir(CareerSimulator& sim) {
+  Game& game = sim.game();
+  if (!heirReady(game)) return;
+  if (game.state.totalEnergyAvailable >= kTakeOverEnergy) {
+    sim.act(kTakeOverAction, asChoice(std::int64_t(*takeOverRow(game))));
+    return;
+  }
+  if (!retiring(game)) return;
+  endDealsUntilFree(sim, kTakeOverEnergy);
+  if (freeNextWeek(game) < kTakeOverEnergy && game.state.isStudioLaunched != 0) sim.act(kCloseStudioAction);
+}
+
+}  // namespace lumora::policy
