@@ -29,7 +29,7 @@ struct Layer {
 
 const std::vector<Layer>& layers() {
   static const std::vector<Layer> table = {
-      {"platform/foundation", {}},
+      {"platform/foundation", {"platform/foundation"}},  // with the store's own folder
       {"theme", {"platform/foundation"}},           // the look by role, used by rules, platform and screens
       {"state", {"platform/foundation", "state"}},  // with its content tables
       {"ui/common/screens",

@@ -1,4 +1,4 @@
-#include "platform/foundation/SqlitePages.hpp"
+#include "platform/foundation/store/SqlitePages.hpp"
 
 #include <algorithm>
 #include <cstring>

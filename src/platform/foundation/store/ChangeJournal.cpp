@@ -1,0 +1,336 @@
+#include <sqlite3.h>
+
+#include "platform/foundation/BinaryPlistWriter.hpp"
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/store/StoreImpl.hpp"
+
+namespace lumora {
+
+using namespace store;
+
+namespace {
+
+// The player-facing message for a commit the disk refused while playing: memory keeps it all.
+std::string describeWriteFailure(const std::filesystem::path& file, int code, const std::string& detail) {
+  const std::string name = quoted(file);
+  const char* kept = " Everything you played is kept and will be saved as soon as it can be: ";
+  switch (code & 0xFF) {
+    case SQLITE_FULL:
+      return "There is no room left on the disk for the save file " + name + "." + kept +
+             "free some disk space.";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "The save file " + name + " cannot be written any more (it or its folder is read-only)." + kept +
+             "give yourself write permission on the file and its folder.";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "The save file " + name + " is held by another program." + kept + "close that program.";
+    default:
+      return "The save file " + name + " could not be written (" + detail + ")." + kept +
+             "check that its folder and its disk are still there.";
+  }
+}
+
+}  // namespace
+
+void KeyValueStore::Impl::changed(const std::string& key) {
+  if (writeObserver && !committing) writeObserver(key);
+  dirty.insert(key);
+  if (actionDepth == 0) commit();
+}
+
+bool KeyValueStore::Impl::run(sqlite3_stmt* s) {
+  const int rc = sqlite3_step(s);
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return rc == SQLITE_DONE;
+}
+
+// One copy set aside, in a savepoint of its own: a copy the database refuses is reported and
+// dropped, so that it never holds back the commits after it. False only when the disk failed.
+bool KeyValueStore::Impl::writeAside(const SetAsideValue& v) {
+  sqlite3* d = db.get();
+  if (sqlite3_exec(d, "SAVEPOINT aside", nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+  sqlite3_stmt* s = insertAside.get();
+  sqlite3_bind_text(s, 1, v.key.data(), static_cast<int>(v.key.size()), SQLITE_STATIC);
+  bindBytes(s, 2, v.bytes);
+  sqlite3_bind_double(s, 3, v.time);
+  sqlite3_bind_text(s, 4, v.reason.data(), static_cast<int>(v.reason.size()), SQLITE_STATIC);
+  const int rc = sqlite3_step(s);
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  if (rc == SQLITE_DONE) return sqlite3_exec(d, "RELEASE aside", nullptr, nullptr, nullptr) == SQLITE_OK;
+  const int code = sqlite3_extended_errcode(d);
+  const std::string detail = sqlite3_errmsg(d);
+  sqlite3_exec(d, "ROLLBACK TO aside", nullptr, nullptr, nullptr);
+  sqlite3_exec(d, "RELEASE aside", nullptr, nullptr, nullptr);
+  const int primary = code & 0xFF;
+  if (primary == SQLITE_FULL || primary == SQLITE_IOERR || primary == SQLITE_READONLY ||
+      primary == SQLITE_BUSY || primary == SQLITE_LOCKED || primary == SQLITE_NOMEM) {
+    return false;
+  }
+  std::string failure = "The copy of the saved \"" + v.key + "\" could not be set aside (" + detail +
+                        "); the game goes on saving without it.";
+  consolePrint(failure);
+  damage.failures.push_back(std::move(failure));
+  return true;
+}
+
+bool KeyValueStore::Impl::writeRows() {
+  for (const SetAsideValue& v : pendingAside) {
+    if (!writeAside(v)) return false;
+  }
+  if (strayKeyRows) {
+    for (const char* sql :
+         {"DELETE FROM kv WHERE typeof(key) <> 'text'", "DELETE FROM list WHERE typeof(key) <> 'text'",
+          "DELETE FROM list_element WHERE typeof(key) <> 'text'",
+          "DELETE FROM list_change WHERE typeof(key) <> 'text'"}) {
+      if (sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr) != SQLITE_OK) return false;
+    }
+  }
+  for (const std::string& key : strayChanges) {
+    if (!bindKey(removeChanges.get(), key) || !run(removeChanges.get())) return false;
+  }
+  for (const std::string& key : dirty) {
+    if (auto list = lists.find(key); list != lists.end()) {
+      if (!bindKey(remove.get(), key) || !run(remove.get()) || !writeElements(key, list->second))
+        return false;
+      continue;
+    }
+    if (committedLists.count(key) != 0 && !removeElements(key)) return false;
+    auto it = values.find(key);
+    if (it == values.end()) {
+      bindKey(remove.get(), key);
+      if (!run(remove.get())) return false;
+      continue;
+    }
+    const PlistData bytes = encodeBinaryPlist(it->second);
+    bindKey(upsert.get(), key);
+    bindBytes(upsert.get(), 2, bytes);
+    if (!run(upsert.get())) return false;
+  }
+  return true;
+}
+
+// Before the transaction: the changes made since the last commit as one change row, or, past
+// the rows' budget (or when an element with changes was written whole), the elements with
+// changes folded and marked to be written whole. Folding may set aside what does not fold,
+// which this commit writes.
+void KeyValueStore::Impl::prepareChanges(const std::string& key, ElementList& list) {
+  list.changeRow.clear();
+  if (!list.compact && !list.newChanges.empty()) {
+    list.changeRow = writeBinaryPlistPairs(list.newChanges);
+    // The caller writes the elements whole past the budget (elementsToWriteWhole); past twice
+    // the budget the store folds them itself.
+    if (list.changeRowBytes + list.changeRow.size() > 2 * kChangeRowsBudget) list.compact = true;
+  }
+  if (list.compact) {
+    list.changeRow.clear();
+    fold(key, list);
+    const std::size_t count = list.elements.size();
+    for (std::size_t position : list.changedInRows)
+      if (position < count) list.changed.insert(position);
+    for (const auto& change : list.newChanges)
+      if (change.first < count) list.changed.insert(change.first);
+  }
+}
+
+// Only the elements changed since the last commit, and the count; the small changes as one
+// change row, or, past the rows' budget, with the elements they changed written whole.
+bool KeyValueStore::Impl::writeElements(const std::string& key, ElementList& list) {
+  const std::size_t count = list.elements.size();
+  auto committed = committedLists.find(key);
+  const std::size_t before = committed == committedLists.end() ? 0 : committed->second;
+  if (list.compact) {
+    if (!bindKey(removeChanges.get(), key) || !run(removeChanges.get())) return false;
+  } else if (!list.changeRow.empty()) {
+    bindKey(insertChanges.get(), key);
+    sqlite3_bind_int64(insertChanges.get(), 2, list.nextChangeRow);
+    bindBytes(insertChanges.get(), 3, list.changeRow);
+    if (!run(insertChanges.get())) return false;
+  }
+  for (std::size_t position : list.changed) {
+    if (position >= count || list.inSave[position]) continue;
+    const PlistData& bytes = list.elements[position];
+    bindKey(upsertElement.get(), key);
+    sqlite3_bind_int64(upsertElement.get(), 2, static_cast<sqlite3_int64>(position));
+    // A position grown but never set is kept as an empty element (it reads back as a value
+    // that does not decode) rather than failing every commit from now on.
+    bindBytes(upsertElement.get(), 3, bytes);
+    if (!run(upsertElement.get())) return false;
+  }
+  if (count < before || list.fresh) {
+    bindKey(trimElements.get(), key);
+    sqlite3_bind_int64(trimElements.get(), 2, static_cast<sqlite3_int64>(count));
+    if (!run(trimElements.get())) return false;
+  }
+  if (count != before || committed == committedLists.end()) {
+    bindKey(upsertList.get(), key);
+    sqlite3_bind_int64(upsertList.get(), 2, static_cast<sqlite3_int64>(count));
+    if (!run(upsertList.get())) return false;
+  }
+  return true;
+}
+
+bool KeyValueStore::Impl::removeElements(const std::string& key) {
+  bindKey(trimElements.get(), key);
+  sqlite3_bind_int64(trimElements.get(), 2, 0);
+  if (!run(trimElements.get())) return false;
+  bindKey(removeChanges.get(), key);
+  if (!run(removeChanges.get())) return false;
+  bindKey(removeList.get(), key);
+  return run(removeList.get());
+}
+
+bool KeyValueStore::Impl::commit() {
+  if (committing) return true;
+  committing = true;
+  struct Reset {
+    bool& flag;
+    ~Reset() { flag = false; }
+  } reset{committing};
+  if (beforeCommit) beforeCommit();
+  if (!followPath()) return false;
+  if (dirty.empty() && pendingAside.empty() && strayChanges.empty() && !strayKeyRows) return true;
+  for (const std::string& key : dirty) {
+    if (auto found = lists.find(key); found != lists.end()) prepareChanges(key, found->second);
+  }
+
+  sqlite3* d = db.get();
+  bool ok = sqlite3_exec(d, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK && writeRows() &&
+            sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  if (!ok) {
+    const int code = sqlite3_extended_errcode(d);
+    const std::string detail = sqlite3_errmsg(d);
+    if (sqlite3_get_autocommit(d) == 0) sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
+    // Memory keeps the values and the keys stay pending, so the next commit retries.
+    lastError = describeWriteFailure(path.empty() ? ":memory:" : path, code, detail);
+    consolePrint(lastError);
+    return false;
+  }
+  for (const std::string& key : dirty) {
+    if (auto found = lists.find(key); found != lists.end()) {
+      ElementList& list = found->second;
+      const std::unordered_set<std::size_t> written = std::move(list.changed);
+      list.changed.clear();
+      list.fresh = false;
+      if (list.compact) {
+        list.changedInRows.clear();
+        list.changeRowBytes = 0;
+        list.nextChangeRow = 0;
+        list.compact = false;
+      } else if (!list.changeRow.empty()) {
+        for (const auto& change : list.newChanges) list.changedInRows.insert(change.first);
+        list.changeRowBytes += list.changeRow.size();
+        ++list.nextChangeRow;
+      }
+      list.newChanges.clear();
+      list.changeRow.clear();
+      committedLists[key] = list.elements.size();
+      // What the save now holds leaves memory, but for elements with change rows, which
+      // memory holds folded.
+      for (std::size_t position : written) {
+        if (position < list.elements.size() && !list.elements[position].empty() &&
+            list.changedInRows.count(position) == 0 && list.unfolded.count(position) == 0) {
+          PlistData().swap(list.elements[position]);
+          list.inSave[position] = true;
+        }
+      }
+    } else {
+      committedLists.erase(key);
+    }
+  }
+  dirty.clear();
+  strayChanges.clear();
+  strayKeyRows = false;
+  pendingAside.clear();
+  lastError.clear();
+  ++transactions;
+  return true;
+}
+
+KeyValueStore::~KeyValueStore() {
+  if (impl_ && impl_->db) {
+    // A game that closes in the middle of an action keeps what memory holds. The hook
+    // is not run: the layer that set it may already be gone.
+    impl_->actionDepth = 0;
+    impl_->beforeCommit = nullptr;
+    try {
+      // Closing writes the changed elements whole, so the next opening has no changes to fold.
+      for (auto& [key, list] : impl_->lists) {
+        if (list.nextChangeRow > 0 || !list.newChanges.empty()) {
+          list.compact = true;
+          impl_->dirty.insert(key);
+        }
+      }
+      impl_->commit();
+      impl_->vacuumIfMuchIsFree();
+    } catch (...) {
+    }
+  }
+}
+
+bool KeyValueStore::synchronize() {
+  if (impl_->actionDepth > 0) return impl_->lastError.empty();
+  return impl_->commit();
+}
+
+void KeyValueStore::beginAction() {
+  ++impl_->actionDepth;
+}
+
+void KeyValueStore::endAction() {
+  if (impl_->actionDepth == 0) return;
+  if (--impl_->actionDepth == 0) impl_->commit();
+}
+
+bool KeyValueStore::inAction() const {
+  return impl_->actionDepth > 0;
+}
+
+void KeyValueStore::setBeforeCommit(std::function<void()> hook) {
+  impl_->beforeCommit = std::move(hook);
+}
+
+void KeyValueStore::setWriteObserver(std::function<void(const std::string&)> observer) {
+  impl_->writeObserver = std::move(observer);
+}
+
+void KeyValueStore::setAside(const std::string& key, const PlistData& bytes, const std::string& reason) {
+  impl_->pendingAside.push_back({key, bytes, wallSeconds(), reason});
+  impl_->damage.setAside.push_back(impl_->pendingAside.back());
+  if (impl_->actionDepth == 0) impl_->commit();
+}
+
+void KeyValueStore::setSyncEachCommit(bool sync) {
+  impl_->exec(sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+}
+
+const std::string& KeyValueStore::lastError() const {
+  return impl_->lastError;
+}
+
+std::uint64_t KeyValueStore::committedTransactions() const {
+  return impl_->transactions;
+}
+
+bool KeyValueStore::checkpoint() {
+  // A disk that refused the last commit is not asked for more writes; the checkpoint stays due
+  // until a commit goes through again.
+  if (impl_->actionDepth > 0 || !impl_->lastError.empty()) return false;
+  impl_->checkpointDue = false;
+  // The log is emptied too: it holds only what came after the last checkpoint.
+  return sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
+         SQLITE_OK;
+}
+
+void KeyValueStore::checkpointSoon() {
+  impl_->checkpointDue = true;
+}
+
+bool KeyValueStore::checkpointDue() const {
+  return impl_->checkpointDue;
+}
+
+}  // namespace lumora

@@ -1,0 +1,439 @@
+#include <sqlite3.h>
+#include <sys/stat.h>
+
+#include <chrono>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/store/StoreImpl.hpp"
+
+namespace lumora {
+namespace store {
+
+double wallSeconds() {
+  return std::chrono::duration<double>(std::chrono::system_clock::now().time_since_epoch()).count();
+}
+
+std::string quoted(const std::filesystem::path& file) {
+  return "\"" + file.string() + "\"";
+}
+
+std::string columnText(sqlite3_stmt* s, int column) {
+  const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(s, column));
+  return std::string(text ? text : "", static_cast<std::size_t>(sqlite3_column_bytes(s, column)));
+}
+
+PlistData columnBytes(sqlite3_stmt* s, int column) {
+  const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, column));
+  return PlistData(blob, blob + sqlite3_column_bytes(s, column));
+}
+
+// A blob column never takes NULL: an empty value is bound as an empty blob.
+void bindBytes(sqlite3_stmt* s, int index, const PlistData& bytes) {
+  if (bytes.empty()) {
+    sqlite3_bind_zeroblob(s, index, 0);
+  } else {
+    sqlite3_bind_blob64(s, index, bytes.data(), bytes.size(), SQLITE_STATIC);
+  }
+}
+
+bool isDamage(int code) {
+  return (code & 0xFF) == SQLITE_CORRUPT || (code & 0xFF) == SQLITE_NOTADB;
+}
+
+}  // namespace store
+
+using namespace store;
+
+namespace {
+
+// The player-facing message for a failure to open or write the save.
+std::string describeFailure(const std::filesystem::path& file, int code, const std::string& detail) {
+  const std::string name = quoted(file);
+  switch (code & 0xFF) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return "The save file " + name + " is damaged or is not a Lumora save (" + detail +
+             "). It has been left untouched. Move it away to start a new save, " + kElsewhere + ".";
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return "The save file " + name + " cannot be written (" + detail +
+             "). Give yourself write permission on the file and its folder, " + kElsewhere + ".";
+    case SQLITE_FULL:
+      return "There is no room left on the disk for the save file " + name +
+             ". Free some disk space, then start Lumora again; the save is unchanged.";
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return "The save file " + name + " is in use by another running Lumora. Close that one and try again.";
+    case SQLITE_CANTOPEN:
+      return "The save file " + name + " cannot be opened (" + detail +
+             "). Check that its folder exists and can be written, " + kElsewhere + ".";
+    default:
+      return "The save file " + name + " could not be used (" + detail + "). It has been left untouched. " +
+             "Try again, " + kElsewhere + ".";
+  }
+}
+
+// A file as the system knows it, whatever path reaches it; nothing when the path reaches none.
+std::optional<std::pair<dev_t, ino_t>> fileIdentity(const std::filesystem::path& file) {
+  struct stat st {};
+  if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+  return std::pair{st.st_dev, st.st_ino};
+}
+
+}  // namespace
+
+Statement KeyValueStore::Impl::prepare(const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  const int rc = sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+  return Statement(s);
+}
+
+[[noreturn]] void KeyValueStore::Impl::fail(int rc) const {
+  std::string detail = sqlite3_errmsg(db.get());
+  if (isDamage(rc)) {
+    // The engine's words go to the log; the player reads plain ones.
+    consolePrint("The save file " + quoted(path) + ": " + detail);
+    detail = "parts of the file could not be read";
+  }
+  throw SqliteFailure(describeFailure(path.empty() ? ":memory:" : path, rc, detail), rc, detail);
+}
+
+void KeyValueStore::Impl::exec(const char* sql) {
+  const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+}
+
+std::int64_t KeyValueStore::Impl::pragmaInteger(const char* sql) {
+  Statement s = prepare(sql);
+  const int rc = sqlite3_step(s.get());
+  if (rc != SQLITE_ROW) fail(rc);
+  return sqlite3_column_int64(s.get(), 0);
+}
+
+bool KeyValueStore::Impl::hasTable(const char* name) {
+  Statement s = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+  sqlite3_bind_text(s.get(), 1, name, -1, SQLITE_STATIC);
+  return sqlite3_step(s.get()) == SQLITE_ROW;
+}
+
+void KeyValueStore::Impl::openDatabase(const std::string& location) {
+  // A clean close folds the log into the file and removes it: a log left beside the file
+  // means the game was killed, crashed or lost its power since.
+  std::error_code noLog;
+  const bool closedCleanly =
+      location == ":memory:" || !std::filesystem::exists(location + "-wal", noLog) || noLog;
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db.reset(raw);
+  if (rc != SQLITE_OK) fail(rc);
+  sqlite3_extended_result_codes(db.get(), 1);
+  // Closing must not move a log into the file before the file and its log are known to be this
+  // save, whole: a foreign log would overwrite it, a damaged one spread its damage.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Opened read-only without an error of its own: the reason is the file's permissions.
+  if (sqlite3_db_readonly(db.get(), "main") == 1)
+    throw StoreError(describeFailure(path, SQLITE_READONLY, "the file is read-only"));
+  // One process owns the save: exclusive locking keeps a second copy of the game out
+  // and lets WAL work without a shared-memory file.
+  exec("PRAGMA locking_mode = EXCLUSIVE");
+  exec("PRAGMA busy_timeout = 250");
+  // The file is read through the engine's small page cache, never mapped: the check reads every
+  // page of it, and mapped pages would count as the game's memory, a long career's whole file.
+  // Recognise the file before changing anything in it: a foreign database stays as it was,
+  // and a damaged save is copied aside as it was.
+  checkOrCreateSchema(false);
+  checkIntegrity(closedCleanly);
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  Statement journal = prepare("PRAGMA journal_mode = WAL");
+  const int jrc = sqlite3_step(journal.get());
+  if (jrc != SQLITE_ROW) fail(jrc);
+  journal.reset();
+  // In WAL mode NORMAL syncs only at checkpoints: a committed action is in the
+  // operating system's hands once COMMIT returns, so a killed or crashed game never
+  // loses it; a power cut can lose the actions since the last checkpoint but never
+  // splits one. The game checkpoints after each week's end and when it is hidden or closed.
+  exec("PRAGMA synchronous = NORMAL");
+  // A checkpoint copies the log into the database and syncs: the game asks for one when
+  // idle (checkpoint()); this only bounds the log between them (16 MB).
+  exec("PRAGMA wal_autocheckpoint = 4096");
+  exec("PRAGMA journal_size_limit = 1048576");
+  exec("BEGIN EXCLUSIVE");
+  try {
+    checkOrCreateSchema(true);
+    exec("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  prepareStatements();
+  loadRows();
+  loadLists();
+  loadChanges();
+  if (location == path.string()) fileAtPath = fileIdentity(path);
+  // What opening set aside or mended is written before the game reads anything.
+  if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
+}
+
+void KeyValueStore::Impl::prepareStatements() {
+  upsert = prepare(
+      "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+  remove = prepare("DELETE FROM kv WHERE key = ?1");
+  insertAside = prepare("INSERT INTO set_aside (key, bytes, time, reason) VALUES (?1, ?2, ?3, ?4)");
+  selectRow = prepare("SELECT value FROM kv WHERE key = ?1");
+  upsertList = prepare(
+      "INSERT INTO list (key, count) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET count = "
+      "excluded.count");
+  removeList = prepare("DELETE FROM list WHERE key = ?1");
+  upsertElement = prepare(
+      "INSERT INTO list_element (key, position, bytes) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT(key, position) DO UPDATE SET bytes = excluded.bytes");
+  // Also rows whose position a damaged file made no whole number inside the list.
+  trimElements = prepare(
+      "DELETE FROM list_element WHERE key = ?1 AND NOT (typeof(position) = 'integer' AND position >= 0 AND "
+      "position < ?2)");
+  insertChanges = prepare("INSERT INTO list_change (key, number, changes) VALUES (?1, ?2, ?3)");
+  removeChanges = prepare("DELETE FROM list_change WHERE key = ?1");
+  selectElement = prepare("SELECT bytes FROM list_element WHERE key = ?1 AND position = ?2");
+  selectElements = prepare("SELECT position, bytes FROM list_element WHERE key = ?1 ORDER BY position");
+}
+
+// Every page and every row of the file read once: a damaged page is found now, before the
+// game trusts (and then overwrites) what it holds. After a close that was not clean, every
+// index entry is looked up against its row as well; a save closed cleanly gets the quick
+// check, and its indexes are compared with their rows in one pass each (indexMatchesRows), the
+// pass over the elements' rows being the one that finds each list's positions for loading.
+void KeyValueStore::Impl::checkIntegrity(bool closedCleanly) {
+  if (pragmaInteger("SELECT count(*) FROM sqlite_master") == 0) return;
+  Statement s = prepare(closedCleanly ? "PRAGMA quick_check(5)" : "PRAGMA integrity_check(5)");
+  std::string problems;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    const std::string line = columnText(s.get(), 0);
+    if (line == "ok") continue;
+    problems += (problems.empty() ? "" : "; ") + line;
+  }
+  if (rc != SQLITE_DONE) fail(rc);
+  const std::optional<RowSum> elementRows = scanElementRows();
+  if (closedCleanly) {
+    for (const char* table : {"list_element", "list_change"}) {
+      const bool elementsTable = std::string_view(table) == "list_element";
+      if (!indexMatchesRows(table, elementsTable ? elementRows : std::nullopt))
+        problems += (problems.empty() ? "" : "; ") + std::string("the index of ") + table +
+                    " does not match its rows";
+    }
+  }
+  if (!problems.empty()) {
+    consolePrint("The check of the save file " + quoted(path) + " found: " + problems);
+    throw SqliteFailure(problems, SQLITE_CORRUPT, "some of its pages did not pass the check");
+  }
+}
+
+// One pass over the element rows, reading neither their bytes nor any index: the positions
+// of each list, and the rows' sum. Nothing when the save has no such table.
+std::optional<KeyValueStore::Impl::RowSum> KeyValueStore::Impl::scanElementRows() {
+  elementPositions.clear();
+  emptyElementPositions.clear();
+  elementsUnderDamagedName = false;
+  if (!hasTable("list_element")) return std::nullopt;
+  Statement s = prepare("SELECT rowid, key, position, length(bytes) = 0 FROM list_element NOT INDEXED");
+  RowSum sum;
+  std::vector<std::int64_t>* last = nullptr;
+  std::string lastKey;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    // The types first: reading a value as text converts it.
+    const bool text = sqlite3_column_type(s.get(), 1) == SQLITE_TEXT;
+    const int type = sqlite3_column_type(s.get(), 2);
+    // A position that is no number (a damaged row) sorts after every number, as SQL sorts it.
+    const std::int64_t position = type == SQLITE_INTEGER || type == SQLITE_FLOAT
+                                      ? sqlite3_column_int64(s.get(), 2)
+                                      : std::numeric_limits<std::int64_t>::max();
+    sum.add(s.get());
+    if (!text) {
+      elementsUnderDamagedName = true;
+      continue;
+    }
+    const std::string_view name(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1)),
+                                static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1)));
+    if (last == nullptr || name != lastKey) {
+      lastKey = name;
+      last = &elementPositions[lastKey];
+    }
+    last->push_back(position);
+    if (sqlite3_column_int(s.get(), 3) != 0) emptyElementPositions[lastKey].push_back(position);
+  }
+  if (rc != SQLITE_DONE) fail(rc);
+  return sum;
+}
+
+// The rows of a table and the entries of its key's index name the same rows under the same
+// keys: the one part of the full check a quick check leaves out that a write would trust (a
+// write finds the row it replaces through the index). Compared as sums of a hash of each row's
+// number and key, in one pass over each (the table's given as `inTable` when already made),
+// with no row looked up one by one.
+bool KeyValueStore::Impl::indexMatchesRows(const char* table, std::optional<RowSum> inTable) {
+  if (!hasTable(table)) return true;
+  const std::string second = std::string(table) == "list_change" ? "number" : "position";
+  auto sum = [&](const std::string& sql) -> std::optional<RowSum> {
+    sqlite3_stmt* raw = nullptr;
+    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+    Statement s(raw);
+    RowSum rows;
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) rows.add(s.get());
+    if (rc != SQLITE_DONE) return std::nullopt;
+    return rows;
+  };
+  const std::string columns = std::string("SELECT rowid, key, ") + second + " FROM " + table;
+  if (!inTable) inTable = sum(columns + " NOT INDEXED");
+  const auto inIndex = sum(columns + " INDEXED BY sqlite_autoindex_" + table + "_1 ORDER BY key, " + second);
+  return inTable && inIndex && *inTable == *inIndex;
+}
+
+void KeyValueStore::Impl::checkOrCreateSchema(bool create) {
+  const std::int64_t appId = pragmaInteger("PRAGMA application_id");
+  const std::int64_t version = pragmaInteger("PRAGMA user_version");
+  const std::int64_t tables = pragmaInteger("SELECT count(*) FROM sqlite_master");
+  const std::string name = quoted(path);
+  if (appId == 0 && version == 0 && tables == 0) {
+    if (!create) return;
+    exec("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID");
+    exec(
+        "CREATE TABLE set_aside (id INTEGER PRIMARY KEY, key TEXT NOT NULL, bytes BLOB NOT NULL, "
+        "time REAL NOT NULL, reason TEXT NOT NULL)");
+    createListTables();
+    createChangeTable();
+    exec(("PRAGMA application_id = " + std::to_string(kApplicationId)).c_str());
+    exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+    return;
+  }
+  if (appId != kApplicationId) {
+    // Our own tables under a wrong mark: the mark is what was damaged.
+    if (hasTable("kv") && hasTable("set_aside")) {
+      throw SqliteFailure(name, SQLITE_CORRUPT, "the file's mark (application id) is damaged");
+    }
+    throw ForeignFile("The file " + name +
+                      " is a database of another program, not a Lumora save. It has been left untouched. "
+                      "Move it away to start a new save, " +
+                      kElsewhere + ".");
+  }
+  // A later version counts up from ours; a number far beyond is a damaged header.
+  if (version < 0 || version > kSchemaVersion + 1000) {
+    throw SqliteFailure(name, SQLITE_CORRUPT, "the file's version number is damaged");
+  }
+  if (version > kSchemaVersion) {
+    throw StoreError("The save file " + name +
+                     " was written by a newer version of Lumora. It has been left untouched. "
+                     "Update Lumora to go on with this save, " +
+                     kElsewhere + ".");
+  }
+  if (!hasTable("kv") || !hasTable("set_aside")) fail(SQLITE_CORRUPT);
+  if (version < 2 && create) {
+    createListTables();
+    exec("PRAGMA user_version = 2");
+  } else if (version >= 2 && (!hasTable("list") || !hasTable("list_element"))) {
+    fail(SQLITE_CORRUPT);
+  }
+  if (version < 3 && create) {
+    createChangeTable();
+    exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+  } else if (version >= 3 && !hasTable("list_change")) {
+    fail(SQLITE_CORRUPT);
+  }
+}
+
+void KeyValueStore::Impl::createListTables() {
+  exec("CREATE TABLE list (key TEXT PRIMARY KEY NOT NULL, count INTEGER NOT NULL) WITHOUT ROWID");
+  // A rowid table: an element (often near a kilobyte) stays on its page, where a table
+  // without rowids would spill most of it to an overflow page of its own.
+  exec(
+      "CREATE TABLE list_element (key TEXT NOT NULL, position INTEGER NOT NULL, bytes BLOB NOT NULL, "
+      "PRIMARY KEY (key, position))");
+}
+
+// Small changes to single elements of a list, one row per list and commit: a long career
+// changes a few entries of hundreds of records every week.
+void KeyValueStore::Impl::createChangeTable() {
+  exec(
+      "CREATE TABLE IF NOT EXISTS list_change (key TEXT NOT NULL, number INTEGER NOT NULL, changes BLOB "
+      "NOT NULL, "
+      "PRIMARY KEY (key, number))");
+}
+
+// A folder or file removed (or replaced) while the game runs leaves the connection writing into a
+// file no path reaches, without an error: all of it would be gone at the next launch. Before each
+// commit the path must still lead to the open file; if not, what is committed is written into a
+// fresh file at the path (a file found there instead is kept beside it) and the game goes on in
+// it. Memory holds the action under way, which the commit then writes.
+bool KeyValueStore::Impl::followPath() {
+  if (!fileAtPath || fileIdentity(path) == fileAtPath) return true;
+  const std::string target = path.string();
+  try {
+    // A connection still open writes the fresh file first; after a failed reopening it is written.
+    if (db) {
+      std::error_code ec;
+      fs::create_directories(path.parent_path(), ec);
+      if (fs::exists(path, ec)) {
+        keptAtPath = datedSibling(path, "replaced");
+        fs::rename(path, keptAtPath, ec);
+      }
+      {
+        Statement into = prepare("VACUUM INTO ?1");
+        sqlite3_bind_text(into.get(), 1, target.c_str(), -1, SQLITE_TRANSIENT);
+        if (sqlite3_step(into.get()) != SQLITE_DONE) fail(sqlite3_extended_errcode(db.get()));
+      }
+      // The statements go before the connection that made them, and that connection before the
+      // new one opens: closing, it folds its log into the file it had and removes that log by its
+      // name, which would otherwise be read as the fresh file's.
+      for (Statement* made :
+           {&upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList, &upsertElement,
+            &trimElements, &insertChanges, &removeChanges, &selectElement, &selectElements})
+        made->reset();
+      db.reset();
+    }
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    db.reset(raw);
+    if (rc != SQLITE_OK) fail(rc);
+    sqlite3_extended_result_codes(raw, 1);
+    exec("PRAGMA locking_mode = EXCLUSIVE");
+    exec("PRAGMA busy_timeout = 250");
+    exec("PRAGMA journal_mode = WAL");
+    exec("PRAGMA synchronous = NORMAL");
+    exec("PRAGMA wal_autocheckpoint = 4096");
+    exec("PRAGMA journal_size_limit = 1048576");
+    prepareStatements();
+  } catch (const std::exception& e) {
+    // Tried again at the next commit; memory keeps everything meanwhile.
+    if (db && !upsert) db.reset();
+    lastError = e.what();
+    consolePrint(lastError);
+    return false;
+  }
+  fileAtPath = fileIdentity(path);
+  notice = "The save file " + quoted(path) +
+           " was removed or replaced while you played. Everything played so far is saved there again" +
+           (keptAtPath.empty() ? std::string(".")
+                               : ", and the file that was there is kept as " + quoted(keptAtPath) + ".");
+  keptAtPath.clear();
+  consolePrint(notice);
+  return true;
+}
+
+// A long career frees many pages (lists rewritten, change rows dropped); they are reused,
+// but the file never shrinks by itself. At close, once a third of it is free, it is written
+// again without them, in one transaction: a game killed meanwhile keeps the file as it was.
+void KeyValueStore::Impl::vacuumIfMuchIsFree() {
+  if (path.empty() || !lastError.empty()) return;
+  const std::int64_t pages = pragmaInteger("PRAGMA page_count");
+  const std::int64_t free = pragmaInteger("PRAGMA freelist_count");
+  if (free * 3 <= pages) return;
+  sqlite3_exec(db.get(), "VACUUM", nullptr, nullptr, nullptr);
+}
+
+}  // namespace lumora

@@ -1,0 +1,472 @@
+#include "platform/foundation/KeyValueStore.hpp"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+#include <stdexcept>
+#include <system_error>
+
+#include "platform/foundation/BinaryPlistWriter.hpp"
+#include "platform/foundation/Numbers.hpp"
+#include "platform/foundation/store/StoreImpl.hpp"
+
+namespace lumora {
+
+using namespace store;
+
+namespace {
+
+std::string_view skipLeadingSpace(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t' || s.front() == '\n' || s.front() == '\r')) {
+    s.remove_prefix(1);
+  }
+  return s;
+}
+
+// Text reads as a number the way the platform's text does: leading blanks, a sign, the
+// digits that follow; 0 when there are none.
+std::int64_t integerFromText(std::string_view s) {
+  s = skipLeadingSpace(s);
+  bool negative = false;
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) {
+    negative = s.front() == '-';
+    s.remove_prefix(1);
+  }
+  std::int64_t v = 0;
+  for (char c : s) {
+    if (c < '0' || c > '9') break;
+    const int d = c - '0';
+    if (v > (std::numeric_limits<std::int64_t>::max() - d) / 10) {
+      return negative ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+    }
+    v = v * 10 + d;
+  }
+  return negative ? -v : v;
+}
+
+double doubleFromText(std::string_view s) {
+  s = skipLeadingSpace(s);
+  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
+  double v = 0.0;
+  const auto result = std::from_chars(s.data(), s.data() + s.size(), v);
+  return result.ec == std::errc() ? v : 0.0;
+}
+
+bool boolFromText(std::string_view s) {
+  s = skipLeadingSpace(s);
+  if (!s.empty() && (s.front() == '+' || s.front() == '-')) s.remove_prefix(1);
+  while (!s.empty() && s.front() == '0') s.remove_prefix(1);
+  return !s.empty() && std::string_view("YyTt123456789").find(s.front()) != std::string_view::npos;
+}
+
+std::string textFromDouble(double v) {
+  char buffer[64];
+  const auto result = std::to_chars(buffer, buffer + sizeof buffer, v);
+  return std::string(buffer, result.ptr);
+}
+
+}  // namespace
+
+// The element at `position`, read from the save into memory if only the save held it.
+PlistData& KeyValueStore::Impl::hold(const std::string& key, ElementList& list, std::size_t position) {
+  if (!list.inSave[position]) return list.elements[position];
+  sqlite3_stmt* s = selectElement.get();
+  bindKey(s, key);
+  sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(position));
+  const int rc = sqlite3_step(s);
+  if (rc == SQLITE_ROW) list.elements[position] = columnBytes(s, 0);
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(rc);
+  list.inSave[position] = false;
+  return list.elements[position];
+}
+
+// Every element of the list in memory.
+void KeyValueStore::Impl::holdAll(const std::string& key, ElementList& list) {
+  if (std::find(list.inSave.begin(), list.inSave.end(), true) == list.inSave.end()) return;
+  readList(key, list, [&](std::size_t position, const std::uint8_t* bytes, std::size_t size) {
+    if (list.inSave[position]) list.elements[position].assign(bytes, bytes + size);
+  });
+  list.inSave.assign(list.inSave.size(), false);
+}
+
+// Calls `read` with each element in order: memory's, else the save's row read in place.
+template <class Read>
+void KeyValueStore::Impl::readList(const std::string& key, const ElementList& list, Read&& read) {
+  sqlite3_stmt* s = selectElements.get();
+  bindKey(s, key);
+  struct Reset {
+    sqlite3_stmt* s;
+    ~Reset() {
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+    }
+  } reset{s};
+  const std::size_t count = list.elements.size();
+  int rc = SQLITE_ROW;
+  std::int64_t row = -1;  // the position of the row the statement stands on
+  for (std::size_t position = 0; position < count; ++position) {
+    if (!list.inSave[position]) {
+      read(position, list.elements[position].data(), list.elements[position].size());
+      continue;
+    }
+    while (rc == SQLITE_ROW && row < static_cast<std::int64_t>(position)) {
+      rc = sqlite3_step(s);
+      if (rc == SQLITE_ROW) row = sqlite3_column_int64(s, 0);
+    }
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(rc);
+    if (rc == SQLITE_ROW && row == static_cast<std::int64_t>(position)) {
+      const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 1));
+      read(position, blob, static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+    } else {
+      read(position, nullptr, 0);
+    }
+  }
+}
+
+// Folds the changes not yet folded into their elements. A change that is not a dictionary,
+// or one to an element that is not a dictionary, cannot be: it is set aside (the element
+// keeps its other changes) and the list is written whole at the next commit.
+void KeyValueStore::Impl::fold(const std::string& key, ElementList& list) {
+  for (auto& [position, changes] : list.unfolded) {
+    PlistData& bytes = hold(key, list, position);
+    std::optional<PlistValue> element = decodeBinaryPlist(bytes);
+    PlistDictionary* entries = element ? element->asDictionary() : nullptr;
+    bool folded = false;
+    for (PlistData& change : changes) {
+      std::optional<PlistValue> value = decodeBinaryPlist(change);
+      PlistDictionary* changed = value ? value->asDictionary() : nullptr;
+      if (!entries || !changed) {
+        SetAsideValue v{key, std::move(change), wallSeconds(),
+                        "a change to record " + std::to_string(position) +
+                            (entries ? " that is not a dictionary" : ", which is not a dictionary")};
+        damage.setAside.push_back(v);
+        pendingAside.push_back(std::move(v));
+        list.compact = true;
+        dirty.insert(key);
+        continue;
+      }
+      for (auto& [name, entry] : *changed) (*entries)[name] = std::move(entry);
+      folded = true;
+    }
+    if (folded) bytes = encodeBinaryPlist(*element);
+  }
+  list.unfolded.clear();
+}
+
+// The whole list as one data value; nullptr when an element is not a property list.
+const PlistValue* KeyValueStore::Impl::wholeList(const std::string& key, ElementList& list) {
+  if (list.whole) return &*list.whole;
+  holdAll(key, list);
+  fold(key, list);
+  if (list.wholeFailed) return nullptr;
+  PlistArray array;
+  array.reserve(list.elements.size());
+  for (const PlistData& element : list.elements) {
+    std::optional<PlistValue> value = decodeBinaryPlist(element);
+    if (!value) {
+      list.wholeFailed = true;
+      return nullptr;
+    }
+    array.push_back(std::move(*value));
+  }
+  list.whole = PlistValue(encodeBinaryPlist(PlistValue(std::move(array))));
+  return &*list.whole;
+}
+
+const PlistValue* KeyValueStore::Impl::find(const std::string& key) {
+  auto it = values.find(key);
+  if (it != values.end()) return &it->second;
+  auto list = lists.find(key);
+  return list == lists.end() ? nullptr : wholeList(key, list->second);
+}
+
+KeyValueStore::KeyValueStore() : impl_(std::make_unique<Impl>()) {}
+
+const std::filesystem::path& KeyValueStore::path() const {
+  return impl_->path;
+}
+
+std::optional<PlistValue> KeyValueStore::valueForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  return v ? std::optional<PlistValue>(*v) : std::nullopt;
+}
+
+const PlistValue* KeyValueStore::find(const std::string& key) const {
+  return impl_->find(key);
+}
+
+bool KeyValueStore::hasKey(const std::string& key) const {
+  return impl_->find(key) != nullptr;
+}
+
+std::optional<PlistData> KeyValueStore::rawBytesForKey(const std::string& key) const {
+  if (auto list = impl_->lists.find(key); list != impl_->lists.end()) {
+    // As the key would be stored whole; elements that are no property list, as they are.
+    if (const PlistValue* whole = impl_->wholeList(key, list->second)) return encodeBinaryPlist(*whole);
+    impl_->holdAll(key, list->second);
+    PlistArray kept(list->second.elements.begin(), list->second.elements.end());
+    return encodeBinaryPlist(PlistValue(std::move(kept)));
+  }
+  if (impl_->dirty.count(key) != 0) {
+    const PlistValue* v = impl_->find(key);
+    return v ? std::optional<PlistData>(encodeBinaryPlist(*v)) : std::nullopt;
+  }
+  sqlite3_stmt* s = impl_->selectRow.get();
+  sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  std::optional<PlistData> out;
+  if (sqlite3_step(s) == SQLITE_ROW) {
+    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0));
+    out = PlistData(blob, blob + sqlite3_column_bytes(s, 0));
+  }
+  sqlite3_reset(s);
+  sqlite3_clear_bindings(s);
+  return out;
+}
+
+std::int64_t KeyValueStore::integerForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  if (v == nullptr) return 0;
+  if (auto i = v->asInteger()) return *i;
+  if (auto d = v->asReal()) return toInt64Saturating(*d);
+  if (auto b = v->asBool()) return *b ? 1 : 0;
+  if (auto s = v->asString()) return integerFromText(*s);
+  return 0;
+}
+
+double KeyValueStore::doubleForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  if (v == nullptr) return 0.0;
+  if (auto d = v->asReal()) return *d;
+  if (auto i = v->asInteger()) return static_cast<double>(*i);
+  if (auto b = v->asBool()) return *b ? 1.0 : 0.0;
+  if (auto s = v->asString()) return doubleFromText(*s);
+  return 0.0;
+}
+
+bool KeyValueStore::boolForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  if (v == nullptr) return false;
+  if (auto b = v->asBool()) return *b;
+  if (auto i = v->asInteger()) return *i != 0;
+  if (auto d = v->asReal()) return *d != 0.0 && !isNotANumber(*d);
+  if (auto s = v->asString()) return boolFromText(*s);
+  return false;
+}
+
+std::optional<std::string> KeyValueStore::stringForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  if (v == nullptr) return std::nullopt;
+  if (auto s = v->asString()) return *s;
+  if (auto i = v->asInteger()) return std::to_string(*i);
+  if (auto d = v->asReal()) return textFromDouble(*d);
+  if (auto b = v->asBool()) return std::string(*b ? "1" : "0");
+  return std::nullopt;
+}
+
+std::optional<PlistData> KeyValueStore::dataForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  return v && v->isData() ? std::optional<PlistData>(*v->asData()) : std::nullopt;
+}
+
+std::optional<PlistArray> KeyValueStore::arrayForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  return v && v->isArray() ? std::optional<PlistArray>(*v->asArray()) : std::nullopt;
+}
+
+std::optional<PlistDictionary> KeyValueStore::dictionaryForKey(const std::string& key) const {
+  const PlistValue* v = impl_->find(key);
+  return v && v->isDictionary() ? std::optional<PlistDictionary>(*v->asDictionary()) : std::nullopt;
+}
+
+void KeyValueStore::setInteger(std::int64_t value, const std::string& key) {
+  setObject(PlistValue(value), key);
+}
+void KeyValueStore::setDouble(double value, const std::string& key) {
+  setObject(PlistValue(value), key);
+}
+void KeyValueStore::setBool(bool value, const std::string& key) {
+  setObject(PlistValue(value), key);
+}
+void KeyValueStore::setString(const std::string& value, const std::string& key) {
+  setObject(PlistValue(value), key);
+}
+void KeyValueStore::setData(const PlistData& value, const std::string& key) {
+  setObject(PlistValue(value), key);
+}
+
+void KeyValueStore::setObject(const PlistValue& value, const std::string& key) {
+  if (value.isNull()) {
+    removeObjectForKey(key);
+    return;
+  }
+  impl_->lists.erase(key);
+  impl_->values.insert_or_assign(key, value);
+  impl_->changed(key);
+}
+
+void KeyValueStore::setObject(PlistValue&& value, const std::string& key) {
+  if (value.isNull()) {
+    removeObjectForKey(key);
+    return;
+  }
+  impl_->lists.erase(key);
+  impl_->values.insert_or_assign(key, std::move(value));
+  impl_->changed(key);
+}
+
+void KeyValueStore::removeObjectForKey(const std::string& key) {
+  const bool present = (impl_->values.erase(key) + impl_->lists.erase(key)) != 0;
+  if (present) impl_->changed(key);
+}
+
+std::vector<std::string> KeyValueStore::allKeys() const {
+  std::vector<std::string> keys;
+  keys.reserve(impl_->values.size() + impl_->lists.size());
+  for (const auto& entry : impl_->values) keys.push_back(entry.first);
+  for (const auto& entry : impl_->lists) keys.push_back(entry.first);
+  std::sort(keys.begin(), keys.end());
+  return keys;
+}
+
+void KeyValueStore::resizeElements(const std::string& key, std::size_t count) {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end()) {
+    impl_->values.erase(key);
+    found = impl_->lists.emplace(key, ElementList{}).first;
+    found->second.fresh = true;
+  }
+  ElementList& list = found->second;
+  const std::size_t before = list.elements.size();
+  if (count < before) {
+    // Changes to the elements cut off go with them; the change rows naming them are dropped.
+    list.unfolded.erase(list.unfolded.lower_bound(count), list.unfolded.end());
+    std::erase_if(list.newChanges, [&](const auto& change) { return change.first >= count; });
+    for (std::size_t position : list.changedInRows) list.compact = list.compact || position >= count;
+  }
+  list.elements.resize(count);
+  list.inSave.resize(count);
+  for (std::size_t position = before; position < count; ++position) list.changed.insert(position);
+  list.whole.reset();
+  list.wholeFailed = false;
+  // Written when the action ends: the new elements are set by then.
+  impl_->dirty.insert(key);
+}
+
+void KeyValueStore::setElement(const std::string& key, std::size_t position, PlistData bytes) {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end() || position >= found->second.elements.size()) {
+    throw std::out_of_range("KeyValueStore::setElement: \"" + key + "\" has no element " +
+                            std::to_string(position));
+  }
+  ElementList& list = found->second;
+  list.elements[position] = std::move(bytes);
+  list.inSave[position] = false;
+  list.changed.insert(position);
+  // The element written whole overrides its changes; change rows in the database would not.
+  list.unfolded.erase(position);
+  std::erase_if(list.newChanges, [&](const auto& change) { return change.first == position; });
+  if (list.changedInRows.count(position) != 0) list.compact = true;
+  list.whole.reset();
+  list.wholeFailed = false;
+  impl_->changed(key);
+}
+
+void KeyValueStore::changeElement(const std::string& key, std::size_t position, PlistData changes) {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end() || position >= found->second.elements.size() ||
+      !Impl::isSet(found->second, position)) {
+    throw std::out_of_range("KeyValueStore::changeElement: \"" + key + "\" has no element " +
+                            std::to_string(position));
+  }
+  ElementList& list = found->second;
+  list.unfolded[position].push_back(changes);
+  list.newChanges.emplace_back(position, std::move(changes));
+  list.whole.reset();
+  list.wholeFailed = false;
+  impl_->changed(key);
+}
+
+std::optional<std::size_t> KeyValueStore::elementCount(const std::string& key) const {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end()) return std::nullopt;
+  return found->second.elements.size();
+}
+
+bool KeyValueStore::hasElement(const std::string& key, std::size_t position) const {
+  auto found = impl_->lists.find(key);
+  return found != impl_->lists.end() && position < found->second.elements.size() &&
+         Impl::isSet(found->second, position);
+}
+
+bool KeyValueStore::readElements(const std::string& key,
+                                 const std::function<void(std::span<const std::uint8_t>)>& read,
+                                 bool unfolded) const {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end()) return false;
+  if (!unfolded) impl_->fold(key, found->second);
+  impl_->readList(key, found->second, [&](std::size_t, const std::uint8_t* bytes, std::size_t size) {
+    read(std::span<const std::uint8_t>(bytes, size));
+  });
+  return true;
+}
+
+const std::vector<PlistData>* KeyValueStore::elements(const std::string& key) const {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end()) return nullptr;
+  impl_->holdAll(key, found->second);
+  impl_->fold(key, found->second);
+  return &found->second.elements;
+}
+
+std::vector<std::size_t> KeyValueStore::elementsToWriteWhole(const std::string& key) const {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end() || found->second.changeRowBytes < kChangeRowsBudget) return {};
+  const ElementList& list = found->second;
+  std::vector<std::size_t> positions(list.changedInRows.begin(), list.changedInRows.end());
+  for (const auto& change : list.newChanges) positions.push_back(change.first);
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  std::erase_if(positions, [&](std::size_t p) { return p >= list.elements.size() || !Impl::isSet(list, p); });
+  return positions;
+}
+
+const std::vector<PlistData>* KeyValueStore::elementsUnfolded(const std::string& key) const {
+  auto found = impl_->lists.find(key);
+  if (found == impl_->lists.end()) return nullptr;
+  impl_->holdAll(key, found->second);
+  return &found->second.elements;
+}
+
+std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
+  std::vector<SetAsideValue> out;
+  Statement s = impl_->prepare("SELECT key, bytes, time, reason FROM set_aside ORDER BY id");
+  while (sqlite3_step(s.get()) == SQLITE_ROW) {
+    SetAsideValue v;
+    v.key = columnText(s.get(), 0);
+    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 1));
+    v.bytes.assign(blob, blob + sqlite3_column_bytes(s.get(), 1));
+    v.time = sqlite3_column_double(s.get(), 2);
+    v.reason = columnText(s.get(), 3);
+    out.push_back(std::move(v));
+  }
+  out.insert(out.end(), impl_->pendingAside.begin(), impl_->pendingAside.end());
+  return out;
+}
+
+const SaveDamage& KeyValueStore::damage() const {
+  return impl_->damage;
+}
+
+void KeyValueStore::noteMended(std::string note) {
+  impl_->damage.mended.push_back(std::move(note));
+}
+
+std::string KeyValueStore::takeNotice() {
+  return std::exchange(impl_->notice, std::string());
+}
+
+}  // namespace lumora

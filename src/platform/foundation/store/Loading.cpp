@@ -1,0 +1,300 @@
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <limits>
+#include <set>
+#include <tuple>
+
+#include "platform/foundation/BinaryPlistWriter.hpp"
+#include "platform/foundation/store/StoreImpl.hpp"
+
+namespace lumora {
+
+using namespace store;
+
+namespace {
+
+// The most records a list of a played career can hold: a stored count past it is itself damage.
+constexpr std::int64_t kMostRecords = std::int64_t{1} << 24;
+// The most change rows a list keeps before they are folded: a row number past it is damage.
+constexpr std::int64_t kMostChangeRows = std::int64_t{1} << 40;
+
+// What a stored value is when it is not a property list: the column's own type.
+std::string notAPropertyList(sqlite3_stmt* s, int column) {
+  switch (sqlite3_column_type(s, column)) {
+    case SQLITE_NULL:
+      return "stored value is NULL";
+    case SQLITE_INTEGER:
+      return "stored value is an SQL integer, not a property list";
+    case SQLITE_FLOAT:
+      return "stored value is an SQL real, not a property list";
+    case SQLITE_TEXT:
+      return "stored value is SQL text, not a property list";
+    default:
+      return sqlite3_column_bytes(s, column) == 0 ? "stored value is empty"
+                                                  : "stored value could not be decoded";
+  }
+}
+
+}  // namespace
+
+// A row that is no property list (damaged bytes, an SQL value, nothing) is set aside now and
+// its key removed, in the commit that ends opening: the game goes on without it.
+void KeyValueStore::Impl::loadRows() {
+  Statement s = prepare("SELECT key, value FROM kv");
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    const bool text = textKey(s.get());  // before the key is read as text, which converts it
+    std::string key = columnText(s.get(), 0);
+    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 1));
+    const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1));
+    if (!text) {
+      setAsideAtOpen(key, PlistData(blob, blob + size), "a value stored under a damaged name");
+      continue;
+    }
+    // The game names its values in plain words: a control character in a name is damage.
+    if (std::any_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x20; })) {
+      setAsideAtOpen(key, PlistData(blob, blob + size), "a value stored under a damaged name");
+      dirty.insert(std::move(key));
+      continue;
+    }
+    if (auto value = decodeBinaryPlist(blob, size)) {
+      values.emplace(std::move(key), std::move(*value));
+    } else {
+      setAsideAtOpen(key, PlistData(blob, blob + size), notAPropertyList(s.get(), 1));
+      dirty.insert(std::move(key));
+    }
+  }
+  if (rc != SQLITE_DONE) fail(rc);
+}
+
+// False for a key a damaged file stored as a blob or a number: its row is marked for removal.
+bool KeyValueStore::Impl::textKey(sqlite3_stmt* s) {
+  if (sqlite3_column_type(s, 0) == SQLITE_TEXT) return true;
+  strayKeyRows = true;
+  return false;
+}
+
+// A list whose rows do not add up keeps the elements it has, in their order: its count is
+// taken from them, an element at a position out of place fills the first gap, and the whole
+// list is written again at once. Elements of a key also stored whole are set aside.
+void KeyValueStore::Impl::loadLists() {
+  std::map<std::string, std::int64_t> counts;
+  {
+    Statement s = prepare("SELECT key, count FROM list");
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      if (textKey(s.get())) counts[columnText(s.get(), 0)] = sqlite3_column_int64(s.get(), 1);
+    }
+    if (rc != SQLITE_DONE) fail(rc);
+  }
+  for (const auto& entry : counts) elementPositions.try_emplace(entry.first);
+  // A list whose rows are each at their place is left in the save, to be read when the game
+  // asks; the others are read now, to be mended.
+  std::set<std::string> toMend;
+  for (auto& [key, positions] : elementPositions) {
+    std::sort(positions.begin(), positions.end());
+    auto counted = counts.find(key);
+    bool inPlace = counted != counts.end() && counted->second <= kMostRecords &&
+                   std::max<std::int64_t>(0, counted->second) == static_cast<std::int64_t>(positions.size());
+    for (std::size_t i = 0; inPlace && i < positions.size(); ++i)
+      inPlace = positions[i] == static_cast<std::int64_t>(i);
+    if (!inPlace || values.count(key) != 0) toMend.insert(key);
+  }
+  std::map<std::string, std::vector<std::pair<std::int64_t, PlistData>>> rows;
+  if (!toMend.empty() || elementsUnderDamagedName) {
+    // In the table's own order, then sorted here: no index is trusted (see checkIntegrity).
+    Statement s = prepare("SELECT key, position, bytes FROM list_element NOT INDEXED");
+    int rc;
+    std::map<std::string, PlistArray> underDamagedName;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      if (!textKey(s.get())) {
+        underDamagedName[columnText(s.get(), 0)].emplace_back(columnBytes(s.get(), 2));
+        continue;
+      }
+      const std::string key = columnText(s.get(), 0);
+      if (toMend.count(key) == 0) continue;
+      const int type = sqlite3_column_type(s.get(), 1);
+      const std::int64_t position = type == SQLITE_INTEGER || type == SQLITE_FLOAT
+                                        ? sqlite3_column_int64(s.get(), 1)
+                                        : std::numeric_limits<std::int64_t>::max();
+      rows[key].emplace_back(position, columnBytes(s.get(), 2));
+    }
+    if (rc != SQLITE_DONE) fail(rc);
+    for (auto& [key, kept] : underDamagedName) {
+      const std::size_t n = kept.size();
+      setAsideAtOpen(key, encodeBinaryPlist(PlistValue(std::move(kept))),
+                     std::to_string(n) + " list elements stored under a damaged name");
+    }
+    for (auto& [key, found] : rows)
+      std::stable_sort(found.begin(), found.end(),
+                       [](const auto& a, const auto& b) { return a.first < b.first; });
+  }
+  for (const auto& [key, positions] : elementPositions) {
+    auto counted = counts.find(key);
+    const bool hasCount = counted != counts.end();
+    // Rows are only removed with their list, so the database holds whatever the count says.
+    committedLists[key] = hasCount ? static_cast<std::size_t>(std::max<std::int64_t>(0, counted->second)) : 0;
+    ElementList list;
+    if (toMend.count(key) == 0) {
+      list.elements.resize(positions.size());
+      list.inSave.assign(positions.size(), true);
+      // An empty element reads as a position only grown, as memory would hold it.
+      for (std::int64_t position : emptyElementPositions[key]) list.inSave[std::size_t(position)] = false;
+      lists.emplace(key, std::move(list));
+      continue;
+    }
+    std::vector<std::pair<std::int64_t, PlistData>>& found = rows[key];
+    if (values.count(key) != 0) {
+      // Written both ways by a damaged file: the whole value wins, the elements go aside.
+      PlistArray kept;
+      for (auto& row : found) kept.emplace_back(std::move(row.second));
+      const std::size_t n = kept.size();
+      setAsideAtOpen(key, encodeBinaryPlist(PlistValue(std::move(kept))),
+                     std::to_string(n) + " list elements beside a value stored whole");
+      dirty.insert(key);
+      continue;
+    }
+    // A count past what any career reaches says nothing about the rows: only they are counted.
+    const bool countDamaged = hasCount && counted->second > kMostRecords;
+    const std::size_t expected = hasCount && !countDamaged ? committedLists[key] : found.size();
+    list.elements = arrange(found, expected);
+    list.inSave.assign(list.elements.size(), false);
+    std::string note = "\"" + key + "\": ";
+    if (!hasCount) {
+      note += "its count was missing; its " + std::to_string(list.elements.size()) + " records were kept";
+    } else if (countDamaged) {
+      note += "its count was damaged; its " + std::to_string(list.elements.size()) + " records were kept";
+    } else if (list.elements.size() != expected) {
+      if (list.elements.size() < expected) damage.recordsMissing += expected - list.elements.size();
+      note += "the save said " + std::to_string(expected) + " records, " +
+              std::to_string(list.elements.size()) + " were found and kept";
+    } else {
+      note += "records out of place were put back in order";
+    }
+    damage.mended.push_back(std::move(note));
+    list.fresh = true;
+    for (std::size_t i = 0; i < list.elements.size(); ++i) list.changed.insert(i);
+    dirty.insert(key);
+    // Written as a new list: every element, its count, and no stray row left behind.
+    committedLists.erase(key);
+    lists.emplace(key, std::move(list));
+  }
+  elementPositions.clear();
+  emptyElementPositions.clear();
+}
+
+// The elements in order: each at its position when that is inside the list and its own,
+// the strays (a damaged position) in the gaps in their order, the rest after; gaps close up.
+// `found` is in position order; nothing is sized from `count`, which a damaged file sets.
+std::vector<PlistData> KeyValueStore::Impl::arrange(std::vector<std::pair<std::int64_t, PlistData>>& found,
+                                                    std::size_t count) {
+  std::vector<std::pair<std::size_t, PlistData*>> placed;
+  std::vector<PlistData*> strays;
+  for (auto& [position, bytes] : found) {
+    const bool inside = position >= 0 && static_cast<std::uint64_t>(position) < count;
+    if (inside && (placed.empty() || std::size_t(position) > placed.back().first)) {
+      placed.emplace_back(std::size_t(position), &bytes);
+    } else {
+      strays.push_back(&bytes);
+    }
+  }
+  std::vector<PlistData> elements;
+  elements.reserve(found.size());
+  std::size_t nextStray = 0;
+  std::size_t slot = 0;
+  for (const auto& [position, bytes] : placed) {
+    // The gaps before this element take the strays, as far as they go; the rest close up.
+    while (slot < position && nextStray < strays.size()) {
+      elements.push_back(std::move(*strays[nextStray++]));
+      ++slot;
+    }
+    elements.push_back(std::move(*bytes));
+    slot = position + 1;
+  }
+  for (; nextStray < strays.size(); ++nextStray) elements.push_back(std::move(*strays[nextStray]));
+  return elements;
+}
+
+// The change rows, in the order written, over the elements just read. A row that is not a
+// list of changes, a change to an element that is not there, and the changes to a list whose
+// rows did not add up (their positions no longer name the same records) are set aside; the
+// list is then written whole at the end of opening and its change rows dropped.
+void KeyValueStore::Impl::loadChanges() {
+  // In the table's own order, then sorted here: no index is trusted (see checkIntegrity).
+  std::vector<std::tuple<std::string, std::int64_t, PlistData, bool>> rows;
+  {
+    Statement s = prepare("SELECT key, number, changes FROM list_change");
+    int rc;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      const bool text = textKey(s.get());  // before the key is read as text, which converts it
+      rows.emplace_back(columnText(s.get(), 0), sqlite3_column_int64(s.get(), 1), columnBytes(s.get(), 2),
+                        text);
+    }
+    if (rc != SQLITE_DONE) fail(rc);
+  }
+  std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
+    return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
+  });
+  for (auto& [key, number, bytes, text] : rows) {
+    if (!text) {
+      setAsideAtOpen(key, std::move(bytes), "changes to records stored under a damaged name");
+      continue;
+    }
+    auto found = lists.find(key);
+    if (found != lists.end() && (number < 0 || number > kMostChangeRows)) {
+      // Numbered past any career: the next row would take a number that is not there to take.
+      setAsideAtOpen(key, std::move(bytes), "changes to records under a damaged number");
+      found->second.compact = true;
+      dirty.insert(key);
+      continue;
+    }
+    if (found == lists.end()) {
+      setAsideAtOpen(key, std::move(bytes), "changes to the records of a list that is not saved");
+      strayChanges.insert(key);
+      continue;
+    }
+    ElementList& list = found->second;
+    list.nextChangeRow = std::max(list.nextChangeRow, number + 1);
+    list.changeRowBytes += bytes.size();
+    if (list.fresh) {
+      setAsideAtOpen(key, std::move(bytes),
+                     "changes to the records of a list whose records were out of place");
+      list.compact = true;
+      dirty.insert(key);
+      continue;
+    }
+    std::optional<PlistValue> value = decodeBinaryPlist(bytes);
+    const PlistArray* changes = value ? value->asArray() : nullptr;
+    if (!changes || changes->size() % 2 != 0) {
+      setAsideAtOpen(key, std::move(bytes), "not a list of changes to records");
+      list.compact = true;
+      dirty.insert(key);
+      continue;
+    }
+    for (std::size_t i = 0; i < changes->size(); i += 2) {
+      const std::int64_t* position = (*changes)[i].asInteger();
+      const PlistData* change = (*changes)[i + 1].asData();
+      if (!position || !change || *position < 0 ||
+          static_cast<std::size_t>(*position) >= list.elements.size() ||
+          !isSet(list, static_cast<std::size_t>(*position))) {
+        setAsideAtOpen(key, encodeBinaryPlist((*changes)[i + 1]),
+                       "a change to a record that is not in the list");
+        list.compact = true;
+        dirty.insert(key);
+        continue;
+      }
+      const auto at = static_cast<std::size_t>(*position);
+      list.unfolded[at].push_back(*change);
+      list.changedInRows.insert(at);
+    }
+  }
+}
+
+void KeyValueStore::Impl::setAsideAtOpen(const std::string& key, PlistData bytes, std::string reason) {
+  SetAsideValue v{key, std::move(bytes), wallSeconds(), std::move(reason)};
+  damage.setAside.push_back(v);
+  pendingAside.push_back(std::move(v));
+}
+
+}  // namespace lumora

@@ -1,0 +1,389 @@
+#include <fcntl.h>
+#include <pwd.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <ctime>
+#include <fstream>
+
+#include "platform/foundation/Console.hpp"
+#include "platform/foundation/store/StoreImpl.hpp"
+
+namespace lumora {
+namespace store {
+
+fs::path sibling(const fs::path& file, const std::string& suffix) {
+  return fs::path(file).concat(suffix);
+}
+
+std::string dateStamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y-%m-%d-%H%M%S", &local);
+  return text;
+}
+
+// A free name beside the save for a copy made now.
+fs::path datedSibling(const fs::path& file, const std::string& what) {
+  const std::string base = file.string() + "." + what + "-" + dateStamp();
+  fs::path candidate = base;
+  for (int n = 2; fs::exists(candidate) || fs::exists(sibling(candidate, "-wal")); ++n) {
+    candidate = base + "-" + std::to_string(n);
+  }
+  return candidate;
+}
+
+void syncPath(const fs::path& p) {
+  const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return;
+  fsync(fd);
+  close(fd);
+}
+
+void removeWithLog(const fs::path& file) {
+  std::error_code ignored;
+  for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(sibling(file, suffix), ignored);
+}
+
+}  // namespace store
+
+using namespace store;
+
+namespace {
+
+// Copies of damaged files, and logs set aside, kept beside the save: the newest few.
+constexpr std::size_t kCopiesKept = 3;
+
+// The copies of one kind beside the save (`what`: "damaged", "unused-log"), newest first.
+std::vector<fs::path> keptCopies(const fs::path& file, const std::string& what) {
+  const std::string prefix = file.filename().string() + "." + what + "-";
+  std::vector<std::pair<fs::file_time_type, fs::path>> found;
+  std::error_code ec;
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    if (name.rfind(prefix, 0) != 0) continue;
+    const bool companion = name.size() > 4 && (name.compare(name.size() - 4, 4, "-wal") == 0 ||
+                                               name.compare(name.size() - 4, 4, "-shm") == 0);
+    if (companion) continue;
+    std::error_code timeError;
+    found.emplace_back(fs::last_write_time(it->path(), timeError), it->path());
+  }
+  std::sort(found.begin(), found.end(), [](const auto& a, const auto& b) { return a > b; });
+  std::vector<fs::path> copies;
+  for (auto& entry : found) copies.push_back(std::move(entry.second));
+  return copies;
+}
+
+void pruneCopies(const fs::path& file, const std::string& what) {
+  const std::vector<fs::path> copies = keptCopies(file, what);
+  for (std::size_t i = kCopiesKept; i < copies.size(); ++i) removeWithLog(copies[i]);
+}
+
+// Both absent, or both there with the same bytes.
+bool sameContents(const fs::path& a, const fs::path& b) {
+  std::error_code ea, eb;
+  const bool hasA = fs::exists(a, ea), hasB = fs::exists(b, eb);
+  if (hasA != hasB) return false;
+  if (!hasA) return true;
+  if (fs::file_size(a, ea) != fs::file_size(b, eb) || ea || eb) return false;
+  std::ifstream inA(a, std::ios::binary), inB(b, std::ios::binary);
+  std::vector<char> bufferA(1 << 16), bufferB(1 << 16);
+  while (inA && inB) {
+    inA.read(bufferA.data(), std::streamsize(bufferA.size()));
+    inB.read(bufferB.data(), std::streamsize(bufferB.size()));
+    if (inA.gcount() != inB.gcount() ||
+        !std::equal(bufferA.begin(), bufferA.begin() + inA.gcount(), bufferB.begin()))
+      return false;
+  }
+  return true;
+}
+
+// The damaged file as it is, with its log and shared-memory file, beside the save under a dated
+// name. A copy already made of the same bytes (by a salvage that was interrupted) is kept instead
+// of another; only the newest few copies stay.
+fs::path keepDamagedCopy(const fs::path& file) {
+  const std::vector<fs::path> copies = keptCopies(file, "damaged");
+  if (!copies.empty() && sameContents(file, copies.front()) &&
+      sameContents(sibling(file, "-wal"), sibling(copies.front(), "-wal")))
+    return copies.front();
+  const fs::path copy = datedSibling(file, "damaged");
+  try {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      if (!fs::exists(sibling(file, suffix))) continue;
+      fs::copy_file(sibling(file, suffix), sibling(copy, suffix));
+      syncPath(sibling(copy, suffix));
+    }
+  } catch (const fs::filesystem_error& e) {
+    removeWithLog(copy);
+    throw StoreError("The save file " + quoted(file) + " is damaged, and a copy of it could not be kept (" +
+                     e.code().message() + "). It has been left untouched. Free some disk space, then start " +
+                     "Lumora again, " + kElsewhere + ".");
+  }
+  pruneCopies(file, "damaged");
+  return copy;
+}
+
+// Moves a log that is not the save's own (`suffix`: "-wal" or "-journal") aside under a dated
+// name, with the shared-memory file beside it; only the newest few are kept.
+fs::path moveLogAside(const fs::path& file, const char* suffix) {
+  const fs::path aside = datedSibling(file, "unused-log");
+  std::error_code ec;
+  fs::rename(sibling(file, suffix), aside, ec);
+  if (ec) {
+    throw StoreError("The save file " + quoted(file) +
+                     " has a log beside it that is not its own, and it could " + "not be moved away (" +
+                     ec.message() + "). Nothing was changed. Move " + quoted(sibling(file, suffix)) +
+                     " away, then start Lumora again.");
+  }
+  if (fs::exists(sibling(file, "-shm"))) fs::rename(sibling(file, "-shm"), sibling(aside, "-shm"), ec);
+  syncPath(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+  consolePrint("A log beside the save file " + quoted(file) + " was not its own; it is kept as " +
+               quoted(aside) + " and was not used.");
+  pruneCopies(file, "unused-log");
+  return aside;
+}
+
+// The file's header says it keeps a write-ahead log.
+bool inWalMode(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  char header[20] = {};
+  in.read(header, sizeof header);
+  return in.gcount() == sizeof header && header[18] == 2 && header[19] == 2;
+}
+
+// The save's mark or its own table in the first pages: a file whose header is damaged is still ours.
+std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
+  std::uint32_t v = 0;
+  for (std::size_t i = 0; i < 4; ++i) v = (v << 8) | static_cast<unsigned char>(bytes[at + i]);
+  return v;
+}
+
+std::string headOf(const fs::path& file, std::size_t bytes) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(bytes, '\0');
+  in.read(head.data(), std::streamsize(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  return head;
+}
+
+// A log beside the save that cannot be its own, though the file and the log would pass the check
+// together: a header that is no log's (the engine would skip it, and drop it at the first write),
+// pages of another size than the file's, or a copy of the first page whose fixed fields (the page
+// size, the text encoding, the game's mark) differ from the file's or whose version of the save's
+// tables is older than the file's: the log of another file, or of an older copy of the save.
+bool logIsNotTheFilesOwn(const fs::path& file) {
+  const fs::path logFile = sibling(file, "-wal");
+  std::error_code ec;
+  const std::uintmax_t size = fs::file_size(logFile, ec);
+  // Empty, or shorter than its header: the engine reads no page from it.
+  if (ec || size < 32) return false;
+  const std::string head = headOf(file, 100);
+  if (head.size() < 100) return false;
+  const std::uint32_t filePage =
+      (static_cast<unsigned char>(head[16]) << 8) | static_cast<unsigned char>(head[17]);
+  const std::uint32_t pageSize = filePage == 1 ? 65536 : filePage;
+  std::ifstream in(logFile, std::ios::binary);
+  std::string header(32, '\0');
+  in.read(header.data(), 32);
+  const std::uint32_t magic = bigEndian32(header, 0);
+  if ((magic & ~1u) != 0x377f0682u || bigEndian32(header, 4) != 3007000u) return true;
+  if (bigEndian32(header, 8) != pageSize) return true;
+  // The header's own checksum, in the byte order its magic names.
+  std::uint32_t s0 = 0, s1 = 0;
+  const bool big = (magic & 1u) != 0;
+  for (std::size_t i = 0; i < 24; i += 8) {
+    auto word = [&](std::size_t at) {
+      const std::uint32_t b = bigEndian32(header, at);
+      return big ? b : __builtin_bswap32(b);
+    };
+    s0 += word(i) + s1;
+    s1 += word(i + 4) + s0;
+  }
+  if (s0 != bigEndian32(header, 24) || s1 != bigEndian32(header, 28)) return true;
+  // Frames of this log (its salts) that hold the first page.
+  std::string frame(24 + pageSize, '\0');
+  while (in.read(frame.data(), std::streamsize(frame.size()))) {
+    if (frame.compare(8, 8, header, 16, 8) != 0) break;
+    if (bigEndian32(frame, 0) != 1) continue;
+    for (const auto& [at, length] : {std::pair{16, 2}, std::pair{56, 4}, std::pair{68, 4}})
+      if (frame.compare(24 + at, length, head, at, length) != 0) return true;
+    // A newer version is the file's own log of its tables brought up to date, not yet folded in.
+    if (bigEndian32(frame, 24 + 60) < bigEndian32(head, 60)) return true;
+  }
+  return false;
+}
+
+bool looksLikeOurSave(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::string head(65536, '\0');
+  in.read(head.data(), std::streamsize(head.size()));
+  head.resize(static_cast<std::size_t>(in.gcount()));
+  if (head.size() >= 72 && head.compare(68, 4, "LMRA") == 0) return true;
+  return head.find("CREATE TABLE kv (key TEXT PRIMARY KEY NOT NULL, value BLOB NOT NULL) WITHOUT ROWID") !=
+         std::string::npos;
+}
+
+}  // namespace
+
+// Whether the save file read alone, without the log beside it, is a whole save of ours: read
+// from a scratch copy, so that neither the file nor its log is touched.
+bool KeyValueStore::fileAloneIsGood(const std::filesystem::path& file) {
+  const fs::path check = sibling(file, ".check");
+  removeWithLog(check);
+  std::error_code ec;
+  fs::copy_file(file, check, ec);
+  bool good = false;
+  if (!ec) {
+    Impl probe;
+    probe.path = file;
+    sqlite3* raw = nullptr;
+    const int rc = sqlite3_open_v2(check.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    probe.db.reset(raw);
+    if (rc == SQLITE_OK) {
+      sqlite3_extended_result_codes(raw, 1);
+      sqlite3_db_config(raw, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+      try {
+        probe.exec("PRAGMA locking_mode = EXCLUSIVE");
+        probe.checkOrCreateSchema(false);
+        probe.checkIntegrity(false);  // the file alone, every index entry included
+        good = probe.pragmaInteger("PRAGMA application_id") == kApplicationId;
+      } catch (const StoreError&) {
+      }
+    }
+  }
+  removeWithLog(check);
+  return good;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (file.has_parent_path()) fs::create_directories(file.parent_path(), ec);
+  if (ec) {
+    throw StoreError("The folder of the save file " + quoted(file) + " cannot be created (" + ec.message() +
+                     "). Check its permissions, " + kElsewhere + ".");
+  }
+  if (fs::is_directory(file, ec)) {
+    throw StoreError("The save file " + quoted(file) + " is a folder, not a file. Move it away, " +
+                     kElsewhere + ".");
+  }
+  if (!fs::exists(file)) {
+    createSave(file);
+  } else if (fs::file_size(file, ec) == 0 && !ec) {
+    // Where a save was, something emptied it: starting afresh would hide that it is gone.
+    throw StoreError(
+        "The save file " + quoted(file) +
+        " is empty: the save that was there is gone (a copy or a disk that failed can do this). "
+        "It has been left untouched. Put the save back from a backup, or move the empty file away "
+        "to start a new career, " +
+        kElsewhere + ".");
+  }
+  SaveDamage found;
+  // The save keeps a write-ahead log: a rollback journal beside it is another file's, and played
+  // back it would write that file's pages into the save.
+  if (fs::exists(sibling(file, "-journal")) && inWalMode(file))
+    found.logSetAside = moveLogAside(file, "-journal");
+  if (looksLikeOurSave(file) && logIsNotTheFilesOwn(file)) found.logSetAside = moveLogAside(file, "-wal");
+  return openExisting(file, std::move(found));
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::openExisting(const std::filesystem::path& file,
+                                                           SaveDamage found) {
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+  store->impl_->path = file;
+  store->impl_->damage = found;
+  std::string problem;
+  bool foreign = false;
+  try {
+    store->impl_->openDatabase(file.string());
+    return store;
+  } catch (const ForeignFile&) {
+    // Another database's log over our save reads as that database: the file alone is ours.
+    foreign = fs::exists(sibling(file, "-wal")) && looksLikeOurSave(file);
+    if (!foreign) {
+      store->impl_.reset();
+      throw;
+    }
+  } catch (const SqliteFailure& e) {
+    if (!isDamage(e.code) || !looksLikeOurSave(file)) {
+      store->impl_.reset();
+      throw;
+    }
+    problem = e.detail;
+  } catch (...) {
+    // Closed as it stands: nothing is written into a file that did not open whole.
+    store->impl_.reset();
+    throw;
+  }
+  // A log that is not the file's own (another database's, or one left by another copy of the
+  // save) is moved aside, never played into the save; the file then opens alone.
+  if (fs::exists(sibling(file, "-wal")) && (foreign || fileAloneIsGood(file))) {
+    store->impl_.reset();
+    found.logSetAside = moveLogAside(file, "-wal");
+    return openExisting(file, std::move(found));
+  }
+  // The damaged file is copied as it is, with its log, before the connection that read it closes.
+  const fs::path copy = keepDamagedCopy(file);
+  store->impl_ = std::make_unique<Impl>();
+  store->impl_->path = file;
+  SaveDamage damage = salvage(file, problem, copy);
+  damage.logSetAside = found.logSetAside;
+  store->impl_->damage = std::move(damage);
+  store->impl_->openDatabase(file.string());
+  return store;
+}
+
+// A new save appears whole or not at all: made beside its place, then moved in.
+void KeyValueStore::createSave(const std::filesystem::path& file) {
+  const fs::path next = sibling(file, ".new");
+  removeWithLog(next);
+  // A log left without its file belongs to no save we can open: kept aside, never replayed.
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const fs::path log = sibling(file, suffix);
+    if (fs::exists(log)) {
+      std::error_code ignored;
+      fs::rename(log, datedSibling(file, std::string("orphaned") + suffix), ignored);
+    }
+  }
+  {
+    KeyValueStore fresh;
+    fresh.impl_->path = file;
+    fresh.impl_->openDatabase(next.string());
+    fresh.impl_.reset();
+  }
+  syncPath(next);
+  fs::rename(next, file);
+  syncPath(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::openInMemory() {
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+  store->impl_->openDatabase(":memory:");
+  return store;
+}
+
+std::unique_ptr<KeyValueStore> KeyValueStore::openScratch() {
+  std::unique_ptr<KeyValueStore> store(new KeyValueStore());
+  // SQLite's own temporary database: an empty name.
+  store->impl_->openDatabase("");
+  return store;
+}
+
+std::filesystem::path defaultDataDirectory() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  // Relative values are invalid for XDG_DATA_HOME and are ignored.
+  if (xdg != nullptr && xdg[0] == '/') return std::filesystem::path(xdg) / "lumora";
+  const char* home = std::getenv("HOME");
+  std::string homeDir = home != nullptr ? home : "";
+  if (homeDir.empty()) {
+    if (const passwd* pw = getpwuid(getuid()); pw != nullptr && pw->pw_dir != nullptr) homeDir = pw->pw_dir;
+  }
+  if (homeDir.empty()) return std::filesystem::current_path() / "lumora-data";
+  return std::filesystem::path(homeDir) / ".local" / "share" / "lumora";
+}
+
+}  // namespace lumora

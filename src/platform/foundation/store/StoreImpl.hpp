@@ -1,0 +1,229 @@
+#pragma once
+
+// What the store's files share: the database handle, the failures that opening tells apart, the
+// lists as memory holds them, and the store's state (KeyValueStore::Impl). Private to the store.
+
+#include <sqlite3.h>
+#include <sys/types.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <unordered_map>
+#include <unordered_set>
+#include <utility>
+#include <vector>
+
+#include "platform/foundation/KeyValueStore.hpp"
+
+namespace lumora {
+namespace store {
+
+namespace fs = std::filesystem;
+
+// "LMRA": marks a database as ours, so another program's SQLite file is recognised as foreign.
+constexpr int kApplicationId = 0x4C4D5241;
+// 2: lists kept element by element (tables "list" and "list_element"). A version-1 save is
+// upgraded in place when it is opened; its lists stay whole until they are next written.
+// 3: changes to single elements kept as rows of changed fields (table "list_change").
+constexpr int kSchemaVersion = 3;
+
+struct StatementDeleter {
+  void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
+};
+using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
+
+struct DatabaseCloser {
+  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+};
+using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
+
+double wallSeconds();
+std::string quoted(const std::filesystem::path& file);
+
+inline constexpr const char* kElsewhere = "or start Lumora with --data-dir and another folder";
+
+std::string columnText(sqlite3_stmt* s, int column);
+PlistData columnBytes(sqlite3_stmt* s, int column);
+// A blob column never takes NULL: an empty value is bound as an empty blob.
+void bindBytes(sqlite3_stmt* s, int index, const PlistData& bytes);
+
+// A failure of SQLite with its result code, so that opening can tell a damaged save from others.
+class SqliteFailure : public StoreError {
+ public:
+  SqliteFailure(const std::string& message, int code, std::string detail)
+      : StoreError(message), code(code), detail(std::move(detail)) {}
+  int code;
+  std::string detail;
+};
+
+// A database that is not ours (its mark says so): refused, and never written.
+class ForeignFile : public StoreError {
+ public:
+  using StoreError::StoreError;
+};
+
+bool isDamage(int code);
+
+// Files beside the save (SaveFile.cpp): `file` with `suffix` added to its name; a free dated name
+// for a copy made now; a file (or folder) synced to the disk; a file removed with its log.
+fs::path sibling(const fs::path& file, const std::string& suffix);
+fs::path datedSibling(const fs::path& file, const std::string& what);
+void syncPath(const fs::path& p);
+void removeWithLog(const fs::path& file);
+
+// The change rows of one list may hold this many bytes before the changed elements are
+// written whole again and the rows dropped: a few weeks of a long career's changes.
+constexpr std::size_t kChangeRowsBudget = 1 << 20;
+
+// A list kept element by element, as memory holds it.
+struct ElementList {
+  // An element memory does not hold (empty here) may be the save's row: `inSave` says so. A
+  // list is read from the save when the game asks for it, and what a commit wrote leaves memory.
+  std::vector<PlistData> elements;
+  std::vector<bool> inSave;
+  std::unordered_set<std::size_t> changed;  // positions written since the last commit
+  bool fresh = false;                       // made in this run: the database may hold stray rows
+  // Changes to single elements (dictionaries of the entries that changed, over the element's
+  // own dictionary), by position in the order made, not yet folded into `elements`.
+  std::map<std::size_t, std::vector<PlistData>> unfolded;
+  // The changes made since the last commit, written as one change row.
+  std::vector<std::pair<std::size_t, PlistData>> newChanges;
+  // Positions with changes in the database's change rows, the rows' bytes, and the next row's number.
+  std::unordered_set<std::size_t> changedInRows;
+  std::size_t changeRowBytes = 0;
+  std::int64_t nextChangeRow = 0;
+  PlistData changeRow;  // the row the commit under way writes
+  // At the next commit: the elements with changes are written whole and the change rows dropped.
+  bool compact = false;
+  // The whole list as one data value, made when a getter first asks for it.
+  mutable std::optional<PlistValue> whole;
+  mutable bool wholeFailed = false;
+};
+
+}  // namespace store
+
+// The store's state. Its work is shared out by what it is about: the database (Database.cpp), the
+// rows read at opening (Loading.cpp), the change journal (ChangeJournal.cpp) and the lists as
+// memory holds them (KeyValueStore.cpp, with the typed front), all in this folder.
+struct KeyValueStore::Impl {
+  std::filesystem::path path;
+  store::Database db;
+  store::Statement upsert, remove, insertAside, selectRow;
+  store::Statement upsertList, removeList, upsertElement, trimElements, insertChanges, removeChanges;
+  store::Statement selectElement, selectElements;
+  std::unordered_map<std::string, PlistValue> values;
+  // Keys kept element by element (never also in `values`), and the element count of each as
+  // the database holds it.
+  std::unordered_map<std::string, store::ElementList> lists;
+  std::unordered_map<std::string, std::size_t> committedLists;
+  std::unordered_set<std::string> dirty;
+  // Keys whose change rows go at the next commit, the list they changed being gone.
+  std::unordered_set<std::string> strayChanges;
+  // Rows whose key a damaged file stored as something other than text: set aside at opening,
+  // and removed by their type at the next commit (a text key would never match them).
+  bool strayKeyRows = false;
+  std::vector<SetAsideValue> pendingAside;
+  std::function<void()> beforeCommit;
+  std::function<void(const std::string&)> writeObserver;
+  int actionDepth = 0;
+  bool committing = false;
+  std::uint64_t transactions = 0;
+  bool checkpointDue = false;
+  std::string lastError;
+  SaveDamage damage;
+  // The file the connection writes, as its path found it at opening (device, inode), and what
+  // the game says once when it had to write the save again at its place.
+  std::optional<std::pair<dev_t, ino_t>> fileAtPath;
+  std::filesystem::path keptAtPath;
+  std::string notice;
+
+  // ---- the database (Database.cpp) ----
+  store::Statement prepare(const char* sql);
+  [[noreturn]] void fail(int rc) const;
+  void exec(const char* sql);
+  std::int64_t pragmaInteger(const char* sql);
+  bool hasTable(const char* name);
+  void openDatabase(const std::string& location);
+  void prepareStatements();
+  bool followPath();
+  void checkIntegrity(bool closedCleanly);
+
+  // Rows summed as a hash of each row's number and key (columns 0, 1 and 2 of `s`), in any order.
+  struct RowSum {
+    std::uint64_t total = 0;
+    std::uint64_t rows = 0;
+    void add(sqlite3_stmt* s) {
+      std::uint64_t h = 14695981039346656037ull ^ static_cast<std::uint64_t>(sqlite3_column_int64(s, 0));
+      for (int column : {1, 2}) {
+        // A whole number as it is (its text would be made for each row), anything else as text.
+        if (sqlite3_column_type(s, column) == SQLITE_INTEGER) {
+          h = (h ^ static_cast<std::uint64_t>(sqlite3_column_int64(s, column))) * 1099511628211ull;
+          h = (h ^ 0xFE) * 1099511628211ull;
+          continue;
+        }
+        const auto* text = sqlite3_column_text(s, column);
+        const int size = sqlite3_column_bytes(s, column);
+        for (int i = 0; i < size; ++i) h = (h ^ text[i]) * 1099511628211ull;
+        h = (h ^ 0xFF) * 1099511628211ull;
+      }
+      h ^= h >> 29;
+      h *= 0xBF58476D1CE4E5B9ull;
+      total += h ^ (h >> 32);
+      ++rows;
+    }
+    bool operator==(const RowSum&) const = default;
+  };
+
+  // Each list's element positions in the table's own order (no index is trusted before the
+  // check) and those of its empty elements, kept for loadLists; whether any row's key is no text.
+  std::map<std::string, std::vector<std::int64_t>> elementPositions, emptyElementPositions;
+  bool elementsUnderDamagedName = false;
+
+  std::optional<RowSum> scanElementRows();
+  bool indexMatchesRows(const char* table, std::optional<RowSum> inTable = std::nullopt);
+  void checkOrCreateSchema(bool create);
+  void createListTables();
+  void createChangeTable();
+  void vacuumIfMuchIsFree();
+
+  // ---- the rows read at opening (Loading.cpp) ----
+  void loadRows();
+  void loadLists();
+  static std::vector<PlistData> arrange(std::vector<std::pair<std::int64_t, PlistData>>& found,
+                                        std::size_t count);
+  void loadChanges();
+  void setAsideAtOpen(const std::string& key, PlistData bytes, std::string reason);
+  bool textKey(sqlite3_stmt* s);
+
+  // ---- the lists as memory holds them (KeyValueStore.cpp) ----
+  static bool isSet(const store::ElementList& list, std::size_t position) {
+    return !list.elements[position].empty() || list.inSave[position];
+  }
+  PlistData& hold(const std::string& key, store::ElementList& list, std::size_t position);
+  void holdAll(const std::string& key, store::ElementList& list);
+  template <class Read>
+  void readList(const std::string& key, const store::ElementList& list, Read&& read);
+  void fold(const std::string& key, store::ElementList& list);
+  const PlistValue* wholeList(const std::string& key, store::ElementList& list);
+  const PlistValue* find(const std::string& key);
+
+  // ---- the change journal (ChangeJournal.cpp) ----
+  void changed(const std::string& key);
+  bool run(sqlite3_stmt* s);
+  bool writeAside(const SetAsideValue& v);
+  bool writeRows();
+  static bool bindKey(sqlite3_stmt* s, const std::string& key) {
+    return sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) == SQLITE_OK;
+  }
+  void prepareChanges(const std::string& key, store::ElementList& list);
+  bool writeElements(const std::string& key, store::ElementList& list);
+  bool removeElements(const std::string& key);
+  bool commit();
+};
+
+}  // namespace lumora
