@@ -33,13 +33,6 @@ Film* findFilm(Game& game, std::int64_t filmId) {
   return nullptr;
 }
 
-Ratings* findRatings(Game& game, std::int64_t filmId) {
-  for (Ratings& ratings : game.allRatings) {
-    if (ratings.filmId == filmId) return &ratings;
-  }
-  return nullptr;
-}
-
 bool contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -59,8 +52,27 @@ using BoxOfficeGross = std::unordered_map<std::int64_t, double>;
 
 BoxOfficeGross boxOfficeGrossByFilm(const std::vector<BoxOffice>& rows) {
   BoxOfficeGross gross;
-  for (const BoxOffice& row : rows) gross[row.filmId] += row.totalGross;
+  // A film's territories lie side by side: its sum is looked up once per run of its rows and
+  // the rows added to it in list order, the same additions as one lookup per row.
+  double* sum = nullptr;
+  std::int64_t film = 0;
+  for (const BoxOffice& row : rows) {
+    if (sum == nullptr || row.filmId != film) {
+      film = row.filmId;
+      sum = &gross[film];
+    }
+    *sum += row.totalGross;
+  }
   return gross;
+}
+
+// The first position of each film's record in a list, for a week that looks up many of them.
+template <class R>
+std::unordered_map<std::int64_t, std::size_t> firstPositionByFilm(const std::vector<R>& list) {
+  std::unordered_map<std::int64_t, std::size_t> first;
+  first.reserve(list.size());
+  for (std::size_t i = 0; i < list.size(); ++i) first.emplace(list[i].filmId, i);
+  return first;
 }
 
 std::optional<double> offerValue(const Film& film, const Ratings* ratings, const double* gross,
@@ -93,7 +105,34 @@ const Ratings* firstRatings(const Game& game, std::int64_t filmId) {
   return nullptr;
 }
 
-void makeOffers(Game& game, Saves& saves) {
+// A title's first deal and first season ratings, looked up through an index made once a week
+// (when first needed) rather than a scan of the list for each title: a long career holds
+// hundreds of each. The step appends deals (noted here) and never moves or removes a record.
+class FilmLookup {
+ public:
+  explicit FilmLookup(Game& game) : game_(game) {}
+
+  Syndication* firstDeal(std::int64_t filmId) {
+    if (!deals_) deals_ = firstPositionByFilm(game_.allSyndication);
+    const auto found = deals_->find(filmId);
+    return found == deals_->end() ? nullptr : &game_.allSyndication[found->second];
+  }
+  void dealAppended() {
+    if (deals_) deals_->emplace(game_.allSyndication.back().filmId, game_.allSyndication.size() - 1);
+  }
+  Ratings* firstRatings(std::int64_t filmId) {
+    if (!ratings_) ratings_ = firstPositionByFilm(game_.allRatings);
+    const auto found = ratings_->find(filmId);
+    return found == ratings_->end() ? nullptr : &game_.allRatings[found->second];
+  }
+
+ private:
+  Game& game_;
+  std::optional<std::unordered_map<std::int64_t, std::size_t>> deals_;
+  std::optional<std::unordered_map<std::int64_t, std::size_t>> ratings_;
+};
+
+void makeOffers(Game& game, FilmLookup& lookup, Saves& saves) {
   GameState& state = game.state;
   RandomSource& random = game.random;
   const std::int64_t now = state.weekNumberForTracking;
@@ -116,7 +155,7 @@ void makeOffers(Game& game, Saves& saves) {
       const auto found = grossByFilm->find(film.filmId);
       if (found != grossByFilm->end()) gross = &found->second;
     }
-    return offerValue(film, film.typeOfFilm == 0 ? nullptr : firstRatings(game, film.filmId), gross, 1.0);
+    return offerValue(film, film.typeOfFilm == 0 ? nullptr : lookup.firstRatings(film.filmId), gross, 1.0);
   };
 
   for (std::size_t index : candidates) {
@@ -125,9 +164,8 @@ void makeOffers(Game& game, Saves& saves) {
     const double popularity = film.currentPopularity;
     if (!(popularity > random.randomDouble(10.0, 100.0))) continue;
 
-    auto firstRecord = std::find_if(game.allSyndication.begin(), game.allSyndication.end(),
-                                    [&](const Syndication& s) { return s.filmId == film.filmId; });
-    const bool hasRecord = firstRecord != game.allSyndication.end();
+    const Syndication* firstRecord = lookup.firstDeal(film.filmId);
+    const bool hasRecord = firstRecord != nullptr;
     if (hasRecord && firstRecord->didAcceptOffer) continue;
     if (popularity <= 10.0) continue;
 
@@ -142,7 +180,9 @@ void makeOffers(Game& game, Saves& saves) {
       const std::optional<std::int64_t> offer = wholePartInRange(offered);
       if (!offer) continue;
       const std::int64_t years = syndicationYears(popularity, random);
-      for (std::size_t i = 0; i < game.allSyndication.size(); ++i) {
+      // No record before the title's first is its own.
+      for (auto i = static_cast<std::size_t>(firstRecord - game.allSyndication.data());
+           i < game.allSyndication.size(); ++i) {
         Syndication& record = game.allSyndication[i];
         if (record.filmId != film.filmId || contains(record.networkNames, name)) continue;
         saves.deals.push_back(i);
@@ -183,14 +223,16 @@ void makeOffers(Game& game, Saves& saves) {
     record.royaltyRate = film.royaltyRate;
     record.sourceId = film.sourceId;
     game.allSyndication.push_back(std::move(record));
+    lookup.dealAppended();
   }
 }
 
-void closeBidding(Game& game, Syndication& record, Saves& saves) {
+// False when the bidding cannot close yet (fewer than two offers): the record stays as it is.
+bool closeBidding(Game& game, Syndication& record, Saves& saves) {
   GameState& state = game.state;
   const std::int64_t now = state.weekNumberForTracking;
   const std::size_t count = record.networkNames.size();
-  if (count < 2 || record.networkOffers.size() < count || record.networkYears.size() < count) return;
+  if (count < 2 || record.networkOffers.size() < count || record.networkYears.size() < count) return false;
 
   const auto w = static_cast<std::size_t>(game.random.randomBelow(static_cast<std::int64_t>(count)));
   record.networkIndexWon = static_cast<std::int64_t>(w);
@@ -206,7 +248,7 @@ void closeBidding(Game& game, Syndication& record, Saves& saves) {
                          record.filmName + " for " + std::to_string(years) + " year(s)");
 
   Film* film = findFilm(game, record.filmId);
-  if (film == nullptr) return;
+  if (film == nullptr) return true;
 
   const std::int64_t sinceRelease = state.yearNumber - film->yearReleased;
   if (sinceRelease <= 4) {
@@ -252,9 +294,10 @@ void closeBidding(Game& game, Syndication& record, Saves& saves) {
     game.allRoyaltyPayouts.push_back(payout);
     saves.royalty = true;
   }
+  return true;
 }
 
-void runDeal(Game& game, Syndication& record, Saves& saves) {
+void runDeal(Game& game, FilmLookup& lookup, Syndication& record, Saves& saves) {
   GameState& state = game.state;
   const std::int64_t now = state.weekNumberForTracking;
 
@@ -273,7 +316,7 @@ void runDeal(Game& game, Syndication& record, Saves& saves) {
     saves.earnings = true;
   }
 
-  if (Ratings* ratings = findRatings(game, record.filmId);
+  if (Ratings* ratings = lookup.firstRatings(record.filmId);
       ratings != nullptr && !ratings->hoursWatched.empty()) {
     const double last = static_cast<double>(ratings->hoursWatched.back());
     if (last >= 100'000.0) {
@@ -348,17 +391,18 @@ void runSyndicationWeek(Game& game) {
   const std::size_t earningsBefore = game.allWeeklyEarnings.size();  // payments are appended
   const std::size_t dealsBefore = game.allSyndication.size();
   Saves saves;
-  makeOffers(game, saves);
+  FilmLookup lookup(game);
+  makeOffers(game, lookup, saves);
 
   const std::int64_t now = game.state.weekNumberForTracking;
   for (std::size_t i = 0; i < game.allSyndication.size(); ++i) {
     Syndication& record = game.allSyndication[i];
     if (now - record.weekOfFirstOffer >= kSyndicationBiddingWeeks && !record.didAcceptOffer) {
-      saves.deals.push_back(i);
-      closeBidding(game, record, saves);
+      // A deal long ended, or a title with one offer, waits here week after week unchanged.
+      if (closeBidding(game, record, saves)) saves.deals.push_back(i);
     } else if (record.didAcceptOffer && record.weeksRemaining >= 1) {
       saves.deals.push_back(i);
-      runDeal(game, record, saves);
+      runDeal(game, lookup, record, saves);
     } else if (record.didAcceptOffer) {
       saves.deals.push_back(i);
       endDeal(record);
