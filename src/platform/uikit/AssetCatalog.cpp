@@ -1,15 +1,20 @@
 #include "platform/uikit/AssetCatalog.hpp"
 
+#include <QGlyphRun>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QRawFont>
+#include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstring>
 #include <list>
 #include <map>
 #include <optional>
 
 #include "platform/foundation/EmbeddedResources.hpp"
+#include "platform/uikit/LaidOutText.hpp"
 #include "platform/uikit/Style.hpp"
 
 namespace lumora {
@@ -43,11 +48,41 @@ void fillGradient(QPainter& painter, const QColor& top, const QColor& bottom) {
   painter.fillRect(QRect(0, 0, kSide, kSide), gradient);
 }
 
+// A picture's emoji, centred in `area`, drawn from the face's own bitmaps. Drawn as text, each
+// glyph would stay in the painter's glyph cache of its size for as long as the game runs, and the
+// pictures' large sizes filled caches of 4 MB each (a long career's portraits, homes and cars).
 void drawEmoji(QPainter& painter, const QString& emoji, double size,
                QRectF area = QRectF(0, 0, kSide, kSide)) {
-  QFont font = emojiFont(uiFont("Avenir Next Regular", size));
-  painter.setFont(font);
-  drawTextLine(painter, area, Qt::AlignCenter, emoji);
+  const QFont font = emojiFont(uiFont("Avenir Next Regular", size));
+  const std::shared_ptr<QTextLayout> layout = sharedTextLine(emoji, font);
+  if (layout->lineCount() == 0) return;
+  const QTextLine line = layout->lineAt(0);
+  const QPointF origin(area.center().x() - line.naturalTextWidth() / 2,
+                       area.center().y() - line.height() / 2);
+  for (const QGlyphRun& run : layout->glyphRuns()) {
+    const QRawFont face = run.rawFont();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    const QList<QPointF> positions = run.positions();
+    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
+      const QImage bitmap = face.alphaMapForGlyph(glyphs[i]);
+      if (bitmap.isNull()) continue;
+      // A sign the emoji face lacks comes from a face without colour: drawn as text.
+      if (bitmap.format() != QImage::Format_ARGB32_Premultiplied &&
+          bitmap.format() != QImage::Format_ARGB32) {
+        QGlyphRun one = run;
+        one.setGlyphIndexes({glyphs[i]});
+        one.setPositions({positions[i]});
+        painter.drawGlyphRun(origin, one);
+        continue;
+      }
+      // Placed on whole pixels as the painter places its cached glyphs.
+      const QPointF pen = origin + positions[i];
+      const QRectF box = face.boundingRect(glyphs[i]);
+      painter.drawImage(
+          QPointF(std::floor(pen.x()) + std::floor(box.x()), std::round(pen.y()) + std::floor(box.y())),
+          bitmap);
+    }
+  }
 }
 
 void drawWordmark(QPainter& painter, const QString& text, const QColor& color, double size, QRectF area) {
@@ -266,9 +301,11 @@ QImage AssetCatalog::image(const std::string& name) {
     if (image.loadFromData(reinterpret_cast<const uchar*>(bytes->data()), int(bytes->size()))) return image;
   }
   // The pictures drawn last are kept: a list asks for the same names again as its rows come
-  // back into view. Not all of them: each person's portrait is their own, and a long career
-  // names thousands of people.
+  // back into view. One still shown costs nothing to keep (its view shares it); of those no
+  // longer shown only the last few are kept, 230 KB each: each person's portrait is their own,
+  // and a long career names thousands of people.
   constexpr std::size_t kKeptPictures = 24;
+  constexpr std::size_t kKeptUnshown = 8;
   static std::list<std::pair<std::string, QImage>> drawn;  // most recent first
   static std::map<std::string, std::list<std::pair<std::string, QImage>>::iterator> byName;
   const std::string key = isValidName(name) ? name : std::string("?");
@@ -278,9 +315,15 @@ QImage AssetCatalog::image(const std::string& name) {
   }
   drawn.emplace_front(key, drawnPicture(key));
   byName[key] = drawn.begin();
-  if (drawn.size() > kKeptPictures) {
-    byName.erase(drawn.back().first);
-    drawn.pop_back();
+  std::size_t unshown = 0, kept = 0;
+  for (auto it = drawn.begin(); it != drawn.end();) {
+    if (kept < kKeptPictures && (!it->second.isDetached() || unshown++ < kKeptUnshown)) {
+      ++kept;
+      ++it;
+      continue;
+    }
+    byName.erase(it->first);
+    it = drawn.erase(it);
   }
   return drawn.front().second;
 }
