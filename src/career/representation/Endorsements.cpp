@@ -409,15 +409,19 @@ SignedEndorsementRow signedEndorsementRow(const Endorsement& deal) {
 
 void expireEndorsements(Game& game) {
   GameState& state = game.state;
-  for (Endorsement& deal : game.allEndorsements) {
+  // Only the running deals count down: a long career's ended ones stay as saved.
+  std::vector<std::size_t> running;
+  for (std::size_t i = 0; i < game.allEndorsements.size(); ++i) {
+    Endorsement& deal = game.allEndorsements[i];
     if (deal.weeksRemaining <= 0) continue;
+    running.push_back(i);
     deal.weeksRemaining -= 1;
     if (deal.weeksRemaining == 0) {
       state.endorsementWeeklyEnergyCost -= deal.weeklyEnergyCost;
       addFeedLine(state, "Your endorsement with " + deal.companyName + " came to an end.");
     }
   }
-  game.save(game.allEndorsements);
+  game.saveChangedFields(game.allEndorsements, std::move(running), &Endorsement::weeksRemaining);
   game.save(&GameState::endorsementWeeklyEnergyCost);
   storeCarriedActivityFeed(game);
 }

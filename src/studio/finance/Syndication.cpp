@@ -390,6 +390,8 @@ std::int64_t syndicationYears(double p, RandomSource& random) {
 void runSyndicationWeek(Game& game) {
   const std::size_t earningsBefore = game.allWeeklyEarnings.size();  // payments are appended
   const std::size_t dealsBefore = game.allSyndication.size();
+  const std::size_t equityBefore = game.allEquityPayouts.size();  // signing appends shares
+  const std::size_t royaltiesBefore = game.allRoyaltyPayouts.size();
   Saves saves;
   FilmLookup lookup(game);
   makeOffers(game, lookup, saves);
@@ -418,8 +420,8 @@ void runSyndicationWeek(Game& game) {
   if (!saves.ratings.empty())
     game.saveChangedFields(game.allRatings, std::move(saves.ratings), &Ratings::hoursWatched,
                            &Ratings::weeksTracked);
-  if (saves.equity) game.save(game.allEquityPayouts);
-  if (saves.royalty) game.save(game.allRoyaltyPayouts);
+  if (saves.equity) game.saveFrom(game.allEquityPayouts, equityBefore);
+  if (saves.royalty) game.saveFrom(game.allRoyaltyPayouts, royaltiesBefore);
 }
 
 std::vector<Syndication> syndicationsForFilm(const std::vector<Syndication>& deals, std::int64_t filmId) {
