@@ -339,7 +339,7 @@ class WholeFileSave {
         store_(sim.store()),
         file_(std::move(file)),
         save_(wholeSaveOf(store_)) {
-#define LUMORA_BENCH_LIST_ENCODER_(Type, list, key, hasLoader) \
+#define LUMORA_BENCH_LIST_ENCODER_(Type, list, key, hasLoader, restart, takeOver) \
   encoders_.emplace(key, [this] { return encodeRecordList(game_.list); });
     LUMORA_RECORD_LISTS(LUMORA_BENCH_LIST_ENCODER_)
 #undef LUMORA_BENCH_LIST_ENCODER_
@@ -427,7 +427,7 @@ const fs::path& wholeFileOf(int years) {
 struct WholeFileGame {
   PlistValue save;
   GameState state;
-#define LUMORA_BENCH_LIST_MEMBER_(Type, list, key, hasLoader) std::vector<Type> list;
+#define LUMORA_BENCH_LIST_MEMBER_(Type, list, key, hasLoader, restart, takeOver) std::vector<Type> list;
   LUMORA_RECORD_LISTS(LUMORA_BENCH_LIST_MEMBER_)
 #undef LUMORA_BENCH_LIST_MEMBER_
 };
@@ -454,14 +454,14 @@ std::unique_ptr<WholeFileGame> openWholeFile(const fs::path& file) {
   game->save = std::move(*save);
   const PlistDictionary& dictionary = *game->save.asDictionary();
   // Every keyed scalar, whenever the game reads it back: a little more than our launch reads.
-#define LUMORA_BENCH_READ_(kind, name, firstLaunch, readBack, restart) \
+#define LUMORA_BENCH_READ_(kind, name, firstLaunch, readBack, restart, takeOver) \
   readScalar(dictionary, #name, game->state.name);
-#define LUMORA_BENCH_READ_KEYED_(kind, name, key, firstLaunch, readBack, restart) \
+#define LUMORA_BENCH_READ_KEYED_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
   readScalar(dictionary, key, game->state.name);
   LUMORA_GAME_STATE_KEYS(LUMORA_BENCH_READ_, LUMORA_BENCH_READ_KEYED_)
 #undef LUMORA_BENCH_READ_
 #undef LUMORA_BENCH_READ_KEYED_
-#define LUMORA_BENCH_DECODE_LIST_(Type, list, key, hasLoader)                                     \
+#define LUMORA_BENCH_DECODE_LIST_(Type, list, key, hasLoader, restart, takeOver)                  \
   if (hasLoader) {                                                                                \
     if (auto found = dictionary.find(key); found != dictionary.end() && found->second.isData()) { \
       auto decoded = decodeRecordList<Type>(*found->second.asData());                             \

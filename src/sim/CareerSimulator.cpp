@@ -455,9 +455,10 @@ void CareerSimulator::checkFullInvariants() const {
 
 void checkScalarInvariants(const Game& game) {
   const GameState& state = game.state;
-#define LUMORA_SIM_CHECK_REAL_(kind, name, firstLaunch, readBack, restart) checkFinite(#name, state.name);
-#define LUMORA_SIM_CHECK_KEYED_REAL_(kind, name, key, firstLaunch, readBack, restart) \
-  LUMORA_SIM_CHECK_REAL_(kind, name, firstLaunch, readBack, restart)
+#define LUMORA_SIM_CHECK_REAL_(kind, name, firstLaunch, readBack, restart, takeOver) \
+  checkFinite(#name, state.name);
+#define LUMORA_SIM_CHECK_KEYED_REAL_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
+  LUMORA_SIM_CHECK_REAL_(kind, name, firstLaunch, readBack, restart, takeOver)
   LUMORA_GAME_STATE_KEYS(LUMORA_SIM_CHECK_REAL_, LUMORA_SIM_CHECK_KEYED_REAL_)
 #undef LUMORA_SIM_CHECK_REAL_
 #undef LUMORA_SIM_CHECK_KEYED_REAL_
@@ -480,7 +481,8 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
   if (const std::vector<SetAsideValue> aside = store.setAsideValues(); aside.size() > asideAtOpen)
     throw InvariantBroken(text("the save kept \"", aside.back().key, "\" aside (", aside.back().reason, ")"));
   if (!store.lastError().empty()) throw InvariantBroken(text("the save failed: ", store.lastError()));
-#define LUMORA_SIM_CHECK_LIST_(Type, list, key, hasLoader) checkStoredList(store, key, game.list, hasLoader);
+#define LUMORA_SIM_CHECK_LIST_(Type, list, key, hasLoader, restart, takeOver) \
+  checkStoredList(store, key, game.list, hasLoader);
   LUMORA_RECORD_LISTS(LUMORA_SIM_CHECK_LIST_)
 #undef LUMORA_SIM_CHECK_LIST_
 
@@ -588,7 +590,8 @@ std::uint64_t CareerSimulator::saveFingerprint() const {
 
 std::vector<std::pair<std::string, std::size_t>> CareerSimulator::listSizes() const {
   std::vector<std::pair<std::string, std::size_t>> sizes;
-#define LUMORA_SIM_LIST_SIZE_(Type, list, key, hasLoader) sizes.emplace_back(#list, game_->list.size());
+#define LUMORA_SIM_LIST_SIZE_(Type, list, key, hasLoader, restart, takeOver) \
+  sizes.emplace_back(#list, game_->list.size());
   LUMORA_RECORD_LISTS(LUMORA_SIM_LIST_SIZE_)
 #undef LUMORA_SIM_LIST_SIZE_
   return sizes;

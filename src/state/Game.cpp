@@ -22,17 +22,17 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
     : store(store_), notifications(notifications_), random(random_), clock(clock_) {
   const std::vector<ScalarKey>& keys = scalarKeys();
   scalarSlots_.reserve(keys.size());
-#define LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack, restart) \
-  scalarIndex_.emplace(&state.name, scalarSlots_.size());               \
+#define LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack, restart, takeOver) \
+  scalarIndex_.emplace(&state.name, scalarSlots_.size());                         \
   scalarSlots_.push_back(ScalarSlot{&keys[scalarSlots_.size()], &state.name});
-#define LUMORA_SCALAR_KEYED_SLOT_(kind, name, key, firstLaunch, readBack, restart) \
-  LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack, restart)
+#define LUMORA_SCALAR_KEYED_SLOT_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
+  LUMORA_SCALAR_SLOT_(kind, name, firstLaunch, readBack, restart, takeOver)
   LUMORA_GAME_STATE_KEYS(LUMORA_SCALAR_SLOT_, LUMORA_SCALAR_KEYED_SLOT_)
 #undef LUMORA_SCALAR_SLOT_
 #undef LUMORA_SCALAR_KEYED_SLOT_
 
   listSlots_.reserve(listCount);
-#define LUMORA_LIST_SLOT_(Type, list, key, hasLoader)                                                       \
+#define LUMORA_LIST_SLOT_(Type, list, key, hasLoader, restart, takeOver)                                    \
   listSlots_.push_back(ListSlot{key, hasLoader, false, 0,                                                   \
                                 [this](ListSlot& saved) { writeRecords(list, list##Stored_, key, saved); }, \
                                 [this](std::size_t count, const ElementSource& each) {                      \

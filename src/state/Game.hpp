@@ -53,37 +53,26 @@
 
 namespace lumora {
 
-// The record lists in the order the career hub loads them; the last one has no loader.
-// L(record type, list member, store key, has loader)
-#define LUMORA_RECORD_LISTS(L)                                                          \
-  L(Audition, allAuditionList, "saveAllAuditionList", true)                             \
-  L(Film, allFilmList, "saveAllFilmList", true)                                         \
-  L(ActingClass, allActingClassList, "saveAllActingClassList", true)                    \
-  L(WeeklyLineItem, allWeeklyLineItems, "saveAllWeeklyLineItems", true)                 \
-  L(WeeklyEarnings, allWeeklyEarnings, "saveAllWeeklyEarnings", true)                   \
-  L(TalentAgent, allTalentAgents, "saveAllTalentAgents", true)                          \
-  L(BoxOffice, allBoxOfficeList, "saveAllBoxOfficeList", true)                          \
-  L(Chirp, allChirpList, "saveAllChirpList", true)                                      \
-  L(Syndication, allSyndication, "saveAllSyndication", true)                            \
-  L(Ratings, allRatings, "saveAllRatings", true)                                        \
-  L(Transportation, allTransportationOwnedList, "saveAllTransportationOwnedList", true) \
-  L(Property, allPropertyList, "saveAllPropertyList", true)                             \
-  L(Manager, allManagers, "saveAllManagers", true)                                      \
-  L(EquityPayout, allEquityPayouts, "saveAllEquityPayouts", true)                       \
-  L(Award, allMovieAwards, "saveAllMovieAwards", true)                                  \
-  L(SecurityEvent, allSecurityEvents, "saveAllSecurityEvents", true)                    \
-  L(Endorsement, allEndorsements, "saveAllEndorsements", true)                          \
-  L(RoyaltyPayout, allRoyaltyPayouts, "saveAllRoyaltyPayouts", true)                    \
-  L(Screenplay, allScreenplays, "saveAllScreenplays", true)                             \
-  L(Budget, allBudgets, "saveAllBudgets", true)                                         \
-  L(CastMember, allCastMembers, "saveAllCastMembers", true)                             \
-  L(Bankable, listOfBankableStars, "saveListOfBankableStars", true)                     \
-  L(StudioLocation, allStudioLocations, "saveAllStudioLocations", true)                 \
-  L(ContentSale, allContentSales, "saveAllContentSales", true)                          \
-  L(Matches, allMatchesList, "saveAllMatchesList", true)                                \
-  L(Child, allChildList, "saveAllChildList", true)                                      \
-  L(Legacy, allLegacyList, "saveAllLegacyList", true)                                   \
-  L(Experience, allWeeklyExperienceList, "saveAllWeeklyExperienceList", false)
+// The record lists in the order the career hub loads them, each subsystem's from its folder's
+// state/ header (which GameState.hpp includes), one line each.
+// L(record type, list member, store key, has loader, restart, takeOver): what a restart and an
+// heir's take-over do with the list, as with a key (GameState.hpp): Reset empties it in memory
+// and in the store; Derived and Heir are the new life's own ("Basic Needs" alone among the
+// line items, state/LifeResets.cpp); Kept carries it over.
+#define LUMORA_RECORD_LISTS(L)       \
+  LUMORA_WEEK_LISTS(L)               \
+  LUMORA_MONEY_LISTS(L)              \
+  LUMORA_CAREER_LISTS(L)             \
+  LUMORA_AUDITIONS_LISTS(L)          \
+  LUMORA_REPRESENTATION_LISTS(L)     \
+  LUMORA_REVIEWS_AWARDS_LISTS(L)     \
+  LUMORA_DATABASE_LISTS(L)           \
+  LUMORA_FAMILY_LISTS(L)             \
+  LUMORA_LIFESTYLE_LISTS(L)          \
+  LUMORA_RELATIONSHIPS_LISTS(L)      \
+  LUMORA_STUDIO_DEVELOPMENT_LISTS(L) \
+  LUMORA_STUDIO_PRODUCTION_LISTS(L)  \
+  LUMORA_STUDIO_FINANCE_LISTS(L)
 
 // A dating-app profile as the swipe screen shows it, and the copy of the one that matched.
 struct Suitor {
@@ -133,58 +122,29 @@ struct CastSelectionLists {
 };
 
 // In-memory selection variables that one screen sets before a segue and the next one reads.
-// Never stored, not reset by a restart; 0 (or as marked) when the program starts. Subsystems add
-// theirs here.
+// Never stored, not reset by a restart; 0 (or as marked) when the program starts. Each subsystem
+// declares its own in its folder's state/ header: F(type, name, initial value).
+#define LUMORA_SELECTION_FIELDS(F)       \
+  LUMORA_WEEK_SELECTION(F)               \
+  LUMORA_MONEY_SELECTION(F)              \
+  LUMORA_CAREER_SELECTION(F)             \
+  LUMORA_AUDITIONS_SELECTION(F)          \
+  LUMORA_REPRESENTATION_SELECTION(F)     \
+  LUMORA_REVIEWS_AWARDS_SELECTION(F)     \
+  LUMORA_DATABASE_SELECTION(F)           \
+  LUMORA_FAMILY_SELECTION(F)             \
+  LUMORA_LIFESTYLE_SELECTION(F)          \
+  LUMORA_RELATIONSHIPS_SELECTION(F)      \
+  LUMORA_STUDIO_DEVELOPMENT_SELECTION(F) \
+  LUMORA_STUDIO_PRODUCTION_SELECTION(F)  \
+  LUMORA_STUDIO_FINANCE_SELECTION(F)
+
+#define LUMORA_SELECTION_MEMBER_(type, name, initial) type name{initial};
 struct Selection {
-  std::int64_t selectedFilmId = 0;
-  std::int64_t showSelectedFilmAwardsOnly = 0;  // used as a flag
-  std::int64_t selectedStudioFilmId = 0;
-  std::int64_t selectedAuditionId = -1;  // no audition chosen yet
-  std::int64_t selectedAuditionIndex = 0;
-  std::int64_t promotionFilmId = 0;
-  std::int64_t selectedCastingCategory = 0;
-  std::int64_t selectedChildIndex = 0;
-  std::int64_t selectedTalentAgentId = 0;
-  std::int64_t selectedManagerId = 0;
-  std::int64_t selectedEndorsementId = 0;
-  std::int64_t selectedScreenplayId = 0;
-  std::int64_t selectedMatchRow = 0;
-  std::int64_t fxySeekingGender = 1;  // 1 women, 0 men; every launch looks for women
-  std::int64_t fxySuperLike = 0;
-  Suitor pendingMatchProfile;
-  bool pendingMatchMessaged = false;  // one first message, one record, per match
-  std::int64_t selectedLifestyleCategory = 0;
-  // The partner hub's currency formatter: 0 fraction digits as the hub opens, then what the
-  // last of its actions set (a paid date 2, a divorce share in thousands or more 1).
-  std::int64_t partnerHubFractionDigits = 0;
-  std::int64_t transportationShowsGarage = 0;     // used as a flag
-  std::int64_t propertyScreenShowsPortfolio = 0;  // used as a flag
-  std::int64_t selectedCastId = 0;  // the Bankable id of the star last tapped on the studio cast list
-  // The sales report's mode: 0 box office, 1 syndication.
-  std::int64_t movieSalesSection = 0;
-  std::int64_t selectedReviewFilmId = 0;  // the title the review site's page shows
-  std::int64_t selectedDynastyRow = 0;    // the retired life the dynasty's detail shows
-  // The stake the angel investment detail shows.
-  std::int64_t selectedAngelInvestmentFilmId = 0;
-  // The scenes chosen for the showreel, kept until the next showreel purchase spends them.
-  std::vector<Audition> selectedShowreelFootage;
-  std::vector<CastMember> pendingCastOffers;  // the cast list's offers, stored when it closes
-  CastSelectionLists castSelectionLists;      // the stars picked on this visit of the cast list
-  std::int64_t selectedCastPrice = 0;         // the tap price of the star last picked
-  std::int64_t selectedCastRating = 0;        // the rating of the star last tapped or untapped
-  std::vector<std::int64_t> studioLocationChoices;  // the places picked on this visit
-  std::vector<double> studioLocationChoiceCosts;    // what each of them costs, entry by entry
-  std::int64_t selectedScreenplayListIndex = 0;  // where the shown screenplay sits in the list
-  std::int64_t screenplayChooserMode = 0;  // the studio's chooser: 0 screenplays, else renewals
-  std::int64_t selectedRenewalFilmId = 0;  // the released studio title the renewal screen continues
-  double plannedStudioBudget = 0.0;  // the studio budget typed on the budget screen, screenplay not included
-  double raisedCapitalAmount = 0.0;  // investors' cash agreed for that budget, applied when it is saved
-  std::int64_t raisedCapitalPercentage = 0;  // the stake sold for it, in whole percent
-  std::int64_t selectedStudioContentFilmId = 0;  // the title the studio's financial snapshot shows
-  std::int64_t selectedStudioContentType = 0;    // and its typeOfFilm
-  std::int64_t selectedSyndicationFilmId = 0;    // the title the syndication detail shows
-  ShownToPlayer shown;
+  LUMORA_SELECTION_FIELDS(LUMORA_SELECTION_MEMBER_)
+  ShownToPlayer shown;  // every subsystem's screens show through it
 };
+#undef LUMORA_SELECTION_MEMBER_
 
 class Game {
  public:
@@ -207,7 +167,7 @@ class Game {
   // here so it lives and dies with its game; the state never looks inside.
   std::any actionObserver;
 
-#define LUMORA_GAME_LIST_MEMBER_(Type, list, key, hasLoader) std::vector<Type> list;
+#define LUMORA_GAME_LIST_MEMBER_(Type, list, key, hasLoader, restart, takeOver) std::vector<Type> list;
   LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_MEMBER_)
 #undef LUMORA_GAME_LIST_MEMBER_
 
@@ -319,7 +279,7 @@ class Game {
     bool inStore = false;  // the store holds exactly `records`, element by element
   };
   enum ListIndex : std::size_t {
-#define LUMORA_GAME_LIST_INDEX_(Type, list, key, hasLoader) list##Index,
+#define LUMORA_GAME_LIST_INDEX_(Type, list, key, hasLoader, restart, takeOver) list##Index,
     LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_INDEX_)
 #undef LUMORA_GAME_LIST_INDEX_
         listCount
@@ -344,7 +304,8 @@ class Game {
   std::vector<ScalarSlot> scalarSlots_;                       // table order
   std::unordered_map<const void*, std::size_t> scalarIndex_;  // member address -> slot
   std::vector<ListSlot> listSlots_;
-#define LUMORA_GAME_STORED_LIST_(Type, list, key, hasLoader) StoredList<Type> list##Stored_;
+#define LUMORA_GAME_STORED_LIST_(Type, list, key, hasLoader, restart, takeOver) \
+  StoredList<Type> list##Stored_;
   LUMORA_RECORD_LISTS(LUMORA_GAME_STORED_LIST_)
 #undef LUMORA_GAME_STORED_LIST_
   template <class R>
@@ -356,12 +317,12 @@ class Game {
 };
 
 // Maps a record type to its list member and slot.
-#define LUMORA_GAME_LIST_OF_(Type, list, key, hasLoader)           \
-  template <>                                                      \
-  struct Game::ListOf<Type> {                                      \
-    static constexpr std::size_t index = Game::list##Index;        \
-    static constexpr const char* storeKey = key;                   \
-    static std::vector<Type>& of(Game& game) { return game.list; } \
+#define LUMORA_GAME_LIST_OF_(Type, list, key, hasLoader, restart, takeOver) \
+  template <>                                                               \
+  struct Game::ListOf<Type> {                                               \
+    static constexpr std::size_t index = Game::list##Index;                 \
+    static constexpr const char* storeKey = key;                            \
+    static std::vector<Type>& of(Game& game) { return game.list; }          \
   };
 LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_OF_)
 #undef LUMORA_GAME_LIST_OF_

@@ -4,16 +4,17 @@
 
 // Starting over. A restart (the settings screen) wipes the life and begins again at 18 in
 // week 1 of 2025 with the vault as cash; an heir's take-over (the family screens) clears the
-// old life but keeps the calendar, the vault, the studio and 30 % of the experience. Each is
-// six routines run in a fixed order; every routine sets memory first, then writes its lists
-// and keys in its own fixed order.
+// old life but keeps the calendar, the vault, the studio and 30 % of the experience.
 //
+// Both walk the columns of the key and list tables (restart, takeOver: state/GameState.hpp,
+// state/Game.hpp): a Reset key goes back to its first-launch value and is written, a Reset list
+// is emptied and written. What is no plain reset is one small function each, beside the walk.
 // Both leave the new life with its "Basic Needs" line and askForMoneyEnergyCost at 5, as a
 // fresh install has them.
 
 namespace lumora {
 
-// Runs the six restart routines in order inside one store action.
+// A new life inside one store action: the restart column's resets and the new life's own values.
 void startNewLife(Game& game);
 // A new life, then "mainNotification" posted with `sender` as object.
 void restartGame(Game& game, const void* sender);
@@ -21,22 +22,8 @@ void restartGame(Game& game, const void* sender);
 // The energy (available and maximum) a new life begins with: 100 and the permanent upgrade.
 std::int64_t newLifeEnergy(const GameState& state);
 
-void resetLifeBasics(Game& game);
-void resetCareerScores(Game& game);
-void resetProfileAndFilmHistory(Game& game);
-void resetStudio(Game& game);
-void resetRecordLists(Game& game);
-void resetFamilyAndEndorsements(Game& game);
-
-// The take-over's six routines in order, inside one store action. The take-over writes the
-// legacy record before and sets the heir's own values after.
+// The take-over column's resets and what the old life hands on, inside one store action. The
+// take-over writes the legacy record before and sets the heir's own values (the Heir rows) after.
 void runHeirResets(Game& game);
-
-void heirResetLifeBasics(Game& game);
-void heirResetCareerScores(Game& game);
-void heirResetProfileAndFilmHistory(Game& game);
-void heirResetStudio(Game& game);
-void heirResetRecordLists(Game& game);
-void heirResetEndorsements(Game& game);
 
 }  // namespace lumora

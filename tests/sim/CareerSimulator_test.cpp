@@ -29,13 +29,13 @@ void playWeeks(CareerSimulator& sim, std::int64_t weeks) {
 
 // What a career holds at a moment: every list the game reads back, and the scalars read at launch.
 struct CareerSnapshot {
-#define LUMORA_SNAPSHOT_LIST_(Type, list, key, hasLoader) std::vector<Type> list;
+#define LUMORA_SNAPSHOT_LIST_(Type, list, key, hasLoader, restart, takeOver) std::vector<Type> list;
   LUMORA_RECORD_LISTS(LUMORA_SNAPSHOT_LIST_)
 #undef LUMORA_SNAPSHOT_LIST_
   GameState state;
 
   explicit CareerSnapshot(const Game& game) : state(game.state) {
-#define LUMORA_SNAPSHOT_COPY_(Type, list, key, hasLoader) list = game.list;
+#define LUMORA_SNAPSHOT_COPY_(Type, list, key, hasLoader, restart, takeOver) list = game.list;
     LUMORA_RECORD_LISTS(LUMORA_SNAPSHOT_COPY_)
 #undef LUMORA_SNAPSHOT_COPY_
   }
@@ -43,18 +43,18 @@ struct CareerSnapshot {
 
 // Lists compared with ==: a failure names the list rather than printing thousands of records.
 void expectSameCareer(const CareerSnapshot& expected, const Game& actual) {
-#define LUMORA_EXPECT_LIST_(Type, list, key, hasLoader)               \
-  if (hasLoader) {                                                    \
-    EXPECT_TRUE(expected.list == actual.list) << #list << " differs"; \
+#define LUMORA_EXPECT_LIST_(Type, list, key, hasLoader, restart, takeOver) \
+  if (hasLoader) {                                                         \
+    EXPECT_TRUE(expected.list == actual.list) << #list << " differs";      \
   }
   LUMORA_RECORD_LISTS(LUMORA_EXPECT_LIST_)
 #undef LUMORA_EXPECT_LIST_
-#define LUMORA_EXPECT_SCALAR_(kind, name, firstLaunch, readBack, restart) \
-  if (ReadBack::readBack == ReadBack::AtLaunch) {                         \
-    EXPECT_EQ(expected.state.name, actual.state.name) << #name;           \
+#define LUMORA_EXPECT_SCALAR_(kind, name, firstLaunch, readBack, restart, takeOver) \
+  if (ReadBack::readBack == ReadBack::AtLaunch) {                                   \
+    EXPECT_EQ(expected.state.name, actual.state.name) << #name;                     \
   }
-#define LUMORA_EXPECT_KEYED_SCALAR_(kind, name, key, firstLaunch, readBack, restart) \
-  LUMORA_EXPECT_SCALAR_(kind, name, firstLaunch, readBack, restart)
+#define LUMORA_EXPECT_KEYED_SCALAR_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
+  LUMORA_EXPECT_SCALAR_(kind, name, firstLaunch, readBack, restart, takeOver)
   LUMORA_GAME_STATE_KEYS(LUMORA_EXPECT_SCALAR_, LUMORA_EXPECT_KEYED_SCALAR_)
 #undef LUMORA_EXPECT_SCALAR_
 #undef LUMORA_EXPECT_KEYED_SCALAR_

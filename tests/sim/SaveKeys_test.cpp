@@ -15,7 +15,7 @@ TEST(SaveKeys, ALongCareerStoresNoKeyOutsideTheTables) {
   ConsoleCapture console;
   std::set<std::string> known;
   for (const ScalarKey& key : scalarKeys()) known.insert(key.key);
-#define LUMORA_KNOWN_LIST_(Type, list, key, hasLoader) known.insert(key);
+#define LUMORA_KNOWN_LIST_(Type, list, key, hasLoader, restart, takeOver) known.insert(key);
   LUMORA_RECORD_LISTS(LUMORA_KNOWN_LIST_)
 #undef LUMORA_KNOWN_LIST_
 

@@ -16,25 +16,23 @@ namespace {
 using testing::TestGame;
 using S = GameState;
 
-TEST(ScalarKeyTable, HoldsEveryKeyOnceWithTheLaunchReadsFirst) {
+TEST(ScalarKeyTable, HoldsEveryKeyOnceWithItsLaunchReads) {
   const auto& keys = scalarKeys();
   EXPECT_EQ(keys.size(), 111u);
   std::set<std::string> names;
   for (const ScalarKey& k : keys) EXPECT_TRUE(names.insert(k.key).second) << k.key;
 
-  // The launch reads are the 83 of the loader, then the checkup's total, the counters, the
+  // The launch reads are the 83 of the loader and the checkup's total, the counters, the
   // completed achievements and the bests read back too.
-  std::vector<std::string> atLaunch;
+  std::set<std::string> atLaunch;
   for (const ScalarKey& k : keys) {
-    if (k.readBack == ReadBack::AtLaunch) atLaunch.emplace_back(k.key);
+    if (k.readBack == ReadBack::AtLaunch) atLaunch.emplace(k.key);
   }
   ASSERT_EQ(atLaunch.size(), 92u);
-  EXPECT_EQ(atLaunch.front(), "myName");
-  EXPECT_EQ(atLaunch[82], "savedActivityFeed");
-  EXPECT_EQ(std::vector<std::string>(atLaunch.begin() + 83, atLaunch.end()),
-            (std::vector<std::string>{"annualCheckupTotal", "awardId", "chirpId", "childId", "matchId",
-                                      "AllCompletedAchievements", "bestNetworth", "bankableStarHighscore",
-                                      "returnMultipleHighscore"}));
+  for (const char* key :
+       {"myName", "savedActivityFeed", "annualCheckupTotal", "awardId", "chirpId", "childId", "matchId",
+        "AllCompletedAchievements", "bestNetworth", "bankableStarHighscore", "returnMultipleHighscore"})
+    EXPECT_TRUE(atLaunch.contains(key)) << key;
   EXPECT_TRUE(names.count("AllCompletedAchievements"));
   EXPECT_TRUE(names.count("saveImbdQuotes"));
   EXPECT_TRUE(names.count("leaderboard.HIGHESTNET"));

@@ -20,8 +20,9 @@ fs::path includingSources() {
 }
 
 // The layers of docs/design.md: which layers a folder's files may include. A folder is in the
-// first row whose name it is or starts with, in "*/screens" when it ends with "/screens", and
-// otherwise in "rules" (a subsystem); "screens" in a row stands for every screens folder.
+// first row whose name it is or starts with, in "*/screens" when it ends with "/screens", in
+// "*/state" when it ends with "/state" (a subsystem's rows of the state's tables), and otherwise
+// in "rules" (a subsystem); "screens" in a row stands for every screens folder.
 struct Layer {
   const char* folders;
   std::vector<const char*> mayUse;
@@ -30,8 +31,9 @@ struct Layer {
 const std::vector<Layer>& layers() {
   static const std::vector<Layer> table = {
       {"platform/foundation", {"platform/foundation"}},  // with the store's own folder
-      {"theme", {"platform/foundation"}},           // the look by role, used by rules, platform and screens
-      {"state", {"platform/foundation", "state"}},  // with its content tables
+      {"*/state", {}},  // a subsystem's stored keys, lists and selection fields, gathered by the state
+      {"theme", {"platform/foundation"}},  // the look by role, used by rules, platform and screens
+      {"state", {"platform/foundation", "state", "*/state"}},  // with its content tables
       {"ui/common/screens",
        {"platform/foundation", "theme", "platform/uikit", "platform/services", "state", "text", "actions"}},
       {"text", {"platform/foundation", "theme", "state"}},
@@ -63,9 +65,10 @@ bool startsWith(const std::string& text, const std::string& prefix) {
 std::string layerOf(const std::string& folder) {
   if (folder == "ui/common/screens") return folder;
   if (folder.size() >= 8 && folder.ends_with("/screens")) return "*/screens";
+  if (folder.ends_with("/state")) return "*/state";
   for (const Layer& layer : layers()) {
     const std::string name = layer.folders;
-    if (name != "rules" && name != "*/screens" && (folder == name || startsWith(folder, name + "/")))
+    if (!name.starts_with("*/") && name != "rules" && (folder == name || startsWith(folder, name + "/")))
       return name;
   }
   return "rules";
@@ -182,6 +185,14 @@ TEST(IncludeDirection, TheTableRefusesUpwardEdges) {
   EXPECT_TRUE(allowed("catalogue", "money"));
   EXPECT_FALSE(allowed("theme", "platform/uikit"));
   EXPECT_FALSE(allowed("theme", "state"));
+  // A subsystem's rows sit below the state, which may gather them but not reach its rules.
+  EXPECT_TRUE(allowed("state", "life/lifestyle/state"));
+  EXPECT_TRUE(allowed("state", "week/state"));
+  EXPECT_FALSE(allowed("state", "life/lifestyle"));
+  EXPECT_FALSE(allowed("life/lifestyle/state", "state"));
+  EXPECT_FALSE(allowed("week/state", "platform/foundation"));
+  EXPECT_FALSE(allowed("life/lifestyle/state", "life/lifestyle"));
+  EXPECT_FALSE(allowed("money", "money/state"));
 }
 
 }  // namespace

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <sstream>
+#include <optional>
+#include <set>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "state/RecordCodec.hpp"
@@ -17,100 +19,121 @@ using testing::sampleRecord;
 using testing::TestGame;
 using S = GameState;
 
-std::vector<std::string> words(const std::string& text) {
-  std::istringstream in(text);
-  std::vector<std::string> out;
-  for (std::string w; in >> w;) out.push_back(w);
-  return out;
-}
-
-std::vector<std::string> writesOf(void (*routine)(Game&)) {
-  TestGame t;
-  std::vector<std::string> written;
-  t.game.observeWrites([&](std::string_view key) { written.emplace_back(key); });
-  routine(t.game);
-  return written;
-}
-
 // Fills every list so that a reset has something to empty.
 void fillEveryList(Game& game) {
-#define LUMORA_FILL_(Type, list, key, hasLoader) game.list = {sampleRecord<Type>(0), sampleRecord<Type>(1)};
+#define LUMORA_FILL_(Type, list, key, hasLoader, restart, takeOver) \
+  game.list = {sampleRecord<Type>(0), sampleRecord<Type>(1)};
   LUMORA_RECORD_LISTS(LUMORA_FILL_)
 #undef LUMORA_FILL_
   game.state.imbdQuotes = {{1, "quote"}};
 }
 
-const char* const kTraitsAndCosts1To4 =
-    "talentTrait1 talentTraitCost1 talentTrait2 talentTraitCost2 talentTrait3 talentTraitCost3 "
-    "talentTrait4 talentTraitCost4 ";
-const char* const kTraitsAndCosts5To10 =
-    "talentTrait5 talentTraitCost5 talentTrait6 talentTraitCost6 talentTrait7 talentTraitCost7 "
-    "talentTrait8 talentTraitCost8 talentTrait9 talentTraitCost9 talentTrait10 talentTraitCost10 ";
-const char* const kProfileHead =
-    "securityConcernEnergyLoss writtenReview awardId numberOfInterestedTalentAgents "
-    "numberOfInterestedManagers ";
-const char* const kProfileTail =
-    "isSAG workDuesPaidSAG philanthropyBonus aboutDescription birthYear myActivityFeed filmId "
-    "auditionSelection "
-    "isMale "
-    "securityBonus saveFameLevel saveAllMovieAwards saveAllWeeklyEarnings saveAllSyndication saveAllFilmList "
-    "saveAllBoxOfficeList saveAllRatings";
-const char* const kRecordLists =
-    "saveAllManagers saveAllTransportationOwnedList saveAllChirpList saveAllTalentAgents "
-    "saveAllActingClassList "
-    "saveAllPropertyList saveAllEquityPayouts saveAllAuditionList saveAllSecurityEvents saveAllContentSales "
-    "saveAllMatchesList saveAllChildList saveImbdQuotes";
-const char* const kRepresentation =
-    "managerCommission managerPromotionBoost netWorthSinceLastChecked followerCount chirpId "
-    "agentResidualBonus "
-    "agentRoyaltyBonus agentCommission agentFanBonus memberSince showreelScore existingFootageScore "
-    "headshotScore ";
-const char* const kStudioLists =
-    "saveAllScreenplays saveAllBudgets saveAllCastMembers saveAllStudioLocations ";
-const char* const kStudioIdentity =
-    "myStudioName myStudioSlogan myStudioLogo openStudioEnergyCost isStudioLaunched screenplayId ";
+// What a new life does with a list, by its column.
+enum class ListBecomes { Empty, Kept, BasicNeedsAlone };
 
-TEST(LifeResets, EachRoutineWritesInItsOwnOrder) {
+ListBecomes restartList(Restart rule) {
+  return rule == Restart::Reset  ? ListBecomes::Empty
+         : rule == Restart::Kept ? ListBecomes::Kept
+                                 : ListBecomes::BasicNeedsAlone;
+}
+
+ListBecomes takeOverList(TakeOver rule) {
+  return rule == TakeOver::Reset  ? ListBecomes::Empty
+         : rule == TakeOver::Kept ? ListBecomes::Kept
+                                  : ListBecomes::BasicNeedsAlone;
+}
+
+template <class R>
+void expectList(const char* key, ListBecomes becomes, const std::vector<R>& before,
+                const std::vector<R>& after, const KeyValueStore& store, std::int64_t year) {
+  const auto stored = store.dataForKey(key);
+  ASSERT_TRUE(stored) << key;
+  const std::optional<std::vector<R>> read = decodeRecordList<R>(*stored);
+  ASSERT_TRUE(read) << key;
+  std::vector<R> expected;
+  if (becomes == ListBecomes::Kept) expected = before;
+  if constexpr (std::is_same_v<R, WeeklyLineItem>) {
+    if (becomes == ListBecomes::BasicNeedsAlone) expected = {basicNeedsLineItem(year)};
+  } else {
+    EXPECT_NE(becomes, ListBecomes::BasicNeedsAlone) << key << " has no basic-needs line";
+  }
+  EXPECT_EQ(after, expected) << key << " in memory";
+  EXPECT_EQ(*read, expected) << key << " in the store";
+}
+
+// Every list after a restart and after the take-over's resets is what its column says, in memory
+// and in the store: a Reset list is empty, a Kept one untouched, the line items hold this year's
+// "Basic Needs" line alone.
+TEST(NewLife, EveryListBecomesWhatItsColumnSays) {
   struct Case {
     const char* name;
-    void (*routine)(Game&);
-    std::string keys;
+    void (*run)(Game&);
+    ListBecomes (*rule)(Restart, TakeOver);
+    std::int64_t year;  // the basic-needs line's
   };
   const Case cases[] = {
-      {"resetLifeBasics", resetLifeBasics,
-       "saveAllWeeklyLineItems saveAllWeeklyExperienceList myName ageCount totalCashAvailable totalFans "
-       "weekNumber "
-       "weekNumberForTracking yearNumber totalEnergyAvailable weeklyEnergyCost weeklyJobIncome "
-       "weeklyExpenses "
-       "weeklyJobContractRemaining experiencePoints annualCheckupTotal myVault"},
-      {"resetCareerScores", resetCareerScores,
-       std::string(kRepresentation) + "realEstateIndex enterPlayerDetails"},
-      {"resetProfileAndFilmHistory", resetProfileAndFilmHistory,
-       std::string(kProfileHead) + kTraitsAndCosts1To4 + kTraitsAndCosts5To10 + kProfileTail},
-      {"resetStudio", resetStudio,
-       std::string(kStudioLists) + kStudioIdentity +
-           "studioCamera studioCostume studioLighting studioSoundStage studioSpecialEffects"},
-      {"resetRecordLists", resetRecordLists, kRecordLists},
-      {"resetFamilyAndEndorsements", resetFamilyAndEndorsements,
-       "saveAllEndorsements saveAllRoyaltyPayouts endorsementWeeklyEnergyCost hasAgentRoyalty "
-       "askForMoneyEnergyCost "
-       "childAbandonmentEnergyLoss childEnergyCost signPrenup energyLossExDrama ageAtTakeover"},
-      {"heirResetLifeBasics", heirResetLifeBasics,
-       "saveAllWeeklyLineItems saveAllWeeklyExperienceList myName totalCashAvailable weeklyEnergyCost "
-       "weeklyJobIncome weeklyExpenses weeklyJobContractRemaining experiencePoints annualCheckupTotal"},
-      {"heirResetCareerScores", heirResetCareerScores,
-       std::string(
-           "endorsementWeeklyEnergyCost hasAgentRoyalty askForMoneyEnergyCost childAbandonmentEnergyLoss "
-           "childEnergyCost signPrenup energyLossExDrama ageAtTakeover ") +
-           kRepresentation + "enterPlayerDetails"},
-      {"heirResetProfileAndFilmHistory", heirResetProfileAndFilmHistory,
-       std::string(kProfileHead) + kTraitsAndCosts5To10 + kProfileTail},
-      {"heirResetStudio", heirResetStudio, std::string(kStudioLists) + kStudioIdentity},
-      {"heirResetRecordLists", heirResetRecordLists, kRecordLists},
-      {"heirResetEndorsements", heirResetEndorsements,
-       "saveAllEndorsements saveAllRoyaltyPayouts endorsementWeeklyEnergyCost hasAgentRoyalty"},
+      {"restart", startNewLife, [](Restart r, TakeOver) { return restartList(r); }, 2025},
+      {"take-over", runHeirResets, [](Restart, TakeOver t) { return takeOverList(t); }, 2031},
   };
-  for (const Case& c : cases) EXPECT_EQ(writesOf(c.routine), words(c.keys)) << c.name;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    t.game.state.yearNumber = 2031;
+    fillEveryList(t.game);
+#define LUMORA_SAVE_(Type, list, key, hasLoader, restart, takeOver) t.game.save(t.game.list);
+    LUMORA_RECORD_LISTS(LUMORA_SAVE_)
+#undef LUMORA_SAVE_
+    // Each list as it was, under its member's name.
+#define LUMORA_KEEP_(Type, list, key, hasLoader, restart, takeOver) \
+  const std::vector<Type> list = t.game.list;
+    LUMORA_RECORD_LISTS(LUMORA_KEEP_)
+#undef LUMORA_KEEP_
+    c.run(t.game);
+    EXPECT_FALSE(t.game.hasPendingLists());
+#define LUMORA_EXPECT_(Type, list, key, hasLoader, restart, takeOver) \
+  expectList(key, c.rule(Restart::restart, TakeOver::takeOver), list, t.game.list, *t.store, c.year);
+    LUMORA_RECORD_LISTS(LUMORA_EXPECT_)
+#undef LUMORA_EXPECT_
+  }
+}
+
+// A new life writes the keys and lists its columns reset and its own values, and nothing else:
+// a Kept key never reaches the store of a player who never stored it.
+TEST(NewLife, WritesWhatItsColumnsResetAndItsOwnValuesAlone) {
+  struct Case {
+    const char* name;
+    void (*run)(Game&);
+    bool (*resets)(Restart, TakeOver);
+    std::vector<std::string> ownValues;
+  };
+  const Case cases[] = {
+      {"restart",
+       startNewLife,
+       [](Restart r, TakeOver) { return r == Restart::Reset; },
+       {"totalCashAvailable", "totalEnergyAvailable", "memberSince", "saveAllWeeklyLineItems"}},
+      {"take-over",
+       runHeirResets,
+       [](Restart, TakeOver t) { return t == TakeOver::Reset; },
+       {"experiencePoints", "enterPlayerDetails", "myStudioName", "myStudioSlogan", "myStudioLogo",
+        "openStudioEnergyCost", "isStudioLaunched", "screenplayId", "saveAllWeeklyLineItems"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::set<std::string> expected(c.ownValues.begin(), c.ownValues.end());
+    for (const ScalarKey& key : scalarKeys())
+      if (c.resets(key.restart, key.takeOver)) expected.insert(key.key);
+#define LUMORA_LIST_KEY_(Type, list, key, hasLoader, restart, takeOver) \
+  if (c.resets(Restart::restart, TakeOver::takeOver)) expected.insert(key);
+    LUMORA_RECORD_LISTS(LUMORA_LIST_KEY_)
+#undef LUMORA_LIST_KEY_
+
+    TestGame t;
+    std::set<std::string> written;
+    t.game.observeWrites([&](std::string_view key) { written.emplace(key); });
+    c.run(t.game);
+    EXPECT_EQ(written, expected);
+    for (const std::string& key : expected) EXPECT_TRUE(t.store->hasKey(key)) << key;
+  }
 }
 
 TEST(Restart, TheVaultBecomesTheNewLifesCash) {

@@ -50,7 +50,7 @@ const fs::path& fixtureFolder() {
 
 // What the undamaged save holds once loaded: every list with a loader, every value.
 struct Snapshot {
-#define LUMORA_DAMAGE_LIST_(Type, list, key, hasLoader) std::vector<Type> list;
+#define LUMORA_DAMAGE_LIST_(Type, list, key, hasLoader, restart, takeOver) std::vector<Type> list;
   LUMORA_RECORD_LISTS(LUMORA_DAMAGE_LIST_)
 #undef LUMORA_DAMAGE_LIST_
   std::map<std::string, PlistValue> values;
@@ -60,7 +60,7 @@ struct Snapshot {
 Snapshot snapshotOf(CareerSimulator& sim) {
   Snapshot snapshot;
   const Game& game = sim.game();
-#define LUMORA_DAMAGE_COPY_(Type, list, key, hasLoader) snapshot.list = game.list;
+#define LUMORA_DAMAGE_COPY_(Type, list, key, hasLoader, restart, takeOver) snapshot.list = game.list;
   LUMORA_RECORD_LISTS(LUMORA_DAMAGE_COPY_)
 #undef LUMORA_DAMAGE_COPY_
   for (const std::string& key : sim.store().allKeys()) {
@@ -121,7 +121,7 @@ Outcome openDamaged(const fs::path& folder) {
     outcome.damage = sim.store().damage();
     outcome.message = saveDamageMessage(outcome.damage);
     const Game& game = sim.game();
-#define LUMORA_DAMAGE_LOST_(Type, list, key, hasLoader) \
+#define LUMORA_DAMAGE_LOST_(Type, list, key, hasLoader, restart, takeOver) \
   if (hasLoader && lost(before.list, game.list) > 0) outcome.lost[key] = lost(before.list, game.list);
     LUMORA_RECORD_LISTS(LUMORA_DAMAGE_LOST_)
 #undef LUMORA_DAMAGE_LOST_
@@ -557,9 +557,9 @@ TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
   CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
   const Snapshot reopened = snapshotOf(again);
   EXPECT_EQ(reopened.weeks, played.weeks);
-#define LUMORA_DAMAGE_SAME_(Type, list, key, hasLoader) \
-  if (hasLoader) {                                      \
-    EXPECT_TRUE(reopened.list == played.list) << key;   \
+#define LUMORA_DAMAGE_SAME_(Type, list, key, hasLoader, restart, takeOver) \
+  if (hasLoader) {                                                         \
+    EXPECT_TRUE(reopened.list == played.list) << key;                      \
   }
   LUMORA_RECORD_LISTS(LUMORA_DAMAGE_SAME_)
 #undef LUMORA_DAMAGE_SAME_

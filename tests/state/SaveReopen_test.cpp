@@ -40,15 +40,15 @@ TEST_F(SaveReopen, ASaveReadsBackIdenticallyInTheNextLaunch) {
     int n = 0;
     {
       ActionScope action(*first.store);
-#define LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart) \
-  sampleScalar(first.game.state.name, ++n);                       \
+#define LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart, takeOver) \
+  sampleScalar(first.game.state.name, ++n);                                 \
   first.game.save(&S::name);
-#define LUMORA_WRITE_KEYED_(kind, name, key, firstLaunch, readBack, restart) \
-  LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart)
+#define LUMORA_WRITE_KEYED_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
+  LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart, takeOver)
       LUMORA_GAME_STATE_KEYS(LUMORA_WRITE_, LUMORA_WRITE_KEYED_)
 #undef LUMORA_WRITE_
 #undef LUMORA_WRITE_KEYED_
-#define LUMORA_FILL_(Type, list, key, hasLoader)                    \
+#define LUMORA_FILL_(Type, list, key, hasLoader, restart, takeOver) \
   first.game.list = {sampleRecord<Type>(0), sampleRecord<Type>(1)}; \
   first.game.save(first.game.list);
       LUMORA_RECORD_LISTS(LUMORA_FILL_)
@@ -64,11 +64,11 @@ TEST_F(SaveReopen, ASaveReadsBackIdenticallyInTheNextLaunch) {
   EXPECT_EQ(next.store->allKeys(), keys);
   next.game.loadPlayerState();
   next.game.loadRecordLists();
-#define LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart)         \
-  if (ReadBack::readBack != ReadBack::AtLaunch) next.game.load(&S::name); \
+#define LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart, takeOver) \
+  if (ReadBack::readBack != ReadBack::AtLaunch) next.game.load(&S::name);   \
   EXPECT_EQ(next.game.state.name, written.name) << #name;
-#define LUMORA_CHECK_KEYED_(kind, name, key, firstLaunch, readBack, restart) \
-  LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart)
+#define LUMORA_CHECK_KEYED_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
+  LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart, takeOver)
   LUMORA_GAME_STATE_KEYS(LUMORA_CHECK_, LUMORA_CHECK_KEYED_)
 #undef LUMORA_CHECK_
 #undef LUMORA_CHECK_KEYED_
@@ -76,7 +76,7 @@ TEST_F(SaveReopen, ASaveReadsBackIdenticallyInTheNextLaunch) {
   // Every list with a loader comes back record for record; the experience log is never read.
   std::vector<Audition> auditions = {sampleRecord<Audition>(0), sampleRecord<Audition>(1)};
   EXPECT_EQ(next.game.allAuditionList, auditions);
-#define LUMORA_COMPARE_(Type, list, key, hasLoader)                                                        \
+#define LUMORA_COMPARE_(Type, list, key, hasLoader, restart, takeOver)                                     \
   if constexpr (hasLoader && !std::is_same_v<Type, WeeklyLineItem>) {                                      \
     EXPECT_EQ(next.game.list, (std::vector<Type>{sampleRecord<Type>(0), sampleRecord<Type>(1)})) << #list; \
   }

@@ -31,11 +31,11 @@ void makeDifferent(bool& value, const bool& firstLaunch, int) {
 void fillEveryKey(TestGame& t) {
   const GameState fresh;
   int n = 0;
-#define LUMORA_FILL_(kind, name, firstLaunch, readBack, restart) \
-  makeDifferent(t.state().name, fresh.name, ++n);                \
+#define LUMORA_FILL_(kind, name, firstLaunch, readBack, restart, takeOver) \
+  makeDifferent(t.state().name, fresh.name, ++n);                          \
   t.game.save(&S::name);
-#define LUMORA_FILL_KEYED_(kind, name, key, firstLaunch, readBack, restart) \
-  LUMORA_FILL_(kind, name, firstLaunch, readBack, restart)
+#define LUMORA_FILL_KEYED_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
+  LUMORA_FILL_(kind, name, firstLaunch, readBack, restart, takeOver)
   LUMORA_GAME_STATE_KEYS(LUMORA_FILL_, LUMORA_FILL_KEYED_)
 #undef LUMORA_FILL_
 #undef LUMORA_FILL_KEYED_
@@ -96,10 +96,10 @@ void expectKey(const char* name, Becomes becomes, const T& fresh, const T& befor
   }
 }
 
-// Checks every key after `newLife` against `rule` (the key's name and its restart column to
+// Checks every key after `newLife` against `rule` (the key's restart and take-over columns to
 // what becomes of it).
 void expectEveryKey(const std::function<void(Game&)>& newLife,
-                    const std::function<Becomes(const char* name, Restart restart)>& rule,
+                    const std::function<Becomes(Restart restart, TakeOver takeOver)>& rule,
                     const std::function<void(TestGame&)>& prepare = {}) {
   const GameState fresh;
   TestGame t;
@@ -110,11 +110,12 @@ void expectEveryKey(const std::function<void(Game&)>& newLife,
   const GameState after = t.state();
   // Memory back to the old life, then every key read back from the store.
   t.state() = before;
-#define LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart) \
-  t.game.load(&S::name);                                          \
-  expectKey(#name, rule(#name, Restart::restart), fresh.name, before.name, after.name, t.state().name);
-#define LUMORA_CHECK_KEYED_(kind, name, key, firstLaunch, readBack, restart) \
-  LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart)
+#define LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart, takeOver)                         \
+  t.game.load(&S::name);                                                                            \
+  expectKey(#name, rule(Restart::restart, TakeOver::takeOver), fresh.name, before.name, after.name, \
+            t.state().name);
+#define LUMORA_CHECK_KEYED_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
+  LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart, takeOver)
   LUMORA_GAME_STATE_KEYS(LUMORA_CHECK_, LUMORA_CHECK_KEYED_)
 #undef LUMORA_CHECK_
 #undef LUMORA_CHECK_KEYED_
@@ -124,12 +125,12 @@ void expectEveryKey(const std::function<void(Game&)>& newLife,
 // in memory and in the store, a Kept one is untouched in both, a Derived one has a new value.
 TEST(StoredKeys, TheRestartColumnIsWhatARestartDoes) {
   expectEveryKey([](Game& game) { restartGame(game, nullptr); },
-                 [](const char*, Restart restart) { return restartBecomes(restart); });
+                 [](Restart restart, TakeOver) { return restartBecomes(restart); });
 }
 
-// Each key's take-over rule is what an heir's take-over does: a Reset key is back at its
+// Each key's take-over column is what an heir's take-over does: a Reset key is back at its
 // first-launch value, a Kept one untouched, an Heir one has the new actor's value, written.
-TEST(StoredKeys, TheTakeOverRuleIsWhatATakeOverDoes) {
+TEST(StoredKeys, TheTakeOverColumnIsWhatATakeOverDoes) {
   const auto heirOfEveryKey = [](TestGame& t) {
     Child heir;
     heir.name = "Heir";
@@ -142,8 +143,7 @@ TEST(StoredKeys, TheTakeOverRuleIsWhatATakeOverDoes) {
     t.game.allChildList = {heir};
   };
   expectEveryKey([](Game& game) { takeOverAsHeir(game, 0); },
-                 [](const char* name, Restart) { return takeOverBecomes(takeOverRule(name)); },
-                 heirOfEveryKey);
+                 [](Restart, TakeOver takeOver) { return takeOverBecomes(takeOver); }, heirOfEveryKey);
 }
 
 // The keys that screens once read and wrote by hand go through the table's typed reads: a value

@@ -160,9 +160,9 @@ std::string decodeRecords(const PlistValue& records, std::vector<R>& out) {
 }  // namespace
 
 std::string setScalar(Game& game, const std::string& key, const Json& value) {
-#define LUMORA_SET_(kind, name, firstLaunch, readBack, restart) \
+#define LUMORA_SET_(kind, name, firstLaunch, readBack, restart, takeOver) \
   if (key == #name) return assign(game, &GameState::name, key, value);
-#define LUMORA_SET_KEYED_(kind, name, storeKey, firstLaunch, readBack, restart) \
+#define LUMORA_SET_KEYED_(kind, name, storeKey, firstLaunch, readBack, restart, takeOver) \
   if (key == #name || key == storeKey) return assign(game, &GameState::name, key, value);
   LUMORA_GAME_STATE_KEYS(LUMORA_SET_, LUMORA_SET_KEYED_)
 #undef LUMORA_SET_
@@ -179,9 +179,9 @@ std::string setScalar(Game& game, const std::string& key, const Json& value) {
 
 std::optional<Json> scalarValue(const Game& game, const std::string& key) {
   const GameState& s = game.state;
-#define LUMORA_GET_(kind, name, firstLaunch, readBack, restart) \
+#define LUMORA_GET_(kind, name, firstLaunch, readBack, restart, takeOver) \
   if (key == #name) return toJson(s.name);
-#define LUMORA_GET_KEYED_(kind, name, storeKey, firstLaunch, readBack, restart) \
+#define LUMORA_GET_KEYED_(kind, name, storeKey, firstLaunch, readBack, restart, takeOver) \
   if (key == #name || key == storeKey) return toJson(s.name);
   LUMORA_GAME_STATE_KEYS(LUMORA_GET_, LUMORA_GET_KEYED_)
 #undef LUMORA_GET_
@@ -194,7 +194,7 @@ std::optional<Json> scalarValue(const Game& game, const std::string& key) {
 }
 
 std::optional<PlistValue> recordList(const Game& game, const std::string& name) {
-#define LUMORA_LIST_(Type, list, storeKey, hasLoader) \
+#define LUMORA_LIST_(Type, list, storeKey, hasLoader, restart, takeOver) \
   if (name == #list || name == storeKey) return encodeRecordListValue(game.list);
   LUMORA_RECORD_LISTS(LUMORA_LIST_)
 #undef LUMORA_LIST_
@@ -202,7 +202,7 @@ std::optional<PlistValue> recordList(const Game& game, const std::string& name) 
 }
 
 std::string setRecordList(Game& game, const std::string& name, const PlistValue& records) {
-#define LUMORA_SET_LIST_(Type, list, storeKey, hasLoader)                            \
+#define LUMORA_SET_LIST_(Type, list, storeKey, hasLoader, restart, takeOver)         \
   if (name == #list || name == storeKey) {                                           \
     std::vector<Type> decoded;                                                       \
     if (std::string why = decodeRecords(records, decoded); !why.empty()) return why; \
@@ -270,49 +270,8 @@ std::string assignSelection(const PlistValue& value, CastSelectionLists& out) {
 // Every selection variable by name; what a load showed (`shown`) is the screens' own.
 template <class Visit>
 void visitSelection(Selection& s, Visit&& visit) {
-#define LUMORA_SELECTION_(name) visit(#name, s.name);
-  LUMORA_SELECTION_(selectedFilmId)
-  LUMORA_SELECTION_(showSelectedFilmAwardsOnly)
-  LUMORA_SELECTION_(selectedStudioFilmId)
-  LUMORA_SELECTION_(selectedAuditionId)
-  LUMORA_SELECTION_(selectedAuditionIndex)
-  LUMORA_SELECTION_(promotionFilmId)
-  LUMORA_SELECTION_(selectedCastingCategory)
-  LUMORA_SELECTION_(selectedChildIndex)
-  LUMORA_SELECTION_(selectedTalentAgentId)
-  LUMORA_SELECTION_(selectedManagerId)
-  LUMORA_SELECTION_(selectedEndorsementId)
-  LUMORA_SELECTION_(selectedScreenplayId)
-  LUMORA_SELECTION_(selectedMatchRow)
-  LUMORA_SELECTION_(fxySeekingGender)
-  LUMORA_SELECTION_(fxySuperLike)
-  LUMORA_SELECTION_(pendingMatchProfile)
-  LUMORA_SELECTION_(pendingMatchMessaged)
-  LUMORA_SELECTION_(selectedLifestyleCategory)
-  LUMORA_SELECTION_(partnerHubFractionDigits)
-  LUMORA_SELECTION_(transportationShowsGarage)
-  LUMORA_SELECTION_(propertyScreenShowsPortfolio)
-  LUMORA_SELECTION_(selectedCastId)
-  LUMORA_SELECTION_(movieSalesSection)
-  LUMORA_SELECTION_(selectedReviewFilmId)
-  LUMORA_SELECTION_(selectedDynastyRow)
-  LUMORA_SELECTION_(selectedAngelInvestmentFilmId)
-  LUMORA_SELECTION_(selectedShowreelFootage)
-  LUMORA_SELECTION_(pendingCastOffers)
-  LUMORA_SELECTION_(castSelectionLists)
-  LUMORA_SELECTION_(selectedCastPrice)
-  LUMORA_SELECTION_(selectedCastRating)
-  LUMORA_SELECTION_(studioLocationChoices)
-  LUMORA_SELECTION_(studioLocationChoiceCosts)
-  LUMORA_SELECTION_(selectedScreenplayListIndex)
-  LUMORA_SELECTION_(screenplayChooserMode)
-  LUMORA_SELECTION_(selectedRenewalFilmId)
-  LUMORA_SELECTION_(plannedStudioBudget)
-  LUMORA_SELECTION_(raisedCapitalAmount)
-  LUMORA_SELECTION_(raisedCapitalPercentage)
-  LUMORA_SELECTION_(selectedStudioContentFilmId)
-  LUMORA_SELECTION_(selectedStudioContentType)
-  LUMORA_SELECTION_(selectedSyndicationFilmId)
+#define LUMORA_SELECTION_(type, name, initial) visit(#name, s.name);
+  LUMORA_SELECTION_FIELDS(LUMORA_SELECTION_)
 #undef LUMORA_SELECTION_
 }
 
