@@ -1,5 +1,6 @@
 #include "money/screens/RoyaltyOfferViewController.hpp"
 
+#include "money/AngelInvesting.hpp"
 #include "money/AngelInvestingActions.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ImageView.hpp"

@@ -3,7 +3,7 @@
 #include <optional>
 
 #include "money/RoyaltyOffer.hpp"
-#include "money/screens/AngelInvestingViewController.hpp"
+#include "money/screens/OfferSheetViewController.hpp"
 
 namespace lumora {
 

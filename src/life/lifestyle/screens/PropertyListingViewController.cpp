@@ -34,28 +34,6 @@ AttributedString detailsText(AttributedString text, std::int64_t boost, std::int
 }
 }  // namespace
 
-PropertyListingTableViewCell::PropertyListingTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  auto* column = columnLayout(this, 8, 6);
-  homeImageView = new ImageView(this);
-  homeImageView->setObjectName("homeImageView");
-  homeImageView->setMinimumHeight(180);
-  column->addWidget(homeImageView, 1);
-  auto* row = new QHBoxLayout;
-  locationLabel = darkLabel(this, "locationLabel", 2);
-  row->addWidget(locationLabel, 1);
-  setPrimaryButton = makeButton(this, "setPrimaryButton");
-  setPrimaryButton->setFixedSize(36, 36);
-  setPrimaryButton->setTintColor(toQColor(palette::blackUI));
-  offerButton = makeButton(this, "offerButton");
-  offerButton->setFixedSize(36, 36);
-  offerButton->setTintColor(toQColor(palette::blackUI));
-  row->addWidget(setPrimaryButton);
-  row->addWidget(offerButton);
-  column->addLayout(row);
-  priceLabel = darkLabel(this, "priceLabel", 0);
-  column->addWidget(priceLabel);
-}
-
 PropertyListingViewController::PropertyListingViewController(Game& game) : game_(game) {}
 
 void PropertyListingViewController::loadView() {

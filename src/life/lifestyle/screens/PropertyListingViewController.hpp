@@ -5,27 +5,14 @@
 
 #include "actions/Action.hpp"
 #include "life/lifestyle/Lifestyle.hpp"
+#include "life/lifestyle/screens/PropertyListingTableViewCell.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "ui/common/screens/RecordList.hpp"
 
 namespace lumora {
 
-class Button;
-class ImageView;
 class Label;
-
-// One home or piece of land: picture, title and place, price or estimate with the details, and
-// the buy or sell button, and in the portfolio the primary-residence button.
-class PropertyListingTableViewCell : public TableViewCell {
- public:
-  explicit PropertyListingTableViewCell(QWidget* parent = nullptr);
-  ImageView* homeImageView = nullptr;
-  Label* locationLabel = nullptr;
-  Label* priceLabel = nullptr;
-  Button* offerButton = nullptr;
-  Button* setPrimaryButton = nullptr;
-};
 
 // The property market (this visit's offers at today's index) or the portfolio (owned property
 // at its estimate, to sell or live in), as the hub chose.

@@ -14,18 +14,6 @@ namespace {
 constexpr const char* kSecurityEventCell = "securityEventDetailViewCell";
 }
 
-SecurityEventDetailTableViewCell::SecurityEventDetailTableViewCell(QWidget* parent) : TableViewCell(parent) {
-  // A dark row: the loss's pink reads on it.
-  mainView = makeCard(this, "mainView", palette::darkRow, 8);
-  columnLayout(this, 2, 0)->addWidget(mainView);
-  auto* row = rowLayout(mainView, 8, 8);
-  titleLabel = makeLabel(mainView, "titleLabel", 2);
-  numberLabel = makeLabel(mainView, "numberLabel", 2);
-  numberLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  row->addWidget(titleLabel, 1);
-  row->addWidget(numberLabel);
-}
-
 SecurityEventDetailListViewController::SecurityEventDetailListViewController(Game& game) : game_(game) {}
 
 void SecurityEventDetailListViewController::loadView() {

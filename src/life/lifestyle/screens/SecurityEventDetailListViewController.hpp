@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "life/lifestyle/screens/SecurityEventDetailTableViewCell.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
@@ -10,15 +11,6 @@
 namespace lumora {
 
 class Label;
-
-// One kind of incident: its title with the loss, and the prevented share with its tally.
-class SecurityEventDetailTableViewCell : public TableViewCell {
- public:
-  explicit SecurityEventDetailTableViewCell(QWidget* parent = nullptr);
-  View* mainView = nullptr;
-  Label* titleLabel = nullptr;
-  Label* numberLabel = nullptr;
-};
 
 // The incidents by kind, in the order the kinds first happened, under the latest one.
 class SecurityEventDetailListViewController : public ViewController {

@@ -30,24 +30,6 @@ AttributedString offerTitle(const std::string& text, std::int64_t energyBonus, b
 }
 }  // namespace
 
-TransportationOptionTableViewCell::TransportationOptionTableViewCell(QWidget* parent)
-    : TableViewCell(parent) {
-  auto* column = columnLayout(this, 8, 6);
-  transportImageView = new ImageView(this);
-  transportImageView->setObjectName("transportImageView");
-  transportImageView->setMinimumHeight(180);
-  titleLabel = makeLabel(this, "titleLabel", 1);
-  titleLabel->setFontName(kDemiBold, TextSize::Body);
-  titleLabel->setTextColor(toQColor(palette::blackUI));
-  offerButton = makeButton(this, "offerButton");
-  offerButton->setBackgroundColor(toQColor(palette::whiteUI));
-  offerButton->setTitleColor(palette::link);
-  offerButton->setMinimumHeight(44);
-  column->addWidget(transportImageView, 1);
-  column->addWidget(titleLabel);
-  column->addWidget(offerButton);
-}
-
 TransportationOptionsViewController::TransportationOptionsViewController(Game& game) : game_(game) {}
 
 void TransportationOptionsViewController::loadView() {

@@ -4,24 +4,14 @@
 #include <vector>
 
 #include "life/lifestyle/Lifestyle.hpp"
+#include "life/lifestyle/screens/TransportationOptionTableViewCell.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "ui/common/screens/RecordList.hpp"
 
 namespace lumora {
 
-class Button;
-class ImageView;
 class Label;
-
-// One vehicle: its picture, its name and a button with its price or value.
-class TransportationOptionTableViewCell : public TableViewCell {
- public:
-  explicit TransportationOptionTableViewCell(QWidget* parent = nullptr);
-  ImageView* transportImageView = nullptr;
-  Label* titleLabel = nullptr;
-  Button* offerButton = nullptr;
-};
 
 // The dealer (vehicles for sale at this visit's price) or the garage (owned vehicles at their
 // depreciated value), as the hub chose.
