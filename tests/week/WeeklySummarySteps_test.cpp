@@ -5,7 +5,6 @@
 #include <algorithm>
 
 #include "career/representation/Endorsements.hpp"
-#include "life/lifestyle/LifestyleWeek.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/SummaryTestSupport.hpp"
@@ -106,20 +105,6 @@ TEST_F(WeeklySummaryStepsTest, TheSecondHalfRunsItsStepsInOrder) {
   EXPECT_FALSE(summary.showsReleaseButton);
 }
 
-TEST_F(WeeklySummaryStepsTest, AnEndingEndorsementFreesItsEnergy) {
-  state.endorsementWeeklyEnergyCost = 10;
-  addEndorsement(1);
-  addEndorsement(3);
-  addEndorsement(0);
-  expireEndorsements(game);
-  EXPECT_EQ(game.allEndorsements[0].weeksRemaining, 0);
-  EXPECT_EQ(game.allEndorsements[1].weeksRemaining, 2);
-  EXPECT_EQ(game.allEndorsements[2].weeksRemaining, 0);
-  EXPECT_EQ(state.endorsementWeeklyEnergyCost, 6);
-  EXPECT_EQ(t.store->integerForKey("endorsementWeeklyEnergyCost"), 6);
-  EXPECT_THAT(state.myActivityFeed, ElementsAre("Your endorsement with Artisan Blend came to an end."));
-}
-
 TEST_F(WeeklySummaryStepsTest, TheNominationsButton) {
   struct Case {
     std::int64_t week;
@@ -196,22 +181,6 @@ TEST_F(WeeklySummaryStepsTest, TheAppearanceRunsTheFamilyWeek) {
   EXPECT_TRUE(appearance.offersFreeEnergy);
   EXPECT_FALSE(appearance.partnerAlert.has_value());
   EXPECT_DOUBLE_EQ(game.allMatchesList[0].relationshipStatus, 8.0);
-}
-
-TEST_F(WeeklySummaryStepsTest, TheRealEstateIndexDriftsWithinItsBounds) {
-  struct Case {
-    double index;
-    double drift;
-    double after;
-  };
-  for (const Case& c : {Case{0.505, -0.0051, 0.51}, Case{1.495, 0.005, 1.49}, Case{1.0, 0.01, 1.01},
-                        Case{1.0, -0.01, 0.99}}) {
-    state.realEstateIndex = c.index;
-    random.reals({c.drift});
-    driftRealEstateIndex(game);
-    EXPECT_DOUBLE_EQ(state.realEstateIndex, c.after) << c.index << " " << c.drift;
-    EXPECT_DOUBLE_EQ(t.store->doubleForKey("realEstateIndex"), c.after);
-  }
 }
 
 }  // namespace

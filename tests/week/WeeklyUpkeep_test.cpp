@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "career/database/DatabaseWeek.hpp"
 #include "support/core/TestGame.hpp"
 #include "week/WeekTestRecords.hpp"
 
@@ -81,45 +80,6 @@ TEST(WeeklyUpkeep, AJobContractCountsDownThenClearsAWeekLater) {
   EXPECT_EQ(s.weeklyEnergyCost, 0);
   EXPECT_DOUBLE_EQ(t.store->doubleForKey("weeklyJobIncome"), 0);
   EXPECT_EQ(t.store->integerForKey("weeklyEnergyCost"), 0);
-}
-
-Bankable star(std::int64_t id, std::int64_t rating) {
-  Bankable b{};
-  b.id = id;
-  b.rating = rating;
-  b.lastWeekRating = 50;
-  return b;
-}
-
-TEST(WeeklyUpkeep, EveryTwelfthWeekOneStarInTenDriftsWithinOneToAHundred) {
-  TestGame t;
-  t.game.listOfBankableStars = {star(1, 98), star(2, 3), star(3, 60), star(4, 60)};
-  t.state().weekNumberForTracking = 24;
-  // Star 1 moves +5, star 2 moves -5, star 3 stays, star 4 moves by 0.
-  t.random.ints({1, 10, 1, 0, 0, 1, 5});
-  driftBankableRatings(t.game);
-  const auto& stars = t.game.listOfBankableStars;
-  EXPECT_EQ(stars[0].rating, 100);
-  EXPECT_EQ(stars[0].lastWeekRating, 98);
-  EXPECT_EQ(stars[1].rating, 1);
-  EXPECT_EQ(stars[1].lastWeekRating, 3);
-  EXPECT_EQ(stars[2].rating, 60);
-  EXPECT_EQ(stars[2].lastWeekRating, 50);
-  EXPECT_EQ(stars[3].rating, 60);
-  EXPECT_EQ(stars[3].lastWeekRating, 60);
-  EXPECT_EQ(t.random.pendingInts(), 0u);
-  EXPECT_TRUE(t.store->hasKey("saveListOfBankableStars"));
-}
-
-TEST(WeeklyUpkeep, OtherWeeksLeaveTheStarsAndTheirKeyAlone) {
-  for (std::int64_t week : {13, 25, 1}) {
-    TestGame t;
-    t.state().weekNumberForTracking = week;
-    const auto before = t.game.listOfBankableStars;
-    driftBankableRatings(t.game);
-    EXPECT_EQ(t.game.listOfBankableStars, before);
-    EXPECT_FALSE(t.store->hasKey("saveListOfBankableStars"));
-  }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "career/representation/ActingClasses.hpp"
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +10,8 @@
 
 namespace lumora::testing {
 namespace {
+
+using ::testing::ElementsAre;
 
 class ActingClassesTest : public SummaryTest {
  protected:
@@ -265,6 +268,64 @@ TEST_F(ActingClassesTest, ClassesOutsideTheTableAreCountedButShownInNoRow) {
   for (const ActingTrackerRow& row : rows) shown += row.progress != ActingTrackerRow::Progress::NotTaken;
   EXPECT_EQ(shown, 1u);
   EXPECT_EQ(rows[2].levels, "B I");
+}
+
+// The classes' weekly step: what a running class credits, and the line of the last one.
+class ActingClassWeekTest : public SummaryTest {
+ protected:
+  void addClass(std::int64_t classId, std::int64_t weeksRemaining, std::int64_t experience,
+                std::int64_t difficulty = 0) {
+    ActingClass c;
+    c.classId = classId;
+    c.weeksRemaining = weeksRemaining;
+    c.weeksTotal = 8;
+    c.experience = experience;
+    c.difficulty = difficulty;
+    game.allActingClassList.push_back(c);
+  }
+};
+
+TEST_F(ActingClassWeekTest, RunningClassesCreditTheirExperience) {
+  addClass(3, 4, 15);
+  addClass(3, 1, 30);
+  addClass(5, 0, 99);  // finished: nothing
+  advanceActingClasses(game);
+  EXPECT_DOUBLE_EQ(state.experiencePoints, 45.0);
+  ASSERT_EQ(game.allWeeklyExperienceList.size(), 2u);
+  EXPECT_EQ(game.allWeeklyExperienceList[0].title, "Acting Classes");
+  EXPECT_DOUBLE_EQ(game.allWeeklyExperienceList[1].experiencePoints, 30.0);
+  EXPECT_EQ(game.allActingClassList[0].weeksRemaining, 3);
+  EXPECT_EQ(game.allActingClassList[1].weeksRemaining, 0);
+  EXPECT_THAT(state.myActivityFeed, ElementsAre("You finished your last class of Beginner Improv"));
+  EXPECT_TRUE(t.store->hasKey("saveAllActingClassList"));
+  EXPECT_TRUE(t.store->hasKey("saveAllWeeklyExperienceList"));
+  EXPECT_DOUBLE_EQ(t.store->doubleForKey("experiencePoints"), 45.0);
+}
+
+TEST_F(ActingClassWeekTest, NoRunningClassNothingStored) {
+  addClass(3, 0, 15);
+  advanceActingClasses(game);
+  EXPECT_TRUE(written.empty());
+}
+
+TEST_F(ActingClassWeekTest, ClassNamesAndLevels) {
+  struct Case {
+    std::int64_t classId;
+    std::int64_t difficulty;
+    const char* line;
+  };
+  for (const Case& c :
+       {Case{1, 2, "You finished your last class of Advanced Audition Technique"},
+        Case{15, 1, "You finished your last class of Intermediate Voice"},
+        Case{0, 7, "You finished your last class of "}, Case{3, -1, "You finished your last class of Improv"},
+        Case{16, 0, "You finished your last class of Beginner"},
+        Case{1'000'000, 3, "You finished your last class of "}}) {
+    game.allActingClassList.clear();
+    state.myActivityFeed.clear();
+    addClass(c.classId, 1, 5, c.difficulty);
+    advanceActingClasses(game);
+    EXPECT_THAT(state.myActivityFeed, ElementsAre(c.line)) << c.classId;
+  }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "career/representation/EndorsementTestRecords.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "support/core/TestGame.hpp"
+#include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -444,6 +445,41 @@ TEST(SignedEndorsements, ARowReadsItsStateAndItsWeeklyEnergy) {
     EXPECT_EQ(row.energy, c.energyText) << c.weeksRemaining;
     EXPECT_EQ(row.status, c.status) << c.weeksRemaining;
   }
+}
+
+// The deals' weekly step, in the week the summary runs it.
+class EndorsementExpiryTest : public SummaryTest {
+ protected:
+  void SetUp() override {
+    SummaryTest::SetUp();
+    state.weekNumber = 8;
+    state.weekNumberForTracking = 60;
+    state.yearNumber = 2026;
+  }
+
+  Endorsement& addEndorsement(std::int64_t weeksRemaining) {
+    Endorsement deal;
+    deal.companyName = "Artisan Blend";
+    deal.weeksRemaining = weeksRemaining;
+    deal.weeklyEnergyCost = 4;
+    deal.weeklyPay = 1'000.0;
+    game.allEndorsements.push_back(deal);
+    return game.allEndorsements.back();
+  }
+};
+
+TEST_F(EndorsementExpiryTest, AnEndingEndorsementFreesItsEnergy) {
+  state.endorsementWeeklyEnergyCost = 10;
+  addEndorsement(1);
+  addEndorsement(3);
+  addEndorsement(0);
+  expireEndorsements(game);
+  EXPECT_EQ(game.allEndorsements[0].weeksRemaining, 0);
+  EXPECT_EQ(game.allEndorsements[1].weeksRemaining, 2);
+  EXPECT_EQ(game.allEndorsements[2].weeksRemaining, 0);
+  EXPECT_EQ(state.endorsementWeeklyEnergyCost, 6);
+  EXPECT_EQ(t.store->integerForKey("endorsementWeeklyEnergyCost"), 6);
+  EXPECT_THAT(state.myActivityFeed, ElementsAre("Your endorsement with Artisan Blend came to an end."));
 }
 
 }  // namespace
