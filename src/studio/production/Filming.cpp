@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/foundation/Numbers.hpp"
+#include "studio/production/Budget.hpp"
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/Casting.hpp"
 

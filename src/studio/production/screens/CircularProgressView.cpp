@@ -7,6 +7,7 @@
 #include "platform/foundation/Color.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "platform/uikit/Animations.hpp"
+#include "platform/uikit/Style.hpp"
 #include "theme/Theme.hpp"
 
 namespace lumora {
