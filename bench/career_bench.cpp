@@ -647,6 +647,7 @@ constexpr const char* kScreensChildFlag = "--report-screens";
 // opening (median of three), and the process's peak once every screen has been open.
 struct ScreensReport {
   std::vector<double> launchMs;
+  std::vector<double> coreMs;  // the save's opening and load alone, in the same process
   std::vector<std::pair<std::string, double>> screenMs;  // slowest first
   std::vector<std::string> notShown;
   double peakBytes = 0;
@@ -680,6 +681,19 @@ int reportScreens(const fs::path& folder, int argc, char** argv) {
   constexpr int kLaunches = 7;
   for (int launch = 0; launch < kLaunches; ++launch) {
     session.reset();
+    // The save's opening and load alone, without a screen, just before each launch: the
+    // launch's share of the screens told apart from the store's.
+    malloc_trim(0);
+    {
+      const auto start = std::chrono::steady_clock::now();
+      std::unique_ptr<KeyValueStore> store = KeyValueStore::open(folder / AppSession::kSaveFileName);
+      NotificationCenter notifications;
+      SystemRandom random(benchSeed());
+      ManualClock clock;
+      Game game(*store, notifications, random, clock);
+      loadSavedGame(game);
+      std::cout << "core " << millisecondsSince(start) << std::endl;
+    }
     // A player's game launches once: what the launches before freed is given back to the
     // system, so that the peak below is one launch's and not the heap those left behind.
     malloc_trim(0);
@@ -960,10 +974,10 @@ void benchScreens(benchmark::State& state) {
     report = {};
     std::istringstream lines(output);
     for (std::string kind; lines >> kind;) {
-      if (kind == "launch") {
+      if (kind == "launch" || kind == "core") {
         double ms = 0;
         lines >> ms;
-        report.launchMs.push_back(ms);
+        (kind == "launch" ? report.launchMs : report.coreMs).push_back(ms);
       } else if (kind == "screen") {
         std::string name;
         double ms = 0;
@@ -983,6 +997,9 @@ void benchScreens(benchmark::State& state) {
     // The first launch loads the fonts and the platform once a run; the rest are what a player waits.
     state.counters["first_launch_ms"] = report.launchMs.front();
     state.counters["launch_ms"] = median(std::vector<double>(report.launchMs.begin() + 1, report.launchMs.end()));
+    if (report.coreMs.size() > 1)
+      state.counters["core_load_ms"] =
+          median(std::vector<double>(report.coreMs.begin() + 1, report.coreMs.end()));
     state.counters["screens"] = double(report.screenMs.size());
     state.counters["slowest_screen_ms"] = report.screenMs.front().second;
     state.counters["peak_MB"] = report.peakBytes / (1024.0 * 1024.0);
@@ -1209,6 +1226,9 @@ class RatioReporter : public benchmark::ConsoleReporter {
           screens100->counters.count("launch_ms") ? screens100->counters.at("launch_ms") : 0;
       target(out, "launch to the home screen drawn within 100 ms (median of 6 after the first)",
              format(launch, " ms"), launch <= 100.0);
+      if (screens100->counters.count("core_load_ms"))
+        out << "        (of it, the save's opening and load in the same process: "
+            << format(screens100->counters.at("core_load_ms"), " ms") << ")\n";
     }
     if (open100)
       out << "        (the save's load alone, without the screens: " << format(open100->milliseconds, " ms")
