@@ -186,6 +186,20 @@ TEST_F(SyndicationTest, LaterOffersComeWithARandomFactorAndOnePerNetwork) {
   EXPECT_EQ(game.allSyndication[0].networkNames.size(), 2u);
 }
 
+// A title listed twice (a damaged save's copy) finds the record its first listing opened this
+// week, as a scan of the deals from the front would.
+TEST_F(SyndicationTest, ATitleListedTwiceJoinsTheBiddingItOpenedThisWeek) {
+  const Film film = addFeature();
+  game.allFilmList.push_back(film);
+  random.reals({50.0, 50.0, 1.0});
+  random.ints({1, 1, 0, 1});  // HPO Max for 3 years; then Metflix for 3 years
+  runSyndicationWeek(game);
+  ASSERT_EQ(game.allSyndication.size(), 1u);
+  EXPECT_THAT(game.allSyndication[0].networkNames, ElementsAre("HPO Max", "Metflix"));
+  EXPECT_THAT(game.allSyndication[0].networkOffers, ElementsAre(340'000, 340'000));
+  EXPECT_THAT(game.allSyndication[0].networkYears, ElementsAre(3, 3));
+}
+
 TEST_F(SyndicationTest, AnOfferAboveABillionBecomesWholeMillions) {
   Film& film = addFeature();
   film.currentPopularity = 100.0;
