@@ -24,93 +24,87 @@ AttributedString blockTitle(const std::string& word, double change, const Color&
   return title;
 }
 
+// A dark card of the statement: its kerned caption over a grid of rows.
+struct StatementSection {
+  View* card = nullptr;
+  QGridLayout* grid = nullptr;
+};
+
+StatementSection statementSection(QWidget* screen, QVBoxLayout* column, const char* name,
+                                  const char* caption) {
+  View* card = makeCard(screen, name, palette::darkCard, 10);
+  auto* grid = new QGridLayout(card);
+  grid->setContentsMargins(12, 10, 12, 10);
+  grid->setHorizontalSpacing(Spacing::Standard);
+  grid->setVerticalSpacing(Spacing::Tight);
+  Label* heading = makeLabel(card, (std::string(name) + "Caption").c_str(), 1);
+  heading->setAttributedText(
+      AttributedString(caption, kerned(kDemiBold, TextSize::Caption, palette::lightText, 2.0)));
+  grid->addWidget(heading, 0, 0, 1, 2);
+  column->addWidget(card);
+  return {card, grid};
+}
+
+// One row of a section: its title in the light grey and its value right-aligned in white.
+void statementRow(const StatementSection& section, Label*& title, const char* titleName,
+                  const std::string& caption, Label*& value, const char* valueName) {
+  title = makeLabel(section.card, titleName, 0);
+  title->setTextColor(toQColor(palette::lightText));
+  title->setFontName(kDemiBold, TextSize::Small);
+  title->setText(caption);
+  value = makeLabel(section.card, valueName, 1);
+  value->setTextColor(toQColor(palette::whiteUI));
+  value->setFontName(kDemiBold, TextSize::Body);
+  value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  const int at = section.grid->rowCount();
+  section.grid->addWidget(title, at, 0);
+  section.grid->addWidget(value, at, 1);
+}
+
 }  // namespace
 
 BalanceSheetViewController::BalanceSheetViewController(Game& game) : game_(game) {}
 
 void BalanceSheetViewController::loadView() {
   // A dark page: the gain and loss colours are light.
-  setBackgroundColor(toQColor(palette::charcoal));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 12, 0, 0);
-  outer->setSpacing(Spacing::Tight);
-  Button* close = makeCloseButton(this);
-  Label* header = makeLabel(this, "headerLabel", 1);
-  header->setFontName(kDemiBold, TextSize::Title3);
-  header->setTextColor(toQColor(palette::whiteUI));
-  header->setAlignment(Qt::AlignCenter);
-  header->setText("Balance Sheet");
-  QHBoxLayout* bar = makeTopBar(close, header);
-  bar->setContentsMargins(12, 0, 12, 0);
-  outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer);
-
-  auto section = [&](const char* name, const char* caption) {
-    View* card = makeCard(this, name, palette::darkCard, 10);
-    auto* grid = new QGridLayout(card);
-    grid->setContentsMargins(12, 10, 12, 10);
-    grid->setHorizontalSpacing(Spacing::Standard);
-    grid->setVerticalSpacing(Spacing::Tight);
-    Label* heading = makeLabel(card, (std::string(name) + "Caption").c_str(), 1);
-    heading->setAttributedText(
-        AttributedString(caption, kerned(kDemiBold, TextSize::Caption, palette::lightText, 2.0)));
-    grid->addWidget(heading, 0, 0, 1, 2);
-    column->addWidget(card);
-    return std::pair{card, grid};
-  };
-  auto row = [](View* card, QGridLayout* grid, Label*& title, const char* titleName,
-                const std::string& caption, Label*& value, const char* valueName) {
-    title = makeLabel(card, titleName, 0);
-    title->setTextColor(toQColor(palette::lightText));
-    title->setFontName(kDemiBold, TextSize::Small);
-    title->setText(caption);
-    value = makeLabel(card, valueName, 1);
-    value->setTextColor(toQColor(palette::whiteUI));
-    value->setFontName(kDemiBold, TextSize::Body);
-    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    const int at = grid->rowCount();
-    grid->addWidget(title, at, 0);
-    grid->addWidget(value, at, 1);
-  };
+  const DarkSheet sheet = makeDarkSheet(this, "headerLabel", TextSize::Title3, Spacing::Tight, false);
+  sheet.header->setText("Balance Sheet");
+  QVBoxLayout* column = sheet.column;
   Label* caption = nullptr;  // the fixed captions are the layout's own
 
-  auto [expenses, expenseGrid] = section("expenseView", "WEEKLY EXPENSES");
-  row(expenses, expenseGrid, caption, "lifestyleCaption", "Lifestyle", lifestyleExpenseLabel,
-      "lifestyleExpenseLabel");
-  row(expenses, expenseGrid, caption, "insuranceCaption", "Insurance", insuranceLabel, "insuranceLabel");
-  row(expenses, expenseGrid, caption, "propertyTaxCaption", "Property Tax", propertyTaxLabel,
-      "propertyTaxLabel");
-  row(expenses, expenseGrid, caption, "payrollCaption", "Payroll", payrollExpenseLabel,
-      "payrollExpenseLabel");
-  row(expenses, expenseGrid, caption, "securityCaption", "Security", securityLabel, "securityLabel");
-  row(expenses, expenseGrid, caption, "actingCaption", "Acting Classes (This Year)", actingExpenseLabel,
-      "actingExpenseLabel");
+  const StatementSection expenses = statementSection(this, column, "expenseView", "WEEKLY EXPENSES");
+  statementRow(expenses, caption, "lifestyleCaption", "Lifestyle", lifestyleExpenseLabel,
+               "lifestyleExpenseLabel");
+  statementRow(expenses, caption, "insuranceCaption", "Insurance", insuranceLabel, "insuranceLabel");
+  statementRow(expenses, caption, "propertyTaxCaption", "Property Tax", propertyTaxLabel, "propertyTaxLabel");
+  statementRow(expenses, caption, "payrollCaption", "Payroll", payrollExpenseLabel, "payrollExpenseLabel");
+  statementRow(expenses, caption, "securityCaption", "Security", securityLabel, "securityLabel");
+  statementRow(expenses, caption, "actingCaption", "Acting Classes (This Year)", actingExpenseLabel,
+               "actingExpenseLabel");
 
-  auto [income, incomeGrid] = section("incomeView", "INCOME THIS YEAR");
-  row(income, incomeGrid, caption, "sessionCaption", "Session Fees", sessionIncomeLabel,
-      "sessionIncomeLabel");
-  row(income, incomeGrid, caption, "buyoutCaption", "Buyouts", buyoutIncomeLabel, "buyoutIncomeLabel");
-  row(income, incomeGrid, caption, "residualCaption", "Residuals", residualIncomeLabel,
-      "residualIncomeLabel");
-  row(income, incomeGrid, caption, "endorsementCaption", "Endorsements (Weekly)", endorsementLabel,
-      "endorsementLabel");
-  row(income, incomeGrid, caption, "royaltyCaption", "Royalties", royaltyIncomeLabel, "royaltyIncomeLabel");
+  const StatementSection income = statementSection(this, column, "incomeView", "INCOME THIS YEAR");
+  statementRow(income, caption, "sessionCaption", "Session Fees", sessionIncomeLabel, "sessionIncomeLabel");
+  statementRow(income, caption, "buyoutCaption", "Buyouts", buyoutIncomeLabel, "buyoutIncomeLabel");
+  statementRow(income, caption, "residualCaption", "Residuals", residualIncomeLabel, "residualIncomeLabel");
+  statementRow(income, caption, "endorsementCaption", "Endorsements (Weekly)", endorsementLabel,
+               "endorsementLabel");
+  statementRow(income, caption, "royaltyCaption", "Royalties", royaltyIncomeLabel, "royaltyIncomeLabel");
 
-  auto [assets, assetGrid] = section("assetView", "ASSETS");
-  row(assets, assetGrid, propertyTitleLabel, "propertyTitleLabel", "", propertyValueLabel,
-      "propertyValueLabel");
-  row(assets, assetGrid, angelInvestmentTitleLabel, "angelInvestmentTitleLabel", "Bankroll Capital Invested",
-      angelInvestmentLabel, "angelInvestmentLabel");
-  row(assets, assetGrid, angelInvestmentReturnTitleLabel, "angelInvestmentReturnTitleLabel", "",
-      angelInvestmentReturnLabel, "angelInvestmentReturnLabel");
-  row(assets, assetGrid, garageTitleLabel, "garageTitleLabel", "", garageLabel, "garageLabel");
+  const StatementSection assets = statementSection(this, column, "assetView", "ASSETS");
+  statementRow(assets, propertyTitleLabel, "propertyTitleLabel", "", propertyValueLabel,
+               "propertyValueLabel");
+  statementRow(assets, angelInvestmentTitleLabel, "angelInvestmentTitleLabel", "Bankroll Capital Invested",
+               angelInvestmentLabel, "angelInvestmentLabel");
+  statementRow(assets, angelInvestmentReturnTitleLabel, "angelInvestmentReturnTitleLabel", "",
+               angelInvestmentReturnLabel, "angelInvestmentReturnLabel");
+  statementRow(assets, garageTitleLabel, "garageTitleLabel", "", garageLabel, "garageLabel");
 
-  auto [worth, worthGrid] = section("netWorthView", "NET WORTH");
-  row(worth, worthGrid, caption, "netWorthCaption", "Cash, Property, Capital and Vehicles", netWorthLabel,
-      "netWorthLabel");
+  const StatementSection worth = statementSection(this, column, "netWorthView", "NET WORTH");
+  statementRow(worth, caption, "netWorthCaption", "Cash, Property, Capital and Vehicles", netWorthLabel,
+               "netWorthLabel");
   netWorthLabel->setFontName(kBold, TextSize::Title2);
   column->addStretch(1);
-  close->onTap([this] { closeButton(); });
+  sheet.close->onTap([this] { closeButton(); });
 }
 
 void BalanceSheetViewController::viewDidLoad() {

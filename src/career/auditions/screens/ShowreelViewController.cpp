@@ -47,6 +47,24 @@ void ShowreelViewController::loadView() {
   layout->addLayout(bar);
   layout->addWidget(currentShowreelLabel);
 
+  buildSources(layout);
+  cashAvailableLabel = makeLabel(this, "cashAvailableLabel", 1);
+  cashAvailableLabel->setFontName(kDemiBold, TextSize::Small);
+  cashAvailableLabel->setAlignment(Qt::AlignHCenter);
+  layout->addWidget(cashAvailableLabel);
+
+  buildPackages(layout);
+  newSceneLabel = makeLabel(this, "newSceneLabel");
+  layout->addWidget(newSceneLabel);
+  layout->addStretch(1);
+
+  close->onTap([this] { closeButton(); });
+  info->onTap([this] { infoButton1(); });
+  existingFootageButton->onTap([this] { existingFootageButtonAction(); });
+  headshotButton->onTap([this] { headshotButtonAction(); });
+}
+
+void ShowreelViewController::buildSources(QVBoxLayout* layout) {
   descriptionLabel = makeLabel(this, "descriptionLabel");
   descriptionLabel->setFontName(kMedium, TextSize::Small);
   layout->addWidget(descriptionLabel);
@@ -68,12 +86,9 @@ void ShowreelViewController::loadView() {
   sources->addWidget(existingFootageButton, 1, 0);
   sources->addWidget(headshotButton, 1, 1);
   layout->addLayout(sources);
+}
 
-  cashAvailableLabel = makeLabel(this, "cashAvailableLabel", 1);
-  cashAvailableLabel->setFontName(kDemiBold, TextSize::Small);
-  cashAvailableLabel->setAlignment(Qt::AlignHCenter);
-  layout->addWidget(cashAvailableLabel);
-
+void ShowreelViewController::buildPackages(QVBoxLayout* layout) {
   auto* packages = new QHBoxLayout();
   packages->setSpacing(8);
   View** options[] = {&viewOption1, &viewOption2, &viewOption3};
@@ -104,15 +119,6 @@ void ShowreelViewController::loadView() {
     packages->addWidget(option, 1);
   }
   layout->addLayout(packages);
-
-  newSceneLabel = makeLabel(this, "newSceneLabel");
-  layout->addWidget(newSceneLabel);
-  layout->addStretch(1);
-
-  close->onTap([this] { closeButton(); });
-  info->onTap([this] { infoButton1(); });
-  existingFootageButton->onTap([this] { existingFootageButtonAction(); });
-  headshotButton->onTap([this] { headshotButtonAction(); });
 }
 
 void ShowreelViewController::viewDidLoad() {

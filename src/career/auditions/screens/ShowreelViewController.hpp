@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVBoxLayout>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,9 @@ class ShowreelViewController : public ViewController {
   int howManyScenes = 1;
 
  private:
+  // The parts of the page: the footage and the headshot, then the packages.
+  void buildSources(QVBoxLayout* layout);
+  void buildPackages(QVBoxLayout* layout);
   void buyPackage(int scenesInPackage);
   Label* priceLabel(int scenesInPackage) const;
 

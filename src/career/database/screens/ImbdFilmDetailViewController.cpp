@@ -42,6 +42,19 @@ void ImbdFilmDetailViewController::loadView() {
   Button* close = scrolling.close;
   headerLabel = scrolling.header;
 
+  buildTitleAndRatings(page);
+  buildAwardsAndCast(page);
+  buildDidYouKnow(page);
+  buildReviews(page);
+  buildBoxOffice(page);
+  close->onTap([this] { closeButton(); });
+  quoteButton->onTap([this] { quoteButtonAction(); });
+  topMovieButton->onTap([this] { topMovieButtonAction(); });
+  awardButton->onTap([this] { awardButtonAction(); });
+  ratingButton->onTap([this] { myRating(); });
+}
+
+void ImbdFilmDetailViewController::buildTitleAndRatings(QVBoxLayout* page) {
   movieHeaderDetailLabel = darkLabel(this, "movieHeaderDetailLabel");
   page->addWidget(movieHeaderDetailLabel);
   auto* genres = new QHBoxLayout();
@@ -69,7 +82,9 @@ void ImbdFilmDetailViewController::loadView() {
   ratings->addWidget(metaScoreLabel);
   ratings->addWidget(metaScoreSubtitleLabel);
   page->addLayout(ratings);
+}
 
+void ImbdFilmDetailViewController::buildAwardsAndCast(QVBoxLayout* page) {
   QVBoxLayout* awardColumn = nullptr;
   awardVerticalView = makePanel(this, "awardVerticalView", awardColumn);
   awardsSubtitleLabel = darkLabel(this, "awardsSubtitleLabel", 2);
@@ -88,7 +103,9 @@ void ImbdFilmDetailViewController::loadView() {
   movieDescriptionLabel->setFontName(kMedium, TextSize::Subhead);
   castColumn->addWidget(movieDescriptionLabel);
   page->addWidget(castVerticalView);
+}
 
+void ImbdFilmDetailViewController::buildDidYouKnow(QVBoxLayout* page) {
   QVBoxLayout* knowColumn = nullptr;
   didYouKnowView = makePanel(this, "didYouKnowView", knowColumn);
   quoteLabel = darkLabel(this, "quoteLabel");
@@ -102,7 +119,9 @@ void ImbdFilmDetailViewController::loadView() {
   knowColumn->addWidget(quoteButton);
   knowColumn->addLayout(chartRow);
   page->addWidget(didYouKnowView);
+}
 
+void ImbdFilmDetailViewController::buildReviews(QVBoxLayout* page) {
   QVBoxLayout* reviewColumn = nullptr;
   reviewsVerticalView = makePanel(this, "reviewsVerticalView", reviewColumn);
   userReviewSectionRatingLabel = darkLabel(this, "userReviewSectionRatingLabel", 1);
@@ -122,7 +141,9 @@ void ImbdFilmDetailViewController::loadView() {
   reviewColumn->addWidget(featuredReviewLabel);
   reviewColumn->addWidget(reviewButton);
   page->addWidget(reviewsVerticalView);
+}
 
+void ImbdFilmDetailViewController::buildBoxOffice(QVBoxLayout* page) {
   QVBoxLayout* moneyColumn = nullptr;
   boxOfficeVerticalView = makePanel(this, "boxOfficeVerticalView", moneyColumn);
   boxOfficeTitleLabel = darkLabel(this, "boxOfficeTitleLabel", 1);
@@ -135,13 +156,7 @@ void ImbdFilmDetailViewController::loadView() {
   moneyColumn->addWidget(figures);
   page->addWidget(boxOfficeVerticalView);
   page->addStretch(1);
-
-  close->onTap([this] { closeButton(); });
-  quoteButton->onTap([this] { quoteButtonAction(); });
-  topMovieButton->onTap([this] { topMovieButtonAction(); });
-  awardButton->onTap([this] { awardButtonAction(); });
   figures->onTap([this] { boxOfficeButton(); });
-  ratingButton->onTap([this] { myRating(); });
 }
 
 void ImbdFilmDetailViewController::viewDidLoad() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QVBoxLayout>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -82,6 +83,12 @@ class ImbdFilmDetailViewController : public ViewController {
   std::vector<MovieRecord> topGrossingFilms;
 
  private:
+  // The parts of the page, top to bottom.
+  void buildTitleAndRatings(QVBoxLayout* page);
+  void buildAwardsAndCast(QVBoxLayout* page);
+  void buildDidYouKnow(QVBoxLayout* page);
+  void buildReviews(QVBoxLayout* page);
+  void buildBoxOffice(QVBoxLayout* page);
   void fillCastCell(ImbdCastTableViewCell& cell, const Cast& cast);
 
   Game& game_;

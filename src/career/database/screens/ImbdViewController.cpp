@@ -33,6 +33,18 @@ void ImbdViewController::loadView() {
   Button* close = scrolling.close;
   headerLabel = scrolling.header;
 
+  buildProfile(page);
+  buildDetailsAndCredits(page);
+  buildQuotesAndAwards(page);
+  buildChartLinks(page);
+  close->onTap([this] { closeButton(); });
+  quoteButton->onTap([this] { quoteButtonAction(); });
+  awardButton->onTap([this] { awardButtonAction(); });
+  findChild<Button*>(QStringLiteral("filmographyButton"))->onTap([this] { filmographyButton(); });
+  findChild<Button*>(QStringLiteral("biographyButton"))->onTap([this] { biographyButton(); });
+}
+
+void ImbdViewController::buildProfile(QVBoxLayout* page) {
   imbdNameLabel = darkLabel(this, "imbdNameLabel");
   page->addWidget(imbdNameLabel);
   auto* aboutRow = new QHBoxLayout();
@@ -56,7 +68,9 @@ void ImbdViewController::loadView() {
   addToFavoritesButton->setTitleFontName(kDemiBold, TextSize::Body);
   addToFavoritesButton->setMinimumHeight(40);
   page->addWidget(addToFavoritesButton);
+}
 
+void ImbdViewController::buildDetailsAndCredits(QVBoxLayout* page) {
   QVBoxLayout* details = nullptr;
   personalDetailVerticalView = makePanel(this, "personalDetailVerticalView", details);
   personalDetailLabel = darkLabel(this, "personalDetailLabel", 1);
@@ -79,7 +93,9 @@ void ImbdViewController::loadView() {
   credits->addWidget(imbdTableView);
   credits->addWidget(makeLinkButton(this, "filmographyButton", "See full filmography ›"));
   page->addWidget(filmographyVerticalView);
+}
 
+void ImbdViewController::buildQuotesAndAwards(QVBoxLayout* page) {
   QVBoxLayout* quotes = nullptr;
   quoteView = makePanel(this, "quoteView", quotes);
   quoteLabel = darkLabel(this, "quoteLabel");
@@ -97,7 +113,9 @@ void ImbdViewController::loadView() {
   awards->addWidget(awardTableView);
   awards->addWidget(awardButton);
   page->addWidget(awardVerticalView);
+}
 
+void ImbdViewController::buildChartLinks(QVBoxLayout* page) {
   auto* charts = new QHBoxLayout();
   Button* weekend = makeLinkButton(this, "weekendBoxOfficeButton", "Weekend Box Office ›");
   Button* television = makeLinkButton(this, "topTenRatingsButton", "Top 10 TV ›");
@@ -105,12 +123,6 @@ void ImbdViewController::loadView() {
   charts->addWidget(television);
   page->addLayout(charts);
   page->addStretch(1);
-
-  close->onTap([this] { closeButton(); });
-  quoteButton->onTap([this] { quoteButtonAction(); });
-  awardButton->onTap([this] { awardButtonAction(); });
-  findChild<Button*>(QStringLiteral("filmographyButton"))->onTap([this] { filmographyButton(); });
-  findChild<Button*>(QStringLiteral("biographyButton"))->onTap([this] { biographyButton(); });
   weekend->onTap([this] { weekendBoxOfficeButton(); });
   television->onTap([this] { topTenRatingsButton(); });
 }

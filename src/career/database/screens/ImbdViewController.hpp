@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVBoxLayout>
 #include <memory>
 #include <vector>
 
@@ -67,6 +68,11 @@ class ImbdViewController : public ViewController {
   std::vector<Award> allAwardedFilmography;
 
  private:
+  // The parts of the page, top to bottom.
+  void buildProfile(QVBoxLayout* page);
+  void buildDetailsAndCredits(QVBoxLayout* page);
+  void buildQuotesAndAwards(QVBoxLayout* page);
+  void buildChartLinks(QVBoxLayout* page);
   void openFilm(std::int64_t filmId);
 
   Game& game_;

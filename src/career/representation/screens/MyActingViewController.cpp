@@ -66,6 +66,15 @@ void MyActingViewController::loadView() {
   outer->addLayout(bar);
   QVBoxLayout* column = makeScrollingColumn(this, outer);
 
+  buildFameCard(column);
+  for (int row = 1; row <= kRows; ++row) addTraitRow(column, row);
+  column->addStretch(1);
+
+  info->onTap([this] { infoButton1(); });
+  listButton_->onTap([this] { listButton(); });
+}
+
+void MyActingViewController::buildFameCard(QVBoxLayout* column) {
   // The fame letter and the way to its breakdown.
   fameListView = makeCard(this, "fameListView", palette::darkCard, 15);
   auto* fame = new QHBoxLayout(fameListView);
@@ -91,76 +100,74 @@ void MyActingViewController::loadView() {
   fame->addWidget(fameCaption, 1);
   fame->addWidget(listButton_);
   column->addWidget(fameListView);
+}
 
-  for (int row = 1; row <= kRows; ++row) {
-    View* card = views[row] = makeCard(this, rowOutlet("view", row).c_str(), palette::darkCard, 10);
-    // The experience row stands apart from the craft traits above and the studio traits below.
-    if (row == kExperienceRow || row == kExperienceRow + 1) column->addSpacing(Spacing::Standard);
-    column->addWidget(card);
-    auto* line = new QHBoxLayout(card);
-    line->setContentsMargins(12, 8, 12, 8);
-    line->setSpacing(Spacing::Loose);
+// One trait's card: its name over its bar, its level, and its cost with the button that trains it
+// (the experience row shows its points instead).
+void MyActingViewController::addTraitRow(QVBoxLayout* column, int row) {
+  View* card = views[row] = makeCard(this, rowOutlet("view", row).c_str(), palette::darkCard, 10);
+  // The experience row stands apart from the craft traits above and the studio traits below.
+  if (row == kExperienceRow || row == kExperienceRow + 1) column->addSpacing(Spacing::Standard);
+  column->addWidget(card);
+  auto* line = new QHBoxLayout(card);
+  line->setContentsMargins(12, 8, 12, 8);
+  line->setSpacing(Spacing::Loose);
 
-    auto* left = new QVBoxLayout();
-    left->setSpacing(4);
-    Label* name = makeLabel(card, rowOutlet("traitNameLabel", row).c_str(), 1);
-    name->setText(kRowNames[row]);
-    name->setFontName(kDemiBold, TextSize::Subhead);
-    name->setTextColor(toQColor(palette::whiteUI));
-    name->setAdjustsFontSizeToFitWidth(true, 0.5);
-    ProgressView* progress = progressBars[row] =
-        outlet(new ProgressView(card), rowOutlet("progressBar", row).c_str());
-    progress->setFixedHeight(10);
-    progress->setProgressTintColor(toQColor(barColourOfRow(row)));
-    progress->setTrackTintColor(toQColor(palette::reportTrack));
-    left->addWidget(name);
-    left->addWidget(progress);
-    line->addLayout(left, 1);
+  auto* left = new QVBoxLayout();
+  left->setSpacing(4);
+  Label* name = makeLabel(card, rowOutlet("traitNameLabel", row).c_str(), 1);
+  name->setText(kRowNames[row]);
+  name->setFontName(kDemiBold, TextSize::Subhead);
+  name->setTextColor(toQColor(palette::whiteUI));
+  name->setAdjustsFontSizeToFitWidth(true, 0.5);
+  ProgressView* progress = progressBars[row] =
+      outlet(new ProgressView(card), rowOutlet("progressBar", row).c_str());
+  progress->setFixedHeight(10);
+  progress->setProgressTintColor(toQColor(barColourOfRow(row)));
+  progress->setTrackTintColor(toQColor(palette::reportTrack));
+  left->addWidget(name);
+  left->addWidget(progress);
+  line->addLayout(left, 1);
 
-    Label* level = traitLevelLabels[row] = makeLabel(card, rowOutlet("traitLevelLabel", row).c_str(), 1);
-    level->setFixedWidth(48);
-    level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    level->setFontName(boldFontName(), TextSize::Title3);
-    level->setTextColor(toQColor(palette::whiteUI));
-    line->addWidget(level);
+  Label* level = traitLevelLabels[row] = makeLabel(card, rowOutlet("traitLevelLabel", row).c_str(), 1);
+  level->setFixedWidth(48);
+  level->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  level->setFontName(boldFontName(), TextSize::Title3);
+  level->setTextColor(toQColor(palette::whiteUI));
+  line->addWidget(level);
 
-    if (row == kExperienceRow) {
-      experienceTraitPointLabel = makeLabel(card, "experienceTraitPointLabel", 2);
-      experienceTraitPointLabel->setFixedWidth(96);
-      experienceTraitPointLabel->setAlignment(Qt::AlignCenter);
-      experienceTraitPointLabel->setTextColor(toQColor(palette::whiteUI));
-      line->addWidget(experienceTraitPointLabel);
-      continue;
-    }
-    auto* price = new QVBoxLayout();
-    price->setSpacing(0);
-    Label* cost = traitCostLabels[row] = makeLabel(card, rowOutlet("traitCostLabel", row).c_str(), 1);
-    cost->setFixedWidth(36);
-    cost->setAlignment(Qt::AlignCenter);
-    cost->setFontName(kDemiBold, TextSize::Callout);
-    cost->setTextColor(toQColor(palette::whiteUI));
-    Label* energy = makeLabel(card, rowOutlet("energyCaptionLabel", row).c_str(), 1);
-    energy->setText("⚡️");
-    energy->setFixedWidth(36);
-    energy->setAlignment(Qt::AlignCenter);
-    energy->setFontName(kMedium, TextSize::Tiny);
-    price->addWidget(cost);
-    price->addWidget(energy);
-    line->addLayout(price);
-
-    Button* train = traitButtons[row] = makeButton(card, rowOutlet("traitButton", row).c_str(), "TRAIN");
-    train->setTitleFontName(kBold, TextSize::Footnote);
-    train->setTitleColor(palette::blackUI);
-    train->setBackgroundColor(palette::whiteUI);
-    train->setCornerRadius(10);
-    train->setFixedSize(64, 34);
-    line->addWidget(train);
-    train->onTap([this, row] { traitButton(row); });
+  if (row == kExperienceRow) {
+    experienceTraitPointLabel = makeLabel(card, "experienceTraitPointLabel", 2);
+    experienceTraitPointLabel->setFixedWidth(96);
+    experienceTraitPointLabel->setAlignment(Qt::AlignCenter);
+    experienceTraitPointLabel->setTextColor(toQColor(palette::whiteUI));
+    line->addWidget(experienceTraitPointLabel);
+    return;
   }
-  column->addStretch(1);
+  auto* price = new QVBoxLayout();
+  price->setSpacing(0);
+  Label* cost = traitCostLabels[row] = makeLabel(card, rowOutlet("traitCostLabel", row).c_str(), 1);
+  cost->setFixedWidth(36);
+  cost->setAlignment(Qt::AlignCenter);
+  cost->setFontName(kDemiBold, TextSize::Callout);
+  cost->setTextColor(toQColor(palette::whiteUI));
+  Label* energy = makeLabel(card, rowOutlet("energyCaptionLabel", row).c_str(), 1);
+  energy->setText("⚡️");
+  energy->setFixedWidth(36);
+  energy->setAlignment(Qt::AlignCenter);
+  energy->setFontName(kMedium, TextSize::Tiny);
+  price->addWidget(cost);
+  price->addWidget(energy);
+  line->addLayout(price);
 
-  info->onTap([this] { infoButton1(); });
-  listButton_->onTap([this] { listButton(); });
+  Button* train = traitButtons[row] = makeButton(card, rowOutlet("traitButton", row).c_str(), "TRAIN");
+  train->setTitleFontName(kBold, TextSize::Footnote);
+  train->setTitleColor(palette::blackUI);
+  train->setBackgroundColor(palette::whiteUI);
+  train->setCornerRadius(10);
+  train->setFixedSize(64, 34);
+  line->addWidget(train);
+  train->onTap([this, row] { traitButton(row); });
 }
 
 void MyActingViewController::viewDidLoad() {

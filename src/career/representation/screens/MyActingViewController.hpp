@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVBoxLayout>
 #include <array>
 
 #include "platform/uikit/ViewController.hpp"
@@ -52,6 +53,9 @@ class MyActingViewController : public ViewController {
   static int traitOfRow(int row) { return row < kExperienceRow ? row : row - 1; }
 
  private:
+  // The fame card, then one card per trait.
+  void buildFameCard(QVBoxLayout* column);
+  void addTraitRow(QVBoxLayout* column, int row);
   Game& game_;
 };
 

@@ -41,6 +41,20 @@ void ChildDetailViewController::loadView() {
   outer->addLayout(bar);
   QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
 
+  buildPortrait(column);
+  buildSummaryAndEnergy(column);
+  buildActionButtons(column);
+  close->onTap([this] { closeButton(); });
+  infoButton->onTap([this] { showChildRules(); });
+  editButton->onTap([this] { performSegue(kGoToEditChildName); });
+  switchButton->onTap([this] { performSegue(kGoToTakeOver); });
+  childButton1->onTap([this] { childOptionButton1(); });
+  childButton2->onTap([this] { childOptionButton2(); });
+  childButton3->onTap([this] { childOptionButton3(); });
+  childButton4->onTap([this] { qualityTimeButton(); });
+}
+
+void ChildDetailViewController::buildPortrait(QVBoxLayout* column) {
   nameLabel = lightLabel(this, "nameLabel", 0);
   nameLabel->setAlignment(Qt::AlignCenter);
   column->addWidget(nameLabel);
@@ -60,7 +74,9 @@ void ChildDetailViewController::loadView() {
   progressView->setProgressTintColor(toQColor(palette::greenPaletteUI));
   progressView->setFixedHeight(10);
   column->addWidget(progressView);
+}
 
+void ChildDetailViewController::buildSummaryAndEnergy(QVBoxLayout* column) {
   // The darkest card, so the talent reads in every colour of its score.
   View* card = makeCard(this, "summaryView", palette::night, 10);
   auto* cardColumn = new QVBoxLayout(card);
@@ -83,7 +99,9 @@ void ChildDetailViewController::loadView() {
   energyRow->addWidget(totalEnergyAvailableLabel);
   energyRow->addStretch(1);
   column->addLayout(energyRow);
+}
 
+void ChildDetailViewController::buildActionButtons(QVBoxLayout* column) {
   auto actionButton = [this, column](const char* name, const Color& background) {
     Button* button = tileButton(this, "", toQColor(background), 44, TextSize::Body);
     button->setObjectName(QString::fromLatin1(name));
@@ -98,15 +116,6 @@ void ChildDetailViewController::loadView() {
   switchButton = actionButton("switchButton", palette::yellowPaletteUI);
   switchButton->setTitle("TAKE OVER");
   column->addStretch(1);
-
-  close->onTap([this] { closeButton(); });
-  infoButton->onTap([this] { showChildRules(); });
-  editButton->onTap([this] { performSegue(kGoToEditChildName); });
-  switchButton->onTap([this] { performSegue(kGoToTakeOver); });
-  childButton1->onTap([this] { childOptionButton1(); });
-  childButton2->onTap([this] { childOptionButton2(); });
-  childButton3->onTap([this] { childOptionButton3(); });
-  childButton4->onTap([this] { qualityTimeButton(); });
 }
 
 void ChildDetailViewController::viewDidLoad() {

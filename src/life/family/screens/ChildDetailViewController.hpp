@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVBoxLayout>
 #include <cstdint>
 #include <string>
 
@@ -53,6 +54,10 @@ class ChildDetailViewController : public ViewController {
   std::string fontString = kRegular;
 
  private:
+  // The parts of the page, top to bottom.
+  void buildPortrait(QVBoxLayout* column);
+  void buildSummaryAndEnergy(QVBoxLayout* column);
+  void buildActionButtons(QVBoxLayout* column);
   void runChildAction(const ActionEntry& entry);
   Game& game_;
   ObserverToken relationshipObserver_;

@@ -30,17 +30,27 @@ void LifestyleViewController::loadView() {
   outer->addWidget(screenTitleLabel(this, "🌴 Lifestyle"));
   QVBoxLayout* column = makeScrollingColumn(this, outer);
 
-  // A card holding a tile and, below it, a caption.
-  auto card = [&](View*& view, const char* viewName, Button*& button, const char* buttonName,
-                  const std::string& title, const QColor& colour) {
-    view = outlet(cardView(this, kLifestylePanel), viewName);
-    auto* rows = columnLayout(view, 8, 4);
-    button = outlet(tileButton(view, title, colour, 44, TextSize::Subhead), buttonName);
-    rows->addWidget(button);
-    return rows;
-  };
+  buildLivingCards(column);
+  buildOwningCards(column);
+  buildLinks(column);
+  button1->onTap([this] { goToJobBoardButton(); });
+  button4->onTap([this] { goToFoodButton(); });
+  button2->onTap([this] { goToHealthButton(); });
+  button31->onTap([this] { goToRelationships(); });
+  button6->onTap([this] { goToTransportationButton(); });
+  transportationPortfolioButton->onTap([this] { transportationPortfolioButtonAction(); });
+  expenseButton->onTap([this] { goToExpenseScreen(); });
+  button5->onTap([this] { goToPropertyListings(); });
+  propertyPortfolio->onTap([this] { propertyPortfolioButton(); });
+  button3->onTap([this] { goToSecurityButton(); });
+  dynastyButton->onTap([this] { dynastyButtonAction(); });
+  chirpButton->onTap([this] { performSegue(kGoToTwitterProfile); });
+  topTenButton->onTap([this] { performSegue(kLifestyleGoToTopTenRatings); });
+  boxOfficeGojoButton->onTap([this] { performSegue(kLifestyleGoToTopBoxOfficeWeekend); });
+}
 
-  QVBoxLayout* jobs = card(view1, "view1", button1, "button1", "💼 Part-Time Jobs", kLifestyleLiving);
+void LifestyleViewController::buildLivingCards(QVBoxLayout* column) {
+  QVBoxLayout* jobs = addCard(view1, "view1", button1, "button1", "💼 Part-Time Jobs", kLifestyleLiving);
   energyCostLabel1 = darkLabel(view1, "energyCostLabel1", 1);
   energyCostLabel1->setFontName(kMedium, TextSize::Footnote);
   energyCostLabel1->setText("Costs ⚡️5 energy");
@@ -49,23 +59,25 @@ void LifestyleViewController::loadView() {
 
   auto* pair = new QHBoxLayout;
   pair->setSpacing(10);
-  card(view4, "view4", button4, "button4", "🥗 Food", kLifestyleLiving);
-  card(view2, "view2", button2, "button2", "🏋️ Health", kLifestyleLiving);
+  addCard(view4, "view4", button4, "button4", "🥗 Food", kLifestyleLiving);
+  addCard(view2, "view2", button2, "button2", "🏋️ Health", kLifestyleLiving);
   pair->addWidget(view4);
   pair->addWidget(view2);
   column->addLayout(pair);
 
-  card(view31, "view31", button31, "button31", "❤️ Relationships", kLifestyleLiving);
+  addCard(view31, "view31", button31, "button31", "❤️ Relationships", kLifestyleLiving);
   column->addWidget(view31);
+}
 
-  QVBoxLayout* vehicles = card(view6, "view6", button6, "button6", "🏎 Vehicles", kLifestyleOwning);
+void LifestyleViewController::buildOwningCards(QVBoxLayout* column) {
+  QVBoxLayout* vehicles = addCard(view6, "view6", button6, "button6", "🏎 Vehicles", kLifestyleOwning);
   transportationPortfolioButton =
       outlet(tileButton(view6, "🔑 My Garage", kLifestyleOwning, 40, TextSize::Subhead),
              "transportationPortfolioButton");
   vehicles->addWidget(transportationPortfolioButton);
   column->addWidget(view6);
 
-  QVBoxLayout* homes = card(view5, "view5", button5, "button5", "🏡 Property Listings", kLifestyleOwning);
+  QVBoxLayout* homes = addCard(view5, "view5", button5, "button5", "🏡 Property Listings", kLifestyleOwning);
   propertyCostLabel = darkLabel(view5, "propertyCostLabel", 1);
   propertyCostLabel->setFontName(kMedium, TextSize::Footnote);
   propertyCostLabel->setText("Costs ⚡️10 energy");
@@ -75,9 +87,11 @@ void LifestyleViewController::loadView() {
   homes->addWidget(propertyPortfolio);
   column->addWidget(view5);
 
-  card(view3, "view3", button3, "button3", "🛡 Personal Security", kLifestyleOwning);
+  addCard(view3, "view3", button3, "button3", "🛡 Personal Security", kLifestyleOwning);
   column->addWidget(view3);
+}
 
+void LifestyleViewController::buildLinks(QVBoxLayout* column) {
   expenseButton = outlet(tileButton(this, "🧾 Weekly Expenses", kLifestyleLinks, 44, TextSize::Subhead),
                          "expenseButton");
   column->addWidget(expenseButton);
@@ -97,21 +111,17 @@ void LifestyleViewController::loadView() {
   links->addWidget(dynastyButton, 1, 1);
   column->addLayout(links);
   column->addStretch(1);
+}
 
-  button1->onTap([this] { goToJobBoardButton(); });
-  button4->onTap([this] { goToFoodButton(); });
-  button2->onTap([this] { goToHealthButton(); });
-  button31->onTap([this] { goToRelationships(); });
-  button6->onTap([this] { goToTransportationButton(); });
-  transportationPortfolioButton->onTap([this] { transportationPortfolioButtonAction(); });
-  expenseButton->onTap([this] { goToExpenseScreen(); });
-  button5->onTap([this] { goToPropertyListings(); });
-  propertyPortfolio->onTap([this] { propertyPortfolioButton(); });
-  button3->onTap([this] { goToSecurityButton(); });
-  dynastyButton->onTap([this] { dynastyButtonAction(); });
-  chirpButton->onTap([this] { performSegue(kGoToTwitterProfile); });
-  topTenButton->onTap([this] { performSegue(kLifestyleGoToTopTenRatings); });
-  boxOfficeGojoButton->onTap([this] { performSegue(kLifestyleGoToTopBoxOfficeWeekend); });
+// A card holding a tile and, below it, a caption.
+QVBoxLayout* LifestyleViewController::addCard(View*& view, const char* viewName, Button*& button,
+                                              const char* buttonName, const std::string& title,
+                                              const QColor& colour) {
+  view = outlet(cardView(this, kLifestylePanel), viewName);
+  auto* rows = columnLayout(view, 8, 4);
+  button = outlet(tileButton(view, title, colour, 44, TextSize::Subhead), buttonName);
+  rows->addWidget(button);
+  return rows;
 }
 
 void LifestyleViewController::viewDidLoad() {

@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QColor>
+#include <QVBoxLayout>
+#include <string>
+
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
 
@@ -57,6 +61,13 @@ class LifestyleViewController : public ViewController {
   Label* propertyCostLabel = nullptr;
 
  private:
+  // A card holding a tile and, below it, a caption.
+  QVBoxLayout* addCard(View*& view, const char* viewName, Button*& button, const char* buttonName,
+                       const std::string& title, const QColor& colour);
+  // The cards of living, then of owning, then the links.
+  void buildLivingCards(QVBoxLayout* column);
+  void buildOwningCards(QVBoxLayout* column);
+  void buildLinks(QVBoxLayout* column);
   void openLifestyleChoices(Button* button, std::int64_t category);
   void showEmptyAlert(const char* title, const char* message);
   Game& game_;

@@ -36,6 +36,17 @@ void FXYMatchingViewController::loadView() {
   setBackgroundColor(toQColor(palette::backgroundGreyUI));
   auto* layout = columnLayout(this, Spacing::Margin, Spacing::Standard);
 
+  buildTopBar(layout);
+  buildProfile(layout);
+  buildInterestsAndSwipes(layout);
+  closeButtonControl_->onTap([this] { closeButton(); });
+  infoButtonControl->onTap([this] { infoButton(); });
+  xButton->onTap([this] { answer(Swipe::Cross); });
+  heartButton->onTap([this] { answer(Swipe::Heart); });
+  starButton->onTap([this] { answer(Swipe::Star); });
+}
+
+void FXYMatchingViewController::buildTopBar(QVBoxLayout* layout) {
   auto* top = new QHBoxLayout();
   closeButtonControl_ = makeCloseButton(this);
   totalEnergyLabel = datingLabel(this, "totalEnergyLabel", TextSize::Body, kDemiBold, 1);
@@ -53,7 +64,9 @@ void FXYMatchingViewController::loadView() {
   top->addWidget(totalEnergyLabel);
   top->addWidget(infoButtonControl);
   layout->addLayout(top);
+}
 
+void FXYMatchingViewController::buildProfile(QVBoxLayout* layout) {
   auto* header = new QHBoxLayout();
   header->setSpacing(Spacing::Loose);
   profilePicture = outlet(new ImageView(this), "profilePicture");
@@ -86,7 +99,9 @@ void FXYMatchingViewController::loadView() {
   layout->addWidget(occupationLabel);
   layout->addWidget(distanceLabel);
   layout->addWidget(favoriteBookLabel);
+}
 
+void FXYMatchingViewController::buildInterestsAndSwipes(QVBoxLayout* layout) {
   auto* interests = new QHBoxLayout();
   interests->setSpacing(Spacing::Standard);
   auto interest = [&](View*& view, Label*& label, const char* viewName, const char* labelName) {
@@ -117,12 +132,6 @@ void FXYMatchingViewController::loadView() {
   buttons->addWidget(starButton);
   buttons->addStretch(1);
   layout->addLayout(buttons);
-
-  closeButtonControl_->onTap([this] { closeButton(); });
-  infoButtonControl->onTap([this] { infoButton(); });
-  xButton->onTap([this] { answer(Swipe::Cross); });
-  heartButton->onTap([this] { answer(Swipe::Heart); });
-  starButton->onTap([this] { answer(Swipe::Star); });
 }
 
 void FXYMatchingViewController::viewDidLoad() {

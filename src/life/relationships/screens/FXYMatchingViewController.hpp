@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QVBoxLayout>
+
 #include "platform/uikit/GestureRecognizer.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
@@ -49,6 +51,10 @@ class FXYMatchingViewController : public ViewController {
   Button* infoButtonControl = nullptr;  // named "infoButton"
 
  private:
+  // The parts of the card, top to bottom.
+  void buildTopBar(QVBoxLayout* layout);
+  void buildProfile(QVBoxLayout* layout);
+  void buildInterestsAndSwipes(QVBoxLayout* layout);
   Game& game_;
   Button* closeButtonControl_ = nullptr;
   SwipeGestureRecognizer* leftSwipe_ = nullptr;  // owned by the screen, as Qt children are

@@ -49,6 +49,23 @@ void TwitterProfileViewController::loadView() {
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(0);
 
+  buildBanner(layout);
+  buildProfile(layout);
+  buildTabs(layout);
+  twitterMessageTableView = makeTable(this, "twitterMessageTableView", 120);
+  layout->addWidget(twitterMessageTableView, 1);
+
+  closeButtonControl_->onTap([this] { closeButton(); });
+  chirpButton->onTap([this] { switchChirpTab(false); });
+  feedButton->onTap([this] { switchChirpTab(true); });
+  followButton->onTap([this] { handleFollowButton(); });
+  composeButton->onTap([this] {
+    tapBounceWithHaptic(composeButton);
+    performSegue(kGoToCreateChirp);
+  });
+}
+
+void TwitterProfileViewController::buildBanner(QVBoxLayout* layout) {
   bannerView = makeCard(this, "bannerView", palette::night, 0);
   auto* banner = new QHBoxLayout(bannerView);
   banner->setContentsMargins(Spacing::Margin, 44, Spacing::Margin, Spacing::Loose);
@@ -67,7 +84,9 @@ void TwitterProfileViewController::loadView() {
   banner->addWidget(headerImage);
   banner->addWidget(bannerTitleLabel, 1);
   layout->addWidget(bannerView);
+}
 
+void TwitterProfileViewController::buildProfile(QVBoxLayout* layout) {
   auto* header = new QHBoxLayout();
   header->setContentsMargins(Spacing::Margin, Spacing::Loose, Spacing::Margin, Spacing::Standard);
   header->setSpacing(Spacing::Loose);
@@ -101,7 +120,9 @@ void TwitterProfileViewController::loadView() {
   follow->addStretch(1);
   follow->addWidget(followButton);
   layout->addLayout(follow);
+}
 
+void TwitterProfileViewController::buildTabs(QVBoxLayout* layout) {
   auto* tabs = new QHBoxLayout();
   tabs->setContentsMargins(0, 0, 0, 0);
   tabs->setSpacing(0);
@@ -121,18 +142,6 @@ void TwitterProfileViewController::loadView() {
   tab(chirpButton, lineView1, "chirpButton", "lineView1", "Chirps");
   tab(feedButton, lineView2, "feedButton", "lineView2", "Feed");
   layout->addLayout(tabs);
-
-  twitterMessageTableView = makeTable(this, "twitterMessageTableView", 120);
-  layout->addWidget(twitterMessageTableView, 1);
-
-  closeButtonControl_->onTap([this] { closeButton(); });
-  chirpButton->onTap([this] { switchChirpTab(false); });
-  feedButton->onTap([this] { switchChirpTab(true); });
-  followButton->onTap([this] { handleFollowButton(); });
-  composeButton->onTap([this] {
-    tapBounceWithHaptic(composeButton);
-    performSegue(kGoToCreateChirp);
-  });
 }
 
 void TwitterProfileViewController::viewDidLoad() {

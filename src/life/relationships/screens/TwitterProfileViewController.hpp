@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QImage>
+#include <QVBoxLayout>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,10 @@ class TwitterProfileViewController : public ViewController {
   QImage chosenImage;
 
  private:
+  // The parts of the page, top to bottom.
+  void buildBanner(QVBoxLayout* layout);
+  void buildProfile(QVBoxLayout* layout);
+  void buildTabs(QVBoxLayout* layout);
   void showProfileHeader();
   void fillRow(TwitterMessageTableViewCell& cell, const Chirp& post, int row);
   void runMenuAction(const ActionEntry& entry, std::int64_t id);

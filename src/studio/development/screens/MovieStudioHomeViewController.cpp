@@ -42,20 +42,30 @@ Button* panelButton(QWidget* parent, const char* name, const std::string& title,
 MovieStudioHomeViewController::MovieStudioHomeViewController(Game& game) : game_(game) {}
 
 void MovieStudioHomeViewController::loadView() {
-  setBackgroundColor(toQColor(palette::charcoal));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 12, 0, 0);
-  outer->setSpacing(6);
-  Button* close = makeCloseButton(this);
-  headerLabel = lightLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, TextSize::Title1);
-  headerLabel->setAlignment(Qt::AlignCenter);
-  auto* bar = makeTopBar(close, headerLabel);
-  bar->setContentsMargins(12, 0, 12, 0);
-  outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
-  close->onTap([this] { closeButton(); });
+  const DarkSheet sheet = makeDarkSheet(this, "headerLabel", TextSize::Title1, 6);
+  headerLabel = sheet.header;
+  QVBoxLayout* column = sheet.column;
+  sheet.close->onTap([this] { closeButton(); });
+  buildStudioCard(column);
+  buildTitleCards(column);
+  buildEquipmentCards(column);
 
+  shutDownStudioButton =
+      outlet(tileButton(this, "Close the Studio", toQColor(palette::danger), 44), "shutDownStudioButton");
+  shutDownStudioButton->setTitleColor(toQColor(palette::blackUI));
+  column->addWidget(shutDownStudioButton);
+  column->addStretch(1);
+
+  button1->onTap([this] { performSegue(kStudioHomeGoToMyStudioContent); });
+  button2->onTap([this] { performSegue(kStudioHomeGoToScreenplayPortfolio); });
+  button8->onTap([this] { performSegue(kGoToStudioFinancials); });
+  syndicationButton->onTap([this] { performSegue(kGoToStudioSyndication); });
+  chooseScreenplayButton->onTap([this] { openScreenplayChooser(0); });
+  chooseRenewalButton->onTap([this] { openScreenplayChooser(1); });
+  shutDownStudioButton->onTap([this] { confirmCloseStudio(); });
+}
+
+void MovieStudioHomeViewController::buildStudioCard(QVBoxLayout* column) {
   // The studio's card: logo, slogan, cash and the blurb.
   views[0] = makeCard(this, kViewNames[0], palette::darkCard, 0);
   auto* card = columnLayout(views[0], 12, 6);
@@ -76,7 +86,9 @@ void MovieStudioHomeViewController::loadView() {
   blurbLabel = lightLabel(views[0], "blurbLabel");
   card->addWidget(blurbLabel);
   column->addWidget(views[0]);
+}
 
+void MovieStudioHomeViewController::buildTitleCards(QVBoxLayout* column) {
   // The titles and the screenplays, each opening its list.
   views[1] = makeCard(this, kViewNames[1], palette::darkCard, 0);
   auto* titles = columnLayout(views[1], 12, 4);
@@ -115,7 +127,9 @@ void MovieStudioHomeViewController::loadView() {
   money->addWidget(syndicationButton);
   financialSubLabel->hide();
   column->addWidget(views[3]);
+}
 
+void MovieStudioHomeViewController::buildEquipmentCards(QVBoxLayout* column) {
   // The equipment: a card for each of the first three kinds, the last two sharing one.
   Label* equipmentHeader = sectionHeaderLabel(this, "EQUIPMENT");
   equipmentHeader->setTextColor(toQColor(palette::placeholder));
@@ -149,20 +163,6 @@ void MovieStudioHomeViewController::loadView() {
     cards[std::min<std::size_t>(i, 3)]->addLayout(row);
     equipmentButtons[i]->onTap([this, i] { upgradeStudioEquipment(i + 1); });
   }
-
-  shutDownStudioButton =
-      outlet(tileButton(this, "Close the Studio", toQColor(palette::danger), 44), "shutDownStudioButton");
-  shutDownStudioButton->setTitleColor(toQColor(palette::blackUI));
-  column->addWidget(shutDownStudioButton);
-  column->addStretch(1);
-
-  button1->onTap([this] { performSegue(kStudioHomeGoToMyStudioContent); });
-  button2->onTap([this] { performSegue(kStudioHomeGoToScreenplayPortfolio); });
-  button8->onTap([this] { performSegue(kGoToStudioFinancials); });
-  syndicationButton->onTap([this] { performSegue(kGoToStudioSyndication); });
-  chooseScreenplayButton->onTap([this] { openScreenplayChooser(0); });
-  chooseRenewalButton->onTap([this] { openScreenplayChooser(1); });
-  shutDownStudioButton->onTap([this] { confirmCloseStudio(); });
 }
 
 void MovieStudioHomeViewController::viewDidLoad() {

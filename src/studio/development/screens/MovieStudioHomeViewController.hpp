@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVBoxLayout>
 #include <array>
 
 #include "platform/foundation/Formatting.hpp"
@@ -55,6 +56,10 @@ class MovieStudioHomeViewController : public ViewController {
   NumberFormatter formatter;
 
  private:
+  // The parts of the page, top to bottom.
+  void buildStudioCard(QVBoxLayout* column);
+  void buildTitleCards(QVBoxLayout* column);
+  void buildEquipmentCards(QVBoxLayout* column);
   Game& game_;
 };
 

@@ -30,20 +30,21 @@ Button* stepButton(QWidget* parent, const char* name, const char* symbol) {
 MovieStudioDetailViewController::MovieStudioDetailViewController(Game& game) : game_(game) {}
 
 void MovieStudioDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::charcoal));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 12, 0, 0);
-  outer->setSpacing(Spacing::Tight);
-  Button* close = makeCloseButton(this);
-  Label* header = lightLabel(this, "headerLabel", 1);
-  header->setFontName(kDemiBold, TextSize::Title3);
-  header->setAlignment(Qt::AlignCenter);
-  header->setText("PRODUCTION BUDGET");
-  auto* bar = makeTopBar(close, header);
-  bar->setContentsMargins(12, 0, 12, 0);
-  outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
+  const DarkSheet sheet = makeDarkSheet(this, "headerLabel", TextSize::Title3, Spacing::Tight);
+  sheet.header->setText("PRODUCTION BUDGET");
+  Button* close = sheet.close;
+  QVBoxLayout* column = sheet.column;
 
+  buildBudgetEntry(column);
+  buildShareSteppers(column);
+  buildCapitalAndSave(column);
+  close->onTap([this] { closeButton(); });
+  budgetTextField->onEditingChanged = [this] { editingDidChange(); };
+  setBudgetButton->onTap([this] { saveBudgetButton(); });
+  raiseCapitalButton->onTap([this] { bounceAndPerformSegue(*this, raiseCapitalButton, kGoToRaiseCapital); });
+}
+
+void MovieStudioDetailViewController::buildBudgetEntry(QVBoxLayout* column) {
   totalEnergyAvailableLabel = lightLabel(this, "totalEnergyAvailableLabel", 1);
   totalEnergyAvailableLabel->setFontName(kDemiBold, TextSize::Headline);
   totalEnergyAvailableLabel->setAlignment(Qt::AlignCenter);
@@ -65,7 +66,9 @@ void MovieStudioDetailViewController::loadView() {
   totalBudgetLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   column->addWidget(totalBudgetTitleLabel);
   column->addWidget(totalBudgetLabel);
+}
 
+void MovieStudioDetailViewController::buildShareSteppers(QVBoxLayout* column) {
   static constexpr const char* kTitleNames[] = {"budgetTitleLabel1", "budgetTitleLabel2", "budgetTitleLabel3",
                                                 "budgetTitleLabel4"};
   static constexpr const char* kAmountNames[] = {"budgetLabel1", "budgetLabel2", "budgetLabel3",
@@ -94,7 +97,9 @@ void MovieStudioDetailViewController::loadView() {
   }
   grid->setColumnStretch(0, 1);
   column->addLayout(grid);
+}
 
+void MovieStudioDetailViewController::buildCapitalAndSave(QVBoxLayout* column) {
   budgetTitleLabel[4] = lightLabel(this, "budgetTitleLabel5", 0);
   column->addWidget(budgetTitleLabel[4]);
 
@@ -111,11 +116,6 @@ void MovieStudioDetailViewController::loadView() {
   setBudgetButton->setTitleColor(palette::blackUI);
   column->addWidget(setBudgetButton);
   column->addStretch(1);
-
-  close->onTap([this] { closeButton(); });
-  budgetTextField->onEditingChanged = [this] { editingDidChange(); };
-  setBudgetButton->onTap([this] { saveBudgetButton(); });
-  raiseCapitalButton->onTap([this] { bounceAndPerformSegue(*this, raiseCapitalButton, kGoToRaiseCapital); });
 }
 
 void MovieStudioDetailViewController::viewDidLoad() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVBoxLayout>
 #include <array>
 
 #include "platform/foundation/Formatting.hpp"
@@ -46,6 +47,10 @@ class MovieStudioDetailViewController : public ViewController {
   NumberFormatter formatter;
 
  private:
+  // The parts of the page, top to bottom.
+  void buildBudgetEntry(QVBoxLayout* column);
+  void buildShareSteppers(QVBoxLayout* column);
+  void buildCapitalAndSave(QVBoxLayout* column);
   Game& game_;
   ObserverToken mainObserver_;
 };

@@ -31,6 +31,14 @@ void StudioProductionDetailViewController::loadView() {
   headerLabel = page.header;
   QVBoxLayout* column = page.column;
 
+  buildFactsAndDescription(column);
+  buildRatings(column);
+  buildRehearsal(column);
+  closeButton->onTap([this] { closeButtonAction(); });
+  rehearseBoostButton->onTap([this] { rehearsalBoostButton(); });
+}
+
+void StudioProductionDetailViewController::buildFactsAndDescription(QVBoxLayout* column) {
   auto pair = [&](Label*& caption, const char* captionName, const char* captionText, Label*& value,
                   const char* valueName) {
     auto* box = new QVBoxLayout();
@@ -58,7 +66,9 @@ void StudioProductionDetailViewController::loadView() {
   descriptionLabel->setTextColor(palette::lightText);
   descriptionLabel->setFontName(kMedium, TextSize::Small);
   column->addWidget(descriptionLabel);
+}
 
+void StudioProductionDetailViewController::buildRatings(QVBoxLayout* column) {
   ratingTitleLabel = makeLabel(this, "ratingTitleLabel", 1);
   ratingTitleLabel->setTextColor(palette::placeholder);
   ratingTitleLabel->setFontName(kDemiBold, TextSize::Caption);
@@ -91,7 +101,9 @@ void StudioProductionDetailViewController::loadView() {
     ++at;
   }
   column->addLayout(grid);
+}
 
+void StudioProductionDetailViewController::buildRehearsal(QVBoxLayout* column) {
   rehearsalTitleLabel = makeLabel(this, "rehearsalTitleLabel", 1);
   rehearsalTitleLabel->setTextColor(palette::placeholder);
   rehearsalTitleLabel->setFontName(kDemiBold, TextSize::Caption);
@@ -115,9 +127,6 @@ void StudioProductionDetailViewController::loadView() {
   boostRow->addWidget(rehearseBoostButton, 1);
   column->addLayout(boostRow);
   column->addStretch(1);
-
-  closeButton->onTap([this] { closeButtonAction(); });
-  rehearseBoostButton->onTap([this] { rehearsalBoostButton(); });
 }
 
 void StudioProductionDetailViewController::viewDidLoad() {

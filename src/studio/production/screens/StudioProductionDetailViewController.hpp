@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QVBoxLayout>
 #include <cstdint>
 #include <vector>
 
@@ -55,6 +56,10 @@ class StudioProductionDetailViewController : public ViewController {
   const Color greenPaletteUI = palette::greenPaletteUI;
 
  private:
+  // The parts of the page, top to bottom.
+  void buildFactsAndDescription(QVBoxLayout* column);
+  void buildRatings(QVBoxLayout* column);
+  void buildRehearsal(QVBoxLayout* column);
   ObserverToken mainObserver_;
   Game& game_;
 };

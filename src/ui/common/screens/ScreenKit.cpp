@@ -163,6 +163,25 @@ ChartPage makeChartPage(View* screen, const Color& background, const Color& ink,
   return page;
 }
 
+DarkSheet makeDarkSheet(View* screen, const char* headerName, double headerSize, std::optional<int> spacing,
+                        bool paintedColumn) {
+  screen->setBackgroundColor(toQColor(palette::charcoal));
+  auto* outer = new QVBoxLayout(screen);
+  outer->setContentsMargins(0, 12, 0, 0);
+  if (spacing) outer->setSpacing(*spacing);
+  DarkSheet sheet;
+  sheet.close = makeCloseButton(screen);
+  sheet.header = lightLabel(screen, headerName, 1);
+  sheet.header->setFontName(kDemiBold, headerSize);
+  sheet.header->setAlignment(Qt::AlignCenter);
+  auto* bar = makeTopBar(sheet.close, sheet.header);
+  bar->setContentsMargins(12, 0, 12, 0);
+  outer->addLayout(bar);
+  sheet.column = paintedColumn ? makeScrollingColumn(screen, outer, palette::charcoal)
+                               : makeScrollingColumn(screen, outer);
+  return sheet;
+}
+
 EditCard makeEditCard(View* screen, const char* cardName, int verticalMargin, int spacing,
                       const char* titleName, const std::string& title, QWidget* field, int fieldStretch,
                       const char* saveName) {

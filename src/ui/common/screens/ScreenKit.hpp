@@ -266,6 +266,17 @@ struct ChartPage {
 ChartPage makeChartPage(View* screen, const Color& background, const Color& ink, double headerSize,
                         const std::string& title, const std::string& switchImage);
 
+// A dark sheet: the charcoal page, a close button beside the centred light `headerName` in
+// `headerSize`, and the scrolling column the sheet's content goes into, painted charcoal unless
+// `paintedColumn` is false. `spacing` spaces the bar from the column (none: the layout's own).
+struct DarkSheet {
+  QVBoxLayout* column = nullptr;
+  Button* close = nullptr;
+  Label* header = nullptr;
+};
+DarkSheet makeDarkSheet(View* screen, const char* headerName, double headerSize, std::optional<int> spacing,
+                        bool paintedColumn = true);
+
 // A white card over the dimmed screen for typing one text: a close button beside the centred
 // title, the field (`fieldStretch` as in a layout) and a gold "Save" button below it.
 struct EditCard {
