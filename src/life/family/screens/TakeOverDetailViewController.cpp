@@ -18,18 +18,10 @@ using namespace kit;
 TakeOverDetailViewController::TakeOverDetailViewController(Game& game) : game_(game) {}
 
 void TakeOverDetailViewController::loadView() {
-  setBackgroundColor(toQColor(palette::charcoal));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 12, 0, 0);
-  Button* close = makeCloseButton(this);
-  Label* title = lightLabel(this, "titleLabel", 1);
-  title->setFontName(kDemiBold, TextSize::Title3);
-  title->setAlignment(Qt::AlignCenter);
-  title->setText("TAKE OVER");
-  QHBoxLayout* bar = makeTopBar(close, title);
-  bar->setContentsMargins(12, 0, 12, 0);
-  outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
+  const DarkSheet sheet = makeDarkSheet(this, "titleLabel", TextSize::Title3, std::nullopt);
+  sheet.header->setText("TAKE OVER");
+  Button* close = sheet.close;
+  QVBoxLayout* column = sheet.column;
 
   summaryView = makeCard(this, "summaryView", palette::darkCard, 10);
   auto* card = new QVBoxLayout(summaryView);

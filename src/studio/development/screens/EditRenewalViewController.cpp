@@ -40,18 +40,11 @@ TextView* plotView(QWidget* parent, const char* name, int height) {
 EditRenewalViewController::EditRenewalViewController(Game& game) : game_(game) {}
 
 void EditRenewalViewController::loadView() {
-  setBackgroundColor(toQColor(palette::charcoal));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 12, 0, 0);
-  Button* close = makeCloseButton(this);
-  headerLabel = lightLabel(this, "headerLabel", 1);
-  headerLabel->setFontName(kDemiBold, TextSize::Title2);
-  headerLabel->setAlignment(Qt::AlignCenter);
+  const DarkSheet sheet = makeDarkSheet(this, "headerLabel", TextSize::Title2, std::nullopt);
+  headerLabel = sheet.header;
   headerLabel->setText("🎭 Renewal");
-  auto* bar = makeTopBar(close, headerLabel);
-  bar->setContentsMargins(12, 0, 12, 0);
-  outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
+  Button* close = sheet.close;
+  QVBoxLayout* column = sheet.column;
   close->onTap([this] { closeButton(); });
 
   seasonLabel = lightLabel(this, "seasonLabel", 1);

@@ -44,18 +44,10 @@ MovieStudioCastingViewController::MovieStudioCastingViewController(Game& game) :
 MovieStudioCastingViewController::~MovieStudioCastingViewController() = default;
 
 void MovieStudioCastingViewController::loadView() {
-  setBackgroundColor(toQColor(palette::charcoal));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 12, 0, 0);
-  outer->setSpacing(Spacing::Tight);
-  Button* close = makeCloseButton(this);
-  titleLabel = lightLabel(this, "titleLabel", 1);
-  titleLabel->setFontName(kDemiBold, TextSize::Title2);
-  titleLabel->setAlignment(Qt::AlignCenter);
-  auto* bar = makeTopBar(close, titleLabel);
-  bar->setContentsMargins(12, 0, 12, 0);
-  outer->addLayout(bar);
-  QVBoxLayout* column = makeScrollingColumn(this, outer, palette::charcoal);
+  const DarkSheet sheet = makeDarkSheet(this, "titleLabel", TextSize::Title2, Spacing::Tight);
+  titleLabel = sheet.header;
+  Button* close = sheet.close;
+  QVBoxLayout* column = sheet.column;
 
   movieDescriptionLabel = lightLabel(this, "movieDescriptionLabel", 0);
   movieDescriptionLabel->setFontName(kMedium, TextSize::Small);
