@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "actions/Action.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
 #include "ui/common/screens/RecordList.hpp"
