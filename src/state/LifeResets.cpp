@@ -1,5 +1,7 @@
 #include "state/LifeResets.hpp"
 
+#include <algorithm>
+
 #include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
@@ -58,15 +60,39 @@ void newLifeOwnValues(Game& game, double vault) {
   startLineItems(game);
 }
 
-// What the old life hands on beyond the take-over column: 30 % of the experience, this year's
-// "Basic Needs" line, and the details flag and the studio's identity written as they stand (the
-// studio is the heir's). The heir's own name, talents, energy, fans and sex are the take-over's.
-void heirHandedOnValues(Game& game) {
+// What the take-over gives beyond its column's resets. The old life hands on 30 % of the
+// experience and this year's "Basic Needs" line, and the details flag and the studio's identity
+// are written as they stand (the studio is the heir's). The heir's own values: the child's name,
+// age, fans and sex, the inheritance as cash, its first five talents (at least 1) as traits 1 to 5
+// with their training costs, and its energy maximum with the permanent upgrade, which the energy
+// left is raised to.
+void heirOwnValues(Game& game, const Child& heir, double inheritance) {
   GameState& s = game.state;
   s.experiencePoints = 0.3 * s.experiencePoints;
   game.save(&S::experiencePoints, &S::enterPlayerDetails, &S::myStudioName, &S::myStudioSlogan,
             &S::myStudioLogo, &S::openStudioEnergyCost, &S::isStudioLaunched, &S::screenplayId);
   startLineItems(game);
+
+  s.totalCashAvailable = inheritance;
+  s.totalFans = heir.followers;
+  s.myName = heir.name;
+  s.ageCount = s.yearNumber - heir.birthYear;
+  const std::int64_t talents[] = {heir.charisma, heir.improvization, heir.movement, heir.sceneStudy,
+                                  heir.voice};
+  for (std::size_t i = 0; i < 5; ++i) {
+    const std::int64_t level = std::max<std::int64_t>(talents[i], 1);
+    s.*kTalentTraits[i] = level;
+    s.*kTalentTraitCosts[i] = i == 4 ? 2 * level : level + 1;
+  }
+  const std::int64_t maxEnergy =
+      s.permanentEnergyUpgrade >= 1 ? heir.totalEnergyMax + s.permanentEnergyUpgrade : heir.totalEnergyMax;
+  s.totalEnergyMax = maxEnergy;
+  s.totalEnergyAvailable = std::max(s.totalEnergyAvailable, maxEnergy);
+  s.isMale = heir.gender == 0;
+
+  game.save(&S::totalCashAvailable, &S::totalFans, &S::myName, &S::ageCount);
+  for (std::size_t i = 0; i < 5; ++i) game.save(kTalentTraits[i], kTalentTraitCosts[i]);
+  game.save(&S::totalEnergyMax, &S::totalEnergyAvailable, &S::isMale);
 }
 
 }  // namespace
@@ -88,10 +114,10 @@ void restartGame(Game& game, const void* sender) {
   game.notifications.post("mainNotification", sender);
 }
 
-void runHeirResets(Game& game) {
+void runHeirResets(Game& game, const Child& heir, double inheritance) {
   ActionScope action(game.store);
   resetWhere(game, [](Restart, TakeOver takeOver) { return takeOver == TakeOver::Reset; });
-  heirHandedOnValues(game);
+  heirOwnValues(game, heir, inheritance);
 }
 
 }  // namespace lumora

@@ -22,8 +22,9 @@ void restartGame(Game& game, const void* sender);
 // The energy (available and maximum) a new life begins with: 100 and the permanent upgrade.
 std::int64_t newLifeEnergy(const GameState& state);
 
-// The take-over column's resets and what the old life hands on, inside one store action. The
-// take-over writes the legacy record before and sets the heir's own values (the Heir rows) after.
-void runHeirResets(Game& game);
+// The take-over column's resets, what the old life hands on and the heir's own values (the Heir
+// rows: the child's name, age, first five talents, energy, fans and sex, and `inheritance` as the
+// cash), inside one store action. The take-over writes the legacy record before.
+void runHeirResets(Game& game, const Child& heir, double inheritance);
 
 }  // namespace lumora

@@ -73,7 +73,8 @@ TEST(NewLife, EveryListBecomesWhatItsColumnSays) {
   };
   const Case cases[] = {
       {"restart", startNewLife, [](Restart r, TakeOver) { return restartList(r); }, 2025},
-      {"take-over", runHeirResets, [](Restart, TakeOver t) { return takeOverList(t); }, 2031},
+      {"take-over", [](Game& game) { runHeirResets(game, Child{}, 0.0); },
+       [](Restart, TakeOver t) { return takeOverList(t); }, 2031},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -97,8 +98,8 @@ TEST(NewLife, EveryListBecomesWhatItsColumnSays) {
   }
 }
 
-// A new life writes the keys and lists its columns reset and its own values, and nothing else:
-// a Kept key never reaches the store of a player who never stored it.
+// A new life writes the keys and lists its columns reset or give the heir, and its own values,
+// and nothing else: a Kept key never reaches the store of a player who never stored it.
 TEST(NewLife, WritesWhatItsColumnsResetAndItsOwnValuesAlone) {
   struct Case {
     const char* name;
@@ -112,10 +113,10 @@ TEST(NewLife, WritesWhatItsColumnsResetAndItsOwnValuesAlone) {
        [](Restart r, TakeOver) { return r == Restart::Reset; },
        {"totalCashAvailable", "totalEnergyAvailable", "memberSince", "saveAllWeeklyLineItems"}},
       {"take-over",
-       runHeirResets,
-       [](Restart, TakeOver t) { return t == TakeOver::Reset; },
-       {"experiencePoints", "enterPlayerDetails", "myStudioName", "myStudioSlogan", "myStudioLogo",
-        "openStudioEnergyCost", "isStudioLaunched", "screenplayId", "saveAllWeeklyLineItems"}},
+       [](Game& game) { runHeirResets(game, Child{}, 0.0); },
+       [](Restart, TakeOver t) { return t != TakeOver::Kept; },
+       {"enterPlayerDetails", "myStudioName", "myStudioSlogan", "myStudioLogo", "openStudioEnergyCost",
+        "isStudioLaunched", "screenplayId", "saveAllWeeklyLineItems"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -236,7 +237,7 @@ TEST(Restart, EmptiesTheLifeAndKeepsWhatBelongsToThePlayer) {
   EXPECT_EQ(relaunch.game.state.weekNumber, 1);
 }
 
-TEST(TakeOver, KeepsTheCalendarTheVaultAndTheStudio) {
+TEST(TakeOver, KeepsTheCalendarTheVaultAndTheStudioAndGivesTheHeirsOwn) {
   TestGame t;
   fillEveryList(t.game);
   GameState& s = t.game.state;
@@ -261,15 +262,34 @@ TEST(TakeOver, KeepsTheCalendarTheVaultAndTheStudio) {
     s.*kTalentTraits[i] = 50;
     s.*kTalentTraitCosts[i] = 51;
   }
+  s.permanentEnergyUpgrade = 20;
+  s.totalEnergyAvailable = 60;
+  Child heir;
+  heir.name = "Robin";
+  heir.birthYear = 2013;
+  heir.followers = 7;
+  heir.totalEnergyMax = 90;
+  heir.gender = 1;
+  heir.charisma = 0;  // a talent below 1 counts as 1
+  heir.improvization = 7;
+  heir.movement = 50;
+  heir.sceneStudy = 3;
+  heir.voice = 20;
 
-  runHeirResets(t.game);
+  runHeirResets(t.game, heir, 40'000.0);
 
   EXPECT_EQ(s.weekNumber, 30);
   EXPECT_EQ(s.yearNumber, 2031);
   EXPECT_EQ(s.weekNumberForTracking, 342);
   EXPECT_EQ(s.experiencePoints, 3'600.0);
   EXPECT_EQ(s.myVault, 75'000.0);
-  EXPECT_EQ(s.totalCashAvailable, 10.0);
+  EXPECT_EQ(s.totalCashAvailable, 40'000.0);
+  EXPECT_EQ(s.myName, "Robin");
+  EXPECT_EQ(s.ageCount, 18);
+  EXPECT_EQ(s.totalFans, 7);
+  EXPECT_EQ(s.totalEnergyMax, 110);
+  EXPECT_EQ(s.totalEnergyAvailable, 110);
+  EXPECT_FALSE(s.isMale);
   EXPECT_EQ(s.realEstateIndex, 1.7);
   EXPECT_EQ(s.myStudioName, "Northlight");
   EXPECT_EQ(s.myStudioLogo, "logo3");
@@ -287,11 +307,13 @@ TEST(TakeOver, KeepsTheCalendarTheVaultAndTheStudio) {
   EXPECT_EQ(s.enterPlayerDetails, 1);
   EXPECT_EQ(s.signPrenup, 0);
   EXPECT_EQ(s.askForMoneyEnergyCost, 5);
-  EXPECT_TRUE(s.isMale);
   EXPECT_EQ(s.birthYear, "2005");
+  // The heir's talents, each trait's cost one more (the fifth's twice the level).
+  const std::int64_t traits[] = {1, 7, 50, 3, 20};
+  const std::int64_t costs[] = {2, 8, 51, 4, 40};
   for (std::size_t i = 0; i < 5; ++i) {
-    EXPECT_EQ(s.*kTalentTraits[i], 50);
-    EXPECT_EQ(s.*kTalentTraitCosts[i], 51);
+    EXPECT_EQ(s.*kTalentTraits[i], traits[i]) << i;
+    EXPECT_EQ(s.*kTalentTraitCosts[i], costs[i]) << i;
   }
   for (std::size_t i = 5; i < 10; ++i) {
     EXPECT_EQ(s.*kTalentTraits[i], 1);

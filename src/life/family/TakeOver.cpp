@@ -10,12 +10,6 @@
 
 namespace lumora {
 
-namespace {
-
-using S = GameState;
-
-}  // namespace
-
 double estate(const Game& game) {
   const GameState& s = game.state;
   double total = s.totalCashAvailable;
@@ -57,30 +51,7 @@ void takeOverAsHeir(Game& game, std::size_t row) {
   const TakeOverSummary summary = takeOverSummary(game, heir);
 
   recordLegacy(game, row, summary.legacyNetWorth);
-  runHeirResets(game);
-
-  GameState& s = game.state;
-  s.totalCashAvailable = summary.inheritance;
-  s.totalFans = summary.followers;
-  s.myName = summary.name;
-  s.ageCount = s.yearNumber - heir.birthYear;
-  const std::int64_t talents[] = {heir.charisma, heir.improvization, heir.movement, heir.sceneStudy,
-                                  heir.voice};
-  for (std::size_t i = 0; i < 5; ++i) {
-    const std::int64_t level = std::max<std::int64_t>(talents[i], 1);
-    s.*kTalentTraits[i] = level;
-    s.*kTalentTraitCosts[i] = i == 4 ? 2 * level : level + 1;
-  }
-  const std::int64_t maxEnergy =
-      s.permanentEnergyUpgrade >= 1 ? summary.maxEnergy + s.permanentEnergyUpgrade : summary.maxEnergy;
-  s.totalEnergyMax = maxEnergy;
-  s.totalEnergyAvailable = std::max(s.totalEnergyAvailable, maxEnergy);
-  // The new actor is the child's sex, whatever the resets left.
-  s.isMale = heir.gender == 0;
-
-  game.save(&S::totalCashAvailable, &S::totalFans, &S::myName, &S::ageCount);
-  for (std::size_t i = 0; i < 5; ++i) game.save(kTalentTraits[i], kTalentTraitCosts[i]);
-  game.save(&S::totalEnergyMax, &S::totalEnergyAvailable, &S::isMale);
+  runHeirResets(game, heir, summary.inheritance);
 }
 
 }  // namespace lumora
