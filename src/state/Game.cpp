@@ -50,6 +50,9 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
                                   whole = decodeElements(array->size(), each, list, list##Stored_, key);    \
                                   list##Stored_.inStore = false;                                            \
                                   return true;                                                              \
+                                },                                                                          \
+                                [this](std::size_t count) {                                                 \
+                                  return placeRecords(count, list, list##Stored_);                          \
                                 }});
   LUMORA_RECORD_LISTS(LUMORA_LIST_SLOT_)
 #undef LUMORA_LIST_SLOT_
@@ -472,6 +475,53 @@ bool Game::decodeElements(std::size_t count, const ElementSource& each, std::vec
   return whole;
 }
 
+// Records placed at their positions as the save's pass gives them. Anything a list would have to
+// say (a record that does not read straight into its fields, a missing one, an id taken twice, a
+// field to mend) sends it back to decodeElements, which reads it in order and says it.
+template <class R>
+struct Game::PlacedRecordsOf final : Game::PlacedRecords {
+  PlacedRecordsOf(std::size_t count, std::vector<R>& list, StoredList<R>& stored)
+      : list(list), stored(stored), placed(count, false) {
+    // As decodeElements leaves room for the weeks to come.
+    records.reserve(count + count / 16 + 16);
+    records.resize(count);
+  }
+  void place(std::size_t position, std::span<const std::uint8_t> bytes) override {
+    if (failed || position >= records.size() || placed[position]) {
+      failed = true;
+      return;
+    }
+    placed[position] = true;
+    failed = !readRecordBytes(bytes, records[position]);
+  }
+  bool install() override {
+    if (failed || std::find(placed.begin(), placed.end(), false) != placed.end()) return false;
+    std::unordered_set<std::int64_t> ids;
+    for (R& record : records) {
+      if (kUniqueId<R> != nullptr && !ids.insert(record.*kUniqueId<R>).second) return false;
+      if (!mendRecordFields(record).empty()) return false;
+    }
+    list = std::move(records);
+    stored.records.clear();
+    stored.records.reserve(list.capacity());
+    stored.records.assign(list.begin(), list.end());
+    stored.inStore = true;
+    return true;
+  }
+
+  std::vector<R>& list;
+  StoredList<R>& stored;
+  std::vector<R> records;
+  std::vector<bool> placed;
+  bool failed = false;
+};
+
+template <class R>
+std::unique_ptr<Game::PlacedRecords> Game::placeRecords(std::size_t count, std::vector<R>& list,
+                                                        StoredList<R>& stored) {
+  return std::make_unique<PlacedRecordsOf<R>>(count, list, stored);
+}
+
 void Game::flushPendingLists() {
   for (ListSlot& slot : listSlots_) {
     if (slot.pending) writeList(slot);
@@ -510,9 +560,31 @@ void Game::loadRecordLists() {
   load(&GameState::myActivityFeed);
   load(&GameState::tutorialPulse);
   load(&GameState::imbdQuotes);
+  // The lists kept element by element are read in one pass over the save, each record put at
+  // its place; a list that has anything to say is read again on its own.
+  std::vector<std::string> keys;
+  std::vector<std::size_t> slotOf;
+  std::vector<std::unique_ptr<PlacedRecords>> placed(listSlots_.size());
+  for (std::size_t index = 0; index < listSlots_.size(); ++index) {
+    const ListSlot& slot = listSlots_[index];
+    if (!slot.hasLoader || slot.pending) continue;
+    if (const std::optional<std::size_t> count = store.elementCount(slot.key)) {
+      placed[index] = slot.placed(*count);
+      keys.emplace_back(slot.key);
+      slotOf.push_back(index);
+    }
+  }
+  const std::vector<bool> read = store.readElementsOfLists(
+      keys, [&](std::size_t list, std::size_t position, std::span<const std::uint8_t> bytes) {
+        placed[slotOf[list]]->place(position, bytes);
+      });
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (!read[i]) placed[slotOf[i]].reset();
   for (std::size_t index = 0; index < listSlots_.size(); ++index) {
     if (!listSlots_[index].hasLoader) continue;
-    loadList(index);
+    // A list saved meanwhile (ensureBasicNeedsLineItem) is read back as saved.
+    if (!placed[index] || listSlots_[index].pending || !placed[index]->install()) loadList(index);
+    placed[index].reset();
     if (index == allBoxOfficeListIndex) ensureBasicNeedsLineItem();
   }
 }

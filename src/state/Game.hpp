@@ -254,6 +254,16 @@ class Game {
   };
   // Calls its argument with each element's bytes in turn.
   using ElementSource = std::function<void(const std::function<void(std::span<const std::uint8_t>)>&)>;
+  // A list read in one pass over the save with the others: its records placed as they come.
+  struct PlacedRecords {
+    virtual ~PlacedRecords() = default;
+    virtual void place(std::size_t position, std::span<const std::uint8_t> bytes) = 0;
+    // Makes them the list when every record came and read as the game writes it; false, and the
+    // list untouched, otherwise.
+    virtual bool install() = 0;
+  };
+  template <class R>
+  struct PlacedRecordsOf;
   struct ListSlot {
     const char* key;
     bool hasLoader;
@@ -268,6 +278,8 @@ class Game {
     // Reads a list stored whole (a save of an earlier version) record by record, the same way;
     // false (and why) when the value is no array at all.
     std::function<bool(const PlistValue&, std::string&, bool& whole)> decode;
+    // Takes the list's `count` elements in any order (loadRecordLists).
+    std::function<std::unique_ptr<PlacedRecords>(std::size_t count)> placed;
     std::vector<std::size_t> changed;    // but these before compareFrom, which may have changed,
     std::vector<std::size_t> changedIn;  // and these, in the fields `fields` only (by declaration index)
     std::vector<bool> fields;
@@ -313,6 +325,8 @@ class Game {
   template <class R>
   bool decodeElements(std::size_t count, const ElementSource& each, std::vector<R>& list,
                       StoredList<R>& stored, const char* key);
+  template <class R>
+  std::unique_ptr<PlacedRecords> placeRecords(std::size_t count, std::vector<R>& list, StoredList<R>& stored);
   std::function<void(std::string_view)> writeObserver_;
 };
 

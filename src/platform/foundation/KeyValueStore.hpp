@@ -145,6 +145,13 @@ class KeyValueStore {
   // element.
   bool readElements(const std::string& key, const std::function<void(std::span<const std::uint8_t>)>& read,
                     bool unfolded = false) const;
+  // Reads the elements of several lists in one pass over the save, in the save's own order rather
+  // than each list's: `read` gets each element's list (its index in `keys`), position and bytes
+  // (valid during the call only), each element once. A key not kept element by element, or a list
+  // with changes still to fold, is left out; the flags returned say which lists were read whole.
+  std::vector<bool> readElementsOfLists(const std::vector<std::string>& keys,
+                                        const std::function<void(std::size_t list, std::size_t position,
+                                                                 std::span<const std::uint8_t>)>& read) const;
   // The elements of a key kept element by element, all read into memory (where they then stay
   // until next committed); nullptr for any other key.
   const std::vector<PlistData>* elements(const std::string& key) const;

@@ -607,6 +607,90 @@ TEST(KeyValueStoreElements, ARowAndItsIndexEntryThatDisagreeAreFoundAtOpening) {
   }
 }
 
+// The pass over the save that reads every list at once (the game's launch) gives each list's
+// elements as its own read does, each once: a list damaged on disk is found at opening and
+// reported as before, and the pass then reads it as it was kept, never its stray rows; what
+// memory holds since opening is read from memory; a list with changes still to fold is left to
+// its own read.
+TEST(KeyValueStoreElements, OnePassOverTheSaveReadsEachListAsItsOwnReadDoes) {
+  const std::string damaged = "saveAllAwards", intact = "saveAllFilms";
+  const std::vector<PlistData> list{element("a", 1), element("b", 2), element("c", 3), element("d", 4)};
+  const std::string entry = "\x04\x27\x01*" + damaged;  // as ARowAndItsIndexEntryThatDisagree...
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> damage;  // to the closed file, if any
+    std::function<void(KeyValueStore&)> afterOpening;          // if any
+    bool damagedIsRead;                                        // by the pass; otherwise left to its own read
+  };
+  const auto sql = [](std::string statement) {
+    return [statement](const std::filesystem::path& file) { runSql(file, statement); };
+  };
+  const std::vector<Case> cases = {
+      {"an intact save", nullptr, nullptr, true},
+      {"a gap", sql("DELETE FROM list_element WHERE key = 'saveAllAwards' AND position = 1"), nullptr, true},
+      {"a position out of place",
+       sql("UPDATE list_element SET position = 77 WHERE key = 'saveAllAwards' AND position = 2"), nullptr,
+       true},
+      {"a damaged count", sql("UPDATE list SET count = 9 WHERE key = 'saveAllAwards'"), nullptr, true},
+      {"a row and its index entry that disagree",
+       [&](const std::filesystem::path& file) { replaceInPage(file, 0x0A, entry + "\x03", entry + "\x05"); },
+       nullptr, true},
+      {"elements written since opening, not yet committed", nullptr,
+       [&](KeyValueStore& store) {
+         store.beginAction();
+         store.setElement(damaged, 1, element("B", 20));
+         store.resizeElements(damaged, 6);
+         store.setElement(damaged, 5, element("f", 6));
+       },
+       true},
+      {"elements written and committed since opening", nullptr,
+       [&](KeyValueStore& store) {
+         store.setElement(damaged, 2, element("C", 30));
+         store.resizeElements(damaged, 3);
+       },
+       true},
+      {"changes still to fold", nullptr,
+       [&](KeyValueStore& store) {
+         store.changeElement(damaged, 0, encodeBinaryPlist(PlistValue(PlistDictionary{{"week", 10}})));
+       },
+       false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    {
+      auto store = KeyValueStore::open(file);
+      setElements(*store, intact, {element("x", 7), element("y", 8)});
+      setElements(*store, damaged, list);
+      store->setString("whole", "notAList");
+    }
+    if (c.damage) c.damage(file);
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->damage().any(), bool(c.damage)) << "said at opening";
+    if (c.afterOpening) c.afterOpening(*store);
+    const std::vector<std::string> keys = {intact, damaged, "notAList", "absent"};
+    std::vector<std::map<std::size_t, PlistData>> read(keys.size());
+    const std::vector<bool> whole = store->readElementsOfLists(
+        keys, [&](std::size_t i, std::size_t position, std::span<const std::uint8_t> b) {
+          EXPECT_TRUE(read[i].emplace(position, PlistData(b.begin(), b.end())).second) << "read twice";
+        });
+    EXPECT_EQ(whole, (std::vector<bool>{true, c.damagedIsRead, false, false}));
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+      if (!whole[i]) {
+        EXPECT_TRUE(read[i].empty()) << keys[i];
+        continue;
+      }
+      std::vector<PlistData> inOrder;
+      for (std::size_t position = 0; position < read[i].size(); ++position) {
+        ASSERT_EQ(read[i].count(position), 1u) << keys[i] << " misses " << position;
+        inOrder.push_back(read[i][position]);
+      }
+      EXPECT_EQ(inOrder, *store->elements(keys[i])) << keys[i];
+    }
+  }
+}
+
 TEST(KeyValueStoreElements, ElementsBesideAWholeValueAreSetAsideBeforeTheyAreOverwritten) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";

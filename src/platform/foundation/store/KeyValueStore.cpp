@@ -6,6 +6,7 @@
 #include <charconv>
 #include <limits>
 #include <stdexcept>
+#include <string_view>
 #include <system_error>
 
 #include "platform/foundation/BinaryPlistWriter.hpp"
@@ -412,6 +413,46 @@ bool KeyValueStore::readElements(const std::string& key,
     read(std::span<const std::uint8_t>(bytes, size));
   });
   return true;
+}
+
+std::vector<bool> KeyValueStore::readElementsOfLists(
+    const std::vector<std::string>& keys,
+    const std::function<void(std::size_t, std::size_t, std::span<const std::uint8_t>)>& read) const {
+  std::vector<bool> whole(keys.size(), false);
+  std::unordered_map<std::string_view, std::pair<std::size_t, const ElementList*>> wanted;
+  for (std::size_t i = 0; i < keys.size(); ++i) {
+    auto found = impl_->lists.find(keys[i]);
+    // Folding changes may set some aside: such a list is read on its own (readElements).
+    if (found == impl_->lists.end() || !found->second.unfolded.empty()) continue;
+    const ElementList& list = found->second;
+    whole[i] = true;
+    wanted.emplace(keys[i], std::pair{i, &list});
+    for (std::size_t position = 0; position < list.elements.size(); ++position)
+      if (!list.inSave[position]) read(i, position, list.elements[position]);
+  }
+  if (wanted.empty()) return whole;
+  // A list whose rows were each at their place at opening (the others are held in memory since):
+  // its rows are read as the table holds them, each position once, and no index is needed.
+  Statement s = impl_->prepare("SELECT key, position, bytes FROM list_element NOT INDEXED");
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT || sqlite3_column_type(s.get(), 1) != SQLITE_INTEGER)
+      continue;
+    const std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)),
+                               static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+    auto found = wanted.find(key);
+    if (found == wanted.end()) continue;
+    const auto [index, list] = found->second;
+    const std::int64_t position = sqlite3_column_int64(s.get(), 1);
+    if (position < 0 || static_cast<std::uint64_t>(position) >= list->elements.size() ||
+        !list->inSave[std::size_t(position)])
+      continue;
+    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 2));
+    read(index, std::size_t(position),
+         std::span<const std::uint8_t>(blob, static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 2))));
+  }
+  if (rc != SQLITE_DONE) impl_->fail(rc);
+  return whole;
 }
 
 const std::vector<PlistData>* KeyValueStore::elements(const std::string& key) const {
