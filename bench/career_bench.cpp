@@ -179,7 +179,11 @@ struct FilePages {
 FilePages filePages(const fs::path& file) {
   sqlite3* db = nullptr;
   FilePages out;
-  if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+  // Read as a file no one writes: a reader of a save kept in a log would leave an empty log and
+  // its shared-memory file beside it, and the game, finding a log, would take the save for one
+  // not closed cleanly and check it in full at its next opening.
+  const std::string uri = "file:" + file.string() + "?immutable=1";
+  if (sqlite3_open_v2(uri.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
     auto pragma = [&](const char* sql) {
       sqlite3_stmt* s = nullptr;
       std::int64_t n = 0;
