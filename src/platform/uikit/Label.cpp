@@ -4,7 +4,10 @@
 #include <QDataStream>
 #include <QFontMetricsF>
 #include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <algorithm>
 #include <cmath>
 
@@ -100,6 +103,8 @@ void Label::rebuild() {
   // calls in a row (text, font, colour, lines), and each would otherwise fill one.
   document_.reset();
   shared_.reset();
+  cut_.reset();
+  cutWidth_ = -1;
   keyed_ = false;
   measured_.fill({-1, 0});
   updateGeometry();
@@ -203,11 +208,62 @@ void Label::paintEvent(QPaintEvent*) {
   const double scale = fittingScale();
   const QRectF drawn = textRect();
   painter.setClipRect(rect());
-  painter.translate(drawn.topLeft());
-  painter.scale(scale, scale);
   QAbstractTextDocumentLayout::PaintContext context;
   context.palette.setColor(QPalette::Text, color_);
+  if (const QTextDocument* cut = cutToFit()) {
+    // The cut line is placed as a line that fits would be.
+    const double cutWidth = cut->idealWidth() * scale;
+    double x = 0;
+    if (alignment_ & Qt::AlignHCenter)
+      x = (width() - cutWidth) / 2;
+    else if (alignment_ & Qt::AlignRight)
+      x = width() - cutWidth;
+    painter.translate(x, drawn.top());
+    painter.scale(scale, scale);
+    cut->documentLayout()->draw(&painter, context);
+    return;
+  }
+  painter.translate(drawn.topLeft());
+  painter.scale(scale, scale);
   laidOutAt(std::max(1, width())).documentLayout()->draw(&painter, context);
+}
+
+const QTextDocument* Label::cutToFit() const {
+  if (lines_ != 1 || width() <= 0) return nullptr;
+  const double room = width() / fittingScale();
+  const QTextDocument& whole = laidOutAt(-1);
+  if (whole.idealWidth() <= room + 0.5 || whole.blockCount() != 1) return nullptr;
+  if (cut_ && cutWidth_ == room) return cut_.get();
+  cut_.reset(whole.clone());
+  cutWidth_ = room;
+  cut_->setTextWidth(-1);
+  cut_->idealWidth();  // lays the copy out, so its line can be read
+  QTextCursor cursor(cut_.get());
+  const QTextLine line = cut_->firstBlock().layout()->lineAt(0);
+  const double ellipsis = QFontMetricsF(font()).horizontalAdvance(QStringLiteral("…"));
+  int keep = line.isValid() ? line.xToCursor(std::max(0.0, room - ellipsis)) : 0;
+  // Cut further while the line and its "…" do not fit (a wider run at the cut can push it past).
+  for (;;) {
+    cursor.setPosition(keep);
+    const QTextCharFormat format = cursor.charFormat();  // of the last character kept
+    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.removeSelectedText();
+    while (keep > 0 && cut_->characterAt(keep - 1).isSpace()) {  // no space before the "…"
+      cursor.deletePreviousChar();
+      --keep;
+    }
+    cursor.insertText(QStringLiteral("…"), format);
+    if (keep == 0 || cut_->idealWidth() <= room + 0.5) break;
+    cursor.deletePreviousChar();
+    cursor.movePosition(QTextCursor::PreviousCharacter);  // a whole character, emoji included
+    keep = cursor.position();
+  }
+  return cut_.get();
+}
+
+std::string Label::drawnText() const {
+  if (const QTextDocument* cut = cutToFit()) return cut->toPlainText().toStdString();
+  return plain_;
 }
 
 }  // namespace lumora

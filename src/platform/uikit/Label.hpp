@@ -41,9 +41,12 @@ class Label : public QWidget {
   void setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor = 0.5);
   // The scale the text is drawn at after shrinking to fit (1 when it fits).
   double fittingScale() const;
-  // Where the text is drawn, in the label's coordinates, after alignment and shrinking; it
-  // reaches outside the label where the text does not fit.
+  // Where the whole text goes, in the label's coordinates, after alignment and shrinking; it
+  // reaches outside the label where the text does not fit (the layout checks look for that).
   QRectF textRect() const;
+  // The text as drawn: a line that does not fit even at the smallest scale shows its start and
+  // ends with "…", as on the phone.
+  std::string drawnText() const;
   // Off: the label draws its background only (the layout checks read what is behind the text).
   void setDrawsText(bool draws) {
     drawsText_ = draws;
@@ -74,6 +77,8 @@ class Label : public QWidget {
   // laid out again unless it already is, or a document shared with every label of the same
   // content when the text has colour emoji (see LaidOutText.hpp).
   const QTextDocument& laidOutAt(int width) const;
+  // The one line cut to `width` (at the drawing scale) with "…" at its end; null when it fits.
+  const QTextDocument* cutToFit() const;
 
   std::string plain_;
   AttributedString content_;
@@ -97,6 +102,9 @@ class Label : public QWidget {
   // the text stays.
   mutable std::array<std::pair<int, int>, 4> measured_{};
   mutable std::size_t nextMeasured_ = 0;
+  // The line cut to the width it was last drawn at (see cutToFit).
+  mutable std::unique_ptr<QTextDocument> cut_;
+  mutable double cutWidth_ = -1;
 };
 
 }  // namespace lumora

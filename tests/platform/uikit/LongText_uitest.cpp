@@ -65,6 +65,54 @@ TEST(LongTextTest, AButtonLaysOutOneLineOfItsTitleAndShowsItsEnd) {
   EXPECT_TRUE(longer.visibleText().ends_with(" 75"));
 }
 
+// A line too long for its label shows its start and ends with "…" (a long film title in a
+// centred header once showed its middle, cut off at both sides); a line that fits, at the
+// smallest scale it may shrink to, is drawn whole.
+TEST(LongTextTest, ALineTooLongForItsLabelShowsItsStartAndEndsWithAnEllipsis) {
+  UiHarness ui;
+  const std::string title = "The Last Stand Returns Returns Returns Returns Returns Returns";
+  struct Case {
+    const char* what;
+    Qt::Alignment alignment;
+    double minimumScale;  // 0: the label does not shrink
+    int width;
+    std::string text;
+    bool cut;
+  };
+  const std::vector<Case> cases = {
+      {"left", Qt::AlignLeft, 0, 150, title, true},
+      {"centred header", Qt::AlignCenter, 0.5, 150, title, true},
+      {"right", Qt::AlignRight, 0, 150, title, true},
+      {"fits once shrunk", Qt::AlignCenter, 0.2, 300, title, false},
+      {"fits", Qt::AlignLeft, 0, 390, "The Last Stand", false},
+      {"emoji", Qt::AlignLeft, 0, 120, "🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Label label(&ui.window());
+    label.setFont(uiFont("Avenir Next Demi Bold", 28));
+    label.setAlignment(c.alignment);
+    if (c.minimumScale > 0) label.setAdjustsFontSizeToFitWidth(true, c.minimumScale);
+    label.resize(c.width, 40);
+    label.setText(c.text);
+    const std::string drawn = label.drawnText();
+    EXPECT_EQ(label.text(), c.text);  // the label still holds all of it
+    if (!c.cut) {
+      EXPECT_EQ(drawn, c.text);
+      continue;
+    }
+    ASSERT_TRUE(drawn.ends_with("…")) << drawn;
+    const std::string kept = drawn.substr(0, drawn.size() - std::string("…").size());
+    EXPECT_FALSE(kept.empty());
+    EXPECT_TRUE(c.text.starts_with(kept)) << drawn;  // whole characters from the start
+    // What is drawn fits the label at the scale it is drawn at.
+    Label probe(&ui.window());
+    probe.setFont(label.font());
+    probe.setText(drawn);
+    EXPECT_LE(probe.sizeHint().width() * label.fittingScale(), c.width + 1);
+  }
+}
+
 TEST(LongTextTest, ATextFieldKeepsEveryCharacterTyped) {
   UiHarness ui;
   TextField field(&ui.window());
