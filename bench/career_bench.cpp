@@ -15,7 +15,6 @@
 #include <fcntl.h>
 #include <malloc.h>
 #include <sqlite3.h>
-#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -595,7 +594,7 @@ int reportMemoryAfterOpening(Store store, const fs::path& path) {
 
 // Runs a program (`arguments`, its path first) and gives its standard output; its peak memory (bytes) into
 // `peakBytes`.
-std::string runChild(const std::vector<std::string>& arguments, double* peakBytes = nullptr) {
+std::string runChild(const std::vector<std::string>& arguments) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
   const pid_t child = fork();
@@ -620,11 +619,9 @@ std::string runChild(const std::vector<std::string>& arguments, double* peakByte
   }
   close(pipeEnds[0]);
   int status = 0;
-  rusage usage{};
-  wait4(child, &status, 0, &usage);
+  waitpid(child, &status, 0);
   if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
     throw std::runtime_error(arguments.front() + " failed (status " + std::to_string(status) + ")");
-  if (peakBytes) *peakBytes = double(usage.ru_maxrss) * 1024.0;
   return output;
 }
 
@@ -1014,12 +1011,18 @@ void benchScreens(benchmark::State& state) {
 // lumora-sim playing 100 years in memory, as its own command line runs it.
 void benchSimulatorMemory(benchmark::State& state) {
   guarded(state, [&] {
-    double peak = 0;
-    for (auto _ : state)
-      runChild({besideThisProgram("lumora-sim"), "--years", std::to_string(state.range(0)), "--seed",
-                std::to_string(benchSeed()), "--quiet"},
-               &peak);
-    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+    double peakMB = 0;
+    for (auto _ : state) {
+      // Its own last line gives its peak: the kernel's figure for a child counts this bench's
+      // memory, copied at the fork.
+      const std::string output =
+          runChild({besideThisProgram("lumora-sim"), "--years", std::to_string(state.range(0)), "--seed",
+                    std::to_string(benchSeed()), "--quiet"});
+      const std::size_t at = output.rfind("peak memory ");
+      if (at == std::string::npos) throw std::runtime_error("lumora-sim did not say its peak memory");
+      peakMB = std::stod(output.substr(at + 12));
+    }
+    state.counters["peak_MB"] = peakMB;
   });
 }
 

@@ -124,6 +124,17 @@ int replay(const lumora::SimOptions& options) {
   }
 }
 
+// This process's own peak resident memory. getrusage's figure is no good when a big program
+// started the simulator: the kernel keeps the parent's size, copied at the fork, across the exec.
+double peakMegabytes() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);)
+    if (line.rfind("VmHWM:", 0) == 0) return std::stod(line.substr(6)) / 1024.0;
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  return double(usage.ru_maxrss) / 1024.0;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -233,11 +244,9 @@ int main(int argc, char** argv) {
     std::printf("lumora-sim: save fingerprint %016llx\n",
                 static_cast<unsigned long long>(sim.saveFingerprint()));
     // The final line stays last: scripts read it.
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
     std::printf("lumora-sim: %lld years played (seed %llu) in %.1f s; save %.1f MB; peak memory %.1f MB\n",
                 static_cast<long long>(options.years), static_cast<unsigned long long>(options.seed), seconds,
-                double(sim.saveBytes()) / 1e6, double(usage.ru_maxrss) / 1024.0);
+                double(sim.saveBytes()) / 1e6, peakMegabytes());
     return 0;
   } catch (const lumora::InvariantBroken& e) {
     for (const std::string& line : console.lines()) std::cerr << line << "\n";
