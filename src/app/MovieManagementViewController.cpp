@@ -52,7 +52,16 @@ void MovieManagementViewController::loadView() {
   castingButton->setTitleColor(toQColor(palette::whiteUI));
   summary->addWidget(castingButton);
 
-  // The actor's roles, by stage.
+  buildRolesPanel(summary);
+  buildTrainingAndRepresentation(summary);
+  buildLinkRows(summary);
+  buildStudioPanels(summary);
+  summary->addStretch(1);
+  connectButtons();
+}
+
+// The actor's roles, by stage.
+void MovieManagementViewController::buildRolesPanel(QVBoxLayout* summary) {
   view1 = outlet(cardView(summaryView, kPanel), "view1");
   auto* roles = columnLayout(view1, 10, 8);
   roles->addWidget(sectionHeaderLabel(view1, "MY ROLES"));
@@ -68,8 +77,10 @@ void MovieManagementViewController::loadView() {
   rolesGrid->addWidget(button4, 1, 1);
   roles->addLayout(rolesGrid);
   summary->addWidget(view1);
+}
 
-  // Training and representation, side by side.
+// Training and representation, side by side.
+void MovieManagementViewController::buildTrainingAndRepresentation(QVBoxLayout* summary) {
   auto* pairRow = new QHBoxLayout;
   pairRow->setSpacing(10);
   view2 = outlet(cardView(summaryView, kPanel), "view2");
@@ -92,8 +103,10 @@ void MovieManagementViewController::loadView() {
   pairRow->addWidget(view2);
   pairRow->addWidget(view3);
   summary->addLayout(pairRow);
+}
 
-  // One-button panels, in rows.
+// One-button panels, in rows.
+void MovieManagementViewController::buildLinkRows(QVBoxLayout* summary) {
   auto singlePanel = [this](const char* name, Button* button) {
     auto* panel = outlet(cardView(summaryView, kPanel), name);
     button->setParent(panel);
@@ -125,8 +138,10 @@ void MovieManagementViewController::loadView() {
   mediaRow->addWidget(view7);
   mediaRow->addWidget(view8);
   summary->addLayout(mediaRow);
+}
 
-  // The studio: launch or visit it, and write screenplays.
+// The studio: launch or visit it, and write screenplays.
+void MovieManagementViewController::buildStudioPanels(QVBoxLayout* summary) {
   view9 = outlet(cardView(summaryView, kPanel), "view9");
   auto* studio = columnLayout(view9, 10, 8);
   button9 = outlet(sectionHeaderButton(view9, "STUDIO"), "button9");
@@ -155,8 +170,9 @@ void MovieManagementViewController::loadView() {
   studioLinks->addWidget(myStudioContentButton);
   studioLinks->addWidget(screenplayPortfolioButton);
   summary->addWidget(view10);
-  summary->addStretch(1);
+}
 
+void MovieManagementViewController::connectButtons() {
   castingButton->onTap([this] { castingButtonAction(); });
   button2->onTap([this] { submissionButton(); });
   button1->onTap([this] { auditionButton(); });

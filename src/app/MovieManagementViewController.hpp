@@ -6,6 +6,8 @@
 #include "platform/foundation/NotificationCenter.hpp"
 #include "platform/uikit/ViewController.hpp"
 
+class QVBoxLayout;
+
 namespace lumora {
 
 class Button;
@@ -76,6 +78,12 @@ class MovieManagementViewController : public ViewController {
   Button* myStudioContentButton = nullptr;
 
  private:
+  // The page's parts, top to bottom, then the buttons' taps.
+  void buildRolesPanel(QVBoxLayout* summary);
+  void buildTrainingAndRepresentation(QVBoxLayout* summary);
+  void buildLinkRows(QVBoxLayout* summary);
+  void buildStudioPanels(QVBoxLayout* summary);
+  void connectButtons();
   void showStudioLabel();
   void startCastingPulse();
   void openAuditionList(Button* button, std::int64_t selection);
