@@ -91,7 +91,9 @@ TEST_P(ReportActionsTest, ShowsTakesTheRowFromItsChoiceAndWritesNothing) {
   const ActionOutcome outcome = runAction(t.game, *c.action, c.choice);
   ASSERT_TRUE(outcome.verdict) << outcome.verdict.message;
   EXPECT_TRUE(outcome.value.has_value());
-  if (c.selected) EXPECT_EQ(t.game.selection.*c.selected, c.expected);
+  if (c.selected) {
+    EXPECT_EQ(t.game.selection.*c.selected, c.expected);
+  }
   EXPECT_THAT(written, ::testing::IsEmpty());
 }
 
