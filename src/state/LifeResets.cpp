@@ -65,7 +65,7 @@ void newLifeOwnValues(Game& game, double vault) {
 // are written as they stand (the studio is the heir's). The heir's own values: the child's name,
 // age, fans and sex, the inheritance as cash, its first five talents (at least 1) as traits 1 to 5
 // with their training costs, and its energy maximum with the permanent upgrade, which the energy
-// left is raised to.
+// left is raised to. A damaged child's figures hold at the largest number rather than wrap.
 void heirOwnValues(Game& game, const Child& heir, double inheritance) {
   GameState& s = game.state;
   s.experiencePoints = 0.3 * s.experiencePoints;
@@ -82,10 +82,11 @@ void heirOwnValues(Game& game, const Child& heir, double inheritance) {
   for (std::size_t i = 0; i < 5; ++i) {
     const std::int64_t level = std::max<std::int64_t>(talents[i], 1);
     s.*kTalentTraits[i] = level;
-    s.*kTalentTraitCosts[i] = i == 4 ? 2 * level : level + 1;
+    s.*kTalentTraitCosts[i] = i == 4 ? addSaturating(level, level) : addSaturating(level, 1);
   }
-  const std::int64_t maxEnergy =
-      s.permanentEnergyUpgrade >= 1 ? heir.totalEnergyMax + s.permanentEnergyUpgrade : heir.totalEnergyMax;
+  const std::int64_t maxEnergy = s.permanentEnergyUpgrade >= 1
+                                     ? addSaturating(heir.totalEnergyMax, s.permanentEnergyUpgrade)
+                                     : heir.totalEnergyMax;
   s.totalEnergyMax = maxEnergy;
   s.totalEnergyAvailable = std::max(s.totalEnergyAvailable, maxEnergy);
   s.isMale = heir.gender == 0;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <set>
 #include <string>
@@ -235,6 +236,26 @@ TEST(Restart, EmptiesTheLifeAndKeepsWhatBelongsToThePlayer) {
   EXPECT_EQ(relaunch.game.allLegacyList, legacies);
   EXPECT_EQ(relaunch.game.allWeeklyLineItems.size(), 1u);
   EXPECT_EQ(relaunch.game.state.weekNumber, 1);
+}
+
+// A child record damaged to the largest figures gives an heir whose costs and energy hold there
+// (they wrapped to negative numbers before).
+TEST(TakeOver, AnHeirsHugeFiguresHoldAtTheLargestNumber) {
+  TestGame t;
+  GameState& s = t.game.state;
+  s.permanentEnergyUpgrade = 20;
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  Child heir;
+  heir.birthYear = 2013;
+  heir.totalEnergyMax = kMost;
+  heir.charisma = kMost;
+  heir.voice = kMost;
+  runHeirResets(t.game, heir, 0.0);
+  EXPECT_EQ(s.totalEnergyMax, kMost);
+  EXPECT_EQ(s.totalEnergyAvailable, kMost);
+  EXPECT_EQ(s.talentTrait1, kMost);
+  EXPECT_EQ(s.talentTraitCost1, kMost);
+  EXPECT_EQ(s.talentTraitCost5, kMost);
 }
 
 TEST(TakeOver, KeepsTheCalendarTheVaultAndTheStudioAndGivesTheHeirsOwn) {
