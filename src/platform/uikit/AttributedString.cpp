@@ -9,6 +9,7 @@
 #include <QTextOption>
 #include <algorithm>
 
+#include "platform/uikit/LaidOutText.hpp"
 #include "platform/uikit/Style.hpp"
 #include "platform/uikit/SymbolImages.hpp"
 
@@ -174,6 +175,7 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
       applyParagraph(block, *paragraph_, false);
     }
   }
+  keepShapedGlyphs(document);
 }
 
 }  // namespace lumora

@@ -235,6 +235,7 @@ const QTextDocument* Label::cutToFit() const {
   if (whole.idealWidth() <= room + 0.5 || whole.blockCount() != 1) return nullptr;
   if (cut_ && cutWidth_ == room) return cut_.get();
   cut_.reset(whole.clone());
+  keepShapedGlyphs(*cut_);
   cutWidth_ = room;
   cut_->setTextWidth(-1);
   cut_->idealWidth();  // lays the copy out, so its line can be read

@@ -93,6 +93,11 @@ bool mayDrawColourEmoji(const QString& text) {
   return false;
 }
 
+void keepShapedGlyphs(QTextDocument& document) {
+  for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+    block.layout()->setCacheEnabled(true);
+}
+
 QByteArray documentKey(const QTextDocument& document) {
   QByteArray key;
   QDataStream out(&key, QIODevice::WriteOnly);
@@ -132,6 +137,7 @@ std::shared_ptr<QTextLayout> sharedTextLine(const QString& text, const QFont& fo
     QTextOption option;
     option.setWrapMode(QTextOption::NoWrap);
     layout->setTextOption(option);
+    layout->setCacheEnabled(true);  // drawn again and again: shaped once (see keepShapedGlyphs)
     layout->beginLayout();
     QTextLine line = layout->createLine();
     if (line.isValid()) line.setLineWidth(1e6);

@@ -22,6 +22,11 @@ namespace lumora {
 // beyond ASCII that has an emoji form, which a fallback face may draw in colour.
 bool mayDrawColourEmoji(const QString& text);
 
+// Lets each paragraph of `document` keep its shaped glyphs once laid out. Qt otherwise lets
+// them go at the end of each layout and shapes the text again at every paint, a colour emoji's
+// picture decoded again with it.
+void keepShapedGlyphs(QTextDocument& document);
+
 // What a filled document lays out from: its text, every block's and character's format, its
 // default font, text option and margin. Two documents with the same key lay out the same.
 QByteArray documentKey(const QTextDocument& document);
