@@ -65,7 +65,7 @@ void newLifeOwnValues(Game& game, double vault) {
 // are written as they stand (the studio is the heir's). The heir's own values: the child's name,
 // age, fans and sex, the inheritance as cash, its first five talents (at least 1) as traits 1 to 5
 // with their training costs, and its energy maximum with the permanent upgrade, which the energy
-// left is raised to. A damaged child's figures hold at the largest number rather than wrap.
+// left is raised to. A damaged child's figures hold at the 64-bit bounds rather than wrap.
 void heirOwnValues(Game& game, const Child& heir, double inheritance) {
   GameState& s = game.state;
   s.experiencePoints = 0.3 * s.experiencePoints;
@@ -76,7 +76,7 @@ void heirOwnValues(Game& game, const Child& heir, double inheritance) {
   s.totalCashAvailable = inheritance;
   s.totalFans = heir.followers;
   s.myName = heir.name;
-  s.ageCount = s.yearNumber - heir.birthYear;
+  s.ageCount = subtractSaturating(s.yearNumber, heir.birthYear);
   const std::int64_t talents[] = {heir.charisma, heir.improvization, heir.movement, heir.sceneStudy,
                                   heir.voice};
   for (std::size_t i = 0; i < 5; ++i) {

@@ -1,7 +1,6 @@
 #include "week/EnergyBreakdown.hpp"
 
 #include <algorithm>
-#include <limits>
 
 #include "platform/foundation/Numbers.hpp"
 #include "state/LifeResets.hpp"
@@ -15,14 +14,6 @@ constexpr std::int64_t kFirstYear = 2025;
 constexpr std::int64_t kStartingAge = 18;
 // From this age on a roll-over takes 2 off the maximum instead of 1.
 constexpr std::int64_t kSteeperAgingAge = 45;
-
-// a - b held at the 64-bit bounds (figures of a damaged save).
-std::int64_t minusSaturating(std::int64_t a, std::int64_t b) {
-  std::int64_t difference = 0;
-  if (__builtin_sub_overflow(a, b, &difference))
-    return b > 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
-  return difference;
-}
 
 const WeeklyLineItem* lastLifestyleLine(const std::vector<WeeklyLineItem>& lines,
                                         std::int64_t typeOfExpense) {
@@ -52,7 +43,7 @@ const std::string& energySectionHeading(EnergySection section) {
 std::int64_t firstYearOfPlay(const Game& game) {
   const GameState& state = game.state;
   // A life begun in 2025 at 18 ages one year per year played.
-  if (minusSaturating(state.yearNumber, kFirstYear) == minusSaturating(state.ageCount, kStartingAge))
+  if (subtractSaturating(state.yearNumber, kFirstYear) == subtractSaturating(state.ageCount, kStartingAge))
     return kFirstYear;
   // An heir's life begins with the take-over, the last legacy written.
   if (!game.allLegacyList.empty()) {
@@ -66,7 +57,7 @@ std::int64_t agingEnergyLoss(std::int64_t ageCount, std::int64_t years) {
   if (years <= 0) return 0;
   // The roll-overs brought the age to ageCount - years + 1 ... ageCount.
   const std::int64_t steeperYears =
-      std::clamp(minusSaturating(ageCount, kSteeperAgingAge - 1), std::int64_t{0}, years);
+      std::clamp(subtractSaturating(ageCount, kSteeperAgingAge - 1), std::int64_t{0}, years);
   return addSaturating(years, steeperYears);
 }
 
@@ -97,11 +88,11 @@ std::vector<EnergyRow> energyBreakdownRows(const Game& game) {
     cost(EnergySection::WeeklyCosts, "Security Threats ", state.securityConcernEnergyLoss);
 
   const std::int64_t years =
-      std::max<std::int64_t>(minusSaturating(state.yearNumber, firstYearOfPlay(game)), 0);
+      std::max<std::int64_t>(subtractSaturating(state.yearNumber, firstYearOfPlay(game)), 0);
   // The roll-overs stop at the lowest maximum, so ageing can never have taken more than the
   // life's starting maximum down to it.
   const std::int64_t mostAgingCanTake =
-      std::max<std::int64_t>(minusSaturating(newLifeEnergy(state), kLowestEnergyMax), 0);
+      std::max<std::int64_t>(subtractSaturating(newLifeEnergy(state), kLowestEnergyMax), 0);
   cost(EnergySection::MaxEnergyLoss, state.ageCount < kSteeperAgingAge ? "Aging (-1/yr) " : "Aging (-2/yr) ",
        std::min(agingEnergyLoss(state.ageCount, years), mostAgingCanTake));
   if (state.annualCheckupTotal < 0)

@@ -258,6 +258,18 @@ TEST(TakeOver, AnHeirsHugeFiguresHoldAtTheLargestNumber) {
   EXPECT_EQ(s.talentTraitCost5, kMost);
 }
 
+// A birth year damaged to the smallest number gives an heir of the largest age, not a
+// subtraction past the 64-bit range.
+TEST(TakeOver, AnHeirBornInADamagedYearHoldsItsAgeAtTheLargestNumber) {
+  TestGame t;
+  t.game.state.yearNumber = 2031;
+  Child heir;
+  heir.birthYear = std::numeric_limits<std::int64_t>::min();
+  runHeirResets(t.game, heir, 0.0);
+  EXPECT_EQ(t.game.state.ageCount, std::numeric_limits<std::int64_t>::max());
+  EXPECT_EQ(t.store->integerForKey("ageCount"), std::numeric_limits<std::int64_t>::max());
+}
+
 TEST(TakeOver, KeepsTheCalendarTheVaultAndTheStudioAndGivesTheHeirsOwn) {
   TestGame t;
   fillEveryList(t.game);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/foundation/Numbers.hpp"
 #include "platform/foundation/TextTransforms.hpp"
 #include "state/content/GameContent.hpp"
 
@@ -55,7 +56,7 @@ Child* childAtRow(Game& game, std::int64_t row) {
 }
 
 std::int64_t childAgeWeeks(const GameState& state, const Child& child) {
-  return state.weekNumberForTracking - child.birthWeekForTracking;
+  return subtractSaturating(state.weekNumberForTracking, child.birthWeekForTracking);
 }
 
 std::string childAgeText(std::int64_t ageWeeks) {

@@ -24,7 +24,7 @@ std::int64_t childTalentScore(const Child& child);
 const Child* childAtRow(const Game& game, std::int64_t row);
 Child* childAtRow(Game& game, std::int64_t row);
 
-// Weeks since the child joined the family.
+// Weeks since the child joined the family, held at the 64-bit bounds for a damaged record.
 std::int64_t childAgeWeeks(const GameState& state, const Child& child);
 // "3 weeks old", "6 months old", "1 year old", "10 years old".
 std::string childAgeText(std::int64_t ageWeeks);

@@ -63,6 +63,15 @@ inline std::int64_t addSaturating(std::int64_t a, std::int64_t b) {
   return sum;
 }
 
+// a - b, held at the 64-bit bounds the same way.
+inline std::int64_t subtractSaturating(std::int64_t a, std::int64_t b) {
+  std::int64_t difference = 0;
+  if (__builtin_sub_overflow(a, b, &difference)) {
+    return b > 0 ? std::numeric_limits<std::int64_t>::min() : std::numeric_limits<std::int64_t>::max();
+  }
+  return difference;
+}
+
 // The whole part of `value`, toward zero, when it is finite and within the 64-bit range; none
 // otherwise (a figure that would read as a bound is not shown as one).
 inline std::optional<std::int64_t> wholePartInRange(double value) {

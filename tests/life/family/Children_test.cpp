@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,23 @@ TEST(Children, AgeAndStageTexts) {
     EXPECT_EQ(childStageText(c.weeks, ""), c.stage) << c.weeks;
   }
   EXPECT_EQ(childStageText(988, "Stunt Double"), "Stunt Double\n");
+}
+
+// The weeks since a child joined, held at the 64-bit bounds when a record or the calendar is damaged.
+TEST(Children, AgeInWeeksHoldsAtTheBounds) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  struct Case {
+    std::int64_t now, born, weeks;
+  };
+  const Case cases[] = {{60, 8, 52}, {60, kLeast, kMost}, {kLeast, 1, kLeast}};
+  for (const Case& c : cases) {
+    GameState state;
+    state.weekNumberForTracking = c.now;
+    Child child;
+    child.birthWeekForTracking = c.born;
+    EXPECT_EQ(childAgeWeeks(state, child), c.weeks) << c.now << " " << c.born;
+  }
 }
 
 TEST(Children, ButtonsByAgeAndAdmiration) {

@@ -46,6 +46,13 @@ TEST(AddSaturating, HoldsAtTheBounds) {
   EXPECT_EQ(addSaturating(kMax, kMin), -1);
 }
 
+TEST(SubtractSaturating, HoldsAtTheBounds) {
+  EXPECT_EQ(subtractSaturating(400, 300), 100);
+  EXPECT_EQ(subtractSaturating(2025, kMin), kMax);
+  EXPECT_EQ(subtractSaturating(kMin, 1), kMin);
+  EXPECT_EQ(subtractSaturating(kMin, kMin), 0);
+}
+
 // The whole-number readings of a real, each against the figures that set them apart.
 TEST(WholeNumbers, EachReadingKeepsItsOwnRuleForDamagedFigures) {
   const double inf = std::numeric_limits<double>::infinity();
