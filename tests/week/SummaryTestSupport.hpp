@@ -35,4 +35,15 @@ class SummaryTest : public ::testing::Test {
   std::vector<std::string> written;
 };
 
+// The same in week 8 of 2026, the career's 60th week.
+class WeekEightSummaryTest : public SummaryTest {
+ protected:
+  void SetUp() override {
+    SummaryTest::SetUp();
+    state.weekNumber = 8;
+    state.weekNumberForTracking = 60;
+    state.yearNumber = 2026;
+  }
+};
+
 }  // namespace lumora::testing

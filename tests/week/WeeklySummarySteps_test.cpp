@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "career/representation/EndorsementTestRecords.hpp"
 #include "career/representation/Endorsements.hpp"
 #include "platform/foundation/Console.hpp"
 #include "state/content/GameContent.hpp"
@@ -14,25 +15,8 @@ namespace {
 
 using ::testing::ElementsAre;
 
-class WeeklySummaryStepsTest : public SummaryTest {
+class WeeklySummaryStepsTest : public WeekEightSummaryTest {
  protected:
-  void SetUp() override {
-    SummaryTest::SetUp();
-    state.weekNumber = 8;
-    state.weekNumberForTracking = 60;
-    state.yearNumber = 2026;
-  }
-
-  Endorsement& addEndorsement(std::int64_t weeksRemaining) {
-    Endorsement deal;
-    deal.companyName = "Artisan Blend";
-    deal.weeksRemaining = weeksRemaining;
-    deal.weeklyEnergyCost = 4;
-    deal.weeklyPay = 1'000.0;
-    game.allEndorsements.push_back(deal);
-    return game.allEndorsements.back();
-  }
-
   std::size_t firstWrite(const std::string& key) const {
     return static_cast<std::size_t>(std::find(written.begin(), written.end(), key) - written.begin());
   }
@@ -67,7 +51,7 @@ TEST_F(WeeklySummaryStepsTest, TheSecondHalfRunsItsStepsInOrder) {
   member.name = "Leo Park";
   member.chanceOfAccepting = 100.0;
   game.allCastMembers.push_back(member);
-  addEndorsement(1);
+  addBrandDeal(game.allEndorsements, 1);
   addFeedLine(state, "A new agent is interested in working with you.");
   random.ints({0});
 

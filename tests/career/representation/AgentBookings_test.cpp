@@ -19,15 +19,8 @@ std::vector<const Movie*> ideasOfType(std::int64_t type) {
   return ideas;
 }
 
-class AgentBookingsTest : public SummaryTest {
+class AgentBookingsTest : public WeekEightSummaryTest {
  protected:
-  void SetUp() override {
-    SummaryTest::SetUp();
-    state.weekNumber = 8;
-    state.weekNumberForTracking = 60;
-    state.yearNumber = 2026;
-  }
-
   TalentAgent& signAgent(std::int64_t type, std::int64_t maxBudget, std::int64_t rating) {
     TalentAgent agent;
     agent.id = 77;

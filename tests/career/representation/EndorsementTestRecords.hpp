@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "state/LifeRecords.hpp"
 
@@ -23,6 +24,17 @@ inline Endorsement signedDeal(std::int64_t id, std::int64_t businessId, std::int
   d.weeklyEnergyCost = energy;
   d.relationshipPoints = 100.0;
   return d;
+}
+
+// A running deal added to `deals`, costing 4 energy and paying $1,000 a week.
+inline Endorsement& addBrandDeal(std::vector<Endorsement>& deals, std::int64_t weeksRemaining) {
+  Endorsement deal;
+  deal.companyName = "Artisan Blend";
+  deal.weeksRemaining = weeksRemaining;
+  deal.weeklyEnergyCost = 4;
+  deal.weeklyPay = 1'000.0;
+  deals.push_back(deal);
+  return deals.back();
 }
 
 }  // namespace lumora::testing

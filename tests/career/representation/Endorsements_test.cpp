@@ -448,31 +448,13 @@ TEST(SignedEndorsements, ARowReadsItsStateAndItsWeeklyEnergy) {
 }
 
 // The deals' weekly step, in the week the summary runs it.
-class EndorsementExpiryTest : public SummaryTest {
- protected:
-  void SetUp() override {
-    SummaryTest::SetUp();
-    state.weekNumber = 8;
-    state.weekNumberForTracking = 60;
-    state.yearNumber = 2026;
-  }
-
-  Endorsement& addEndorsement(std::int64_t weeksRemaining) {
-    Endorsement deal;
-    deal.companyName = "Artisan Blend";
-    deal.weeksRemaining = weeksRemaining;
-    deal.weeklyEnergyCost = 4;
-    deal.weeklyPay = 1'000.0;
-    game.allEndorsements.push_back(deal);
-    return game.allEndorsements.back();
-  }
-};
+using EndorsementExpiryTest = WeekEightSummaryTest;
 
 TEST_F(EndorsementExpiryTest, AnEndingEndorsementFreesItsEnergy) {
   state.endorsementWeeklyEnergyCost = 10;
-  addEndorsement(1);
-  addEndorsement(3);
-  addEndorsement(0);
+  addBrandDeal(game.allEndorsements, 1);
+  addBrandDeal(game.allEndorsements, 3);
+  addBrandDeal(game.allEndorsements, 0);
   expireEndorsements(game);
   EXPECT_EQ(game.allEndorsements[0].weeksRemaining, 0);
   EXPECT_EQ(game.allEndorsements[1].weeksRemaining, 2);
