@@ -337,7 +337,9 @@ SigningOutcome signEndorsementOffer(Game& game, const EndorsementOffer& offer) {
 }
 
 std::int64_t endorsementPayback(const Endorsement& deal, std::int64_t weekNumberForTracking) {
-  return toInt64Saturating(static_cast<double>(weekNumberForTracking - deal.weekSigned) * deal.weeklyPay);
+  // The weeks as reals: a damaged signing week cannot take the subtraction past the 64-bit range.
+  const double weeks = static_cast<double>(weekNumberForTracking) - static_cast<double>(deal.weekSigned);
+  return toInt64Saturating(weeks * deal.weeklyPay);
 }
 
 std::optional<SignedEndorsementPage> signedEndorsementPage(const Game& game, std::int64_t endorsementId) {
@@ -351,7 +353,7 @@ std::optional<SignedEndorsementPage> signedEndorsementPage(const Game& game, std
   page.deal = *found;
   page.company = rows.front();
   page.totalEarningsPaid = endorsementPayback(*found, game.state.weekNumberForTracking);
-  page.stillToCome = toInt64Saturating(found->totalAmountSigned) - page.totalEarningsPaid;
+  page.stillToCome = subtractSaturating(toInt64Saturating(found->totalAmountSigned), page.totalEarningsPaid);
   if (isRunning(*found))
     page.earned = page.totalEarningsPaid;
   else

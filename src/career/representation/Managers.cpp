@@ -171,7 +171,9 @@ ManagerTrackRecord managerTrackRecord(const Game& game, const Manager& manager) 
     if (deal.sourceId != manager.id) continue;
     ++record.endorsements;
     if (deal.weeksRemaining > 0) {
-      const auto weeks = static_cast<double>(s.weekNumberForTracking - deal.weekSigned);
+      // As reals: a damaged signing week cannot take the subtraction past the 64-bit range.
+      const double weeks =
+          static_cast<double>(s.weekNumberForTracking) - static_cast<double>(deal.weekSigned);
       record.earnings += finiteOrZero(deal.weeklyPay * weeks * s.managerCommission);
     } else if (deal.weeksRemaining == 0) {
       record.earnings += finiteOrZero(deal.totalAmountSigned * s.managerCommission);

@@ -3,6 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/EndorsementTestRecords.hpp"
 #include "platform/foundation/Formatting.hpp"
@@ -363,6 +365,23 @@ TEST_F(EndorsementTest, APageShowsEarningsSoFarAndToCome) {
   EXPECT_EQ(signedEndorsementPage(game, 99), std::nullopt);
   game.allEndorsements[0].businessId = 8;
   EXPECT_EQ(signedEndorsementPage(game, 1), std::nullopt);
+}
+
+// A damaged signing week or total holds the page's figures at the 64-bit bounds rather than
+// subtracting past them.
+TEST_F(EndorsementTest, ADamagedDealsPageHoldsItsFiguresAtTheBounds) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  game.allEndorsements = {signedDeal(1, 9, 3, kLeast, 94, 52'000, 500),
+                          signedDeal(2, 9, 3, 0, 94, -1e30, 500)};
+  const auto signedLongAgo = signedEndorsementPage(game, 1);
+  ASSERT_TRUE(signedLongAgo);
+  EXPECT_EQ(signedLongAgo->totalEarningsPaid, kMost);
+  EXPECT_EQ(signedLongAgo->stillToCome, 52'000 - kMost);
+  const auto oweing = signedEndorsementPage(game, 2);
+  ASSERT_TRUE(oweing);
+  EXPECT_EQ(oweing->totalEarningsPaid, 5'000);
+  EXPECT_EQ(oweing->stillToCome, kLeast);
 }
 
 struct TerminationCase {

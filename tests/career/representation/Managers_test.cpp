@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <set>
 
 #include "actions/Action.hpp"
@@ -210,6 +211,17 @@ TEST(Managers, TheTrackRecordAddsDealsAndInvestmentPayouts) {
   EXPECT_EQ(record.endorsements, 4u);  // whatever their state
   EXPECT_EQ(record.equityPayouts, 2u);
   EXPECT_DOUBLE_EQ(record.earnings, 55'000.0);
+}
+
+// A running deal whose signing week is damaged counts its weeks as a real figure, not a
+// subtraction past the 64-bit range.
+TEST(Managers, TheTrackRecordOfADealSignedInADamagedWeekStaysAPositiveFigure) {
+  TestGame t;
+  t.state().managerCommission = 0.2;
+  t.state().weekNumberForTracking = 50;
+  t.game.allEndorsements = {endorsementDeal(8, 20, 0, 5'000, std::numeric_limits<std::int64_t>::min())};
+  const ManagerTrackRecord record = managerTrackRecord(t.game, managerOffer(8, 1));
+  EXPECT_GT(record.earnings, 1e21);
 }
 
 TEST(Managers, TheLetterComparesEachTermWithTheSignedManager) {
