@@ -153,6 +153,7 @@ std::optional<PlistData> takeChangesIn(R& stored, const R& current, const std::v
 
 template <class R>
 void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key, ListSlot& slot) {
+  if (stored.unread) readStoredRecords(stored, key);
   const std::size_t compareFrom = slot.compareFrom;
   std::vector<std::size_t>& changed = slot.changed;
   // The list's elements reach the store together, inside an action or not.
@@ -227,6 +228,23 @@ constexpr std::int64_t Child::*kUniqueId<Child> = &Child::id;
 template <>
 constexpr std::int64_t Matches::*kUniqueId<Matches> = &Matches::matchId;
 
+// What a record read from the save has to say, the same whichever way its list is read: why it
+// goes aside, `kept` saying whether it stays in the list all the same; empty when it is sound. An
+// id an earlier record of the list carries (`ids`) sends it out of the list; a field no play can
+// produce is mended in place, the record kept in the list and as it was aside.
+template <class R>
+std::string checkReadRecord(R& record, std::unordered_set<std::int64_t>& ids, bool& kept) {
+  kept = false;
+  if constexpr (kUniqueId<R> != nullptr) {
+    if (!ids.insert(record.*kUniqueId<R>).second)
+      return "its id " + std::to_string(record.*kUniqueId<R>) + " is an earlier record's, which stays";
+  }
+  kept = true;
+  if (const std::string mended = mendRecordFields(record); !mended.empty())
+    return mended + ", now 0; the record stays in the list";
+  return {};
+}
+
 }  // namespace
 
 template <class R>
@@ -265,22 +283,13 @@ bool Game::decodeElements(std::size_t count, const ElementSource& each, std::vec
       else
         read = decodeRecord(*dictionary, record, error);
     }
-    if (read && kUniqueId<R> != nullptr && !ids.insert(record.*kUniqueId<R>).second) {
-      error = "its id " + std::to_string(record.*kUniqueId<R>) + " is an earlier record's, which stays";
-      read = false;
-    }
-    if (!read) {
+    bool kept = false;
+    if (read) error = checkReadRecord(record, ids, kept);
+    if (!read || !error.empty()) {
       asides.push_back({at, PlistData(bytes.begin(), bytes.end()), error});
       whole = false;
-      return;
     }
-    // A field no play can produce is mended, and the record as it was kept aside.
-    if (const std::string mended = mendRecordFields(record); !mended.empty()) {
-      asides.push_back(
-          {at, PlistData(bytes.begin(), bytes.end()), mended + ", now 0; the record stays in the list"});
-      whole = false;
-    }
-    decoded.push_back(std::move(record));
+    if (read && kept) decoded.push_back(std::move(record));
   });
   for (const Aside& aside : asides) setAsideRecord(key, aside.bytes, aside.at, count, aside.reason);
   list = std::move(decoded);
@@ -288,12 +297,13 @@ bool Game::decodeElements(std::size_t count, const ElementSource& each, std::vec
   stored.records.reserve(room);
   stored.records.assign(list.begin(), list.end());
   stored.inStore = whole;
+  stored.unread = false;
   return whole;
 }
 
 // Records placed at their positions as the save's pass gives them. Anything a list would have to
-// say (a record that does not read straight into its fields, a missing one, an id taken twice, a
-// field to mend) sends it back to decodeElements, which reads it in order and says it.
+// say (a record that does not read straight into its fields, a missing one, what checkReadRecord
+// finds) sends it back to decodeElements, which reads it in order and says it.
 template <class R>
 struct Game::PlacedRecordsOf final : Game::PlacedRecords {
   PlacedRecordsOf(std::size_t count, std::vector<R>& list, StoredList<R>& stored)
@@ -308,20 +318,18 @@ struct Game::PlacedRecordsOf final : Game::PlacedRecords {
       return;
     }
     placed[position] = true;
-    failed = !readRecordBytes(bytes, records[position]);
+    // Whether ids repeat does not depend on the order the records come in.
+    bool kept = false;
+    failed =
+        !readRecordBytes(bytes, records[position]) || !checkReadRecord(records[position], ids, kept).empty();
   }
   bool install() override {
     if (failed || std::find(placed.begin(), placed.end(), false) != placed.end()) return false;
-    std::unordered_set<std::int64_t> ids;
-    for (R& record : records) {
-      if (kUniqueId<R> != nullptr && !ids.insert(record.*kUniqueId<R>).second) return false;
-      if (!mendRecordFields(record).empty()) return false;
-    }
     list = std::move(records);
-    stored.records.clear();
-    stored.records.reserve(list.capacity());
-    stored.records.assign(list.begin(), list.end());
+    // The store holds every record as read: the copy to compare against is read at the first write.
+    stored.records = {};
     stored.inStore = true;
+    stored.unread = true;
     return true;
   }
 
@@ -329,8 +337,30 @@ struct Game::PlacedRecordsOf final : Game::PlacedRecords {
   StoredList<R>& stored;
   std::vector<R> records;
   std::vector<bool> placed;
+  std::unordered_set<std::int64_t> ids;
   bool failed = false;
 };
+
+// The records as the store holds them, read back at the first write of a list loaded without a
+// copy; a list whose records no longer all read is written whole instead.
+template <class R>
+void Game::readStoredRecords(StoredList<R>& stored, const char* key) {
+  stored.unread = false;
+  stored.records.clear();
+  bool read = false;
+  if (const std::optional<std::size_t> count = store.elementCount(key)) {
+    stored.records.reserve(*count + *count / 16 + 16);
+    read = true;
+    const bool listed = store.readElements(key, [&](std::span<const std::uint8_t> bytes) {
+      if (read) read = readRecordBytes(bytes, stored.records.emplace_back());
+    });
+    read = read && listed && stored.records.size() == *count;
+  }
+  if (!read) {
+    stored.records.clear();
+    stored.inStore = false;
+  }
+}
 
 template <class R>
 std::unique_ptr<Game::PlacedRecords> Game::placeRecords(std::size_t count, std::vector<R>& list,

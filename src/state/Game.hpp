@@ -289,6 +289,9 @@ class Game {
   struct StoredList {
     std::vector<R> records;
     bool inStore = false;  // the store holds exactly `records`, element by element
+    // `records` not read yet: the store holds the list exactly as loaded, read back at the list's
+    // first write (a launch need not copy every record of a long career).
+    bool unread = false;
   };
   enum ListIndex : std::size_t {
 #define LUMORA_GAME_LIST_INDEX_(Type, list, key, hasLoader, restart, takeOver) list##Index,
@@ -327,6 +330,8 @@ class Game {
                       StoredList<R>& stored, const char* key);
   template <class R>
   std::unique_ptr<PlacedRecords> placeRecords(std::size_t count, std::vector<R>& list, StoredList<R>& stored);
+  template <class R>
+  void readStoredRecords(StoredList<R>& stored, const char* key);
   std::function<void(std::string_view)> writeObserver_;
 };
 

@@ -177,6 +177,52 @@ TEST(RecordLists, ASaveWritesOnlyTheRecordsThatChanged) {
   EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
 }
 
+// A list read from the save at launch keeps no copy of its records until it is first saved: the
+// save then compares the list with what the store holds and writes only what differs (a changed
+// field as a change beside its record); a record the store holds that no longer reads has the
+// list written whole.
+TEST(RecordLists, AListReadAtLaunchHasOnlyItsChangesWrittenAtItsFirstSave) {
+  const std::string key = "saveAllAuditionList";
+  std::vector<Audition> list;
+  for (int i = 0; i < 4; ++i) list.push_back(sampleRecord<Audition>(i));
+  struct Case {
+    const char* what;
+    std::function<void(KeyValueStore&)> behindTheGame;  // after the launch, if anything
+    bool onlyTheChange;
+  };
+  const std::vector<Case> cases = {
+      {"the save as read", nullptr, true},
+      {"a record replaced by another",
+       [&](KeyValueStore& store) { store.setElement(key, 3, elementOf(sampleRecord<Audition>(7))); }, true},
+      {"a record that no longer reads",
+       [&](KeyValueStore& store) {
+         store.setElement(key, 0, PlistData{1, 2, 3});
+       },
+       false},
+      {"the list cut short", [&](KeyValueStore& store) { store.resizeElements(key, 2); }, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    {
+      TestGame t(KeyValueStore::open(file));
+      t.game.allAuditionList = list;
+      t.game.save(t.game.allAuditionList);
+    }
+    TestGame t(KeyValueStore::open(file));
+    t.game.loadRecordLists();
+    ASSERT_EQ(t.game.allAuditionList, list);
+    if (c.behindTheGame) c.behindTheGame(*t.store);
+    t.game.allAuditionList[1].hypeRating = 77.0;
+    t.game.save(t.game.allAuditionList);
+    // Before anything reads the list whole, which folds the changes in.
+    const std::vector<PlistData> unfolded = *t.store->elementsUnfolded(key);
+    EXPECT_EQ(unfolded[1] != elementOf(t.game.allAuditionList[1]), c.onlyTheChange);
+    EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
+  }
+}
+
 // A rule that vouches for the records before a position has only the rest compared; a plain
 // save of the list in the same action compares them all.
 TEST(RecordLists, ASaveFromAPositionComparesOnlyTheRecordsFromThere) {
