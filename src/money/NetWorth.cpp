@@ -24,8 +24,9 @@ double propertyValueToday(const Property& home, double realEstateIndex) {
 }
 
 double vehicleValue(const Transportation& vehicle, std::int64_t yearNumber) {
-  return vehicle.pricePaid +
-         static_cast<double>(yearNumber - vehicle.yearPurchased) * -0.025 * vehicle.pricePaid;
+  // The years as reals: a damaged purchase year cannot take the subtraction past the 64-bit range.
+  const double years = static_cast<double>(yearNumber) - static_cast<double>(vehicle.yearPurchased);
+  return vehicle.pricePaid + years * -0.025 * vehicle.pricePaid;
 }
 
 bool isAngelStake(const Audition& audition) {

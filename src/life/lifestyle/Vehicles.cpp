@@ -5,6 +5,7 @@
 
 #include "life/lifestyle/LifestyleLines.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/RecordDescription.hpp"
 
 namespace lumora {
@@ -117,9 +118,10 @@ void sellVehicle(Game& game, std::int64_t id, double saleValue) {
 std::string vehicleSaleMessage(const Transportation& vehicle, std::int64_t yearNumber) {
   const double value = vehicleValue(vehicle, yearNumber);
   return "\nYou've owned your " + vehicle.title + " for " +
-         std::to_string(yearNumber - vehicle.yearPurchased) + " year(s).\n\nPurchase Price\n" +
-         currency(vehicle.pricePaid) + "\n\nValue After Depreciation\n" + currency(value) +
-         "\n\nDo you want to sell your " + vehicle.title + " for " + currency(std::trunc(value)) + "?";
+         std::to_string(subtractSaturating(yearNumber, vehicle.yearPurchased)) +
+         " year(s).\n\nPurchase Price\n" + currency(vehicle.pricePaid) + "\n\nValue After Depreciation\n" +
+         currency(value) + "\n\nDo you want to sell your " + vehicle.title + " for " +
+         currency(std::trunc(value)) + "?";
 }
 
 std::string vehiclePurchaseMessage(const TransportationOptions& row, double price) {

@@ -25,7 +25,7 @@ Matches* firstWithState(Game& game, std::int64_t atLeast, std::int64_t atMost) {
 }
 
 std::int64_t weeksDating(const Game& game, const Matches& partner) {
-  return game.state.weekNumberForTracking - partner.weekStartedDating;
+  return subtractSaturating(game.state.weekNumberForTracking, partner.weekStartedDating);
 }
 
 // The weeks of dating the next step waits for: the proposal after timeToPropose, the wedding
@@ -59,11 +59,12 @@ std::int64_t babyAge(const Game& game) {
   if (game.allLegacyList.empty()) return game.state.ageCount;
   std::int64_t youngest = 0;
   for (const Legacy& legacy : game.allLegacyList) youngest = std::max(youngest, legacy.successorBirthYear);
-  return game.state.yearNumber - youngest;
+  return subtractSaturating(game.state.yearNumber, youngest);
 }
 
 std::int64_t hubPartnerAge(const Game& game, const Matches& partner) {
-  return partner.age + (game.state.weekNumberForTracking - partner.weekMatched) / 52;
+  return addSaturating(partner.age,
+                       subtractSaturating(game.state.weekNumberForTracking, partner.weekMatched) / 52);
 }
 
 bool offersAdoption(const Game& game, const Matches& partner) {
@@ -152,7 +153,7 @@ std::optional<PartnerAlert> relationshipEventRefusal(const Game& game) {
   const std::string& name = partner->name;
   const std::int64_t dating = weeksDating(game, *partner);
   const std::int64_t target = weeksToNextStep(*partner);
-  const std::string wait = durationText(target - dating);
+  const std::string wait = durationText(subtractSaturating(target, dating));
   switch (partner->relationshipState) {
     case 1:
       if (dating <= partner->timeToPropose)
@@ -562,7 +563,7 @@ std::optional<PartnerProfile> partnerProfile(const Game& game) {
   profile.status = partner.relationshipState >= 1 && partner.relationshipState <= 3
                        ? kStatus[partner.relationshipState]
                        : "";
-  profile.age = partner.age + weeks / 52;
+  profile.age = addSaturating(partner.age, weeks / 52);
   profile.together = durationText(weeks);
   profile.occupation = partner.occupation + " (" + formatter.format(partner.weeklyEarnings) + "/wk)";
   profile.type = partnerType(partner.maintenance);

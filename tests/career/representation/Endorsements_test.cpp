@@ -378,10 +378,10 @@ TEST_F(EndorsementTest, ADamagedDealsPageHoldsItsFiguresAtTheBounds) {
   ASSERT_TRUE(signedLongAgo);
   EXPECT_EQ(signedLongAgo->totalEarningsPaid, kMost);
   EXPECT_EQ(signedLongAgo->stillToCome, 52'000 - kMost);
-  const auto oweing = signedEndorsementPage(game, 2);
-  ASSERT_TRUE(oweing);
-  EXPECT_EQ(oweing->totalEarningsPaid, 5'000);
-  EXPECT_EQ(oweing->stillToCome, kLeast);
+  const auto owing = signedEndorsementPage(game, 2);
+  ASSERT_TRUE(owing);
+  EXPECT_EQ(owing->totalEarningsPaid, 5'000);
+  EXPECT_EQ(owing->stillToCome, kLeast);
 }
 
 struct TerminationCase {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
 #include <set>
 
 #include "life/lifestyle/LifestyleActions.hpp"
@@ -120,6 +121,17 @@ TEST_F(LifestyleTest, VehicleValueHasNoFloor) {
   for (const Case& c :
        {Case{2030, 200'000}, Case{2031, 195'000}, Case{2040, 150'000}, Case{2070, 0}, Case{2071, -5'000}})
     EXPECT_NEAR(vehicleValue(car, c.year), c.value, 1e-6) << c.year;
+}
+
+// A damaged purchase year depreciates the vehicle to a deep loss and says the largest number
+// of years, rather than subtracting past the 64-bit range.
+TEST_F(LifestyleTest, ADamagedPurchaseYearCountsItsYearsWithoutWrapping) {
+  const Transportation car{.title = "Supercar",
+                           .id = 7010,
+                           .pricePaid = 200'000,
+                           .yearPurchased = std::numeric_limits<std::int64_t>::min()};
+  EXPECT_LT(vehicleValue(car, 2030), -1e22);
+  EXPECT_NE(vehicleSaleMessage(car, 2030).find("for 9223372036854775807 year(s)"), std::string::npos);
 }
 
 TEST_F(LifestyleTest, BuyingAndSellingAVehicleKeepsItsLineAndBonus) {

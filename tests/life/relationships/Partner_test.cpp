@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "actions/Action.hpp"
 #include "life/relationships/PartnerActions.hpp"
 #include "life/relationships/RelationshipContent.hpp"
@@ -118,6 +120,24 @@ TEST_F(PartnerTest, TheBabyRuleReadsThePictureName) {
   EXPECT_EQ(babyAge(game), 30);
   current().matchImage = "man1.png";
   EXPECT_FALSE(offersAdoption(game, current()));
+}
+
+// Damaged weeks and years hold the hub's ages and the time dating at the 64-bit bounds instead
+// of subtracting past them: a partner matched and dating since the smallest week has waited long
+// enough, and a calendar at the smallest year gives the smallest age.
+TEST_F(PartnerTest, DamagedWeeksAndYearsHoldTheHubsFiguresAtTheBounds) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  Matches& dating = partner(1);
+  dating.weekMatched = kLeast;
+  dating.weekStartedDating = kLeast;
+  dating.relationshipStatus = 84.9;
+  EXPECT_EQ(hubPartnerAge(game, dating), 30 + kMost / 52);
+  EXPECT_EQ(relationshipEventRefusal(game)->title, "❤️ Needs Work ❤️");
+  game.allLegacyList.assign(1, Legacy{});
+  game.allLegacyList[0].successorBirthYear = 2000;
+  state.yearNumber = kLeast;
+  EXPECT_EQ(babyAge(game), kLeast);
 }
 
 TEST_F(PartnerTest, ProposalAndWeddingWaitForTimeLoveAndCash) {
