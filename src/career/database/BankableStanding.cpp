@@ -1,6 +1,8 @@
 #include "career/database/BankableStanding.hpp"
 
 #include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
 
 #include "career/database/FilmDatabaseText.hpp"
 #include "platform/foundation/Formatting.hpp"
@@ -40,22 +42,26 @@ std::vector<CastMember> castMembersForBoxOfficeAt(const std::vector<CastMember>&
 }
 
 PlayerStanding playerStanding(const Game& game) {
-  std::vector<BoxOffice> domestic;
-  std::copy_if(game.allBoxOfficeList.begin(), game.allBoxOfficeList.end(), std::back_inserter(domestic),
-               [](const BoxOffice& r) { return r.countryId == 0; });
+  // Each title's first film and whether the player is in its cast, found once: a long career
+  // has a domestic row for nearly every film, and a search of both lists per row grew with
+  // its square.
+  std::unordered_map<std::int64_t, const Film*> firstFilm;
+  for (const Film& film : game.allFilmList) firstFilm.try_emplace(film.filmId, &film);
+  std::unordered_set<std::int64_t> castAsPlayer;
+  for (const CastMember& member : game.allCastMembers)
+    if (member.name == game.state.myName) castAsPlayer.insert(member.filmId);
   PlayerStanding standing;
   std::vector<std::pair<std::string, std::int64_t>> roleCounts;  // in the order first counted
-  for (std::size_t i = 0; i < domestic.size(); ++i) {
-    const std::vector<Film> films = filmsForBoxOfficeAt(game.allFilmList, domestic, i);
-    if (films.empty()) continue;
-    const std::vector<CastMember> cast = castMembersForBoxOfficeAt(game.allCastMembers, domestic, i);
-    const bool inCast = std::any_of(cast.begin(), cast.end(),
-                                    [&](const CastMember& c) { return c.name == game.state.myName; });
-    const Film& film = films.front();
+  for (const BoxOffice& row : game.allBoxOfficeList) {
+    if (row.countryId != 0) continue;
+    const auto found = firstFilm.find(row.filmId);
+    if (found == firstFilm.end()) continue;
+    const bool inCast = castAsPlayer.count(row.filmId) > 0;
+    const Film& film = *found->second;
     const bool counts = film.didAct == 1 ? (inCast || film.isPrincipal == 1) : inCast;
     if (!counts) continue;
     ++standing.filmCount;
-    standing.totalGross += domestic[i].totalGross;
+    standing.totalGross += row.totalGross;
     standing.totalBudget += film.budget;
     const std::string credit = film.isPrincipal == 1 ? film.role : "Lead";
     auto count =

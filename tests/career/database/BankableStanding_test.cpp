@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <map>
+
 #include "career/database/DatabaseTestRecords.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "support/core/TestGame.hpp"
@@ -151,6 +155,63 @@ TEST_F(BankableStandingTest, OtherRolesAndReturnsBelowADollar) {
   recordBankableHighs(game, free);
   EXPECT_FALSE(t.store->hasKey("mostReturnPerDollar"));
   EXPECT_EQ(t.store->doubleForKey("mostBankableStar"), 30'000'000);
+}
+
+// The standing as the row filters give it, one domestic row at a time.
+PlayerStanding standingRowByRow(const Game& game) {
+  std::vector<BoxOffice> domestic;
+  for (const BoxOffice& row : game.allBoxOfficeList)
+    if (row.countryId == 0) domestic.push_back(row);
+  PlayerStanding standing;
+  std::map<std::string, std::int64_t> roles;
+  for (std::size_t i = 0; i < domestic.size(); ++i) {
+    const std::vector<Film> films = filmsForBoxOfficeAt(game.allFilmList, domestic, i);
+    if (films.empty()) continue;
+    bool inCast = false;
+    for (const CastMember& c : castMembersForBoxOfficeAt(game.allCastMembers, domestic, i))
+      inCast = inCast || c.name == game.state.myName;
+    const Film& film = films.front();
+    if (!(film.didAct == 1 ? inCast || film.isPrincipal == 1 : inCast)) continue;
+    ++standing.filmCount;
+    standing.totalGross += domestic[i].totalGross;
+    standing.totalBudget += film.budget;
+    ++roles[film.isPrincipal == 1 ? film.role : "Lead"];
+  }
+  for (const auto& [role, count] : roles) standing.bestRoleCount = std::max(standing.bestRoleCount, count);
+  return standing;
+}
+
+TEST_F(BankableStandingTest, TheStandingAgreesWithARowByRowSearchAsTheCareerGrows) {
+  // Each step appends to the lists; the standing is compared after every one.
+  const std::vector<std::function<void()>> steps = {
+      [&] { release(1, "Lead", 1, 1, 100, 50); },
+      [&] { release(2, "Support", 1, 1, 40, 20); },
+      [&] {  // a second record of a title: its first one decides
+        release(1, "Support", 0, 0, 7, 3);
+      },
+      [&] { release(3, "Director", 2, 0, 10, 5); },
+      [&] { castAs(3, "Alex Reed"); },             // now in the studio title's cast
+      [&] { castAs(2, "Someone Else"); },          // another name changes nothing
+      [&] { release(4, "Extra", 0, 1, 900, 1); },  // background, not in the cast
+      [&] { castAs(4, "Alex Reed"); },             // acted and in the cast: counts
+      [&] { game.allBoxOfficeList.push_back(boxOfficeRow(77, 0, 1, 5e9)); },  // no film
+      [&] { castAs(77, "Alex Reed"); },
+      [&] { game.allBoxOfficeList.push_back(boxOfficeRow(2, 0, 1, 11)); },  // a second domestic row
+      [&] { game.state.myName = "Alexander Reed"; },  // renamed: the cast no longer matches
+  };
+  for (std::size_t i = 0; i < steps.size(); ++i) {
+    steps[i]();
+    const PlayerStanding indexed = playerStanding(game);
+    const PlayerStanding searched = standingRowByRow(game);
+    SCOPED_TRACE("after step " + std::to_string(i));
+    EXPECT_EQ(indexed.filmCount, searched.filmCount);
+    EXPECT_EQ(indexed.totalGross, searched.totalGross);
+    EXPECT_EQ(indexed.totalBudget, searched.totalBudget);
+    EXPECT_EQ(indexed.bestRoleCount, searched.bestRoleCount);
+  }
+  // Renamed, only the principal roles count: film 1's two domestic rows and film 2's two.
+  EXPECT_EQ(playerStanding(game).filmCount, 4);
+  EXPECT_EQ(playerStanding(game).totalGross, 158);
 }
 
 TEST_F(BankableStandingTest, RowFiltersKeepTheirIndexInRange) {
