@@ -97,6 +97,22 @@ std::string currencyOfLocale(const std::string& locale) {
   return it->second;
 }
 
+// A currency's own fraction digits (2 for dollars, 0 for yen), looked up once a currency: ICU
+// reads them from its resources at each call, and a screen makes a formatter for each amount.
+int currencyFractionDigits(const std::string& currencyCode) {
+  static std::mutex mutex;
+  static std::map<std::string, int> known;
+  std::lock_guard lock(mutex);
+  auto it = known.find(currencyCode);
+  if (it == known.end()) {
+    icu::UnicodeString code = icu::UnicodeString::fromUTF8(currencyCode);
+    UErrorCode status = U_ZERO_ERROR;
+    const int digits = ucurr_getDefaultFractionDigits(code.getTerminatedBuffer(), &status);
+    it = known.emplace(currencyCode, U_SUCCESS(status) ? digits : 2).first;
+  }
+  return it->second;
+}
+
 using SharedFormatter = std::shared_ptr<const icu::number::LocalizedNumberFormatter>;
 
 SharedFormatter sharedFormatter(const std::string& key,
@@ -146,10 +162,7 @@ struct NumberFormatter::Impl {
       minFraction = 0;
       maxFraction = 3;
     } else {
-      icu::UnicodeString code = icu::UnicodeString::fromUTF8(currencyCode);
-      UErrorCode status = U_ZERO_ERROR;
-      const int digits = ucurr_getDefaultFractionDigits(code.getTerminatedBuffer(), &status);
-      minFraction = maxFraction = U_SUCCESS(status) ? digits : 2;
+      minFraction = maxFraction = currencyFractionDigits(currencyCode);
     }
   }
 
