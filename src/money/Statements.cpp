@@ -14,10 +14,18 @@ namespace lumora {
 namespace {
 
 // A title's details line: its year, its first genre (none when it has no genre) and budget.
-std::string salesDetails(const Film& film) {
-  return std::to_string(film.yearReleased) + " | " +
-         (film.genres.empty() ? std::string() : film.genres.front()) +
-         "\nBudget: " + wholeCompactMoneyText(film.budget);
+std::string salesDetails(const SalesEntry& entry) {
+  return std::to_string(entry.yearReleased) + " | " + entry.genre +
+         "\nBudget: " + wholeCompactMoneyText(entry.budget);
+}
+
+SalesEntry salesEntry(const Film& film) {
+  SalesEntry entry;
+  entry.title = film.title;
+  entry.yearReleased = film.yearReleased;
+  if (!film.genres.empty()) entry.genre = film.genres.front();
+  entry.budget = film.budget;
+  return entry;
 }
 
 // The years and worth of a title's syndication, read only at positions its lists hold (a
@@ -151,12 +159,13 @@ std::string salesAmountText(double amount) {
 
 SalesReport salesReport(const Game& game, std::int64_t mode) {
   SalesReport report;
+  report.mode = mode;
   std::vector<const Film*> films;
   if (mode == kSalesBoxOffice) {
     for (const Film& film : game.allFilmList)
       if (film.typeOfFilm == kFeatureFilm && film.weekReleased < game.state.weekNumberForTracking)
         films.push_back(&film);
-    report = {"Box Office", "OPENING WEEKEND", "DOMESTIC GROSS", "GLOBAL GROSS", {}};
+    report = {mode, "Box Office", "OPENING WEEKEND", "DOMESTIC GROSS", "GLOBAL GROSS", {}};
   } else if (mode == kSalesSyndication) {
     std::unordered_map<std::int64_t, const Film*> firstFilm;
     for (const Film& film : game.allFilmList) firstFilm.try_emplace(film.filmId, &film);
@@ -164,38 +173,26 @@ SalesReport salesReport(const Game& game, std::int64_t mode) {
       const auto film = firstFilm.find(deal.filmId);
       if (film != firstFilm.end()) films.push_back(film->second);
     }
-    report = {"Syndication", "RESIDUALS", "YEARS RUNNING", "WORTH", {}};
+    report = {mode, "Syndication", "RESIDUALS", "YEARS RUNNING", "WORTH", {}};
   } else {
     return report;
   }
   std::stable_sort(films.begin(), films.end(),
                    [](const Film* a, const Film* b) { return a->weekReleased > b->weekReleased; });
+  report.rows.reserve(films.size());
 
   if (mode == kSalesBoxOffice) {
     std::unordered_map<std::int64_t, std::vector<const BoxOffice*>> rowsOfFilm;
     for (const BoxOffice& row : game.allBoxOfficeList) rowsOfFilm[row.filmId].push_back(&row);
     for (const Film* film : films) {
-      double opening = 0.0, global = 0.0, domestic = 0.0;
+      SalesEntry entry = salesEntry(*film);
       if (const auto rows = rowsOfFilm.find(film->filmId); rows != rowsOfFilm.end())
         for (const BoxOffice* row : rows->second) {
-          opening += row->openingWeekend;
-          global += row->totalGross;
-          if (row->countryId == 0) domestic = row->totalGross;
+          entry.opening += row->openingWeekend;
+          entry.global += row->totalGross;
+          if (row->countryId == 0) entry.domestic = row->totalGross;
         }
-      SalesRow row{uppercasedText(film->title),
-                   salesDetails(*film),
-                   "",
-                   false,
-                   salesAmountText(std::trunc(opening)),
-                   salesAmountText(std::trunc(domestic)),
-                   salesAmountText(std::trunc(global))};
-      // A title without a budget has no return to show.
-      const double roi = film->budget != 0.0 ? (global - film->budget) / film->budget : NAN;
-      if (isFinite(roi)) {
-        row.roi = " " + fixedPointText(roi * 100.0, 2) + "%";
-        row.roiRises = roi >= 0.0;
-      }
-      report.rows.push_back(std::move(row));
+      report.rows.push_back(std::move(entry));
     }
     return report;
   }
@@ -206,16 +203,34 @@ SalesReport salesReport(const Game& game, std::int64_t mode) {
   std::unordered_map<std::int64_t, const Syndication*> dealOfFilm;
   for (const Syndication& deal : game.allSyndication) dealOfFilm.try_emplace(deal.filmId, &deal);
   for (const Film* film : films) {
-    std::int64_t years = 0, worth = 0;
+    SalesEntry entry = salesEntry(*film);
     if (const auto deal = dealOfFilm.find(film->filmId); deal != dealOfFilm.end())
-      addSyndication(*deal->second, years, worth);
-    const auto residuals = residualsOfFilm.find(film->filmId);
-    report.rows.push_back(
-        SalesRow{uppercasedText(film->title), salesDetails(*film), "", false,
-                 salesAmountText(residuals == residualsOfFilm.end() ? 0.0 : residuals->second),
-                 std::to_string(years), salesAmountText(static_cast<double>(worth))});
+      addSyndication(*deal->second, entry.years, entry.worth);
+    if (const auto residuals = residualsOfFilm.find(film->filmId); residuals != residualsOfFilm.end())
+      entry.residuals = residuals->second;
+    report.rows.push_back(std::move(entry));
   }
   return report;
+}
+
+SalesRow salesRow(const SalesEntry& entry, std::int64_t mode) {
+  SalesRow row{uppercasedText(entry.title), salesDetails(entry), "", false, "", "", ""};
+  if (mode != kSalesBoxOffice) {
+    row.column1 = salesAmountText(entry.residuals);
+    row.column2 = std::to_string(entry.years);
+    row.column3 = salesAmountText(static_cast<double>(entry.worth));
+    return row;
+  }
+  row.column1 = salesAmountText(std::trunc(entry.opening));
+  row.column2 = salesAmountText(std::trunc(entry.domestic));
+  row.column3 = salesAmountText(std::trunc(entry.global));
+  // A title without a budget has no return to show.
+  const double roi = entry.budget != 0.0 ? (entry.global - entry.budget) / entry.budget : NAN;
+  if (isFinite(roi)) {
+    row.roi = " " + fixedPointText(roi * 100.0, 2) + "%";
+    row.roiRises = roi >= 0.0;
+  }
+  return row;
 }
 
 }  // namespace lumora

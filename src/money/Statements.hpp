@@ -61,6 +61,22 @@ std::string salesAmountText(double amount);
 inline constexpr std::int64_t kSalesBoxOffice = 0;
 inline constexpr std::int64_t kSalesSyndication = 1;
 
+// A title of the report with its figures; its texts are made only when its row shows (a long
+// career has thousands of released titles, and a screen shows a few).
+struct SalesEntry {
+  std::string title;
+  std::int64_t yearReleased = 0;
+  std::string genre;  // the first; empty without one
+  double budget = 0.0;
+  // Box office: the opening weekends and the domestic and global gross.
+  double opening = 0.0;
+  double domestic = 0.0;
+  double global = 0.0;
+  // Syndication: the residuals earned, the years running and the worth.
+  double residuals = 0.0;
+  std::int64_t years = 0;
+  std::int64_t worth = 0;
+};
 struct SalesRow {
   std::string title;      // upper case
   std::string details;    // year " | " first genre "\nBudget: " budget
@@ -71,13 +87,16 @@ struct SalesRow {
   std::string column3;
 };
 struct SalesReport {
+  std::int64_t mode = kSalesBoxOffice;
   std::string header;
   std::string columnTitle1;
   std::string columnTitle2;
   std::string columnTitle3;
-  std::vector<SalesRow> rows;  // newest release first
+  std::vector<SalesEntry> rows;  // newest release first
 };
 // The report of one mode; another mode gives an empty report with no titles.
 SalesReport salesReport(const Game& game, std::int64_t mode);
+// The texts of a row of a report of `mode`.
+SalesRow salesRow(const SalesEntry& entry, std::int64_t mode);
 
 }  // namespace lumora

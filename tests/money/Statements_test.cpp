@@ -208,26 +208,27 @@ TEST_F(Sales, BoxOfficeOfReleasedFeatures) {
   EXPECT_EQ(report.header, "Box Office");
   EXPECT_EQ(report.columnTitle3, "GLOBAL GROSS");
   std::vector<std::string> titles;
-  for (const SalesRow& row : report.rows) titles.push_back(row.title);
+  for (const SalesEntry& entry : report.rows) titles.push_back(salesRow(entry, report.mode).title);
   EXPECT_EQ(titles, (std::vector<std::string>{"ABROAD", "EVEN", "NO BUDGET", "FLOP"}));
 
-  const SalesRow& abroad = report.rows[0];
+  const SalesRow abroad = salesRow(report.rows[0], report.mode);
   EXPECT_EQ(abroad.column1, "$1.5K");
   EXPECT_EQ(abroad.column2, "$0");
   EXPECT_EQ(abroad.column3, "$400K");
   EXPECT_EQ(abroad.details, "2026 | Drama\nBudget: $1M");
   EXPECT_EQ(abroad.roi, " -60.00%");
   EXPECT_FALSE(abroad.roiRises);
-  const SalesRow& even = report.rows[1];
+  const SalesRow even = salesRow(report.rows[1], report.mode);
   EXPECT_EQ(even.column1, "$512K");
   EXPECT_EQ(even.column2, "$1M");
   EXPECT_EQ(even.column3, "$2M");
   EXPECT_EQ(even.roi, " 0.00%");
   EXPECT_TRUE(even.roiRises);
   // No budget: no return (never "inf%"); no genre: an empty one.
-  EXPECT_EQ(report.rows[2].roi, "");
-  EXPECT_EQ(report.rows[2].details, "2026 | \nBudget: $0");
-  EXPECT_EQ(report.rows[2].column3, "$0");
+  const SalesRow noBudget = salesRow(report.rows[2], report.mode);
+  EXPECT_EQ(noBudget.roi, "");
+  EXPECT_EQ(noBudget.details, "2026 | \nBudget: $0");
+  EXPECT_EQ(noBudget.column3, "$0");
 }
 
 TEST_F(Sales, SyndicationReadsOnlyWhatTheListsHold) {
@@ -267,17 +268,19 @@ TEST_F(Sales, SyndicationReadsOnlyWhatTheListsHold) {
   EXPECT_EQ(report.header, "Syndication");
   EXPECT_EQ(report.columnTitle2, "YEARS RUNNING");
   ASSERT_EQ(report.rows.size(), 3u);
-  EXPECT_EQ(report.rows[0].title, "OFFERS ONLY");
-  EXPECT_EQ(report.rows[0].column1, "$0");
-  EXPECT_EQ(report.rows[0].column2, "0");
-  EXPECT_EQ(report.rows[0].column3, "$0");
-  EXPECT_EQ(report.rows[0].roi, "");
-  EXPECT_EQ(report.rows[1].title, "DAMAGED");
-  EXPECT_EQ(report.rows[1].column2, "6");
-  EXPECT_EQ(report.rows[1].column3, "$0");
-  EXPECT_EQ(report.rows[2].column1, "$700");
-  EXPECT_EQ(report.rows[2].column2, "7");
-  EXPECT_EQ(report.rows[2].column3, "$3M");  // 3.5 million, never rounded up
+  std::vector<SalesRow> rows;
+  for (const SalesEntry& entry : report.rows) rows.push_back(salesRow(entry, report.mode));
+  EXPECT_EQ(rows[0].title, "OFFERS ONLY");
+  EXPECT_EQ(rows[0].column1, "$0");
+  EXPECT_EQ(rows[0].column2, "0");
+  EXPECT_EQ(rows[0].column3, "$0");
+  EXPECT_EQ(rows[0].roi, "");
+  EXPECT_EQ(rows[1].title, "DAMAGED");
+  EXPECT_EQ(rows[1].column2, "6");
+  EXPECT_EQ(rows[1].column3, "$0");
+  EXPECT_EQ(rows[2].column1, "$700");
+  EXPECT_EQ(rows[2].column2, "7");
+  EXPECT_EQ(rows[2].column3, "$3M");  // 3.5 million, never rounded up
 
   const SalesReport other = salesReport(t.game, 2);
   EXPECT_TRUE(other.rows.empty());

@@ -49,7 +49,8 @@ void MovieSalesViewController::loadMovieSales() {
   }
   rows_ = bindRecords<MovieSalesTableViewCell>(
       movieSalesTableView, allFilmsReleased, "movieSalesViewCell",
-      [mode](MovieSalesTableViewCell& cell, const SalesRow& row, int) {
+      [mode](MovieSalesTableViewCell& cell, const SalesEntry& entry, int) {
+        const SalesRow row = salesRow(entry, mode);
         cell.titleLabel->setAttributedText(AttributedString(row.title, face(kDemiBold, TextSize::Callout)));
         AttributedString description(row.details, face(kDemiBold, TextSize::Tiny));
         if (mode == kSalesBoxOffice && !row.roi.empty()) {

@@ -30,11 +30,12 @@ class MovieSalesViewController : public ViewController {
   Label* columnTitleLabel1 = nullptr;
   Label* columnTitleLabel2 = nullptr;
   Label* columnTitleLabel3 = nullptr;
-  // The rows shown, newest release first, built when the view loads.
-  std::vector<SalesRow> allFilmsReleased;
+  // The titles shown, newest release first, gathered when the view loads; a row's texts are
+  // made as it shows.
+  std::vector<SalesEntry> allFilmsReleased;
 
  private:
-  std::unique_ptr<RecordList<SalesRow, MovieSalesTableViewCell>> rows_;
+  std::unique_ptr<RecordList<SalesEntry, MovieSalesTableViewCell>> rows_;
   Game& game_;
 };
 
