@@ -111,37 +111,53 @@ StudioFinancialOverview studioFinancialOverview(const Game& game) {
                      state.myStudioName + ".\n";
   overview.best = bestStudioInvestment(game, index);
 
+  overview.rows.reserve(overview.titles.size());
   for (const Audition& title : overview.titles) {
-    StudioFinancialRow row;
-    row.title = titleWithSeason(title.title, title.typeOfFilm, title.seasonNumber);
-    if (title.funnelStage == 3 && title.weekReleased >= now) {
-      row.stage = "Distribution";
-      row.weeks = std::to_string(title.weekReleased - now);
-      row.weeksToRelease = true;
-      row.weeksSubtitle = "weeks";
-    } else if (title.funnelStage == 3) {
-      row.stage = "Released";
-      const auto film = films.find(title.filmId);
-      if (film != films.end()) row.weeks = std::to_string(film->second->yearReleased);
-    }
-    row.budget = " " + wholeCompactMoneyText(title.budget);
-    row.ownership = std::to_string(toInt64Saturating(title.equityPercentage)) + "%";
-    const TitleMoney& money = moneyOf(index, title.filmId);
-    if (title.typeOfFilm == kTelevisionSeries) {
-      const double license = money.firstSalePrice.value_or(0.0);
-      if (money.firstSalePrice && toInt64Saturating(license) >= 1) {
-        row.earningsCaption = "\n📺 Network License: ";
-        row.earnings = " " + wholeCompactMoneyText(license) + " ";
-        row.studioEarnings = " " + wholeCompactMoneyText(title.equityPercentage / 100.0 * license);
-      }
-    } else if (title.typeOfFilm == kFeatureFilm && toInt64Saturating(money.payouts) >= 1) {
-      row.earningsCaption = "\n🍿 Box Office: ";
-      row.earnings = " " + wholeCompactMoneyText(money.boxOfficeGross) + " ";
-      row.studioEarnings = " " + wholeCompactMoneyText(money.payouts);
-    }
-    overview.rows.push_back(std::move(row));
+    StudioFinancialEntry entry;
+    entry.title = title.title;
+    entry.typeOfFilm = title.typeOfFilm;
+    entry.seasonNumber = title.seasonNumber;
+    entry.funnelStage = title.funnelStage;
+    entry.weekReleased = title.weekReleased;
+    entry.now = now;
+    if (const auto film = films.find(title.filmId); film != films.end())
+      entry.yearReleased = film->second->yearReleased;
+    entry.budget = title.budget;
+    entry.equityPercentage = title.equityPercentage;
+    entry.money = moneyOf(index, title.filmId);
+    overview.rows.push_back(std::move(entry));
   }
   return overview;
+}
+
+StudioFinancialRow studioFinancialRow(const StudioFinancialEntry& entry) {
+  StudioFinancialRow row;
+  row.title = titleWithSeason(entry.title, entry.typeOfFilm, entry.seasonNumber);
+  if (entry.funnelStage == 3 && entry.weekReleased >= entry.now) {
+    row.stage = "Distribution";
+    row.weeks = std::to_string(entry.weekReleased - entry.now);
+    row.weeksToRelease = true;
+    row.weeksSubtitle = "weeks";
+  } else if (entry.funnelStage == 3) {
+    row.stage = "Released";
+    if (entry.yearReleased) row.weeks = std::to_string(*entry.yearReleased);
+  }
+  row.budget = " " + wholeCompactMoneyText(entry.budget);
+  row.ownership = std::to_string(toInt64Saturating(entry.equityPercentage)) + "%";
+  const TitleMoney& money = entry.money;
+  if (entry.typeOfFilm == kTelevisionSeries) {
+    const double license = money.firstSalePrice.value_or(0.0);
+    if (money.firstSalePrice && toInt64Saturating(license) >= 1) {
+      row.earningsCaption = "\n📺 Network License: ";
+      row.earnings = " " + wholeCompactMoneyText(license) + " ";
+      row.studioEarnings = " " + wholeCompactMoneyText(entry.equityPercentage / 100.0 * license);
+    }
+  } else if (entry.typeOfFilm == kFeatureFilm && toInt64Saturating(money.payouts) >= 1) {
+    row.earningsCaption = "\n🍿 Box Office: ";
+    row.earnings = " " + wholeCompactMoneyText(money.boxOfficeGross) + " ";
+    row.studioEarnings = " " + wholeCompactMoneyText(money.payouts);
+  }
+  return row;
 }
 
 StyledText studioFinancialSummaryText(const StudioFinancialOverview& overview) {

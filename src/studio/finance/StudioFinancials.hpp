@@ -61,18 +61,35 @@ struct StudioFinancialRow {
   std::string studioEarnings;
 };
 
+// A title of the overview with what its row shows; the row's texts are made only when it
+// shows (a century's studio has hundreds of titles, and the screen shows a few).
+struct StudioFinancialEntry {
+  std::string title;
+  std::int64_t typeOfFilm = 0;
+  std::int64_t seasonNumber = 0;
+  std::int64_t funnelStage = 0;
+  std::int64_t weekReleased = 0;
+  std::int64_t now = 0;                      // the week the overview was made
+  std::optional<std::int64_t> yearReleased;  // of its first film, when it has one
+  double budget = 0.0;
+  double equityPercentage = 0.0;
+  TitleMoney money;
+};
+
 struct StudioFinancialOverview {
   std::string header;   // the studio's name and " 🎬"
   std::string summary;  // the first sentence, with its line break
   std::optional<BestInvestment> best;
-  std::vector<Audition> titles;  // unreleased by release week, then released newest first
-  std::vector<StudioFinancialRow> rows;
+  std::vector<Audition> titles;            // unreleased by release week, then released newest first
+  std::vector<StudioFinancialEntry> rows;  // one a title, in the same order
 };
 
 // Wrapped studio titles (isPrincipal 2, funnelStage above 2), unreleased first.
 std::vector<Audition> studioFinancialTitles(const Game& game);
 std::optional<BestInvestment> bestStudioInvestment(const Game& game, const TitleMoneyIndex& money);
 StudioFinancialOverview studioFinancialOverview(const Game& game);
+// The texts of an entry's row.
+StudioFinancialRow studioFinancialRow(const StudioFinancialEntry& entry);
 // The overview's paragraph: the first sentence, then the best investment's signed return and
 // profit (none when it broke even) and its title.
 StyledText studioFinancialSummaryText(const StudioFinancialOverview& overview);

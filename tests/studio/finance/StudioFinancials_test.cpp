@@ -103,10 +103,11 @@ TEST_F(StudioFinancialsTest, WrappedStudioTitlesUnreleasedFirstThenNewestAndEqua
   ASSERT_EQ(overview.rows.size(), expected.size());
   for (std::size_t i = 0; i < expected.size(); ++i) {
     SCOPED_TRACE(i);
-    EXPECT_EQ(overview.rows[i].stage, expected[i].stage);
-    EXPECT_EQ(overview.rows[i].weeks, expected[i].weeks);
-    EXPECT_EQ(overview.rows[i].weeksSubtitle, expected[i].subtitle);
-    EXPECT_EQ(overview.rows[i].weeksToRelease, expected[i].blue);
+    const StudioFinancialRow row = studioFinancialRow(overview.rows[i]);
+    EXPECT_EQ(row.stage, expected[i].stage);
+    EXPECT_EQ(row.weeks, expected[i].weeks);
+    EXPECT_EQ(row.weeksSubtitle, expected[i].subtitle);
+    EXPECT_EQ(row.weeksToRelease, expected[i].blue);
   }
 }
 
@@ -119,18 +120,20 @@ TEST_F(StudioFinancialsTest, RowEarningsShowOnlyWithALicenceOrStudioPayouts) {
   game().allEquityPayouts = {payout(3, 400'000.0, 3), payout(3, 100'000.0, 4), payout(4, 0.4, 3)};
   const StudioFinancialOverview overview = studioFinancialOverview(game());
   ASSERT_EQ(overview.rows.size(), 4u);
-  EXPECT_EQ(overview.rows[0].title, "Title 1 S2");
-  EXPECT_EQ(overview.rows[0].budget, " $1M");
-  EXPECT_EQ(overview.rows[0].ownership, "80%");
-  EXPECT_EQ(overview.rows[0].earningsCaption, "\n📺 Network License: ");
-  EXPECT_EQ(overview.rows[0].earnings, " $2M ");
-  EXPECT_EQ(overview.rows[0].studioEarnings, " $1.6M");
-  EXPECT_EQ(overview.rows[1].earningsCaption, "");  // a licence below $1
-  EXPECT_EQ(overview.rows[2].title, "Title 3");
-  EXPECT_EQ(overview.rows[2].earningsCaption, "\n🍿 Box Office: ");
-  EXPECT_EQ(overview.rows[2].earnings, " $6.5M ");
-  EXPECT_EQ(overview.rows[2].studioEarnings, " $500K");
-  EXPECT_EQ(overview.rows[3].earningsCaption, "");
+  std::vector<StudioFinancialRow> rows;
+  for (const StudioFinancialEntry& entry : overview.rows) rows.push_back(studioFinancialRow(entry));
+  EXPECT_EQ(rows[0].title, "Title 1 S2");
+  EXPECT_EQ(rows[0].budget, " $1M");
+  EXPECT_EQ(rows[0].ownership, "80%");
+  EXPECT_EQ(rows[0].earningsCaption, "\n📺 Network License: ");
+  EXPECT_EQ(rows[0].earnings, " $2M ");
+  EXPECT_EQ(rows[0].studioEarnings, " $1.6M");
+  EXPECT_EQ(rows[1].earningsCaption, "");  // a licence below $1
+  EXPECT_EQ(rows[2].title, "Title 3");
+  EXPECT_EQ(rows[2].earningsCaption, "\n🍿 Box Office: ");
+  EXPECT_EQ(rows[2].earnings, " $6.5M ");
+  EXPECT_EQ(rows[2].studioEarnings, " $500K");
+  EXPECT_EQ(rows[3].earningsCaption, "");
 }
 
 TEST_F(StudioFinancialsTest, TheBestInvestmentIsTheFirstOfTheHighestEarnings) {

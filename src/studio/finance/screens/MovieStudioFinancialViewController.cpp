@@ -27,7 +27,8 @@ void MovieStudioFinancialViewController::viewDidLoad() {
   showStudioFinancialSummary();
   list_ = bindRecords<MovieStudioFinancialTableViewCell>(
       myStudioFinancialTableView, rows_, "movieStudioFinancialViewCell",
-      [](MovieStudioFinancialTableViewCell& cell, const StudioFinancialRow& row, int) {
+      [](MovieStudioFinancialTableViewCell& cell, const StudioFinancialEntry& entry, int) {
+        const StudioFinancialRow row = studioFinancialRow(entry);
         cell.titleLabel->setText(row.title);
         cell.stageLabel->setText(row.stage);
         cell.stageLabel->setHidden(row.stage.empty());
@@ -52,7 +53,7 @@ void MovieStudioFinancialViewController::viewDidLoad() {
         cell.subTitleLabel->setAttributedText(subtitle);
       });
   list_->setHighlightsSelection(false);
-  list_->setSelect([this](const StudioFinancialRow&, int row) { openFinancialSnapshot(row); });
+  list_->setSelect([this](const StudioFinancialEntry&, int row) { openFinancialSnapshot(row); });
 }
 
 void MovieStudioFinancialViewController::showStudioFinancialSummary() {

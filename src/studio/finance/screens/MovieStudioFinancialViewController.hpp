@@ -33,8 +33,8 @@ class MovieStudioFinancialViewController : public ViewController {
 
  private:
   Game& game_;
-  std::vector<StudioFinancialRow> rows_;
-  std::unique_ptr<RecordList<StudioFinancialRow, MovieStudioFinancialTableViewCell>> list_;
+  std::vector<StudioFinancialEntry> rows_;
+  std::unique_ptr<RecordList<StudioFinancialEntry, MovieStudioFinancialTableViewCell>> list_;
 };
 
 }  // namespace lumora
