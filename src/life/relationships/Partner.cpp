@@ -108,7 +108,10 @@ std::string durationText(std::int64_t weeks) {
 }
 
 std::int64_t partnerAssets(double weeklyEarnings, std::int64_t partnerAge) {
-  return toInt64Saturating(std::trunc(weeklyEarnings)) * 13 * std::max<std::int64_t>(partnerAge - 22, 1);
+  // Multiplied as reals: a damaged pay or age holds the assets at the 64-bit bounds instead of
+  // overflowing (whole figures below 2^53 multiply exactly either way).
+  const auto years = static_cast<double>(std::max<std::int64_t>(subtractSaturating(partnerAge, 22), 1));
+  return toInt64Saturating(static_cast<double>(toInt64Saturating(std::trunc(weeklyEarnings))) * 13.0 * years);
 }
 
 std::string hubMoneyText(const Game& game, double amount) {

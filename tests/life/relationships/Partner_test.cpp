@@ -76,6 +76,16 @@ TEST_F(PartnerTest, TextsOfTheHub) {
   EXPECT_EQ(ringLabelText(1), "$2,500 • Pear Brilliant");
 }
 
+// A damaged pay or age holds what the partner brings at the 64-bit bounds.
+TEST(PartnerAssets, HoldAtTheBoundsForADamagedPayOrAge) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  EXPECT_EQ(partnerAssets(1e300, 30), kMost);
+  EXPECT_EQ(partnerAssets(-1e300, 30), kLeast);
+  EXPECT_EQ(partnerAssets(1'000.0, kMost), kMost);
+  EXPECT_EQ(partnerAssets(1'000.0, kLeast), 13'000);
+}
+
 TEST_F(PartnerTest, TheHubFollowsTheFirstPartner) {
   EXPECT_EQ(partnerHubView(game).header, "Single");
   EXPECT_EQ(partnerHubView(game).findAMatchTitle, "FIND A MATCH");
