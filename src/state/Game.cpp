@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <span>
 #include <unordered_set>
 
 #include "platform/foundation/Console.hpp"
@@ -122,38 +124,82 @@ constexpr bool kCheckVouchedRecords = true;
 
 namespace {
 
-// takeRecordChanges over the fields `fields` names only (any field when it is empty); the others
-// are vouched for by the rule, and checked where assertions are on.
+// Each field of a record type by declaration index, worked out once: bringing a stored record's
+// field up to the current record's (true when it differed), and the field as the writer reads it.
+template <class R>
+struct FieldOps {
+  std::function<bool(R&, const R&)> take;
+  std::function<PlistField(const R&)> field;
+};
+
+template <class R>
+const std::array<FieldOps<R>, R::fieldCount>& fieldOps() {
+  static const std::array<FieldOps<R>, R::fieldCount> ops = [] {
+    std::array<FieldOps<R>, R::fieldCount> all;
+    std::size_t n = 0;
+    R::visitFields([&](const char* name, auto member) {
+      all[n++] = FieldOps<R>{[member](R& stored, const R& current) {
+                               if (stored.*member == current.*member) return false;
+                               stored.*member = current.*member;
+                               return true;
+                             },
+                             [member, name](const R& current) {
+                               const auto* value = &(current.*member);
+                               return PlistField{name, record_codec::fieldKind(value), value};
+                             }};
+    });
+    return all;
+  }();
+  return ops;
+}
+
+// The declaration indices of the fields `fields` names, in the order a dictionary keeps them.
+template <class R>
+std::vector<std::size_t> namedFieldsByName(const std::vector<bool>& fields) {
+  std::vector<std::size_t> named;
+  for (std::size_t i : record_codec::fieldsByName<R>())
+    if (i < fields.size() && fields[i]) named.push_back(i);
+  return named;
+}
+
+// takeRecordChanges over the fields `named` (declaration indices in name order) only, or any
+// field when `fields` names none; the others are vouched for by the rule, and checked where
+// assertions are on. A weekly step that moves two fields of hundreds of records compares and
+// writes those two, never walking the record's other fields.
 template <class R>
 std::optional<PlistData> takeChangesIn(R& stored, const R& current, const std::vector<bool>& fields,
-                                       const char* key, std::size_t position) {
+                                       const std::vector<std::size_t>& named, const char* key,
+                                       std::size_t position) {
   if (fields.empty()) return takeRecordChanges(stored, current);
-  std::array<bool, R::fieldCount> differs{};
-  std::size_t n = 0;
-  bool any = false;
-  R::visitFields([&](const char* name, auto member) {
-    if (fields[n] && !(stored.*member == current.*member)) {
-      stored.*member = current.*member;
-      differs[n] = true;
-      any = true;
-    } else if (kCheckVouchedRecords && !fields[n] && !(stored.*member == current.*member)) {
-      std::fprintf(stderr,
-                   "Lumora: \"%s\" of record %zu of \"%s\" changed, yet the rule saved it as unchanged\n",
-                   name, position, key);
-      std::abort();
-    }
-    ++n;
-  });
-  if (!any) return std::nullopt;
-  return record_codec::writeFieldsByName<R>(record_codec::fieldsOf(current),
-                                            [&](std::size_t i) { return differs[i]; });
+  const std::array<FieldOps<R>, R::fieldCount>& ops = fieldOps<R>();
+  std::array<PlistField, R::fieldCount> changed;
+  std::size_t count = 0;
+  for (std::size_t i : named)
+    if (ops[i].take(stored, current)) changed[count++] = ops[i].field(current);
+  if constexpr (kCheckVouchedRecords) {
+    std::size_t n = 0;
+    R::visitFields([&](const char* name, auto member) {
+      if (!(n < fields.size() && fields[n]) && !(stored.*member == current.*member)) {
+        std::fprintf(stderr,
+                     "Lumora: \"%s\" of record %zu of \"%s\" changed, yet the rule saved it as unchanged\n",
+                     name, position, key);
+        std::abort();
+      }
+      ++n;
+    });
+  }
+  if (count == 0) return std::nullopt;
+  return writeBinaryPlistDictionary(std::span<const PlistField>(changed.data(), count));
 }
 
 }  // namespace
 
 template <class R>
-void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key, ListSlot& slot) {
-  if (stored.unread) readStoredRecords(stored, key);
+void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* listKey,
+                        ListSlot& slot) {
+  if (stored.unread) readStoredRecords(stored, listKey);
+  // Made once: the store takes the key as text at each of a long list's element writes.
+  const std::string key(listKey);
   const std::size_t compareFrom = slot.compareFrom;
   std::vector<std::size_t>& changed = slot.changed;
   // The list's elements reach the store together, inside an action or not.
@@ -183,16 +229,18 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
     if ((next < named.size() && named[next].first == i) || list[i] == stored.records[i]) continue;
     std::fprintf(stderr,
                  "Lumora: record %zu of \"%s\" changed, yet the rule saved it as unchanged before %zu\n", i,
-                 key, compareFrom);
+                 listKey, compareFrom);
     std::abort();
   }
   const std::vector<bool> anyField;
+  const std::vector<std::size_t> namedFields = namedFieldsByName<R>(slot.fields);
   const auto write = [&](std::size_t i, const std::vector<bool>& fields) {
     // A list mostly changes at its end or in a few fields of some records: only those are
     // encoded, a record already stored as its changed fields alone. A position just grown
     // holds no element yet, even when its record equals the blank one beside it.
     if (i < kept && store.hasElement(key, i)) {
-      if (std::optional<PlistData> changes = takeChangesIn(stored.records[i], list[i], fields, key, i))
+      if (std::optional<PlistData> changes =
+              takeChangesIn(stored.records[i], list[i], fields, namedFields, listKey, i))
         store.changeElement(key, i, std::move(*changes));
       return;
     }

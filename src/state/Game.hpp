@@ -324,7 +324,7 @@ class Game {
   LUMORA_RECORD_LISTS(LUMORA_GAME_STORED_LIST_)
 #undef LUMORA_GAME_STORED_LIST_
   template <class R>
-  void writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* key, ListSlot& slot);
+  void writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* listKey, ListSlot& slot);
   template <class R>
   bool decodeElements(std::size_t count, const ElementSource& each, std::vector<R>& list,
                       StoredList<R>& stored, const char* key);

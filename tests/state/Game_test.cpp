@@ -300,6 +300,13 @@ TEST(RecordLists, ASaveOfTheChangedRecordsReadsBackAfterAKill) {
         g.allAuditionList[3].hypeRating = 12.5;
         g.saveChangedFields(g.allAuditionList, {3}, &Audition::hypeRating);
       },
+      [](Game& g) {  // two fields, named in neither the record's order nor their names', of
+                     // two records, one of which changed only one of them
+        g.allAuditionList[0].budget = 5e6;
+        g.allAuditionList[0].weekToWork = 90;
+        g.allAuditionList[2].weekToWork = 91;
+        g.saveChangedFields(g.allAuditionList, {2, 0}, &Audition::weekToWork, &Audition::budget);
+      },
   };
   const pid_t pid = fork();
   ASSERT_GE(pid, 0);

@@ -482,6 +482,37 @@ TEST(KeyValueStoreElements, AKeyMovesBetweenWholeAndElementsWithoutLeftovers) {
   EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list"), 0);
 }
 
+// The store keeps the list it last wrote an element of at hand: a list that goes and comes back
+// under the same key takes the elements written after, never the one that went.
+TEST(KeyValueStoreElements, AListMadeAgainUnderItsKeyTakesTheElementsWrittenAfter) {
+  const std::vector<std::pair<const char*, std::function<void(KeyValueStore&, const std::string&)>>> goings =
+      {
+          {"replaced by a value",
+           [](KeyValueStore& s, const std::string& key) { s.setString("whole", key); }},
+          {"replaced by a moved value",
+           [](KeyValueStore& s, const std::string& key) { s.setObject(PlistValue(std::int64_t{4}), key); }},
+          {"removed", [](KeyValueStore& s, const std::string& key) { s.removeObjectForKey(key); }},
+      };
+  for (const auto& [name, going] : goings) {
+    SCOPED_TRACE(name);
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    {
+      auto store = KeyValueStore::open(file);
+      setElements(*store, "saveAllChirpList", {element("Post", 1), element("Reply", 2)});
+      EXPECT_TRUE(store->hasElement("saveAllChirpList", 1));
+      going(*store, "saveAllChirpList");
+      EXPECT_FALSE(store->hasElement("saveAllChirpList", 0));
+      setElements(*store, "saveAllChirpList", {element("Again", 3)});
+      store->changeElement("saveAllChirpList", 0,
+                           encodeBinaryPlist(PlistValue(PlistDictionary{{"week", std::int64_t{4}}})));
+      EXPECT_EQ(store->valueForKey("saveAllChirpList"), wholeList({element("Again", 4)}));
+    }
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->valueForKey("saveAllChirpList"), wholeList({element("Again", 4)}));
+  }
+}
+
 TEST(KeyValueStoreElements, ASaveOfTheFirstVersionIsUpgradedInPlace) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";

@@ -70,6 +70,20 @@ std::string textFromDouble(double v) {
 
 }  // namespace
 
+ElementList* KeyValueStore::Impl::findList(const std::string& key) {
+  if (lastList != nullptr && lastListKey == key) return lastList;
+  auto found = lists.find(key);
+  if (found == lists.end()) return nullptr;
+  lastListKey = key;
+  lastList = &found->second;
+  return lastList;
+}
+
+void KeyValueStore::Impl::eraseList(const std::string& key) {
+  if (lastListKey == key) lastList = nullptr;
+  lists.erase(key);
+}
+
 // The element at `position`, read from the save into memory if only the save held it.
 PlistData& KeyValueStore::Impl::hold(const std::string& key, ElementList& list, std::size_t position) {
   if (!list.inSave[position]) return list.elements[position];
@@ -304,7 +318,7 @@ void KeyValueStore::setObject(const PlistValue& value, const std::string& key) {
     removeObjectForKey(key);
     return;
   }
-  impl_->lists.erase(key);
+  impl_->eraseList(key);
   impl_->values.insert_or_assign(key, value);
   impl_->changed(key);
 }
@@ -314,13 +328,14 @@ void KeyValueStore::setObject(PlistValue&& value, const std::string& key) {
     removeObjectForKey(key);
     return;
   }
-  impl_->lists.erase(key);
+  impl_->eraseList(key);
   impl_->values.insert_or_assign(key, std::move(value));
   impl_->changed(key);
 }
 
 void KeyValueStore::removeObjectForKey(const std::string& key) {
-  const bool present = (impl_->values.erase(key) + impl_->lists.erase(key)) != 0;
+  const bool present = impl_->values.erase(key) != 0 || impl_->findList(key) != nullptr;
+  impl_->eraseList(key);
   if (present) impl_->changed(key);
 }
 
@@ -358,12 +373,12 @@ void KeyValueStore::resizeElements(const std::string& key, std::size_t count) {
 }
 
 void KeyValueStore::setElement(const std::string& key, std::size_t position, PlistData bytes) {
-  auto found = impl_->lists.find(key);
-  if (found == impl_->lists.end() || position >= found->second.elements.size()) {
+  ElementList* found = impl_->findList(key);
+  if (found == nullptr || position >= found->elements.size()) {
     throw std::out_of_range("KeyValueStore::setElement: \"" + key + "\" has no element " +
                             std::to_string(position));
   }
-  ElementList& list = found->second;
+  ElementList& list = *found;
   list.elements[position] = std::move(bytes);
   list.inSave[position] = false;
   list.changed.insert(position);
@@ -377,13 +392,12 @@ void KeyValueStore::setElement(const std::string& key, std::size_t position, Pli
 }
 
 void KeyValueStore::changeElement(const std::string& key, std::size_t position, PlistData changes) {
-  auto found = impl_->lists.find(key);
-  if (found == impl_->lists.end() || position >= found->second.elements.size() ||
-      !Impl::isSet(found->second, position)) {
+  ElementList* found = impl_->findList(key);
+  if (found == nullptr || position >= found->elements.size() || !Impl::isSet(*found, position)) {
     throw std::out_of_range("KeyValueStore::changeElement: \"" + key + "\" has no element " +
                             std::to_string(position));
   }
-  ElementList& list = found->second;
+  ElementList& list = *found;
   list.unfolded[position].push_back(changes);
   list.newChanges.emplace_back(position, std::move(changes));
   list.whole.reset();
@@ -398,9 +412,8 @@ std::optional<std::size_t> KeyValueStore::elementCount(const std::string& key) c
 }
 
 bool KeyValueStore::hasElement(const std::string& key, std::size_t position) const {
-  auto found = impl_->lists.find(key);
-  return found != impl_->lists.end() && position < found->second.elements.size() &&
-         Impl::isSet(found->second, position);
+  const ElementList* found = impl_->findList(key);
+  return found != nullptr && position < found->elements.size() && Impl::isSet(*found, position);
 }
 
 bool KeyValueStore::readElements(const std::string& key,

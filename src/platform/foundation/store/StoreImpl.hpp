@@ -201,6 +201,12 @@ struct KeyValueStore::Impl {
   bool textKey(sqlite3_stmt* s);
 
   // ---- the lists as memory holds them (KeyValueStore.cpp) ----
+  // The list kept under `key`, or null. The last one found is kept at hand: a list's elements
+  // are written one by one, hundreds of them in a long career's week.
+  store::ElementList* findList(const std::string& key);
+  void eraseList(const std::string& key);
+  std::string lastListKey;
+  store::ElementList* lastList = nullptr;
   static bool isSet(const store::ElementList& list, std::size_t position) {
     return !list.elements[position].empty() || list.inSave[position];
   }
