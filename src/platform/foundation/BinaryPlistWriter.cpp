@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
@@ -24,12 +25,23 @@ unsigned bytesFor(std::uint64_t v) {
   return 8;
 }
 
-// The bytes of the format's objects, its offset table and its trailer.
+// The bytes of the format's objects, its offset table and its trailer. Bytes are written through a
+// pointer into room made once per item, not pushed one by one: a week of a long career writes
+// thousands of small dictionaries.
 class Output {
  protected:
-  void putBigEndian(std::uint64_t v, unsigned n) {
-    for (unsigned i = n; i-- > 0;) out_.push_back(static_cast<std::uint8_t>(v >> (8 * i)));
+  // Room for `n` more bytes at the end (zeroed), to be written through the pointer returned.
+  std::uint8_t* extend(std::size_t n) {
+    const std::size_t at = out_.size();
+    out_.resize(at + n);
+    return out_.data() + at;
   }
+
+  static void storeBigEndian(std::uint8_t* at, std::uint64_t v, unsigned n) {
+    for (unsigned i = n; i-- > 0; v >>= 8) at[i] = static_cast<std::uint8_t>(v);
+  }
+
+  void putBigEndian(std::uint64_t v, unsigned n) { storeBigEndian(extend(n), v, n); }
 
   void putMarker(std::uint8_t kind, std::uint64_t length) {
     if (length < 15) {
@@ -43,13 +55,15 @@ class Output {
   // Integers of 1, 2 and 4 bytes are unsigned in this format; negatives take 8.
   void putInteger(std::int64_t v) {
     const unsigned n = v < 0 ? 8 : bytesFor(static_cast<std::uint64_t>(v));
-    out_.push_back(static_cast<std::uint8_t>(0x10 | std::countr_zero(n)));
-    putBigEndian(static_cast<std::uint64_t>(v), n);
+    std::uint8_t* at = extend(1 + n);
+    at[0] = static_cast<std::uint8_t>(0x10 | std::countr_zero(n));
+    storeBigEndian(at + 1, static_cast<std::uint64_t>(v), n);
   }
 
   void putDouble(std::uint8_t marker, double d) {
-    out_.push_back(marker);
-    putBigEndian(std::bit_cast<std::uint64_t>(d), 8);
+    std::uint8_t* at = extend(9);
+    at[0] = marker;
+    storeBigEndian(at + 1, std::bit_cast<std::uint64_t>(d), 8);
   }
 
   // ASCII texts as bytes, others as UTF-16; ill-formed UTF-8 becomes U+FFFD.
@@ -77,20 +91,25 @@ class Output {
   }
 
   void putRefs(const std::uint32_t* refs, std::size_t count) {
-    for (std::size_t k = 0; k < count; ++k) putBigEndian(refs[k], refSize_);
+    std::uint8_t* at = extend(count * refSize_);
+    for (std::size_t k = 0; k < count; ++k, at += refSize_) storeBigEndian(at, refs[k], refSize_);
   }
 
   // The offset table and the trailer, after the objects; the top object is the first.
   PlistData finish(const std::vector<std::uint64_t>& offsets) {
     const std::uint64_t tableOffset = out_.size();
     const unsigned offsetSize = bytesFor(tableOffset);
-    for (std::uint64_t off : offsets) putBigEndian(off, offsetSize);
-    out_.insert(out_.end(), 6, 0);
-    out_.push_back(static_cast<std::uint8_t>(offsetSize));
-    out_.push_back(static_cast<std::uint8_t>(refSize_));
-    putBigEndian(offsets.size(), 8);
-    putBigEndian(0, 8);
-    putBigEndian(tableOffset, 8);
+    std::uint8_t* at = extend(offsets.size() * offsetSize + 32);
+    for (std::uint64_t off : offsets) {
+      storeBigEndian(at, off, offsetSize);
+      at += offsetSize;
+    }
+    // The trailer: six unused bytes, the two sizes, the object count, the top object (0) and
+    // where the offset table starts.
+    at[6] = static_cast<std::uint8_t>(offsetSize);
+    at[7] = static_cast<std::uint8_t>(refSize_);
+    storeBigEndian(at + 8, offsets.size(), 8);
+    storeBigEndian(at + 24, tableOffset, 8);
     return std::move(out_);
   }
 
@@ -252,6 +271,7 @@ class Writer : Output {
 class FieldWriter : Output {
  public:
   PlistData run(std::span<const PlistField> fields) {
+    if (PlistData bytes; fewScalars(fields, bytes)) return bytes;
     objects_.clear();
     refs_.clear();
     std::size_t bound = 1 + 2 * fields.size();
@@ -283,6 +303,134 @@ class FieldWriter : Output {
  private:
   enum class Kind : std::uint8_t { Integer, Real, Boolean, Date, Text, Array, Dictionary };
   static constexpr std::size_t kSharedKinds = 5;  // the kinds before Array are shared
+
+  // A dictionary of a few numbers, flags or dates under short ASCII keys (a record's changed
+  // fields, hundreds of them in a long career's week), written at once into bytes of its exact
+  // size: the same objects in the same order, shared the same way, as the general path makes.
+  // False for any other dictionary.
+  static bool fewScalars(std::span<const PlistField> fields, PlistData& bytes) {
+    constexpr std::size_t kMost = 8;
+    const std::size_t n = fields.size();
+    if (n == 0 || n > kMost) return false;
+    Kind kinds[kMost];
+    std::uint64_t bits[kMost];
+    std::uint8_t valueRefs[kMost];
+    bool first[kMost];  // the value's own object, not one shared with an earlier field
+    std::size_t objects = 1;
+    std::size_t body = 1 + 2 * n;  // the dictionary's marker and references, a byte each
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view key = fields[i].key;
+      if (key.size() >= 256 || !std::all_of(key.begin(), key.end(), [](char c) { return c > 0; }))
+        return false;
+      ++objects;  // the key: keys are distinct, and no text value comes to share one
+      body += (key.size() < 15 ? 1 : 3) + key.size();
+      const void* value = fields[i].value;
+      switch (fields[i].kind) {
+        case PlistField::Kind::Integer:
+          kinds[i] = Kind::Integer;
+          bits[i] = static_cast<std::uint64_t>(*static_cast<const std::int64_t*>(value));
+          break;
+        case PlistField::Kind::Real:
+          kinds[i] = Kind::Real;
+          bits[i] = std::bit_cast<std::uint64_t>(*static_cast<const double*>(value));
+          break;
+        case PlistField::Kind::Boolean:
+          kinds[i] = Kind::Boolean;
+          bits[i] = *static_cast<const bool*>(value) ? 1 : 0;
+          break;
+        case PlistField::Kind::Date:
+          kinds[i] = Kind::Date;
+          bits[i] =
+              std::bit_cast<std::uint64_t>(static_cast<const PlistDate*>(value)->secondsSinceReferenceDate);
+          break;
+        default:
+          return false;
+      }
+      first[i] = true;
+      for (std::size_t j = 0; j < i && first[i]; ++j) {
+        if (first[j] && kinds[j] == kinds[i] && bits[j] == bits[i]) {
+          first[i] = false;
+          valueRefs[i] = valueRefs[j];
+        }
+      }
+      if (!first[i]) continue;
+      valueRefs[i] = static_cast<std::uint8_t>(objects++);
+      body += scalarSize(kinds[i], bits[i]);
+    }
+    const std::size_t tableOffset = 8 + body;
+    const unsigned offsetSize = bytesFor(tableOffset);
+    bytes.resize(tableOffset + objects * offsetSize + 32);
+    std::uint8_t* const start = bytes.data();
+    std::uint8_t* at = start;
+    std::uint8_t* table = start + tableOffset;
+    const auto object = [&] {
+      storeBigEndian(table, static_cast<std::uint64_t>(at - start), offsetSize);
+      table += offsetSize;
+    };
+    std::memcpy(at, "bplist00", 8);
+    at += 8;
+    object();
+    *at++ = static_cast<std::uint8_t>(0xD0 | n);
+    for (std::size_t i = 0; i < n; ++i) *at++ = static_cast<std::uint8_t>(1 + i + countFirst(first, i));
+    for (std::size_t i = 0; i < n; ++i) *at++ = valueRefs[i];
+    for (std::size_t i = 0; i < n; ++i) {
+      const std::string_view key = fields[i].key;
+      object();
+      if (key.size() < 15) {
+        *at++ = static_cast<std::uint8_t>(0x50 | key.size());
+      } else {
+        *at++ = 0x5F;
+        *at++ = 0x10;
+        *at++ = static_cast<std::uint8_t>(key.size());
+      }
+      std::memcpy(at, key.data(), key.size());
+      at += key.size();
+      if (!first[i]) continue;
+      object();
+      at = putScalar(at, kinds[i], bits[i]);
+    }
+    // The trailer: six unused bytes, the two sizes, the object count, the top object (0) and
+    // where the offset table starts.
+    table[6] = static_cast<std::uint8_t>(offsetSize);
+    table[7] = 1;
+    storeBigEndian(table + 8, objects, 8);
+    storeBigEndian(table + 24, tableOffset, 8);
+    return true;
+  }
+
+  // The fields before `i` whose value is an object of its own.
+  static std::size_t countFirst(const bool* first, std::size_t i) {
+    return static_cast<std::size_t>(std::count(first, first + i, true));
+  }
+
+  static std::size_t scalarSize(Kind kind, std::uint64_t bits) {
+    switch (kind) {
+      case Kind::Integer:
+        return 1 + (static_cast<std::int64_t>(bits) < 0 ? 8 : bytesFor(bits));
+      case Kind::Boolean:
+        return 1;
+      default:
+        return 9;
+    }
+  }
+
+  static std::uint8_t* putScalar(std::uint8_t* at, Kind kind, std::uint64_t bits) {
+    switch (kind) {
+      case Kind::Integer: {
+        const unsigned n = static_cast<std::int64_t>(bits) < 0 ? 8 : bytesFor(bits);
+        *at = static_cast<std::uint8_t>(0x10 | std::countr_zero(n));
+        storeBigEndian(at + 1, bits, n);
+        return at + 1 + n;
+      }
+      case Kind::Boolean:
+        *at = bits != 0 ? 0x09 : 0x08;
+        return at + 1;
+      default:
+        *at = kind == Kind::Real ? 0x23 : 0x33;
+        storeBigEndian(at + 1, bits, 8);
+        return at + 9;
+    }
+  }
   struct Object {
     Kind kind;
     std::uint64_t bits;  // the integer, the double's bits, or the Boolean

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "money/Payments.hpp"
 #include "money/SharePayouts.hpp"
@@ -66,14 +69,39 @@ BoxOfficeGross boxOfficeGrossByFilm(const std::vector<BoxOffice>& rows) {
   return gross;
 }
 
-// The first position of each film's record in a list, for a week that looks up many of them.
-template <class R>
-std::unordered_map<std::int64_t, std::size_t> firstPositionByFilm(const std::vector<R>& list) {
-  std::unordered_map<std::int64_t, std::size_t> first;
-  first.reserve(list.size());
-  for (std::size_t i = 0; i < list.size(); ++i) first.emplace(list[i].filmId, i);
-  return first;
-}
+// The first position of each film's record in a list, for a week that looks up many of them:
+// one sorted array, searched by film, rather than a table with a node for every record.
+class FirstPositions {
+ public:
+  template <class R>
+  explicit FirstPositions(const std::vector<R>& list) {
+    entries_.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) entries_.emplace_back(list[i].filmId, i);
+    // By film, then position: each film's first entry is its first record.
+    std::sort(entries_.begin(), entries_.end());
+    entries_.erase(std::unique(entries_.begin(), entries_.end(),
+                               [](const Entry& a, const Entry& b) { return a.first == b.first; }),
+                   entries_.end());
+  }
+  std::optional<std::size_t> find(std::int64_t filmId) const {
+    const auto found = at(filmId);
+    if (found == entries_.end() || found->first != filmId) return std::nullopt;
+    return found->second;
+  }
+  // A record appended at `position`: the film's first unless it already has one.
+  void appended(std::int64_t filmId, std::size_t position) {
+    const auto found = at(filmId);
+    if (found == entries_.end() || found->first != filmId) entries_.insert(found, Entry{filmId, position});
+  }
+
+ private:
+  using Entry = std::pair<std::int64_t, std::size_t>;
+  std::vector<Entry>::const_iterator at(std::int64_t filmId) const {
+    return std::lower_bound(entries_.begin(), entries_.end(), filmId,
+                            [](const Entry& entry, std::int64_t film) { return entry.first < film; });
+  }
+  std::vector<Entry> entries_;
+};
 
 std::optional<double> offerValue(const Film& film, const Ratings* ratings, const double* gross,
                                  double randomFactor) {
@@ -113,23 +141,23 @@ class FilmLookup {
   explicit FilmLookup(Game& game) : game_(game) {}
 
   Syndication* firstDeal(std::int64_t filmId) {
-    if (!deals_) deals_ = firstPositionByFilm(game_.allSyndication);
-    const auto found = deals_->find(filmId);
-    return found == deals_->end() ? nullptr : &game_.allSyndication[found->second];
+    if (!deals_) deals_.emplace(game_.allSyndication);
+    const std::optional<std::size_t> found = deals_->find(filmId);
+    return found ? &game_.allSyndication[*found] : nullptr;
   }
   void dealAppended() {
-    if (deals_) deals_->emplace(game_.allSyndication.back().filmId, game_.allSyndication.size() - 1);
+    if (deals_) deals_->appended(game_.allSyndication.back().filmId, game_.allSyndication.size() - 1);
   }
   Ratings* firstRatings(std::int64_t filmId) {
-    if (!ratings_) ratings_ = firstPositionByFilm(game_.allRatings);
-    const auto found = ratings_->find(filmId);
-    return found == ratings_->end() ? nullptr : &game_.allRatings[found->second];
+    if (!ratings_) ratings_.emplace(game_.allRatings);
+    const std::optional<std::size_t> found = ratings_->find(filmId);
+    return found ? &game_.allRatings[*found] : nullptr;
   }
 
  private:
   Game& game_;
-  std::optional<std::unordered_map<std::int64_t, std::size_t>> deals_;
-  std::optional<std::unordered_map<std::int64_t, std::size_t>> ratings_;
+  std::optional<FirstPositions> deals_;
+  std::optional<FirstPositions> ratings_;
 };
 
 void makeOffers(Game& game, FilmLookup& lookup, Saves& saves) {

@@ -1,16 +1,16 @@
+#include "platform/foundation/PlistValue.hpp"
+
 #include <gtest/gtest.h>
+#include <plist/plist.h>
 
 #include <cmath>
 #include <cstring>
 #include <limits>
 #include <random>
 
-#include <plist/plist.h>
-
 #include "platform/foundation/BinaryPlistReader.hpp"
 #include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
-#include "platform/foundation/PlistValue.hpp"
 
 namespace lumora {
 namespace {
@@ -112,13 +112,16 @@ TEST(PlistValue, NonFiniteRealsSurvive) {
 
 TEST(PlistValue, IllFormedTextIsRepairedNotTruncated) {
   const std::string replacement = "\xEF\xBF\xBD";
-  EXPECT_EQ(roundTrip(std::string("a\xFF" "b")), PlistValue("a" + replacement + "b"));
+  EXPECT_EQ(roundTrip(std::string("a\xFF"
+                                  "b")),
+            PlistValue("a" + replacement + "b"));
   EXPECT_EQ(roundTrip(std::string("\xED\xA0\x80")), PlistValue(replacement + replacement + replacement));
   EXPECT_EQ(roundTrip(std::string("caf\xC3\xA9\xC3")), PlistValue("café" + replacement));
   EXPECT_EQ(roundTrip(std::string("a\0b", 3)), PlistValue(std::string("a\0b", 3)));
   EXPECT_EQ(roundTrip(std::string("\xC3\xA9\0", 3)), PlistValue(std::string("é\0", 3)));
   // A lone UTF-16 surrogate from another writer reads as U+FFFD.
-  EXPECT_EQ(decodeBinaryPlist(assemble({{0x62, 0xD8, 0x3C, 0, 'a'}})), std::optional<PlistValue>(replacement + "a"));
+  EXPECT_EQ(decodeBinaryPlist(assemble({{0x62, 0xD8, 0x3C, 0, 'a'}})),
+            std::optional<PlistValue>(replacement + "a"));
 }
 
 // libplist is the reference reader and writer of the format: it must read what we
@@ -134,7 +137,8 @@ TEST(PlistValue, InteroperatesWithLibplist) {
   for (const PlistValue& v : cases) {
     const PlistData ours = encodeBinaryPlist(v);
     plist_t node = nullptr;
-    plist_from_bin(reinterpret_cast<const char*>(ours.data()), static_cast<std::uint32_t>(ours.size()), &node);
+    plist_from_bin(reinterpret_cast<const char*>(ours.data()), static_cast<std::uint32_t>(ours.size()),
+                   &node);
     ASSERT_NE(node, nullptr);
     char* out = nullptr;
     std::uint32_t length = 0;
@@ -185,7 +189,8 @@ TEST(PlistValue, PairsWrittenStraightReadAsAnArray) {
     const PlistData bytes = writeBinaryPlistPairs(pairs);
     EXPECT_EQ(decodeBinaryPlist(bytes), std::optional<PlistValue>(PlistValue(expected)));
     plist_t node = nullptr;
-    plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()), &node);
+    plist_from_bin(reinterpret_cast<const char*>(bytes.data()), static_cast<std::uint32_t>(bytes.size()),
+                   &node);
     ASSERT_NE(node, nullptr);
     EXPECT_EQ(plist_array_get_size(node), expected.size());
     plist_free(node);
@@ -198,6 +203,75 @@ TEST(PlistValue, PairsWrittenStraightReadAsAnArray) {
   ASSERT_EQ(back->asArray()->size(), 4000u);
   EXPECT_EQ((*back->asArray())[3998], PlistValue(std::int64_t{1999 * 3}));
   EXPECT_EQ((*back->asArray())[3999], PlistValue(PlistData(1999 % 40, std::uint8_t(1999))));
+}
+
+// A dictionary written straight from fields is, byte for byte, the one the value writer makes of
+// the same dictionary, shared objects and all: a few numbers, flags and dates under short keys (a
+// week's changes to a record) as well as anything else.
+TEST(PlistValue, FieldsWriteTheBytesOfTheirDictionary) {
+  const std::int64_t zero = 0, seven = 7, wide = std::int64_t{1} << 40, negative = -3;
+  const double real = 2.5, sameReal = 2.5, zeroReal = 0.0;
+  const bool yes = true, no = false;
+  const PlistDate date{789000000.25};
+  const std::string text = "seven";
+  const std::vector<std::int64_t> list = {7, 8};
+  using K = PlistField::Kind;
+  const std::vector<std::pair<const char*, std::vector<PlistField>>> cases = {
+      {"one integer", {{"weeksRemaining", K::Integer, &seven}}},
+      {"equal reals share one object",
+       {{"currentPopularity", K::Real, &real}, {"lastWeekPopularity", K::Real, &sameReal}}},
+      {"a zero integer and a zero real do not", {{"a", K::Integer, &zero}, {"b", K::Real, &zeroReal}}},
+      {"negative and wide integers, flags and a date",
+       {{"a", K::Integer, &negative},
+        {"b", K::Integer, &wide},
+        {"c", K::Boolean, &yes},
+        {"d", K::Boolean, &no},
+        {"e", K::Boolean, &yes},
+        {"f", K::Date, &date},
+        {"g", K::Integer, &seven},
+        {"h", K::Real, &real}}},
+      {"nine fields",
+       {{"a", K::Integer, &zero},
+        {"b", K::Integer, &seven},
+        {"c", K::Integer, &wide},
+        {"d", K::Integer, &negative},
+        {"e", K::Real, &real},
+        {"f", K::Real, &zeroReal},
+        {"g", K::Boolean, &yes},
+        {"h", K::Boolean, &no},
+        {"i", K::Date, &date}}},
+      {"a text and a list", {{"a", K::Text, &text}, {"b", K::IntegerList, &list}, {"c", K::Integer, &seven}}},
+      {"a non-ASCII key", {{"caf\xC3\xA9", K::Integer, &seven}}},
+  };
+  for (const auto& [name, fields] : cases) {
+    SCOPED_TRACE(name);
+    PlistDictionary dictionary;
+    for (const PlistField& field : fields) {
+      PlistValue value;
+      switch (field.kind) {
+        case K::Integer:
+          value = PlistValue(*static_cast<const std::int64_t*>(field.value));
+          break;
+        case K::Real:
+          value = PlistValue(*static_cast<const double*>(field.value));
+          break;
+        case K::Boolean:
+          value = PlistValue(*static_cast<const bool*>(field.value));
+          break;
+        case K::Date:
+          value = PlistValue(*static_cast<const PlistDate*>(field.value));
+          break;
+        case K::Text:
+          value = PlistValue(*static_cast<const std::string*>(field.value));
+          break;
+        default:
+          value = PlistValue(PlistArray{PlistValue(list[0]), PlistValue(list[1])});
+          break;
+      }
+      dictionary.emplace(field.key, std::move(value));
+    }
+    EXPECT_EQ(writeBinaryPlistDictionary(fields), encodeBinaryPlist(PlistValue(dictionary)));
+  }
 }
 
 TEST(PlistValue, LargeListsKeepEveryValue) {
@@ -235,14 +309,21 @@ TEST(PlistValue, MalformedListsAreRefused) {
   chain.push_back({0x09});
   // Each level refers to the next one twice: 2^40 objects once expanded.
   std::vector<Bytes> laughs;
-  for (int i = 0; i < 40; ++i) laughs.push_back({0xA2, static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i + 1)});
+  for (int i = 0; i < 40; ++i)
+    laughs.push_back({0xA2, static_cast<std::uint8_t>(i + 1), static_cast<std::uint8_t>(i + 1)});
   laughs.push_back({0x10, 0});
 
   const std::vector<std::pair<const char*, Bytes>> cases = {
       {"empty", {}},
       {"header only", {'b', 'p', 'l', 'i', 's', 't', '0', '0'}},
-      {"xml", Bytes{'<', '?', 'x', 'm', 'l', ' ', 'v', 'e', 'r', 's', 'i', 'o', 'n', '=', '"', '1', '"', '?', '>'}},
-      {"wrong version", [] { Bytes b = assemble({{0x09}}); b[7] = '1'; return b; }()},
+      {"xml",
+       Bytes{'<', '?', 'x', 'm', 'l', ' ', 'v', 'e', 'r', 's', 'i', 'o', 'n', '=', '"', '1', '"', '?', '>'}},
+      {"wrong version",
+       [] {
+         Bytes b = assemble({{0x09}});
+         b[7] = '1';
+         return b;
+       }()},
       {"top beyond count", badTop},
       {"table in header", badTable},
       {"zero reference size", badRefSize},
@@ -267,7 +348,8 @@ TEST(PlistValue, MalformedListsAreRefused) {
       {"16-byte integer beyond 64 bits", assemble({{0x14, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0}})},
       {"non-ASCII byte in ASCII text", assemble({{0x51, 0xE9}})},
       {"integer dictionary key", assemble({{0xD1, 1, 1}, {0x10, 1}})},
-      {"offset into the trailer", [] {
+      {"offset into the trailer",
+       [] {
          Bytes b = assemble({{0x09}});
          b[9] = 0xFF;  // the object's two-byte offset
          b[10] = 0xFF;
@@ -295,7 +377,10 @@ TEST(PlistValue, MutatedAndTruncatedBlobsNeverCrash) {
   const std::vector<Bytes> seeds = {
       encodeBinaryPlist(richValue()),
       archiveIntegerTextDictionary({{1, "one"}, {-2, "🎬 two"}, {5000000000, "big"}}),
-      assemble({{0xD2, 1, 2, 3, 4}, {0x51, 'k'}, {0x62, 0xD8, 0x3C, 0xDF, 0xAC}, {0x33, 0, 0, 0, 0, 0, 0, 0, 0},
+      assemble({{0xD2, 1, 2, 3, 4},
+                {0x51, 'k'},
+                {0x62, 0xD8, 0x3C, 0xDF, 0xAC},
+                {0x33, 0, 0, 0, 0, 0, 0, 0, 0},
                 {0xA2, 3, 1}}),
   };
   int decoded = 0;
@@ -311,8 +396,10 @@ TEST(PlistValue, MutatedAndTruncatedBlobsNeverCrash) {
       for (int f = 0; f < flips; ++f) {
         const std::size_t at = random() % b.size();
         // Bias towards the trailer and small values, where offsets and counts live.
-        const std::size_t pos = (random() % 3 == 0) ? b.size() - 1 - (random() % std::min<std::size_t>(32, b.size())) : at;
-        b[pos] = (random() % 2) ? static_cast<std::uint8_t>(random()) : static_cast<std::uint8_t>(b[pos] ^ (1u << (random() % 8)));
+        const std::size_t pos =
+            (random() % 3 == 0) ? b.size() - 1 - (random() % std::min<std::size_t>(32, b.size())) : at;
+        b[pos] = (random() % 2) ? static_cast<std::uint8_t>(random())
+                                : static_cast<std::uint8_t>(b[pos] ^ (1u << (random() % 8)));
       }
       decoded += decodeBinaryPlist(b).has_value();
       decoded += unarchiveIntegerTextDictionary(b).has_value();
