@@ -101,7 +101,6 @@ std::unique_ptr<QTextDocument> Label::filledDocument() const {
 void Label::rebuild() {
   // The document is filled when the text is first measured or drawn: a label is set up by a few
   // calls in a row (text, font, colour, lines), and each would otherwise fill one.
-  document_.reset();
   shared_.reset();
   cut_.reset();
   cutWidth_ = -1;
@@ -114,23 +113,13 @@ void Label::rebuild() {
 const QTextDocument& Label::laidOutAt(int width) const {
   if (!keyed_) {
     keyed_ = true;
-    sharedKey_.clear();
     // What the document is filled from (see filledDocument).
-    if (mayDrawColourEmoji(QString::fromStdString(plain_))) {
-      QDataStream out(&sharedKey_, QIODevice::WriteOnly);
-      out << font() << color_ << int(alignment_) << lines_ << quint64(mostBytesShown(lines_, font()));
-      content_.appendLayoutKey(sharedKey_);
-    }
+    sharedKey_.clear();
+    QDataStream out(&sharedKey_, QIODevice::WriteOnly);
+    out << font() << color_ << int(alignment_) << lines_ << quint64(mostBytesShown(lines_, font()));
+    content_.appendLayoutKey(sharedKey_);
   }
   const int wrapped = lines_ == 1 ? -1 : width;
-  if (sharedKey_.isEmpty()) {
-    // A fresh document: every change to a document already laid out lays it out again, and
-    // filling one makes a change per run, emoji and paragraph. This one is laid out once.
-    if (!document_) document_ = filledDocument();
-    // Setting the same width again would still lay the document out again.
-    if (document_->textWidth() != wrapped) document_->setTextWidth(wrapped);
-    return *document_;
-  }
   if (!shared_ || sharedWidth_ != wrapped) {
     shared_ = sharedLaidOutDocument(sharedKey_, wrapped, [this] { return filledDocument(); });
     sharedWidth_ = wrapped;

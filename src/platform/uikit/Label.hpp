@@ -73,9 +73,8 @@ class Label : public QWidget {
  private:
   void rebuild();
   std::unique_ptr<QTextDocument> filledDocument() const;
-  // The text laid out at `width` (a text of one line is not wrapped): the label's own document,
-  // laid out again unless it already is, or a document shared with every label of the same
-  // content when the text has colour emoji (see LaidOutText.hpp).
+  // The text laid out at `width` (a text of one line is not wrapped): a document shared with
+  // every label of the same content and look at that width (see LaidOutText.hpp).
   const QTextDocument& laidOutAt(int width) const;
   // The one line cut to `width` (at the drawing scale) with "…" at its end; null when it fits.
   const QTextDocument* cutToFit() const;
@@ -90,10 +89,8 @@ class Label : public QWidget {
   double minimumScale_ = 0.5;
   bool drawsText_ = true;
   LayerStyle layer_;
-  // Filled when first laid out (none: the text, font or a setting changed since).
-  mutable std::unique_ptr<QTextDocument> document_;
-  // Set for a text with colour emoji: what it is laid out from, and the shared document last
-  // used. `keyed_` is false until the key is made again after a change.
+  // What the text is laid out from, and the shared document last used. `keyed_` is false until
+  // the key is made again after a change.
   mutable bool keyed_ = false;
   mutable QByteArray sharedKey_;
   mutable std::shared_ptr<QTextDocument> shared_;

@@ -12,11 +12,11 @@ class QTextLayout;
 
 namespace lumora {
 
-// Qt lays a colour emoji out by decoding its picture again, every time the text is laid out
-// (a few hundred microseconds each, at every width a label is measured at). Texts with colour
-// emoji are therefore laid out once per content and width and shared: rows, tabs and headers
-// repeat the same few texts, and a screen opened again finds its texts laid out. Texts without
-// colour emoji lay out quickly and are not kept.
+// A label's text is laid out once per content, look and width and shared: rows, tabs and
+// headers repeat the same few texts, and a screen opened again finds its texts laid out instead
+// of filling and laying out a document for each of its labels. Qt lays a colour emoji out by
+// decoding its picture again (a few hundred microseconds each, at every width a label is
+// measured at), so lines and advances are kept too when they hold one.
 
 // Whether `text` may be drawn with colour emoji: an emoji stretch (see emojiSpans), or a sign
 // beyond ASCII that has an emoji form, which a fallback face may draw in colour.

@@ -30,7 +30,7 @@ std::unique_ptr<QTextDocument> onItsOwn(const Label& label, const std::string& t
   return document;
 }
 
-TEST(LaidOutTextTest, ALabelWithEmojiMeasuresAsItsTextLaidOutOnItsOwn) {
+TEST(LaidOutTextTest, ALabelMeasuresAsItsTextLaidOutOnItsOwn) {
   UiHarness ui;
   forgetSharedTexts();
   struct Case {
@@ -45,6 +45,9 @@ TEST(LaidOutTextTest, ALabelWithEmojiMeasuresAsItsTextLaidOutOnItsOwn) {
       {"[on Ashfall (2035)] It was the role of a lifetime 🎬\nI loved every minute.\n", 0, 300},
       {"Sim Actor ✔ @simactor • 348d Week 30 on set.", 0, 40},
       {"👩🏽‍🚀 🇫🇷 1️⃣ 🧑‍🤝‍🧑", 2, 60},
+      // Without emoji, shared all the same.
+      {"$2,000,000 BUDGET", 1, 100},
+      {"Plain words that wrap at a narrow width, and a long word: Supercalifragilistic", 0, 80},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text + " at " + std::to_string(c.width));
@@ -62,7 +65,7 @@ TEST(LaidOutTextTest, ALabelWithEmojiMeasuresAsItsTextLaidOutOnItsOwn) {
       }
     }
   }
-  EXPECT_GT(sharedTextCount(), 0u) << "the texts with emoji are shared";
+  EXPECT_GT(sharedTextCount(), 0u) << "the texts are shared";
 }
 
 TEST(LaidOutTextTest, ANewTextLookOrWidthGetsItsOwnLayout) {
