@@ -9,6 +9,7 @@
 #include "life/relationships/screens/DatingRoutes.hpp"
 #include "life/relationships/screens/FxyMatchListTableViewCell.hpp"
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
@@ -78,7 +79,8 @@ void FXYMatchListViewController::configureMatchRow(FxyMatchListTableViewCell& ce
   } else {
     name.append(match.name + " ", nameFace);
     name.appendSymbol("heart.slash.fill", palette::fxyCoral, 1.0, -3);
-    name.append(" " + datingLengthText(match.weekEndedDating - match.weekStartedDating) + " together",
+    name.append(" " + datingLengthText(subtractSaturating(match.weekEndedDating, match.weekStartedDating)) +
+                    " together",
                 face(kDemiBold, TextSize::Tiny, palette::lightText));
   }
   cell.nameLabel->setAttributedText(name);

@@ -6,6 +6,7 @@
 #include "life/relationships/Dating.hpp"
 #include "life/relationships/DatingActions.hpp"
 #include "life/relationships/screens/DatingLook.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "platform/services/Services.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
@@ -134,7 +135,8 @@ void FXYYouMatchedWithViewController::showMatchCard() {
   name.append("You matched\nwith ", lead);
   name.append(match.name, nameFace);
   nameLabel->setAttributedText(name);
-  weekLabel->setText(matchedAgoText(game_.state.weekNumberForTracking - match.weekMatched));
+  weekLabel->setText(
+      matchedAgoText(subtractSaturating(game_.state.weekNumberForTracking, match.weekMatched)));
   if (match.interests.size() >= 3) {
     interestLabel1->setText(match.interests[0]);
     interestLabel2->setText(match.interests[1]);
@@ -152,7 +154,8 @@ void FXYYouMatchedWithViewController::showMatchCard() {
     dated.append("You dated\n", lead);
     dated.append(match.name, nameFace);
     nameLabel->setAttributedText(dated);
-    weekLabel->setText("for " + datingLengthText(match.weekEndedDating - match.weekStartedDating));
+    weekLabel->setText("for " +
+                       datingLengthText(subtractSaturating(match.weekEndedDating, match.weekStartedDating)));
     stuckForIdeasLabel->setText(match.name + " still likes...");
   }
 }

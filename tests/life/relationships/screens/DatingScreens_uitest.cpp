@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "life/relationships/Dating.hpp"
 #include "life/relationships/screens/DatingRoutes.hpp"
 #include "life/relationships/screens/FXYMatchListViewController.hpp"
 #include "life/relationships/screens/FXYMatchingViewController.hpp"
@@ -126,6 +129,34 @@ TEST_F(DatingScreensTest, AnExsCardTellsHowLongTheyDated) {
   EXPECT_EQ(ui.text("weekLabel"), "for 5 month(s)");
   EXPECT_EQ(ui.text("stuckForIdeasLabel"), "Robin still likes...");
   EXPECT_FALSE(ui.find<Button>("askOutButton")->isVisible());
+}
+
+// Damaged weeks read as the longest span rather than as a subtraction past the 64-bit range: how
+// long ago a match was made, and how long an ex was dated, on the list and on the card.
+TEST_F(DatingScreensTest, DamagedWeeksReadAsTheLongestSpan) {
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  const std::string longest = datingLengthText(std::numeric_limits<std::int64_t>::max());
+  Matches match;
+  match.name = "Robin";
+  match.weekMatched = kLeast;
+  Matches ex = match;
+  ex.name = "Quinn";
+  ex.relationshipState = -1;
+  ex.weekStartedDating = kLeast;
+  ex.weekEndedDating = 30;
+  ui.game().allMatchesList = {match, ex};
+  ui.show("FXYMatchListViewController");
+  auto* row = dynamic_cast<FxyMatchListTableViewCell*>(
+      ui.find<TableView>("fxyMatchListTableView")->cellForRow(IndexPath{0, 1}));
+  ASSERT_NE(row, nullptr);
+  EXPECT_NE(row->nameLabel->text().find(" " + longest + " together"), std::string::npos)
+      << row->nameLabel->text();
+  ui.tapRow("fxyMatchListTableView", 0);
+  ASSERT_NE(ui.top<FXYYouMatchedWithViewController>(), nullptr);
+  EXPECT_EQ(ui.text("weekLabel"), "9223372036854775807 week(s) ago");
+  ui.game().selection.selectedMatchRow = 1;
+  ui.show("FXYYouMatchedWithViewController");
+  EXPECT_EQ(ui.text("weekLabel"), "for " + longest);
 }
 
 }  // namespace
