@@ -1192,14 +1192,37 @@ TEST(KeyValueStore, ADamagedSaveIsCopiedAsItWasWithItsLogAndFewCopiesStay) {
   EXPECT_TRUE(std::filesystem::exists(last));
 }
 
+// Whether another program finds a lock on some byte of `file` (this one's locks are not said).
+bool lockedByAnotherProgram(const std::filesystem::path& file) {
+  const pid_t pid = fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    const int fd = ::open(file.c_str(), O_RDONLY);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    _exit(fd >= 0 && fcntl(fd, F_GETLK, &lock) == 0 && lock.l_type != F_UNLCK ? 0 : 1);
+  }
+  int status = 0;
+  waitpid(pid, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST(KeyValueStore, RefusesASecondOpenOfTheSameSave) {
-  TempDirectory dir;
-  const auto file = dir / "lumora.sqlite";
-  auto first = KeyValueStore::open(file);
-  first->setInteger(1, "a");
-  expectRefused(file, "in use");
-  first->setInteger(2, "a");
-  EXPECT_TRUE(first->synchronize());
+  // A save opened again has its pages checked at opening on a connection of its own beside the
+  // game's: the game holds the save against another copy of it from the start all the same.
+  for (const bool reopened : {false, true}) {
+    SCOPED_TRACE(reopened ? "a save opened again" : "a new save");
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    if (reopened) setElements(*KeyValueStore::open(file), "saveAllAwards", {element("a", 1)});
+    auto first = KeyValueStore::open(file);
+    EXPECT_TRUE(lockedByAnotherProgram(file));
+    first->setInteger(1, "a");
+    expectRefused(file, "in use");
+    first->setInteger(2, "a");
+    EXPECT_TRUE(first->synchronize());
+  }
 }
 
 // Runs `check` as an unprivileged user when the tests run as root, where file

@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <chrono>
+#include <future>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -94,7 +95,10 @@ Statement KeyValueStore::Impl::prepare(const char* sql) {
 }
 
 [[noreturn]] void KeyValueStore::Impl::fail(int rc) const {
-  std::string detail = sqlite3_errmsg(db.get());
+  failWith(rc, sqlite3_errmsg(db.get()));
+}
+
+[[noreturn]] void KeyValueStore::Impl::failWith(int rc, std::string detail) const {
   if (isDamage(rc)) {
     // The engine's words go to the log; the player reads plain ones.
     consolePrint("The save file " + quoted(path) + ": " + detail);
@@ -147,7 +151,8 @@ void KeyValueStore::Impl::openDatabase(const std::string& location) {
   // Recognise the file before changing anything in it: a foreign database stays as it was,
   // and a damaged save is copied aside as it was.
   checkOrCreateSchema(false);
-  checkIntegrity(closedCleanly);
+  const bool onDisk = location != ":memory:" && !location.empty();
+  checkIntegrity(closedCleanly, closedCleanly && onDisk ? location : std::string());
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
   Statement journal = prepare("PRAGMA journal_mode = WAL");
   const int jrc = sqlite3_step(journal.get());
@@ -202,31 +207,97 @@ void KeyValueStore::Impl::prepareStatements() {
   selectElements = prepare("SELECT position, bytes FROM list_element WHERE key = ?1 ORDER BY position");
 }
 
+namespace {
+
+// What a check of the file's pages found: its lines other than "ok", or the failure that stopped it.
+struct PageCheck {
+  std::string problems;
+  int rc = SQLITE_DONE;
+  std::string error;
+};
+
+PageCheck checkPages(sqlite3* db, const char* sql) {
+  PageCheck found;
+  sqlite3_stmt* raw = nullptr;
+  found.rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
+  Statement s(raw);
+  if (found.rc == SQLITE_OK) {
+    while ((found.rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      const std::string line = columnText(s.get(), 0);
+      if (line == "ok") continue;
+      found.problems += (found.problems.empty() ? "" : "; ") + line;
+    }
+  }
+  if (found.rc != SQLITE_DONE) found.error = sqlite3_errmsg(db);
+  return found;
+}
+
+// A connection that reads the file as it is on disk, taking no lock (the store's own connection
+// holds it) and reading no log (a save closed cleanly has none).
+Database openFileAlone(const std::string& file) {
+  std::string uri = "file:";
+  for (const char c : file) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      uri += '%';
+      uri += kHex[static_cast<unsigned char>(c) >> 4];
+      uri += kHex[static_cast<unsigned char>(c) & 0xF];
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?immutable=1";
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  Database opened(raw);
+  if (rc != SQLITE_OK) opened.reset();
+  return opened;
+}
+
+}  // namespace
+
 // Every page and every row of the file read once: a damaged page is found now, before the
 // game trusts (and then overwrites) what it holds. After a close that was not clean, every
 // index entry is looked up against its row as well; a save closed cleanly gets the quick
 // check, and its indexes are compared with their rows in one pass each (indexMatchesRows), the
 // pass over the elements' rows being the one that finds each list's positions for loading.
-void KeyValueStore::Impl::checkIntegrity(bool closedCleanly) {
+// Nothing is written meanwhile, so the quick check of a file closed cleanly runs on a connection
+// of its own at the same time as those passes; what it finds is said first, as when it ran first.
+void KeyValueStore::Impl::checkIntegrity(bool closedCleanly, const std::string& fileAlone) {
   if (pragmaInteger("SELECT count(*) FROM sqlite_master") == 0) return;
-  Statement s = prepare(closedCleanly ? "PRAGMA quick_check(5)" : "PRAGMA integrity_check(5)");
-  std::string problems;
-  int rc;
-  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-    const std::string line = columnText(s.get(), 0);
-    if (line == "ok") continue;
-    problems += (problems.empty() ? "" : "; ") + line;
+  const char* pageCheck = closedCleanly ? "PRAGMA quick_check(5)" : "PRAGMA integrity_check(5)";
+  std::future<PageCheck> beside;
+  if (!fileAlone.empty()) pageChecker = openFileAlone(fileAlone);
+  if (pageChecker) {
+    beside = std::async(std::launch::async,
+                        [checker = pageChecker.get(), pageCheck] { return checkPages(checker, pageCheck); });
   }
-  if (rc != SQLITE_DONE) fail(rc);
-  const std::optional<RowSum> elementRows = scanElementRows();
-  if (closedCleanly) {
-    for (const char* table : {"list_element", "list_change"}) {
-      const bool elementsTable = std::string_view(table) == "list_element";
-      if (!indexMatchesRows(table, elementsTable ? elementRows : std::nullopt))
-        problems += (problems.empty() ? "" : "; ") + std::string("the index of ") + table +
-                    " does not match its rows";
+  PageCheck pages;
+  if (!beside.valid()) {
+    pages = checkPages(db.get(), pageCheck);
+    if (pages.rc != SQLITE_DONE) failWith(pages.rc, pages.error);
+  }
+  std::string indexProblems;
+  try {
+    const std::optional<RowSum> elementRows = scanElementRows();
+    if (closedCleanly) {
+      for (const char* table : {"list_element", "list_change"}) {
+        const bool elementsTable = std::string_view(table) == "list_element";
+        if (!indexMatchesRows(table, elementsTable ? elementRows : std::nullopt))
+          indexProblems += (indexProblems.empty() ? "" : "; ") + std::string("the index of ") + table +
+                           " does not match its rows";
+      }
     }
+  } catch (...) {
+    if (!beside.valid()) throw;
+    pages = beside.get();
+    if (pages.rc == SQLITE_DONE && pages.problems.empty()) throw;
   }
+  if (beside.valid()) pages = beside.get();
+  if (pageChecker) sqlite3_db_release_memory(pageChecker.get());
+  if (pages.rc != SQLITE_DONE) failWith(pages.rc, pages.error);
+  std::string problems = pages.problems;
+  if (!indexProblems.empty()) problems += (problems.empty() ? "" : "; ") + indexProblems;
   if (!problems.empty()) {
     consolePrint("The check of the save file " + quoted(path) + " found: " + problems);
     throw SqliteFailure(problems, SQLITE_CORRUPT, "some of its pages did not pass the check");

@@ -112,6 +112,10 @@ struct ElementList {
 // memory holds them (KeyValueStore.cpp, with the typed front), all in this folder.
 struct KeyValueStore::Impl {
   std::filesystem::path path;
+  // The connection that checked the pages of a save closed cleanly beside `db` (checkIntegrity):
+  // closed only after `db`, since closing a file the system knows drops every lock this program
+  // holds on it.
+  store::Database pageChecker;
   store::Database db;
   store::Statement upsert, remove, insertAside, selectRow;
   store::Statement upsertList, removeList, upsertElement, trimElements, insertChanges, removeChanges;
@@ -151,7 +155,10 @@ struct KeyValueStore::Impl {
   void openDatabase(const std::string& location);
   void prepareStatements();
   bool followPath();
-  void checkIntegrity(bool closedCleanly);
+  // `fileAlone`, when given, is the file as closed cleanly: its pages are then checked on a
+  // connection of their own while this one reads the rows.
+  void checkIntegrity(bool closedCleanly, const std::string& fileAlone = {});
+  [[noreturn]] void failWith(int rc, std::string detail) const;
 
   // Rows summed as a hash of each row's number and key (columns 0, 1 and 2 of `s`), in any order.
   struct RowSum {
