@@ -606,7 +606,8 @@ void replaceInPage(const std::filesystem::path& file, char kind, const std::stri
 
 // A cleanly closed save gets the quick check, which leaves out whether an index names the rows
 // of its table; a row and its index entry that disagree would steer the next write of that
-// element to a row that is not its own. Found at opening, the file is kept and mended.
+// element to a row that is not its own. Found at opening, the file is kept and mended; so too
+// when the game was stopped after a checkpoint had emptied its log, which counts as a clean close.
 TEST(KeyValueStoreElements, ARowAndItsIndexEntryThatDisagreeAreFoundAtOpening) {
   const std::vector<PlistData> list{element("a", 1), element("b", 2), element("c", 3), element("d", 4)};
   const std::string key = "saveAllAwards";
@@ -625,15 +626,18 @@ TEST(KeyValueStoreElements, ARowAndItsIndexEntryThatDisagreeAreFoundAtOpening) {
       {"the row holds another list's name", 0x0D, key + "\x03", "saveAllAwarDs\x03", false},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.damage);
-    TempDirectory dir;
-    const auto file = dir / "lumora.sqlite";
-    setElements(*KeyValueStore::open(file), key, list);
-    replaceInPage(file, c.page, c.from, c.to);
-    auto store = KeyValueStore::open(file);
-    EXPECT_FALSE(store->damage().damagedCopy.empty());
-    if (c.listKept) {
-      EXPECT_EQ(*store->elements(key), list);
+    for (const bool emptyLogLeft : {false, true}) {
+      SCOPED_TRACE(std::string(c.damage) + (emptyLogLeft ? ", an empty log left beside" : ""));
+      TempDirectory dir;
+      const auto file = dir / "lumora.sqlite";
+      setElements(*KeyValueStore::open(file), key, list);
+      replaceInPage(file, c.page, c.from, c.to);
+      if (emptyLogLeft) std::ofstream(file.string() + "-wal", std::ios::binary);
+      auto store = KeyValueStore::open(file);
+      EXPECT_FALSE(store->damage().damagedCopy.empty());
+      if (c.listKept) {
+        EXPECT_EQ(*store->elements(key), list);
+      }
     }
   }
 }

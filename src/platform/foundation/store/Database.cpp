@@ -127,10 +127,13 @@ bool KeyValueStore::Impl::hasTable(const char* name) {
 
 void KeyValueStore::Impl::openDatabase(const std::string& location) {
   // A clean close folds the log into the file and removes it: a log left beside the file
-  // means the game was killed, crashed or lost its power since.
+  // means the game was killed, crashed or lost its power since. A log too short to hold a page
+  // (emptied by the checkpoint after a week's end, nothing written since) leaves the file whole
+  // and on the disk, as a clean close does.
+  constexpr std::uintmax_t kShortestLogWithAPage = 32 + 24 + 512;
   std::error_code noLog;
-  const bool closedCleanly =
-      location == ":memory:" || !std::filesystem::exists(location + "-wal", noLog) || noLog;
+  const std::uintmax_t logSize = std::filesystem::file_size(location + "-wal", noLog);
+  const bool closedCleanly = location == ":memory:" || noLog || logSize < kShortestLogWithAPage;
   sqlite3* raw = nullptr;
   const int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   db.reset(raw);
