@@ -1,6 +1,8 @@
 #include "platform/uikit/Button.hpp"
 
 #include <QAbstractTextDocumentLayout>
+#include <QDataStream>
+#include <QIODevice>
 #include <QPainter>
 #include <QTextDocument>
 
@@ -154,20 +156,23 @@ void Button::changeEvent(QEvent* event) {
 
 QTextDocument& Button::laidOutTitle() const {
   if (!laidOut_) {
-    auto fill = [this] {
+    const AttributedString title = content();
+    const QColor textColor = toQColor(*plainTitleColor());
+    // What the document is filled from: a title's key never meets a label's.
+    QByteArray key;
+    {
+      QDataStream out(&key, QIODevice::WriteOnly);
+      out << QByteArray("button") << font() << textColor;
+    }
+    title.appendLayoutKey(key);
+    laidOut_ = sharedLaidOutDocument(key, -1, [&] {
       auto document = std::make_unique<QTextDocument>();
-      const QColor textColor = toQColor(*plainTitleColor());
-      content().fillDocument(*document, font(), textColor, Qt::AlignLeft);
+      title.fillDocument(*document, font(), textColor, Qt::AlignLeft);
       QTextOption option = document->defaultTextOption();
       option.setWrapMode(QTextOption::NoWrap);
       document->setDefaultTextOption(option);
       return document;
-    };
-    std::unique_ptr<QTextDocument> filled = fill();
-    if (mayDrawColourEmoji(filled->toRawText()))
-      laidOut_ = sharedLaidOutDocument(documentKey(*filled), -1, fill);
-    else
-      laidOut_ = std::move(filled);
+    });
   }
   return *laidOut_;
 }

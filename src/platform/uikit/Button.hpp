@@ -117,7 +117,7 @@ class Button : public QAbstractButton {
   std::optional<Menu> menu_;
   bool menuIsPrimary_ = true;
   bool drawsText_ = true;
-  mutable std::shared_ptr<QTextDocument> laidOut_;  // shared when the title has colour emoji
+  mutable std::shared_ptr<QTextDocument> laidOut_;  // shared with every title of the same look
 };
 
 }  // namespace lumora
