@@ -1,10 +1,12 @@
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "state/Game.hpp"
+#include "state/RecordCodec.hpp"
 
 // The game's scalar values: each written under its key with the setter of its kind, and read
 // back at launch (or by the screen that shows it), a value of another kind set aside.

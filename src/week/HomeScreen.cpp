@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/foundation/Formatting.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "text/NumberText.hpp"
 
 namespace lumora {
@@ -27,10 +28,11 @@ std::string homeDateText(const GameState& state) {
 void rollOverYear(Game& game) {
   GameState& state = game.state;
   if (state.weekNumber > 52) {
-    state.yearNumber += 1;
+    // A damaged save's year, age or energy holds at the 64-bit bounds rather than wrapping.
+    state.yearNumber = addSaturating(state.yearNumber, 1);
     state.weekNumber = 1;
-    state.ageCount += 1;
-    state.totalEnergyMax -= state.ageCount > 44 ? 2 : 1;
+    state.ageCount = addSaturating(state.ageCount, 1);
+    state.totalEnergyMax = subtractSaturating(state.totalEnergyMax, state.ageCount > 44 ? 2 : 1);
     state.totalEnergyMax = std::max(state.totalEnergyMax, kLowestEnergyMax);
   } else if (state.weekNumber % 10 == 0) {
     state.gameCenterScoresSubmitted = 0;

@@ -62,6 +62,25 @@ TEST(HomeScreen, TheYearRollsAfterWeek52) {
   }
 }
 
+// An heir taken from a damaged child record can be the largest age there is; a damaged save can
+// hold any year or energy. The roll-over holds them at the bounds instead of wrapping past them.
+TEST(HomeScreen, TheYearRollsOverDamagedFiguresAtTheBounds) {
+  constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  TestGame t;
+  GameState& s = t.state();
+  s.weekNumber = 53;
+  s.yearNumber = kMax;
+  s.ageCount = kMax;
+  s.totalEnergyMax = kMin;
+  rollOverYear(t.game);
+  EXPECT_EQ(s.weekNumber, 1);
+  EXPECT_EQ(s.yearNumber, kMax);
+  EXPECT_EQ(s.ageCount, kMax);
+  EXPECT_EQ(s.totalEnergyMax, kLowestEnergyMax);
+  EXPECT_EQ(t.store->integerForKey("ageCount"), kMax);
+}
+
 TEST(HomeScreen, TheSummarySeesWeek53AndTheRedrawRollsTheYear) {
   TestGame t;
   GameState& s = t.state();

@@ -265,7 +265,7 @@ void trackRunningTitle(Game& game, const Audition& audition, WeekRun& run) {
   const GameState& state = game.state;
   const double multiplier = fanMultiplier(state.totalFans);
   if (audition.weekReleased >= state.weekNumberForTracking) return;
-  const std::int64_t weeksOut = state.weekNumberForTracking - audition.weekReleased;
+  const std::int64_t weeksOut = subtractSaturating(state.weekNumberForTracking, audition.weekReleased);
   if (audition.typeOfFilm == kFeatureFilm && weeksOut < 8) {
     trackCinemaWeek(game, audition, weeksOut, multiplier, run);
   } else if (audition.typeOfFilm == kTelevisionSeries && weeksOut < audition.numberOfEpisodesTotal) {

@@ -116,7 +116,7 @@ FilmCreditRow filmCreditRow(const Game& game, const Film& film) {
       break;
   }
 
-  const std::int64_t weeksToRelease = film.weekReleased - game.state.weekNumberForTracking;
+  const std::int64_t weeksToRelease = subtractSaturating(film.weekReleased, game.state.weekNumberForTracking);
   if (weeksToRelease >= 11) {
     row.status = CreditStatus::InDevelopment;
     row.statusText = "In Development";

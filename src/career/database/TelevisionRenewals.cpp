@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "career/roles/BookingDraws.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "state/TalentScore.hpp"
 #include "week/ActivityFeed.hpp"
 
@@ -99,7 +100,7 @@ void runTelevisionRenewals(Game& game) {
       changed = true;
       continue;
     }
-    if (state.weekNumberForTracking - season.weekReleased < kRenewalWaitWeeks) continue;
+    if (subtractSaturating(state.weekNumberForTracking, season.weekReleased) < kRenewalWaitWeeks) continue;
 
     const auto film = std::find_if(game.allFilmList.begin(), game.allFilmList.end(),
                                    [&](const Film& f) { return f.filmId == season.filmId; });

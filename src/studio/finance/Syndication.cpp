@@ -188,7 +188,7 @@ void makeOffers(Game& game, FilmLookup& lookup, Saves& saves) {
 
   for (std::size_t index : candidates) {
     const Film& film = game.allFilmList[index];
-    if (now - film.weekReleased < kSyndicationFirstOfferWeeks) continue;
+    if (subtractSaturating(now, film.weekReleased) < kSyndicationFirstOfferWeeks) continue;
     const double popularity = film.currentPopularity;
     if (!(popularity > random.randomDouble(10.0, 100.0))) continue;
 
@@ -332,7 +332,7 @@ void runDeal(Game& game, FilmLookup& lookup, Syndication& record, Saves& saves) 
   if (record.residualRate > 0.0 && record.weeksRemaining % 12 == 0 &&
       isFinite(record.residualRate * record.payment)) {
     double rateNow = record.residualRate;
-    const std::int64_t age = now - record.filmReleased;
+    const std::int64_t age = subtractSaturating(now, record.filmReleased);
     if (age >= 53) {
       // After 7,100 years the rate is gone (0.9 to that power is below the smallest double), so a
       // damaged release week cannot keep the loop going.
@@ -352,7 +352,8 @@ void runDeal(Game& game, FilmLookup& lookup, Syndication& record, Saves& saves) 
       if (record.weekStarted == now) {
         boosted = last * game.random.randomDouble(1.5, 2.0);
       } else {
-        const double dealWeeks = static_cast<double>(now - record.weekStarted + record.weeksRemaining);
+        const double dealWeeks = static_cast<double>(now) - static_cast<double>(record.weekStarted) +
+                                 static_cast<double>(record.weeksRemaining);
         if (dealWeeks > 0.0) {
           const double lifted = (static_cast<double>(record.weeksRemaining) / dealWeeks - 0.3) * last;
           if (lifted > 100'000.0) boosted = lifted;
@@ -427,7 +428,8 @@ void runSyndicationWeek(Game& game) {
   const std::int64_t now = game.state.weekNumberForTracking;
   for (std::size_t i = 0; i < game.allSyndication.size(); ++i) {
     Syndication& record = game.allSyndication[i];
-    if (now - record.weekOfFirstOffer >= kSyndicationBiddingWeeks && !record.didAcceptOffer) {
+    if (subtractSaturating(now, record.weekOfFirstOffer) >= kSyndicationBiddingWeeks &&
+        !record.didAcceptOffer) {
       // A deal long ended, or a title with one offer, waits here week after week unchanged.
       if (closeBidding(game, record, saves)) saves.deals.push_back(i);
     } else if (record.didAcceptOffer && record.weeksRemaining >= 1) {

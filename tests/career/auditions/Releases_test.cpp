@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -309,6 +310,14 @@ TEST_F(CinemaRunTest, NothingBeforeTheReleaseOrInTheReleaseWeek) {
     weekOut(w);
     EXPECT_TRUE(t.game.allBoxOfficeList[0].weeksTracked.empty());
   }
+}
+
+TEST_F(CinemaRunTest, AReleaseWeekDamagedToTheFarPastIsLongOutOfCinemas) {
+  role.weekReleased = std::numeric_limits<std::int64_t>::min();
+  t.state().weekNumberForTracking = 40;
+  trackRunningTitle(t.game, role, run);
+  EXPECT_TRUE(t.game.allBoxOfficeList[0].weeksTracked.empty());
+  EXPECT_FALSE(run.boxOfficeChanged);
 }
 
 TEST_F(CinemaRunTest, TheSeventhWeekPaysOnTheWorldwideGross) {

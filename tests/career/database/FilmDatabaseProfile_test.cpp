@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "career/database/DatabaseTestRecords.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "support/core/TestGame.hpp"
@@ -92,6 +94,11 @@ TEST_F(FilmDatabaseProfileTest, CreditRowStatusByWeeksToRelease) {
   EXPECT_EQ(row.statusText, "In Development");
   film.weekReleased = 30;
   EXPECT_EQ(filmCreditRow(game, film).statusText, "Post-production");
+  // A damaged release week at either end of the range reads as the furthest ahead or behind.
+  film.weekReleased = std::numeric_limits<std::int64_t>::max();
+  EXPECT_EQ(filmCreditRow(game, film).status, CreditStatus::InDevelopment);
+  film.weekReleased = std::numeric_limits<std::int64_t>::min();
+  EXPECT_EQ(filmCreditRow(game, film).status, CreditStatus::Released);
   film.weekReleased = 20;
   row = filmCreditRow(game, film);
   EXPECT_EQ(row.status, CreditStatus::Released);

@@ -74,6 +74,12 @@ TEST_F(TelevisionRenewalsTest, ALowRatedSeasonIsNotRenewed) {
   EXPECT_EQ(t.store->integerForKey("filmId"), 31);
 }
 
+TEST_F(TelevisionRenewalsTest, ASeasonReleasedInADamagedWeekHasWaitedLongEnough) {
+  addSeason(3.9).weekReleased = std::numeric_limits<std::int64_t>::min();
+  runTelevisionRenewals(game);
+  EXPECT_EQ(game.allAuditionList[0].isContinued, -1);
+}
+
 TEST_F(TelevisionRenewalsTest, EverySeasonIsDecided) {
   struct Case {
     double rating;

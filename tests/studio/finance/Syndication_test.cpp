@@ -449,6 +449,32 @@ TEST_F(SyndicationTest, TheViewingBoostNeedsAHundredThousandHours) {
   EXPECT_FALSE(t.store->hasKey("saveAllRatings"));
 }
 
+// A damaged save's weeks at the far end of the range read as the longest span, instead of a
+// subtraction past it: the title is old enough for offers, its bidding long closed, its residual
+// rate worn away and its deal far too long to lift the viewing.
+TEST_F(SyndicationTest, DamagedWeeksReadAsTheLongestSpan) {
+  constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+  addFeature().weekReleased = kMin;
+  addBidding(kMin, {"HPO Max", "Tulu"}, {1'000'000, 2'000'000}, {3, 2});
+  Syndication& deal = addRunningDeal(48, kMin + 4);  // its first offer four weeks before
+  deal.filmReleased = kMin;
+  Ratings ratings;
+  ratings.filmId = 9;
+  ratings.hoursWatched = {1'000'000};
+  game.allRatings.push_back(ratings);
+  random.reals({90.0});  // no new offer this week
+  random.ints({1});      // Tulu wins
+  runSyndicationWeek(game);
+  EXPECT_TRUE(game.allSyndication[0].didAcceptOffer);
+  EXPECT_EQ(game.allSyndication[1].weeksRemaining, 47);
+  EXPECT_THAT(game.allRatings[0].hoursWatched, ElementsAre(1'000'000));
+  for (const WeeklyEarnings& row : game.allWeeklyEarnings) {
+    if (row.filmTitle == "Harbor Lights") {
+      EXPECT_NEAR(row.residualsEarned, 0.0, 1e-9);
+    }
+  }
+}
+
 TEST_F(SyndicationTest, TheDealsFirstWeekDoublesTheViewingAtMost) {
   addRunningDeal(104, kNow).residualRate = 0.0;
   Ratings ratings;

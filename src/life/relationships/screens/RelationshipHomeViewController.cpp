@@ -260,7 +260,7 @@ void RelationshipHomeViewController::configureChildRow(ChildrenTableViewCell& ce
   } else {
     cell.nameLabel->setText(child.name);
   }
-  cell.subTitleLabel->setText(childAgeText(game_.state.weekNumberForTracking - child.birthWeekForTracking));
+  cell.subTitleLabel->setText(childAgeText(childAgeWeeks(game_.state, child)));
   cell.childImageView->setImageNamed(child.imageString);
 }
 
