@@ -1,8 +1,8 @@
 #include "life/family/Legacy.hpp"
 
 #include <algorithm>
+#include <unordered_map>
 
-#include "career/database/BankableStanding.hpp"
 #include "money/MoneyText.hpp"
 #include "money/NetWorth.hpp"
 #include "money/TitleLists.hpp"
@@ -48,28 +48,30 @@ Legacy buildLegacy(const Game& game, std::size_t heirRow, std::int64_t netWorth)
                                       [](const Matches& m) { return m.relationshipState < 0; });
   legacy.numberOfChildren = static_cast<std::int64_t>(game.allChildList.size());
 
-  // The biggest principal feature: the index counts in the filtered films.
-  std::vector<Film> features;
-  std::vector<Film> principalFeatures;
+  // Released features acted in, and among them the principal one that grossed most.
+  std::vector<const Film*> principalFeatures;
   for (const Film& film : game.allFilmList) {
     if (!releasedAndActed(film, s.weekNumberForTracking)) continue;
     if (film.typeOfFilm == 0) {
-      features.push_back(film);
-      if (film.isPrincipal == 1) principalFeatures.push_back(film);
+      legacy.numOfFilms += 1;
+      if (film.isPrincipal == 1) principalFeatures.push_back(&film);
     } else if (film.typeOfFilm == 1) {
       legacy.numOfSeries += 1;
     }
   }
-  legacy.numOfFilms = static_cast<std::int64_t>(features.size());
   if (!game.allBoxOfficeList.empty()) {
+    // Each principal feature's gross, summed in one pass over the rows in their order (a
+    // search of every row per film grew with the career's square).
+    std::unordered_map<std::int64_t, double> grossOf;
+    for (const Film* film : principalFeatures) grossOf.emplace(film->filmId, 0.0);
+    for (const BoxOffice& row : game.allBoxOfficeList)
+      if (auto found = grossOf.find(row.filmId); found != grossOf.end()) found->second += row.totalGross;
     double best = 0.0;
-    for (std::size_t i = 0; i < principalFeatures.size(); ++i) {
-      double total = 0.0;
-      for (const BoxOffice& row : boxOfficeEntriesForFilmAt(game.allBoxOfficeList, principalFeatures, i))
-        total += row.totalGross;
+    for (const Film* film : principalFeatures) {
+      const double total = grossOf[film->filmId];
       if (total > best) {
         best = total;
-        legacy.biggestFilmName = principalFeatures[i].title;
+        legacy.biggestFilmName = film->title;
         legacy.biggestFilmGross = toInt64Saturating(total);
       }
     }
@@ -115,15 +117,16 @@ Legacy buildLegacy(const Game& game, std::size_t heirRow, std::int64_t netWorth)
 
   legacy.fameLevel = fameGradeText(s.saveFameLevel);
 
-  // Domestic rows, each looked up among the films by its index in the domestic rows.
-  std::vector<BoxOffice> domestic;
-  for (const BoxOffice& row : game.allBoxOfficeList)
-    if (row.countryId == 0) domestic.push_back(row);
+  // Domestic rows whose title's first film was a principal role acted in, each title's first
+  // film found once.
+  std::unordered_map<std::int64_t, const Film*> firstFilm;
+  for (const Film& film : game.allFilmList) firstFilm.try_emplace(film.filmId, &film);
   double domesticTotal = 0.0;
-  for (std::size_t i = 0; i < domestic.size(); ++i) {
-    const std::vector<Film> films = filmsForBoxOfficeAt(game.allFilmList, domestic, i);
-    if (!films.empty() && films.front().didAct == 1 && films.front().isPrincipal == 1)
-      domesticTotal += domestic[i].totalGross;
+  for (const BoxOffice& row : game.allBoxOfficeList) {
+    if (row.countryId != 0) continue;
+    const auto found = firstFilm.find(row.filmId);
+    if (found != firstFilm.end() && found->second->didAct == 1 && found->second->isPrincipal == 1)
+      domesticTotal += row.totalGross;
   }
   legacy.domesticBoxOfficeEarnings = toInt64Saturating(domesticTotal);
 

@@ -87,6 +87,31 @@ TEST_F(LegacyRecord, FilmsAndBoxOfficeAreCountedInTheirOwnLists) {
   EXPECT_EQ(legacy.longestSeriesSeasons, 3);
 }
 
+TEST_F(LegacyRecord, ATitleFilmedTwiceCountsByItsFirstFilmAndGrossesForBoth) {
+  // Two films under one title: the domestic rows follow the first film's role, and each
+  // principal feature of the title grosses every row of it.
+  struct Case {
+    std::vector<Film> films;
+    std::int64_t domestic;
+    std::string biggest;
+    std::int64_t biggestGross;
+  };
+  const std::vector<Case> cases = {
+      {{film(4, "Lead First", 0, 1), film(4, "Extra After", 0, 0)}, 150, "Lead First", 175},
+      {{film(4, "Extra First", 0, 0), film(4, "Lead After", 0, 1)}, 0, "Lead After", 175},
+      {{film(4, "Lead", 0, 1), film(4, "Lead Again", 0, 1), film(8, "Other", 0, 1)}, 150, "Lead", 175},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.films.front().title);
+    t.game.allFilmList = c.films;
+    t.game.allBoxOfficeList = {gross(4, 0, 100), gross(4, 3, 25), gross(4, 0, 50)};
+    const Legacy legacy = build();
+    EXPECT_EQ(legacy.domesticBoxOfficeEarnings, c.domestic);
+    EXPECT_EQ(legacy.biggestFilmName, c.biggest);
+    EXPECT_EQ(legacy.biggestFilmGross, c.biggestGross);
+  }
+}
+
 TEST_F(LegacyRecord, SeriesRolesAwardsAndFamilyAreCounted) {
   t.game.allFilmList = {film(1, "One Season", 1, 1, 1, 1), film(2, "Watched", 1, 1, 0, 3),
                         film(3, "Later", 1, 1, 1, 3)};
