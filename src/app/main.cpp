@@ -65,15 +65,18 @@ int main(int argc, char** argv) {
       options.dataDirectory ? *options.dataDirectory : lumora::defaultDataDirectory();
   sessionOptions.dataDirectory = dataDirectory;
   sessionOptions.seed = options.seed;
-  std::unique_ptr<lumora::AppSession> session;
-  try {
-    session = std::make_unique<lumora::AppSession>(sessionOptions);
-  } catch (const lumora::StoreError& error) {
+  const auto cannotOpen = [](const lumora::StoreError& error) {
     std::fprintf(stderr, "lumora: %s\n", error.what());
     if (onRealScreen())
       QMessageBox::critical(nullptr, QStringLiteral("Lumora cannot open its save"),
                             QString::fromUtf8(error.what()));
     return 1;
+  };
+  std::unique_ptr<lumora::AppSession> session;
+  try {
+    session = std::make_unique<lumora::AppSession>(sessionOptions);
+  } catch (const lumora::StoreError& error) {
+    return cannotOpen(error);
   }
   // The folder exists now that the save is open. The console lines are the game's own log,
   // kept beside the save; the terminal shows them only with --verbose.
@@ -82,7 +85,14 @@ int main(int argc, char** argv) {
   if (!logProblem.empty())
     std::fprintf(stderr, "lumora: %s; its lines stay on the terminal\n", logProblem.c_str());
   session->window().show();
-  session->launch();
+  // The save's checks end with the launch's first read: a damaged save that cannot be set
+  // right is said then.
+  try {
+    session->launch();
+  } catch (const lumora::StoreError& error) {
+    session.reset();
+    return cannotOpen(error);
+  }
   // The scene's comings and goings reach its delegate. The game saves as it goes; leaving the
   // screen or quitting also puts what was saved onto the disk, safe from a power cut.
   lumora::SceneDelegate& scene = session->sceneDelegate();

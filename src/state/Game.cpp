@@ -450,30 +450,40 @@ void Game::loadList(std::size_t index) {
   }
 }
 
-void Game::loadRecordLists() {
-  load(&GameState::myActivityFeed);
-  load(&GameState::tutorialPulse);
-  load(&GameState::imbdQuotes);
+void Game::readRecordLists() {
   // The lists kept element by element are read in one pass over the save, each record put at
   // its place; a list that has anything to say is read again on its own.
   std::vector<std::string> keys;
   std::vector<std::size_t> slotOf;
-  std::vector<std::unique_ptr<PlacedRecords>> placed(listSlots_.size());
+  placedAhead_.clear();
+  placedAhead_.resize(listSlots_.size());
   for (std::size_t index = 0; index < listSlots_.size(); ++index) {
     const ListSlot& slot = listSlots_[index];
     if (!slot.hasLoader || slot.pending) continue;
-    if (const std::optional<std::size_t> count = store.elementCount(slot.key)) {
-      placed[index] = slot.placed(*count);
-      keys.emplace_back(slot.key);
-      slotOf.push_back(index);
-    }
+    keys.emplace_back(slot.key);
+    slotOf.push_back(index);
   }
   const std::vector<bool> read = store.readElementsOfLists(
-      keys, [&](std::size_t list, std::size_t position, std::span<const std::uint8_t> bytes) {
-        placed[slotOf[list]]->place(position, bytes);
+      keys,
+      [&](std::size_t list, std::size_t position, std::span<const std::uint8_t> bytes) {
+        placedAhead_[slotOf[list]]->place(position, bytes);
+      },
+      [&](std::size_t list, std::size_t count) {
+        placedAhead_[slotOf[list]] = listSlots_[slotOf[list]].placed(count);
       });
   for (std::size_t i = 0; i < keys.size(); ++i)
-    if (!read[i]) placed[slotOf[i]].reset();
+    if (!read[i]) placedAhead_[slotOf[i]].reset();
+  readAhead_ = true;
+}
+
+void Game::loadRecordLists() {
+  load(&GameState::myActivityFeed);
+  load(&GameState::tutorialPulse);
+  load(&GameState::imbdQuotes);
+  if (!readAhead_) readRecordLists();
+  readAhead_ = false;
+  std::vector<std::unique_ptr<PlacedRecords>> placed = std::move(placedAhead_);
+  placedAhead_.clear();
   for (std::size_t index = 0; index < listSlots_.size(); ++index) {
     if (!listSlots_[index].hasLoader) continue;
     // A list saved meanwhile (ensureBasicNeedsLineItem) is read back as saved.

@@ -45,7 +45,8 @@
 // once. Code that reads a list's stored bytes directly must call flushPendingLists() first
 // (Game's own readers do). Game owns the store's before-commit hook for this.
 //
-// Loading: loadSavedGame (state/SavedGame.hpp) at launch runs loadPlayerState(), loadRecordLists() and then
+// Loading: loadSavedGame (state/SavedGame.hpp) at launch runs readRecordLists(), loadPlayerState(),
+// loadRecordLists() and then
 // clampAuditionListValues() when the career hub's view loads. A stored value that cannot be read
 // is kept aside in the store (KeyValueStore::setAsideValues) with one console line and removed,
 // and the game goes on with the value it had; a record of a list that cannot be read is set aside
@@ -229,6 +230,10 @@ class Game {
   // list with a loader in table order, with ensureBasicNeedsLineItem after the box-office list.
   // The hub runs clampAuditionListValues itself, after its own set-up.
   void loadRecordLists();
+  // The one pass over the save that reads the lists kept element by element, their records
+  // placed but not yet the game's (loadRecordLists makes them so, or reads them itself): run
+  // before anything else reads the save, it is the last step of the save's opening checks.
+  void readRecordLists();
 
   // Adds (and saves) the "Basic Needs" line unless a line with typeOfExpense -1 exists.
   void ensureBasicNeedsLineItem();
@@ -319,6 +324,9 @@ class Game {
   std::vector<ScalarSlot> scalarSlots_;                       // table order
   std::unordered_map<const void*, std::size_t> scalarIndex_;  // member address -> slot
   std::vector<ListSlot> listSlots_;
+  // What readRecordLists placed, by slot, for loadRecordLists.
+  std::vector<std::unique_ptr<PlacedRecords>> placedAhead_;
+  bool readAhead_ = false;
 #define LUMORA_GAME_STORED_LIST_(Type, list, key, hasLoader, restart, takeOver) \
   StoredList<Type> list##Stored_;
   LUMORA_RECORD_LISTS(LUMORA_GAME_STORED_LIST_)

@@ -5,6 +5,8 @@
 namespace lumora {
 
 void loadSavedGame(Game& game) {
+  // The lists' pass first: the save's opening checks end with it, before anything is trusted.
+  game.readRecordLists();
   game.loadPlayerState();
   game.loadRecordLists();
   boundStoredValues(game);

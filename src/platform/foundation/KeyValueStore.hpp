@@ -75,7 +75,8 @@ class KeyValueStore {
   // Opens (or creates) the database file; throws StoreError with a clear message when
   // the file is not a save (another program's, an empty file), is read-only or the disk is full.
   // A save that fails its check at opening is kept beside itself under a dated name and its
-  // readable rows go on in a fresh save (see damage()).
+  // readable rows go on in a fresh save (see damage()). The checks of a save closed cleanly
+  // may still run when it returns: they end with the first read (see readElementsOfLists).
   static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& file);
   static std::unique_ptr<KeyValueStore> openInMemory();
   // A save of this run alone, in a file of its own that no one else sees and that is gone once
@@ -147,11 +148,18 @@ class KeyValueStore {
                     bool unfolded = false) const;
   // Reads the elements of several lists in one pass over the save, in the save's own order rather
   // than each list's: `read` gets each element's list (its index in `keys`), position and bytes
-  // (valid during the call only), each element once. A key not kept element by element, or a list
-  // with changes still to fold, is left out; the flags returned say which lists were read whole.
-  std::vector<bool> readElementsOfLists(const std::vector<std::string>& keys,
-                                        const std::function<void(std::size_t list, std::size_t position,
-                                                                 std::span<const std::uint8_t>)>& read) const;
+  // (valid during the call only), each element once; `counted` (if given) first gets each list's
+  // element count. A key not kept element by element, or a list with changes still to fold, is
+  // left out; the flags returned say which lists were read whole.
+  //
+  // As the first read after opening, the pass is also the last step of the opening's checks of a
+  // save closed cleanly, which run meanwhile: should they find anything, the save is opened
+  // again as any damaged one is, and no list counts as read (each is to be read on its own).
+  // Any other call first waits for the checks.
+  std::vector<bool> readElementsOfLists(
+      const std::vector<std::string>& keys,
+      const std::function<void(std::size_t list, std::size_t position, std::span<const std::uint8_t>)>& read,
+      const std::function<void(std::size_t list, std::size_t count)>& counted = nullptr) const;
   // The elements of a key kept element by element, all read into memory (where they then stay
   // until next committed); nullptr for any other key.
   const std::vector<PlistData>* elements(const std::string& key) const;

@@ -726,6 +726,120 @@ TEST(KeyValueStoreElements, OnePassOverTheSaveReadsEachListAsItsOwnReadDoes) {
   }
 }
 
+// The game reads every list in that one pass before anything else, while the checks of a save
+// closed cleanly still run beside it: the pass is their last step. Whatever they find, the game
+// is told only once they end, and exactly as when they end before any read (damage() first): the
+// same report, the same copy kept and salvage, the same lists; nothing the pass read of a file
+// that did not pass counts as read.
+TEST(KeyValueStoreElements, TheFirstPassEndsTheOpeningChecksAndWhatTheyFindIsSaidAsBefore) {
+  const std::string damaged = "saveAllAwards", intact = "saveAllFilms";
+  std::vector<PlistData> list;
+  for (int i = 0; i < 120; ++i) list.push_back(element(std::string(60, char('a' + i % 26)), i));
+  const std::string entry = "\x04\x27\x01*" + damaged;  // as ARowAndItsIndexEntryThatDisagree...
+  const auto sql = [](std::string statement) {
+    return [statement](const std::filesystem::path& file) { runSql(file, statement); };
+  };
+  struct Case {
+    const char* what;
+    std::function<void(const std::filesystem::path&)> damage;  // to the closed file, if any
+  };
+  const std::vector<Case> cases = {
+      {"an intact save", nullptr},
+      {"a row and its index entry that disagree",
+       [&](const std::filesystem::path& file) { replaceInPage(file, 0x0A, entry + "\x03", entry + "\x05"); }},
+      {"a row that holds another position",
+       [&](const std::filesystem::path& file) {
+         replaceInPage(file, 0x0D, damaged + "\x03" + "bplist00", damaged + "\x7F" + "bplist00");
+       }},
+      {"a row under a damaged name",
+       sql("UPDATE list_element SET key = CAST(key AS BLOB) WHERE key = 'saveAllAwards' AND position = 7")},
+      {"a gap", sql("DELETE FROM list_element WHERE key = 'saveAllAwards' AND position = 1")},
+      {"a damaged count", sql("UPDATE list SET count = 9 WHERE key = 'saveAllAwards'")},
+      {"rows of a list that is not counted", sql("DELETE FROM list WHERE key = 'saveAllAwards'")},
+      {"an empty element",
+       sql("UPDATE list_element SET bytes = x'' WHERE key = 'saveAllFilms' AND position = 1")},
+      // The first page of the list's rows, its count of cells past what a page holds.
+      {"a damaged page",
+       [&](const std::filesystem::path& file) {
+         std::string bytes = readFile(file);
+         for (std::size_t page = 4096; page < bytes.size(); page += 4096) {
+           if (bytes[page] != 0x0D || bytes.find(damaged, page) >= page + 4096) continue;
+           bytes[page + 3] = bytes[page + 4] = '\xFF';
+           std::ofstream(file, std::ios::binary | std::ios::trunc) << bytes;
+           return;
+         }
+         FAIL() << "no page of rows";
+       }},
+  };
+  const std::vector<std::string> keys = {intact, damaged, "notAList"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDirectory dir;
+    const auto file = dir / "first" / "lumora.sqlite";
+    const auto checkedFirst = dir / "checked" / "lumora.sqlite";
+    {
+      auto store = KeyValueStore::open(file);
+      setElements(*store, intact, {element("x", 7), element("y", 8), element("z", 9)});
+      setElements(*store, damaged, list);
+      store->setString("whole", "notAList");
+    }
+    if (c.damage) c.damage(file);
+    std::filesystem::create_directories(checkedFirst.parent_path());
+    std::filesystem::copy_file(file, checkedFirst);
+    ConsoleCapture console;
+    auto expected = KeyValueStore::open(checkedFirst);
+    const SaveDamage said = expected->damage();
+    const std::vector<std::string> saidLines = console.lines();
+    console.clear();
+
+    auto store = KeyValueStore::open(file);
+    std::vector<std::map<std::size_t, PlistData>> read(keys.size());
+    std::vector<std::size_t> counts(keys.size(), 0);
+    const std::vector<bool> whole = store->readElementsOfLists(
+        keys,
+        [&](std::size_t i, std::size_t position, std::span<const std::uint8_t> b) {
+          read[i][position] = PlistData(b.begin(), b.end());
+        },
+        [&](std::size_t i, std::size_t count) { counts[i] = count; });
+    const SaveDamage& found = store->damage();
+    EXPECT_EQ(console.lines().size(), saidLines.size());
+    EXPECT_EQ(found.damagedCopy.empty(), said.damagedCopy.empty());
+    EXPECT_EQ(found.problem, said.problem);
+    EXPECT_EQ(found.rowsRecovered, said.rowsRecovered);
+    EXPECT_EQ(found.mended, said.mended);
+    EXPECT_EQ(found.recordsMissing, said.recordsMissing);
+    ASSERT_EQ(found.setAside.size(), said.setAside.size());
+    for (std::size_t i = 0; i < said.setAside.size(); ++i) {
+      EXPECT_EQ(found.setAside[i].key, said.setAside[i].key);
+      EXPECT_EQ(found.setAside[i].bytes, said.setAside[i].bytes);
+      EXPECT_EQ(found.setAside[i].reason, said.setAside[i].reason);
+    }
+    const bool emptyElement = std::string(c.what) == "an empty element";
+    EXPECT_EQ(c.damage == nullptr || emptyElement, !said.any()) << "the case damages";
+    // Read as a position only grown, never set: the one answer that does not come from `expected`.
+    if (emptyElement) EXPECT_FALSE(store->hasElement(intact, 1));
+    if (said.any()) EXPECT_EQ(whole, std::vector<bool>(keys.size(), false)) << "a damaged file's reads count";
+    if (!c.damage) EXPECT_EQ(whole, (std::vector<bool>{true, true, false}));
+    for (const std::string& key : {intact, damaged}) {
+      const std::size_t i = key == intact ? 0 : 1;
+      // An empty element is a position only grown, never set (asked before reading any).
+      ASSERT_EQ(store->elementCount(key), expected->elementCount(key)) << key;
+      for (std::size_t position = 0; position < expected->elementCount(key).value_or(0); ++position)
+        EXPECT_EQ(store->hasElement(key, position), expected->hasElement(key, position)) << key << position;
+      const std::vector<PlistData>* kept = expected->elements(key);
+      ASSERT_EQ(store->elements(key) != nullptr, kept != nullptr) << key;
+      if (kept != nullptr) EXPECT_EQ(*store->elements(key), *kept) << key;
+      if (!whole[i]) continue;
+      ASSERT_NE(kept, nullptr);
+      EXPECT_EQ(counts[i], kept->size()) << key;
+      std::vector<PlistData> inOrder;
+      for (const auto& [position, bytes] : read[i]) inOrder.push_back(bytes);
+      EXPECT_EQ(inOrder, *kept) << key;
+    }
+    EXPECT_EQ(store->stringForKey("whole"), expected->stringForKey("whole"));
+  }
+}
+
 TEST(KeyValueStoreElements, ElementsBesideAWholeValueAreSetAsideBeforeTheyAreOverwritten) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";

@@ -251,6 +251,11 @@ bool KeyValueStore::Impl::commit() {
 }
 
 KeyValueStore::~KeyValueStore() {
+  // What the checks find is dealt with as at any opening, even by a store closed unread.
+  try {
+    if (impl_) impl_->settle();
+  } catch (...) {
+  }
   if (impl_ && impl_->db) {
     // A game that closes in the middle of an action keeps what memory holds. The hook
     // is not run: the layer that set it may already be gone.
@@ -272,6 +277,7 @@ KeyValueStore::~KeyValueStore() {
 }
 
 bool KeyValueStore::synchronize() {
+  impl_->settle();
   if (impl_->actionDepth > 0) return impl_->lastError.empty();
   return impl_->commit();
 }
@@ -281,6 +287,7 @@ void KeyValueStore::beginAction() {
 }
 
 void KeyValueStore::endAction() {
+  impl_->settle();
   if (impl_->actionDepth == 0) return;
   if (--impl_->actionDepth == 0) impl_->commit();
 }
@@ -298,24 +305,29 @@ void KeyValueStore::setWriteObserver(std::function<void(const std::string&)> obs
 }
 
 void KeyValueStore::setAside(const std::string& key, const PlistData& bytes, const std::string& reason) {
+  impl_->settle();
   impl_->pendingAside.push_back({key, bytes, wallSeconds(), reason});
   impl_->damage.setAside.push_back(impl_->pendingAside.back());
   if (impl_->actionDepth == 0) impl_->commit();
 }
 
 void KeyValueStore::setSyncEachCommit(bool sync) {
+  impl_->settle();
   impl_->exec(sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
 }
 
 const std::string& KeyValueStore::lastError() const {
+  impl_->settle();
   return impl_->lastError;
 }
 
 std::uint64_t KeyValueStore::committedTransactions() const {
+  impl_->settle();
   return impl_->transactions;
 }
 
 bool KeyValueStore::checkpoint() {
+  impl_->settle();
   // A disk that refused the last commit is not asked for more writes; the checkpoint stays due
   // until a commit goes through again.
   if (impl_->actionDepth > 0 || !impl_->lastError.empty()) return false;

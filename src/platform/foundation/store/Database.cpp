@@ -1,7 +1,9 @@
 #include <sqlite3.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <chrono>
+#include <fstream>
 #include <future>
 #include <limits>
 #include <string_view>
@@ -85,140 +87,6 @@ std::optional<std::pair<dev_t, ino_t>> fileIdentity(const std::filesystem::path&
   return std::pair{st.st_dev, st.st_ino};
 }
 
-}  // namespace
-
-Statement KeyValueStore::Impl::prepare(const char* sql) {
-  sqlite3_stmt* s = nullptr;
-  const int rc = sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
-  if (rc != SQLITE_OK) fail(rc);
-  return Statement(s);
-}
-
-[[noreturn]] void KeyValueStore::Impl::fail(int rc) const {
-  failWith(rc, sqlite3_errmsg(db.get()));
-}
-
-[[noreturn]] void KeyValueStore::Impl::failWith(int rc, std::string detail) const {
-  if (isDamage(rc)) {
-    // The engine's words go to the log; the player reads plain ones.
-    consolePrint("The save file " + quoted(path) + ": " + detail);
-    detail = "parts of the file could not be read";
-  }
-  throw SqliteFailure(describeFailure(path.empty() ? ":memory:" : path, rc, detail), rc, detail);
-}
-
-void KeyValueStore::Impl::exec(const char* sql) {
-  const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) fail(rc);
-}
-
-std::int64_t KeyValueStore::Impl::pragmaInteger(const char* sql) {
-  Statement s = prepare(sql);
-  const int rc = sqlite3_step(s.get());
-  if (rc != SQLITE_ROW) fail(rc);
-  return sqlite3_column_int64(s.get(), 0);
-}
-
-bool KeyValueStore::Impl::hasTable(const char* name) {
-  Statement s = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
-  sqlite3_bind_text(s.get(), 1, name, -1, SQLITE_STATIC);
-  return sqlite3_step(s.get()) == SQLITE_ROW;
-}
-
-void KeyValueStore::Impl::openDatabase(const std::string& location) {
-  // A clean close folds the log into the file and removes it: a log left beside the file
-  // means the game was killed, crashed or lost its power since. A log too short to hold a page
-  // (emptied by the checkpoint after a week's end, nothing written since) leaves the file whole
-  // and on the disk, as a clean close does.
-  constexpr std::uintmax_t kShortestLogWithAPage = 32 + 24 + 512;
-  std::error_code noLog;
-  const std::uintmax_t logSize = std::filesystem::file_size(location + "-wal", noLog);
-  const bool closedCleanly = location == ":memory:" || noLog || logSize < kShortestLogWithAPage;
-  sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  db.reset(raw);
-  if (rc != SQLITE_OK) fail(rc);
-  sqlite3_extended_result_codes(db.get(), 1);
-  // Closing must not move a log into the file before the file and its log are known to be this
-  // save, whole: a foreign log would overwrite it, a damaged one spread its damage.
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  // Opened read-only without an error of its own: the reason is the file's permissions.
-  if (sqlite3_db_readonly(db.get(), "main") == 1)
-    throw StoreError(describeFailure(path, SQLITE_READONLY, "the file is read-only"));
-  // One process owns the save: exclusive locking keeps a second copy of the game out
-  // and lets WAL work without a shared-memory file.
-  exec("PRAGMA locking_mode = EXCLUSIVE");
-  exec("PRAGMA busy_timeout = 250");
-  // The file is read through the engine's small page cache, never mapped: the check reads every
-  // page of it, and mapped pages would count as the game's memory, a long career's whole file.
-  // Recognise the file before changing anything in it: a foreign database stays as it was,
-  // and a damaged save is copied aside as it was.
-  checkOrCreateSchema(false);
-  const bool onDisk = location != ":memory:" && !location.empty();
-  checkIntegrity(closedCleanly, closedCleanly && onDisk ? location : std::string());
-  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
-  Statement journal = prepare("PRAGMA journal_mode = WAL");
-  const int jrc = sqlite3_step(journal.get());
-  if (jrc != SQLITE_ROW) fail(jrc);
-  journal.reset();
-  // In WAL mode NORMAL syncs only at checkpoints: a committed action is in the
-  // operating system's hands once COMMIT returns, so a killed or crashed game never
-  // loses it; a power cut can lose the actions since the last checkpoint but never
-  // splits one. The game checkpoints after each week's end and when it is hidden or closed.
-  exec("PRAGMA synchronous = NORMAL");
-  // A checkpoint copies the log into the database and syncs: the game asks for one when
-  // idle (checkpoint()); this only bounds the log between them (16 MB).
-  exec("PRAGMA wal_autocheckpoint = 4096");
-  exec("PRAGMA journal_size_limit = 1048576");
-  exec("BEGIN EXCLUSIVE");
-  try {
-    checkOrCreateSchema(true);
-    exec("COMMIT");
-  } catch (...) {
-    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
-  prepareStatements();
-  loadRows();
-  loadLists();
-  loadChanges();
-  if (location == path.string()) fileAtPath = fileIdentity(path);
-  // What opening set aside or mended is written before the game reads anything.
-  if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
-}
-
-void KeyValueStore::Impl::prepareStatements() {
-  upsert = prepare(
-      "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
-  remove = prepare("DELETE FROM kv WHERE key = ?1");
-  insertAside = prepare("INSERT INTO set_aside (key, bytes, time, reason) VALUES (?1, ?2, ?3, ?4)");
-  selectRow = prepare("SELECT value FROM kv WHERE key = ?1");
-  upsertList = prepare(
-      "INSERT INTO list (key, count) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET count = "
-      "excluded.count");
-  removeList = prepare("DELETE FROM list WHERE key = ?1");
-  upsertElement = prepare(
-      "INSERT INTO list_element (key, position, bytes) VALUES (?1, ?2, ?3) "
-      "ON CONFLICT(key, position) DO UPDATE SET bytes = excluded.bytes");
-  // Also rows whose position a damaged file made no whole number inside the list.
-  trimElements = prepare(
-      "DELETE FROM list_element WHERE key = ?1 AND NOT (typeof(position) = 'integer' AND position >= 0 AND "
-      "position < ?2)");
-  insertChanges = prepare("INSERT INTO list_change (key, number, changes) VALUES (?1, ?2, ?3)");
-  removeChanges = prepare("DELETE FROM list_change WHERE key = ?1");
-  selectElement = prepare("SELECT bytes FROM list_element WHERE key = ?1 AND position = ?2");
-  selectElements = prepare("SELECT position, bytes FROM list_element WHERE key = ?1 ORDER BY position");
-}
-
-namespace {
-
-// What a check of the file's pages found: its lines other than "ok", or the failure that stopped it.
-struct PageCheck {
-  std::string problems;
-  int rc = SQLITE_DONE;
-  std::string error;
-};
-
 PageCheck checkPages(sqlite3* db, const char* sql) {
   PageCheck found;
   sqlite3_stmt* raw = nullptr;
@@ -257,7 +125,323 @@ Database openFileAlone(const std::string& file) {
   return opened;
 }
 
+// The rows `sql` selects (a row's number, key and second key column) summed; nothing when the
+// statement does not run to its end.
+std::optional<RowSum> sumRows(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
+  Statement s(raw);
+  RowSum rows;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) rows.add(s.get());
+  if (rc != SQLITE_DONE) return std::nullopt;
+  return rows;
+}
+
+std::string rowsOf(const char* table, bool throughIndex) {
+  const std::string second = std::string_view(table) == "list_change" ? "number" : "position";
+  const std::string columns = "SELECT rowid, key, " + second + " FROM " + table;
+  if (!throughIndex) return columns + " NOT INDEXED";
+  return columns + " INDEXED BY sqlite_autoindex_" + table + "_1 ORDER BY key, " + second;
+}
+
+IndexSums sumIndexes(sqlite3* db) {
+  IndexSums sums;
+  const auto elementIndex = sumRows(db, rowsOf("list_element", true));
+  const auto changeRows = sumRows(db, rowsOf("list_change", false));
+  const auto changeIndex = sumRows(db, rowsOf("list_change", true));
+  sums.read = elementIndex && changeRows && changeIndex;
+  if (sums.read) {
+    sums.elementIndex = *elementIndex;
+    sums.changeRows = *changeRows;
+    sums.changeIndex = *changeIndex;
+  }
+  return sums;
+}
+
+// The file's header says it keeps a write-ahead log: switching to one would write it.
+bool keepsALog(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  char header[20] = {};
+  in.read(header, sizeof header);
+  return in.gcount() == sizeof header && header[18] == 2 && header[19] == 2;
+}
+
 }  // namespace
+
+Statement KeyValueStore::Impl::prepare(const char* sql) {
+  sqlite3_stmt* s = nullptr;
+  const int rc = sqlite3_prepare_v3(db.get(), sql, -1, SQLITE_PREPARE_PERSISTENT, &s, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+  return Statement(s);
+}
+
+[[noreturn]] void KeyValueStore::Impl::fail(int rc) const {
+  failWith(rc, sqlite3_errmsg(db.get()));
+}
+
+[[noreturn]] void KeyValueStore::Impl::failWith(int rc, std::string detail) const {
+  if (isDamage(rc)) {
+    // The engine's words go to the log; the player reads plain ones. An unsettled opening says
+    // nothing: the opening from the start that follows says it.
+    if (!unsettled) consolePrint("The save file " + quoted(path) + ": " + detail);
+    detail = "parts of the file could not be read";
+  }
+  throw SqliteFailure(describeFailure(path.empty() ? ":memory:" : path, rc, detail), rc, detail);
+}
+
+void KeyValueStore::Impl::exec(const char* sql) {
+  const int rc = sqlite3_exec(db.get(), sql, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) fail(rc);
+}
+
+std::int64_t KeyValueStore::Impl::pragmaInteger(const char* sql) {
+  Statement s = prepare(sql);
+  const int rc = sqlite3_step(s.get());
+  if (rc != SQLITE_ROW) fail(rc);
+  return sqlite3_column_int64(s.get(), 0);
+}
+
+bool KeyValueStore::Impl::hasTable(const char* name) {
+  Statement s = prepare("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ?1");
+  sqlite3_bind_text(s.get(), 1, name, -1, SQLITE_STATIC);
+  return sqlite3_step(s.get()) == SQLITE_ROW;
+}
+
+void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeaveChecksRunning) {
+  // A clean close folds the log into the file and removes it: a log left beside the file
+  // means the game was killed, crashed or lost its power since. A log too short to hold a page
+  // (emptied by the checkpoint after a week's end, nothing written since) leaves the file whole
+  // and on the disk, as a clean close does.
+  constexpr std::uintmax_t kShortestLogWithAPage = 32 + 24 + 512;
+  std::error_code noLog;
+  const std::uintmax_t logSize = std::filesystem::file_size(location + "-wal", noLog);
+  const bool closedCleanly = location == ":memory:" || noLog || logSize < kShortestLogWithAPage;
+  // Read before the connection opens: closing a file drops every lock this program holds on it.
+  const bool inWalMode = mayLeaveChecksRunning && closedCleanly && keepsALog(location);
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  db.reset(raw);
+  if (rc != SQLITE_OK) fail(rc);
+  sqlite3_extended_result_codes(db.get(), 1);
+  // Closing must not move a log into the file before the file and its log are known to be this
+  // save, whole: a foreign log would overwrite it, a damaged one spread its damage.
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // Opened read-only without an error of its own: the reason is the file's permissions.
+  if (sqlite3_db_readonly(db.get(), "main") == 1)
+    throw StoreError(describeFailure(path, SQLITE_READONLY, "the file is read-only"));
+  // One process owns the save: exclusive locking keeps a second copy of the game out
+  // and lets WAL work without a shared-memory file.
+  exec("PRAGMA locking_mode = EXCLUSIVE");
+  exec("PRAGMA busy_timeout = 250");
+  // The file is read through the engine's small page cache, never mapped: the check reads every
+  // page of it, and mapped pages would count as the game's memory, a long career's whole file.
+  // Recognise the file before changing anything in it: a foreign database stays as it was,
+  // and a damaged save is copied aside as it was.
+  checkOrCreateSchema(false);
+  const bool onDisk = location != ":memory:" && !location.empty();
+  // Unsettled only when nothing is written before the checks end: the tables are of this
+  // version and the file keeps its log already.
+  if (inWalMode && onDisk && pragmaInteger("PRAGMA user_version") == kSchemaVersion) {
+    pageChecker = openFileAlone(location);
+    indexChecker = openFileAlone(location);
+    if (pageChecker && indexChecker) {
+      try {
+        openUnsettled(location);
+        return;
+      } catch (...) {
+      }
+      // Whatever stopped it is found, and said, by the opening from the start.
+      closeConnections();
+      Impl fresh;
+      fresh.path = path;
+      fresh.damage = fresh.foundBeforeOpening = foundBeforeOpening;
+      *this = std::move(fresh);
+      openDatabase(location);
+      return;
+    }
+  }
+  checkIntegrity(closedCleanly, closedCleanly && onDisk ? location : std::string());
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  Statement journal = prepare("PRAGMA journal_mode = WAL");
+  const int jrc = sqlite3_step(journal.get());
+  if (jrc != SQLITE_ROW) fail(jrc);
+  journal.reset();
+  // In WAL mode NORMAL syncs only at checkpoints: a committed action is in the
+  // operating system's hands once COMMIT returns, so a killed or crashed game never
+  // loses it; a power cut can lose the actions since the last checkpoint but never
+  // splits one. The game checkpoints after each week's end and when it is hidden or closed.
+  exec("PRAGMA synchronous = NORMAL");
+  // A checkpoint copies the log into the database and syncs: the game asks for one when
+  // idle (checkpoint()); this only bounds the log between them (16 MB).
+  exec("PRAGMA wal_autocheckpoint = 4096");
+  exec("PRAGMA journal_size_limit = 1048576");
+  exec("BEGIN EXCLUSIVE");
+  try {
+    checkOrCreateSchema(true);
+    exec("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  prepareStatements();
+  loadRows();
+  loadLists();
+  loadChanges();
+  if (location == path.string()) fileAtPath = fileIdentity(path);
+  // What opening set aside or mended is written before the game reads anything.
+  if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
+}
+
+// As openDatabase goes on after its check, with every list taken as its count says (settle()
+// finds whether it is) and nothing written: the file keeps its log already, its tables are of
+// this version, and what opening sets aside is written once settled.
+void KeyValueStore::Impl::openUnsettled(const std::string& location) {
+  unsettled = true;
+  pagesChecked = std::async(std::launch::async, [checker = pageChecker.get()] {
+    return checkPages(checker, "PRAGMA quick_check(5)");
+  });
+  indexesChecked =
+      std::async(std::launch::async, [checker = indexChecker.get()] { return sumIndexes(checker); });
+  Statement journal = prepare("PRAGMA journal_mode = WAL");
+  const int jrc = sqlite3_step(journal.get());
+  if (jrc != SQLITE_ROW) fail(jrc);
+  journal.reset();
+  exec("PRAGMA synchronous = NORMAL");
+  exec("PRAGMA wal_autocheckpoint = 4096");
+  exec("PRAGMA journal_size_limit = 1048576");
+  // Holds the save against another copy of the game from the start; the tables being of this
+  // version, nothing is written.
+  exec("BEGIN EXCLUSIVE");
+  try {
+    checkOrCreateSchema(true);
+    exec("COMMIT");
+  } catch (...) {
+    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+    throw;
+  }
+  prepareStatements();
+  loadRows();
+  takeListsAsCounted();
+  loadLists();
+  loadChanges();
+  if (location == path.string()) fileAtPath = fileIdentity(path);
+}
+
+// Every list's rows each at their place, no empty one, no row under a damaged name or of a list
+// not counted, and no other row: as openUnsettled took them.
+bool KeyValueStore::Impl::listsAreAsScanned(ElementScan& scan) {
+  if (scan.underDamagedName || !scan.emptyPositions.empty()) return false;
+  for (const auto& entry : scan.positions)
+    if (lists.count(entry.first) == 0) return false;
+  for (const auto& [key, list] : lists) {
+    auto found = scan.positions.find(key);
+    if (found == scan.positions.end()) {
+      if (!list.elements.empty()) return false;
+      continue;
+    }
+    std::vector<std::int64_t>& positions = found->second;
+    if (positions.size() != list.elements.size()) return false;
+    std::sort(positions.begin(), positions.end());
+    for (std::size_t i = 0; i < positions.size(); ++i)
+      if (positions[i] != static_cast<std::int64_t>(i)) return false;
+  }
+  return true;
+}
+
+bool KeyValueStore::Impl::settle(ElementScan* scanned) {
+  if (!unsettled) return true;
+  std::optional<ElementScan> own;
+  bool asTaken = true;
+  if (scanned == nullptr) {
+    try {
+      own = scanElements();
+      scanned = own ? &*own : nullptr;
+    } catch (...) {
+    }
+    asTaken = scanned != nullptr;
+  }
+  const PageCheck pages = pagesChecked.get();
+  const IndexSums sums = indexesChecked.get();
+  sqlite3_db_release_memory(pageChecker.get());
+  sqlite3_db_release_memory(indexChecker.get());
+  asTaken = asTaken && !scanned->broken && pages.rc == SQLITE_DONE && pages.problems.empty() && sums.read &&
+            sums.elementIndex == scanned->sum && sums.changeRows == sums.changeIndex &&
+            listsAreAsScanned(*scanned);
+  unsettled = false;
+  if (!asTaken) {
+    openAgain();
+    return false;
+  }
+  sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  // What opening set aside is written before the game reads anything, as at any opening: outside
+  // the action under way, without the hooks of the layer above.
+  if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) {
+    auto hook = std::move(beforeCommit);
+    auto observer = std::move(writeObserver);
+    const int depth = std::exchange(actionDepth, 0);
+    beforeCommit = nullptr;
+    writeObserver = nullptr;
+    commit();
+    beforeCommit = std::move(hook);
+    writeObserver = std::move(observer);
+    actionDepth = depth;
+  }
+  return true;
+}
+
+// The checks joined, the statements, the connection and then the checkers closed.
+void KeyValueStore::Impl::closeConnections() {
+  if (pagesChecked.valid()) pagesChecked.wait();
+  if (indexesChecked.valid()) indexesChecked.wait();
+  for (Statement* made :
+       {&upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList, &upsertElement, &trimElements,
+        &insertChanges, &removeChanges, &selectElement, &selectElements})
+    made->reset();
+  db.reset();
+  pageChecker.reset();
+  indexChecker.reset();
+}
+
+// The file opened from the start, as if nothing had been read: the layer above keeps its hooks
+// and the action it has under way.
+void KeyValueStore::Impl::openAgain() {
+  auto hook = std::move(beforeCommit);
+  auto observer = std::move(writeObserver);
+  const int depth = actionDepth;
+  const std::filesystem::path file = path;
+  const SaveDamage found = foundBeforeOpening;
+  closeConnections();
+  std::unique_ptr<Impl> fresh;
+  openFile(fresh, file, found, false);
+  *this = std::move(*fresh);
+  beforeCommit = std::move(hook);
+  writeObserver = std::move(observer);
+  actionDepth = depth;
+}
+
+void KeyValueStore::Impl::prepareStatements() {
+  upsert = prepare(
+      "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
+  remove = prepare("DELETE FROM kv WHERE key = ?1");
+  insertAside = prepare("INSERT INTO set_aside (key, bytes, time, reason) VALUES (?1, ?2, ?3, ?4)");
+  selectRow = prepare("SELECT value FROM kv WHERE key = ?1");
+  upsertList = prepare(
+      "INSERT INTO list (key, count) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET count = "
+      "excluded.count");
+  removeList = prepare("DELETE FROM list WHERE key = ?1");
+  upsertElement = prepare(
+      "INSERT INTO list_element (key, position, bytes) VALUES (?1, ?2, ?3) "
+      "ON CONFLICT(key, position) DO UPDATE SET bytes = excluded.bytes");
+  // Also rows whose position a damaged file made no whole number inside the list.
+  trimElements = prepare(
+      "DELETE FROM list_element WHERE key = ?1 AND NOT (typeof(position) = 'integer' AND position >= 0 AND "
+      "position < ?2)");
+  insertChanges = prepare("INSERT INTO list_change (key, number, changes) VALUES (?1, ?2, ?3)");
+  removeChanges = prepare("DELETE FROM list_change WHERE key = ?1");
+  selectElement = prepare("SELECT bytes FROM list_element WHERE key = ?1 AND position = ?2");
+  selectElements = prepare("SELECT position, bytes FROM list_element WHERE key = ?1 ORDER BY position");
+}
 
 // Every page and every row of the file read once: a damaged page is found now, before the
 // game trusts (and then overwrites) what it holds. After a close that was not clean, every
@@ -270,7 +454,7 @@ void KeyValueStore::Impl::checkIntegrity(bool closedCleanly, const std::string& 
   if (pragmaInteger("SELECT count(*) FROM sqlite_master") == 0) return;
   const char* pageCheck = closedCleanly ? "PRAGMA quick_check(5)" : "PRAGMA integrity_check(5)";
   std::future<PageCheck> beside;
-  if (!fileAlone.empty()) pageChecker = openFileAlone(fileAlone);
+  if (!fileAlone.empty() && !pageChecker) pageChecker = openFileAlone(fileAlone);
   if (pageChecker) {
     beside = std::async(std::launch::async,
                         [checker = pageChecker.get(), pageCheck] { return checkPages(checker, pageCheck); });
@@ -307,42 +491,56 @@ void KeyValueStore::Impl::checkIntegrity(bool closedCleanly, const std::string& 
   }
 }
 
-// One pass over the element rows, reading neither their bytes nor any index: the positions
-// of each list, and the rows' sum. Nothing when the save has no such table.
-std::optional<KeyValueStore::Impl::RowSum> KeyValueStore::Impl::scanElementRows() {
+namespace store {
+
+void ElementScan::add(sqlite3_stmt* s, bool empty) {
+  // The types first: reading a value as text converts it.
+  const bool text = sqlite3_column_type(s, 1) == SQLITE_TEXT;
+  const int type = sqlite3_column_type(s, 2);
+  // A position that is no number (a damaged row) sorts after every number, as SQL sorts it.
+  const std::int64_t position = type == SQLITE_INTEGER || type == SQLITE_FLOAT
+                                    ? sqlite3_column_int64(s, 2)
+                                    : std::numeric_limits<std::int64_t>::max();
+  sum.add(s);
+  if (!text) {
+    underDamagedName = true;
+    return;
+  }
+  const std::string_view name(reinterpret_cast<const char*>(sqlite3_column_text(s, 1)),
+                              static_cast<std::size_t>(sqlite3_column_bytes(s, 1)));
+  if (last == nullptr || name != lastKey) {
+    lastKey = name;
+    last = &positions[lastKey];
+  }
+  last->push_back(position);
+  if (empty) emptyPositions[lastKey].push_back(position);
+}
+
+}  // namespace store
+
+// One pass over the element rows, reading neither their bytes nor any index. Nothing when the
+// save has no such table.
+std::optional<ElementScan> KeyValueStore::Impl::scanElements() {
+  if (!hasTable("list_element")) return std::nullopt;
+  Statement s = prepare("SELECT rowid, key, position, length(bytes) = 0 FROM list_element NOT INDEXED");
+  ElementScan scan;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) scan.add(s.get(), sqlite3_column_int(s.get(), 3) != 0);
+  if (rc != SQLITE_DONE) fail(rc);
+  return scan;
+}
+
+// The positions of each list, kept for loadLists, and the rows' sum.
+std::optional<RowSum> KeyValueStore::Impl::scanElementRows() {
   elementPositions.clear();
   emptyElementPositions.clear();
   elementsUnderDamagedName = false;
-  if (!hasTable("list_element")) return std::nullopt;
-  Statement s = prepare("SELECT rowid, key, position, length(bytes) = 0 FROM list_element NOT INDEXED");
-  RowSum sum;
-  std::vector<std::int64_t>* last = nullptr;
-  std::string lastKey;
-  int rc;
-  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-    // The types first: reading a value as text converts it.
-    const bool text = sqlite3_column_type(s.get(), 1) == SQLITE_TEXT;
-    const int type = sqlite3_column_type(s.get(), 2);
-    // A position that is no number (a damaged row) sorts after every number, as SQL sorts it.
-    const std::int64_t position = type == SQLITE_INTEGER || type == SQLITE_FLOAT
-                                      ? sqlite3_column_int64(s.get(), 2)
-                                      : std::numeric_limits<std::int64_t>::max();
-    sum.add(s.get());
-    if (!text) {
-      elementsUnderDamagedName = true;
-      continue;
-    }
-    const std::string_view name(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1)),
-                                static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1)));
-    if (last == nullptr || name != lastKey) {
-      lastKey = name;
-      last = &elementPositions[lastKey];
-    }
-    last->push_back(position);
-    if (sqlite3_column_int(s.get(), 3) != 0) emptyElementPositions[lastKey].push_back(position);
-  }
-  if (rc != SQLITE_DONE) fail(rc);
-  return sum;
+  std::optional<ElementScan> scan = scanElements();
+  if (!scan) return std::nullopt;
+  elementPositions = std::move(scan->positions);
+  emptyElementPositions = std::move(scan->emptyPositions);
+  elementsUnderDamagedName = scan->underDamagedName;
+  return scan->sum;
 }
 
 // The rows of a table and the entries of its key's index name the same rows under the same
@@ -352,20 +550,8 @@ std::optional<KeyValueStore::Impl::RowSum> KeyValueStore::Impl::scanElementRows(
 // with no row looked up one by one.
 bool KeyValueStore::Impl::indexMatchesRows(const char* table, std::optional<RowSum> inTable) {
   if (!hasTable(table)) return true;
-  const std::string second = std::string(table) == "list_change" ? "number" : "position";
-  auto sum = [&](const std::string& sql) -> std::optional<RowSum> {
-    sqlite3_stmt* raw = nullptr;
-    if (sqlite3_prepare_v2(db.get(), sql.c_str(), -1, &raw, nullptr) != SQLITE_OK) return std::nullopt;
-    Statement s(raw);
-    RowSum rows;
-    int rc;
-    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) rows.add(s.get());
-    if (rc != SQLITE_DONE) return std::nullopt;
-    return rows;
-  };
-  const std::string columns = std::string("SELECT rowid, key, ") + second + " FROM " + table;
-  if (!inTable) inTable = sum(columns + " NOT INDEXED");
-  const auto inIndex = sum(columns + " INDEXED BY sqlite_autoindex_" + table + "_1 ORDER BY key, " + second);
+  if (!inTable) inTable = sumRows(db.get(), rowsOf(table, false));
+  const auto inIndex = sumRows(db.get(), rowsOf(table, true));
   return inTable && inIndex && *inTable == *inIndex;
 }
 

@@ -206,19 +206,23 @@ const std::filesystem::path& KeyValueStore::path() const {
 }
 
 std::optional<PlistValue> KeyValueStore::valueForKey(const std::string& key) const {
+  impl_->settle();
   const PlistValue* v = impl_->find(key);
   return v ? std::optional<PlistValue>(*v) : std::nullopt;
 }
 
 const PlistValue* KeyValueStore::find(const std::string& key) const {
+  impl_->settle();
   return impl_->find(key);
 }
 
 bool KeyValueStore::hasKey(const std::string& key) const {
+  impl_->settle();
   return impl_->find(key) != nullptr;
 }
 
 std::optional<PlistData> KeyValueStore::rawBytesForKey(const std::string& key) const {
+  impl_->settle();
   if (auto list = impl_->lists.find(key); list != impl_->lists.end()) {
     // As the key would be stored whole; elements that are no property list, as they are.
     if (const PlistValue* whole = impl_->wholeList(key, list->second)) return encodeBinaryPlist(*whole);
@@ -243,6 +247,7 @@ std::optional<PlistData> KeyValueStore::rawBytesForKey(const std::string& key) c
 }
 
 std::int64_t KeyValueStore::integerForKey(const std::string& key) const {
+  impl_->settle();
   const PlistValue* v = impl_->find(key);
   if (v == nullptr) return 0;
   if (auto i = v->asInteger()) return *i;
@@ -253,6 +258,7 @@ std::int64_t KeyValueStore::integerForKey(const std::string& key) const {
 }
 
 double KeyValueStore::doubleForKey(const std::string& key) const {
+  impl_->settle();
   const PlistValue* v = impl_->find(key);
   if (v == nullptr) return 0.0;
   if (auto d = v->asReal()) return *d;
@@ -263,6 +269,7 @@ double KeyValueStore::doubleForKey(const std::string& key) const {
 }
 
 bool KeyValueStore::boolForKey(const std::string& key) const {
+  impl_->settle();
   const PlistValue* v = impl_->find(key);
   if (v == nullptr) return false;
   if (auto b = v->asBool()) return *b;
@@ -273,6 +280,7 @@ bool KeyValueStore::boolForKey(const std::string& key) const {
 }
 
 std::optional<std::string> KeyValueStore::stringForKey(const std::string& key) const {
+  impl_->settle();
   const PlistValue* v = impl_->find(key);
   if (v == nullptr) return std::nullopt;
   if (auto s = v->asString()) return *s;
@@ -283,16 +291,19 @@ std::optional<std::string> KeyValueStore::stringForKey(const std::string& key) c
 }
 
 std::optional<PlistData> KeyValueStore::dataForKey(const std::string& key) const {
+  impl_->settle();
   const PlistValue* v = impl_->find(key);
   return v && v->isData() ? std::optional<PlistData>(*v->asData()) : std::nullopt;
 }
 
 std::optional<PlistArray> KeyValueStore::arrayForKey(const std::string& key) const {
+  impl_->settle();
   const PlistValue* v = impl_->find(key);
   return v && v->isArray() ? std::optional<PlistArray>(*v->asArray()) : std::nullopt;
 }
 
 std::optional<PlistDictionary> KeyValueStore::dictionaryForKey(const std::string& key) const {
+  impl_->settle();
   const PlistValue* v = impl_->find(key);
   return v && v->isDictionary() ? std::optional<PlistDictionary>(*v->asDictionary()) : std::nullopt;
 }
@@ -314,6 +325,7 @@ void KeyValueStore::setData(const PlistData& value, const std::string& key) {
 }
 
 void KeyValueStore::setObject(const PlistValue& value, const std::string& key) {
+  impl_->settle();
   if (value.isNull()) {
     removeObjectForKey(key);
     return;
@@ -324,6 +336,7 @@ void KeyValueStore::setObject(const PlistValue& value, const std::string& key) {
 }
 
 void KeyValueStore::setObject(PlistValue&& value, const std::string& key) {
+  impl_->settle();
   if (value.isNull()) {
     removeObjectForKey(key);
     return;
@@ -334,12 +347,14 @@ void KeyValueStore::setObject(PlistValue&& value, const std::string& key) {
 }
 
 void KeyValueStore::removeObjectForKey(const std::string& key) {
+  impl_->settle();
   const bool present = impl_->values.erase(key) != 0 || impl_->findList(key) != nullptr;
   impl_->eraseList(key);
   if (present) impl_->changed(key);
 }
 
 std::vector<std::string> KeyValueStore::allKeys() const {
+  impl_->settle();
   std::vector<std::string> keys;
   keys.reserve(impl_->values.size() + impl_->lists.size());
   for (const auto& entry : impl_->values) keys.push_back(entry.first);
@@ -349,6 +364,7 @@ std::vector<std::string> KeyValueStore::allKeys() const {
 }
 
 void KeyValueStore::resizeElements(const std::string& key, std::size_t count) {
+  impl_->settle();
   auto found = impl_->lists.find(key);
   if (found == impl_->lists.end()) {
     impl_->values.erase(key);
@@ -373,6 +389,7 @@ void KeyValueStore::resizeElements(const std::string& key, std::size_t count) {
 }
 
 void KeyValueStore::setElement(const std::string& key, std::size_t position, PlistData bytes) {
+  impl_->settle();
   ElementList* found = impl_->findList(key);
   if (found == nullptr || position >= found->elements.size()) {
     throw std::out_of_range("KeyValueStore::setElement: \"" + key + "\" has no element " +
@@ -392,6 +409,7 @@ void KeyValueStore::setElement(const std::string& key, std::size_t position, Pli
 }
 
 void KeyValueStore::changeElement(const std::string& key, std::size_t position, PlistData changes) {
+  impl_->settle();
   ElementList* found = impl_->findList(key);
   if (found == nullptr || position >= found->elements.size() || !Impl::isSet(*found, position)) {
     throw std::out_of_range("KeyValueStore::changeElement: \"" + key + "\" has no element " +
@@ -406,12 +424,14 @@ void KeyValueStore::changeElement(const std::string& key, std::size_t position, 
 }
 
 std::optional<std::size_t> KeyValueStore::elementCount(const std::string& key) const {
+  impl_->settle();
   auto found = impl_->lists.find(key);
   if (found == impl_->lists.end()) return std::nullopt;
   return found->second.elements.size();
 }
 
 bool KeyValueStore::hasElement(const std::string& key, std::size_t position) const {
+  impl_->settle();
   const ElementList* found = impl_->findList(key);
   return found != nullptr && position < found->elements.size() && Impl::isSet(*found, position);
 }
@@ -419,6 +439,7 @@ bool KeyValueStore::hasElement(const std::string& key, std::size_t position) con
 bool KeyValueStore::readElements(const std::string& key,
                                  const std::function<void(std::span<const std::uint8_t>)>& read,
                                  bool unfolded) const {
+  impl_->settle();
   auto found = impl_->lists.find(key);
   if (found == impl_->lists.end()) return false;
   if (!unfolded) impl_->fold(key, found->second);
@@ -430,45 +451,66 @@ bool KeyValueStore::readElements(const std::string& key,
 
 std::vector<bool> KeyValueStore::readElementsOfLists(
     const std::vector<std::string>& keys,
-    const std::function<void(std::size_t, std::size_t, std::span<const std::uint8_t>)>& read) const {
+    const std::function<void(std::size_t, std::size_t, std::span<const std::uint8_t>)>& read,
+    const std::function<void(std::size_t, std::size_t)>& counted) const {
+  Impl& impl = *impl_;
+  // An unsettled opening's checks end with this pass, which scans every row for them.
+  const bool checking = impl.unsettled;
   std::vector<bool> whole(keys.size(), false);
   std::unordered_map<std::string_view, std::pair<std::size_t, const ElementList*>> wanted;
   for (std::size_t i = 0; i < keys.size(); ++i) {
-    auto found = impl_->lists.find(keys[i]);
+    auto found = impl.lists.find(keys[i]);
     // Folding changes may set some aside: such a list is read on its own (readElements).
-    if (found == impl_->lists.end() || !found->second.unfolded.empty()) continue;
+    if (found == impl.lists.end() || !found->second.unfolded.empty()) continue;
     const ElementList& list = found->second;
     whole[i] = true;
     wanted.emplace(keys[i], std::pair{i, &list});
+    if (counted) counted(i, list.elements.size());
     for (std::size_t position = 0; position < list.elements.size(); ++position)
       if (!list.inSave[position]) read(i, position, list.elements[position]);
   }
-  if (wanted.empty()) return whole;
+  if (wanted.empty() && !checking) return whole;
   // A list whose rows were each at their place at opening (the others are held in memory since):
   // its rows are read as the table holds them, each position once, and no index is needed.
-  Statement s = impl_->prepare("SELECT key, position, bytes FROM list_element NOT INDEXED");
+  Statement s = impl.prepare("SELECT rowid, key, position, bytes FROM list_element NOT INDEXED");
+  ElementScan scan;
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-    if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT || sqlite3_column_type(s.get(), 1) != SQLITE_INTEGER)
+    if (checking) {
+      // As length(bytes) = 0 reads it: a number is never empty, nothing (NULL) is not.
+      const int type = sqlite3_column_type(s.get(), 3);
+      scan.add(s.get(), type != SQLITE_NULL && type != SQLITE_INTEGER && type != SQLITE_FLOAT &&
+                            sqlite3_column_bytes(s.get(), 3) == 0);
+    }
+    if (sqlite3_column_type(s.get(), 1) != SQLITE_TEXT || sqlite3_column_type(s.get(), 2) != SQLITE_INTEGER)
       continue;
-    const std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 0)),
-                               static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 0)));
+    const std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1)),
+                               static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1)));
     auto found = wanted.find(key);
     if (found == wanted.end()) continue;
     const auto [index, list] = found->second;
-    const std::int64_t position = sqlite3_column_int64(s.get(), 1);
+    const std::int64_t position = sqlite3_column_int64(s.get(), 2);
     if (position < 0 || static_cast<std::uint64_t>(position) >= list->elements.size() ||
         !list->inSave[std::size_t(position)])
       continue;
-    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 2));
+    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 3));
     read(index, std::size_t(position),
-         std::span<const std::uint8_t>(blob, static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 2))));
+         std::span<const std::uint8_t>(blob, static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 3))));
   }
-  if (rc != SQLITE_DONE) impl_->fail(rc);
+  s.reset();
+  if (checking) {
+    // Anything not as the opening took it: the save was opened again from the start, and what
+    // was read is not the game's (each list is then read on its own).
+    scan.broken = rc != SQLITE_DONE;
+    if (!impl.settle(&scan)) whole.assign(keys.size(), false);
+    return whole;
+  }
+  if (rc != SQLITE_DONE) impl.fail(rc);
   return whole;
 }
 
 const std::vector<PlistData>* KeyValueStore::elements(const std::string& key) const {
+  impl_->settle();
   auto found = impl_->lists.find(key);
   if (found == impl_->lists.end()) return nullptr;
   impl_->holdAll(key, found->second);
@@ -477,6 +519,7 @@ const std::vector<PlistData>* KeyValueStore::elements(const std::string& key) co
 }
 
 std::vector<std::size_t> KeyValueStore::elementsToWriteWhole(const std::string& key) const {
+  impl_->settle();
   auto found = impl_->lists.find(key);
   if (found == impl_->lists.end() || found->second.changeRowBytes < kChangeRowsBudget) return {};
   const ElementList& list = found->second;
@@ -489,6 +532,7 @@ std::vector<std::size_t> KeyValueStore::elementsToWriteWhole(const std::string& 
 }
 
 const std::vector<PlistData>* KeyValueStore::elementsUnfolded(const std::string& key) const {
+  impl_->settle();
   auto found = impl_->lists.find(key);
   if (found == impl_->lists.end()) return nullptr;
   impl_->holdAll(key, found->second);
@@ -496,6 +540,7 @@ const std::vector<PlistData>* KeyValueStore::elementsUnfolded(const std::string&
 }
 
 std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
+  impl_->settle();
   std::vector<SetAsideValue> out;
   Statement s = impl_->prepare("SELECT key, bytes, time, reason FROM set_aside ORDER BY id");
   while (sqlite3_step(s.get()) == SQLITE_ROW) {
@@ -512,14 +557,17 @@ std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
 }
 
 const SaveDamage& KeyValueStore::damage() const {
+  impl_->settle();
   return impl_->damage;
 }
 
 void KeyValueStore::noteMended(std::string note) {
+  impl_->settle();
   impl_->damage.mended.push_back(std::move(note));
 }
 
 std::string KeyValueStore::takeNotice() {
+  impl_->settle();
   return std::exchange(impl_->notice, std::string());
 }
 

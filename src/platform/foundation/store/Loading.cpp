@@ -75,6 +75,23 @@ bool KeyValueStore::Impl::textKey(sqlite3_stmt* s) {
   return false;
 }
 
+void KeyValueStore::Impl::takeListsAsCounted() {
+  elementPositions.clear();
+  emptyElementPositions.clear();
+  elementsUnderDamagedName = false;
+  Statement s = prepare("SELECT key, count FROM list");
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT) continue;
+    const std::int64_t count = std::max<std::int64_t>(0, sqlite3_column_int64(s.get(), 1));
+    if (count > kMostRecords) throw StoreError("a list's count past any career");
+    std::vector<std::int64_t>& positions = elementPositions[columnText(s.get(), 0)];
+    positions.resize(static_cast<std::size_t>(count));
+    for (std::int64_t i = 0; i < count; ++i) positions[std::size_t(i)] = i;
+  }
+  if (rc != SQLITE_DONE) fail(rc);
+}
+
 // A list whose rows do not add up keeps the elements it has, in their order: its count is
 // taken from them, an element at a position out of place fills the first gap, and the whole
 // list is written again at once. Elements of a key also stored whole are set aside.
@@ -101,6 +118,9 @@ void KeyValueStore::Impl::loadLists() {
       inPlace = positions[i] == static_cast<std::int64_t>(i);
     if (!inPlace || values.count(key) != 0) toMend.insert(key);
   }
+  // An unsettled opening takes every list to be whole: one that is not is for the opening from
+  // the start to mend.
+  if (unsettled && (!toMend.empty() || strayKeyRows)) throw StoreError("a list to mend at opening");
   std::map<std::string, std::vector<std::pair<std::int64_t, PlistData>>> rows;
   if (!toMend.empty() || elementsUnderDamagedName) {
     // In the table's own order, then sorted here: no index is trusted (see checkIntegrity).

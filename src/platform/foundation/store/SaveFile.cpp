@@ -294,47 +294,55 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
 std::unique_ptr<KeyValueStore> KeyValueStore::openExisting(const std::filesystem::path& file,
                                                            SaveDamage found) {
   std::unique_ptr<KeyValueStore> store(new KeyValueStore());
-  store->impl_->path = file;
-  store->impl_->damage = found;
+  Impl::openFile(store->impl_, file, std::move(found), true);
+  return store;
+}
+
+void KeyValueStore::Impl::openFile(std::unique_ptr<Impl>& impl, const std::filesystem::path& file,
+                                   SaveDamage found, bool mayLeaveChecksRunning) {
+  impl = std::make_unique<Impl>();
+  impl->path = file;
+  impl->damage = impl->foundBeforeOpening = found;
   std::string problem;
   bool foreign = false;
   try {
-    store->impl_->openDatabase(file.string());
-    return store;
+    impl->openDatabase(file.string(), mayLeaveChecksRunning);
+    return;
   } catch (const ForeignFile&) {
     // Another database's log over our save reads as that database: the file alone is ours.
     foreign = fs::exists(sibling(file, "-wal")) && looksLikeOurSave(file);
     if (!foreign) {
-      store->impl_.reset();
+      impl.reset();
       throw;
     }
   } catch (const SqliteFailure& e) {
     if (!isDamage(e.code) || !looksLikeOurSave(file)) {
-      store->impl_.reset();
+      impl.reset();
       throw;
     }
     problem = e.detail;
   } catch (...) {
     // Closed as it stands: nothing is written into a file that did not open whole.
-    store->impl_.reset();
+    impl.reset();
     throw;
   }
   // A log that is not the file's own (another database's, or one left by another copy of the
   // save) is moved aside, never played into the save; the file then opens alone.
   if (fs::exists(sibling(file, "-wal")) && (foreign || fileAloneIsGood(file))) {
-    store->impl_.reset();
+    impl.reset();
     found.logSetAside = moveLogAside(file, "-wal");
-    return openExisting(file, std::move(found));
+    openFile(impl, file, std::move(found), mayLeaveChecksRunning);
+    return;
   }
   // The damaged file is copied as it is, with its log, before the connection that read it closes.
   const fs::path copy = keepDamagedCopy(file);
-  store->impl_ = std::make_unique<Impl>();
-  store->impl_->path = file;
+  impl = std::make_unique<Impl>();
+  impl->path = file;
   SaveDamage damage = salvage(file, problem, copy);
   damage.logSetAside = found.logSetAside;
-  store->impl_->damage = std::move(damage);
-  store->impl_->openDatabase(file.string());
-  return store;
+  impl->damage = std::move(damage);
+  // Opened with its checks ended: an opening again would not know what the salvage found.
+  impl->openDatabase(file.string());
 }
 
 // A new save appears whole or not at all: made beside its place, then moved in.

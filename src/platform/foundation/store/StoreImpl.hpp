@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <future>
 #include <map>
 #include <memory>
 #include <optional>
@@ -80,6 +81,61 @@ void removeWithLog(const fs::path& file);
 // written whole again and the rows dropped: a few weeks of a long career's changes.
 constexpr std::size_t kChangeRowsBudget = 1 << 20;
 
+// Rows summed as a hash of each row's number and key (columns 0, 1 and 2 of `s`), in any order.
+struct RowSum {
+  std::uint64_t total = 0;
+  std::uint64_t rows = 0;
+  void add(sqlite3_stmt* s) {
+    std::uint64_t h = 14695981039346656037ull ^ static_cast<std::uint64_t>(sqlite3_column_int64(s, 0));
+    for (int column : {1, 2}) {
+      // A whole number as it is (its text would be made for each row), anything else as text.
+      if (sqlite3_column_type(s, column) == SQLITE_INTEGER) {
+        h = (h ^ static_cast<std::uint64_t>(sqlite3_column_int64(s, column))) * 1099511628211ull;
+        h = (h ^ 0xFE) * 1099511628211ull;
+        continue;
+      }
+      const auto* text = sqlite3_column_text(s, column);
+      const int size = sqlite3_column_bytes(s, column);
+      for (int i = 0; i < size; ++i) h = (h ^ text[i]) * 1099511628211ull;
+      h = (h ^ 0xFF) * 1099511628211ull;
+    }
+    h ^= h >> 29;
+    h *= 0xBF58476D1CE4E5B9ull;
+    total += h ^ (h >> 32);
+    ++rows;
+  }
+  bool operator==(const RowSum&) const = default;
+};
+
+// What a check of the file's pages found: its lines other than "ok", or the failure that stopped it.
+struct PageCheck {
+  std::string problems;
+  int rc = SQLITE_DONE;
+  std::string error;
+};
+
+// The entries of the indexes of the elements' and the changes' tables, and the changes' rows,
+// summed on a connection of their own (the elements' rows are summed by the pass that reads them).
+struct IndexSums {
+  bool read = false;  // every sum made to its end
+  RowSum elementIndex, changeRows, changeIndex;
+};
+
+// One pass over the element rows: each list's positions in the table's own order, those of its
+// empty elements, whether any row's key is no text, and the rows' sum.
+struct ElementScan {
+  std::map<std::string, std::vector<std::int64_t>> positions, emptyPositions;
+  bool underDamagedName = false;
+  bool broken = false;  // stopped before the last row
+  RowSum sum;
+  // Columns 0, 1 and 2 of `s`: the row's number, key and position.
+  void add(sqlite3_stmt* s, bool empty);
+
+ private:
+  std::vector<std::int64_t>* last = nullptr;
+  std::string lastKey;
+};
+
 // A list kept element by element, as memory holds it.
 struct ElementList {
   // An element memory does not hold (empty here) may be the save's row: `inSave` says so. A
@@ -115,8 +171,20 @@ struct KeyValueStore::Impl {
   // The connection that checked the pages of a save closed cleanly beside `db` (checkIntegrity):
   // closed only after `db`, since closing a file the system knows drops every lock this program
   // holds on it.
-  store::Database pageChecker;
+  store::Database pageChecker, indexChecker;
   store::Database db;
+  // A save closed cleanly opens before its checks end ("unsettled"): its pages and its indexes
+  // are checked on connections of their own while the game's first pass reads every list's rows
+  // (readElementsOfLists), which it scans as the check's own pass would. Until settle() every
+  // list is taken to be whole and in place, nothing is written and nothing is said; settle() joins
+  // the checks and, unless they and the scan found the file as it was taken, opens it again from
+  // the start as if nothing had been read, so that what they find is said and mended as at any
+  // other opening. Joined before the checkers close (declared after them).
+  bool unsettled = false;
+  std::future<store::PageCheck> pagesChecked;
+  std::future<store::IndexSums> indexesChecked;
+  // What was found before the database opened (a log set aside), for an opening again.
+  SaveDamage foundBeforeOpening;
   store::Statement upsert, remove, insertAside, selectRow;
   store::Statement upsertList, removeList, upsertElement, trimElements, insertChanges, removeChanges;
   store::Statement selectElement, selectElements;
@@ -152,7 +220,19 @@ struct KeyValueStore::Impl {
   void exec(const char* sql);
   std::int64_t pragmaInteger(const char* sql);
   bool hasTable(const char* name);
-  void openDatabase(const std::string& location);
+  // A save closed cleanly may be left unsettled when `mayLeaveChecksRunning`.
+  void openDatabase(const std::string& location, bool mayLeaveChecksRunning = false);
+  void openUnsettled(const std::string& location);
+  // Joins the checks of an unsettled opening, given the scan of the element rows made by the pass
+  // that read them (else scanned now); opens the file again from the start unless all is as taken.
+  // True when the opening stands.
+  bool settle(store::ElementScan* scanned = nullptr);
+  bool listsAreAsScanned(store::ElementScan& scan);
+  void openAgain();
+  // Opens `file` with what was found before (a log set aside) into `impl`, kept aside and
+  // salvaged when damaged (SaveFile.cpp).
+  static void openFile(std::unique_ptr<Impl>& impl, const std::filesystem::path& file, SaveDamage found,
+                       bool mayLeaveChecksRunning);
   void prepareStatements();
   bool followPath();
   // `fileAlone`, when given, is the file as closed cleanly: its pages are then checked on a
@@ -160,39 +240,15 @@ struct KeyValueStore::Impl {
   void checkIntegrity(bool closedCleanly, const std::string& fileAlone = {});
   [[noreturn]] void failWith(int rc, std::string detail) const;
 
-  // Rows summed as a hash of each row's number and key (columns 0, 1 and 2 of `s`), in any order.
-  struct RowSum {
-    std::uint64_t total = 0;
-    std::uint64_t rows = 0;
-    void add(sqlite3_stmt* s) {
-      std::uint64_t h = 14695981039346656037ull ^ static_cast<std::uint64_t>(sqlite3_column_int64(s, 0));
-      for (int column : {1, 2}) {
-        // A whole number as it is (its text would be made for each row), anything else as text.
-        if (sqlite3_column_type(s, column) == SQLITE_INTEGER) {
-          h = (h ^ static_cast<std::uint64_t>(sqlite3_column_int64(s, column))) * 1099511628211ull;
-          h = (h ^ 0xFE) * 1099511628211ull;
-          continue;
-        }
-        const auto* text = sqlite3_column_text(s, column);
-        const int size = sqlite3_column_bytes(s, column);
-        for (int i = 0; i < size; ++i) h = (h ^ text[i]) * 1099511628211ull;
-        h = (h ^ 0xFF) * 1099511628211ull;
-      }
-      h ^= h >> 29;
-      h *= 0xBF58476D1CE4E5B9ull;
-      total += h ^ (h >> 32);
-      ++rows;
-    }
-    bool operator==(const RowSum&) const = default;
-  };
-
   // Each list's element positions in the table's own order (no index is trusted before the
   // check) and those of its empty elements, kept for loadLists; whether any row's key is no text.
   std::map<std::string, std::vector<std::int64_t>> elementPositions, emptyElementPositions;
   bool elementsUnderDamagedName = false;
 
-  std::optional<RowSum> scanElementRows();
-  bool indexMatchesRows(const char* table, std::optional<RowSum> inTable = std::nullopt);
+  std::optional<store::RowSum> scanElementRows();
+  std::optional<store::ElementScan> scanElements();
+  void closeConnections();
+  bool indexMatchesRows(const char* table, std::optional<store::RowSum> inTable = std::nullopt);
   void checkOrCreateSchema(bool create);
   void createListTables();
   void createChangeTable();
@@ -201,6 +257,8 @@ struct KeyValueStore::Impl {
   // ---- the rows read at opening (Loading.cpp) ----
   void loadRows();
   void loadLists();
+  // Each list as its count says, every row at its place: the positions loadLists takes.
+  void takeListsAsCounted();
   static std::vector<PlistData> arrange(std::vector<std::pair<std::int64_t, PlistData>>& found,
                                         std::size_t count);
   void loadChanges();
