@@ -119,7 +119,8 @@ Database openFileAlone(const std::string& file) {
   }
   uri += "?immutable=1";
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+  const int rc =
+      sqlite3_open_v2(uri.c_str(), &raw, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_NOMUTEX, nullptr);
   Database opened(raw);
   if (rc != SQLITE_OK) opened.reset();
   return opened;
@@ -220,7 +221,10 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   // Read before the connection opens: closing a file drops every lock this program holds on it.
   const bool inWalMode = mayLeaveChecksRunning && closedCleanly && keepsALog(location);
   sqlite3* raw = nullptr;
-  const int rc = sqlite3_open_v2(location.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  // Each connection is used by one thread at a time (a checker's by its own until joined): the
+  // engine need not lock it around every call, hundreds of thousands in the launch's pass.
+  const int rc = sqlite3_open_v2(location.c_str(), &raw,
+                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
   db.reset(raw);
   if (rc != SQLITE_OK) fail(rc);
   sqlite3_extended_result_codes(db.get(), 1);
@@ -657,7 +661,7 @@ bool KeyValueStore::Impl::followPath() {
       db.reset();
     }
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     db.reset(raw);
     if (rc != SQLITE_OK) fail(rc);
     sqlite3_extended_result_codes(raw, 1);
