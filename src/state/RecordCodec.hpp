@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstring>
 #include <optional>
 #include <span>
@@ -65,20 +66,43 @@ constexpr PlistField::Kind fieldKind(const PlistDate*) {
   return PlistField::Kind::Date;
 }
 
-// A record type's fields in the order a dictionary keeps their names, worked out once.
+// A record type's fields, worked out once: each field's name, kind and place in the record, in
+// declaration order and in the order a dictionary keeps their names (with each one's declaration
+// index). Writing and reading a record both go by it.
+template <class R>
+struct FieldTable {
+  std::array<PlistFieldSlot, R::fieldCount> declared;
+  std::array<PlistFieldSlot, R::fieldCount> byName;
+  std::array<std::size_t, R::fieldCount> order;
+};
+
+template <class R>
+const FieldTable<R>& fieldTable() {
+  static const FieldTable<R> table = [] {
+    FieldTable<R> made{};
+    static const R probe{};
+    const auto* start = reinterpret_cast<const std::byte*>(&probe);
+    std::size_t n = 0;
+    R::visitFields([&](const char* name, auto member) {
+      const auto* value = &(probe.*member);
+      made.declared[n++] =
+          PlistFieldSlot{name, std::strlen(name), fieldKind(value),
+                         static_cast<std::size_t>(reinterpret_cast<const std::byte*>(value) - start)};
+    });
+    for (std::size_t i = 0; i < made.order.size(); ++i) made.order[i] = i;
+    std::sort(made.order.begin(), made.order.end(), [&](std::size_t a, std::size_t b) {
+      return std::strcmp(made.declared[a].key, made.declared[b].key) < 0;
+    });
+    for (std::size_t i = 0; i < made.order.size(); ++i) made.byName[i] = made.declared[made.order[i]];
+    return made;
+  }();
+  return table;
+}
+
+// A record type's fields (declaration indices) in the order a dictionary keeps their names.
 template <class R>
 const std::array<std::size_t, R::fieldCount>& fieldsByName() {
-  static const std::array<std::size_t, R::fieldCount> order = [] {
-    std::array<const char*, R::fieldCount> names{};
-    std::size_t n = 0;
-    R::visitFields([&](const char* name, auto) { names[n++] = name; });
-    std::array<std::size_t, R::fieldCount> sorted{};
-    for (std::size_t i = 0; i < sorted.size(); ++i) sorted[i] = i;
-    std::sort(sorted.begin(), sorted.end(),
-              [&](std::size_t a, std::size_t b) { return std::strcmp(names[a], names[b]) < 0; });
-    return sorted;
-  }();
-  return order;
+  return fieldTable<R>().order;
 }
 }  // namespace record_codec
 
@@ -96,11 +120,12 @@ namespace record_codec {
 template <class R>
 std::array<PlistField, R::fieldCount> fieldsOf(const R& record) {
   std::array<PlistField, R::fieldCount> fields{};
-  std::size_t n = 0;
-  R::visitFields([&](const char* name, auto member) {
-    const auto* value = &(record.*member);
-    fields[n++] = PlistField{name, fieldKind(value), value};
-  });
+  const auto* start = reinterpret_cast<const std::byte*>(&record);
+  const FieldTable<R>& table = fieldTable<R>();
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    const PlistFieldSlot& slot = table.declared[i];
+    fields[i] = PlistField{slot.key, slot.kind, start + slot.offset};
+  }
   return fields;
 }
 
@@ -166,16 +191,7 @@ bool decodeRecord(const PlistDictionary& dictionary, R& out, std::string& error)
 // decodeBinaryPlist and decodeRecord to read them and say what is wrong.
 template <class R>
 bool readRecordBytes(std::span<const std::uint8_t> bytes, R& out) {
-  std::array<PlistFieldTarget, R::fieldCount> declared{};
-  std::size_t n = 0;
-  R::visitFields([&](const char* name, auto member) {
-    auto* value = &(out.*member);
-    declared[n++] = PlistFieldTarget{name, record_codec::fieldKind(value), value};
-  });
-  std::array<PlistFieldTarget, R::fieldCount> byName{};
-  n = 0;
-  for (std::size_t i : record_codec::fieldsByName<R>()) byName[n++] = declared[i];
-  return readBinaryPlistFields(bytes.data(), bytes.size(), byName);
+  return readBinaryPlistFields(bytes.data(), bytes.size(), record_codec::fieldTable<R>().byName, &out);
 }
 template <class R>
 bool readRecordBytes(const PlistData& bytes, R& out) {

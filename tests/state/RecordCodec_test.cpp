@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <set>
 #include <string>
 #include <type_traits>
@@ -246,6 +247,117 @@ TEST(RecordCodec, ReadingStraightAgreesWithReadingThroughValues) {
     EXPECT_EQ(encodeRecordBytes(direct), encodeRecordBytes(throughValues));  // NaN included
   }
   EXPECT_GT(straight, 1u);
+}
+
+// A record of every field kind, for the cases no game record holds all at once.
+#define LUMORA_TEST_EVERY_KIND_FIELDS(F) \
+  F(Integer, count)                      \
+  F(Real, share)                         \
+  F(Boolean, isOn)                       \
+  F(Text, name)                          \
+  F(IntegerList, weeks)                  \
+  F(RealList, takings)                   \
+  F(TextList, names)                     \
+  F(Date, when)
+LUMORA_RECORD(EveryKind, LUMORA_TEST_EVERY_KIND_FIELDS)
+
+// Straight from the bytes or through values, a record reads the same or not at all: every
+// dictionary below, its every truncation and its every damaged byte. The forms the game writes
+// must read straight; what the values refuse, the straight reading refuses too.
+TEST(RecordCodec, ReadingStraightAgreesOnEveryKindOfField) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  EveryKind record;
+  record.count = -7;
+  record.share = 0.125;
+  record.isOn = true;
+  record.name = "Caf\xC3\xA9 \xF0\x9F\x8E\xAC";  // written as UTF-16
+  record.weeks = {kLeast, -1, 0, 255, 65536, std::int64_t{1} << 40, kMost};
+  record.takings = {1.5, -0.0, 1e300, 3};
+  record.names = {"a", "a", "", "\xE2\x9C\xA8 sparkle", "a"};  // equal texts are one shared object
+  record.when = PlistDate{789000000.123456789};
+  const PlistDictionary good = encodeRecord(record);
+  enum Expect { Straight, Either, Neither };
+  struct Case {
+    std::string name;
+    PlistData bytes;
+    Expect expect;
+  };
+  std::vector<Case> cases = {{"as written", encodeRecordBytes(record), Straight}};
+  const auto changed = [&](std::string name, const char* field, PlistValue value, Expect expect) {
+    PlistDictionary dictionary = good;
+    if (value.isNull())
+      dictionary.erase(field);
+    else
+      dictionary[field] = std::move(value);
+    cases.push_back({std::move(name), encodeBinaryPlist(PlistValue(dictionary)), expect});
+  };
+  const auto integers = [](std::initializer_list<PlistValue> values) {
+    return PlistValue(PlistArray(values));
+  };
+  changed("the largest integer", "count", PlistValue(kMost), Straight);
+  changed("the least integer", "count", PlistValue(kLeast), Straight);
+  changed("a whole real as an integer", "count", PlistValue(2025.0), Straight);
+  changed("a real with a fraction as an integer", "count", PlistValue(2025.5), Neither);
+  changed("a real past the integers", "count", PlistValue(1e19), Neither);
+  changed("not a number as an integer", "count", PlistValue(std::nan("")), Neither);
+  changed("a flag as an integer", "count", PlistValue(true), Neither);
+  changed("a text as an integer", "count", PlistValue("7"), Neither);
+  changed("an integer as a real", "share", PlistValue(std::int64_t{3}), Straight);
+  changed("not a number as a real", "share", PlistValue(std::nan("")), Straight);
+  changed("a date as a real", "share", PlistValue(PlistDate{1.0}), Neither);
+  changed("an integer as a flag", "isOn", PlistValue(std::int64_t{1}), Neither);
+  changed("a false flag", "isOn", PlistValue(false), Straight);
+  changed("an ASCII text", "name", PlistValue("plain"), Straight);
+  changed("an empty text", "name", PlistValue(""), Straight);
+  changed("data as a text", "name", PlistValue(PlistData{'a', 'b'}), Neither);
+  changed("a list as a text", "name", PlistValue(PlistArray{PlistValue("a")}), Neither);
+  changed("whole reals in an integer list", "weeks", integers({2.0, std::int64_t{3}}), Straight);
+  changed("a fraction in an integer list", "weeks", integers({std::int64_t{1}, 2.5}), Neither);
+  changed("a nested list", "weeks", integers({std::int64_t{1}, PlistValue(PlistArray{std::int64_t{2}})}),
+          Neither);
+  changed("an empty list", "weeks", integers({}), Straight);
+  changed("one integer as a list", "weeks", PlistValue(std::int64_t{1}), Neither);
+  changed("a dictionary as a list", "weeks", PlistValue(PlistDictionary{{"a", std::int64_t{1}}}), Neither);
+  changed("integers in a real list", "takings", integers({std::int64_t{1}, kMost}), Straight);
+  changed("a flag in a real list", "takings", integers({1.0, true}), Neither);
+  changed("an integer in a text list", "names", integers({PlistValue("a"), std::int64_t{1}}), Neither);
+  changed("a real as a date", "when", PlistValue(789000000.0), Neither);
+  changed("not a number as a date", "when", PlistValue(PlistDate{std::nan("")}), Straight);
+  changed("a field missing", "when", PlistValue(), Neither);
+  changed("a field unknown to the record", "later", PlistValue(std::int64_t{1}), Either);
+  const PlistData written = cases.front().bytes;
+  for (std::size_t size = 0; size < written.size(); ++size)
+    cases.push_back({"cut to " + std::to_string(size) + " bytes",
+                     PlistData(written.begin(), written.begin() + std::ptrdiff_t(size)), Neither});
+  for (std::size_t at = 0; at < written.size(); ++at) {
+    for (const std::uint8_t flip : {0x01, 0x02, 0x10, 0x80, 0xFF}) {
+      PlistData damaged = written;
+      damaged[at] ^= flip;
+      cases.push_back({"byte " + std::to_string(at) + " ^ " + std::to_string(flip), damaged, Either});
+    }
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EveryKind direct = record;
+    direct.weeks = {9};
+    direct.names = {"left over"};
+    const bool readStraight = readRecordBytes(c.bytes, direct);
+    const std::optional<PlistValue> value = decodeBinaryPlist(c.bytes);
+    EveryKind throughValues;
+    std::string error;
+    const bool readThrough =
+        value && value->asDictionary() && decodeRecord(*value->asDictionary(), throughValues, error);
+    if (c.expect == Straight) {
+      EXPECT_TRUE(readStraight);
+    }
+    if (c.expect == Neither) {
+      EXPECT_FALSE(readThrough);
+    }
+    if (!readStraight) continue;
+    ASSERT_TRUE(readThrough) << error;
+    EXPECT_EQ(encodeRecordBytes(direct), encodeRecordBytes(throughValues));  // NaN included
+  }
 }
 
 TEST(RecordCodec, WrongKindsAndShapesFail) {

@@ -15,10 +15,50 @@ namespace {
 constexpr std::size_t kHeaderSize = 8;
 constexpr std::size_t kTrailerSize = 32;
 
-std::uint64_t readBigEndian(const std::uint8_t* p, std::size_t n) {
-  std::uint64_t v = 0;
-  for (std::size_t i = 0; i < n; ++i) v = (v << 8) | p[i];
-  return v;
+[[gnu::always_inline]] inline std::uint64_t readBigEndian(const std::uint8_t* p, std::size_t n) {
+  // References and offsets are mostly one or two bytes wide, numbers eight.
+  switch (n) {
+    case 1:
+      return p[0];
+    case 2:
+      return (std::uint64_t{p[0]} << 8) | p[1];
+    case 8: {
+      std::uint64_t v = 0;
+      std::memcpy(&v, p, 8);
+      return std::endian::native == std::endian::little ? __builtin_bswap64(v) : v;
+    }
+    default: {
+      std::uint64_t v = 0;
+      for (std::size_t i = 0; i < n; ++i) v = (v << 8) | p[i];
+      return v;
+    }
+  }
+}
+
+// Whether `n` bytes at `a` are those of `b`; keys are short, and a call to memcmp costs more
+// than comparing them here, eight bytes at a time.
+bool sameBytes(const std::uint8_t* a, const char* b, std::size_t n) {
+  if (n < 8) {
+    for (std::size_t i = 0; i < n; ++i)
+      if (a[i] != static_cast<std::uint8_t>(b[i])) return false;
+    return true;
+  }
+  const auto differ = [&](std::size_t at) {
+    std::uint64_t x = 0;
+    std::uint64_t y = 0;
+    std::memcpy(&x, a + at, 8);
+    std::memcpy(&y, b + at, 8);
+    return x != y;
+  };
+  for (std::size_t at = 0; at + 8 < n; at += 8)
+    if (differ(at)) return false;
+  return !differ(n - 8);
+}
+
+bool isAscii(const std::uint8_t* p, std::uint64_t n) {
+  std::uint8_t any = 0;
+  for (std::uint64_t i = 0; i < n; ++i) any |= p[i];
+  return any < 0x80;
 }
 
 // The structure shared by every reader of the format: the trailer, the offset table,
@@ -60,7 +100,7 @@ class Parser {
   bool fits(std::size_t pos, std::uint64_t n) const { return pos <= objectsEnd_ && n <= objectsEnd_ - pos; }
 
   // The length that follows a marker whose low nibble is 0xF is an integer object.
-  bool readLength(std::size_t& pos, unsigned nibble, std::uint64_t& length) const {
+  [[gnu::always_inline]] bool readLength(std::size_t& pos, unsigned nibble, std::uint64_t& length) const {
     if (nibble != 0xF) {
       length = nibble;
       return true;
@@ -109,12 +149,7 @@ class Parser {
         o.pos = pos;
         const std::uint64_t bytes = o.kind() == 0x60 ? 2 * o.length : o.length;
         if (!fits(pos, bytes)) return false;
-        if (o.kind() == 0x50) {
-          for (std::uint64_t i = 0; i < o.length; ++i) {
-            if (b_[pos + i] >= 0x80) return false;  // "ASCII" texts hold ASCII
-          }
-        }
-        return true;
+        return o.kind() != 0x50 || isAscii(b_ + pos, o.length);  // "ASCII" texts hold ASCII
       }
       case 0x80:
         o.length = low + 1;
@@ -132,7 +167,7 @@ class Parser {
     }
   }
 
-  std::uint64_t childRef(const Object& o, std::uint64_t i) const {
+  [[gnu::always_inline]] std::uint64_t childRef(const Object& o, std::uint64_t i) const {
     return readBigEndian(b_ + o.pos + i * refSize_, refSize_);
   }
 
@@ -296,17 +331,15 @@ class FieldReader : Parser {
  public:
   using Parser::Parser;
 
-  bool run(std::span<const PlistFieldTarget> fields) {
+  bool run(std::span<const PlistFieldSlot> fields, std::byte* record) {
     if (!openTrailer()) return false;
     Object root;
     if (!object(top_, root) || root.kind() != 0xD0 || root.length != fields.size() || !produce(1))
       return false;
     for (std::size_t i = 0; i < fields.size(); ++i) {
-      Object key;
-      if (!object(childRef(root, i), key) || key.kind() != 0x50 || !produce(1)) return false;
-      const std::size_t length = std::strlen(fields[i].key);
-      if (key.length != length || std::memcmp(b_ + key.pos, fields[i].key, length) != 0) return false;
-      if (!read(childRef(root, fields.size() + i), fields[i])) return false;
+      const PlistFieldSlot& field = fields[i];
+      if (!produce(1) || !keyIs(childRef(root, i), field)) return false;
+      if (!read(childRef(root, fields.size() + i), field.kind, record + field.offset)) return false;
     }
     // Objects are counted at each use as the Decoder counts them; no depth past three and no
     // cycle can pass here.
@@ -315,6 +348,19 @@ class FieldReader : Parser {
 
  private:
   using Kind = PlistField::Kind;
+
+  // Whether the key object `ref` is an ASCII text holding the field's name. The names are ASCII,
+  // so a text equal to one is too: its bytes need no other check.
+  bool keyIs(std::uint64_t ref, const PlistFieldSlot& field) const {
+    if (ref >= count_) return false;
+    const std::uint64_t offset = readBigEndian(table_ + ref * offsetSize_, offsetSize_);
+    if (offset < kHeaderSize || offset >= objectsEnd_) return false;
+    std::size_t pos = static_cast<std::size_t>(offset);
+    const std::uint8_t marker = b_[pos++];
+    std::uint64_t length = 0;
+    if ((marker & 0xF0) != 0x50 || !readLength(pos, marker & 0x0F, length)) return false;
+    return length == field.keyLength && fits(pos, length) && sameBytes(b_ + pos, field.key, field.keyLength);
+  }
 
   bool integer(std::uint64_t ref, std::int64_t& out) {
     Object o;
@@ -360,31 +406,31 @@ class FieldReader : Parser {
     return true;
   }
 
-  bool read(std::uint64_t ref, const PlistFieldTarget& field) {
+  bool read(std::uint64_t ref, Kind kind, std::byte* value) {
     if (!produce(1)) return false;
-    switch (field.kind) {
+    switch (kind) {
       case Kind::Integer:
-        return integer(ref, *static_cast<std::int64_t*>(field.value));
+        return integer(ref, *reinterpret_cast<std::int64_t*>(value));
       case Kind::Real:
-        return real(ref, *static_cast<double*>(field.value));
+        return real(ref, *reinterpret_cast<double*>(value));
       case Kind::Boolean: {
         Object o;
         if (!object(ref, o) || o.kind() != 0x00) return false;
-        *static_cast<bool*>(field.value) = o.marker == 0x09;
+        *reinterpret_cast<bool*>(value) = o.marker == 0x09;
         return true;
       }
       case Kind::Text:
-        return text(ref, *static_cast<std::string*>(field.value));
+        return text(ref, *reinterpret_cast<std::string*>(value));
       case Kind::IntegerList:
-        return list(ref, *static_cast<std::vector<std::int64_t>*>(field.value), &FieldReader::integer);
+        return list(ref, *reinterpret_cast<std::vector<std::int64_t>*>(value), &FieldReader::integer);
       case Kind::RealList:
-        return list(ref, *static_cast<std::vector<double>*>(field.value), &FieldReader::real);
+        return list(ref, *reinterpret_cast<std::vector<double>*>(value), &FieldReader::real);
       case Kind::TextList:
-        return list(ref, *static_cast<std::vector<std::string>*>(field.value), &FieldReader::text);
+        return list(ref, *reinterpret_cast<std::vector<std::string>*>(value), &FieldReader::text);
       case Kind::Date: {
         Object o;
         if (!object(ref, o) || o.kind() != 0x30) return false;
-        static_cast<PlistDate*>(field.value)->secondsSinceReferenceDate =
+        reinterpret_cast<PlistDate*>(value)->secondsSinceReferenceDate =
             std::bit_cast<double>(readBigEndian(b_ + o.pos, 8));
         return true;
       }
@@ -396,8 +442,8 @@ class FieldReader : Parser {
 }  // namespace
 
 bool readBinaryPlistFields(const std::uint8_t* bytes, std::size_t size,
-                           std::span<const PlistFieldTarget> fields) {
-  return FieldReader(bytes, size, BinaryPlistLimits{}).run(fields);
+                           std::span<const PlistFieldSlot> fields, void* record) {
+  return FieldReader(bytes, size, BinaryPlistLimits{}).run(fields, static_cast<std::byte*>(record));
 }
 
 std::optional<PlistValue> readBinaryPlistValue(const std::uint8_t* bytes, std::size_t size,
