@@ -43,20 +43,20 @@ PayDay settleWeeklyCash(Game& game) {
   }
   if (wroteEarnings) game.saveFrom(game.allWeeklyEarnings, earningsBefore);
 
+  // This week's payments, in list order, found by their indexes rather than a pass over every
+  // week of the career.
   double residuals = 0.0;
-  for (const WeeklyEarnings& row : game.allWeeklyEarnings) {
-    if (row.weekNumberForTracking != now) continue;
+  for (std::size_t i : game.indexed(game.indexes.earningsByWeek, now)) {
+    const WeeklyEarnings& row = game.allWeeklyEarnings[i];
     income += row.sessionEarned + row.buyoutEarned + row.royaltyEarned;
     residuals += row.residualsEarned;
   }
   double equity = 0.0;
-  for (const EquityPayout& payout : game.allEquityPayouts) {
-    if (payout.weekNumberForTracking == now) equity += payout.payOut;
-  }
+  for (std::size_t i : game.indexed(game.indexes.equityPayoutsByWeek, now))
+    equity += game.allEquityPayouts[i].payOut;
   double royalties = 0.0;
-  for (const RoyaltyPayout& payout : game.allRoyaltyPayouts) {
-    if (payout.weekNumberForTracking == now) royalties += payout.payout;
-  }
+  for (std::size_t i : game.indexed(game.indexes.royaltyPayoutsByWeek, now))
+    royalties += game.allRoyaltyPayouts[i].payout;
   double endorsements = 0.0;
   for (const Endorsement& deal : game.allEndorsements) {
     if (deal.weeksRemaining >= 1) endorsements += deal.weeklyPay - state.managerCommission * deal.weeklyPay;

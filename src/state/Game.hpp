@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "platform/foundation/RandomSource.hpp"
 #include "state/GameState.hpp"
 #include "state/LifeRecords.hpp"
+#include "state/ListIndex.hpp"
 #include "state/MoneyRecords.hpp"
 #include "state/ShownToPlayer.hpp"
 #include "state/TitleRecords.hpp"
@@ -167,6 +169,9 @@ class Game {
   // The actions layer's observer of this game's actions (actions/Action: observeActions). Held
   // here so it lives and dies with its game; the state never looks inside.
   std::any actionObserver;
+  // Where the records of some long lists lie, for the weekly steps (state/ListIndex.hpp): each
+  // checks its list before it answers, so nothing needs to tell it of a change.
+  ListIndexes indexes;
 
 #define LUMORA_GAME_LIST_MEMBER_(Type, list, key, hasLoader, restart, takeOver) std::vector<Type> list;
   LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_MEMBER_)
@@ -218,6 +223,14 @@ class Game {
   // `changed` and appended or removed none: only those fields are compared.
   template <class R, class... F>
   void saveChangedFields(const std::vector<R>& list, std::vector<std::size_t> changed, F R::*... fields);
+
+  // The positions of the records with `key` in the list `index` covers (one of `indexes`), in
+  // list order, without reading the rest of the list.
+  template <class Of>
+  std::span<const std::size_t> indexed(ListIndex<Of>& index, std::int64_t key) {
+    using R = typename Of::Record;
+    return index.positions(ListOf<R>::of(*this), wholeSaves_[ListOf<R>::index], key);
+  }
 
   // Replaces one list from the store (no value: kept; undecodable: kept, set aside, one line).
   template <class R>
@@ -327,6 +340,9 @@ class Game {
   // What readRecordLists placed, by slot, for loadRecordLists.
   std::vector<std::unique_ptr<PlacedRecords>> placedAhead_;
   bool readAhead_ = false;
+  // Each list's saves as a whole (save), which may have changed any of its records: the
+  // indexes over it start over.
+  std::array<std::uint64_t, listCount> wholeSaves_{};
 #define LUMORA_GAME_STORED_LIST_(Type, list, key, hasLoader, restart, takeOver) \
   StoredList<Type> list##Stored_;
   LUMORA_RECORD_LISTS(LUMORA_GAME_STORED_LIST_)
@@ -356,6 +372,7 @@ LUMORA_RECORD_LISTS(LUMORA_GAME_LIST_OF_)
 
 template <class R>
 void Game::save(const std::vector<R>& list) {
+  ++wholeSaves_[ListOf<R>::index];
   saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, 0);
 }
 

@@ -163,9 +163,10 @@ void trackCinemaWeek(Game& game, const Audition& audition, std::int64_t weeksOut
   }
   const double takeFactor = (weekFactor + std::pow(2.0, film.currentPopularity / 100.0) - 1.0) * 0.5;
   double gross = 0.0;
-  for (std::size_t i = 0; i < game.allBoxOfficeList.size(); ++i) {
+  // The film's own territories, in list order, found by its index rather than a pass over every
+  // title's box office.
+  for (std::size_t i : game.indexed(game.indexes.boxOfficeByFilm, film.filmId)) {
     BoxOffice& row = game.allBoxOfficeList[i];
-    if (row.filmId != film.filmId) continue;
     run.boxOfficeFirstChanged = std::min(run.boxOfficeFirstChanged, i);
     const double take = finiteOrZero(takeFactor * row.openingWeekend);
     row.boxOfficeWeeklyEarnings.push_back(take);

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <string>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -50,22 +50,12 @@ struct Saves {
   bool royalty = false;
 };
 
-// Each film's box-office gross, summed in list order, for the films that have any.
-using BoxOfficeGross = std::unordered_map<std::int64_t, double>;
-
-BoxOfficeGross boxOfficeGrossByFilm(const std::vector<BoxOffice>& rows) {
-  BoxOfficeGross gross;
-  // A film's territories lie side by side: its sum is looked up once per run of its rows and
-  // the rows added to it in list order, the same additions as one lookup per row.
-  double* sum = nullptr;
-  std::int64_t film = 0;
-  for (const BoxOffice& row : rows) {
-    if (sum == nullptr || row.filmId != film) {
-      film = row.filmId;
-      sum = &gross[film];
-    }
-    *sum += row.totalGross;
-  }
+// A film's box-office gross, its territories summed in list order; nullopt when it has none.
+std::optional<double> boxOfficeGross(Game& game, std::int64_t filmId) {
+  const std::span<const std::size_t> rows = game.indexed(game.indexes.boxOfficeByFilm, filmId);
+  if (rows.empty()) return std::nullopt;
+  double gross = 0.0;
+  for (std::size_t i : rows) gross += game.allBoxOfficeList[i].totalGross;
   return gross;
 }
 
@@ -173,17 +163,12 @@ void makeOffers(Game& game, FilmLookup& lookup, Saves& saves) {
     if (film.weekReleased < now && film.typeOfFilm < 2) candidates.push_back(i);
   }
 
-  // A long career's box office holds thousands of rows: it is summed once for the week's offers,
-  // when the first feature needs it, rather than scanned again for each title.
-  std::optional<BoxOfficeGross> grossByFilm;
+  // A long career's box office holds thousands of rows: a feature's own are found by its index.
   auto valueOf = [&](const Film& film) {
-    const double* gross = nullptr;
-    if (film.typeOfFilm == 0) {
-      if (!grossByFilm) grossByFilm = boxOfficeGrossByFilm(game.allBoxOfficeList);
-      const auto found = grossByFilm->find(film.filmId);
-      if (found != grossByFilm->end()) gross = &found->second;
-    }
-    return offerValue(film, film.typeOfFilm == 0 ? nullptr : lookup.firstRatings(film.filmId), gross, 1.0);
+    std::optional<double> gross;
+    if (film.typeOfFilm == 0) gross = boxOfficeGross(game, film.filmId);
+    return offerValue(film, film.typeOfFilm == 0 ? nullptr : lookup.firstRatings(film.filmId),
+                      gross ? &*gross : nullptr, 1.0);
   };
 
   for (std::size_t index : candidates) {
