@@ -302,6 +302,11 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
 // this version, and what opening sets aside is written once settled.
 void KeyValueStore::Impl::openUnsettled(const std::string& location) {
   unsettled = true;
+  // Every page is read once, in order, until settled: a small cache does, and fresh memory is
+  // dear to touch.
+  cacheWhenSettled = "PRAGMA cache_size = " + std::to_string(pragmaInteger("PRAGMA cache_size"));
+  for (sqlite3* connection : {pageChecker.get(), indexChecker.get(), db.get()})
+    sqlite3_exec(connection, "PRAGMA cache_size = -256", nullptr, nullptr, nullptr);
   pagesChecked = std::async(std::launch::async, [checker = pageChecker.get()] {
     return checkPages(checker, "PRAGMA quick_check(5)");
   });
@@ -378,6 +383,7 @@ bool KeyValueStore::Impl::settle(ElementScan* scanned) {
     return false;
   }
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  sqlite3_exec(db.get(), cacheWhenSettled.c_str(), nullptr, nullptr, nullptr);
   // What opening set aside is written before the game reads anything, as at any opening: outside
   // the action under way, without the hooks of the layer above.
   if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) {

@@ -183,6 +183,7 @@ struct KeyValueStore::Impl {
   bool unsettled = false;
   std::future<store::PageCheck> pagesChecked;
   std::future<store::IndexSums> indexesChecked;
+  std::string cacheWhenSettled;  // the statement that gives the page cache its size back
   // What was found before the database opened (a log set aside), for an opening again.
   SaveDamage foundBeforeOpening;
   store::Statement upsert, remove, insertAside, selectRow;
