@@ -162,18 +162,26 @@ std::vector<std::size_t> namedFieldsByName(const std::vector<bool>& fields) {
   return named;
 }
 
-// takeRecordChanges over the fields `named` (declaration indices in name order) only, or any
-// field when `fields` names none; the others are vouched for by the rule, and checked where
-// assertions are on. A weekly step that moves two fields of hundreds of records compares and
-// writes those two, never walking the record's other fields.
+// Brings `stored` up to `current` in the fields `named` (declaration indices in name order) only,
+// or in any field when `fields` names none, and puts the fields that differed (read in place
+// from `current`) in `changed`; gives how many. The fields not named are vouched for by the rule,
+// and checked where assertions are on. A weekly step that moves two fields of hundreds of records
+// compares and writes those two, never walking the record's other fields.
 template <class R>
-std::optional<PlistData> takeChangesIn(R& stored, const R& current, const std::vector<bool>& fields,
-                                       const std::vector<std::size_t>& named, const char* key,
-                                       std::size_t position) {
-  if (fields.empty()) return takeRecordChanges(stored, current);
-  const std::array<FieldOps<R>, R::fieldCount>& ops = fieldOps<R>();
-  std::array<PlistField, R::fieldCount> changed;
+std::size_t takeChangesIn(R& stored, const R& current, const std::vector<bool>& fields,
+                          const std::vector<std::size_t>& named, const char* key, std::size_t position,
+                          std::array<PlistField, R::fieldCount>& changed) {
   std::size_t count = 0;
+  if (fields.empty()) {
+    R::visitFields([&](const char* name, auto member) {
+      if (stored.*member == current.*member) return;
+      stored.*member = current.*member;
+      const auto* value = &(current.*member);
+      changed[count++] = PlistField{name, record_codec::fieldKind(value), value};
+    });
+    return count;
+  }
+  const std::array<FieldOps<R>, R::fieldCount>& ops = fieldOps<R>();
   for (std::size_t i : named)
     if (ops[i].take(stored, current)) changed[count++] = ops[i].field(current);
   if constexpr (kCheckVouchedRecords) {
@@ -188,8 +196,7 @@ std::optional<PlistData> takeChangesIn(R& stored, const R& current, const std::v
       ++n;
     });
   }
-  if (count == 0) return std::nullopt;
-  return writeBinaryPlistDictionary(std::span<const PlistField>(changed.data(), count));
+  return count;
 }
 
 }  // namespace
@@ -239,9 +246,10 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
     // encoded, a record already stored as its changed fields alone. A position just grown
     // holds no element yet, even when its record equals the blank one beside it.
     if (i < kept && store.hasElement(key, i)) {
-      if (std::optional<PlistData> changes =
-              takeChangesIn(stored.records[i], list[i], fields, namedFields, listKey, i))
-        store.changeElement(key, i, std::move(*changes));
+      std::array<PlistField, R::fieldCount> changes;
+      if (const std::size_t n =
+              takeChangesIn(stored.records[i], list[i], fields, namedFields, listKey, i, changes))
+        store.changeElementFields(key, i, std::span<const PlistField>(changes.data(), n));
       return;
     }
     store.setElement(key, i, encodeRecordBytes(list[i]));

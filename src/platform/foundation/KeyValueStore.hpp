@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/PlistValue.hpp"
 
 namespace lumora {
@@ -135,6 +136,9 @@ class KeyValueStore {
   // week of a long career) and folded into it when the elements are read, or written whole
   // again once the changes grow large and when the store closes.
   void changeElement(const std::string& key, std::size_t position, PlistData changes);
+  // The same, for the entries `fields` (distinct keys, in any order), without making their
+  // dictionary.
+  void changeElementFields(const std::string& key, std::size_t position, std::span<const PlistField> fields);
   // How many elements `key` keeps; nothing for a key not kept element by element.
   std::optional<std::size_t> elementCount(const std::string& key) const;
   // Whether the element at `position` of `key` is set (a position only grown is not).

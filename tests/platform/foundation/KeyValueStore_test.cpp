@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <limits>
@@ -19,6 +20,7 @@
 #include <sstream>
 
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/store/ChangeRows.hpp"
 #include "support/core/TempDirectory.hpp"
 
 namespace lumora {
@@ -537,7 +539,7 @@ TEST(KeyValueStoreElements, ASaveOfTheFirstVersionIsUpgradedInPlace) {
       EXPECT_EQ(store->elements("saveAllFilmList"), nullptr);
       setElements(*store, "saveAllFilmList", {element("New", 1)});
     }
-    EXPECT_EQ(sqlCount(file, "PRAGMA user_version"), 3);
+    EXPECT_EQ(sqlCount(file, "PRAGMA user_version"), 4) << older;
     EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"),
               std::vector<PlistData>{element("New", 1)});
     {
@@ -1033,6 +1035,20 @@ std::string hex(const PlistData& bytes) {
   return out + "'";
 }
 
+// A packed row of one change, as the store writes it.
+PlistData packedRow(std::size_t position, const PlistData& packed, const store::ChangeNames& names = {},
+                    std::size_t namesUsed = 0) {
+  const std::vector<std::pair<std::size_t, PlistData>> row{{position, packed}};
+  return store::writeChangeRow(names.names(), namesUsed, row);
+}
+
+PlistData packedRow(std::size_t position, const PlistDictionary& entries) {
+  store::ChangeNames names;
+  std::size_t used = 0;
+  const PlistData packed = *store::packChange(entries, names, used);
+  return packedRow(position, packed, names, used);
+}
+
 // Change rows that cannot be laid over their list are set aside with the reason, the list
 // keeps what its elements hold, and the rows are gone once the save is open.
 TEST(KeyValueStoreChanges, ChangesThatDoNotFitAreSetAside) {
@@ -1040,6 +1056,16 @@ TEST(KeyValueStoreChanges, ChangesThatDoNotFitAreSetAside) {
       encodeBinaryPlist(PlistValue(PlistArray{std::int64_t{7}, changes({{"week", 1}})}));
   const PlistData noDictionary =
       encodeBinaryPlist(PlistValue(PlistArray{std::int64_t{0}, encodeBinaryPlist(PlistValue("text"))}));
+  // The same in the packed form; cut short, and naming a field its row does not list.
+  const PlistData packedOutside = packedRow(7, {{"week", 1}});
+  const PlistData packedNoDictionary =
+      packedRow(0, store::packUnreadChange(encodeBinaryPlist(PlistValue("text"))));
+  const PlistData packedCut(packedOutside.begin(), packedOutside.end() - 1);
+  store::ChangeNames names;
+  std::size_t used = 0;
+  const std::vector<std::pair<std::size_t, PlistData>> unnamed{
+      {0, *store::packChange(PlistDictionary{{"week", 1}}, names, used)}};
+  const PlistData packedUnnamed = store::writeChangeRow(names.names(), 0, unnamed);
   struct Case {
     std::string sql;
     std::string reason;
@@ -1053,6 +1079,14 @@ TEST(KeyValueStoreChanges, ChangesThatDoNotFitAreSetAside) {
       {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(outside) +
            "); UPDATE list_element SET position = 9 WHERE position = 0",
        "out of place"},
+      {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(packedOutside) + ")",
+       "not in the list"},
+      {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(packedNoDictionary) + ")",
+       "not a dictionary"},
+      {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(packedCut) + ")",
+       "not a list of changes"},
+      {"INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(packedUnnamed) + ")",
+       "not a list of changes"},
   };
   const std::vector<PlistData> list{element("First", 1), element("Second", 2)};
   for (const Case& c : cases) {
@@ -1139,6 +1173,218 @@ TEST(KeyValueStoreChanges, LargeChangesAskForTheElementsToBeWrittenWhole) {
   EXPECT_EQ(
       *KeyValueStore::open(file)->elements("saveAllFilmList"),
       (std::vector<PlistData>{element("First, whole", 1), element("Second", 2), element("Third, whole", 4)}));
+}
+
+// The entries as the game gives a record's changed fields, read in place from variables of their
+// kinds; entries of no such kind (data) go as the dictionary's bytes instead.
+void changeInPlace(KeyValueStore& store, const std::string& key, std::size_t position,
+                   const PlistDictionary& entries) {
+  using Kind = PlistField::Kind;
+  std::deque<std::int64_t> integers;
+  std::deque<double> reals;
+  std::deque<bool> booleans;
+  std::deque<std::string> texts;
+  std::deque<std::vector<std::int64_t>> integerLists;
+  std::deque<std::vector<double>> realLists;
+  std::deque<std::vector<std::string>> textLists;
+  std::deque<PlistDate> dates;
+  std::vector<PlistField> fields;
+  for (const auto& [name, value] : entries) {
+    const PlistArray* list = value.asArray();
+    const PlistValue* first = list && !list->empty() ? &list->front() : nullptr;
+    if (const std::int64_t* i = value.asInteger()) {
+      fields.push_back({name.c_str(), Kind::Integer, &integers.emplace_back(*i)});
+    } else if (const double* r = value.asReal()) {
+      fields.push_back({name.c_str(), Kind::Real, &reals.emplace_back(*r)});
+    } else if (const bool* b = value.asBool()) {
+      fields.push_back({name.c_str(), Kind::Boolean, &booleans.emplace_back(*b)});
+    } else if (const std::string* t = value.asString()) {
+      fields.push_back({name.c_str(), Kind::Text, &texts.emplace_back(*t)});
+    } else if (const PlistDate* d = value.asDate()) {
+      fields.push_back({name.c_str(), Kind::Date, &dates.emplace_back(*d)});
+    } else if (list && first && first->asReal()) {
+      auto& out = realLists.emplace_back();
+      for (const PlistValue& v : *list) out.push_back(*v.asReal());
+      fields.push_back({name.c_str(), Kind::RealList, &out});
+    } else if (list && first && first->asString()) {
+      auto& out = textLists.emplace_back();
+      for (const PlistValue& v : *list) out.push_back(*v.asString());
+      fields.push_back({name.c_str(), Kind::TextList, &out});
+    } else if (list) {
+      auto& out = integerLists.emplace_back();
+      for (const PlistValue& v : *list) out.push_back(*v.asInteger());
+      fields.push_back({name.c_str(), Kind::IntegerList, &out});
+    } else {
+      store.changeElement(key, position, changes(entries));
+      return;
+    }
+  }
+  store.changeElementFields(key, position, fields);
+}
+
+// One action on a list: changes (position, entries), through the fields in place or as a
+// dictionary's bytes; then, when `resizeTo` is set, the list cut or grown to it (new records
+// set whole).
+struct ChangeStep {
+  std::vector<std::pair<std::size_t, PlistDictionary>> changes;
+  bool inPlace = true;
+  std::optional<std::size_t> resizeTo;
+};
+
+// Changes of every kind, to positions anywhere in the list, read back after a kill as made:
+// each laid over its record in the order made, and none outliving a cut.
+TEST(KeyValueStoreChanges, PackedChangesReadBackAsMadeAfterAKill) {
+  const std::string key = "saveAllFilmList";
+  const double notANumber = std::numeric_limits<double>::quiet_NaN();
+  const PlistDictionary everyKind{
+      {"count", std::int64_t{-1}},
+      {"largest", std::numeric_limits<std::int64_t>::max()},
+      {"smallest", std::numeric_limits<std::int64_t>::min()},
+      {"popularity", 1e300},
+      {"signedZero", -0.0},
+      {"unknown", notANumber},
+      {"released", true},
+      {"cancelled", false},
+      {"title", "Ünïcødé 🎬"},
+      {"empty", ""},
+      {"synopsis", std::string(300, 'x')},
+      {"grosses", PlistArray{std::int64_t{-5}, std::int64_t{7}, std::int64_t{1} << 50}},
+      {"ratings", PlistArray{0.5, -2.25}},
+      {"cast", PlistArray{"Ava", "", "🎬"}},
+      {"none", PlistArray{}},
+      {"premiere", PlistDate{-1.5}},
+  };
+  PlistDictionary withData = everyKind;
+  withData["poster"] = PlistData{0, 1, 2, 255};
+  struct Case {
+    const char* what;
+    std::vector<ChangeStep> steps;
+  };
+  const std::vector<Case> cases = {
+      {"every kind of field, in place", {{{{2, everyKind}}}}},
+      {"every kind of field and data, as a dictionary", {{{{1, withData}}, false}}},
+      {"positions far apart, out of order, one twice in an action",
+       {{{{299, {{"week", 9}}},
+          {0, {{"week", 8}}},
+          {150, {{"week", 7}}},
+          {150, {{"week", 6}}},
+          {1, {{"week", 5}}}}},
+        {{{0, {{"title", "Zero"}}}, {299, {{"week", 10}}}}, false}}},
+      {"a field the record lacks, and the same record over several actions",
+       {{{{5, {{"rating", 4.5}}}}}, {{{5, {{"week", 50}}}}}, {{{5, {{"rating", 3.0}, {"title", "Five"}}}}}}},
+      {"a list cut short under its changes, then grown again",
+       {{{{250, {{"week", 1}}}, {10, {{"week", 2}}}}},
+        {{}, true, 100},
+        {{}, true, 120},
+        {{{110, {{"week", 3}}}, {10, {{"week", 4}}}}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    std::vector<PlistDictionary> expected;
+    for (int i = 0; i < 300; ++i) expected.push_back({{"title", "Title " + std::to_string(i)}, {"week", i}});
+    const auto bytesOf = [](const std::vector<PlistDictionary>& records) {
+      std::vector<PlistData> out;
+      for (const PlistDictionary& r : records) out.push_back(encodeBinaryPlist(PlistValue(r)));
+      return out;
+    };
+    setElements(*KeyValueStore::open(file), key, bytesOf(expected));
+    for (const ChangeStep& step : c.steps) {
+      for (const auto& [position, entries] : step.changes)
+        for (const auto& [name, value] : entries) expected[position][name] = value;
+      for (std::size_t i = expected.size(); i < step.resizeTo.value_or(0); ++i)
+        expected.push_back({{"title", "New " + std::to_string(i)}});
+      if (step.resizeTo) expected.resize(*step.resizeTo);
+    }
+    inStoppedChild(file, [&](KeyValueStore& store) {
+      for (const ChangeStep& step : c.steps) {
+        ActionScope action(store);
+        for (const auto& [position, entries] : step.changes) {
+          if (step.inPlace) {
+            changeInPlace(store, key, position, entries);
+          } else {
+            store.changeElement(key, position, changes(entries));
+          }
+        }
+        if (!step.resizeTo) continue;
+        const std::size_t before = *store.elementCount(key);
+        store.resizeElements(key, *step.resizeTo);
+        for (std::size_t i = before; i < *step.resizeTo; ++i)
+          store.setElement(
+              key, i, encodeBinaryPlist(PlistValue(PlistDictionary{{"title", "New " + std::to_string(i)}})));
+      }
+      if (*store.elements(key) != bytesOf(expected)) _exit(5);
+    });
+    EXPECT_GT(sqlCount(file, "SELECT count(*) FROM list_change"), 0);
+    {
+      auto store = KeyValueStore::open(file);
+      EXPECT_FALSE(store->damage().any());
+      EXPECT_EQ(*store->elements(key), bytesOf(expected));
+    }
+    EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 0);
+    EXPECT_EQ(*KeyValueStore::open(file)->elements(key), bytesOf(expected));
+  }
+}
+
+// A save whose changes were written unpacked (the form before this one), left by a killed game:
+// it opens with its changes laid over their records, takes packed changes beside them, and reads
+// the same after a kill and after a clean close.
+TEST(KeyValueStoreChanges, ASaveWithUnpackedChangesReadsTheSame) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  setElements(*KeyValueStore::open(file), "saveAllFilmList",
+              {element("First", 1), element("Second", 2), element("Third", 3)});
+  const std::vector<std::pair<std::size_t, PlistData>> first{{2, changes({{"week", 30}})},
+                                                             {0, changes({{"title", "First, recut"}})}};
+  const std::vector<std::pair<std::size_t, PlistData>> second{{2, changes({{"title", "Third, recut"}})}};
+  runSql(file, "INSERT INTO list_change VALUES ('saveAllFilmList', 0, " + hex(writeBinaryPlistPairs(first)) +
+                   "), ('saveAllFilmList', 1, " + hex(writeBinaryPlistPairs(second)) +
+                   "); PRAGMA user_version = 3;");
+  const std::vector<PlistData> unpacked{element("First, recut", 1), element("Second", 2),
+                                        element("Third, recut", 30)};
+  const std::vector<PlistData> expected{element("First, recut", 1), element("Second", 20),
+                                        element("Third, recut", 31)};
+  // Read and written whole, it stays of its version: a game of that version still opens it.
+  inStoppedChild(file, [&](KeyValueStore& store) {
+    if (*store.elements("saveAllFilmList") != unpacked || store.damage().any()) _exit(5);
+    store.setInteger(1, "weekCount");
+  });
+  EXPECT_EQ(sqlCount(file, "PRAGMA user_version"), 3);
+  // A packed row marks it as of this version, in the same commit.
+  inStoppedChild(file, [&](KeyValueStore& store) {
+    if (*store.elements("saveAllFilmList") != unpacked || store.damage().any()) _exit(5);
+    ActionScope action(store);
+    changeInPlace(store, "saveAllFilmList", 1, {{"week", 20}});
+    changeInPlace(store, "saveAllFilmList", 2, {{"week", 31}});
+  });
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 3);
+  EXPECT_EQ(sqlCount(file, "PRAGMA user_version"), 4);
+  {
+    auto store = KeyValueStore::open(file);
+    EXPECT_FALSE(store->damage().any());
+    EXPECT_EQ(*store->elements("saveAllFilmList"), expected);
+  }
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 0);
+  EXPECT_EQ(*KeyValueStore::open(file)->elements("saveAllFilmList"), expected);
+}
+
+// A week of a long career changes two fields of hundreds of records: each change takes a few
+// bytes of the row, its fields named once for the whole row.
+TEST(KeyValueStoreChanges, ARowNamesEachFieldOnce) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const std::size_t count = 200;
+  inStoppedChild(file, [&](KeyValueStore& store) {
+    setElements(store, "saveAllFilmList", std::vector<PlistData>(count, element("Film", 1)));
+    ActionScope action(store);
+    for (std::size_t i = 0; i < count; ++i)
+      changeInPlace(store, "saveAllFilmList", i,
+                    {{"currentPopularity", 0.5 + double(i)}, {"lastWeekPopularity", 0.25 * double(i)}});
+  });
+  EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 1);
+  // Each change: its position's step, its field count, and two names' indices and reals.
+  EXPECT_LT(sqlCount(file, "SELECT length(changes) FROM list_change"), std::int64_t(count * 24));
 }
 
 void expectRefused(const std::filesystem::path& file, const std::string& wordInMessage) {
@@ -1423,8 +1669,12 @@ void changeTheRecord(KeyValueStore& store, std::int64_t n) {
   if (store.elementsUnfolded("record") == nullptr) {
     store.resizeElements("record", 1);
     store.setElement("record", 0, encodeBinaryPlist(PlistValue(PlistDictionary{{"n", n}, {"kept", "yes"}})));
-  } else {
+  } else if (n % 2 == 0) {
     store.changeElement("record", 0, encodeBinaryPlist(PlistValue(PlistDictionary{{"n", n}})));
+  } else {
+    // As the game changes a record: its changed fields read in place.
+    const PlistField field{"n", PlistField::Kind::Integer, &n};
+    store.changeElementFields("record", 0, std::span<const PlistField>(&field, 1));
   }
 }
 

@@ -120,7 +120,7 @@ bool KeyValueStore::Impl::writeRows() {
 void KeyValueStore::Impl::prepareChanges(const std::string& key, ElementList& list) {
   list.changeRow.clear();
   if (!list.compact && !list.newChanges.empty()) {
-    list.changeRow = writeBinaryPlistPairs(list.newChanges);
+    list.changeRow = writeChangeRow(list.changeNames.names(), list.namesUsed, list.newChanges);
     // The caller writes the elements whole past the budget (elementsToWriteWhole); past twice
     // the budget the store folds them itself.
     if (list.changeRowBytes + list.changeRow.size() > 2 * kChangeRowsBudget) list.compact = true;
@@ -145,6 +145,10 @@ bool KeyValueStore::Impl::writeElements(const std::string& key, ElementList& lis
   if (list.compact) {
     if (!bindKey(removeChanges.get(), key) || !run(removeChanges.get())) return false;
   } else if (!list.changeRow.empty()) {
+    if (unpackedChangesVersion &&
+        sqlite3_exec(db.get(), ("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str(), nullptr,
+                     nullptr, nullptr) != SQLITE_OK)
+      return false;
     bindKey(insertChanges.get(), key);
     sqlite3_bind_int64(insertChanges.get(), 2, list.nextChangeRow);
     bindBytes(insertChanges.get(), 3, list.changeRow);
@@ -221,11 +225,13 @@ bool KeyValueStore::Impl::commit() {
         list.nextChangeRow = 0;
         list.compact = false;
       } else if (!list.changeRow.empty()) {
+        unpackedChangesVersion = false;
         for (const auto& change : list.newChanges) list.changedInRows.insert(change.first);
         list.changeRowBytes += list.changeRow.size();
         ++list.nextChangeRow;
       }
       list.newChanges.clear();
+      list.namesUsed = 0;
       list.changeRow.clear();
       committedLists[key] = list.elements.size();
       // What the save now holds leaves memory, but for elements with change rows, which

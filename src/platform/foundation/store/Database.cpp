@@ -246,7 +246,8 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   const bool onDisk = location != ":memory:" && !location.empty();
   // Unsettled only when nothing is written before the checks end: the tables are of this
   // version and the file keeps its log already.
-  if (inWalMode && onDisk && pragmaInteger("PRAGMA user_version") == kSchemaVersion) {
+  const std::int64_t version = pragmaInteger("PRAGMA user_version");
+  if (inWalMode && onDisk && (version == kSchemaVersion || version == kUnpackedChangesVersion)) {
     pageChecker = openFileAlone(location);
     indexChecker = openFileAlone(location);
     if (pageChecker && indexChecker) {
@@ -611,10 +612,14 @@ void KeyValueStore::Impl::checkOrCreateSchema(bool create) {
   }
   if (version < 3 && create) {
     createChangeTable();
-    exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
   } else if (version >= 3 && !hasTable("list_change")) {
     fail(SQLITE_CORRUPT);
   }
+  // Version 4 only packs the change rows it writes: a save of version 3 reads as it is, and is
+  // marked 4 when it first holds a packed row (writeRows).
+  if (version < kUnpackedChangesVersion && create)
+    exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
+  unpackedChangesVersion = version == kUnpackedChangesVersion;
 }
 
 void KeyValueStore::Impl::createListTables() {

@@ -151,11 +151,16 @@ void KeyValueStore::Impl::fold(const std::string& key, ElementList& list) {
     std::optional<PlistValue> element = decodeBinaryPlist(bytes);
     PlistDictionary* entries = element ? element->asDictionary() : nullptr;
     bool folded = false;
-    for (PlistData& change : changes) {
-      std::optional<PlistValue> value = decodeBinaryPlist(change);
-      PlistDictionary* changed = value ? value->asDictionary() : nullptr;
+    for (const PlistData& packed : changes) {
+      std::optional<ReadChange> change = unpackChange(packed, list.changeNames.names());
+      std::optional<PlistValue> given =
+          change && change->given ? decodeBinaryPlist(*change->given) : std::nullopt;
+      PlistDictionary* changed = !change          ? nullptr
+                                 : !change->given ? &change->fields
+                                 : given          ? given->asDictionary()
+                                                  : nullptr;
       if (!entries || !changed) {
-        SetAsideValue v{key, std::move(change), wallSeconds(),
+        SetAsideValue v{key, change ? change->bytes() : packed, wallSeconds(),
                         "a change to record " + std::to_string(position) +
                             (entries ? " that is not a dictionary" : ", which is not a dictionary")};
         damage.setAside.push_back(v);
@@ -408,19 +413,38 @@ void KeyValueStore::setElement(const std::string& key, std::size_t position, Pli
   impl_->changed(key);
 }
 
-void KeyValueStore::changeElement(const std::string& key, std::size_t position, PlistData changes) {
-  impl_->settle();
-  ElementList* found = impl_->findList(key);
-  if (found == nullptr || position >= found->elements.size() || !Impl::isSet(*found, position)) {
+ElementList& KeyValueStore::Impl::listToChange(const std::string& key, std::size_t position) {
+  settle();
+  ElementList* found = findList(key);
+  if (found == nullptr || position >= found->elements.size() || !isSet(*found, position)) {
     throw std::out_of_range("KeyValueStore::changeElement: \"" + key + "\" has no element " +
                             std::to_string(position));
   }
-  ElementList& list = *found;
-  list.unfolded[position].push_back(changes);
-  list.newChanges.emplace_back(position, std::move(changes));
+  return *found;
+}
+
+void KeyValueStore::Impl::addChange(const std::string& key, ElementList& list, std::size_t position,
+                                    PlistData change) {
+  list.unfolded[position].push_back(change);
+  list.newChanges.emplace_back(position, std::move(change));
   list.whole.reset();
   list.wholeFailed = false;
-  impl_->changed(key);
+  changed(key);
+}
+
+void KeyValueStore::changeElement(const std::string& key, std::size_t position, PlistData changes) {
+  ElementList& list = impl_->listToChange(key, position);
+  std::optional<PlistValue> value = decodeBinaryPlist(changes);
+  std::optional<PlistData> packed;
+  if (const PlistDictionary* fields = value ? value->asDictionary() : nullptr)
+    packed = packChange(*fields, list.changeNames, list.namesUsed);
+  impl_->addChange(key, list, position, packed ? std::move(*packed) : packUnreadChange(changes));
+}
+
+void KeyValueStore::changeElementFields(const std::string& key, std::size_t position,
+                                        std::span<const PlistField> fields) {
+  ElementList& list = impl_->listToChange(key, position);
+  impl_->addChange(key, list, position, packChange(fields, list.changeNames, list.namesUsed));
 }
 
 std::optional<std::size_t> KeyValueStore::elementCount(const std::string& key) const {

@@ -256,6 +256,8 @@ void KeyValueStore::Impl::loadChanges() {
   std::stable_sort(rows.begin(), rows.end(), [](const auto& a, const auto& b) {
     return std::tie(std::get<0>(a), std::get<1>(a)) < std::tie(std::get<0>(b), std::get<1>(b));
   });
+  // Names the changes read use; only what is written needs to know (ElementList::namesUsed).
+  std::size_t unusedNames = 0;
   for (auto& [key, number, bytes, text] : rows) {
     if (!text) {
       setAsideAtOpen(key, std::move(bytes), "changes to records stored under a damaged name");
@@ -284,28 +286,31 @@ void KeyValueStore::Impl::loadChanges() {
       dirty.insert(key);
       continue;
     }
-    std::optional<PlistValue> value = decodeBinaryPlist(bytes);
-    const PlistArray* changes = value ? value->asArray() : nullptr;
-    if (!changes || changes->size() % 2 != 0) {
+    std::optional<std::vector<RowChange>> changes = readChangeRow(bytes);
+    if (!changes) {
       setAsideAtOpen(key, std::move(bytes), "not a list of changes to records");
       list.compact = true;
       dirty.insert(key);
       continue;
     }
-    for (std::size_t i = 0; i < changes->size(); i += 2) {
-      const std::int64_t* position = (*changes)[i].asInteger();
-      const PlistData* change = (*changes)[i + 1].asData();
-      if (!position || !change || *position < 0 ||
-          static_cast<std::size_t>(*position) >= list.elements.size() ||
-          !isSet(list, static_cast<std::size_t>(*position))) {
-        setAsideAtOpen(key, encodeBinaryPlist((*changes)[i + 1]),
-                       "a change to a record that is not in the list");
+    for (RowChange& c : *changes) {
+      if (!c.change || !c.positionIsNumber || c.position < 0 ||
+          static_cast<std::size_t>(c.position) >= list.elements.size() ||
+          !isSet(list, static_cast<std::size_t>(c.position))) {
+        // An entry of the earlier form goes aside as that form held it.
+        PlistData aside = !c.change       ? std::move(c.unread)
+                          : c.earlierForm ? encodeBinaryPlist(PlistValue(*c.change->given))
+                                          : c.change->bytes();
+        setAsideAtOpen(key, std::move(aside), "a change to a record that is not in the list");
         list.compact = true;
         dirty.insert(key);
         continue;
       }
-      const auto at = static_cast<std::size_t>(*position);
-      list.unfolded[at].push_back(*change);
+      // Held in memory packed, its names the list's own, as the changes made while playing are.
+      std::optional<PlistData> packed;
+      if (!c.change->given) packed = packChange(c.change->fields, list.changeNames, unusedNames);
+      const auto at = static_cast<std::size_t>(c.position);
+      list.unfolded[at].push_back(packed ? std::move(*packed) : packUnreadChange(c.change->bytes()));
       list.changedInRows.insert(at);
     }
   }

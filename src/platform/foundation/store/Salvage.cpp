@@ -202,13 +202,13 @@ std::size_t salvagePages(const fs::path& source, sqlite3* to, SaveDamage& damage
     if (!r.tableLeaf || !r.whole) continue;
     if (f.size() == 3 && is(0, T::Text) && is(1, T::Integer) && is(2, T::Blob)) {
       // A record of a list or a row of its changes: the table its page hangs under says which,
-      // else what it holds (changes are a list of pairs, a record a dictionary).
+      // else what it holds (changes are packed or a list of pairs, a record a dictionary).
       const std::string& table = r.page < tableOfPage.size() ? tableOfPage[r.page] : std::string();
       bool isChange = table == "list_change";
       if (table != "list_change" && table != "list_element") {
-        const std::optional<PlistValue> decoded =
-            decodeBinaryPlist(reinterpret_cast<const std::uint8_t*>(f[2].bytes.data()), f[2].bytes.size());
-        isChange = decoded && decoded->isArray();
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(f[2].bytes.data());
+        const std::optional<PlistValue> decoded = decodeBinaryPlist(bytes, f[2].bytes.size());
+        isChange = (decoded && decoded->isArray()) || looksLikePackedChangeRow({bytes, f[2].bytes.size()});
       }
       sqlite3_stmt* s = isChange ? change.get() : element.get();
       text(s, 1, f[0]);

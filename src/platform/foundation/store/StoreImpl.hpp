@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/foundation/KeyValueStore.hpp"
+#include "platform/foundation/store/ChangeRows.hpp"
 
 namespace lumora {
 namespace store {
@@ -31,7 +32,10 @@ constexpr int kApplicationId = 0x4C4D5241;
 // 2: lists kept element by element (tables "list" and "list_element"). A version-1 save is
 // upgraded in place when it is opened; its lists stay whole until they are next written.
 // 3: changes to single elements kept as rows of changed fields (table "list_change").
-constexpr int kSchemaVersion = 3;
+// 4: change rows packed (ChangeRows.hpp); rows of the earlier form are still read. A save of
+// version 3 is marked 4 by the commit that first writes it a packed row.
+constexpr int kSchemaVersion = 4;
+constexpr int kUnpackedChangesVersion = 3;
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -144,11 +148,15 @@ struct ElementList {
   std::vector<bool> inSave;
   std::unordered_set<std::size_t> changed;  // positions written since the last commit
   bool fresh = false;                       // made in this run: the database may hold stray rows
-  // Changes to single elements (dictionaries of the entries that changed, over the element's
-  // own dictionary), by position in the order made, not yet folded into `elements`.
+  // Changes to single elements (the entries that changed, over the element's own dictionary,
+  // packed with names from `changeNames`), by position in the order made, not yet folded into
+  // `elements`.
   std::map<std::size_t, std::vector<PlistData>> unfolded;
-  // The changes made since the last commit, written as one change row.
+  ChangeNames changeNames;
+  // The changes made since the last commit, written as one change row, and how many of
+  // `changeNames` they use.
   std::vector<std::pair<std::size_t, PlistData>> newChanges;
+  std::size_t namesUsed = 0;
   // Positions with changes in the database's change rows, the rows' bytes, and the next row's number.
   std::unordered_set<std::size_t> changedInRows;
   std::size_t changeRowBytes = 0;
@@ -206,6 +214,8 @@ struct KeyValueStore::Impl {
   int actionDepth = 0;
   bool committing = false;
   std::uint64_t transactions = 0;
+  // A save of kUnpackedChangesVersion, until a commit writes it a packed change row.
+  bool unpackedChangesVersion = false;
   bool checkpointDue = false;
   std::string lastError;
   SaveDamage damage;
@@ -281,6 +291,8 @@ struct KeyValueStore::Impl {
   template <class Read>
   void readList(const std::string& key, const store::ElementList& list, Read&& read);
   void fold(const std::string& key, store::ElementList& list);
+  store::ElementList& listToChange(const std::string& key, std::size_t position);
+  void addChange(const std::string& key, store::ElementList& list, std::size_t position, PlistData change);
   const PlistValue* wholeList(const std::string& key, store::ElementList& list);
   const PlistValue* find(const std::string& key);
 

@@ -1,0 +1,389 @@
+#include "platform/foundation/store/ChangeRows.hpp"
+
+#include <algorithm>
+#include <cstring>
+
+namespace lumora::store {
+
+namespace {
+
+// A packed row's first bytes; a row of the earlier form starts "bplist".
+constexpr std::uint8_t kRowMark[4] = {'l', 'c', 'h', '1'};
+
+enum Tag : std::uint8_t {
+  kInteger = 1,
+  kReal,
+  kFalse,
+  kTrue,
+  kText,
+  kIntegers,
+  kReals,
+  kTexts,
+  kDate,
+  kData,
+};
+
+void putNumber(PlistData& out, std::uint64_t v) {
+  while (v >= 0x80) {
+    out.push_back(static_cast<std::uint8_t>(v | 0x80));
+    v >>= 7;
+  }
+  out.push_back(static_cast<std::uint8_t>(v));
+}
+
+// Small numbers of either sign in few bytes.
+void putSigned(PlistData& out, std::int64_t v) {
+  putNumber(out, (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+}
+
+void putReal(PlistData& out, double v) {
+  std::uint64_t bits;
+  std::memcpy(&bits, &v, sizeof bits);
+  for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+}
+
+void putBytes(PlistData& out, const void* bytes, std::size_t size) {
+  putNumber(out, size);
+  const auto* b = static_cast<const std::uint8_t*>(bytes);
+  out.insert(out.end(), b, b + size);
+}
+
+void putText(PlistData& out, std::string_view text) {
+  putBytes(out, text.data(), text.size());
+}
+
+void putField(PlistData& out, const PlistField& field) {
+  using Kind = PlistField::Kind;
+  switch (field.kind) {
+    case Kind::Integer:
+      out.push_back(kInteger);
+      putSigned(out, *static_cast<const std::int64_t*>(field.value));
+      return;
+    case Kind::Real:
+      out.push_back(kReal);
+      putReal(out, *static_cast<const double*>(field.value));
+      return;
+    case Kind::Boolean:
+      out.push_back(*static_cast<const bool*>(field.value) ? kTrue : kFalse);
+      return;
+    case Kind::Text:
+      out.push_back(kText);
+      putText(out, *static_cast<const std::string*>(field.value));
+      return;
+    case Kind::IntegerList: {
+      const auto& list = *static_cast<const std::vector<std::int64_t>*>(field.value);
+      out.push_back(kIntegers);
+      putNumber(out, list.size());
+      for (std::int64_t v : list) putSigned(out, v);
+      return;
+    }
+    case Kind::RealList: {
+      const auto& list = *static_cast<const std::vector<double>*>(field.value);
+      out.push_back(kReals);
+      putNumber(out, list.size());
+      for (double v : list) putReal(out, v);
+      return;
+    }
+    case Kind::TextList: {
+      const auto& list = *static_cast<const std::vector<std::string>*>(field.value);
+      out.push_back(kTexts);
+      putNumber(out, list.size());
+      for (const std::string& v : list) putText(out, v);
+      return;
+    }
+    case Kind::Date:
+      out.push_back(kDate);
+      putReal(out, static_cast<const PlistDate*>(field.value)->secondsSinceReferenceDate);
+      return;
+  }
+}
+
+// A value of a dictionary, packed; false for one of a kind that does not pack.
+bool putValue(PlistData& out, const PlistValue& value) {
+  if (const std::int64_t* i = value.asInteger()) {
+    out.push_back(kInteger);
+    putSigned(out, *i);
+  } else if (const double* r = value.asReal()) {
+    out.push_back(kReal);
+    putReal(out, *r);
+  } else if (const bool* b = value.asBool()) {
+    out.push_back(*b ? kTrue : kFalse);
+  } else if (const std::string* s = value.asString()) {
+    out.push_back(kText);
+    putText(out, *s);
+  } else if (const PlistData* d = value.asData()) {
+    out.push_back(kData);
+    putBytes(out, d->data(), d->size());
+  } else if (const PlistDate* date = value.asDate()) {
+    out.push_back(kDate);
+    putReal(out, date->secondsSinceReferenceDate);
+  } else if (const PlistArray* array = value.asArray()) {
+    // An empty array reads back as an empty array of numbers: the same value.
+    const bool reals = !array->empty() && (*array)[0].asReal() != nullptr;
+    const bool texts = !array->empty() && (*array)[0].asString() != nullptr;
+    out.push_back(reals ? kReals : texts ? kTexts : kIntegers);
+    putNumber(out, array->size());
+    for (const PlistValue& v : *array) {
+      if (reals && v.asReal()) {
+        putReal(out, *v.asReal());
+      } else if (texts && v.asString()) {
+        putText(out, *v.asString());
+      } else if (!reals && !texts && v.asInteger()) {
+        putSigned(out, *v.asInteger());
+      } else {
+        return false;
+      }
+    }
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Reads packed bytes front to back; any read past the end, or a length past what is left,
+// marks it failed and gives zeros from then on.
+class Input {
+ public:
+  explicit Input(std::span<const std::uint8_t> bytes) : p_(bytes.data()), end_(bytes.data() + bytes.size()) {}
+  bool failed() const { return failed_; }
+  bool atEnd() const { return p_ == end_; }
+  std::size_t left() const { return static_cast<std::size_t>(end_ - p_); }
+  void spoil() { fail(); }
+
+  std::uint64_t number() {
+    std::uint64_t v = 0;
+    for (int shift = 0; shift < 64; shift += 7) {
+      if (p_ == end_) return fail();
+      const std::uint8_t b = *p_++;
+      v |= std::uint64_t(b & 0x7F) << shift;
+      if ((b & 0x80) == 0) return v;
+    }
+    return fail();
+  }
+  std::int64_t signedNumber() {
+    const std::uint64_t v = number();
+    return static_cast<std::int64_t>((v >> 1) ^ (~(v & 1) + 1));
+  }
+  std::uint8_t byte() {
+    if (p_ == end_) return static_cast<std::uint8_t>(fail());
+    return *p_++;
+  }
+  double real() {
+    if (left() < 8) return static_cast<double>(fail());
+    std::uint64_t bits = 0;
+    for (int i = 0; i < 8; ++i) bits |= std::uint64_t(p_[i]) << (8 * i);
+    p_ += 8;
+    double v;
+    std::memcpy(&v, &bits, sizeof v);
+    return v;
+  }
+  std::span<const std::uint8_t> bytes() {
+    const std::uint64_t size = number();
+    if (failed_ || size > left()) return fail(), std::span<const std::uint8_t>();
+    std::span<const std::uint8_t> out(p_, static_cast<std::size_t>(size));
+    p_ += size;
+    return out;
+  }
+  std::string text() {
+    const std::span<const std::uint8_t> b = bytes();
+    return std::string(reinterpret_cast<const char*>(b.data()), b.size());
+  }
+  // A count of items each at least `smallest` bytes long: never more than the bytes left hold.
+  std::size_t count(std::size_t smallest) {
+    const std::uint64_t n = number();
+    if (failed_ || n > left() / smallest) return static_cast<std::size_t>(fail());
+    return static_cast<std::size_t>(n);
+  }
+
+ private:
+  std::uint64_t fail() {
+    failed_ = true;
+    p_ = end_;
+    return 0;
+  }
+  const std::uint8_t* p_;
+  const std::uint8_t* end_;
+  bool failed_ = false;
+};
+
+PlistValue readValue(Input& in) {
+  switch (in.byte()) {
+    case kInteger:
+      return PlistValue(in.signedNumber());
+    case kReal:
+      return PlistValue(in.real());
+    case kFalse:
+      return PlistValue(false);
+    case kTrue:
+      return PlistValue(true);
+    case kText:
+      return PlistValue(in.text());
+    case kIntegers: {
+      PlistArray list(in.count(1));
+      for (PlistValue& v : list) v = PlistValue(in.signedNumber());
+      return PlistValue(std::move(list));
+    }
+    case kReals: {
+      PlistArray list(in.count(8));
+      for (PlistValue& v : list) v = PlistValue(in.real());
+      return PlistValue(std::move(list));
+    }
+    case kTexts: {
+      PlistArray list(in.count(1));
+      for (PlistValue& v : list) v = PlistValue(in.text());
+      return PlistValue(std::move(list));
+    }
+    case kDate:
+      return PlistValue(PlistDate{in.real()});
+    case kData: {
+      const std::span<const std::uint8_t> b = in.bytes();
+      return PlistValue(PlistData(b.begin(), b.end()));
+    }
+    default:
+      in.spoil();
+      return PlistValue();
+  }
+}
+
+// One change as `unpackChange` reads it, from `in`; names by index into `names`.
+std::optional<ReadChange> readChange(Input& in, const std::vector<std::string>& names) {
+  ReadChange change;
+  const std::size_t fields = in.count(2);
+  if (fields == 0) {
+    const std::span<const std::uint8_t> given = in.bytes();
+    change.given = PlistData(given.begin(), given.end());
+  }
+  for (std::size_t i = 0; i < fields && !in.failed(); ++i) {
+    const std::uint64_t name = in.number();
+    if (name >= names.size()) return std::nullopt;
+    PlistValue value = readValue(in);
+    change.fields.insert_or_assign(names[name], std::move(value));
+  }
+  if (in.failed()) return std::nullopt;
+  return change;
+}
+
+}  // namespace
+
+std::size_t ChangeNames::indexOf(std::string_view name) {
+  for (std::size_t i = 0; i < names_.size(); ++i)
+    if (names_[i] == name) return i;
+  names_.emplace_back(name);
+  return names_.size() - 1;
+}
+
+PlistData packChange(std::span<const PlistField> fields, ChangeNames& names, std::size_t& namesUsed) {
+  // A change of no fields is a dictionary with nothing in it.
+  if (fields.empty()) return packUnreadChange(encodeBinaryPlist(PlistValue(PlistDictionary())));
+  PlistData out;
+  out.reserve(4 + fields.size() * 12);
+  putNumber(out, fields.size());
+  for (const PlistField& field : fields) {
+    const std::size_t name = names.indexOf(field.key);
+    namesUsed = std::max(namesUsed, name + 1);
+    putNumber(out, name);
+    putField(out, field);
+  }
+  return out;
+}
+
+std::optional<PlistData> packChange(const PlistDictionary& fields, ChangeNames& names,
+                                    std::size_t& namesUsed) {
+  if (fields.empty()) return std::nullopt;
+  PlistData out;
+  putNumber(out, fields.size());
+  std::size_t used = namesUsed;
+  for (const auto& [key, value] : fields) {
+    const std::size_t name = names.indexOf(std::string_view(key));
+    used = std::max(used, name + 1);
+    putNumber(out, name);
+    if (!putValue(out, value)) return std::nullopt;
+  }
+  namesUsed = used;
+  return out;
+}
+
+PlistData packUnreadChange(const PlistData& bytes) {
+  PlistData out;
+  putNumber(out, 0);
+  putBytes(out, bytes.data(), bytes.size());
+  return out;
+}
+
+PlistData ReadChange::bytes() const {
+  return given ? *given : encodeBinaryPlist(PlistValue(fields));
+}
+
+std::optional<ReadChange> unpackChange(std::span<const std::uint8_t> change,
+                                       const std::vector<std::string>& names) {
+  Input in(change);
+  std::optional<ReadChange> read = readChange(in, names);
+  if (!read || !in.atEnd()) return std::nullopt;
+  return read;
+}
+
+PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
+                         std::span<const std::pair<std::size_t, PlistData>> changes) {
+  std::size_t size = sizeof kRowMark + 2;
+  const std::size_t named = std::min(namesUsed, names.size());
+  for (std::size_t i = 0; i < named; ++i) size += 1 + names[i].size();
+  for (const auto& change : changes) size += 3 + change.second.size();
+  PlistData out;
+  out.reserve(size);
+  out.insert(out.end(), std::begin(kRowMark), std::end(kRowMark));
+  putNumber(out, named);
+  for (std::size_t i = 0; i < named; ++i) putText(out, names[i]);
+  std::size_t previous = 0;
+  for (const auto& [position, change] : changes) {
+    putSigned(out, static_cast<std::int64_t>(position - previous));
+    previous = position;
+    out.insert(out.end(), change.begin(), change.end());
+  }
+  return out;
+}
+
+bool looksLikePackedChangeRow(std::span<const std::uint8_t> bytes) {
+  return bytes.size() >= sizeof kRowMark && std::memcmp(bytes.data(), kRowMark, sizeof kRowMark) == 0;
+}
+
+std::optional<std::vector<RowChange>> readChangeRow(std::span<const std::uint8_t> row) {
+  std::vector<RowChange> out;
+  if (!looksLikePackedChangeRow(row)) {
+    // The earlier form: [position, change, ...], each change a dictionary's property list.
+    std::optional<PlistValue> value = decodeBinaryPlist(row.data(), row.size());
+    const PlistArray* changes = value ? value->asArray() : nullptr;
+    if (!changes || changes->size() % 2 != 0) return std::nullopt;
+    for (std::size_t i = 0; i < changes->size(); i += 2) {
+      RowChange c;
+      c.earlierForm = true;
+      const std::int64_t* position = (*changes)[i].asInteger();
+      c.positionIsNumber = position != nullptr;
+      c.position = position ? *position : 0;
+      if (const PlistData* change = (*changes)[i + 1].asData()) {
+        c.change = ReadChange{{}, *change};
+      } else {
+        c.unread = encodeBinaryPlist((*changes)[i + 1]);
+      }
+      out.push_back(std::move(c));
+    }
+    return out;
+  }
+  Input in(row.subspan(sizeof kRowMark));
+  std::vector<std::string> names(in.count(1));
+  for (std::string& name : names) name = in.text();
+  std::int64_t position = 0;
+  while (!in.failed() && !in.atEnd()) {
+    RowChange c;
+    // Steps past any list's length wrap rather than overflow: the caller finds them out of it.
+    position = static_cast<std::int64_t>(static_cast<std::uint64_t>(position) +
+                                         static_cast<std::uint64_t>(in.signedNumber()));
+    c.position = position;
+    c.change = readChange(in, names);
+    if (!c.change) return std::nullopt;
+    out.push_back(std::move(c));
+  }
+  if (in.failed()) return std::nullopt;
+  return out;
+}
+
+}  // namespace lumora::store

@@ -1,0 +1,80 @@
+#pragma once
+
+// The changes to single elements of a list, packed. A change names each field once per row (an
+// index into the row's names) and keeps each value in a few bytes; a row of changes starts with
+// its names, then each change with its position as a step from the one before. A week of a long
+// career changes two or three fields of hundreds of records: packed, each change takes about a
+// tenth of the bytes a property-list dictionary of it would.
+//
+// Rows written before this form are a property list, the array [position, change, ...] of each
+// change's dictionary as its own property list; they are still read (readChangeRow).
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/foundation/BinaryPlistWriter.hpp"
+#include "platform/foundation/PlistValue.hpp"
+
+namespace lumora::store {
+
+// The names of the fields a list's changes have named, in the order first met: a change refers
+// to a name by its index here, and a row holds the names as far as the highest index it uses.
+class ChangeNames {
+ public:
+  // A list's changes name few fields: they are looked up one by one.
+  std::size_t indexOf(std::string_view name);
+  const std::vector<std::string>& names() const { return names_; }
+
+ private:
+  std::vector<std::string> names_;
+};
+
+// One change, packed: the fields it sets (by index into the list's ChangeNames), or a change
+// that packs into no fields (the bytes it was given, kept as they are). `namesUsed` is raised
+// past the highest name index the change uses.
+PlistData packChange(std::span<const PlistField> fields, ChangeNames& names, std::size_t& namesUsed);
+// From a dictionary: packed when each of its values is a number, a Boolean, text, data, a date,
+// or an array of numbers alone or of text alone; else nothing.
+std::optional<PlistData> packChange(const PlistDictionary& fields, ChangeNames& names,
+                                    std::size_t& namesUsed);
+// A change kept as the bytes it was given (a dictionary that does not pack, or damage).
+PlistData packUnreadChange(const PlistData& bytes);
+
+// A packed change read back: its fields as a dictionary, or (`given`) the bytes it was given.
+// Nothing when the bytes are cut short or damaged.
+struct ReadChange {
+  PlistDictionary fields;
+  std::optional<PlistData> given;
+  // The change as a dictionary's property list, as it is set aside when it cannot be folded.
+  PlistData bytes() const;
+};
+std::optional<ReadChange> unpackChange(std::span<const std::uint8_t> change,
+                                       const std::vector<std::string>& names);
+
+// A row of packed changes: the first `namesUsed` of `names`, then each change with its position.
+PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
+                         std::span<const std::pair<std::size_t, PlistData>> changes);
+
+// A row's changes in order, each with its position as stored (which the caller checks against
+// the list) and the change. A row of the earlier form (`earlierForm`) gives each change as the
+// bytes it held, or none for an entry that held no bytes: `unread` is then that entry's value as
+// a property list.
+struct RowChange {
+  std::int64_t position = 0;
+  bool positionIsNumber = true;
+  bool earlierForm = false;
+  std::optional<ReadChange> change;
+  PlistData unread;
+};
+// Nothing when the row is of neither form, or damaged.
+std::optional<std::vector<RowChange>> readChangeRow(std::span<const std::uint8_t> row);
+
+// Whether `bytes` start as a packed row does: the store's salvage tells change rows from
+// records by their form when their table is lost.
+bool looksLikePackedChangeRow(std::span<const std::uint8_t> bytes);
+
+}  // namespace lumora::store
