@@ -147,27 +147,6 @@ PlistData encodeRecordBytes(const R& record) {
   return record_codec::writeFieldsByName<R>(record_codec::fieldsOf(record), [](std::size_t) { return true; });
 }
 
-// Brings `stored` up to `current` field by field, in one pass, and returns the fields that
-// changed as the bytes of a dictionary holding them alone: laid over the stored dictionary of
-// the old record it gives that of the new. Nothing when no field changed.
-template <class R>
-std::optional<PlistData> takeRecordChanges(R& stored, const R& current) {
-  std::array<bool, R::fieldCount> differs{};
-  std::size_t n = 0;
-  bool any = false;
-  R::visitFields([&](const char*, auto member) {
-    if (!(stored.*member == current.*member)) {
-      stored.*member = current.*member;
-      differs[n] = true;
-      any = true;
-    }
-    ++n;
-  });
-  if (!any) return std::nullopt;
-  return record_codec::writeFieldsByName<R>(record_codec::fieldsOf(current),
-                                            [&](std::size_t i) { return differs[i]; });
-}
-
 // Fills `out` from a record's dictionary; on failure says why in `error`.
 template <class R>
 bool decodeRecord(const PlistDictionary& dictionary, R& out, std::string& error) {

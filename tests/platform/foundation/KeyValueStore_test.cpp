@@ -819,9 +819,15 @@ TEST(KeyValueStoreElements, TheFirstPassEndsTheOpeningChecksAndWhatTheyFindIsSai
     const bool emptyElement = std::string(c.what) == "an empty element";
     EXPECT_EQ(c.damage == nullptr || emptyElement, !said.any()) << "the case damages";
     // Read as a position only grown, never set: the one answer that does not come from `expected`.
-    if (emptyElement) EXPECT_FALSE(store->hasElement(intact, 1));
-    if (said.any()) EXPECT_EQ(whole, std::vector<bool>(keys.size(), false)) << "a damaged file's reads count";
-    if (!c.damage) EXPECT_EQ(whole, (std::vector<bool>{true, true, false}));
+    if (emptyElement) {
+      EXPECT_FALSE(store->hasElement(intact, 1));
+    }
+    if (said.any()) {
+      EXPECT_EQ(whole, std::vector<bool>(keys.size(), false)) << "a damaged file's reads count";
+    }
+    if (!c.damage) {
+      EXPECT_EQ(whole, (std::vector<bool>{true, true, false}));
+    }
     for (const std::string& key : {intact, damaged}) {
       const std::size_t i = key == intact ? 0 : 1;
       // An empty element is a position only grown, never set (asked before reading any).
@@ -830,7 +836,9 @@ TEST(KeyValueStoreElements, TheFirstPassEndsTheOpeningChecksAndWhatTheyFindIsSai
         EXPECT_EQ(store->hasElement(key, position), expected->hasElement(key, position)) << key << position;
       const std::vector<PlistData>* kept = expected->elements(key);
       ASSERT_EQ(store->elements(key) != nullptr, kept != nullptr) << key;
-      if (kept != nullptr) EXPECT_EQ(*store->elements(key), *kept) << key;
+      if (kept != nullptr) {
+        EXPECT_EQ(*store->elements(key), *kept) << key;
+      }
       if (!whole[i]) continue;
       ASSERT_NE(kept, nullptr);
       EXPECT_EQ(counts[i], kept->size()) << key;
