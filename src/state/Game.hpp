@@ -231,6 +231,12 @@ class Game {
     using R = typename Of::Record;
     return index.positions(ListOf<R>::of(*this), wholeSaves_[ListOf<R>::index], key);
   }
+  // The first of them; null when there is none.
+  template <class Of>
+  typename Of::Record* firstIndexed(ListIndex<Of>& index, std::int64_t key) {
+    const std::span<const std::size_t> found = indexed(index, key);
+    return found.empty() ? nullptr : &ListOf<typename Of::Record>::of(*this)[found.front()];
+  }
 
   // Replaces one list from the store (no value: kept; undecodable: kept, set aside, one line).
   template <class R>

@@ -1,12 +1,13 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <span>
-#include <tuple>
-#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "state/MoneyRecords.hpp"
@@ -50,38 +51,65 @@ class ListIndex {
       data_ = nullptr;
     }
     catchUp(list);
-    auto found = positions_.find(key);
-    if (found == positions_.end()) return {};
-    for (std::size_t i : found->second) {
+    std::span<const std::size_t> found = lookUp(key);
+    for (std::size_t i : found) {
       if (Of::key(list[i]) == key) continue;
       startOver(list);
-      found = positions_.find(key);
-      if (found == positions_.end()) return {};
-      break;
+      return lookUp(key);
     }
-    return found->second;
+    return found;
   }
 
  private:
-  using Positions = std::unordered_map<std::int64_t, std::vector<std::size_t>>;
+  // Each key's positions lie side by side, in list order, the keys in ascending order: one pair
+  // of arrays, cheap to make again, rather than a table with an array for every key.
+  std::span<const std::size_t> lookUp(std::int64_t key) const {
+    const auto first = std::lower_bound(keys_.begin(), keys_.end(), key);
+    const auto last = std::upper_bound(first, keys_.end(), key);
+    return {positions_.data() + (first - keys_.begin()), static_cast<std::size_t>(last - first)};
+  }
 
   bool covers(const std::vector<Record>& list) const {
     return list.data() == data_ && list.size() >= covered_ &&
            (covered_ == 0 || Of::identity(list[covered_ - 1]) == last_);
   }
 
+  // The keys and positions of a whole list, as the index holds them.
+  static void make(const std::vector<Record>& list, std::vector<std::int64_t>& keys,
+                   std::vector<std::size_t>& positions) {
+    std::vector<std::pair<std::int64_t, std::size_t>> entries;
+    entries.reserve(list.size());
+    for (std::size_t i = 0; i < list.size(); ++i) entries.emplace_back(Of::key(list[i]), i);
+    std::sort(entries.begin(), entries.end());
+    keys.clear();
+    positions.clear();
+    keys.reserve(entries.size());
+    positions.reserve(entries.size());
+    for (const auto& [key, position] : entries) {
+      keys.push_back(key);
+      positions.push_back(position);
+    }
+  }
+
   void catchUp(const std::vector<Record>& list) {
     if (!covers(list)) {
-      positions_.clear();
-      covered_ = 0;
+      make(list, keys_, positions_);
+      covered_ = list.size();
     }
-    for (; covered_ < list.size(); ++covered_) positions_[Of::key(list[covered_])].push_back(covered_);
+    // Appended records mostly come with the largest key yet (a new film, this week).
+    for (; covered_ < list.size(); ++covered_) {
+      const std::int64_t key = Of::key(list[covered_]);
+      const auto at = std::upper_bound(keys_.begin(), keys_.end(), key) - keys_.begin();
+      keys_.insert(keys_.begin() + at, key);
+      positions_.insert(positions_.begin() + at, covered_);
+    }
     data_ = list.data();
     if (covered_ > 0) last_ = Of::identity(list[covered_ - 1]);
     if constexpr (kCheckListIndexes) {
-      Positions fresh;
-      for (std::size_t i = 0; i < list.size(); ++i) fresh[Of::key(list[i])].push_back(i);
-      if (fresh != positions_) {
+      std::vector<std::int64_t> keys;
+      std::vector<std::size_t> positions;
+      make(list, keys, positions);
+      if (keys != keys_ || positions != positions_) {
         std::fprintf(stderr, "Lumora: the index of \"%s\" by %s missed a change of the list\n",
                      Record::typeName, Of::keyName);
         std::abort();
@@ -94,23 +122,29 @@ class ListIndex {
     catchUp(list);
   }
 
-  Positions positions_;
+  std::vector<std::int64_t> keys_;
+  std::vector<std::size_t> positions_;
   std::uint64_t wholeSaves_ = 0;
   const Record* data_ = nullptr;
   std::size_t covered_ = 0;
   typename Of::Identity last_{};
 };
 
-// A film's box-office territories.
-struct BoxOfficeByFilm {
-  using Record = BoxOffice;
-  using Identity = std::tuple<std::int64_t, std::int64_t, std::int64_t>;
+// A title's records in a list, by the title's id: each list adds a title's records as the title
+// goes, and they keep their title. The title and the fields `Fields` tell one record from another.
+template <class R, std::int64_t R::*... Fields>
+struct ByFilm {
+  using Record = R;
+  using Identity = std::array<std::int64_t, 1 + sizeof...(Fields)>;
   static constexpr const char* keyName = "film";
-  static std::int64_t key(const BoxOffice& row) { return row.filmId; }
-  static Identity identity(const BoxOffice& row) {
-    return {row.filmId, row.countryId, row.weekNumberForTracking};
-  }
+  static std::int64_t key(const R& record) { return record.filmId; }
+  static Identity identity(const R& record) { return {record.filmId, (record.*Fields)...}; }
 };
+
+// A film's box-office territories, a title's syndication records, a series season's ratings.
+using BoxOfficeByFilm = ByFilm<BoxOffice, &BoxOffice::countryId, &BoxOffice::weekNumberForTracking>;
+using SyndicationByFilm = ByFilm<Syndication, &Syndication::filmReleased, &Syndication::weekOfFirstOffer>;
+using RatingsByFilm = ByFilm<Ratings, &Ratings::seasonNumber, &Ratings::weekNumberForTracking>;
 
 // The payments and payouts of a week (never changed once paid: the whole record tells them apart).
 template <class R>
@@ -124,6 +158,8 @@ struct PaidInWeek {
 
 // The indexes the weekly steps keep over the game's lists.
 struct ListIndexes {
+  ListIndex<SyndicationByFilm> syndicationByFilm;
+  ListIndex<RatingsByFilm> ratingsByFilm;
   ListIndex<BoxOfficeByFilm> boxOfficeByFilm;
   ListIndex<PaidInWeek<WeeklyEarnings>> earningsByWeek;
   ListIndex<PaidInWeek<EquityPayout>> equityPayoutsByWeek;

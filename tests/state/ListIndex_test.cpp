@@ -35,6 +35,20 @@ const Records<BoxOffice> kTerritories = {[](std::int64_t filmId, int n) {
                                          [](BoxOffice& row, std::int64_t filmId) { row.filmId = filmId; },
                                          [](BoxOffice& row) { row.totalGross += 50.0; }};
 
+// A title's own record in a list by title: `figure` is what the rules change in place.
+template <class R, class F>
+const Records<R> ofTitle(F R::*figure) {
+  static F R::*const changed = figure;
+  return {[](std::int64_t filmId, int n) {
+            R record{};
+            record.filmId = filmId;
+            record.*changed = F{} + n;
+            return record;
+          },
+          [](R& record, std::int64_t filmId) { record.filmId = filmId; },
+          [](R& record) { record.*changed = record.*changed + 1; }};
+}
+
 template <class R, class F>
 const Records<R> paidIn(F R::*amount) {
   static F R::*const figure = amount;
@@ -135,6 +149,19 @@ void expectAnswersAfterEveryKindOfChange(ListIndex<Of> ListIndexes::*index,
 
 TEST(ListIndex, AFilmsTerritoriesAreFoundAfterEveryKindOfChangeToTheBoxOffice) {
   expectAnswersAfterEveryKindOfChange(&ListIndexes::boxOfficeByFilm, &Game::allBoxOfficeList, kTerritories);
+}
+
+TEST(ListIndex, ATitlesDealsAndRatingsAreFoundAfterEveryKindOfChangeToTheirLists) {
+  {
+    SCOPED_TRACE("syndication deals");
+    expectAnswersAfterEveryKindOfChange(&ListIndexes::syndicationByFilm, &Game::allSyndication,
+                                        ofTitle(&Syndication::weeksRemaining));
+  }
+  {
+    SCOPED_TRACE("season ratings");
+    expectAnswersAfterEveryKindOfChange(&ListIndexes::ratingsByFilm, &Game::allRatings,
+                                        ofTitle(&Ratings::parentSeriesId));
+  }
 }
 
 TEST(ListIndex, AWeeksPaymentsAndPayoutsAreFoundAfterEveryKindOfChangeToTheirLists) {

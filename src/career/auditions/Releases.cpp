@@ -208,13 +208,12 @@ void trackTelevisionWeek(Game& game, const Audition& audition, std::int64_t week
         state.fansGainedThisWeek,
         titleFanGain(game, toInt64Saturating(audition.budget), multiplier, filmScore(*film), 1.0));
   }
-  auto row = std::find_if(game.allRatings.begin(), game.allRatings.end(),
-                          [&](const Ratings& r) { return r.filmId == film->filmId; });
-  if (row == game.allRatings.end()) return;
+  Ratings* row = game.firstIndexed(game.indexes.ratingsByFilm, film->filmId);
+  if (row == nullptr) return;
   const double s = (film->imbdRating + static_cast<double>(film->imbdMetascore) / 10.0) * 0.5;
   const double factor = holdFactor(game.random, s);
   run.ratingsChanged = true;
-  run.ratingsChangedAt.push_back(static_cast<std::size_t>(row - game.allRatings.begin()));
+  run.ratingsChangedAt.push_back(static_cast<std::size_t>(row - game.allRatings.data()));
   const std::size_t previous = static_cast<std::size_t>(weeksOut - 1);
   if (row->premiereViews.size() <= previous) return;  // a short list skips the week
   const double views = finiteOrZero((std::pow(1.25, film->currentPopularity / 100.0) - 1.0 + factor) *

@@ -36,6 +36,11 @@ Film* findFilm(Game& game, std::int64_t filmId) {
   return nullptr;
 }
 
+// A title's first season ratings: the ones syndication lifts.
+Ratings* firstRatingsOf(Game& game, std::int64_t filmId) {
+  return game.firstIndexed(game.indexes.ratingsByFilm, filmId);
+}
+
 bool contains(const std::vector<std::string>& names, const std::string& name) {
   return std::find(names.begin(), names.end(), name) != names.end();
 }
@@ -58,40 +63,6 @@ std::optional<double> boxOfficeGross(Game& game, std::int64_t filmId) {
   for (std::size_t i : rows) gross += game.allBoxOfficeList[i].totalGross;
   return gross;
 }
-
-// The first position of each film's record in a list, for a week that looks up many of them:
-// one sorted array, searched by film, rather than a table with a node for every record.
-class FirstPositions {
- public:
-  template <class R>
-  explicit FirstPositions(const std::vector<R>& list) {
-    entries_.reserve(list.size());
-    for (std::size_t i = 0; i < list.size(); ++i) entries_.emplace_back(list[i].filmId, i);
-    // By film, then position: each film's first entry is its first record.
-    std::sort(entries_.begin(), entries_.end());
-    entries_.erase(std::unique(entries_.begin(), entries_.end(),
-                               [](const Entry& a, const Entry& b) { return a.first == b.first; }),
-                   entries_.end());
-  }
-  std::optional<std::size_t> find(std::int64_t filmId) const {
-    const auto found = at(filmId);
-    if (found == entries_.end() || found->first != filmId) return std::nullopt;
-    return found->second;
-  }
-  // A record appended at `position`: the film's first unless it already has one.
-  void appended(std::int64_t filmId, std::size_t position) {
-    const auto found = at(filmId);
-    if (found == entries_.end() || found->first != filmId) entries_.insert(found, Entry{filmId, position});
-  }
-
- private:
-  using Entry = std::pair<std::int64_t, std::size_t>;
-  std::vector<Entry>::const_iterator at(std::int64_t filmId) const {
-    return std::lower_bound(entries_.begin(), entries_.end(), filmId,
-                            [](const Entry& entry, std::int64_t film) { return entry.first < film; });
-  }
-  std::vector<Entry> entries_;
-};
 
 std::optional<double> offerValue(const Film& film, const Ratings* ratings, const double* gross,
                                  double randomFactor) {
@@ -123,34 +94,7 @@ const Ratings* firstRatings(const Game& game, std::int64_t filmId) {
   return nullptr;
 }
 
-// A title's first deal and first season ratings, looked up through an index made once a week
-// (when first needed) rather than a scan of the list for each title: a long career holds
-// hundreds of each. The step appends deals (noted here) and never moves or removes a record.
-class FilmLookup {
- public:
-  explicit FilmLookup(Game& game) : game_(game) {}
-
-  Syndication* firstDeal(std::int64_t filmId) {
-    if (!deals_) deals_.emplace(game_.allSyndication);
-    const std::optional<std::size_t> found = deals_->find(filmId);
-    return found ? &game_.allSyndication[*found] : nullptr;
-  }
-  void dealAppended() {
-    if (deals_) deals_->appended(game_.allSyndication.back().filmId, game_.allSyndication.size() - 1);
-  }
-  Ratings* firstRatings(std::int64_t filmId) {
-    if (!ratings_) ratings_.emplace(game_.allRatings);
-    const std::optional<std::size_t> found = ratings_->find(filmId);
-    return found ? &game_.allRatings[*found] : nullptr;
-  }
-
- private:
-  Game& game_;
-  std::optional<FirstPositions> deals_;
-  std::optional<FirstPositions> ratings_;
-};
-
-void makeOffers(Game& game, FilmLookup& lookup, Saves& saves) {
+void makeOffers(Game& game, Saves& saves) {
   GameState& state = game.state;
   RandomSource& random = game.random;
   const std::int64_t now = state.weekNumberForTracking;
@@ -167,7 +111,7 @@ void makeOffers(Game& game, FilmLookup& lookup, Saves& saves) {
   auto valueOf = [&](const Film& film) {
     std::optional<double> gross;
     if (film.typeOfFilm == 0) gross = boxOfficeGross(game, film.filmId);
-    return offerValue(film, film.typeOfFilm == 0 ? nullptr : lookup.firstRatings(film.filmId),
+    return offerValue(film, film.typeOfFilm == 0 ? nullptr : firstRatingsOf(game, film.filmId),
                       gross ? &*gross : nullptr, 1.0);
   };
 
@@ -177,7 +121,8 @@ void makeOffers(Game& game, FilmLookup& lookup, Saves& saves) {
     const double popularity = film.currentPopularity;
     if (!(popularity > random.randomDouble(10.0, 100.0))) continue;
 
-    const Syndication* firstRecord = lookup.firstDeal(film.filmId);
+    const std::span<const std::size_t> deals = game.indexed(game.indexes.syndicationByFilm, film.filmId);
+    const Syndication* firstRecord = deals.empty() ? nullptr : &game.allSyndication[deals.front()];
     const bool hasRecord = firstRecord != nullptr;
     if (hasRecord && firstRecord->didAcceptOffer) continue;
     if (popularity <= 10.0) continue;
@@ -193,11 +138,10 @@ void makeOffers(Game& game, FilmLookup& lookup, Saves& saves) {
       const std::optional<std::int64_t> offer = wholePartInRange(offered);
       if (!offer) continue;
       const std::int64_t years = syndicationYears(popularity, random);
-      // No record before the title's first is its own.
-      for (auto i = static_cast<std::size_t>(firstRecord - game.allSyndication.data());
-           i < game.allSyndication.size(); ++i) {
+      // The title's own records, in list order.
+      for (std::size_t i : deals) {
         Syndication& record = game.allSyndication[i];
-        if (record.filmId != film.filmId || contains(record.networkNames, name)) continue;
+        if (contains(record.networkNames, name)) continue;
         saves.deals.push_back(i);
         record.networkNames.push_back(name);
         record.networkOffers.push_back(*offer);
@@ -236,7 +180,6 @@ void makeOffers(Game& game, FilmLookup& lookup, Saves& saves) {
     record.royaltyRate = film.royaltyRate;
     record.sourceId = film.sourceId;
     game.allSyndication.push_back(std::move(record));
-    lookup.dealAppended();
   }
 }
 
@@ -310,7 +253,7 @@ bool closeBidding(Game& game, Syndication& record, Saves& saves) {
   return true;
 }
 
-void runDeal(Game& game, FilmLookup& lookup, Syndication& record, Saves& saves) {
+void runDeal(Game& game, Syndication& record, Saves& saves) {
   GameState& state = game.state;
   const std::int64_t now = state.weekNumberForTracking;
 
@@ -329,7 +272,7 @@ void runDeal(Game& game, FilmLookup& lookup, Syndication& record, Saves& saves) 
     saves.earnings = true;
   }
 
-  if (Ratings* ratings = lookup.firstRatings(record.filmId);
+  if (Ratings* ratings = firstRatingsOf(game, record.filmId);
       ratings != nullptr && !ratings->hoursWatched.empty()) {
     const double last = static_cast<double>(ratings->hoursWatched.back());
     if (last >= 100'000.0) {
@@ -407,8 +350,7 @@ void runSyndicationWeek(Game& game) {
   const std::size_t equityBefore = game.allEquityPayouts.size();  // signing appends shares
   const std::size_t royaltiesBefore = game.allRoyaltyPayouts.size();
   Saves saves;
-  FilmLookup lookup(game);
-  makeOffers(game, lookup, saves);
+  makeOffers(game, saves);
 
   const std::int64_t now = game.state.weekNumberForTracking;
   for (std::size_t i = 0; i < game.allSyndication.size(); ++i) {
@@ -419,7 +361,7 @@ void runSyndicationWeek(Game& game) {
       if (closeBidding(game, record, saves)) saves.deals.push_back(i);
     } else if (record.didAcceptOffer && record.weeksRemaining >= 1) {
       saves.deals.push_back(i);
-      runDeal(game, lookup, record, saves);
+      runDeal(game, record, saves);
     } else if (record.didAcceptOffer) {
       saves.deals.push_back(i);
       endDeal(record);
