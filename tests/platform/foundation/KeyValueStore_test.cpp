@@ -21,6 +21,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/store/ChangeRows.hpp"
+#include "support/core/FailingDisk.hpp"
 #include "support/core/TempDirectory.hpp"
 
 namespace lumora {
@@ -238,6 +239,71 @@ TEST(KeyValueStore, ACheckpointEmptiesTheLog) {
   EXPECT_FALSE(store->checkpointDue());
   EXPECT_EQ(std::filesystem::file_size(log), 0u);
   EXPECT_EQ(store->dataForKey("blob3")->size(), 50000u);
+}
+
+// A commit is the operating system's once it returns, and a power cut may lose only what came
+// after the last checkpoint: the checkpoint syncs the log and the file, and so does closing,
+// while the commits between them (the first after a checkpoint too, which starts the log again)
+// ask for no sync at all, unless every commit is to be synced.
+TEST(KeyValueStoreSyncs, OnlyCheckpointsAndClosingSyncUnlessEachCommitIsToBe) {
+  for (const bool syncEachCommit : {false, true}) {
+    SCOPED_TRACE(syncEachCommit ? "each commit synced" : "checkpoints alone");
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    test::FailingDisk disk;
+    {
+      auto store = KeyValueStore::open(file);
+      store->setSyncEachCommit(syncEachCommit);
+      store->setInteger(1, "week");
+      disk.fileSyncs = disk.logSyncs = 0;
+      ASSERT_TRUE(store->checkpoint());
+      EXPECT_GE(disk.logSyncs, 1);
+      EXPECT_GE(disk.fileSyncs, 1);
+      EXPECT_EQ(std::filesystem::file_size(file.string() + "-wal"), 0u);
+      for (int week = 2; week <= 3; ++week) {
+        disk.fileSyncs = disk.logSyncs = 0;
+        for (int i = 0; i < 4; ++i)
+          store->setData(PlistData(3000, std::uint8_t(week * 4 + i)), "v" + std::to_string(i));
+        store->setInteger(week, "week");
+        EXPECT_EQ(disk.fileSyncs, 0);
+        if (syncEachCommit) {
+          EXPECT_GE(disk.logSyncs, 5);
+        } else {
+          EXPECT_EQ(disk.logSyncs, 0);
+        }
+        if (week == 2) {
+          ASSERT_TRUE(store->checkpoint());
+        }
+      }
+      disk.fileSyncs = 0;
+    }
+    // Closing copied the log's last week into the file, synced, before removing the log.
+    EXPECT_GE(disk.fileSyncs, 1);
+    EXPECT_FALSE(std::filesystem::exists(file.string() + "-wal"));
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(store->integerForKey("week"), 3);
+  }
+}
+
+// A game that never checkpoints still has its log copied into the file once it passes 16 MB,
+// with the checkpoint's syncs, and emptied.
+TEST(KeyValueStoreSyncs, ALongLogIsCopiedIntoTheFileSynced) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const std::filesystem::path log = file.string() + "-wal";
+  test::FailingDisk disk;
+  auto store = KeyValueStore::open(file);
+  disk.fileSyncs = disk.logSyncs = 0;
+  std::uintmax_t longest = 0;
+  for (int i = 0; i < 20; ++i) {
+    store->setData(PlistData(1 << 20, std::uint8_t(i)), "blob" + std::to_string(i % 3));
+    longest = std::max(longest, std::filesystem::file_size(log));
+  }
+  EXPECT_GE(disk.logSyncs, 1);
+  EXPECT_GE(disk.fileSyncs, 1);
+  EXPECT_LT(longest, std::uintmax_t(18) << 20);
+  EXPECT_LT(std::filesystem::file_size(log), std::uintmax_t(16) << 20);
+  EXPECT_EQ(store->dataForKey("blob1")->at(0), 19);
 }
 
 std::uintmax_t pageCount(const std::filesystem::path& file, const char* pragma) {

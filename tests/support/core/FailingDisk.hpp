@@ -6,7 +6,8 @@
 
 // A disk that refuses writes on demand: while one of these is alive, every database opened goes
 // through it, and after fail(code) each write, truncation and sync returns `code` (SQLITE_FULL for
-// a full disk, SQLITE_IOERR_WRITE, SQLITE_READONLY) until recover() is called. Reads go on.
+// a full disk, SQLITE_IOERR_WRITE, SQLITE_READONLY) until recover() is called. Reads go on. It
+// counts the syncs asked of the saves and of their logs.
 namespace lumora::test {
 
 class FailingDisk {
@@ -31,11 +32,14 @@ class FailingDisk {
   void recover() { code_ = SQLITE_OK; }
   int refusedWrites() const { return refused_; }
 
+  int fileSyncs = 0, logSyncs = 0;
+
  private:
   // Our file, with the real one right after it in the same allocation.
   struct File {
     sqlite3_file base;
     FailingDisk* disk;
+    int* syncs;  // the count of the file's kind, if counted
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
   };
 
@@ -52,6 +56,8 @@ class FailingDisk {
     File* file = self(f);
     std::memset(file, 0, sizeof(File));
     file->disk = disk;
+    if (flags & SQLITE_OPEN_WAL) file->syncs = &disk->logSyncs;
+    if (flags & SQLITE_OPEN_MAIN_DB) file->syncs = &disk->fileSyncs;
     const int rc = disk->real_->xOpen(disk->real_, name, file->real(), flags, outFlags);
     if (rc != SQLITE_OK) return rc;
     disk->methods_ = *file->real()->pMethods;
@@ -68,6 +74,7 @@ class FailingDisk {
       return real(g)->pMethods->xTruncate(real(g), size);
     };
     disk->methods_.xSync = [](sqlite3_file* g, int syncFlags) {
+      if (int* syncs = self(g)->syncs) ++*syncs;
       if (const int refused = self(g)->disk->refuse()) return refused;
       return real(g)->pMethods->xSync(real(g), syncFlags);
     };

@@ -253,7 +253,51 @@ bool KeyValueStore::Impl::commit() {
   pendingAside.clear();
   lastError.clear();
   ++transactions;
+  if (*logFrames >= kLogFramesBound) checkpointLog();
   return true;
+}
+
+// In WAL mode a commit need not sync: once COMMIT returns, the operating system holds it, so a
+// killed or crashed game never loses it, and a power cut loses at most what came after the last
+// checkpoint, never part of an action. The syncs are the checkpoint's (checkpointLog). The engine
+// would also sync the log's header at the first commit after each checkpoint (often the week's
+// end), lest frames of the log before it be read as new after a power cut; the checkpoint has
+// emptied the log on the disk already, so there are none, and the commits ask for no sync at
+// all. Its own checkpoints (when the log grows long, at close) would then not sync either: the
+// store makes them itself, and closing syncs (DatabaseCloser).
+void KeyValueStore::Impl::applySyncs() {
+  const char* syncs = syncEachCommit     ? "PRAGMA synchronous = FULL"
+                      : checkpointFailed ? "PRAGMA synchronous = NORMAL"
+                                         : "PRAGMA synchronous = OFF";
+  exec(syncs);
+  sqlite3_wal_hook(
+      db.get(),
+      [](void* frames, sqlite3*, const char*, int count) {
+        *static_cast<int*>(frames) = count;
+        return SQLITE_OK;
+      },
+      logFrames.get());
+}
+
+// The log synced, copied into the file, the file synced, the log emptied and that synced too: from
+// then on a power cut finds no frame of it.
+bool KeyValueStore::Impl::checkpointLog() {
+  sqlite3* d = db.get();
+  bool done =
+      sqlite3_exec(d, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr) == SQLITE_OK &&
+      sqlite3_wal_checkpoint_v2(d, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) == SQLITE_OK;
+  if (done) {
+    *logFrames = 0;
+    const char* file = sqlite3_db_filename(d, "main");
+    if (file && *file) done = syncPath(sqlite3_filename_wal(file));
+  }
+  checkpointFailed = !done;
+  try {
+    applySyncs();
+  } catch (const StoreError&) {
+    return false;
+  }
+  return done;
 }
 
 KeyValueStore::~KeyValueStore() {
@@ -319,7 +363,8 @@ void KeyValueStore::setAside(const std::string& key, const PlistData& bytes, con
 
 void KeyValueStore::setSyncEachCommit(bool sync) {
   impl_->settle();
-  impl_->exec(sync ? "PRAGMA synchronous = FULL" : "PRAGMA synchronous = NORMAL");
+  impl_->syncEachCommit = sync;
+  impl_->applySyncs();
 }
 
 const std::string& KeyValueStore::lastError() const {
@@ -339,8 +384,7 @@ bool KeyValueStore::checkpoint() {
   if (impl_->actionDepth > 0 || !impl_->lastError.empty()) return false;
   impl_->checkpointDue = false;
   // The log is emptied too: it holds only what came after the last checkpoint.
-  return sqlite3_wal_checkpoint_v2(impl_->db.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr) ==
-         SQLITE_OK;
+  return impl_->checkpointLog();
 }
 
 void KeyValueStore::checkpointSoon() {

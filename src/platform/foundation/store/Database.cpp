@@ -272,14 +272,9 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   const int jrc = sqlite3_step(journal.get());
   if (jrc != SQLITE_ROW) fail(jrc);
   journal.reset();
-  // In WAL mode NORMAL syncs only at checkpoints: a committed action is in the
-  // operating system's hands once COMMIT returns, so a killed or crashed game never
-  // loses it; a power cut can lose the actions since the last checkpoint but never
-  // splits one. The game checkpoints after each week's end and when it is hidden or closed.
-  exec("PRAGMA synchronous = NORMAL");
-  // A checkpoint copies the log into the database and syncs: the game asks for one when
-  // idle (checkpoint()); this only bounds the log between them (16 MB).
-  exec("PRAGMA wal_autocheckpoint = 4096");
+  // Syncs only at checkpoints: the game checkpoints after each week's end and when it is hidden
+  // or closed, the store when the log grows long (applySyncs).
+  applySyncs();
   exec("PRAGMA journal_size_limit = 1048576");
   exec("BEGIN EXCLUSIVE");
   try {
@@ -317,8 +312,7 @@ void KeyValueStore::Impl::openUnsettled(const std::string& location) {
   const int jrc = sqlite3_step(journal.get());
   if (jrc != SQLITE_ROW) fail(jrc);
   journal.reset();
-  exec("PRAGMA synchronous = NORMAL");
-  exec("PRAGMA wal_autocheckpoint = 4096");
+  applySyncs();
   exec("PRAGMA journal_size_limit = 1048576");
   // Holds the save against another copy of the game from the start; the tables being of this
   // version, nothing is written.
@@ -658,6 +652,8 @@ bool KeyValueStore::Impl::followPath() {
         fs::rename(path, keptAtPath, ec);
       }
       {
+        // Written with the syncs of a checkpoint: it holds everything committed so far.
+        exec("PRAGMA synchronous = NORMAL");
         Statement into = prepare("VACUUM INTO ?1");
         sqlite3_bind_text(into.get(), 1, target.c_str(), -1, SQLITE_TRANSIENT);
         if (sqlite3_step(into.get()) != SQLITE_DONE) fail(sqlite3_extended_errcode(db.get()));
@@ -679,8 +675,7 @@ bool KeyValueStore::Impl::followPath() {
     exec("PRAGMA locking_mode = EXCLUSIVE");
     exec("PRAGMA busy_timeout = 250");
     exec("PRAGMA journal_mode = WAL");
-    exec("PRAGMA synchronous = NORMAL");
-    exec("PRAGMA wal_autocheckpoint = 4096");
+    applySyncs();
     exec("PRAGMA journal_size_limit = 1048576");
     prepareStatements();
   } catch (const std::exception& e) {

@@ -37,11 +37,12 @@ fs::path datedSibling(const fs::path& file, const std::string& what) {
   return candidate;
 }
 
-void syncPath(const fs::path& p) {
+bool syncPath(const fs::path& p) {
   const int fd = ::open(p.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return;
-  fsync(fd);
+  if (fd < 0) return false;
+  const bool synced = fsync(fd) == 0;
   close(fd);
+  return synced;
 }
 
 void removeWithLog(const fs::path& file) {

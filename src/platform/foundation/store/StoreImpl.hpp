@@ -43,7 +43,12 @@ struct StatementDeleter {
 using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 
 struct DatabaseCloser {
-  void operator()(sqlite3* db) const { sqlite3_close_v2(db); }
+  // Closing copies the log into the file and removes it: with a checkpoint's syncs, whatever the
+  // commits before asked for (KeyValueStore::Impl::applySyncs).
+  void operator()(sqlite3* db) const {
+    sqlite3_exec(db, "PRAGMA synchronous = NORMAL", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db);
+  }
 };
 using Database = std::unique_ptr<sqlite3, DatabaseCloser>;
 
@@ -75,15 +80,20 @@ class ForeignFile : public StoreError {
 bool isDamage(int code);
 
 // Files beside the save (SaveFile.cpp): `file` with `suffix` added to its name; a free dated name
-// for a copy made now; a file (or folder) synced to the disk; a file removed with its log.
+// for a copy made now; a file (or folder) synced to the disk (false when it could not be); a file
+// removed with its log.
 fs::path sibling(const fs::path& file, const std::string& suffix);
 fs::path datedSibling(const fs::path& file, const std::string& what);
-void syncPath(const fs::path& p);
+bool syncPath(const fs::path& p);
 void removeWithLog(const fs::path& file);
 
 // The change rows of one list may hold this many bytes before the changed elements are
 // written whole again and the rows dropped: a few weeks of a long career's changes.
 constexpr std::size_t kChangeRowsBudget = 1 << 20;
+
+// The log's frames (pages) past which a commit is followed by a checkpoint, when the game has not
+// asked for one meanwhile: 16 MB.
+constexpr int kLogFramesBound = 4096;
 
 // Rows summed as a hash of each row's number and key (columns 0, 1 and 2 of `s`), in any order.
 struct RowSum {
@@ -176,6 +186,9 @@ struct ElementList {
 // memory holds them (KeyValueStore.cpp, with the typed front), all in this folder.
 struct KeyValueStore::Impl {
   std::filesystem::path path;
+  // The frames in the log after the last commit, as the engine's hook on `db` tells them: kept
+  // apart from the store's state, which moves, and alive until `db` closes (declared before it).
+  std::unique_ptr<int> logFrames = std::make_unique<int>(0);
   // The connection that checked the pages of a save closed cleanly beside `db` (checkIntegrity):
   // closed only after `db`, since closing a file the system knows drops every lock this program
   // holds on it.
@@ -217,6 +230,10 @@ struct KeyValueStore::Impl {
   // A save of kUnpackedChangesVersion, until a commit writes it a packed change row.
   bool unpackedChangesVersion = false;
   bool checkpointDue = false;
+  // Syncs: every commit's (setSyncEachCommit), or the checkpoints' alone; after a checkpoint that
+  // failed, also the log's first header written after it (applySyncs).
+  bool syncEachCommit = false;
+  bool checkpointFailed = false;
   std::string lastError;
   SaveDamage damage;
   // The file the connection writes, as its path found it at opening (device, inode), and what
@@ -308,6 +325,10 @@ struct KeyValueStore::Impl {
   bool writeElements(const std::string& key, store::ElementList& list);
   bool removeElements(const std::string& key);
   bool commit();
+  // The syncs the commits ask of the disk, set on `db` with the hook that counts the log's frames.
+  void applySyncs();
+  // The log copied into the file and emptied, each step synced; false when it could not be.
+  bool checkpointLog();
 };
 
 }  // namespace lumora
