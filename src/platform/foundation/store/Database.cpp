@@ -268,6 +268,12 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   }
   checkIntegrity(closedCleanly, closedCleanly && onDisk ? location : std::string());
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+  setUpAndRead(location, false);
+  // What opening set aside or mended is written before the game reads anything.
+  if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
+}
+
+void KeyValueStore::Impl::setUpAndRead(const std::string& location, bool listsAsCounted) {
   Statement journal = prepare("PRAGMA journal_mode = WAL");
   const int jrc = sqlite3_step(journal.get());
   if (jrc != SQLITE_ROW) fail(jrc);
@@ -276,6 +282,8 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   // or closed, the store when the log grows long (applySyncs).
   applySyncs();
   exec("PRAGMA journal_size_limit = 1048576");
+  // Holds the save against another copy of the game from the start; tables of this version
+  // (as an unsettled opening's are) need nothing written.
   exec("BEGIN EXCLUSIVE");
   try {
     checkOrCreateSchema(true);
@@ -286,11 +294,10 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   }
   prepareStatements();
   loadRows();
+  if (listsAsCounted) takeListsAsCounted();
   loadLists();
   loadChanges();
   if (location == path.string()) fileAtPath = fileIdentity(path);
-  // What opening set aside or mended is written before the game reads anything.
-  if (!dirty.empty() || !pendingAside.empty() || !strayChanges.empty() || strayKeyRows) commit();
 }
 
 // As openDatabase goes on after its check, with every list taken as its count says (settle()
@@ -308,28 +315,7 @@ void KeyValueStore::Impl::openUnsettled(const std::string& location) {
   });
   indexesChecked =
       std::async(std::launch::async, [checker = indexChecker.get()] { return sumIndexes(checker); });
-  Statement journal = prepare("PRAGMA journal_mode = WAL");
-  const int jrc = sqlite3_step(journal.get());
-  if (jrc != SQLITE_ROW) fail(jrc);
-  journal.reset();
-  applySyncs();
-  exec("PRAGMA journal_size_limit = 1048576");
-  // Holds the save against another copy of the game from the start; the tables being of this
-  // version, nothing is written.
-  exec("BEGIN EXCLUSIVE");
-  try {
-    checkOrCreateSchema(true);
-    exec("COMMIT");
-  } catch (...) {
-    sqlite3_exec(db.get(), "ROLLBACK", nullptr, nullptr, nullptr);
-    throw;
-  }
-  prepareStatements();
-  loadRows();
-  takeListsAsCounted();
-  loadLists();
-  loadChanges();
-  if (location == path.string()) fileAtPath = fileIdentity(path);
+  setUpAndRead(location, true);
 }
 
 // Every list's rows each at their place, no empty one, no row under a damaged name or of a list

@@ -251,6 +251,9 @@ struct KeyValueStore::Impl {
   // A save closed cleanly may be left unsettled when `mayLeaveChecksRunning`.
   void openDatabase(const std::string& location, bool mayLeaveChecksRunning = false);
   void openUnsettled(const std::string& location);
+  // The log mode and its bounds, the schema, the statements, then every row read; each list taken
+  // as its count says when `listsAsCounted` (an unsettled opening), else as the checked rows lie.
+  void setUpAndRead(const std::string& location, bool listsAsCounted);
   // Joins the checks of an unsettled opening, given the scan of the element rows made by the pass
   // that read them (else scanned now); opens the file again from the start unless all is as taken.
   // True when the opening stands.
