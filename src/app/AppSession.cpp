@@ -25,7 +25,9 @@ std::unique_ptr<KeyValueStore> openStore(const SessionOptions& options) {
 }  // namespace
 
 AppSession::AppSession(const SessionOptions& options)
-    : store_(openStore(options)), random_(options.seed ? SystemRandom(*options.seed) : SystemRandom()) {
+    : launchHeap_(options.dataDirectory ? *options.dataDirectory / kSaveFileName : std::filesystem::path()),
+      store_(openStore(options)),
+      random_(options.seed ? SystemRandom(*options.seed) : SystemRandom()) {
   if (options.manualClock) {
     auto manual = std::make_unique<ManualClock>();
     manual_ = manual.get();

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "app/AppDelegate.hpp"
+#include "app/LaunchHeap.hpp"
 #include "app/SceneDelegate.hpp"
 #include "platform/foundation/Clock.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
@@ -68,6 +69,8 @@ class AppSession {
  private:
   void showSaveDamage();
 
+  // Made ready before the save opens, for what its load decodes.
+  LaunchHeap launchHeap_;
   std::unique_ptr<KeyValueStore> store_;
   NotificationCenter notifications_;
   std::unique_ptr<Clock> clock_;
