@@ -15,6 +15,7 @@
 #include <fstream>
 #include <functional>
 #include <limits>
+#include <map>
 #include <random>
 #include <span>
 #include <sstream>
@@ -304,6 +305,49 @@ TEST(KeyValueStoreSyncs, ALongLogIsCopiedIntoTheFileSynced) {
   EXPECT_LT(longest, std::uintmax_t(18) << 20);
   EXPECT_LT(std::filesystem::file_size(log), std::uintmax_t(16) << 20);
   EXPECT_EQ(store->dataForKey("blob1")->at(0), 19);
+}
+
+// A week's commit reaches the system's log in one write, at the latest when it returns: a copy
+// of the save and its log taken then (as a kill leaves them) holds every commit, also one too
+// large for one write that holds more pages than the page cache, so that some are written to
+// the log twice and the checksums after them written again.
+TEST(KeyValueStore, ACommitReachesTheLogInOneWriteAsItReturns) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  test::FailingDisk disk;
+  auto store = KeyValueStore::open(file);
+  store->setInteger(0, "week");
+  ASSERT_TRUE(store->checkpoint());
+  auto copyHolds = [&](const std::map<std::string, PlistData>& values) {
+    const auto copy = dir / "copy" / "lumora.sqlite";
+    std::filesystem::remove_all(copy.parent_path());
+    std::filesystem::create_directories(copy.parent_path());
+    std::filesystem::copy_file(file, copy);
+    std::filesystem::copy_file(file.string() + "-wal", copy.string() + "-wal");
+    auto opened = KeyValueStore::open(copy);
+    for (const auto& [key, bytes] : values) EXPECT_EQ(opened->dataForKey(key), bytes) << key;
+  };
+  std::map<std::string, PlistData> values;
+  for (int week = 1; week <= 2; ++week) {
+    disk.logWrites = 0;
+    {
+      ActionScope action(*store);
+      for (int i = 0; i < 6; ++i) {
+        values["v" + std::to_string(i)] = PlistData(5000, std::uint8_t(week * 10 + i));
+        store->setData(values["v" + std::to_string(i)], "v" + std::to_string(i));
+      }
+    }
+    EXPECT_EQ(disk.logWrites, 1) << "week " << week;
+    copyHolds(values);
+  }
+  {
+    ActionScope action(*store);
+    for (const char* key : {"a", "b", "c", "d", "e", "f"}) {
+      values[key] = PlistData(std::size_t(1) << 20, std::uint8_t(key[0]));
+      store->setData(values[key], key);
+    }
+  }
+  copyHolds(values);
 }
 
 std::uintmax_t pageCount(const std::filesystem::path& file, const char* pragma) {

@@ -7,7 +7,7 @@
 // A disk that refuses writes on demand: while one of these is alive, every database opened goes
 // through it, and after fail(code) each write, truncation and sync returns `code` (SQLITE_FULL for
 // a full disk, SQLITE_IOERR_WRITE, SQLITE_READONLY) until recover() is called. Reads go on. It
-// counts the syncs asked of the saves and of their logs.
+// counts the syncs asked of the saves and of their logs, and the writes of the logs.
 namespace lumora::test {
 
 class FailingDisk {
@@ -32,7 +32,7 @@ class FailingDisk {
   void recover() { code_ = SQLITE_OK; }
   int refusedWrites() const { return refused_; }
 
-  int fileSyncs = 0, logSyncs = 0;
+  int fileSyncs = 0, logSyncs = 0, logWrites = 0;
 
  private:
   // Our file, with the real one right after it in the same allocation.
@@ -40,6 +40,7 @@ class FailingDisk {
     sqlite3_file base;
     FailingDisk* disk;
     int* syncs;  // the count of the file's kind, if counted
+    int* writes;
     sqlite3_file* real() { return reinterpret_cast<sqlite3_file*>(this + 1); }
   };
 
@@ -56,7 +57,10 @@ class FailingDisk {
     File* file = self(f);
     std::memset(file, 0, sizeof(File));
     file->disk = disk;
-    if (flags & SQLITE_OPEN_WAL) file->syncs = &disk->logSyncs;
+    if (flags & SQLITE_OPEN_WAL) {
+      file->syncs = &disk->logSyncs;
+      file->writes = &disk->logWrites;
+    }
     if (flags & SQLITE_OPEN_MAIN_DB) file->syncs = &disk->fileSyncs;
     const int rc = disk->real_->xOpen(disk->real_, name, file->real(), flags, outFlags);
     if (rc != SQLITE_OK) return rc;
@@ -66,6 +70,7 @@ class FailingDisk {
       return real(g)->pMethods->xRead(real(g), b, n, at);
     };
     disk->methods_.xWrite = [](sqlite3_file* g, const void* b, int n, sqlite3_int64 at) {
+      if (int* writes = self(g)->writes) ++*writes;
       if (const int refused = self(g)->disk->refuse()) return refused;
       return real(g)->pMethods->xWrite(real(g), b, n, at);
     };

@@ -223,8 +223,9 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   sqlite3* raw = nullptr;
   // Each connection is used by one thread at a time (a checker's by its own until joined): the
   // engine need not lock it around every call, hundreds of thousands in the launch's pass.
-  const int rc = sqlite3_open_v2(location.c_str(), &raw,
-                                 SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int rc =
+      sqlite3_open_v2(location.c_str(), &raw,
+                      SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, gatheringFiles());
   db.reset(raw);
   if (rc != SQLITE_OK) fail(rc);
   sqlite3_extended_result_codes(db.get(), 1);
@@ -654,7 +655,8 @@ bool KeyValueStore::Impl::followPath() {
       db.reset();
     }
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    const int rc =
+        sqlite3_open_v2(target.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, gatheringFiles());
     db.reset(raw);
     if (rc != SQLITE_OK) fail(rc);
     sqlite3_extended_result_codes(raw, 1);

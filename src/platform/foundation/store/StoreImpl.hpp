@@ -79,6 +79,10 @@ class ForeignFile : public StoreError {
 
 bool isDamage(int code);
 
+// The name of the file layer the store opens its saves through (GatheredLog.cpp): the system's
+// own, but for the log, whose frames are written once per commit.
+const char* gatheringFiles();
+
 // Files beside the save (SaveFile.cpp): `file` with `suffix` added to its name; a free dated name
 // for a copy made now; a file (or folder) synced to the disk (false when it could not be); a file
 // removed with its log.
