@@ -92,23 +92,26 @@ bool KeyValueStore::Impl::writeRows() {
   for (const std::string& key : strayChanges) {
     if (!bindKey(removeChanges.get(), key) || !run(removeChanges.get())) return false;
   }
+  writtenValues.clear();
   for (const std::string& key : dirty) {
+    const bool hasRow = savedValues.count(key) != 0;
     if (auto list = lists.find(key); list != lists.end()) {
-      if (!bindKey(remove.get(), key) || !run(remove.get()) || !writeElements(key, list->second))
-        return false;
+      if (hasRow && (!bindKey(remove.get(), key) || !run(remove.get()))) return false;
+      if (!writeElements(key, list->second)) return false;
       continue;
     }
     if (committedLists.count(key) != 0 && !removeElements(key)) return false;
     auto it = values.find(key);
     if (it == values.end()) {
-      bindKey(remove.get(), key);
-      if (!run(remove.get())) return false;
+      if (hasRow && (!bindKey(remove.get(), key) || !run(remove.get()))) return false;
       continue;
     }
-    const PlistData bytes = encodeBinaryPlist(it->second);
+    PlistData bytes = encodeBinaryPlist(it->second);
+    if (hasRow && savedValues.find(key)->second == bytes) continue;
     bindKey(upsert.get(), key);
     bindBytes(upsert.get(), 2, bytes);
     if (!run(upsert.get())) return false;
+    writtenValues.emplace_back(key, std::move(bytes));
   }
   return true;
 }
@@ -208,6 +211,7 @@ bool KeyValueStore::Impl::commit() {
     const int code = sqlite3_extended_errcode(d);
     const std::string detail = sqlite3_errmsg(d);
     if (sqlite3_get_autocommit(d) == 0) sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
+    writtenValues.clear();
     // Memory keeps the values and the keys stay pending, so the next commit retries.
     lastError = describeWriteFailure(path.empty() ? ":memory:" : path, code, detail);
     consolePrint(lastError);
@@ -246,7 +250,10 @@ bool KeyValueStore::Impl::commit() {
     } else {
       committedLists.erase(key);
     }
+    if (lists.count(key) != 0 || values.count(key) == 0) savedValues.erase(key);
   }
+  for (auto& [key, bytes] : writtenValues) savedValues.insert_or_assign(std::move(key), std::move(bytes));
+  writtenValues.clear();
   dirty.clear();
   strayChanges.clear();
   strayKeyRows = false;

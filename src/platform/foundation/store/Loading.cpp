@@ -48,6 +48,7 @@ void KeyValueStore::Impl::loadRows() {
     std::string key = columnText(s.get(), 0);
     const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 1));
     const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1));
+    if (text) savedValues.emplace(key, PlistData(blob, blob + size));
     if (!text) {
       setAsideAtOpen(key, PlistData(blob, blob + size), "a value stored under a damaged name");
       continue;

@@ -215,6 +215,11 @@ struct KeyValueStore::Impl {
   store::Statement upsertList, removeList, upsertElement, trimElements, insertChanges, removeChanges;
   store::Statement selectElement, selectElements;
   std::unordered_map<std::string, PlistValue> values;
+  // The bytes of each value's row as the save holds them, read or committed: a value written
+  // again as it was is not written, and a key with no such row needs none removed. What a
+  // commit writes joins them once it is committed.
+  std::unordered_map<std::string, PlistData> savedValues;
+  std::vector<std::pair<std::string, PlistData>> writtenValues;
   // Keys kept element by element (never also in `values`), and the element count of each as
   // the database holds it.
   std::unordered_map<std::string, store::ElementList> lists;
