@@ -23,7 +23,9 @@ PayDay settleWeeklyCash(Game& game) {
 
   bool wroteEarnings = false;
   const std::size_t earningsBefore = game.allWeeklyEarnings.size();  // payments are appended
-  for (const Audition& role : game.allAuditionList) {
+  // Only roles under way pay or release this week.
+  for (std::size_t i : game.running(game.indexes.rolesUnderWay, now)) {
+    const Audition& role = game.allAuditionList[i];
     if (role.funnelStage == 3 && role.weekReleased == now - 1 && role.typeOfFilm != 2) {
       payDay.isReleasingThisWeek = true;
     }

@@ -169,8 +169,9 @@ class Game {
   // The actions layer's observer of this game's actions (actions/Action: observeActions). Held
   // here so it lives and dies with its game; the state never looks inside.
   std::any actionObserver;
-  // Where the records of some long lists lie, for the weekly steps (state/ListIndex.hpp): each
-  // checks its list before it answers, so nothing needs to tell it of a change.
+  // Where the records of some long lists lie, and which of them the week can still change, for
+  // the weekly steps (state/ListIndex.hpp): each checks its list before it answers, so nothing
+  // needs to tell it of a change but a settled record set running again in place.
   ListIndexes indexes;
 
 #define LUMORA_GAME_LIST_MEMBER_(Type, list, key, hasLoader, restart, takeOver) std::vector<Type> list;
@@ -236,6 +237,14 @@ class Game {
   typename Of::Record* firstIndexed(ListIndex<Of>& index, std::int64_t key) {
     const std::span<const std::size_t> found = indexed(index, key);
     return found.empty() ? nullptr : &ListOf<typename Of::Record>::of(*this)[found.front()];
+  }
+
+  // The positions of the records of the list `records` covers (one of `indexes`) that are not
+  // settled in week `now`, in list order, without reading the settled ones.
+  template <class Of>
+  const std::vector<std::size_t>& running(RunningList<Of>& records, std::int64_t now) {
+    using R = typename Of::Record;
+    return records.positions(ListOf<R>::of(*this), wholeSaves_[ListOf<R>::index], now);
   }
 
   // Replaces one list from the store (no value: kept; undecodable: kept, set aside, one line).

@@ -10,6 +10,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/foundation/Numbers.hpp"
+#include "state/LifeRecords.hpp"
 #include "state/MoneyRecords.hpp"
 #include "state/TitleRecords.hpp"
 
@@ -156,8 +158,150 @@ struct PaidInWeek {
   static const R& identity(const R& row) { return row; }
 };
 
+// A title's record among the titles that finished filming: the first with its id is the title.
+using FilmById = ByFilm<Film, &Film::typeOfFilm>;
+
+// The records of one of the game's long lists that a weekly step may still read or change (a
+// role on its way, a title in its first year), in list order, kept from one week to the next:
+// the steps pass over these instead of every record of the career.
+//
+// `Of::settled(record, now)` tells that no weekly step reads or changes the record in week `now`
+// or any later week while the record stays as it is, so a record once settled stays so. The
+// weekly steps change only records that are not settled and save them with Game::saveChanged or
+// saveFrom; whatever reopens a settled record saves the list whole. Before each answer the list
+// checks what it remembers, as an index does (whole saves, buffer, length, last record), and
+// that the week did not go back: it starts over when one of them differs, drops the records
+// settled since and adds the ones appended. Builds with assertions compare each answer with a
+// pass over the whole list, and stop the game when it went stale unseen.
+template <class Of>
+class RunningList {
+ public:
+  using Record = typename Of::Record;
+
+  // The positions of the records of `list` not settled in week `now`, in list order; valid
+  // until the list or this next changes. `wholeSaves` counts the list's whole saves.
+  const std::vector<std::size_t>& positions(const std::vector<Record>& list, std::uint64_t wholeSaves,
+                                            std::int64_t now) {
+    if (wholeSaves != wholeSaves_ || now < now_ || list.data() != data_ || list.size() < covered_ ||
+        (covered_ > 0 && Of::identity(list[covered_ - 1]) != last_)) {
+      positions_.clear();
+      covered_ = 0;
+    }
+    wholeSaves_ = wholeSaves;
+    now_ = now;
+    std::erase_if(positions_, [&](std::size_t i) { return Of::settled(list[i], now); });
+    for (; covered_ < list.size(); ++covered_)
+      if (!Of::settled(list[covered_], now)) positions_.push_back(covered_);
+    data_ = list.data();
+    if (covered_ > 0) last_ = Of::identity(list[covered_ - 1]);
+    if constexpr (kCheckListIndexes) {
+      std::vector<std::size_t> running;
+      for (std::size_t i = 0; i < list.size(); ++i)
+        if (!Of::settled(list[i], now)) running.push_back(i);
+      if (running != positions_) {
+        std::fprintf(stderr, "Lumora: the %s of \"%s\" missed a change of the list\n", Of::name,
+                     Record::typeName);
+        std::abort();
+      }
+    }
+    return positions_;
+  }
+
+  // A weekly rule that changes a settled record in place in a way that may set it running again
+  // (an offer added to a title's waiting deal) names it here: the next answer looks at it again.
+  void reconsider(std::size_t position) {
+    if (position >= covered_) return;  // the next answer reads it anyway
+    const auto at = std::lower_bound(positions_.begin(), positions_.end(), position);
+    if (at == positions_.end() || *at != position) positions_.insert(at, position);
+  }
+
+ private:
+  std::vector<std::size_t> positions_;
+  std::uint64_t wholeSaves_ = 0;
+  std::int64_t now_ = 0;
+  const Record* data_ = nullptr;
+  std::size_t covered_ = 0;
+  typename Of::Identity last_{};
+};
+
+// The roles the week may still move on, release, track, pay or renew. In week `now` the funnel
+// moves on a submission every week, an invitation or a booking in its own week, and releases a
+// wrapped title in its week and follows it after (eight weeks in cinemas, a season's episodes
+// on television); pay day pays a shoot the week after it and a commercial's residuals in its
+// first year, and notes a release the week before; the renewals decide a season once. Closed
+// roles are done with.
+struct RolesUnderWay {
+  using Record = Audition;
+  using Identity = std::array<std::int64_t, 3>;
+  static constexpr const char* name = "roles under way";
+  static Identity identity(const Audition& role) {
+    return {role.filmId, role.typeOfFilm, role.weekSubmitted};
+  }
+  static bool settled(const Audition& role, std::int64_t now) {
+    switch (role.funnelStage) {
+      case kStageSubmitted:
+        return false;
+      case kStageInvited:
+        return role.weekAudition < now;
+      case kStageBooked:
+        return role.weekToWork < now;
+      default:
+        break;
+    }
+    if (role.funnelStage < kStageWrapped) return true;
+    // A year after its release (its residuals' last week, 51 weeks on) and after its pay week.
+    const bool paidAndPast = role.weekReleased < now - 52 && role.weekToWork < now - 1;
+    if (role.typeOfFilm != kTelevisionSeries) return paidAndPast;
+    return paidAndPast && role.isContinued != 0 &&
+           subtractSaturating(now, role.weekReleased) >= role.numberOfEpisodesTotal;
+  }
+};
+
+// The titles whose popularity drifts week by week: the features and series not released yet
+// or still with some popularity. One that drifted to nothing stays there, unless a deal signed
+// lifts it again (syndication reconsiders it).
+struct DriftingTitles {
+  using Record = Film;
+  using Identity = FilmById::Identity;
+  static constexpr const char* name = "drifting titles";
+  static Identity identity(const Film& film) { return FilmById::identity(film); }
+  static bool settled(const Film& film, std::int64_t now) {
+    if (film.typeOfFilm != kFeatureFilm && film.typeOfFilm != kTelevisionSeries) return true;
+    return film.weekReleased < now && !(film.currentPopularity > 0.0);
+  }
+};
+
+// A title's syndication record the week moves on: a deal running or just ended, or offers
+// enough to close the bidding on. With fewer offers it waits, unchanged, until the week's
+// offers add one (they reconsider it).
+struct DealsUnderWay {
+  using Record = Syndication;
+  using Identity = SyndicationByFilm::Identity;
+  static constexpr const char* name = "deals under way";
+  static Identity identity(const Syndication& deal) { return SyndicationByFilm::identity(deal); }
+  static bool settled(const Syndication& deal, std::int64_t) {
+    if (deal.didAcceptOffer) return false;
+    const std::size_t offers = deal.networkNames.size();
+    return offers < 2 || deal.networkOffers.size() < offers || deal.networkYears.size() < offers;
+  }
+};
+
+// The studio's offers to actors still waiting for a reply.
+struct OffersAwaitingReply {
+  using Record = CastMember;
+  using Identity = std::array<std::int64_t, 2>;
+  static constexpr const char* name = "offers awaiting a reply";
+  static Identity identity(const CastMember& member) { return {member.filmId, member.castId}; }
+  static bool settled(const CastMember& member, std::int64_t) { return member.weeksRemaining < 0; }
+};
+
 // The indexes the weekly steps keep over the game's lists.
 struct ListIndexes {
+  ListIndex<FilmById> filmById;
+  RunningList<RolesUnderWay> rolesUnderWay;
+  RunningList<DriftingTitles> driftingTitles;
+  RunningList<DealsUnderWay> dealsUnderWay;
+  RunningList<OffersAwaitingReply> offersAwaitingReply;
   ListIndex<SyndicationByFilm> syndicationByFilm;
   ListIndex<RatingsByFilm> ratingsByFilm;
   ListIndex<BoxOfficeByFilm> boxOfficeByFilm;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -153,6 +154,11 @@ TEST(ListIndex, AFilmsTerritoriesAreFoundAfterEveryKindOfChangeToTheBoxOffice) {
 
 TEST(ListIndex, ATitlesDealsAndRatingsAreFoundAfterEveryKindOfChangeToTheirLists) {
   {
+    SCOPED_TRACE("titles");
+    expectAnswersAfterEveryKindOfChange(&ListIndexes::filmById, &Game::allFilmList,
+                                        ofTitle(&Film::currentPopularity));
+  }
+  {
     SCOPED_TRACE("syndication deals");
     expectAnswersAfterEveryKindOfChange(&ListIndexes::syndicationByFilm, &Game::allSyndication,
                                         ofTitle(&Syndication::weeksRemaining));
@@ -181,6 +187,229 @@ TEST(ListIndex, AWeeksPaymentsAndPayoutsAreFoundAfterEveryKindOfChangeToTheirLis
                                         paidIn(&RoyaltyPayout::payout));
   }
 }
+
+// How a test makes, and changes, the records of a list the week keeps the running ones of.
+template <class R>
+struct Running {
+  std::vector<R> (*first)();  // a few records, some running and some settled in week 100
+  R (*make)(int n);           // one running in week 100, told apart by `n`
+  void (*settle)(R& record);  // what a weekly rule does to a running record, in place
+  void (*reopen)(R& record);  // a settled record running again
+};
+
+template <class R, class P>
+std::size_t firstWhere(const std::vector<R>& rows, P is) {
+  const auto found = std::find_if(rows.begin(), rows.end(), is);
+  EXPECT_NE(found, rows.end());
+  return static_cast<std::size_t>(found - rows.begin());
+}
+
+// Every kind of change a list goes through between two weekly steps, as for the indexes, and
+// the weeks going by (and back, as a test or the script driver may set them): after each, the
+// list answers with the positions of the records a pass over the whole list finds running.
+template <class Of>
+void expectRunningRecordsAfterEveryKindOfChange(RunningList<Of> ListIndexes::*running,
+                                                std::vector<typename Of::Record> Game::*member,
+                                                const Running<typename Of::Record>& records) {
+  using R = typename Of::Record;
+  using Rows = std::vector<R>;
+  std::int64_t now = 100;
+  const std::pair<const char*, std::function<void(Game&, Rows&)>> changes[] = {
+      {"the first records, saved",
+       [&](Game& game, Rows& rows) {
+         rows = records.first();
+         rows.reserve(64);  // room to grow in place: the changes below keep the buffer
+         game.save(rows);
+       }},
+      {"records appended by a rule",
+       [&](Game& game, Rows& rows) {
+         const std::size_t before = rows.size();
+         rows.push_back(records.make(1));
+         rows.push_back(records.make(2));
+         game.saveFrom(rows, before);
+       }},
+      {"a running record settled in place by a rule",
+       [&](Game& game, Rows& rows) {
+         const std::size_t i = firstWhere(rows, [&](const R& record) { return !Of::settled(record, now); });
+         records.settle(rows[i]);
+         game.saveChanged(rows, {i}, rows.size());
+       }},
+      {"weeks gone by", [&](Game&, Rows&) { now += 60; }},
+      {"a settled record reopened in place by a rule that names it",
+       [&](Game& game, Rows& rows) {
+         const std::size_t i = firstWhere(rows, [&](const R& record) { return Of::settled(record, now); });
+         records.reopen(rows[i]);
+         (game.indexes.*running).reconsider(i);
+         game.saveChanged(rows, {i}, rows.size());
+       }},
+      {"a settled record reopened, saved whole",
+       [&](Game& game, Rows& rows) {
+         records.reopen(rows[1]);
+         game.save(rows);
+       }},
+      {"a record removed", [](Game&, Rows& rows) { rows.erase(rows.begin()); }},
+      {"one removed and another appended",
+       [&](Game&, Rows& rows) {
+         rows.erase(rows.begin());
+         rows.push_back(records.make(3));
+       }},
+      {"assigned a list as long",
+       [&](Game&, Rows& rows) {
+         Rows other = records.first();
+         other.resize(rows.size(), records.make(4));
+         rows = other;
+       }},
+      {"the week set back", [&](Game&, Rows&) { now -= 90; }},
+      {"a restart", [](Game& game, Rows&) { restartGame(game, nullptr); }},
+      {"the next life's records",
+       [&](Game& game, Rows& rows) {
+         rows = records.first();
+         game.saveFrom(rows, 0);
+       }},
+      {"a take-over", [](Game& game, Rows&) { runHeirResets(game, Child{}, 0.0); }},
+      {"the heir's records, saved",
+       [&](Game& game, Rows& rows) {
+         rows = {records.make(5), records.first().front()};
+         game.save(rows);
+       }},
+      {"unsaved changes, then the save read back",
+       [&](Game& game, Rows& rows) {
+         records.settle(rows[0]);
+         rows.push_back(records.make(6));
+         game.loadRecordLists();
+       }},
+  };
+  TestGame t;
+  Rows& rows = t.game.*member;
+  for (const auto& [name, change] : changes) {
+    SCOPED_TRACE(name);
+    change(t.game, rows);
+    std::vector<std::size_t> expected;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+      if (!Of::settled(rows[i], now)) expected.push_back(i);
+    EXPECT_EQ(t.game.running(t.game.indexes.*running, now), expected) << "week " << now;
+  }
+}
+
+// Roles in week 100: a submission, an invitation and a booking of that week, a feature
+// released the week before, a season on the air, and long done with: a closed role, a feature
+// of years ago, a season decided.
+Audition roleAt(std::int64_t stage, std::int64_t week, std::int64_t type = kFeatureFilm, int n = 0) {
+  Audition role{};
+  role.filmId = 10 + n;
+  role.typeOfFilm = type;
+  role.funnelStage = stage;
+  role.weekSubmitted = week - 20;
+  role.weekAudition = week;
+  role.weekToWork = week;
+  role.weekReleased = week;
+  role.numberOfEpisodesTotal = 10;
+  role.isContinued = type == kTelevisionSeries ? 0 : -1;
+  return role;
+}
+
+const Running<Audition> kRoles = {[] {
+                                    Audition decided = roleAt(kStageWrapped, 20, kTelevisionSeries, 7);
+                                    decided.isContinued = 1;
+                                    return std::vector<Audition>{
+                                        roleAt(kStageSubmitted, 100),
+                                        roleAt(kStageInvited, 100, kFeatureFilm, 1),
+                                        roleAt(kStageClosed, 60, kFeatureFilm, 2),
+                                        roleAt(kStageBooked, 100, kCommercial, 3),
+                                        roleAt(kStageWrapped, 99, kFeatureFilm, 4),
+                                        roleAt(kStageWrapped, 30, kFeatureFilm, 5),
+                                        roleAt(kStageWrapped, 95, kTelevisionSeries, 6),
+                                        decided};
+                                  },
+                                  [](int n) { return roleAt(kStageSubmitted, 100, kFeatureFilm, 20 + n); },
+                                  [](Audition& role) { role.funnelStage = kStageClosed; },
+                                  [](Audition& role) { role.funnelStage = kStageSubmitted; }};
+
+TEST(RunningList, TheRolesUnderWayAreFoundAfterEveryKindOfChangeToTheRoles) {
+  expectRunningRecordsAfterEveryKindOfChange(&ListIndexes::rolesUnderWay, &Game::allAuditionList, kRoles);
+}
+
+Film titleAt(std::int64_t type, std::int64_t released, double popularity, int n = 0) {
+  Film film{};
+  film.filmId = 30 + n;
+  film.typeOfFilm = type;
+  film.weekReleased = released;
+  film.currentPopularity = popularity;
+  return film;
+}
+
+Syndication dealOf(int n, bool accepted, std::vector<std::string> networks) {
+  Syndication deal{};
+  deal.filmId = 40 + n;
+  deal.didAcceptOffer = accepted;
+  deal.weeksRemaining = accepted ? 10 : 0;
+  deal.networkOffers.assign(networks.size(), 1000);
+  deal.networkYears.assign(networks.size(), 1);
+  deal.networkNames = std::move(networks);
+  return deal;
+}
+
+CastMember offerTo(int n, std::int64_t weeksRemaining) {
+  CastMember member{};
+  member.filmId = 50;
+  member.castId = n;
+  member.weeksRemaining = weeksRemaining;
+  return member;
+}
+
+TEST(RunningList, DriftingTitlesDealsUnderWayAndWaitingOffersAreFoundAfterEveryKindOfChange) {
+  {
+    SCOPED_TRACE("drifting titles: popular, faded to nothing, a commercial, to come, popular");
+    expectRunningRecordsAfterEveryKindOfChange(
+        &ListIndexes::driftingTitles, &Game::allFilmList,
+        Running<Film>{[] {
+                        return std::vector<Film>{
+                            titleAt(kFeatureFilm, 90, 40.0), titleAt(kFeatureFilm, 80, 0.0, 1),
+                            titleAt(kCommercial, 50, 10.0, 2), titleAt(kTelevisionSeries, 130, 0.0, 3),
+                            titleAt(kTelevisionSeries, 20, 70.0, 4)};
+                      },
+                      [](int n) { return titleAt(kFeatureFilm, 95, 10.0 + n, 10 + n); },
+                      [](Film& film) { film.currentPopularity = 0.0; },
+                      [](Film& film) { film.currentPopularity = 12.0; }});
+  }
+  {
+    SCOPED_TRACE("deals: running, one offer, ended, two offers to close on");
+    expectRunningRecordsAfterEveryKindOfChange(
+        &ListIndexes::dealsUnderWay, &Game::allSyndication,
+        Running<Syndication>{
+            [] {
+              return std::vector<Syndication>{dealOf(0, true, {"A"}), dealOf(1, false, {"A"}),
+                                              dealOf(2, false, {}), dealOf(3, false, {"A", "B"})};
+            },
+            [](int n) { return dealOf(10 + n, true, {"C"}); },
+            [](Syndication& deal) { deal = dealOf(static_cast<int>(deal.filmId) - 40, false, {}); },
+            [](Syndication& deal) {
+              deal = dealOf(static_cast<int>(deal.filmId) - 40, false, {"A", "B"});
+            }});
+  }
+  {
+    SCOPED_TRACE("cast offers: waiting, answered, replying this week, answered");
+    expectRunningRecordsAfterEveryKindOfChange(
+        &ListIndexes::offersAwaitingReply, &Game::allCastMembers,
+        Running<CastMember>{
+            [] {
+              return std::vector<CastMember>{offerTo(0, 2), offerTo(1, -1), offerTo(2, 0), offerTo(3, -1)};
+            },
+            [](int n) { return offerTo(10 + n, 4); }, [](CastMember& member) { member.weeksRemaining = -1; },
+            [](CastMember& member) { member.weeksRemaining = 3; }});
+  }
+}
+
+#ifndef NDEBUG
+TEST(RunningListDeathTest, ASettledRoleReopenedUnseenStopsTheGameWhereAssertionsAreOn) {
+  TestGame t;
+  t.game.allAuditionList = kRoles.first();
+  t.game.save(t.game.allAuditionList);
+  EXPECT_EQ(t.game.running(t.game.indexes.rolesUnderWay, 100).size(), 5u);
+  kRoles.reopen(t.game.allAuditionList[2]);
+  EXPECT_DEATH(t.game.running(t.game.indexes.rolesUnderWay, 100), "roles under way.*missed a change");
+}
+#endif
 
 }  // namespace
 }  // namespace lumora

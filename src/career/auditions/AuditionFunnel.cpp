@@ -299,9 +299,11 @@ void Funnel::close() {
 void processWeekRolesAndReleases(Game& game) {
   game.allWeeklyExperienceList.clear();
   Funnel funnel(game);
-  // Counted once: a record moved on this week is not looked at again.
-  const std::size_t count = game.allAuditionList.size();
-  for (std::size_t i = 0; i < count; ++i) funnel.advance(game.allAuditionList[i], i);
+  // The roles under way, in list order, counted once: a record moved on this week is not looked
+  // at again, and a closed or long released one would do nothing.
+  const std::vector<std::size_t> live =
+      game.running(game.indexes.rolesUnderWay, game.state.weekNumberForTracking);
+  for (std::size_t i : live) funnel.advance(game.allAuditionList[i], i);
   funnel.close();
 }
 

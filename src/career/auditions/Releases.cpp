@@ -20,9 +20,7 @@ namespace lumora {
 namespace {
 
 Film* firstFilmWithId(Game& game, std::int64_t filmId) {
-  auto it = std::find_if(game.allFilmList.begin(), game.allFilmList.end(),
-                         [&](const Film& film) { return film.filmId == filmId; });
-  return it == game.allFilmList.end() ? nullptr : &*it;
+  return game.firstIndexed(game.indexes.filmById, filmId);
 }
 
 struct ReleaseScores {

@@ -13,9 +13,10 @@ void driftFilmPopularity(Game& game) {
   const std::int64_t now = game.state.weekNumberForTracking;
   RandomSource& random = game.random;
 
-  // Most titles of a long career have long stopped drifting: only the ones that drift are saved.
+  // Most titles of a long career have long stopped drifting: only the ones that may drift are
+  // read, and the ones that drift saved.
   std::vector<std::size_t> drifted;
-  for (std::size_t i = 0; i < game.allFilmList.size(); ++i) {
+  for (std::size_t i : game.running(game.indexes.driftingTitles, now)) {
     Film& film = game.allFilmList[i];
     if ((film.typeOfFilm != 0 && film.typeOfFilm != 1) || film.weekReleased >= now ||
         !(film.currentPopularity > 0.0)) {

@@ -91,8 +91,10 @@ void runTelevisionRenewals(Game& game) {
   state.filmId += 1;
 
   bool changed = false;
-  const std::size_t seasons = game.allAuditionList.size();
-  for (std::size_t i = 0; i < seasons; ++i) {
+  // A season still to decide is under way; the renewals append the next seasons as they go.
+  const std::vector<std::size_t> seasons =
+      game.running(game.indexes.rolesUnderWay, state.weekNumberForTracking);
+  for (std::size_t i : seasons) {
     Audition& season = game.allAuditionList[i];
     if (season.funnelStage < 3 || season.isContinued != 0 || season.typeOfFilm != 1) continue;
     if (season.isPrincipal != 1) {
@@ -102,9 +104,8 @@ void runTelevisionRenewals(Game& game) {
     }
     if (subtractSaturating(state.weekNumberForTracking, season.weekReleased) < kRenewalWaitWeeks) continue;
 
-    const auto film = std::find_if(game.allFilmList.begin(), game.allFilmList.end(),
-                                   [&](const Film& f) { return f.filmId == season.filmId; });
-    if (film == game.allFilmList.end()) {
+    const Film* film = game.firstIndexed(game.indexes.filmById, season.filmId);
+    if (film == nullptr) {
       season.isContinued = -1;
       changed = true;
       continue;

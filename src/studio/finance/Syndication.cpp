@@ -30,10 +30,7 @@ double cappedOffer(double value, RandomSource& random) {
 }
 
 Film* findFilm(Game& game, std::int64_t filmId) {
-  for (Film& film : game.allFilmList) {
-    if (film.filmId == filmId) return &film;
-  }
-  return nullptr;
+  return game.firstIndexed(game.indexes.filmById, filmId);
 }
 
 // A title's first season ratings: the ones syndication lifts.
@@ -143,6 +140,7 @@ void makeOffers(Game& game, Saves& saves) {
         Syndication& record = game.allSyndication[i];
         if (contains(record.networkNames, name)) continue;
         saves.deals.push_back(i);
+        game.indexes.dealsUnderWay.reconsider(i);  // a second offer opens the bidding
         record.networkNames.push_back(name);
         record.networkOffers.push_back(*offer);
         record.networkYears.push_back(years);
@@ -208,7 +206,9 @@ bool closeBidding(Game& game, Syndication& record, Saves& saves) {
 
   const std::int64_t sinceRelease = state.yearNumber - film->yearReleased;
   if (sinceRelease <= 4) {
-    saves.films.push_back(static_cast<std::size_t>(film - game.allFilmList.data()));
+    const auto position = static_cast<std::size_t>(film - game.allFilmList.data());
+    saves.films.push_back(position);
+    game.indexes.driftingTitles.reconsider(position);  // lifted, a title drifts again
     const double before = film->currentPopularity;
     film->currentPopularity = before < 95.0 ? before + static_cast<double>(sinceRelease) : 100.0;
     film->lastWeekPopularity = before;
@@ -353,11 +353,11 @@ void runSyndicationWeek(Game& game) {
   makeOffers(game, saves);
 
   const std::int64_t now = game.state.weekNumberForTracking;
-  for (std::size_t i = 0; i < game.allSyndication.size(); ++i) {
+  for (std::size_t i : game.running(game.indexes.dealsUnderWay, now)) {
     Syndication& record = game.allSyndication[i];
     if (subtractSaturating(now, record.weekOfFirstOffer) >= kSyndicationBiddingWeeks &&
         !record.didAcceptOffer) {
-      // A deal long ended, or a title with one offer, waits here week after week unchanged.
+      // Bidding closes after its weeks; a title with one offer is not under way (it waits).
       if (closeBidding(game, record, saves)) saves.deals.push_back(i);
     } else if (record.didAcceptOffer && record.weeksRemaining >= 1) {
       saves.deals.push_back(i);

@@ -10,13 +10,12 @@ void runCastReplies(Game& game) {
   GameState& state = game.state;
   RandomSource& random = game.random;
 
-  // Answered offers stay in the list for good: only the ones still waiting are saved.
-  std::vector<std::size_t> waiting;
+  // Answered offers stay in the list for good: only the ones still waiting are read and saved.
+  std::vector<std::size_t> waiting =
+      game.running(game.indexes.offersAwaitingReply, state.weekNumberForTracking);
   std::vector<std::size_t> charged;
-  for (std::size_t i = 0; i < game.allCastMembers.size(); ++i) {
+  for (std::size_t i : waiting) {
     CastMember& member = game.allCastMembers[i];
-    if (member.weeksRemaining < 0) continue;
-    waiting.push_back(i);
     if (member.weeksRemaining >= 1) {
       member.weeksRemaining -= 1;
       continue;
