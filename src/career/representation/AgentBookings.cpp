@@ -1,6 +1,7 @@
 #include "career/representation/AgentBookings.hpp"
 
 #include <algorithm>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,18 @@ std::int64_t filmBudget(Game& game, std::int64_t maxBudget) {
 
 double residualRate(Game& game) {
   return game.state.agentResidualBonus + game.random.randomDouble(0.01, 0.019);
+}
+
+// The catalogue's ideas of one kind, in catalogue order, gathered once rather than at each booking.
+const std::vector<const Movie*>& ideasOfKind(std::int64_t kind) {
+  static const std::map<std::int64_t, std::vector<const Movie*>> byKind = [] {
+    std::map<std::int64_t, std::vector<const Movie*>> kinds;
+    for (const Movie& movie : movieIdeaCatalogue()) kinds[movie.type].push_back(&movie);
+    return kinds;
+  }();
+  static const std::vector<const Movie*> none;
+  const auto found = byKind.find(kind);
+  return found == byKind.end() ? none : found->second;
 }
 
 struct Terms {
@@ -86,10 +99,7 @@ void runAgentBooking(Game& game) {
   // An interval of 0 (a damaged save) would divide by zero: such an agent books nothing.
   if (agent.weekToSendAudition <= 0 || state.weekNumber % agent.weekToSendAudition != 0) return;
 
-  std::vector<const Movie*> projects;
-  for (const Movie& movie : movieIdeaCatalogue()) {
-    if (movie.type == agent.typeOfAgent) projects.push_back(&movie);
-  }
+  const std::vector<const Movie*>& projects = ideasOfKind(agent.typeOfAgent);
   if (projects.empty()) return;
   const Movie& project =
       *projects[static_cast<std::size_t>(random.randomBelow(static_cast<std::int64_t>(projects.size())))];

@@ -6,6 +6,7 @@
 #include <functional>
 #include <limits>
 
+#include "career/database/DatabaseWeek.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {
@@ -341,6 +342,45 @@ TEST_F(SyndicationTest, BiddingClosesFourWeeksAfterTheFirstOfferAndPaysTheShares
                           "Tulu paid $2M to acquire the rights to Night Run for 2 year(s)"));
   EXPECT_TRUE(t.store->hasKey("saveAllEquityPayouts"));
   EXPECT_TRUE(t.store->hasKey("saveAllRoyaltyPayouts"));
+}
+
+// The week passes over the deals under way only: a title that waited weeks on one offer is
+// under way again once a second comes, and its bidding closes that week.
+TEST_F(SyndicationTest, ASecondOfferToATitleWaitingLongClosesItsBiddingThatWeek) {
+  addFeature();
+  addBidding(kNow - 30, {"HPO Max"}, {1'000'000}, {3});
+  random.reals({90.0});  // no offer this week
+  runSyndicationWeek(game);
+  EXPECT_FALSE(game.allSyndication[0].didAcceptOffer);
+
+  state.weekNumberForTracking += 1;
+  random.reals({50.0, 1.0});
+  random.ints({0, 2, 1});  // Metflix for 2 + 2 years; Metflix wins
+  runSyndicationWeek(game);
+  const Syndication& record = game.allSyndication[0];
+  EXPECT_TRUE(record.didAcceptOffer);
+  EXPECT_EQ(record.networkIndexWon, 1);
+  EXPECT_EQ(record.weeksRemaining, 4 * 52);
+}
+
+// A title whose popularity drifted to nothing drifts no more, until a deal signed lifts it.
+TEST_F(SyndicationTest, ATitleLiftedFromNothingByADealDriftsAgain) {
+  Film& film = addFeature();
+  film.currentPopularity = 0.0;
+  film.lastWeekPopularity = 0.0;
+  addBidding(kNow - 4, {"HPO Max", "Tulu"}, {1'000'000, 2'000'000}, {3, 2});
+  driftFilmPopularity(game);
+  EXPECT_DOUBLE_EQ(game.allFilmList[0].currentPopularity, 0.0);
+
+  state.weekNumberForTracking += 1;
+  random.reals({90.0});  // no new offer
+  random.ints({1});      // Tulu wins: the title, a year old, is lifted to 1
+  runSyndicationWeek(game);
+  random.flips({true});
+  random.reals({1.0});  // below its rating of 7: up by 3
+  driftFilmPopularity(game);
+  EXPECT_DOUBLE_EQ(game.allFilmList[0].currentPopularity, 4.0);
+  EXPECT_DOUBLE_EQ(game.allFilmList[0].lastWeekPopularity, 1.0);
 }
 
 TEST_F(SyndicationTest, AnOwnStudioTitlePaysTheProducersShare) {
