@@ -838,6 +838,73 @@ TEST(KeyValueStoreElements, OnePassOverTheSaveReadsEachListAsItsOwnReadDoes) {
   }
 }
 
+// Lists too long to hand over at once (megabytes between them, rows of both alternating) are
+// read whole by the pass, each element once and as written, during the opening's checks and
+// after them; a read that throws stops the pass, and the store reads and writes as before.
+TEST(KeyValueStoreElements, APassOverLongListsReadsEachElementOnceAndAReadThatThrowsStopsIt) {
+  const std::vector<std::string> keys = {"saveAllFilms", "saveAllAwards"};
+  constexpr std::size_t kLength = 1800;
+  std::vector<std::vector<PlistData>> lists(keys.size());
+  for (std::size_t i = 0; i < kLength; ++i)
+    for (std::size_t l = 0; l < keys.size(); ++l)
+      lists[l].push_back(element(std::string(500 + i % 300, char('a' + i % 26)) + std::to_string(i),
+                                 std::int64_t(i * 2 + l)));
+  constexpr std::size_t kNever = std::numeric_limits<std::size_t>::max();
+  struct Case {
+    const char* what;
+    std::size_t throwAt;  // the read that throws
+  };
+  const std::vector<Case> cases = {
+      {"read whole", kNever}, {"stopped at the first read", 0}, {"stopped batches in", 2500}};
+  for (const bool checksRunning : {true, false}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.what) + (checksRunning ? ", the checks running" : ", the checks ended"));
+      TempDirectory dir;
+      const auto file = dir / "lumora.sqlite";
+      {
+        auto store = KeyValueStore::open(file);
+        ActionScope action(*store);
+        for (std::size_t l = 0; l < keys.size(); ++l) store->resizeElements(keys[l], kLength);
+        for (std::size_t i = 0; i < kLength; ++i)
+          for (std::size_t l = 0; l < keys.size(); ++l) store->setElement(keys[l], i, lists[l][i]);
+      }
+      auto store = KeyValueStore::open(file);
+      if (!checksRunning) {
+        EXPECT_FALSE(store->damage().any());
+      }
+      std::vector<std::map<std::size_t, PlistData>> read(keys.size());
+      std::size_t reads = 0, throwAt = c.throwAt;
+      const auto pass = [&] {
+        return store->readElementsOfLists(
+            keys, [&](std::size_t l, std::size_t position, std::span<const std::uint8_t> bytes) {
+              if (reads++ == throwAt) throw std::runtime_error("stopped");
+              EXPECT_TRUE(read[l].emplace(position, PlistData(bytes.begin(), bytes.end())).second)
+                  << "read twice";
+            });
+      };
+      if (throwAt != kNever) {
+        EXPECT_THROW(pass(), std::runtime_error);
+        EXPECT_EQ(reads, throwAt + 1) << "read on after the throw";
+        read.assign(keys.size(), {});
+        throwAt = kNever;
+      }
+      EXPECT_EQ(pass(), std::vector<bool>(keys.size(), true));
+      EXPECT_FALSE(store->damage().any());
+      for (std::size_t l = 0; l < keys.size(); ++l) {
+        ASSERT_EQ(read[l].size(), kLength) << keys[l];
+        for (std::size_t i = 0; i < kLength; ++i) {
+          ASSERT_EQ(read[l][i], lists[l][i]) << keys[l] << " " << i;
+        }
+      }
+      store->setElement(keys[1], kLength - 1, element("written after", 1));
+      store.reset();
+      store = KeyValueStore::open(file);
+      EXPECT_EQ(store->elements(keys[1])->back(), element("written after", 1));
+      EXPECT_EQ(*store->elements(keys[0]), lists[0]);
+    }
+  }
+}
+
 // The game reads every list in that one pass before anything else, while the checks of a save
 // closed cleanly still run beside it: the pass is their last step. Whatever they find, the game
 // is told only once they end, and exactly as when they end before any read (damage() first): the

@@ -481,7 +481,7 @@ std::vector<bool> KeyValueStore::readElementsOfLists(
   // An unsettled opening's checks end with this pass, which scans every row for them.
   const bool checking = impl.unsettled;
   std::vector<bool> whole(keys.size(), false);
-  std::unordered_map<std::string_view, std::pair<std::size_t, const ElementList*>> wanted;
+  Impl::WantedLists wanted;
   for (std::size_t i = 0; i < keys.size(); ++i) {
     auto found = impl.lists.find(keys[i]);
     // Folding changes may set some aside: such a list is read on its own (readElements).
@@ -496,32 +496,8 @@ std::vector<bool> KeyValueStore::readElementsOfLists(
   if (wanted.empty() && !checking) return whole;
   // A list whose rows were each at their place at opening (the others are held in memory since):
   // its rows are read as the table holds them, each position once, and no index is needed.
-  Statement s = impl.prepare("SELECT rowid, key, position, bytes FROM list_element NOT INDEXED");
   ElementScan scan;
-  int rc;
-  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-    if (checking) {
-      // As length(bytes) = 0 reads it: a number is never empty, nothing (NULL) is not.
-      const int type = sqlite3_column_type(s.get(), 3);
-      scan.add(s.get(), type != SQLITE_NULL && type != SQLITE_INTEGER && type != SQLITE_FLOAT &&
-                            sqlite3_column_bytes(s.get(), 3) == 0);
-    }
-    if (sqlite3_column_type(s.get(), 1) != SQLITE_TEXT || sqlite3_column_type(s.get(), 2) != SQLITE_INTEGER)
-      continue;
-    const std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1)),
-                               static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1)));
-    auto found = wanted.find(key);
-    if (found == wanted.end()) continue;
-    const auto [index, list] = found->second;
-    const std::int64_t position = sqlite3_column_int64(s.get(), 2);
-    if (position < 0 || static_cast<std::uint64_t>(position) >= list->elements.size() ||
-        !list->inSave[std::size_t(position)])
-      continue;
-    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 3));
-    read(index, std::size_t(position),
-         std::span<const std::uint8_t>(blob, static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 3))));
-  }
-  s.reset();
+  const int rc = impl.passOverElements(wanted, checking ? &scan : nullptr, read);
   if (checking) {
     // Anything not as the opening took it: the save was opened again from the start, and what
     // was read is not the game's (each list is then read on its own).

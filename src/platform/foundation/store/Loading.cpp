@@ -1,8 +1,15 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <array>
+#include <condition_variable>
+#include <deque>
+#include <exception>
 #include <limits>
+#include <mutex>
 #include <set>
+#include <system_error>
+#include <thread>
 #include <tuple>
 
 #include "platform/foundation/BinaryPlistWriter.hpp"
@@ -315,6 +322,159 @@ void KeyValueStore::Impl::loadChanges() {
       list.changedInRows.insert(at);
     }
   }
+}
+
+namespace {
+
+// Rows the pass's thread read, handed to the reading thread together: each row's list, position
+// and bytes (at `offset` in `bytes`).
+struct RowBatch {
+  struct Row {
+    std::size_t list;
+    std::size_t position;
+    std::size_t offset;
+    std::size_t size;
+  };
+  std::vector<Row> rows;
+  std::vector<std::uint8_t> bytes;
+};
+
+}  // namespace
+
+int KeyValueStore::Impl::passOverElements(
+    const WantedLists& wanted, ElementScan* scan,
+    const std::function<void(std::size_t, std::size_t, std::span<const std::uint8_t>)>& read) {
+  Statement s = prepare("SELECT rowid, key, position, bytes FROM list_element NOT INDEXED");
+  // A few batches go round: one filled while another is read. They are made here, in memory the
+  // reading thread has ready; a batch is handed over once its bytes would outgrow it.
+  constexpr std::size_t kBatchBytes = std::size_t{512} << 10;
+  std::array<RowBatch, 3> batches;
+  std::deque<RowBatch*> empty, filled;
+  for (RowBatch& batch : batches) {
+    batch.bytes.reserve(kBatchBytes);
+    batch.rows.reserve(kBatchBytes / 64);
+    empty.push_back(&batch);
+  }
+  std::mutex handing;
+  std::condition_variable handed;
+  bool stopped = false, finished = false, alone = false;
+  int rc = SQLITE_OK;
+  std::exception_ptr failed;
+  // Steps the table until done or stopped.
+  const auto stepAll = [&] {
+    RowBatch* batch = nullptr;
+    // The next empty batch, or none once the reading thread has stopped.
+    const auto next = [&] {
+      std::unique_lock<std::mutex> lock(handing);
+      handed.wait(lock, [&] { return stopped || !empty.empty(); });
+      if (stopped) return false;
+      batch = empty.front();
+      empty.pop_front();
+      batch->rows.clear();
+      batch->bytes.clear();
+      return true;
+    };
+    const auto hand = [&] {
+      {
+        std::lock_guard<std::mutex> lock(handing);
+        filled.push_back(batch);
+      }
+      handed.notify_all();
+    };
+    if (!next()) return;
+    while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+      if (scan) {
+        // As length(bytes) = 0 reads it: a number is never empty, nothing (NULL) is not.
+        const int type = sqlite3_column_type(s.get(), 3);
+        scan->add(s.get(), type != SQLITE_NULL && type != SQLITE_INTEGER && type != SQLITE_FLOAT &&
+                               sqlite3_column_bytes(s.get(), 3) == 0);
+      }
+      if (sqlite3_column_type(s.get(), 1) != SQLITE_TEXT || sqlite3_column_type(s.get(), 2) != SQLITE_INTEGER)
+        continue;
+      const std::string_view key(reinterpret_cast<const char*>(sqlite3_column_text(s.get(), 1)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 1)));
+      auto found = wanted.find(key);
+      if (found == wanted.end()) continue;
+      const auto [index, list] = found->second;
+      const std::int64_t position = sqlite3_column_int64(s.get(), 2);
+      if (position < 0 || static_cast<std::uint64_t>(position) >= list->elements.size() ||
+          !list->inSave[std::size_t(position)])
+        continue;
+      const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s.get(), 3));
+      const auto size = static_cast<std::size_t>(sqlite3_column_bytes(s.get(), 3));
+      if (!alone && !batch->rows.empty() && batch->bytes.size() + size > batch->bytes.capacity()) {
+        hand();
+        if (!next()) return;
+      }
+      batch->rows.push_back({index, std::size_t(position), batch->bytes.size(), size});
+      batch->bytes.insert(batch->bytes.end(), blob, blob + size);
+    }
+    hand();
+  };
+  // However the stepping ends, the reading thread is told.
+  const auto step = [&] {
+    try {
+      stepAll();
+    } catch (...) {
+      failed = std::current_exception();
+    }
+    {
+      std::lock_guard<std::mutex> lock(handing);
+      finished = true;
+    }
+    handed.notify_all();
+  };
+  // The reading thread stops the pass at its next batch, and no longer uses a batch.
+  const auto stop = [&] {
+    {
+      std::lock_guard<std::mutex> lock(handing);
+      stopped = true;
+    }
+    handed.notify_all();
+  };
+  std::thread stepping;
+  try {
+    stepping = std::thread(step);
+  } catch (const std::system_error&) {
+    // No thread to be had: every row is stepped here first, into one batch, then read.
+    alone = true;
+    step();
+  }
+  std::exception_ptr thrown;
+  try {
+    for (;;) {
+      RowBatch* batch = nullptr;
+      {
+        std::unique_lock<std::mutex> lock(handing);
+        handed.wait(lock, [&] { return finished || !filled.empty(); });
+        if (filled.empty()) break;
+        batch = filled.front();
+        filled.pop_front();
+      }
+      if (!thrown) {
+        try {
+          for (const RowBatch::Row& row : batch->rows)
+            read(row.list, row.position,
+                 std::span<const std::uint8_t>(batch->bytes.data() + row.offset, row.size));
+        } catch (...) {
+          thrown = std::current_exception();
+          stop();
+        }
+      }
+      {
+        std::lock_guard<std::mutex> lock(handing);
+        empty.push_back(batch);
+      }
+      handed.notify_all();
+    }
+  } catch (...) {
+    thrown = std::current_exception();
+    stop();
+  }
+  if (stepping.joinable()) stepping.join();
+  if (thrown) std::rethrow_exception(thrown);
+  if (failed) std::rethrow_exception(failed);
+  return rc;
 }
 
 void KeyValueStore::Impl::setAsideAtOpen(const std::string& key, PlistData bytes, std::string reason) {

@@ -13,7 +13,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -302,6 +304,14 @@ struct KeyValueStore::Impl {
   static std::vector<PlistData> arrange(std::vector<std::pair<std::int64_t, PlistData>>& found,
                                         std::size_t count);
   void loadChanges();
+  // The rows of the lists in `wanted` (by key: their index and list) read in the table's own
+  // order, each at a position its list holds in the save, given to `read` on the calling thread
+  // while a thread of the pass steps the table (and scans every row into `scan`, if given), a
+  // batch ahead. Returns how the statement ended; `read` must not use the store.
+  using WantedLists = std::unordered_map<std::string_view, std::pair<std::size_t, const store::ElementList*>>;
+  int passOverElements(
+      const WantedLists& wanted, store::ElementScan* scan,
+      const std::function<void(std::size_t, std::size_t, std::span<const std::uint8_t>)>& read);
   void setAsideAtOpen(const std::string& key, PlistData bytes, std::string reason);
   bool textKey(sqlite3_stmt* s);
 
