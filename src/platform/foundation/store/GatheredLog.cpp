@@ -161,7 +161,9 @@ const char* gatheringFiles() {
   static sqlite3_vfs vfs;
   static std::once_flag registered;
   std::call_once(registered, [] {
-    vfs = *sqlite3_vfs_find(nullptr);
+    // The system's own for all but the files: a layer put over it for a while may not outlive this.
+    sqlite3_vfs* system = sqlite3_vfs_find("unix");
+    vfs = *(system ? system : sqlite3_vfs_find(nullptr));
     vfs.zName = "lumora-gathered-log";
     vfs.szOsFile = static_cast<int>((sizeof(GatheringLog) + alignof(std::max_align_t) - 1) /
                                     alignof(std::max_align_t) * alignof(std::max_align_t)) +
