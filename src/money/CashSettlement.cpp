@@ -60,8 +60,9 @@ PayDay settleWeeklyCash(Game& game) {
   for (std::size_t i : game.indexed(game.indexes.royaltyPayoutsByWeek, now))
     royalties += game.allRoyaltyPayouts[i].payout;
   double endorsements = 0.0;
-  for (const Endorsement& deal : game.allEndorsements) {
-    if (deal.weeksRemaining >= 1) endorsements += deal.weeklyPay - state.managerCommission * deal.weeklyPay;
+  for (std::size_t i : game.running(game.indexes.runningEndorsements, now)) {
+    const Endorsement& deal = game.allEndorsements[i];
+    endorsements += deal.weeklyPay - state.managerCommission * deal.weeklyPay;
   }
   income = state.weeklyJobIncome + income + royalties + residuals + equity + endorsements;
 

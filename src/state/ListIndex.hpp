@@ -295,6 +295,15 @@ struct OffersAwaitingReply {
   static bool settled(const CastMember& member, std::int64_t) { return member.weeksRemaining < 0; }
 };
 
+// The brand deals still paying and counting down; an ended or terminated one is done with.
+struct RunningEndorsements {
+  using Record = Endorsement;
+  using Identity = std::array<std::int64_t, 2>;
+  static constexpr const char* name = "running brand deals";
+  static Identity identity(const Endorsement& deal) { return {deal.endorsementId, deal.weekSigned}; }
+  static bool settled(const Endorsement& deal, std::int64_t) { return deal.weeksRemaining < 1; }
+};
+
 // The indexes the weekly steps keep over the game's lists.
 struct ListIndexes {
   ListIndex<FilmById> filmById;
@@ -302,6 +311,7 @@ struct ListIndexes {
   RunningList<DriftingTitles> driftingTitles;
   RunningList<DealsUnderWay> dealsUnderWay;
   RunningList<OffersAwaitingReply> offersAwaitingReply;
+  RunningList<RunningEndorsements> runningEndorsements;
   ListIndex<SyndicationByFilm> syndicationByFilm;
   ListIndex<RatingsByFilm> ratingsByFilm;
   ListIndex<BoxOfficeByFilm> boxOfficeByFilm;

@@ -357,6 +357,14 @@ CastMember offerTo(int n, std::int64_t weeksRemaining) {
   return member;
 }
 
+Endorsement brandDeal(int n, std::int64_t weeksRemaining) {
+  Endorsement deal{};
+  deal.endorsementId = 60 + n;
+  deal.weekSigned = 90;
+  deal.weeksRemaining = weeksRemaining;
+  return deal;
+}
+
 TEST(RunningList, DriftingTitlesDealsUnderWayAndWaitingOffersAreFoundAfterEveryKindOfChange) {
   {
     SCOPED_TRACE("drifting titles: popular, faded to nothing, a commercial, to come, popular");
@@ -397,6 +405,18 @@ TEST(RunningList, DriftingTitlesDealsUnderWayAndWaitingOffersAreFoundAfterEveryK
             },
             [](int n) { return offerTo(10 + n, 4); }, [](CastMember& member) { member.weeksRemaining = -1; },
             [](CastMember& member) { member.weeksRemaining = 3; }});
+  }
+  {
+    SCOPED_TRACE("brand deals: running, ended, terminated, in its last week");
+    expectRunningRecordsAfterEveryKindOfChange(
+        &ListIndexes::runningEndorsements, &Game::allEndorsements,
+        Running<Endorsement>{[] {
+                               return std::vector<Endorsement>{brandDeal(0, 20), brandDeal(1, 0),
+                                                               brandDeal(2, -1), brandDeal(3, 1)};
+                             },
+                             [](int n) { return brandDeal(10 + n, 52); },
+                             [](Endorsement& deal) { deal.weeksRemaining = 0; },
+                             [](Endorsement& deal) { deal.weeksRemaining = 8; }});
   }
 }
 

@@ -411,12 +411,11 @@ SignedEndorsementRow signedEndorsementRow(const Endorsement& deal) {
 
 void expireEndorsements(Game& game) {
   GameState& state = game.state;
-  // Only the running deals count down: a long career's ended ones stay as saved.
-  std::vector<std::size_t> running;
-  for (std::size_t i = 0; i < game.allEndorsements.size(); ++i) {
+  // Only the running deals count down, read and saved: a long career's ended ones stay as saved.
+  std::vector<std::size_t> running =
+      game.running(game.indexes.runningEndorsements, state.weekNumberForTracking);
+  for (std::size_t i : running) {
     Endorsement& deal = game.allEndorsements[i];
-    if (deal.weeksRemaining <= 0) continue;
-    running.push_back(i);
     deal.weeksRemaining -= 1;
     if (deal.weeksRemaining == 0) {
       state.endorsementWeeklyEnergyCost -= deal.weeklyEnergyCost;
