@@ -1213,6 +1213,72 @@ TEST(KeyValueStoreChanges, AnElementWrittenWholeOrCutOffDropsItsChanges) {
             (std::vector<PlistData>{element("First", 10), element("Second, again", 23)}));
 }
 
+// Memory folds what the game changed as the save does: each element's changes in the order made,
+// none that a whole write or a cut dropped, whatever else was changed meanwhile.
+TEST(KeyValueStoreChanges, MemoryFoldsOnlyTheChangesNotDropped) {
+  const std::string key = "saveAllFilmList";
+  struct Case {
+    const char* what;
+    std::function<void(KeyValueStore&)> play;
+    std::vector<PlistData> expected;
+  };
+  const std::vector<Case> cases = {
+      {"two changes to one element and one to another, in one action",
+       [&](KeyValueStore& store) {
+         ActionScope action(store);
+         store.changeElement(key, 2, changes({{"week", 30}}));
+         store.changeElement(key, 0, changes({{"week", 10}}));
+         store.changeElement(key, 2, changes({{"title", "Third, recut"}, {"week", 31}}));
+       },
+       {element("First", 10), element("Second", 2), element("Third, recut", 31)}},
+      {"changes over several commits, one element written whole between them",
+       [&](KeyValueStore& store) {
+         store.changeElement(key, 1, changes({{"title", "Second, dropped"}}));
+         store.changeElement(key, 2, changes({{"week", 30}}));
+         store.setElement(key, 1, element("Second, whole", 21));
+         store.changeElement(key, 1, changes({{"week", 22}}));
+         store.changeElement(key, 2, changes({{"week", 32}}));
+       },
+       {element("First", 1), element("Second, whole", 22), element("Third", 32)}},
+      {"every element with changes written whole, then a change",
+       [&](KeyValueStore& store) {
+         store.changeElement(key, 0, changes({{"week", 10}}));
+         store.changeElement(key, 2, changes({{"week", 30}}));
+         store.setElement(key, 2, element("Third, whole", 33));
+         store.setElement(key, 0, element("First, whole", 11));
+         store.changeElement(key, 1, changes({{"week", 20}}));
+       },
+       {element("First, whole", 11), element("Second", 20), element("Third, whole", 33)}},
+      {"the list cut short and grown again",
+       [&](KeyValueStore& store) {
+         store.changeElement(key, 1, changes({{"week", 20}}));
+         store.changeElement(key, 2, changes({{"title", "Third, dropped"}}));
+         ActionScope action(store);
+         store.resizeElements(key, 1);
+         store.resizeElements(key, 3);
+         store.setElement(key, 1, element("Second, new", 4));
+         store.setElement(key, 2, element("Third, new", 5));
+         store.changeElement(key, 2, changes({{"week", 6}}));
+       },
+       {element("First", 1), element("Second, new", 4), element("Third, new", 6)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    {
+      auto store = KeyValueStore::open(file);
+      setElements(*store, key, {element("First", 1), element("Second", 2), element("Third", 3)});
+    }
+    {
+      auto store = KeyValueStore::open(file);
+      c.play(*store);
+      EXPECT_EQ(*store->elements(key), c.expected);
+    }
+    EXPECT_EQ(*KeyValueStore::open(file)->elements(key), c.expected);
+  }
+}
+
 std::string hex(const PlistData& bytes) {
   static const char* digits = "0123456789abcdef";
   std::string out = "x'";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <stdexcept>
 
 namespace lumora::store {
 
@@ -264,6 +265,43 @@ std::optional<ReadChange> readChange(Input& in, const std::vector<std::string>& 
 }
 
 }  // namespace
+
+void UnfoldedChanges::add(std::size_t position, std::span<const std::uint8_t> change) {
+  if (entries_.size() >= kNone || change.size() >= kNone) throw std::length_error("too many changes to fold");
+  if (position >= last_.size()) last_.resize(position + 1, kNone);
+  entries_.push_back(Entry{bytes_.size(), static_cast<std::uint32_t>(change.size()), last_[position]});
+  bytes_.insert(bytes_.end(), change.begin(), change.end());
+  last_[position] = static_cast<std::uint32_t>(entries_.size() - 1);
+  ++live_;
+}
+
+void UnfoldedChanges::changesAt(std::size_t position, std::vector<std::span<const std::uint8_t>>& out) const {
+  out.clear();
+  if (count(position) == 0) return;
+  for (std::uint32_t at = last_[position]; at != kNone; at = entries_[at].previous)
+    out.emplace_back(bytes_.data() + entries_[at].offset, entries_[at].size);
+  std::reverse(out.begin(), out.end());
+}
+
+void UnfoldedChanges::erase(std::size_t position) {
+  if (count(position) == 0) return;
+  for (std::uint32_t at = last_[position]; at != kNone; at = entries_[at].previous) --live_;
+  last_[position] = kNone;
+  // The bytes stay until none is left: dropping is rare (a record written whole).
+  if (live_ == 0) clear();
+}
+
+void UnfoldedChanges::eraseFrom(std::size_t end) {
+  for (std::size_t position = end; position < last_.size(); ++position) erase(position);
+  if (end < last_.size()) last_.resize(end);
+}
+
+void UnfoldedChanges::clear() {
+  bytes_.clear();
+  entries_.clear();
+  last_.clear();
+  live_ = 0;
+}
 
 std::size_t ChangeNames::indexOf(std::string_view name) {
   for (std::size_t i = 0; i < names_.size(); ++i)

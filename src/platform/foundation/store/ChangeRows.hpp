@@ -9,11 +9,13 @@
 // Rows written before this form are a property list, the array [position, change, ...] of each
 // change's dictionary as its own property list; they are still read (readChangeRow).
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/BinaryPlistWriter.hpp"
@@ -31,6 +33,42 @@ class ChangeNames {
 
  private:
   std::vector<std::string> names_;
+};
+
+// The changes to a list's elements not yet folded into them, each position's in the order made.
+// Their bytes are kept one after another as they come, each position's linked from its last, so
+// that taking a change, asking whether a position has any and dropping a position's cost the same
+// however many positions a long career has changed, and a change takes a few bytes more than its
+// own: a week takes hundreds of changes over lists of thousands of records, and they are kept
+// until the list is next read whole or written whole.
+class UnfoldedChanges {
+ public:
+  void add(std::size_t position, std::span<const std::uint8_t> change);
+  bool empty() const { return live_ == 0; }
+  // 1 when `position` has changes, else 0.
+  std::size_t count(std::size_t position) const {
+    return position < last_.size() && last_[position] != kNone ? 1 : 0;
+  }
+  // Past the last position with changes.
+  std::size_t end() const { return last_.size(); }
+  // The changes to `position` in the order made, into `out`; valid until the next change.
+  void changesAt(std::size_t position, std::vector<std::span<const std::uint8_t>>& out) const;
+  // Drops the changes to `position`, or to every position from `end` on, or all of them.
+  void erase(std::size_t position);
+  void eraseFrom(std::size_t end);
+  void clear();
+
+ private:
+  static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  struct Entry {
+    std::size_t offset;  // in bytes_
+    std::uint32_t size;
+    std::uint32_t previous;  // the position's change before this one
+  };
+  std::vector<std::uint8_t> bytes_;
+  std::vector<Entry> entries_;
+  std::vector<std::uint32_t> last_;  // by position: its last entry
+  std::size_t live_ = 0;             // entries not dropped
 };
 
 // One change, packed: the fields it sets (by index into the list's ChangeNames), or a change

@@ -146,12 +146,17 @@ void KeyValueStore::Impl::readList(const std::string& key, const ElementList& li
 // or one to an element that is not a dictionary, cannot be: it is set aside (the element
 // keeps its other changes) and the list is written whole at the next commit.
 void KeyValueStore::Impl::fold(const std::string& key, ElementList& list) {
-  for (auto& [position, changes] : list.unfolded) {
+  // The changes go once all are folded: each sets fields, so a fold cut short by a failing read
+  // and made again sets the same values again.
+  std::vector<std::span<const std::uint8_t>> changes;
+  for (std::size_t position = 0; position < list.unfolded.end(); ++position) {
+    if (list.unfolded.count(position) == 0) continue;
+    list.unfolded.changesAt(position, changes);
     PlistData& bytes = hold(key, list, position);
     std::optional<PlistValue> element = decodeBinaryPlist(bytes);
     PlistDictionary* entries = element ? element->asDictionary() : nullptr;
     bool folded = false;
-    for (const PlistData& packed : changes) {
+    for (const std::span<const std::uint8_t> packed : changes) {
       std::optional<ReadChange> change = unpackChange(packed, list.changeNames.names());
       std::optional<PlistValue> given =
           change && change->given ? decodeBinaryPlist(*change->given) : std::nullopt;
@@ -160,7 +165,8 @@ void KeyValueStore::Impl::fold(const std::string& key, ElementList& list) {
                                  : given          ? given->asDictionary()
                                                   : nullptr;
       if (!entries || !changed) {
-        SetAsideValue v{key, change ? change->bytes() : packed, wallSeconds(),
+        SetAsideValue v{key, change ? change->bytes() : PlistData(packed.begin(), packed.end()),
+                        wallSeconds(),
                         "a change to record " + std::to_string(position) +
                             (entries ? " that is not a dictionary" : ", which is not a dictionary")};
         damage.setAside.push_back(v);
@@ -380,7 +386,7 @@ void KeyValueStore::resizeElements(const std::string& key, std::size_t count) {
   const std::size_t before = list.elements.size();
   if (count < before) {
     // Changes to the elements cut off go with them; the change rows naming them are dropped.
-    list.unfolded.erase(list.unfolded.lower_bound(count), list.unfolded.end());
+    list.unfolded.eraseFrom(count);
     std::erase_if(list.newChanges, [&](const auto& change) { return change.first >= count; });
     for (std::size_t position : list.changedInRows) list.compact = list.compact || position >= count;
   }
@@ -425,7 +431,7 @@ ElementList& KeyValueStore::Impl::listToChange(const std::string& key, std::size
 
 void KeyValueStore::Impl::addChange(const std::string& key, ElementList& list, std::size_t position,
                                     PlistData change) {
-  list.unfolded[position].push_back(change);
+  list.unfolded.add(position, change);
   list.newChanges.emplace_back(position, std::move(change));
   list.whole.reset();
   list.wholeFailed = false;

@@ -318,7 +318,7 @@ void KeyValueStore::Impl::loadChanges() {
       std::optional<PlistData> packed;
       if (!c.change->given) packed = packChange(c.change->fields, list.changeNames, unusedNames);
       const auto at = static_cast<std::size_t>(c.position);
-      list.unfolded[at].push_back(packed ? std::move(*packed) : packUnreadChange(c.change->bytes()));
+      list.unfolded.add(at, packed ? std::move(*packed) : packUnreadChange(c.change->bytes()));
       list.changedInRows.insert(at);
     }
   }

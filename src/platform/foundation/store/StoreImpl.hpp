@@ -167,7 +167,7 @@ struct ElementList {
   // Changes to single elements (the entries that changed, over the element's own dictionary,
   // packed with names from `changeNames`), by position in the order made, not yet folded into
   // `elements`.
-  std::map<std::size_t, std::vector<PlistData>> unfolded;
+  UnfoldedChanges unfolded;
   ChangeNames changeNames;
   // The changes made since the last commit, written as one change row, and how many of
   // `changeNames` they use.
