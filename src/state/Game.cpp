@@ -74,7 +74,8 @@ Game::~Game() {
 // ---- record lists -------------------------------------------------------------------------
 
 void Game::saveList(std::size_t index, const void* list, const void* expected, const char* typeName,
-                    std::size_t compareFrom, std::vector<std::size_t> changed, std::vector<bool> fields) {
+                    std::size_t compareFrom, std::vector<std::size_t> changed,
+                    std::vector<std::size_t> changedIn, std::vector<bool> fields) {
   if (list != expected) {
     throw std::logic_error(std::string("Game::save takes the game's own list of ") + typeName +
                            ", not a copy");
@@ -93,9 +94,10 @@ void Game::saveList(std::size_t index, const void* list, const void* expected, c
     for (std::size_t i = 0; i < fields.size(); ++i) slot.fields[i] = slot.fields[i] || fields[i];
   }
   // Positions from compareFrom on are compared anyway.
-  std::vector<std::size_t>& into = fields.empty() ? slot.changed : slot.changedIn;
   for (std::size_t position : changed)
-    if (position < slot.compareFrom) into.push_back(position);
+    if (position < slot.compareFrom) slot.changed.push_back(position);
+  for (std::size_t position : changedIn)
+    if (position < slot.compareFrom) slot.changedIn.push_back(position);
   if (store.inAction()) {
     slot.pending = true;
   } else {
@@ -123,35 +125,6 @@ constexpr bool kCheckVouchedRecords = true;
 #endif
 
 namespace {
-
-// Each field of a record type by declaration index, worked out once: bringing a stored record's
-// field up to the current record's (true when it differed), and the field as the writer reads it.
-template <class R>
-struct FieldOps {
-  std::function<bool(R&, const R&)> take;
-  std::function<PlistField(const R&)> field;
-};
-
-template <class R>
-const std::array<FieldOps<R>, R::fieldCount>& fieldOps() {
-  static const std::array<FieldOps<R>, R::fieldCount> ops = [] {
-    std::array<FieldOps<R>, R::fieldCount> all;
-    std::size_t n = 0;
-    R::visitFields([&](const char* name, auto member) {
-      all[n++] = FieldOps<R>{[member](R& stored, const R& current) {
-                               if (stored.*member == current.*member) return false;
-                               stored.*member = current.*member;
-                               return true;
-                             },
-                             [member, name](const R& current) {
-                               const auto* value = &(current.*member);
-                               return PlistField{name, record_codec::fieldKind(value), value};
-                             }};
-    });
-    return all;
-  }();
-  return ops;
-}
 
 // The declaration indices of the fields `fields` names, in the order a dictionary keeps them.
 template <class R>
@@ -181,9 +154,14 @@ std::size_t takeChangesIn(R& stored, const R& current, const std::vector<bool>& 
     });
     return count;
   }
-  const std::array<FieldOps<R>, R::fieldCount>& ops = fieldOps<R>();
-  for (std::size_t i : named)
-    if (ops[i].take(stored, current)) changed[count++] = ops[i].field(current);
+  const record_codec::FieldTable<R>& table = record_codec::fieldTable<R>();
+  auto* to = reinterpret_cast<std::byte*>(&stored);
+  const auto* from = reinterpret_cast<const std::byte*>(&current);
+  for (std::size_t i : named) {
+    const PlistFieldSlot& slot = table.declared[i];
+    if (record_codec::takeField(slot, to, from))
+      changed[count++] = PlistField{slot.key, slot.kind, from + slot.offset};
+  }
   if constexpr (kCheckVouchedRecords) {
     std::size_t n = 0;
     R::visitFields([&](const char* name, auto member) {

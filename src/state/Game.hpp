@@ -224,6 +224,12 @@ class Game {
   // `changed` and appended or removed none: only those fields are compared.
   template <class R, class... F>
   void saveChangedFields(const std::vector<R>& list, std::vector<std::size_t> changed, F R::*... fields);
+  // Both in one save, for a rule that changed the records at `changed` (and from `unchangedBefore`
+  // on) in any field and those at `changedIn` in no more than the fields `fields`: a weekly step
+  // that counts down hundreds of running deals and signs or ends a few.
+  template <class R, class... F>
+  void saveChangedFields(const std::vector<R>& list, std::vector<std::size_t> changed,
+                         std::size_t unchangedBefore, std::vector<std::size_t> changedIn, F R::*... fields);
 
   // The positions of the records with `key` in the list `index` covers (one of `indexes`), in
   // list order, without reading the rest of the list.
@@ -340,7 +346,9 @@ class Game {
   bool loadScalar(const ScalarSlot& slot);
   void saveList(std::size_t index, const void* list, const void* expected, const char* typeName,
                 std::size_t compareFrom, std::vector<std::size_t> changed = {},
-                std::vector<bool> fields = {});
+                std::vector<std::size_t> changedIn = {}, std::vector<bool> fields = {});
+  template <class R, class... F>
+  static std::vector<bool> namedFields(F R::*... fields);
   void writeList(ListSlot& slot);
   void loadList(std::size_t index);
   void setAsideUnreadable(const std::string& key, const std::string& reason);
@@ -413,15 +421,28 @@ bool sameMember(M member, F field) {
 }
 
 template <class R, class... F>
-void Game::saveChangedFields(const std::vector<R>& list, std::vector<std::size_t> changed, F R::*... fields) {
+std::vector<bool> Game::namedFields(F R::*... fields) {
   std::vector<bool> named(R::fieldCount, false);
   std::size_t n = 0;
   R::visitFields([&](const char*, auto member) {
     named[n] = (sameMember(member, fields) || ...);
     ++n;
   });
-  saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, list.size(), std::move(changed),
-           std::move(named));
+  return named;
+}
+
+template <class R, class... F>
+void Game::saveChangedFields(const std::vector<R>& list, std::vector<std::size_t> changed, F R::*... fields) {
+  saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, list.size(), {}, std::move(changed),
+           namedFields<R>(fields...));
+}
+
+template <class R, class... F>
+void Game::saveChangedFields(const std::vector<R>& list, std::vector<std::size_t> changed,
+                             std::size_t unchangedBefore, std::vector<std::size_t> changedIn,
+                             F R::*... fields) {
+  saveList(ListOf<R>::index, &list, &ListOf<R>::of(*this), R::typeName, unchangedBefore, std::move(changed),
+           std::move(changedIn), namedFields<R>(fields...));
 }
 
 template <class R>

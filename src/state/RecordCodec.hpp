@@ -129,6 +129,41 @@ std::array<PlistField, R::fieldCount> fieldsOf(const R& record) {
   return fields;
 }
 
+// Brings the field `slot` places of `stored` up to `current`'s; true when it differed. A weekly
+// step that names the fields it changed has only those compared, straight at their places.
+template <class T>
+bool takeValue(std::byte* stored, const std::byte* current) {
+  T& to = *reinterpret_cast<T*>(stored);
+  const T& from = *reinterpret_cast<const T*>(current);
+  if (to == from) return false;
+  to = from;
+  return true;
+}
+inline bool takeField(const PlistFieldSlot& slot, std::byte* stored, const std::byte* current) {
+  stored += slot.offset;
+  current += slot.offset;
+  using Kind = PlistField::Kind;
+  switch (slot.kind) {
+    case Kind::Integer:
+      return takeValue<std::int64_t>(stored, current);
+    case Kind::Real:
+      return takeValue<double>(stored, current);
+    case Kind::Boolean:
+      return takeValue<bool>(stored, current);
+    case Kind::Text:
+      return takeValue<std::string>(stored, current);
+    case Kind::IntegerList:
+      return takeValue<std::vector<std::int64_t>>(stored, current);
+    case Kind::RealList:
+      return takeValue<std::vector<double>>(stored, current);
+    case Kind::TextList:
+      return takeValue<std::vector<std::string>>(stored, current);
+    case Kind::Date:
+      return takeValue<PlistDate>(stored, current);
+  }
+  return false;
+}
+
 // The dictionary of the fields that `keep` (by declaration index) keeps, in name order.
 template <class R, class Keep>
 PlistData writeFieldsByName(const std::array<PlistField, R::fieldCount>& fields, Keep&& keep) {

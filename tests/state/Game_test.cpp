@@ -245,6 +245,64 @@ TEST(RecordLists, ASaveFromAPositionComparesOnlyTheRecordsFromThere) {
   EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
 }
 
+// A field a rule names reaches the save as it changed whatever its kind, compared and written at
+// its place in the record; a record changed by two rules in one action keeps both fields.
+template <class R, class T, class U>
+void expectNamedFieldsSaved(std::vector<R> Game::*member, T R::*field, T value, U R::*other, U otherValue) {
+  SCOPED_TRACE(std::string(R::typeName) + " " + Game::listKey<R>());
+  TestGame t;
+  std::vector<R>& list = t.game.*member;
+  list = {sampleRecord<R>(0), sampleRecord<R>(1), sampleRecord<R>(2)};
+  t.game.save(list);
+  {
+    ActionScope action(*t.store);
+    list[0].*field = value;
+    list[2].*field = value;
+    t.game.saveChangedFields(list, {2, 0}, field);
+    list[2].*other = otherValue;
+    t.game.saveChangedFields(list, {2}, other);
+  }
+  const std::optional<PlistData> bytes = t.store->dataForKey(Game::listKey<R>());
+  ASSERT_TRUE(bytes);
+  EXPECT_EQ(decodeRecordList<R>(*bytes).value(), list);
+}
+
+TEST(RecordLists, FieldsNamedByTheRulesAreSavedWhateverTheirKind) {
+  expectNamedFieldsSaved(&Game::allSyndication, &Syndication::weeksRemaining, std::int64_t{7},
+                         &Syndication::networkNames, std::vector<std::string>{"Channel 🌟", "Two"});
+  expectNamedFieldsSaved(&Game::allSyndication, &Syndication::didAcceptOffer, false,
+                         &Syndication::networkOffers, std::vector<std::int64_t>{5, -6, 7});
+  expectNamedFieldsSaved(&Game::allBoxOfficeList, &BoxOffice::totalGross, 12.5,
+                         &BoxOffice::boxOfficeWeeklyEarnings, std::vector<double>{1.5, 2.25});
+  expectNamedFieldsSaved(&Game::allChirpList, &Chirp::timestamp, PlistDate{12.75}, &Chirp::message,
+                         std::string("Recut ✨"));
+}
+
+// A list the store no longer holds as the game last wrote it is written whole, whatever the rule
+// named: the fields it vouched for are only as last written in the game's own copy.
+TEST(RecordLists, AListReplacedInTheStoreIsWrittenWholeWhateverTheRuleNamed) {
+  const std::string key = Game::listKey<Audition>();
+  const std::vector<std::pair<const char*, std::function<void(KeyValueStore&)>>> cases = {
+      {"cut short", [&](KeyValueStore& store) { store.resizeElements(key, 1); }},
+      {"removed", [&](KeyValueStore& store) { store.removeObjectForKey(key); }},
+      {"replaced by a list of the same length",
+       [&](KeyValueStore& store) {
+         store.setData(encodeRecordList(std::vector<Audition>(3, sampleRecord<Audition>(4))), key);
+       }},
+  };
+  for (const auto& [what, behindTheGame] : cases) {
+    SCOPED_TRACE(what);
+    TestGame t;
+    t.game.allAuditionList = {sampleRecord<Audition>(0), sampleRecord<Audition>(1),
+                              sampleRecord<Audition>(2)};
+    t.game.save(t.game.allAuditionList);
+    behindTheGame(*t.store);
+    t.game.allAuditionList[2].hypeRating = 12.5;
+    t.game.saveChangedFields(t.game.allAuditionList, {2}, &Audition::hypeRating);
+    EXPECT_EQ(storedAuditions(*t.store), t.game.allAuditionList);
+  }
+}
+
 #ifndef NDEBUG
 TEST(RecordListsDeathTest, ARuleThatVouchesForAChangedRecordStopsTheGameWhereAssertionsAreOn) {
   TestGame t;

@@ -353,6 +353,8 @@ void runSyndicationWeek(Game& game) {
   makeOffers(game, saves);
 
   const std::int64_t now = game.state.weekNumberForTracking;
+  // A running deal only counts down its weeks: a long career's hundreds of them are saved as that.
+  std::vector<std::size_t> running;
   for (std::size_t i : game.running(game.indexes.dealsUnderWay, now)) {
     Syndication& record = game.allSyndication[i];
     if (subtractSaturating(now, record.weekOfFirstOffer) >= kSyndicationBiddingWeeks &&
@@ -360,7 +362,7 @@ void runSyndicationWeek(Game& game) {
       // Bidding closes after its weeks; a title with one offer is not under way (it waits).
       if (closeBidding(game, record, saves)) saves.deals.push_back(i);
     } else if (record.didAcceptOffer && record.weeksRemaining >= 1) {
-      saves.deals.push_back(i);
+      running.push_back(i);
       runDeal(game, record, saves);
     } else if (record.didAcceptOffer) {
       saves.deals.push_back(i);
@@ -369,7 +371,8 @@ void runSyndicationWeek(Game& game) {
   }
 
   if (saves.earnings) game.saveFrom(game.allWeeklyEarnings, earningsBefore);
-  game.saveChanged(game.allSyndication, std::move(saves.deals), dealsBefore);
+  game.saveChangedFields(game.allSyndication, std::move(saves.deals), dealsBefore, std::move(running),
+                         &Syndication::weeksRemaining);
   // A deal signed lifts its title's popularity: saved with the week, not left to the next save.
   if (!saves.films.empty())
     game.saveChangedFields(game.allFilmList, std::move(saves.films), &Film::currentPopularity,

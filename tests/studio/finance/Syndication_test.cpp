@@ -433,6 +433,8 @@ TEST_F(SyndicationTest, ResidualChecksOfARunningDeal) {
     Syndication& deal = addRunningDeal(48, kNow - 56);
     deal.sourceId = c.sourceId;
     deal.filmReleased = kNow - c.weeksSinceRelease;
+    // The deal replaced the last case's: saved, as a rule saves what it changes.
+    game.save(game.allSyndication);
     runSyndicationWeek(game);
     ASSERT_EQ(game.allWeeklyEarnings.size(), 1u) << c.what;
     const WeeklyEarnings& row = game.allWeeklyEarnings[0];
