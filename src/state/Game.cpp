@@ -195,7 +195,8 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   store.resizeElements(key, list.size());
   const std::size_t kept = whole ? 0 : std::min(stored.records.size(), list.size());
   if (whole) stored.records.clear();
-  stored.records.resize(list.size());
+  // Records appended since are copied in as they are written, not made blank first.
+  if (stored.records.size() > list.size()) stored.records.resize(list.size());
   // Below `kept` every element is set: a write that failed part-way leaves the list whole to write.
   const std::size_t first = std::min(compareFrom, kept);
   // The records to compare before `first`, in order, each with the fields it may differ in (a
@@ -231,7 +232,10 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
       return;
     }
     store.setElement(key, i, encodeRecordBytes(list[i]));
-    stored.records[i] = list[i];
+    if (i < stored.records.size())
+      stored.records[i] = list[i];
+    else
+      stored.records.push_back(list[i]);
   };
   for (const auto& [i, inFields] : named) {
     if (i >= first) break;

@@ -269,8 +269,12 @@ std::optional<ReadChange> readChange(Input& in, const std::vector<std::string>& 
 void UnfoldedChanges::add(std::size_t position, std::span<const std::uint8_t> change) {
   if (entries_.size() >= kNone || change.size() >= kNone) throw std::length_error("too many changes to fold");
   if (position >= last_.size()) last_.resize(position + 1, kNone);
-  entries_.push_back(Entry{bytes_.size(), static_cast<std::uint32_t>(change.size()), last_[position]});
-  bytes_.insert(bytes_.end(), change.begin(), change.end());
+  if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < change.size())
+    blocks_.emplace_back().reserve(std::max(kBlock, change.size()));
+  std::vector<std::uint8_t>& block = blocks_.back();
+  const std::size_t at = block.size();
+  block.insert(block.end(), change.begin(), change.end());
+  entries_.push_back(Entry{block.data() + at, static_cast<std::uint32_t>(change.size()), last_[position]});
   last_[position] = static_cast<std::uint32_t>(entries_.size() - 1);
   ++live_;
 }
@@ -279,7 +283,7 @@ void UnfoldedChanges::changesAt(std::size_t position, std::vector<std::span<cons
   out.clear();
   if (count(position) == 0) return;
   for (std::uint32_t at = last_[position]; at != kNone; at = entries_[at].previous)
-    out.emplace_back(bytes_.data() + entries_[at].offset, entries_[at].size);
+    out.emplace_back(entries_[at].bytes, entries_[at].size);
   std::reverse(out.begin(), out.end());
 }
 
@@ -297,7 +301,7 @@ void UnfoldedChanges::eraseFrom(std::size_t end) {
 }
 
 void UnfoldedChanges::clear() {
-  bytes_.clear();
+  blocks_.clear();
   entries_.clear();
   last_.clear();
   live_ = 0;

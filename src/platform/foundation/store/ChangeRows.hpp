@@ -11,6 +11,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <optional>
 #include <span>
 #include <string>
@@ -60,13 +61,16 @@ class UnfoldedChanges {
 
  private:
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
+  // The bytes go into blocks of this size that never move, and the entries into a deque: growing
+  // never copies what is held, nor touches fresh memory for it.
+  static constexpr std::size_t kBlock = 16 * 1024;
   struct Entry {
-    std::size_t offset;  // in bytes_
+    const std::uint8_t* bytes;
     std::uint32_t size;
     std::uint32_t previous;  // the position's change before this one
   };
-  std::vector<std::uint8_t> bytes_;
-  std::vector<Entry> entries_;
+  std::vector<std::vector<std::uint8_t>> blocks_;
+  std::deque<Entry> entries_;
   std::vector<std::uint32_t> last_;  // by position: its last entry
   std::size_t live_ = 0;             // entries not dropped
 };
