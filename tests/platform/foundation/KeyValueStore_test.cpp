@@ -350,6 +350,26 @@ TEST(KeyValueStore, ACommitReachesTheLogInOneWriteAsItReturns) {
   copyHolds(values);
 }
 
+// Pages a commit frees (a long value written again short, its old pages put on the free list)
+// are not written to the log: it holds only the pages that hold the save's rows and their lists.
+TEST(KeyValueStore, PagesACommitFreesAreNotWrittenToTheLog) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const std::filesystem::path log = file.string() + "-wal";
+  {
+    auto store = KeyValueStore::open(file);
+    store->setData(PlistData(400000, 7), "portrait");
+    ASSERT_TRUE(store->checkpoint());
+    store->setData(PlistData(10, 1), "portrait");
+    // The log's header and a frame (a header and a page) for each page written: the value's
+    // row, the free list's first page and the file's first page.
+    EXPECT_LE(std::filesystem::file_size(log), 32u + 4u * (24u + 4096u));
+    EXPECT_EQ(store->dataForKey("portrait"), PlistData(10, 1));
+  }
+  auto store = KeyValueStore::open(file);
+  EXPECT_EQ(store->dataForKey("portrait"), PlistData(10, 1));
+}
+
 std::uintmax_t pageCount(const std::filesystem::path& file, const char* pragma) {
   sqlite3* db = nullptr;
   sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);

@@ -282,7 +282,7 @@ void KeyValueStore::Impl::setUpAndRead(const std::string& location, bool listsAs
   // Syncs only at checkpoints: the game checkpoints after each week's end and when it is hidden
   // or closed, the store when the log grows long (applySyncs).
   applySyncs();
-  exec("PRAGMA journal_size_limit = 1048576");
+  limitLogWrites();
   // Holds the save against another copy of the game from the start; tables of this version
   // (as an unsettled opening's are) need nothing written.
   exec("BEGIN EXCLUSIVE");
@@ -410,6 +410,15 @@ void KeyValueStore::Impl::openAgain() {
   beforeCommit = std::move(hook);
   writeObserver = std::move(observer);
   actionDepth = depth;
+}
+
+// The log kept at most a megabyte long after a checkpoint. The system's engine is built to write
+// over every page a commit frees with zeros, each one more page in the log: a long career's week
+// frees a few (a value written again over its old pages, a leaf moved), and closing frees hundreds.
+// Data a commit drops is still wiped from the pages it writes anyway.
+void KeyValueStore::Impl::limitLogWrites() {
+  exec("PRAGMA journal_size_limit = 1048576");
+  exec("PRAGMA secure_delete = FAST");
 }
 
 void KeyValueStore::Impl::prepareStatements() {
@@ -664,7 +673,7 @@ bool KeyValueStore::Impl::followPath() {
     exec("PRAGMA busy_timeout = 250");
     exec("PRAGMA journal_mode = WAL");
     applySyncs();
-    exec("PRAGMA journal_size_limit = 1048576");
+    limitLogWrites();
     prepareStatements();
   } catch (const std::exception& e) {
     // Tried again at the next commit; memory keeps everything meanwhile.

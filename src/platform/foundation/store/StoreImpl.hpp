@@ -275,6 +275,8 @@ struct KeyValueStore::Impl {
   // salvaged when damaged (SaveFile.cpp).
   static void openFile(std::unique_ptr<Impl>& impl, const std::filesystem::path& file, SaveDamage found,
                        bool mayLeaveChecksRunning);
+  // The log's bound and the pages a commit writes to it (limitLogWrites in Database.cpp).
+  void limitLogWrites();
   void prepareStatements();
   bool followPath();
   // `fileAlone`, when given, is the file as closed cleanly: its pages are then checked on a
