@@ -592,6 +592,52 @@ TEST(KeyValueStoreElements, ReadAsOneDataValueAndSurviveReopening) {
   EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_element"), 1);
 }
 
+// One commit writes many elements of a list several rows to a statement: each lands at its own
+// position, appended or over the saved one, and every element it did not write stays as it was.
+TEST(KeyValueStoreElements, ElementsWrittenInOneCommitEachKeepTheirPlace) {
+  struct Case {
+    const char* name;
+    std::size_t saved, appended;
+    std::vector<std::size_t> rewritten;
+  };
+  const std::vector<Case> cases = {
+      {"one appended to none", 0, 1, {}},
+      {"31 appended to none", 0, 31, {}},
+      {"9 appended, 2 rewritten", 5, 9, {0, 3}},
+      {"3 appended, 20 rewritten out of 40", 40, 3, {1,  2,  3,  5,  8,  9,  10, 11, 13, 17,
+                                                     19, 20, 22, 23, 25, 29, 31, 33, 38, 39}},
+      {"17 rewritten, none appended", 20, 0, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    std::vector<PlistData> list;
+    for (std::size_t i = 0; i < c.saved; ++i) list.push_back(element("Saved", std::int64_t(i)));
+    {
+      auto store = KeyValueStore::open(file);
+      setElements(*store, "saveAllWeeklyEarnings", list);
+      store->setString("beside", "myName");
+      ActionScope action(*store);
+      store->resizeElements("saveAllWeeklyEarnings", c.saved + c.appended);
+      for (std::size_t i = 0; i < c.appended; ++i) {
+        list.push_back(element("Appended", std::int64_t(c.saved + i)));
+        store->setElement("saveAllWeeklyEarnings", c.saved + i, list.back());
+      }
+      for (std::size_t position : c.rewritten) {
+        list[position] = element("Rewritten", std::int64_t(1000 + position));
+        store->setElement("saveAllWeeklyEarnings", position, list[position]);
+      }
+    }
+    auto store = KeyValueStore::open(file);
+    ASSERT_NE(store->elements("saveAllWeeklyEarnings"), nullptr);
+    EXPECT_EQ(*store->elements("saveAllWeeklyEarnings"), list);
+    EXPECT_EQ(store->stringForKey("myName"), "beside");
+    store.reset();
+    EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_element"), std::int64_t(list.size()));
+  }
+}
+
 TEST(KeyValueStoreElements, AKeyMovesBetweenWholeAndElementsWithoutLeftovers) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";

@@ -1,5 +1,7 @@
 #include <sqlite3.h>
 
+#include <algorithm>
+
 #include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/store/StoreImpl.hpp"
@@ -157,15 +159,26 @@ bool KeyValueStore::Impl::writeElements(const std::string& key, ElementList& lis
     bindBytes(insertChanges.get(), 3, list.changeRow);
     if (!run(insertChanges.get())) return false;
   }
-  for (std::size_t position : list.changed) {
-    if (position >= count || list.inSave[position]) continue;
-    const PlistData& bytes = list.elements[position];
-    bindKey(upsertElement.get(), key);
-    sqlite3_bind_int64(upsertElement.get(), 2, static_cast<sqlite3_int64>(position));
-    // A position grown but never set is kept as an empty element (it reads back as a value
-    // that does not decode) rather than failing every commit from now on.
-    bindBytes(upsertElement.get(), 3, bytes);
-    if (!run(upsertElement.get())) return false;
+  std::vector<std::size_t> positions;
+  positions.reserve(list.changed.size());
+  for (std::size_t position : list.changed)
+    if (position < count && !list.inSave[position]) positions.push_back(position);
+  std::sort(positions.begin(), positions.end());
+  for (std::size_t from = 0; from < positions.size();) {
+    // As many rows at once as the statements take and are left.
+    std::size_t i = writeElementRows.size() - 1;
+    while ((std::size_t{1} << i) > positions.size() - from) --i;
+    sqlite3_stmt* s = writeElementRows[i].get();
+    bindKey(s, key);
+    for (std::size_t row = 0; row < (std::size_t{1} << i); ++row) {
+      const std::size_t position = positions[from + row];
+      sqlite3_bind_int64(s, static_cast<int>(2 * row + 2), static_cast<sqlite3_int64>(position));
+      // A position grown but never set is kept as an empty element (it reads back as a value
+      // that does not decode) rather than failing every commit from now on.
+      bindBytes(s, static_cast<int>(2 * row + 3), list.elements[position]);
+    }
+    if (!run(s)) return false;
+    from += std::size_t{1} << i;
   }
   if (count < before || list.fresh) {
     bindKey(trimElements.get(), key);

@@ -386,10 +386,7 @@ bool KeyValueStore::Impl::settle(ElementScan* scanned) {
 void KeyValueStore::Impl::closeConnections() {
   if (pagesChecked.valid()) pagesChecked.wait();
   if (indexesChecked.valid()) indexesChecked.wait();
-  for (Statement* made :
-       {&upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList, &upsertElement, &trimElements,
-        &insertChanges, &removeChanges, &selectElement, &selectElements})
-    made->reset();
+  finalizeStatements();
   db.reset();
   pageChecker.reset();
   indexChecker.reset();
@@ -421,6 +418,13 @@ void KeyValueStore::Impl::limitLogWrites() {
   exec("PRAGMA secure_delete = FAST");
 }
 
+void KeyValueStore::Impl::finalizeStatements() {
+  for (Statement* made : {&upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList, &trimElements,
+                          &insertChanges, &removeChanges, &selectElement, &selectElements})
+    made->reset();
+  for (Statement& made : writeElementRows) made.reset();
+}
+
 void KeyValueStore::Impl::prepareStatements() {
   upsert = prepare(
       "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
@@ -431,9 +435,14 @@ void KeyValueStore::Impl::prepareStatements() {
       "INSERT INTO list (key, count) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET count = "
       "excluded.count");
   removeList = prepare("DELETE FROM list WHERE key = ?1");
-  upsertElement = prepare(
-      "INSERT INTO list_element (key, position, bytes) VALUES (?1, ?2, ?3) "
-      "ON CONFLICT(key, position) DO UPDATE SET bytes = excluded.bytes");
+  for (std::size_t i = 0; i < writeElementRows.size(); ++i) {
+    std::string sql = "INSERT INTO list_element (key, position, bytes) VALUES ";
+    for (std::size_t row = 0; row < (std::size_t{1} << i); ++row)
+      sql += (row == 0 ? "(?1, ?" : ", (?1, ?") + std::to_string(2 * row + 2) + ", ?" +
+             std::to_string(2 * row + 3) + ")";
+    writeElementRows[i] =
+        prepare((sql + " ON CONFLICT(key, position) DO UPDATE SET bytes = excluded.bytes").c_str());
+  }
   // Also rows whose position a damaged file made no whole number inside the list.
   trimElements = prepare(
       "DELETE FROM list_element WHERE key = ?1 AND NOT (typeof(position) = 'integer' AND position >= 0 AND "
@@ -657,10 +666,7 @@ bool KeyValueStore::Impl::followPath() {
       // The statements go before the connection that made them, and that connection before the
       // new one opens: closing, it folds its log into the file it had and removes that log by its
       // name, which would otherwise be read as the fresh file's.
-      for (Statement* made :
-           {&upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList, &upsertElement,
-            &trimElements, &insertChanges, &removeChanges, &selectElement, &selectElements})
-        made->reset();
+      finalizeStatements();
       db.reset();
     }
     sqlite3* raw = nullptr;

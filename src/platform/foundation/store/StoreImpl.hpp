@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <sys/types.h>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -214,8 +215,12 @@ struct KeyValueStore::Impl {
   // What was found before the database opened (a log set aside), for an opening again.
   SaveDamage foundBeforeOpening;
   store::Statement upsert, remove, insertAside, selectRow;
-  store::Statement upsertList, removeList, upsertElement, trimElements, insertChanges, removeChanges;
+  store::Statement upsertList, removeList, trimElements, insertChanges, removeChanges;
   store::Statement selectElement, selectElements;
+  // Elements written (inserted, or over the row at their position) 1, 2, 4, 8 and 16 at a time:
+  // a long career's week appends a dozen records to a few lists, and each statement's own work
+  // is paid once for many rows.
+  std::array<store::Statement, 5> writeElementRows;
   std::unordered_map<std::string, PlistValue> values;
   // The bytes of each value's row as the save holds them, read or committed: a value written
   // again as it was is not written, and a key with no such row needs none removed. What a
@@ -278,6 +283,8 @@ struct KeyValueStore::Impl {
   // The log's bound and the pages a commit writes to it (limitLogWrites in Database.cpp).
   void limitLogWrites();
   void prepareStatements();
+  // Each statement finalized, before the connection that made them closes.
+  void finalizeStatements();
   bool followPath();
   // `fileAlone`, when given, is the file as closed cleanly: its pages are then checked on a
   // connection of their own while this one reads the rows.
