@@ -161,6 +161,10 @@ const char* gatheringFiles() {
   static sqlite3_vfs vfs;
   static std::once_flag registered;
   std::call_once(registered, [] {
+    // Before the engine starts (the store's first call to it comes here): no count of its memory,
+    // which nothing reads and which would take a lock around every one of its allocations, a few
+    // thousand in a long career's week. Refused, and harmless, once the engine has started.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     // The system's own for all but the files: a layer put over it for a while may not outlive this.
     sqlite3_vfs* system = sqlite3_vfs_find("unix");
     vfs = *(system ? system : sqlite3_vfs_find(nullptr));

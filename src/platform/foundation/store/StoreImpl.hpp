@@ -83,7 +83,8 @@ class ForeignFile : public StoreError {
 bool isDamage(int code);
 
 // The name of the file layer the store opens its saves through (GatheredLog.cpp): the system's
-// own, but for the log, whose frames are written once per commit.
+// own, but for the log, whose frames are written once per commit. Its first call also sets the
+// engine up, before it starts.
 const char* gatheringFiles();
 
 // Files beside the save (SaveFile.cpp): `file` with `suffix` added to its name; a free dated name
