@@ -411,8 +411,9 @@ void KeyValueStore::Impl::openAgain() {
 
 // The log kept at most a megabyte long after a checkpoint. The system's engine is built to write
 // over every page a commit frees with zeros, each one more page in the log: a long career's week
-// frees a few (a value written again over its old pages, a leaf moved), and closing frees hundreds.
-// Data a commit drops is still wiped from the pages it writes anyway.
+// frees a few (a value written again over its old pages, a leaf moved), and a close that writes
+// its lists whole a hundred or more. Data a commit drops is still wiped from the pages it writes
+// anyway.
 void KeyValueStore::Impl::limitLogWrites() {
   exec("PRAGMA journal_size_limit = 1048576");
   exec("PRAGMA secure_delete = FAST");
