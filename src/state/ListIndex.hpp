@@ -173,10 +173,15 @@ using FilmById = ByFilm<Film, &Film::typeOfFilm>;
 // that the week did not go back: it starts over when one of them differs, drops the records
 // settled since and adds the ones appended. Builds with assertions compare each answer with a
 // pass over the whole list, and stop the game when it went stale unseen.
+//
+// When `Of::counted(record)` names a property no rule changes, the list also tells how many of
+// the records before a position count, settled or not: a step that owes each settled record of
+// a kind something (a draw) takes it without reading the record.
 template <class Of>
 class RunningList {
  public:
   using Record = typename Of::Record;
+  static constexpr bool kCounts = requires(const Record& record) { Of::counted(record); };
 
   // The positions of the records of `list` not settled in week `now`, in list order; valid
   // until the list or this next changes. `wholeSaves` counts the list's whole saves.
@@ -185,20 +190,27 @@ class RunningList {
     if (wholeSaves != wholeSaves_ || now < now_ || list.data() != data_ || list.size() < covered_ ||
         (covered_ > 0 && Of::identity(list[covered_ - 1]) != last_)) {
       positions_.clear();
+      countedBefore_.assign(1, 0);
       covered_ = 0;
     }
     wholeSaves_ = wholeSaves;
     now_ = now;
     std::erase_if(positions_, [&](std::size_t i) { return Of::settled(list[i], now); });
-    for (; covered_ < list.size(); ++covered_)
+    for (; covered_ < list.size(); ++covered_) {
       if (!Of::settled(list[covered_], now)) positions_.push_back(covered_);
+      if constexpr (kCounts)
+        countedBefore_.push_back(countedBefore_.back() + (Of::counted(list[covered_]) ? 1 : 0));
+    }
     data_ = list.data();
     if (covered_ > 0) last_ = Of::identity(list[covered_ - 1]);
     if constexpr (kCheckListIndexes) {
       std::vector<std::size_t> running;
       for (std::size_t i = 0; i < list.size(); ++i)
         if (!Of::settled(list[i], now)) running.push_back(i);
-      if (running != positions_) {
+      std::vector<std::size_t> counted{0};
+      if constexpr (kCounts)
+        for (const Record& record : list) counted.push_back(counted.back() + (Of::counted(record) ? 1 : 0));
+      if (running != positions_ || (kCounts && counted != countedBefore_)) {
         std::fprintf(stderr, "Lumora: the %s of \"%s\" missed a change of the list\n", Of::name,
                      Record::typeName);
         std::abort();
@@ -206,6 +218,10 @@ class RunningList {
     }
     return positions_;
   }
+
+  // How many of the records before `position` count; `position` up to the list's length at
+  // the last answer.
+  std::size_t countedBefore(std::size_t position) const requires kCounts { return countedBefore_[position]; }
 
   // A weekly rule that changes a settled record in place in a way that may set it running again
   // (an offer added to a title's waiting deal) names it here: the next answer looks at it again.
@@ -217,6 +233,7 @@ class RunningList {
 
  private:
   std::vector<std::size_t> positions_;
+  std::vector<std::size_t> countedBefore_{0};  // with kCounts: one more than the records covered
   std::uint64_t wholeSaves_ = 0;
   std::int64_t now_ = 0;
   const Record* data_ = nullptr;
@@ -286,6 +303,26 @@ struct DealsUnderWay {
   }
 };
 
+// The features and series the networks may make an offer for. Each one old enough (29 weeks
+// after its release) takes a draw every week against its popularity, which cannot beat a draw
+// once it has none: such a title is settled, the others are read (still to come or too young,
+// or with popularity left, or of a damaged type). The titles that count are the ones of a type
+// below the commercial's, which draw once old enough.
+struct TitlesOnOffer {
+  using Record = Film;
+  using Identity = FilmById::Identity;
+  static constexpr const char* name = "titles on offer";
+  static constexpr std::int64_t firstOfferWeeks = 29;
+  static Identity identity(const Film& film) { return FilmById::identity(film); }
+  static bool counted(const Film& film) { return film.typeOfFilm < 2; }
+  static bool settled(const Film& film, std::int64_t now) {
+    if (!counted(film)) return true;
+    return (film.typeOfFilm == kFeatureFilm || film.typeOfFilm == kTelevisionSeries) &&
+           film.weekReleased < now && subtractSaturating(now, film.weekReleased) >= firstOfferWeeks &&
+           !(film.currentPopularity > 0.0);
+  }
+};
+
 // The studio's offers to actors still waiting for a reply.
 struct OffersAwaitingReply {
   using Record = CastMember;
@@ -310,6 +347,7 @@ struct ListIndexes {
   RunningList<RolesUnderWay> rolesUnderWay;
   RunningList<DriftingTitles> driftingTitles;
   RunningList<DealsUnderWay> dealsUnderWay;
+  RunningList<TitlesOnOffer> titlesOnOffer;
   RunningList<OffersAwaitingReply> offersAwaitingReply;
   RunningList<RunningEndorsements> runningEndorsements;
   ListIndex<SyndicationByFilm> syndicationByFilm;

@@ -288,6 +288,13 @@ void expectRunningRecordsAfterEveryKindOfChange(RunningList<Of> ListIndexes::*ru
     for (std::size_t i = 0; i < rows.size(); ++i)
       if (!Of::settled(rows[i], now)) expected.push_back(i);
     EXPECT_EQ(t.game.running(t.game.indexes.*running, now), expected) << "week " << now;
+    if constexpr (RunningList<Of>::kCounts) {
+      std::size_t counted = 0;
+      for (std::size_t i = 0; i <= rows.size(); ++i) {
+        EXPECT_EQ((t.game.indexes.*running).countedBefore(i), counted) << "before record " << i;
+        if (i < rows.size() && Of::counted(rows[i])) ++counted;
+      }
+    }
   }
 }
 
@@ -378,6 +385,26 @@ TEST(RunningList, DriftingTitlesDealsUnderWayAndWaitingOffersAreFoundAfterEveryK
                       },
                       [](int n) { return titleAt(kFeatureFilm, 95, 10.0 + n, 10 + n); },
                       [](Film& film) { film.currentPopularity = 0.0; },
+                      [](Film& film) { film.currentPopularity = 12.0; }});
+  }
+  {
+    SCOPED_TRACE("titles on offer: faded, popular, a commercial, too young, to come, of a damaged type");
+    expectRunningRecordsAfterEveryKindOfChange(
+        &ListIndexes::titlesOnOffer, &Game::allFilmList,
+        Running<Film>{[] {
+                        return std::vector<Film>{
+                            titleAt(kFeatureFilm, 20, 0.0),          titleAt(kTelevisionSeries, 30, 40.0, 1),
+                            titleAt(kCommercial, 10, 0.0, 2),        titleAt(kFeatureFilm, 90, 0.0, 3),
+                            titleAt(kTelevisionSeries, 130, 0.0, 4), titleAt(-1, 10, 0.0, 5)};
+                      },
+                      [](int n) {
+                        return n % 2 == 0 ? titleAt(kFeatureFilm, 40, 30.0, 10 + n)
+                                          : titleAt(kTelevisionSeries, 95, 0.0, 10 + n);
+                      },
+                      [](Film& film) {
+                        film.weekReleased = 0;
+                        film.currentPopularity = 0.0;
+                      },
                       [](Film& film) { film.currentPopularity = 12.0; }});
   }
   {

@@ -98,12 +98,6 @@ void makeOffers(Game& game, Saves& saves) {
   const TextTable& names = mediaNames();
   const TextTable& images = mediaImageNames();
 
-  std::vector<std::size_t> candidates;
-  for (std::size_t i = 0; i < game.allFilmList.size(); ++i) {
-    const Film& film = game.allFilmList[i];
-    if (film.weekReleased < now && film.typeOfFilm < 2) candidates.push_back(i);
-  }
-
   // A long career's box office holds thousands of rows: a feature's own are found by its index.
   auto valueOf = [&](const Film& film) {
     std::optional<double> gross;
@@ -112,8 +106,20 @@ void makeOffers(Game& game, Saves& saves) {
                       gross ? &*gross : nullptr, 1.0);
   };
 
-  for (std::size_t index : candidates) {
+  // A long career's titles have mostly faded to nothing: each old one still takes its draw, in
+  // list order, but only the titles that may win one are read (nothing in here changes a title).
+  RunningList<TitlesOnOffer>& onOffer = game.indexes.titlesOnOffer;
+  const std::vector<std::size_t>& titles = game.running(onOffer, now);
+  std::size_t drawn = 0;  // the titles that count before the last one read
+  auto drawForSettled = [&](std::size_t upTo) {
+    for (std::size_t n = onOffer.countedBefore(upTo) - drawn; n > 0; --n) random.randomDouble(10.0, 100.0);
+  };
+
+  for (std::size_t index : titles) {
+    drawForSettled(index);
+    drawn = onOffer.countedBefore(index + 1);
     const Film& film = game.allFilmList[index];
+    if (!(film.weekReleased < now && film.typeOfFilm < 2)) continue;
     if (subtractSaturating(now, film.weekReleased) < kSyndicationFirstOfferWeeks) continue;
     const double popularity = film.currentPopularity;
     if (!(popularity > random.randomDouble(10.0, 100.0))) continue;
@@ -179,6 +185,7 @@ void makeOffers(Game& game, Saves& saves) {
     record.sourceId = film.sourceId;
     game.allSyndication.push_back(std::move(record));
   }
+  drawForSettled(game.allFilmList.size());
 }
 
 // False when the bidding cannot close yet (fewer than two offers): the record stays as it is.
@@ -209,6 +216,7 @@ bool closeBidding(Game& game, Syndication& record, Saves& saves) {
     const auto position = static_cast<std::size_t>(film - game.allFilmList.data());
     saves.films.push_back(position);
     game.indexes.driftingTitles.reconsider(position);  // lifted, a title drifts again
+    game.indexes.titlesOnOffer.reconsider(position);   // and may win an offer
     const double before = film->currentPopularity;
     film->currentPopularity = before < 95.0 ? before + static_cast<double>(sinceRelease) : 100.0;
     film->lastWeekPopularity = before;

@@ -12,7 +12,7 @@ namespace lumora {
 
 // Offers start in the 29th week after a title's release; bidding closes four weeks after the
 // first offer once two networks have bid.
-inline constexpr std::int64_t kSyndicationFirstOfferWeeks = 29;
+inline constexpr std::int64_t kSyndicationFirstOfferWeeks = TitlesOnOffer::firstOfferWeeks;
 inline constexpr std::int64_t kSyndicationBiddingWeeks = 4;
 
 // The networks' offers for released films and series, the choice of the winning network, the

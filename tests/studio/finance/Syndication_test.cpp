@@ -162,6 +162,97 @@ TEST_F(SyndicationTest, OffersStartInThe29thWeekAfterRelease) {
   EXPECT_EQ(random.pendingReals(), 1u) << "no popularity draw before the 29th week";
 }
 
+// Every title old enough takes its draw against its popularity each week, in list order, even
+// one that cannot win it: a long career's faded titles are not read, but the draws after them
+// stay those of a pass over every title, as titles age, fade, come out and are lifted again.
+TEST_F(SyndicationTest, EveryOldTitleTakesItsDrawInListOrderWeekAfterWeek) {
+  struct Title {
+    std::int64_t type;
+    std::int64_t released;
+    double popularity;
+  };
+  const Title titles[] = {
+      {kFeatureFilm, kNow - 100, 0.0},       // 1: faded to nothing
+      {kCommercial, kNow - 100, 50.0},       // 2: never offered
+      {kTelevisionSeries, kNow - 80, 5.0},   // 3: nearly faded, cannot win
+      {kFeatureFilm, kNow - 10, 80.0},       // 4: too young in the first week
+      {kFeatureFilm, kNow + 5, 60.0},        // 5: to come in the first week
+      {kTelevisionSeries, kNow - 60, 70.0},  // 6: a series with ratings
+      {kTelevisionSeries, kNow - 60, 70.0},  // 7: a series without: no offer
+      {kTelevisionSeries, kNow - 200, 0.0},  // 8: faded to nothing, lifted by a deal
+      {kFeatureFilm, kNow - 40, 40.0},       // 9: popular, then faded
+      {kFeatureFilm, kNow - 50, 0.0},        // 10: faded to nothing
+  };
+  for (std::size_t i = 0; i < std::size(titles); ++i) {
+    Film film;
+    film.filmId = static_cast<std::int64_t>(i) + 1;
+    film.title = "Title " + std::to_string(film.filmId);
+    film.typeOfFilm = titles[i].type;
+    film.weekReleased = titles[i].released;
+    film.yearReleased = 2025;
+    film.currentPopularity = titles[i].popularity;
+    film.budget = 1'000'000.0;
+    film.imbdRating = 7.0;
+    film.imbdMetascore = 70;
+    game.allFilmList.push_back(film);
+    BoxOffice row;
+    row.filmId = film.filmId;
+    row.totalGross = 3'000'000.0;
+    game.allBoxOfficeList.push_back(row);
+  }
+  Ratings ratings;
+  ratings.filmId = 6;
+  ratings.premiereViews = {100.0, 150.0};
+  game.allRatings.push_back(ratings);
+  auto offeredTitles = [&] {
+    std::vector<std::int64_t> ids;
+    for (const Syndication& record : game.allSyndication) ids.push_back(record.filmId);
+    return ids;
+  };
+
+  // Titles 1, 3 and 6 to 10 draw; 6, 7 and 9 win (7 draws a network, then has no value).
+  random.reals({95.0, 95.0, 20.0, 20.0, 95.0, 30.0, 95.0});
+  random.ints({2, 0, 3, 4, 1});
+  runSyndicationWeek(game);
+  EXPECT_THAT(offeredTitles(), ElementsAre(6, 9));
+  EXPECT_THAT(game.allSyndication[1].networkYears, ElementsAre(2));
+  EXPECT_EQ(random.pendingReals(), 0u);
+  EXPECT_EQ(random.pendingInts(), 0u);
+
+  // Forty weeks on, titles 4 and 5 draw too, 9 has faded and title 8 has two offers to close on.
+  state.weekNumberForTracking = kNow + 40;
+  game.allFilmList[8].currentPopularity = 0.0;
+  Syndication bidding;
+  bidding.filmId = 8;
+  bidding.filmName = "Title 8";
+  bidding.filmType = kTelevisionSeries;
+  bidding.filmReleased = kNow - 200;
+  bidding.networkNames = {"Tulu", "HPO Max"};
+  bidding.networkOffers = {1'000, 2'000};
+  bidding.networkYears = {1, 2};
+  bidding.networkImages = {"tulu.png", "hpomax.png"};
+  bidding.networkIndexWon = -1;
+  bidding.weekOfFirstOffer = kNow;
+  game.allSyndication.push_back(bidding);
+  random.reals({95.0, 95.0, 20.0, 95.0, 95.0, 95.0, 95.0, 95.0, 95.0});
+  random.ints({5, 1, 1});  // title 4's network and years; the second network wins title 8
+  runSyndicationWeek(game);
+  EXPECT_THAT(offeredTitles(), ElementsAre(6, 9, 8, 4));
+  EXPECT_THAT(game.allSyndication[3].networkYears, ElementsAre(3));
+  EXPECT_TRUE(game.allSyndication[2].didAcceptOffer);
+  EXPECT_DOUBLE_EQ(game.allFilmList[7].currentPopularity, 1.0) << "a year old, lifted by one";
+  EXPECT_EQ(random.pendingReals(), 0u);
+  EXPECT_EQ(random.pendingInts(), 0u);
+
+  // The lifted title draws again, and cannot win.
+  state.weekNumberForTracking += 1;
+  random.reals({95.0, 95.0, 95.0, 95.0, 95.0, 95.0, 95.0, 95.0, 95.0});
+  runSyndicationWeek(game);
+  EXPECT_EQ(game.allSyndication.size(), 4u);
+  EXPECT_EQ(random.pendingReals(), 0u);
+  EXPECT_EQ(random.pendingInts(), 0u);
+}
+
 TEST_F(SyndicationTest, ATitleAtPopularityTenNeverGetsAnOffer) {
   addFeature().currentPopularity = 10.0;
   random.reals({10.0});
