@@ -201,11 +201,15 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   const std::size_t first = std::min(compareFrom, kept);
   // The records to compare before `first`, in order, each with the fields it may differ in (a
   // record named both ways, in any).
+  // The rules mostly name them in list order: each kind sorted only when it is not, then merged.
   std::vector<std::pair<std::size_t, bool>> named;
   named.reserve(changed.size() + slot.changedIn.size());
   for (std::size_t i : changed) named.emplace_back(i, false);
   for (std::size_t i : slot.changedIn) named.emplace_back(i, true);
-  std::sort(named.begin(), named.end());
+  const auto fieldsFrom = named.begin() + static_cast<std::ptrdiff_t>(changed.size());
+  if (!std::is_sorted(named.begin(), fieldsFrom)) std::sort(named.begin(), fieldsFrom);
+  if (!std::is_sorted(fieldsFrom, named.end())) std::sort(fieldsFrom, named.end());
+  std::inplace_merge(named.begin(), fieldsFrom, named.end());
   named.erase(std::unique(named.begin(), named.end(),
                           [](const auto& a, const auto& b) { return a.first == b.first; }),
               named.end());
@@ -220,15 +224,16 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   }
   const std::vector<bool> anyField;
   const std::vector<std::size_t> namedFields = namedFieldsByName<R>(slot.fields);
+  KeyValueStore::ElementChanges elements = store.changeElements(key);
   const auto write = [&](std::size_t i, const std::vector<bool>& fields) {
     // A list mostly changes at its end or in a few fields of some records: only those are
     // encoded, a record already stored as its changed fields alone. A position just grown
     // holds no element yet, even when its record equals the blank one beside it.
-    if (i < kept && store.hasElement(key, i)) {
+    if (i < kept && elements.has(i)) {
       std::array<PlistField, R::fieldCount> changes;
       if (const std::size_t n =
               takeChangesIn(stored.records[i], list[i], fields, namedFields, listKey, i, changes))
-        store.changeElementFields(key, i, std::span<const PlistField>(changes.data(), n));
+        elements.changeFields(i, std::span<const PlistField>(changes.data(), n));
       return;
     }
     store.setElement(key, i, encodeRecordBytes(list[i]));
@@ -237,9 +242,29 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
     else
       stored.records.push_back(list[i]);
   };
-  for (const auto& [i, inFields] : named) {
-    if (i >= first) break;
-    write(i, inFields ? slot.fields : anyField);
+  // The stored copies of the records named lie far apart in a long list and are read once a
+  // week: asked for a few records ahead, they come from memory while the ones before are written.
+  // (Asked for in the loop itself: a function that only asks would be dropped as doing nothing.)
+  const record_codec::FieldTable<R>& table = record_codec::fieldTable<R>();
+  constexpr std::size_t kAhead = 8;
+  const std::size_t before =
+      std::partition_point(named.begin(), named.end(), [&](const auto& n) { return n.first < first; }) -
+      named.begin();
+  for (std::size_t k = 0; k < before + kAhead; ++k) {
+    if (k < before) {
+      const auto* at = reinterpret_cast<const std::byte*>(&stored.records[named[k].first]);
+      const auto* now = reinterpret_cast<const std::byte*>(&list[named[k].first]);
+      if (!named[k].second || namedFields.empty()) {
+        __builtin_prefetch(at);
+        __builtin_prefetch(now);
+      } else {
+        for (std::size_t f : namedFields) {
+          __builtin_prefetch(at + table.declared[f].offset);
+          __builtin_prefetch(now + table.declared[f].offset);
+        }
+      }
+    }
+    if (k >= kAhead) write(named[k - kAhead].first, named[k - kAhead].second ? slot.fields : anyField);
   }
   for (std::size_t i = first; i < list.size(); ++i) write(i, anyField);
   changed.clear();

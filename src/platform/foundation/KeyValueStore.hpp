@@ -15,6 +15,10 @@
 
 namespace lumora {
 
+namespace store {
+struct ElementList;
+}
+
 // A store that cannot be opened or written: the message names the file and says
 // what the player can do. The player's file is never deleted.
 class StoreError : public std::runtime_error {
@@ -72,6 +76,8 @@ struct SaveDamage {
 // actions nest (only the outermost commits). Writes made outside any action are
 // committed at once.
 class KeyValueStore {
+  struct Impl;
+
  public:
   // Opens (or creates) the database file; throws StoreError with a clear message when
   // the file is not a save (another program's, an empty file), is read-only or the disk is full.
@@ -139,6 +145,27 @@ class KeyValueStore {
   // The same, for the entries `fields` (distinct keys, in any order), without making their
   // dictionary.
   void changeElementFields(const std::string& key, std::size_t position, std::span<const PlistField> fields);
+  // Changes to many elements of one list in a row, as a long career's week makes hundreds: the
+  // list is found once, and each change is packed straight into what the list keeps. Made for a
+  // key kept element by element (else std::out_of_range), it lasts while `key` does and nothing
+  // removes the list; the store may be read and written meanwhile.
+  class ElementChanges {
+   public:
+    // Whether the element at `position` is set (as hasElement).
+    bool has(std::size_t position) const;
+    // As changeElementFields.
+    void changeFields(std::size_t position, std::span<const PlistField> fields);
+
+   private:
+    friend class KeyValueStore;
+    ElementChanges(Impl& impl, const std::string& key, store::ElementList& list)
+        : impl_(&impl), key_(&key), list_(&list) {}
+    Impl* impl_;
+    const std::string* key_;
+    store::ElementList* list_;
+    bool marked_ = false;  // the key is marked as written
+  };
+  ElementChanges changeElements(const std::string& key);
   // How many elements `key` keeps; nothing for a key not kept element by element.
   std::optional<std::size_t> elementCount(const std::string& key) const;
   // Whether the element at `position` of `key` is set (a position only grown is not).
@@ -234,7 +261,6 @@ class KeyValueStore {
 
  private:
   KeyValueStore();
-  struct Impl;
   class Salvage;
   static void createSave(const std::filesystem::path& file);
   static std::unique_ptr<KeyValueStore> openExisting(const std::filesystem::path& file, SaveDamage found);

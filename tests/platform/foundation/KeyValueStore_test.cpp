@@ -1279,8 +1279,56 @@ TEST(KeyValueStoreChanges, AnElementWrittenWholeOrCutOffDropsItsChanges) {
             (std::vector<PlistData>{element("First", 10), element("Second, again", 23)}));
 }
 
-// Memory folds what the game changed as the save does: each element's changes in the order made,
-// none that a whole write or a cut dropped, whatever else was changed meanwhile.
+// The entries as the game gives a record's changed fields, read in place from variables of their
+// kinds; entries of no such kind (data) go as the dictionary's bytes instead.
+void changeInPlace(KeyValueStore& store, const std::string& key, std::size_t position,
+                   const PlistDictionary& entries) {
+  using Kind = PlistField::Kind;
+  std::deque<std::int64_t> integers;
+  std::deque<double> reals;
+  std::deque<bool> booleans;
+  std::deque<std::string> texts;
+  std::deque<std::vector<std::int64_t>> integerLists;
+  std::deque<std::vector<double>> realLists;
+  std::deque<std::vector<std::string>> textLists;
+  std::deque<PlistDate> dates;
+  std::vector<PlistField> fields;
+  for (const auto& [name, value] : entries) {
+    const PlistArray* list = value.asArray();
+    const PlistValue* first = list && !list->empty() ? &list->front() : nullptr;
+    if (const std::int64_t* i = value.asInteger()) {
+      fields.push_back({name.c_str(), Kind::Integer, &integers.emplace_back(*i)});
+    } else if (const double* r = value.asReal()) {
+      fields.push_back({name.c_str(), Kind::Real, &reals.emplace_back(*r)});
+    } else if (const bool* b = value.asBool()) {
+      fields.push_back({name.c_str(), Kind::Boolean, &booleans.emplace_back(*b)});
+    } else if (const std::string* t = value.asString()) {
+      fields.push_back({name.c_str(), Kind::Text, &texts.emplace_back(*t)});
+    } else if (const PlistDate* d = value.asDate()) {
+      fields.push_back({name.c_str(), Kind::Date, &dates.emplace_back(*d)});
+    } else if (list && first && first->asReal()) {
+      auto& out = realLists.emplace_back();
+      for (const PlistValue& v : *list) out.push_back(*v.asReal());
+      fields.push_back({name.c_str(), Kind::RealList, &out});
+    } else if (list && first && first->asString()) {
+      auto& out = textLists.emplace_back();
+      for (const PlistValue& v : *list) out.push_back(*v.asString());
+      fields.push_back({name.c_str(), Kind::TextList, &out});
+    } else if (list) {
+      auto& out = integerLists.emplace_back();
+      for (const PlistValue& v : *list) out.push_back(*v.asInteger());
+      fields.push_back({name.c_str(), Kind::IntegerList, &out});
+    } else {
+      store.changeElement(key, position, changes(entries));
+      return;
+    }
+  }
+  store.changeElementFields(key, position, fields);
+}
+
+// Memory folds what the game changed as the save does, and a save reopened after a kill reads it
+// from the change rows so too: each element's changes in the order made, none that a whole write
+// or a cut dropped, whatever else was changed meanwhile.
 TEST(KeyValueStoreChanges, MemoryFoldsOnlyTheChangesNotDropped) {
   const std::string key = "saveAllFilmList";
   struct Case {
@@ -1327,21 +1375,54 @@ TEST(KeyValueStoreChanges, MemoryFoldsOnlyTheChangesNotDropped) {
          store.changeElement(key, 2, changes({{"week", 6}}));
        },
        {element("First", 1), element("Second, new", 4), element("Third, new", 6)}},
+      {"fields changed in place twice in one action, another element's between",
+       [&](KeyValueStore& store) {
+         ActionScope action(store);
+         changeInPlace(store, key, 2, {{"week", 30}});
+         changeInPlace(store, key, 0, {{"title", "First, recut"}});
+         changeInPlace(store, key, 2, {{"title", "Third, recut"}});
+       },
+       {element("First, recut", 1), element("Second", 2), element("Third, recut", 30)}},
+      {"a change, its element written whole and changed again, in one action",
+       [&](KeyValueStore& store) {
+         ActionScope action(store);
+         changeInPlace(store, key, 1, {{"title", "Second, dropped"}});
+         changeInPlace(store, key, 2, {{"week", 30}});
+         store.setElement(key, 1, element("Second, whole", 21));
+         changeInPlace(store, key, 1, {{"week", 22}});
+       },
+       {element("First", 1), element("Second, whole", 22), element("Third", 30)}},
+      {"changes in place, the list cut below them and grown again, in one action",
+       [&](KeyValueStore& store) {
+         ActionScope action(store);
+         changeInPlace(store, key, 0, {{"week", 10}});
+         changeInPlace(store, key, 2, {{"week", 30}});
+         changeInPlace(store, key, 1, {{"week", 20}});
+         store.resizeElements(key, 1);
+         store.resizeElements(key, 3);
+         store.setElement(key, 1, element("Second, new", 4));
+         store.setElement(key, 2, element("Third, new", 5));
+         changeInPlace(store, key, 1, {{"title", "Second, newer"}});
+       },
+       {element("First", 10), element("Second, newer", 4), element("Third, new", 5)}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     TempDirectory dir;
     const auto file = dir / "lumora.sqlite";
-    {
-      auto store = KeyValueStore::open(file);
-      setElements(*store, key, {element("First", 1), element("Second", 2), element("Third", 3)});
-    }
+    const auto killed = dir / "killed.sqlite";
+    for (const auto& save : {file, killed})
+      setElements(*KeyValueStore::open(save), key,
+                  {element("First", 1), element("Second", 2), element("Third", 3)});
     {
       auto store = KeyValueStore::open(file);
       c.play(*store);
       EXPECT_EQ(*store->elements(key), c.expected);
     }
     EXPECT_EQ(*KeyValueStore::open(file)->elements(key), c.expected);
+    // Killed before closing: what was committed is read from the change rows at opening.
+    inStoppedChild(killed, [&](KeyValueStore& store) { c.play(store); });
+    EXPECT_EQ(*KeyValueStore::open(killed)->elements(key), c.expected);
   }
 }
 
@@ -1490,53 +1571,6 @@ TEST(KeyValueStoreChanges, LargeChangesAskForTheElementsToBeWrittenWhole) {
   EXPECT_EQ(
       *KeyValueStore::open(file)->elements("saveAllFilmList"),
       (std::vector<PlistData>{element("First, whole", 1), element("Second", 2), element("Third, whole", 4)}));
-}
-
-// The entries as the game gives a record's changed fields, read in place from variables of their
-// kinds; entries of no such kind (data) go as the dictionary's bytes instead.
-void changeInPlace(KeyValueStore& store, const std::string& key, std::size_t position,
-                   const PlistDictionary& entries) {
-  using Kind = PlistField::Kind;
-  std::deque<std::int64_t> integers;
-  std::deque<double> reals;
-  std::deque<bool> booleans;
-  std::deque<std::string> texts;
-  std::deque<std::vector<std::int64_t>> integerLists;
-  std::deque<std::vector<double>> realLists;
-  std::deque<std::vector<std::string>> textLists;
-  std::deque<PlistDate> dates;
-  std::vector<PlistField> fields;
-  for (const auto& [name, value] : entries) {
-    const PlistArray* list = value.asArray();
-    const PlistValue* first = list && !list->empty() ? &list->front() : nullptr;
-    if (const std::int64_t* i = value.asInteger()) {
-      fields.push_back({name.c_str(), Kind::Integer, &integers.emplace_back(*i)});
-    } else if (const double* r = value.asReal()) {
-      fields.push_back({name.c_str(), Kind::Real, &reals.emplace_back(*r)});
-    } else if (const bool* b = value.asBool()) {
-      fields.push_back({name.c_str(), Kind::Boolean, &booleans.emplace_back(*b)});
-    } else if (const std::string* t = value.asString()) {
-      fields.push_back({name.c_str(), Kind::Text, &texts.emplace_back(*t)});
-    } else if (const PlistDate* d = value.asDate()) {
-      fields.push_back({name.c_str(), Kind::Date, &dates.emplace_back(*d)});
-    } else if (list && first && first->asReal()) {
-      auto& out = realLists.emplace_back();
-      for (const PlistValue& v : *list) out.push_back(*v.asReal());
-      fields.push_back({name.c_str(), Kind::RealList, &out});
-    } else if (list && first && first->asString()) {
-      auto& out = textLists.emplace_back();
-      for (const PlistValue& v : *list) out.push_back(*v.asString());
-      fields.push_back({name.c_str(), Kind::TextList, &out});
-    } else if (list) {
-      auto& out = integerLists.emplace_back();
-      for (const PlistValue& v : *list) out.push_back(*v.asInteger());
-      fields.push_back({name.c_str(), Kind::IntegerList, &out});
-    } else {
-      store.changeElement(key, position, changes(entries));
-      return;
-    }
-  }
-  store.changeElementFields(key, position, fields);
 }
 
 // One action on a list: changes (position, entries), through the fields in place or as a

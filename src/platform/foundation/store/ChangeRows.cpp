@@ -307,6 +307,32 @@ void UnfoldedChanges::clear() {
   live_ = 0;
 }
 
+void NewChanges::add(std::size_t position, std::span<const std::uint8_t> change) {
+  if (position >= has_.size()) has_.resize(std::max(position + 1, has_.size() * 2), false);
+  has_[position] = true;
+  entries_.push_back(Entry{position, bytes_.size(), change.size()});
+  bytes_.insert(bytes_.end(), change.begin(), change.end());
+}
+
+void NewChanges::erase(std::size_t position) {
+  if (position >= has_.size() || !has_[position]) return;
+  has_[position] = false;
+  // The bytes stay until the commit clears them: a record written whole after a change is rare.
+  std::erase_if(entries_, [&](const Entry& e) { return e.position == position; });
+}
+
+void NewChanges::eraseFrom(std::size_t end) {
+  if (end >= has_.size()) return;
+  std::erase_if(entries_, [&](const Entry& e) { return e.position >= end; });
+  has_.resize(end);
+}
+
+void NewChanges::clear() {
+  for (const Entry& e : entries_) has_[e.position] = false;
+  entries_.clear();
+  bytes_.clear();
+}
+
 std::size_t ChangeNames::indexOf(std::string_view name) {
   for (std::size_t i = 0; i < names_.size(); ++i)
     if (names_[i] == name) return i;
@@ -314,11 +340,14 @@ std::size_t ChangeNames::indexOf(std::string_view name) {
   return names_.size() - 1;
 }
 
-PlistData packChange(std::span<const PlistField> fields, ChangeNames& names, std::size_t& namesUsed) {
+void packChange(std::span<const PlistField> fields, ChangeNames& names, std::size_t& namesUsed,
+                PlistData& out) {
   // A change of no fields is a dictionary with nothing in it.
-  if (fields.empty()) return packUnreadChange(encodeBinaryPlist(PlistValue(PlistDictionary())));
-  PlistData out;
-  out.reserve(4 + fields.size() * 12);
+  if (fields.empty()) {
+    const PlistData empty = packUnreadChange(encodeBinaryPlist(PlistValue(PlistDictionary())));
+    out.insert(out.end(), empty.begin(), empty.end());
+    return;
+  }
   putNumber(out, fields.size());
   for (const PlistField& field : fields) {
     const std::size_t name = names.indexOf(field.key);
@@ -326,6 +355,12 @@ PlistData packChange(std::span<const PlistField> fields, ChangeNames& names, std
     putNumber(out, name);
     putField(out, field);
   }
+}
+
+PlistData packChange(std::span<const PlistField> fields, ChangeNames& names, std::size_t& namesUsed) {
+  PlistData out;
+  out.reserve(4 + fields.size() * 12);
+  packChange(fields, names, namesUsed, out);
   return out;
 }
 
@@ -364,8 +399,10 @@ std::optional<ReadChange> unpackChange(std::span<const std::uint8_t> change,
   return read;
 }
 
-PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
-                         std::span<const std::pair<std::size_t, PlistData>> changes) {
+namespace {
+
+template <class Changes>
+PlistData writeRow(const std::vector<std::string>& names, std::size_t namesUsed, const Changes& changes) {
   std::size_t size = sizeof kRowMark + 2;
   const std::size_t named = std::min(namesUsed, names.size());
   for (std::size_t i = 0; i < named; ++i) size += 1 + names[i].size();
@@ -382,6 +419,18 @@ PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t name
     out.insert(out.end(), change.begin(), change.end());
   }
   return out;
+}
+
+}  // namespace
+
+PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
+                         std::span<const std::pair<std::size_t, PlistData>> changes) {
+  return writeRow(names, namesUsed, changes);
+}
+
+PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
+                         const NewChanges& changes) {
+  return writeRow(names, namesUsed, changes);
 }
 
 bool looksLikePackedChangeRow(std::span<const std::uint8_t> bytes) {

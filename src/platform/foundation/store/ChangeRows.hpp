@@ -75,10 +75,60 @@ class UnfoldedChanges {
   std::size_t live_ = 0;             // entries not dropped
 };
 
+// The changes made since the last commit, in the order made, for the commit's change row: their
+// bytes one after another in one buffer, so that once a long career's first weeks have grown it,
+// taking a change allocates nothing. Each reads as a pair of its position and its bytes.
+class NewChanges {
+ public:
+  using Change = std::pair<std::size_t, std::span<const std::uint8_t>>;
+  class Iterator {
+   public:
+    Iterator(const NewChanges* changes, std::size_t at) : changes_(changes), at_(at) {}
+    Change operator*() const { return changes_->at(at_); }
+    Iterator& operator++() {
+      ++at_;
+      return *this;
+    }
+    bool operator==(const Iterator& other) const { return at_ == other.at_; }
+
+   private:
+    const NewChanges* changes_;
+    std::size_t at_;
+  };
+
+  void add(std::size_t position, std::span<const std::uint8_t> change);
+  bool empty() const { return entries_.empty(); }
+  std::size_t size() const { return entries_.size(); }
+  Change at(std::size_t i) const {
+    const Entry& e = entries_[i];
+    return {e.position, std::span<const std::uint8_t>(bytes_.data() + e.offset, e.size)};
+  }
+  Iterator begin() const { return {this, 0}; }
+  Iterator end() const { return {this, entries_.size()}; }
+  // Drops the changes to `position`, or to every position from `end` on.
+  void erase(std::size_t position);
+  void eraseFrom(std::size_t end);
+  void clear();
+
+ private:
+  struct Entry {
+    std::size_t position;
+    std::size_t offset;
+    std::size_t size;
+  };
+  std::vector<std::uint8_t> bytes_;
+  std::vector<Entry> entries_;
+  // By position: whether it has a change here, so that writing an element whole asks no search.
+  std::vector<bool> has_;
+};
+
 // One change, packed: the fields it sets (by index into the list's ChangeNames), or a change
 // that packs into no fields (the bytes it was given, kept as they are). `namesUsed` is raised
 // past the highest name index the change uses.
 PlistData packChange(std::span<const PlistField> fields, ChangeNames& names, std::size_t& namesUsed);
+// The same, put at the end of `out`.
+void packChange(std::span<const PlistField> fields, ChangeNames& names, std::size_t& namesUsed,
+                PlistData& out);
 // From a dictionary: packed when each of its values is a number, a Boolean, text, data, a date,
 // or an array of numbers alone or of text alone; else nothing.
 std::optional<PlistData> packChange(const PlistDictionary& fields, ChangeNames& names,
@@ -100,6 +150,8 @@ std::optional<ReadChange> unpackChange(std::span<const std::uint8_t> change,
 // A row of packed changes: the first `namesUsed` of `names`, then each change with its position.
 PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
                          std::span<const std::pair<std::size_t, PlistData>> changes);
+PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
+                         const NewChanges& changes);
 
 // A row's changes in order, each with its position as stored (which the caller checks against
 // the list) and the change. A row of the earlier form (`earlierForm`) gives each change as the

@@ -387,7 +387,7 @@ void KeyValueStore::resizeElements(const std::string& key, std::size_t count) {
   if (count < before) {
     // Changes to the elements cut off go with them; the change rows naming them are dropped.
     list.unfolded.eraseFrom(count);
-    std::erase_if(list.newChanges, [&](const auto& change) { return change.first >= count; });
+    list.newChanges.eraseFrom(count);
     for (std::size_t position : list.changedInRows) list.compact = list.compact || position >= count;
   }
   list.elements.resize(count);
@@ -412,7 +412,7 @@ void KeyValueStore::setElement(const std::string& key, std::size_t position, Pli
   list.changed.insert(position);
   // The element written whole overrides its changes; change rows in the database would not.
   list.unfolded.erase(position);
-  std::erase_if(list.newChanges, [&](const auto& change) { return change.first == position; });
+  list.newChanges.erase(position);
   if (list.changedInRows.count(position) != 0) list.compact = true;
   list.whole.reset();
   list.wholeFailed = false;
@@ -429,13 +429,26 @@ ElementList& KeyValueStore::Impl::listToChange(const std::string& key, std::size
   return *found;
 }
 
-void KeyValueStore::Impl::addChange(const std::string& key, ElementList& list, std::size_t position,
-                                    PlistData change) {
+void KeyValueStore::Impl::takeChange(ElementList& list, std::size_t position,
+                                     std::span<const std::uint8_t> change) {
   list.unfolded.add(position, change);
-  list.newChanges.emplace_back(position, std::move(change));
+  list.newChanges.add(position, change);
   list.whole.reset();
   list.wholeFailed = false;
+}
+
+void KeyValueStore::Impl::addChange(const std::string& key, ElementList& list, std::size_t position,
+                                    std::span<const std::uint8_t> change) {
+  takeChange(list, position, change);
   changed(key);
+}
+
+// Packed where the last change was: a week's hundreds of changes allocate nothing.
+std::span<const std::uint8_t> KeyValueStore::Impl::pack(ElementList& list,
+                                                        std::span<const PlistField> fields) {
+  packing.clear();
+  packChange(fields, list.changeNames, list.namesUsed, packing);
+  return packing;
 }
 
 void KeyValueStore::changeElement(const std::string& key, std::size_t position, PlistData changes) {
@@ -444,13 +457,35 @@ void KeyValueStore::changeElement(const std::string& key, std::size_t position, 
   std::optional<PlistData> packed;
   if (const PlistDictionary* fields = value ? value->asDictionary() : nullptr)
     packed = packChange(*fields, list.changeNames, list.namesUsed);
-  impl_->addChange(key, list, position, packed ? std::move(*packed) : packUnreadChange(changes));
+  impl_->addChange(key, list, position, packed ? *packed : packUnreadChange(changes));
 }
 
 void KeyValueStore::changeElementFields(const std::string& key, std::size_t position,
                                         std::span<const PlistField> fields) {
   ElementList& list = impl_->listToChange(key, position);
-  impl_->addChange(key, list, position, packChange(fields, list.changeNames, list.namesUsed));
+  impl_->addChange(key, list, position, impl_->pack(list, fields));
+}
+
+KeyValueStore::ElementChanges KeyValueStore::changeElements(const std::string& key) {
+  impl_->settle();
+  ElementList* list = impl_->findList(key);
+  if (list == nullptr) throw std::out_of_range("KeyValueStore::changeElements: \"" + key + "\" is no list");
+  return ElementChanges(*impl_, key, *list);
+}
+
+bool KeyValueStore::ElementChanges::has(std::size_t position) const {
+  return position < list_->elements.size() && Impl::isSet(*list_, position);
+}
+
+void KeyValueStore::ElementChanges::changeFields(std::size_t position, std::span<const PlistField> fields) {
+  if (!has(position)) {
+    throw std::out_of_range("KeyValueStore::changeElement: \"" + *key_ + "\" has no element " +
+                            std::to_string(position));
+  }
+  Impl::takeChange(*list_, position, impl_->pack(*list_, fields));
+  // Marked once: the key stays marked until the commit, which outside an action is each change's.
+  if (!marked_ || impl_->actionDepth == 0) impl_->changed(*key_);
+  marked_ = true;
 }
 
 std::optional<std::size_t> KeyValueStore::elementCount(const std::string& key) const {

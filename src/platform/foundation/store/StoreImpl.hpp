@@ -173,7 +173,7 @@ struct ElementList {
   ChangeNames changeNames;
   // The changes made since the last commit, written as one change row, and how many of
   // `changeNames` they use.
-  std::vector<std::pair<std::size_t, PlistData>> newChanges;
+  store::NewChanges newChanges;
   std::size_t namesUsed = 0;
   // Positions with changes in the database's change rows, the rows' bytes, and the next row's number.
   std::unordered_set<std::size_t> changedInRows;
@@ -333,7 +333,8 @@ struct KeyValueStore::Impl {
   std::string lastListKey;
   store::ElementList* lastList = nullptr;
   static bool isSet(const store::ElementList& list, std::size_t position) {
-    return !list.elements[position].empty() || list.inSave[position];
+    // The flags first: they lie close together, where a long list's elements do not.
+    return list.inSave[position] || !list.elements[position].empty();
   }
   PlistData& hold(const std::string& key, store::ElementList& list, std::size_t position);
   void holdAll(const std::string& key, store::ElementList& list);
@@ -341,7 +342,14 @@ struct KeyValueStore::Impl {
   void readList(const std::string& key, const store::ElementList& list, Read&& read);
   void fold(const std::string& key, store::ElementList& list);
   store::ElementList& listToChange(const std::string& key, std::size_t position);
-  void addChange(const std::string& key, store::ElementList& list, std::size_t position, PlistData change);
+  void addChange(const std::string& key, store::ElementList& list, std::size_t position,
+                 std::span<const std::uint8_t> change);
+  // The same, but for marking the key as written.
+  static void takeChange(store::ElementList& list, std::size_t position,
+                         std::span<const std::uint8_t> change);
+  // `fields` packed into `packing`.
+  std::span<const std::uint8_t> pack(store::ElementList& list, std::span<const PlistField> fields);
+  PlistData packing;  // a change as it is packed, before the list takes it
   const PlistValue* wholeList(const std::string& key, store::ElementList& list);
   const PlistValue* find(const std::string& key);
 
