@@ -265,7 +265,8 @@ void runDeal(Game& game, Syndication& record, Saves& saves) {
   GameState& state = game.state;
   const std::int64_t now = state.weekNumberForTracking;
 
-  if (record.residualRate > 0.0 && record.weeksRemaining % 12 == 0 &&
+  // The countdown, beside the weeks read anyway, first: most weeks a deal's rates are not read.
+  if (record.weeksRemaining % 12 == 0 && record.residualRate > 0.0 &&
       isFinite(record.residualRate * record.payment)) {
     double rateNow = record.residualRate;
     const std::int64_t age = subtractSaturating(now, record.filmReleased);
@@ -358,12 +359,18 @@ void runSyndicationWeek(Game& game) {
   const std::size_t equityBefore = game.allEquityPayouts.size();  // signing appends shares
   const std::size_t royaltiesBefore = game.allRoyaltyPayouts.size();
   Saves saves;
+  const std::int64_t now = game.state.weekNumberForTracking;
+  // A long career's running deals lie far apart in memory: each is read first as its title's
+  // record among the offers, so their memory is asked for all at once, before the offers.
+  for (std::size_t i : game.running(game.indexes.dealsUnderWay, now))
+    __builtin_prefetch(&game.allSyndication[i]);
   makeOffers(game, saves);
 
-  const std::int64_t now = game.state.weekNumberForTracking;
   // A running deal only counts down its weeks: a long career's hundreds of them are saved as that.
+  const std::vector<std::size_t>& underWay = game.running(game.indexes.dealsUnderWay, now);
   std::vector<std::size_t> running;
-  for (std::size_t i : game.running(game.indexes.dealsUnderWay, now)) {
+  running.reserve(underWay.size());
+  for (std::size_t i : underWay) {
     Syndication& record = game.allSyndication[i];
     if (subtractSaturating(now, record.weekOfFirstOffer) >= kSyndicationBiddingWeeks &&
         !record.didAcceptOffer) {
