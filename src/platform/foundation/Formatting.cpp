@@ -10,6 +10,7 @@
 #include <unicode/uloc.h>
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <functional>
@@ -17,6 +18,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <string_view>
+#include <utility>
 
 #include "platform/foundation/IcuText.hpp"
 #include "platform/foundation/Numbers.hpp"
@@ -126,6 +129,78 @@ SharedFormatter sharedFormatter(const std::string& key,
   return it->second;
 }
 
+// A number as en_US writes it: the sign, the prefix ("$" or nothing), the whole digits grouped
+// by threes (with `grouping`), and the fraction digits after a point when there are any.
+std::string englishNumber(bool negative, std::string_view prefix, std::string_view whole,
+                          std::string_view fraction, bool grouping) {
+  std::string text;
+  text.reserve(whole.size() + whole.size() / 3 + fraction.size() + prefix.size() + 2);
+  if (negative) text += '-';
+  text += prefix;
+  for (std::size_t i = 0; i < whole.size(); ++i) {
+    if (grouping && i > 0 && (whole.size() - i) % 3 == 0) text += ',';
+    text += whole[i];
+  }
+  if (!fraction.empty()) {
+    text += '.';
+    text += fraction;
+  }
+  return text;
+}
+
+// The digits of a finite, non-negative double rounded half to even at `maxFraction` fraction
+// digits, as ICU rounds them: from the shortest decimal that reads back as the same double (ICU
+// takes it whenever the rounding is close; elsewhere both round alike while the value has few
+// enough digits, which the callers ensure). Fraction digits past `minFraction` that are zeros
+// are dropped. Returns the whole digits and the fraction digits.
+std::pair<std::string, std::string> roundedDigits(double magnitude, int minFraction, int maxFraction) {
+  char buffer[40];
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, magnitude, std::chars_format::scientific);
+  const std::string_view shortest(buffer, static_cast<std::size_t>(written.ptr - buffer));
+  const std::size_t e = shortest.find('e');
+  std::string digits;
+  for (char c : shortest.substr(0, e))
+    if (c != '.') digits += c;
+  std::string_view exponentText = shortest.substr(e + 1);
+  if (!exponentText.empty() && exponentText.front() == '+') exponentText.remove_prefix(1);
+  int exponent = 0;
+  std::from_chars(exponentText.data(), exponentText.data() + exponentText.size(), exponent);
+
+  // The digits with `point` of them before the point, at least one.
+  std::ptrdiff_t point = exponent + 1;
+  if (point <= 0) {
+    digits.insert(0, static_cast<std::size_t>(1 - point), '0');
+    point = 1;
+  }
+  const auto cut = static_cast<std::size_t>(point + maxFraction);
+  if (digits.size() < cut) digits.append(cut - digits.size(), '0');
+  bool up = false;
+  if (digits.size() > cut) {
+    const bool beyondHalf = digits.find_first_not_of('0', cut + 1) != std::string::npos;
+    const char first = digits[cut];
+    up = first > '5' || (first == '5' && (beyondHalf || (digits[cut - 1] - '0') % 2 == 1));
+    digits.resize(cut);
+  }
+  if (up) {
+    std::size_t i = cut;
+    while (i > 0 && digits[i - 1] == '9') digits[--i] = '0';
+    if (i == 0) {
+      digits.insert(0, 1, '1');
+      ++point;
+    } else {
+      ++digits[i - 1];
+    }
+  }
+  std::string whole = digits.substr(0, static_cast<std::size_t>(point));
+  const std::size_t firstDigit = std::min(whole.find_first_not_of('0'), whole.size() - 1);
+  whole.erase(0, firstDigit);
+  std::string fraction = digits.substr(static_cast<std::size_t>(point));
+  while (fraction.size() > static_cast<std::size_t>(minFraction) && fraction.back() == '0')
+    fraction.pop_back();
+  return {std::move(whole), std::move(fraction)};
+}
+
 }  // namespace
 
 std::string currentLocale() {
@@ -196,6 +271,36 @@ struct NumberFormatter::Impl {
     return settings.locale(icu::Locale(locale.c_str()));
   }
 
+  // ICU sets up and runs a formatter for each amount, which costs far more than the digits
+  // themselves: the game's own settings (en_US, dollars or plain decimals, half to even, a few
+  // fraction digits) are written here instead, to the byte as ICU writes them, and every other
+  // one goes through ICU.
+  bool hasShortPath() const {
+    return locale == "en_US" && rounding == Rounding::HalfEven && maxFraction <= 6 &&
+           (style == Style::Decimal || (style == Style::Currency && currencyCode == "USD"));
+  }
+  std::string_view prefix() const { return style == Style::Currency ? "$" : ""; }
+
+  std::optional<std::string> shortFormat(double value) const {
+    // Below this the shortest decimal and the double round alike at any of the fraction digits.
+    constexpr double kExactBelow = 1e14;
+    if (!hasShortPath() || !(std::fabs(value) * std::pow(10.0, maxFraction) < kExactBelow))
+      return std::nullopt;
+    const auto [whole, fraction] = roundedDigits(std::fabs(value), minFraction, maxFraction);
+    return englishNumber(std::signbit(value), prefix(), whole, fraction, grouping);
+  }
+
+  std::optional<std::string> shortFormat(std::int64_t value) const {
+    if (!hasShortPath()) return std::nullopt;
+    const std::uint64_t magnitude =
+        value < 0 ? ~static_cast<std::uint64_t>(value) + 1 : static_cast<std::uint64_t>(value);
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, magnitude);
+    return englishNumber(value < 0, prefix(),
+                         std::string_view(digits, static_cast<std::size_t>(written.ptr - digits)),
+                         std::string(static_cast<std::size_t>(minFraction), '0'), grouping);
+  }
+
   template <class F>
   std::string run(F&& format) const {
     UErrorCode status = U_ZERO_ERROR;
@@ -252,10 +357,21 @@ void NumberFormatter::setCurrencyCode(const std::string& isoCode) {
 
 std::string NumberFormatter::format(double value) const {
   if (!isFinite(value)) return "";
-  return impl_->run([&](const auto& f, UErrorCode& status) { return f.formatDouble(value, status); });
+  if (std::optional<std::string> text = impl_->shortFormat(value)) return std::move(*text);
+  return formatWithIcu(value);
 }
 
 std::string NumberFormatter::format(std::int64_t value) const {
+  if (std::optional<std::string> text = impl_->shortFormat(value)) return std::move(*text);
+  return formatWithIcu(value);
+}
+
+std::string NumberFormatter::formatWithIcu(double value) const {
+  if (!isFinite(value)) return "";
+  return impl_->run([&](const auto& f, UErrorCode& status) { return f.formatDouble(value, status); });
+}
+
+std::string NumberFormatter::formatWithIcu(std::int64_t value) const {
   return impl_->run([&](const auto& f, UErrorCode& status) { return f.formatInt(value, status); });
 }
 

@@ -35,6 +35,10 @@ class NumberFormatter {
   // Non-finite values format as "" (the game never shows "NaN").
   std::string format(double value) const;
   std::string format(std::int64_t value) const;
+  // The same, always set up and written by ICU: the common settings are written without it,
+  // to the same bytes, and these are what they are held to.
+  std::string formatWithIcu(double value) const;
+  std::string formatWithIcu(std::int64_t value) const;
 
  private:
   struct Impl;

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include <random>
 
 namespace lumora {
 namespace {
@@ -110,6 +111,58 @@ TEST(NumberFormatter, SettingsAndIntegers) {
   up.setRounding(NumberFormatter::Rounding::Up);
   EXPECT_EQ(copy.format(2.1), "2");
   EXPECT_EQ(up.format(2.1), "3");
+}
+
+// The game's common settings are written without ICU: every value reads as ICU writes it, at
+// the edges of rounding, grouping and size, for each of those settings.
+TEST(NumberFormatter, WritesTheCommonSettingsAsIcuDoes) {
+  // Halves, the digit past them, grouping, sizes and past the last whole dollar a double holds;
+  // each with its negative.
+  const std::vector<double> magnitudes[] = {
+      {0.0, 0.4, 0.5, 1.5, 2.5, 3.5, 0.05, 0.15, 0.25, 0.35, 0.125, 0.375, 0.0625},
+      {0.0005, 0.0015, 0.00049999, 1.005, 2.675, 1.0005, 9.995, 9.9949},
+      {99.5, 999.5, 999.4999, 999.9999, 1000, 1000.5, 1234.5, 1235.5, 12345.678},
+      {99999.95, 999999.5, 1e6, 1.5e6, 2.25e6, 123456789.125, 1e9, 2.5e9, 999999999.5},
+      {999999999999.5, 1e12, 5e13, 9.99999e13, 99999999999999.5, 1e14, 1e15, 1e16},
+      {4503599627370495.5, 9007199254740993.0, 1e20, 1e300, 5e-324, 1e-7},
+  };
+  using Limits = std::numeric_limits<double>;
+  std::vector<double> values = {0.1 + 0.2,     1.0 / 3.0,          2.0 / 3.0,
+                                Limits::max(), Limits::infinity(), Limits::quiet_NaN()};
+  for (const std::vector<double>& group : magnitudes) values.insert(values.end(), group.begin(), group.end());
+  for (std::size_t i = 0, n = values.size(); i < n; ++i) values.push_back(-values[i]);
+  // Halves and eighths, where half to even decides, and values spread over every size.
+  for (int i = -40; i <= 40; ++i) values.push_back(i / 8.0 + 1000.0 * (i % 3));
+  std::mt19937_64 draws(45);
+  std::uniform_real_distribution<double> exponent(-4.0, 15.0);
+  std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
+  for (int i = 0; i < 1500; ++i) values.push_back(mantissa(draws) * std::pow(10.0, exponent(draws)));
+  using Integers = std::numeric_limits<std::int64_t>;
+  std::vector<std::int64_t> integers = {0, 1, 999, 1000, 1234567, 10'000'000'000'000'000, Integers::max()};
+  for (std::size_t i = 0, n = integers.size(); i < n; ++i) integers.push_back(-integers[i]);
+  integers.push_back(Integers::min());
+
+  struct Settings {
+    Style style;
+    int minFraction, maxFraction;
+    bool grouping;
+  };
+  const Settings settings[] = {{Style::Currency, 0, 0, true}, {Style::Currency, 0, 1, true},
+                               {Style::Currency, 2, 2, true}, {Style::Currency, 0, 2, true},
+                               {Style::Decimal, 0, 0, true},  {Style::Decimal, 0, 3, true},
+                               {Style::Decimal, 0, 2, false}, {Style::Decimal, 1, 3, true},
+                               {Style::Decimal, 3, 6, true},  {Style::Currency, 1, 1, false}};
+  for (const Settings& s : settings) {
+    NumberFormatter f(s.style, "en_US");
+    f.setMaximumFractionDigits(s.maxFraction);
+    f.setMinimumFractionDigits(s.minFraction);
+    f.setUsesGroupingSeparator(s.grouping);
+    const std::string setting = "style " + std::to_string(static_cast<int>(s.style)) + " digits " +
+                                std::to_string(s.minFraction) + "..." + std::to_string(s.maxFraction);
+    for (double v : values)
+      ASSERT_EQ(f.format(v), f.formatWithIcu(v)) << setting << " value " << std::hexfloat << v;
+    for (std::int64_t v : integers) ASSERT_EQ(f.format(v), f.formatWithIcu(v)) << setting << " value " << v;
+  }
 }
 
 TEST(NumberFormatter, FollowsTheLocale) {
