@@ -236,7 +236,7 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
         elements.changeFields(i, std::span<const PlistField>(changes.data(), n));
       return;
     }
-    store.setElement(key, i, encodeRecordBytes(list[i]));
+    elements.set(i, encodeRecordBytes(list[i]));
     if (i < stored.records.size())
       stored.records[i] = list[i];
     else
@@ -272,7 +272,7 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   slot.fields.clear();
   // Records changed many times over are written whole again, from memory, once their changes
   // have grown large: the store need not fold them.
-  for (std::size_t i : store.elementsToWriteWhole(key)) store.setElement(key, i, encodeRecordBytes(list[i]));
+  for (std::size_t i : store.elementsToWriteWhole(key)) elements.set(i, encodeRecordBytes(list[i]));
   stored.inStore = true;
 }
 

@@ -155,8 +155,11 @@ class KeyValueStore {
     bool has(std::size_t position) const;
     // As changeElementFields.
     void changeFields(std::size_t position, std::span<const PlistField> fields);
+    // As setElement.
+    void set(std::size_t position, PlistData bytes);
 
    private:
+    void mark();
     friend class KeyValueStore;
     ElementChanges(Impl& impl, const std::string& key, store::ElementList& list)
         : impl_(&impl), key_(&key), list_(&list) {}

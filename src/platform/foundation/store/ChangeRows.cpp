@@ -40,7 +40,9 @@ void putSigned(PlistData& out, std::int64_t v) {
 void putReal(PlistData& out, double v) {
   std::uint64_t bits;
   std::memcpy(&bits, &v, sizeof bits);
-  for (int i = 0; i < 8; ++i) out.push_back(static_cast<std::uint8_t>(bits >> (8 * i)));
+  std::uint8_t bytes[8];
+  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  out.insert(out.end(), bytes, bytes + 8);
 }
 
 void putBytes(PlistData& out, const void* bytes, std::size_t size) {

@@ -376,13 +376,13 @@ std::vector<std::string> KeyValueStore::allKeys() const {
 
 void KeyValueStore::resizeElements(const std::string& key, std::size_t count) {
   impl_->settle();
-  auto found = impl_->lists.find(key);
-  if (found == impl_->lists.end()) {
+  ElementList* kept = impl_->findList(key);
+  if (kept == nullptr) {
     impl_->values.erase(key);
-    found = impl_->lists.emplace(key, ElementList{}).first;
-    found->second.fresh = true;
+    kept = &impl_->lists.emplace(key, ElementList{}).first->second;
+    kept->fresh = true;
   }
-  ElementList& list = found->second;
+  ElementList& list = *kept;
   const std::size_t before = list.elements.size();
   if (count < before) {
     // Changes to the elements cut off go with them; the change rows naming them are dropped.
@@ -406,7 +406,11 @@ void KeyValueStore::setElement(const std::string& key, std::size_t position, Pli
     throw std::out_of_range("KeyValueStore::setElement: \"" + key + "\" has no element " +
                             std::to_string(position));
   }
-  ElementList& list = *found;
+  Impl::set(*found, position, std::move(bytes));
+  impl_->changed(key);
+}
+
+void KeyValueStore::Impl::set(ElementList& list, std::size_t position, PlistData bytes) {
   list.elements[position] = std::move(bytes);
   list.inSave[position] = false;
   list.changed.insert(position);
@@ -416,7 +420,6 @@ void KeyValueStore::setElement(const std::string& key, std::size_t position, Pli
   if (list.changedInRows.count(position) != 0) list.compact = true;
   list.whole.reset();
   list.wholeFailed = false;
-  impl_->changed(key);
 }
 
 ElementList& KeyValueStore::Impl::listToChange(const std::string& key, std::size_t position) {
@@ -483,7 +486,20 @@ void KeyValueStore::ElementChanges::changeFields(std::size_t position, std::span
                             std::to_string(position));
   }
   Impl::takeChange(*list_, position, impl_->pack(*list_, fields));
-  // Marked once: the key stays marked until the commit, which outside an action is each change's.
+  mark();
+}
+
+void KeyValueStore::ElementChanges::set(std::size_t position, PlistData bytes) {
+  if (position >= list_->elements.size()) {
+    throw std::out_of_range("KeyValueStore::setElement: \"" + *key_ + "\" has no element " +
+                            std::to_string(position));
+  }
+  Impl::set(*list_, position, std::move(bytes));
+  mark();
+}
+
+// Marked once: the key stays marked until the commit, which outside an action is each write's.
+void KeyValueStore::ElementChanges::mark() {
   if (!marked_ || impl_->actionDepth == 0) impl_->changed(*key_);
   marked_ = true;
 }

@@ -347,6 +347,8 @@ struct KeyValueStore::Impl {
   // The same, but for marking the key as written.
   static void takeChange(store::ElementList& list, std::size_t position,
                          std::span<const std::uint8_t> change);
+  // The element at `position` set whole, dropping its changes, the key not marked yet.
+  static void set(store::ElementList& list, std::size_t position, PlistData bytes);
   // `fields` packed into `packing`.
   std::span<const std::uint8_t> pack(store::ElementList& list, std::span<const PlistField> fields);
   PlistData packing;  // a change as it is packed, before the list takes it
