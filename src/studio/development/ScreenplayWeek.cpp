@@ -11,9 +11,14 @@ void advanceScreenplays(Game& game) {
   if (game.allScreenplays.empty()) return;
   GameState& state = game.state;
   bool sold = false;
+  // Most of a long career's screenplays are long finished: only those written on or sold this
+  // week are saved.
+  std::vector<std::size_t> changed;
 
-  for (Screenplay& screenplay : game.allScreenplays) {
+  for (std::size_t i = 0; i < game.allScreenplays.size(); ++i) {
+    Screenplay& screenplay = game.allScreenplays[i];
     if (screenplay.weeksLeftToComplete >= 0) {
+      changed.push_back(i);
       screenplay.weeksLeftToComplete -= 1;
       if (screenplay.weeksLeftToComplete == -1) {
         addFeedLine(state, "Your screenplay \"" + screenplay.title + "\" is completed");
@@ -26,13 +31,15 @@ void advanceScreenplays(Game& game) {
         state.totalCashAvailable += screenplay.sellingPrice;
         screenplay.result = 1;
         sold = true;
+        if (changed.empty() || changed.back() != i) changed.push_back(i);
         addFeedLine(state, "Your screenplay \"" + screenplay.title + "\" was sold for " +
                                moneyText(screenplay.sellingPrice));
       }
     }
   }
 
-  game.save(game.allScreenplays);
+  game.saveChangedFields(game.allScreenplays, std::move(changed), &Screenplay::weeksLeftToComplete,
+                         &Screenplay::result);
   // The sale's cash is stored with it, so a relaunch before the next write keeps it.
   if (sold) game.save(&GameState::totalCashAvailable);
 }

@@ -18,7 +18,17 @@ class ScreenplayWeekTest : public SummaryTest {
     s.sellingPrice = price;
     s.chanceOfSale = chance;
     game.allScreenplays.push_back(s);
+    game.save(game.allScreenplays);  // as the rule that writes one does
     return game.allScreenplays.back();
+  }
+
+  // The screenplays as the store reads them back at the next launch.
+  std::vector<Screenplay> readBack() {
+    std::vector<Screenplay> kept = game.allScreenplays;
+    game.allScreenplays.clear();
+    game.loadList<Screenplay>();
+    std::swap(kept, game.allScreenplays);
+    return kept;
   }
 };
 
@@ -45,6 +55,7 @@ TEST_F(ScreenplayWeekTest, TheSaleDraw) {
   for (const Case& c : {Case{0.6, 58, true}, Case{0.6, 59, false}, Case{0.01, 0, false}, Case{1.0, 98, true},
                         Case{1.0, 99, false}}) {
     game.allScreenplays.clear();
+    game.save(game.allScreenplays);
     state.weekNumber = 48;
     addScreenplay(-1, 10'000.0, c.chance);
     random.ints({c.draw});
@@ -68,6 +79,31 @@ TEST_F(ScreenplayWeekTest, OnlyUnsoldFinishedScreenplaysWithAPriceAreOfferedInWe
   advanceScreenplays(game);
   EXPECT_EQ(random.pendingInts(), 1u);
   EXPECT_FALSE(t.store->hasKey("totalCashAvailable"));
+}
+
+// A long career's finished screenplays are left as they are; the ones written on and the one
+// sold are saved, as the next launch reads them.
+TEST_F(ScreenplayWeekTest, TheWeeksCountdownAndASaleAreWhatTheSaveReadsBack) {
+  state.weekNumber = 24;
+  addScreenplay(-1, 10'000.0, 1.0).result = 1;
+  addScreenplay(3, 10'000.0, 1.0);
+  addScreenplay(-1, 0.0, 1.0);
+  addScreenplay(-1, 20'000.0, 0.5);
+  addScreenplay(0, 30'000.0, 0.9);
+  game.save(game.allScreenplays);
+  random.ints({10, 95});  // the fourth sells (11 < 50), the fifth, just finished, does not (96)
+  advanceScreenplays(game);
+
+  const std::vector<Screenplay> saved = readBack();
+  ASSERT_EQ(saved.size(), 5u);
+  const std::vector<std::pair<std::int64_t, std::int64_t>> expected = {
+      {-1, 1}, {2, 0}, {-1, 0}, {-1, 1}, {-1, 0}};
+  for (std::size_t i = 0; i < saved.size(); ++i) {
+    EXPECT_EQ(saved[i].weeksLeftToComplete, expected[i].first) << i;
+    EXPECT_EQ(saved[i].result, expected[i].second) << i;
+    EXPECT_EQ(saved[i].title, "Blue Hour") << i;
+  }
+  EXPECT_DOUBLE_EQ(t.store->doubleForKey("totalCashAvailable"), state.totalCashAvailable);
 }
 
 }  // namespace
