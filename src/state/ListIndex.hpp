@@ -66,9 +66,29 @@ class ListIndex {
   // Each key's positions lie side by side, in list order, the keys in ascending order: one pair
   // of arrays, cheap to make again, rather than a table with an array for every key.
   std::span<const std::size_t> lookUp(std::int64_t key) const {
-    const auto first = std::lower_bound(keys_.begin(), keys_.end(), key);
-    const auto last = std::upper_bound(first, keys_.end(), key);
-    return {positions_.data() + (first - keys_.begin()), static_cast<std::size_t>(last - first)};
+    const std::size_t last = firstFromEnd(keys_.size(), [key](std::int64_t k) { return k <= key; });
+    const std::size_t first = firstFromEnd(last, [key](std::int64_t k) { return k < key; });
+    return {positions_.data() + first, last - first};
+  }
+
+  // The first of the keys before `end` for which `before` is false (it is true for the ones
+  // before it and false after), searched from `end` backwards in steps that double: the keys
+  // asked for are mostly the latest (this week, a title still running), which lie at the end of
+  // a long career's arrays, and a search over all of them would miss the cache at each step.
+  template <class Before>
+  std::size_t firstFromEnd(std::size_t end, Before before) const {
+    std::size_t step = 1;
+    while (end > 0) {
+      const std::size_t probe = end > step ? end - step : 0;
+      if (before(keys_[probe]))
+        return static_cast<std::size_t>(
+            std::partition_point(keys_.begin() + static_cast<std::ptrdiff_t>(probe) + 1,
+                                 keys_.begin() + static_cast<std::ptrdiff_t>(end), before) -
+            keys_.begin());
+      end = probe;
+      step *= 2;
+    }
+    return 0;
   }
 
   bool covers(const std::vector<Record>& list) const {
@@ -82,7 +102,9 @@ class ListIndex {
     std::vector<std::pair<std::int64_t, std::size_t>> entries;
     entries.reserve(list.size());
     for (std::size_t i = 0; i < list.size(); ++i) entries.emplace_back(Of::key(list[i]), i);
-    std::sort(entries.begin(), entries.end());
+    // The lists grow mostly in key order (a title's territories as it opens, a week's payments
+    // after the last week's): most need no sorting.
+    if (!std::is_sorted(entries.begin(), entries.end())) std::sort(entries.begin(), entries.end());
     keys.clear();
     positions.clear();
     keys.reserve(entries.size());
@@ -101,7 +123,8 @@ class ListIndex {
     // Appended records mostly come with the largest key yet (a new film, this week).
     for (; covered_ < list.size(); ++covered_) {
       const std::int64_t key = Of::key(list[covered_]);
-      const auto at = std::upper_bound(keys_.begin(), keys_.end(), key) - keys_.begin();
+      const auto at =
+          static_cast<std::ptrdiff_t>(firstFromEnd(keys_.size(), [key](std::int64_t k) { return k <= key; }));
       keys_.insert(keys_.begin() + at, key);
       positions_.insert(positions_.begin() + at, covered_);
     }

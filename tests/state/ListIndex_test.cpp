@@ -68,7 +68,7 @@ const Records<R> paidIn(F R::*amount) {
 // the rules do (append, change figures in place), what they never do but a test or a damaged
 // list may (a record moved to another key, removed), the list assigned or saved whole, a restart,
 // a take-over and the save read back. After each, the index answers every key the list holds,
-// and one it does not hold, with the positions a pass over the whole list finds, in list order.
+// and ones it does not hold, with the positions a pass over the whole list finds, in list order.
 template <class Of>
 void expectAnswersAfterEveryKindOfChange(ListIndex<Of> ListIndexes::*index,
                                          std::vector<typename Of::Record> Game::*member,
@@ -88,6 +88,12 @@ void expectAnswersAfterEveryKindOfChange(ListIndex<Of> ListIndexes::*index,
          const std::size_t before = rows.size();
          rows.push_back(make(4, 0));
          rows.push_back(make(2, 3));
+         game.saveFrom(rows, before);
+       }},
+      {"a long run appended, its keys in and out of order",
+       [&](Game& game, Rows& rows) {
+         const std::size_t before = rows.size();
+         for (int n = 0; n < 40; ++n) rows.push_back(make((n * 5) % 13 + 1, n));
          game.saveFrom(rows, before);
        }},
       {"a figure changed in place", [&](Game&, Rows& rows) { records.addFigure(rows[0]); }},
@@ -136,8 +142,10 @@ void expectAnswersAfterEveryKindOfChange(ListIndex<Of> ListIndexes::*index,
   for (const auto& [name, change] : changes) {
     SCOPED_TRACE(name);
     change(t.game, rows);
+    // Every key the list holds, and ones below, between and above them that it does not.
     std::set<std::int64_t> keys = {-1};
     for (const R& record : rows) keys.insert(Of::key(record));
+    for (std::int64_t key : std::set<std::int64_t>(keys)) keys.insert(key + 1);
     for (std::int64_t key : keys) {
       std::vector<std::size_t> expected;
       for (std::size_t i = 0; i < rows.size(); ++i)
