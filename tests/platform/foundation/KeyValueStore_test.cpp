@@ -1436,7 +1436,8 @@ std::string hex(const PlistData& bytes) {
 // A packed row of one change, as the store writes it.
 PlistData packedRow(std::size_t position, const PlistData& packed, const store::ChangeNames& names = {},
                     std::size_t namesUsed = 0) {
-  const std::vector<std::pair<std::size_t, PlistData>> row{{position, packed}};
+  store::NewChanges row;
+  row.add(position, packed);
   return store::writeChangeRow(names.names(), namesUsed, row);
 }
 
@@ -1461,8 +1462,8 @@ TEST(KeyValueStoreChanges, ChangesThatDoNotFitAreSetAside) {
   const PlistData packedCut(packedOutside.begin(), packedOutside.end() - 1);
   store::ChangeNames names;
   std::size_t used = 0;
-  const std::vector<std::pair<std::size_t, PlistData>> unnamed{
-      {0, *store::packChange(PlistDictionary{{"week", 1}}, names, used)}};
+  store::NewChanges unnamed;
+  unnamed.add(0, *store::packChange(PlistDictionary{{"week", 1}}, names, used));
   const PlistData packedUnnamed = store::writeChangeRow(names.names(), 0, unnamed);
   struct Case {
     std::string sql;

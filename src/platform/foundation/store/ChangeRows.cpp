@@ -401,10 +401,8 @@ std::optional<ReadChange> unpackChange(std::span<const std::uint8_t> change,
   return read;
 }
 
-namespace {
-
-template <class Changes>
-PlistData writeRow(const std::vector<std::string>& names, std::size_t namesUsed, const Changes& changes) {
+PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
+                         const NewChanges& changes) {
   std::size_t size = sizeof kRowMark + 2;
   const std::size_t named = std::min(namesUsed, names.size());
   for (std::size_t i = 0; i < named; ++i) size += 1 + names[i].size();
@@ -421,18 +419,6 @@ PlistData writeRow(const std::vector<std::string>& names, std::size_t namesUsed,
     out.insert(out.end(), change.begin(), change.end());
   }
   return out;
-}
-
-}  // namespace
-
-PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
-                         std::span<const std::pair<std::size_t, PlistData>> changes) {
-  return writeRow(names, namesUsed, changes);
-}
-
-PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
-                         const NewChanges& changes) {
-  return writeRow(names, namesUsed, changes);
 }
 
 bool looksLikePackedChangeRow(std::span<const std::uint8_t> bytes) {

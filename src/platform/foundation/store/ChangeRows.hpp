@@ -149,8 +149,6 @@ std::optional<ReadChange> unpackChange(std::span<const std::uint8_t> change,
 
 // A row of packed changes: the first `namesUsed` of `names`, then each change with its position.
 PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
-                         std::span<const std::pair<std::size_t, PlistData>> changes);
-PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
                          const NewChanges& changes);
 
 // A row's changes in order, each with its position as stored (which the caller checks against
