@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -153,13 +154,15 @@ class KeyValueStore {
    public:
     // Whether the element at `position` is set (as hasElement).
     bool has(std::size_t position) const;
-    // As changeElementFields.
+    // As changeElementFields. Each key is known by its address once changed: it must stay as it
+    // is while these changes last (the records' field names do).
     void changeFields(std::size_t position, std::span<const PlistField> fields);
     // As setElement.
     void set(std::size_t position, PlistData bytes);
 
    private:
     void mark();
+    std::size_t nameIndex(const char* key);
     friend class KeyValueStore;
     ElementChanges(Impl& impl, const std::string& key, store::ElementList& list)
         : impl_(&impl), key_(&key), list_(&list) {}
@@ -167,6 +170,16 @@ class KeyValueStore {
     const std::string* key_;
     store::ElementList* list_;
     bool marked_ = false;  // the key is marked as written
+    // The index in the list's change names of each key named so far, by its address: a week's
+    // changes to a long list name the same few fields hundreds of times.
+    struct Name {
+      const char* key;
+      std::size_t index;
+    };
+    static constexpr std::size_t kNamesKept = 8;
+    static constexpr std::size_t kMostFields = 64;  // in a change packed here; more go the long way
+    std::array<Name, kNamesKept> names_{};
+    std::size_t namesKept_ = 0;
   };
   ElementChanges changeElements(const std::string& key);
   // How many elements `key` keeps; nothing for a key not kept element by element.

@@ -17,6 +17,7 @@
 #include <limits>
 #include <map>
 #include <random>
+#include <set>
 #include <span>
 #include <sstream>
 
@@ -1279,10 +1280,16 @@ TEST(KeyValueStoreChanges, AnElementWrittenWholeOrCutOffDropsItsChanges) {
             (std::vector<PlistData>{element("First", 10), element("Second, again", 23)}));
 }
 
+// A field's name kept where it stays, as the records' field names stay.
+const char* keptName(const std::string& name) {
+  static std::set<std::string> kept;
+  return kept.insert(name).first->c_str();
+}
+
 // The entries as the game gives a record's changed fields, read in place from variables of their
-// kinds; entries of no such kind (data) go as the dictionary's bytes instead.
-void changeInPlace(KeyValueStore& store, const std::string& key, std::size_t position,
-                   const PlistDictionary& entries) {
+// kinds under names that stay put, to `take`; false, taking nothing, when an entry is of no such
+// kind (data).
+bool asFields(const PlistDictionary& entries, const std::function<void(std::span<const PlistField>)>& take) {
   using Kind = PlistField::Kind;
   std::deque<std::int64_t> integers;
   std::deque<double> reals;
@@ -1297,33 +1304,41 @@ void changeInPlace(KeyValueStore& store, const std::string& key, std::size_t pos
     const PlistArray* list = value.asArray();
     const PlistValue* first = list && !list->empty() ? &list->front() : nullptr;
     if (const std::int64_t* i = value.asInteger()) {
-      fields.push_back({name.c_str(), Kind::Integer, &integers.emplace_back(*i)});
+      fields.push_back({keptName(name), Kind::Integer, &integers.emplace_back(*i)});
     } else if (const double* r = value.asReal()) {
-      fields.push_back({name.c_str(), Kind::Real, &reals.emplace_back(*r)});
+      fields.push_back({keptName(name), Kind::Real, &reals.emplace_back(*r)});
     } else if (const bool* b = value.asBool()) {
-      fields.push_back({name.c_str(), Kind::Boolean, &booleans.emplace_back(*b)});
+      fields.push_back({keptName(name), Kind::Boolean, &booleans.emplace_back(*b)});
     } else if (const std::string* t = value.asString()) {
-      fields.push_back({name.c_str(), Kind::Text, &texts.emplace_back(*t)});
+      fields.push_back({keptName(name), Kind::Text, &texts.emplace_back(*t)});
     } else if (const PlistDate* d = value.asDate()) {
-      fields.push_back({name.c_str(), Kind::Date, &dates.emplace_back(*d)});
+      fields.push_back({keptName(name), Kind::Date, &dates.emplace_back(*d)});
     } else if (list && first && first->asReal()) {
       auto& out = realLists.emplace_back();
       for (const PlistValue& v : *list) out.push_back(*v.asReal());
-      fields.push_back({name.c_str(), Kind::RealList, &out});
+      fields.push_back({keptName(name), Kind::RealList, &out});
     } else if (list && first && first->asString()) {
       auto& out = textLists.emplace_back();
       for (const PlistValue& v : *list) out.push_back(*v.asString());
-      fields.push_back({name.c_str(), Kind::TextList, &out});
+      fields.push_back({keptName(name), Kind::TextList, &out});
     } else if (list) {
       auto& out = integerLists.emplace_back();
       for (const PlistValue& v : *list) out.push_back(*v.asInteger());
-      fields.push_back({name.c_str(), Kind::IntegerList, &out});
+      fields.push_back({keptName(name), Kind::IntegerList, &out});
     } else {
-      store.changeElement(key, position, changes(entries));
-      return;
+      return false;
     }
   }
-  store.changeElementFields(key, position, fields);
+  take(fields);
+  return true;
+}
+
+// The entries as the game gives them (asFields); entries of no such kind go as the dictionary's
+// bytes instead.
+void changeInPlace(KeyValueStore& store, const std::string& key, std::size_t position,
+                   const PlistDictionary& entries) {
+  const auto take = [&](std::span<const PlistField> fields) { store.changeElementFields(key, position, fields); };
+  if (!asFields(entries, take)) store.changeElement(key, position, changes(entries));
 }
 
 // Memory folds what the game changed as the save does, and a save reopened after a kill reads it
@@ -1737,6 +1752,95 @@ TEST(KeyValueStoreChanges, ARowNamesEachFieldOnce) {
   EXPECT_EQ(sqlCount(file, "SELECT count(*) FROM list_change"), 1);
   // Each change: its position's step, its field count, and two names' indices and reals.
   EXPECT_LT(sqlCount(file, "SELECT length(changes) FROM list_change"), std::int64_t(count * 24));
+}
+
+// The save's change rows, in the order written.
+std::vector<PlistData> changeRows(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT changes FROM list_change ORDER BY key, number", -1, &s, nullptr),
+            SQLITE_OK);
+  std::vector<PlistData> rows;
+  while (sqlite3_step(s) == SQLITE_ROW) {
+    const auto* blob = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0));
+    rows.emplace_back(blob, blob + sqlite3_column_bytes(s, 0));
+  }
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return rows;
+}
+
+// Changes to many records of a list found once for them all write the rows that the same changes
+// made one by one write, byte for byte: each field under the index it was first given, the names
+// in the order first met, a row naming no more of them than it uses, values of every kind.
+TEST(KeyValueStoreChanges, ChangesToAListFoundOnceWriteTheRowsOfChangesMadeOneByOne) {
+  const std::string key = "saveAllSyndication";
+  using Action = std::vector<std::pair<std::size_t, PlistDictionary>>;
+  const PlistDictionary everyKind{
+      {"count", std::int64_t{-1}},
+      {"smallest", std::numeric_limits<std::int64_t>::min()},
+      {"popularity", 1e300},
+      {"unknown", std::numeric_limits<double>::quiet_NaN()},
+      {"released", true},
+      {"cancelled", false},
+      {"title", "Ünïcødé 🎬"},
+      {"empty", ""},
+      {"grosses", PlistArray{std::int64_t{-5}, std::int64_t{1} << 50}},
+      {"ratings", PlistArray{0.5, -2.25}},
+      {"cast", PlistArray{"Ava", "", "🎬"}},
+      {"premiere", PlistDate{-1.5}},
+  };
+  struct Case {
+    const char* what;
+    std::vector<Action> actions;
+    std::string firstRow;  // as hex, where given
+  };
+  const std::vector<Case> cases = {
+      {"one number of records far apart, out of order",
+       {{{3, {{"weeksRemaining", 12}}},
+         {0, {{"weeksRemaining", -1}}},
+         {9, {{"weeksRemaining", std::numeric_limits<std::int64_t>::max()}}}}},
+       "6c636831" "01" "0e7765656b7352656d61696e696e67" "0601000118" "0501000101" "12010001feffffffffffffffff01"},
+      {"a field met alone before the one named first",
+       {{{1, {{"lastWeekPopularity", 0.25}}}, {2, {{"currentPopularity", 1e300}, {"lastWeekPopularity", -0.0}}}},
+        {{2, {{"lastWeekPopularity", 3.5}}}},
+        {{4, {{"currentPopularity", 0.5}}}}},
+       ""},
+      {"every kind but data, then a few again",
+       {{{4, everyKind}, {5, {{"released", true}}}}, {{5, {{"title", "Five"}}}, {4, {{"count", 7}}}}},
+       ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    TempDirectory dir;
+    const auto oneByOne = dir / "one-by-one.sqlite";
+    const auto foundOnce = dir / "found-once.sqlite";
+    for (const auto& file : {oneByOne, foundOnce}) {
+      inStoppedChild(file, [&](KeyValueStore& store) {
+        setElements(store, key, std::vector<PlistData>(10, element("Title", 1)));
+        for (const Action& action : c.actions) {
+          ActionScope scope(store);
+          KeyValueStore::ElementChanges changes = store.changeElements(key);
+          for (const auto& [position, entries] : action) {
+            if (file == oneByOne) {
+              changeInPlace(store, key, position, entries);
+            } else if (!asFields(entries, [&](std::span<const PlistField> f) { changes.changeFields(position, f); })) {
+              _exit(5);
+            }
+          }
+        }
+      });
+    }
+    const std::vector<PlistData> rows = changeRows(foundOnce);
+    EXPECT_EQ(rows.size(), c.actions.size());
+    EXPECT_EQ(rows, changeRows(oneByOne));
+    if (!c.firstRow.empty()) {
+      ASSERT_FALSE(rows.empty());
+      EXPECT_EQ(hex(rows[0]), "x'" + c.firstRow + "'");
+    }
+    EXPECT_EQ(*KeyValueStore::open(foundOnce)->elements(key), *KeyValueStore::open(oneByOne)->elements(key));
+  }
 }
 
 void expectRefused(const std::filesystem::path& file, const std::string& wordInMessage) {

@@ -1,6 +1,7 @@
 #include "platform/foundation/store/ChangeRows.hpp"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -24,25 +25,125 @@ enum Tag : std::uint8_t {
   kData,
 };
 
-void putNumber(PlistData& out, std::uint64_t v) {
+constexpr std::size_t kMostNumberBytes = 10;
+
+// A field's change is written at `at`, which has room for the most it may take, each part giving
+// the end of what it wrote: a change of a few numbers is packed without growing a vector byte by
+// byte.
+std::uint8_t* putNumber(std::uint8_t* at, std::uint64_t v) {
   while (v >= 0x80) {
-    out.push_back(static_cast<std::uint8_t>(v | 0x80));
+    *at++ = static_cast<std::uint8_t>(v | 0x80);
     v >>= 7;
   }
-  out.push_back(static_cast<std::uint8_t>(v));
+  *at++ = static_cast<std::uint8_t>(v);
+  return at;
 }
 
 // Small numbers of either sign in few bytes.
+std::uint8_t* putSigned(std::uint8_t* at, std::int64_t v) {
+  return putNumber(at, (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+}
+
+// A real's eight bytes, lowest first: as memory holds it on most machines.
+std::uint8_t* putReal(std::uint8_t* at, double v) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(at, &v, sizeof v);
+  } else {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  }
+  return at + 8;
+}
+
+std::uint8_t* putBytes(std::uint8_t* at, const void* bytes, std::size_t size) {
+  at = putNumber(at, size);
+  if (size != 0) std::memcpy(at, bytes, size);
+  return at + size;
+}
+
+std::uint8_t* putText(std::uint8_t* at, std::string_view text) {
+  return putBytes(at, text.data(), text.size());
+}
+
+// The most a field's tag and value take.
+std::size_t mostFieldBytes(const PlistField& field) {
+  using Kind = PlistField::Kind;
+  switch (field.kind) {
+    case Kind::Text:
+      return 1 + kMostNumberBytes + static_cast<const std::string*>(field.value)->size();
+    case Kind::IntegerList:
+      return 1 + kMostNumberBytes * (1 + static_cast<const std::vector<std::int64_t>*>(field.value)->size());
+    case Kind::RealList:
+      return 1 + kMostNumberBytes + 8 * static_cast<const std::vector<double>*>(field.value)->size();
+    case Kind::TextList: {
+      std::size_t most = 1 + kMostNumberBytes;
+      for (const std::string& v : *static_cast<const std::vector<std::string>*>(field.value))
+        most += kMostNumberBytes + v.size();
+      return most;
+    }
+    default:
+      return 1 + kMostNumberBytes;
+  }
+}
+
+std::uint8_t* putField(std::uint8_t* at, const PlistField& field) {
+  using Kind = PlistField::Kind;
+  switch (field.kind) {
+    case Kind::Integer:
+      *at++ = kInteger;
+      return putSigned(at, *static_cast<const std::int64_t*>(field.value));
+    case Kind::Real:
+      *at++ = kReal;
+      return putReal(at, *static_cast<const double*>(field.value));
+    case Kind::Boolean:
+      *at++ = *static_cast<const bool*>(field.value) ? kTrue : kFalse;
+      return at;
+    case Kind::Text:
+      *at++ = kText;
+      return putText(at, *static_cast<const std::string*>(field.value));
+    case Kind::IntegerList: {
+      const auto& list = *static_cast<const std::vector<std::int64_t>*>(field.value);
+      *at++ = kIntegers;
+      at = putNumber(at, list.size());
+      for (std::int64_t v : list) at = putSigned(at, v);
+      return at;
+    }
+    case Kind::RealList: {
+      const auto& list = *static_cast<const std::vector<double>*>(field.value);
+      *at++ = kReals;
+      at = putNumber(at, list.size());
+      for (double v : list) at = putReal(at, v);
+      return at;
+    }
+    case Kind::TextList: {
+      const auto& list = *static_cast<const std::vector<std::string>*>(field.value);
+      *at++ = kTexts;
+      at = putNumber(at, list.size());
+      for (const std::string& v : list) at = putText(at, v);
+      return at;
+    }
+    case Kind::Date:
+      *at++ = kDate;
+      return putReal(at, static_cast<const PlistDate*>(field.value)->secondsSinceReferenceDate);
+  }
+  return at;
+}
+
+// The same parts at the end of `out`, for a dictionary's values.
+void putNumber(PlistData& out, std::uint64_t v) {
+  std::uint8_t bytes[kMostNumberBytes];
+  out.insert(out.end(), bytes, putNumber(bytes, v));
+}
+
 void putSigned(PlistData& out, std::int64_t v) {
-  putNumber(out, (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+  std::uint8_t bytes[kMostNumberBytes];
+  out.insert(out.end(), bytes, putSigned(bytes, v));
 }
 
 void putReal(PlistData& out, double v) {
-  std::uint64_t bits;
-  std::memcpy(&bits, &v, sizeof bits);
   std::uint8_t bytes[8];
-  for (int i = 0; i < 8; ++i) bytes[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-  out.insert(out.end(), bytes, bytes + 8);
+  out.insert(out.end(), bytes, putReal(bytes, v));
 }
 
 void putBytes(PlistData& out, const void* bytes, std::size_t size) {
@@ -53,52 +154,6 @@ void putBytes(PlistData& out, const void* bytes, std::size_t size) {
 
 void putText(PlistData& out, std::string_view text) {
   putBytes(out, text.data(), text.size());
-}
-
-void putField(PlistData& out, const PlistField& field) {
-  using Kind = PlistField::Kind;
-  switch (field.kind) {
-    case Kind::Integer:
-      out.push_back(kInteger);
-      putSigned(out, *static_cast<const std::int64_t*>(field.value));
-      return;
-    case Kind::Real:
-      out.push_back(kReal);
-      putReal(out, *static_cast<const double*>(field.value));
-      return;
-    case Kind::Boolean:
-      out.push_back(*static_cast<const bool*>(field.value) ? kTrue : kFalse);
-      return;
-    case Kind::Text:
-      out.push_back(kText);
-      putText(out, *static_cast<const std::string*>(field.value));
-      return;
-    case Kind::IntegerList: {
-      const auto& list = *static_cast<const std::vector<std::int64_t>*>(field.value);
-      out.push_back(kIntegers);
-      putNumber(out, list.size());
-      for (std::int64_t v : list) putSigned(out, v);
-      return;
-    }
-    case Kind::RealList: {
-      const auto& list = *static_cast<const std::vector<double>*>(field.value);
-      out.push_back(kReals);
-      putNumber(out, list.size());
-      for (double v : list) putReal(out, v);
-      return;
-    }
-    case Kind::TextList: {
-      const auto& list = *static_cast<const std::vector<std::string>*>(field.value);
-      out.push_back(kTexts);
-      putNumber(out, list.size());
-      for (const std::string& v : list) putText(out, v);
-      return;
-    }
-    case Kind::Date:
-      out.push_back(kDate);
-      putReal(out, static_cast<const PlistDate*>(field.value)->secondsSinceReferenceDate);
-      return;
-  }
 }
 
 // A value of a dictionary, packed; false for one of a kind that does not pack.
@@ -269,15 +324,18 @@ std::optional<ReadChange> readChange(Input& in, const std::vector<std::string>& 
 }  // namespace
 
 void UnfoldedChanges::add(std::size_t position, std::span<const std::uint8_t> change) {
-  if (entries_.size() >= kNone || change.size() >= kNone) throw std::length_error("too many changes to fold");
+  if (entryCount_ >= kNone || change.size() >= kNone) throw std::length_error("too many changes to fold");
   if (position >= last_.size()) last_.resize(position + 1, kNone);
-  if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < change.size())
-    blocks_.emplace_back().reserve(std::max(kBlock, change.size()));
-  std::vector<std::uint8_t>& block = blocks_.back();
-  const std::size_t at = block.size();
-  block.insert(block.end(), change.begin(), change.end());
-  entries_.push_back(Entry{block.data() + at, static_cast<std::uint32_t>(change.size()), last_[position]});
-  last_[position] = static_cast<std::uint32_t>(entries_.size() - 1);
+  if (left_ < change.size()) {
+    left_ = std::max(kBlock, change.size());
+    blocks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(left_));
+    free_ = blocks_.back().get();
+  }
+  std::memcpy(free_, change.data(), change.size());
+  entries_.push_back(Entry{free_, static_cast<std::uint32_t>(change.size()), last_[position]});
+  free_ += change.size();
+  left_ -= change.size();
+  last_[position] = entryCount_++;
   ++live_;
 }
 
@@ -304,16 +362,17 @@ void UnfoldedChanges::eraseFrom(std::size_t end) {
 
 void UnfoldedChanges::clear() {
   blocks_.clear();
+  free_ = nullptr;
+  left_ = 0;
+  entryCount_ = 0;
   entries_.clear();
   last_.clear();
   live_ = 0;
 }
 
 void NewChanges::add(std::size_t position, std::span<const std::uint8_t> change) {
-  if (position >= has_.size()) has_.resize(std::max(position + 1, has_.size() * 2), false);
-  has_[position] = true;
-  entries_.push_back(Entry{position, bytes_.size(), change.size()});
-  bytes_.insert(bytes_.end(), change.begin(), change.end());
+  std::memcpy(room(change.size()), change.data(), change.size());
+  take(position, change.size());
 }
 
 void NewChanges::erase(std::size_t position) {
@@ -332,7 +391,7 @@ void NewChanges::eraseFrom(std::size_t end) {
 void NewChanges::clear() {
   for (const Entry& e : entries_) has_[e.position] = false;
   entries_.clear();
-  bytes_.clear();
+  used_ = 0;
 }
 
 std::size_t ChangeNames::indexOf(std::string_view name) {
@@ -340,6 +399,18 @@ std::size_t ChangeNames::indexOf(std::string_view name) {
     if (names_[i] == name) return i;
   names_.emplace_back(name);
   return names_.size() - 1;
+}
+
+std::size_t mostChangeBytes(std::span<const PlistField> fields) {
+  std::size_t most = kMostNumberBytes;
+  for (const PlistField& field : fields) most += kMostNumberBytes + mostFieldBytes(field);
+  return most;
+}
+
+std::uint8_t* packChange(std::span<const PlistField> fields, const std::size_t* names, std::uint8_t* out) {
+  out = putNumber(out, fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) out = putField(putNumber(out, names[i]), fields[i]);
+  return out;
 }
 
 void packChange(std::span<const PlistField> fields, ChangeNames& names, std::size_t& namesUsed,
@@ -350,18 +421,18 @@ void packChange(std::span<const PlistField> fields, ChangeNames& names, std::siz
     out.insert(out.end(), empty.begin(), empty.end());
     return;
   }
-  putNumber(out, fields.size());
-  for (const PlistField& field : fields) {
-    const std::size_t name = names.indexOf(field.key);
-    namesUsed = std::max(namesUsed, name + 1);
-    putNumber(out, name);
-    putField(out, field);
+  std::vector<std::size_t> named(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    named[i] = names.indexOf(fields[i].key);
+    namesUsed = std::max(namesUsed, named[i] + 1);
   }
+  const std::size_t at = out.size();
+  out.resize(at + mostChangeBytes(fields));
+  out.resize(static_cast<std::size_t>(packChange(fields, named.data(), out.data() + at) - out.data()));
 }
 
 PlistData packChange(std::span<const PlistField> fields, ChangeNames& names, std::size_t& namesUsed) {
   PlistData out;
-  out.reserve(4 + fields.size() * 12);
   packChange(fields, names, namesUsed, out);
   return out;
 }
@@ -403,21 +474,22 @@ std::optional<ReadChange> unpackChange(std::span<const std::uint8_t> change,
 
 PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t namesUsed,
                          const NewChanges& changes) {
-  std::size_t size = sizeof kRowMark + 2;
+  // Written in place past room enough for the most each part takes, then cut to what it took.
   const std::size_t named = std::min(namesUsed, names.size());
-  for (std::size_t i = 0; i < named; ++i) size += 1 + names[i].size();
-  for (const auto& change : changes) size += 3 + change.second.size();
-  PlistData out;
-  out.reserve(size);
-  out.insert(out.end(), std::begin(kRowMark), std::end(kRowMark));
-  putNumber(out, named);
-  for (std::size_t i = 0; i < named; ++i) putText(out, names[i]);
+  std::size_t most = sizeof kRowMark + kMostNumberBytes;
+  for (std::size_t i = 0; i < named; ++i) most += kMostNumberBytes + names[i].size();
+  for (const auto& change : changes) most += kMostNumberBytes + change.second.size();
+  PlistData out(most);
+  std::uint8_t* at = std::copy(std::begin(kRowMark), std::end(kRowMark), out.data());
+  at = putNumber(at, named);
+  for (std::size_t i = 0; i < named; ++i) at = putText(at, names[i]);
   std::size_t previous = 0;
   for (const auto& [position, change] : changes) {
-    putSigned(out, static_cast<std::int64_t>(position - previous));
+    at = putSigned(at, static_cast<std::int64_t>(position - previous));
     previous = position;
-    out.insert(out.end(), change.begin(), change.end());
+    at = std::copy(change.begin(), change.end(), at);
   }
+  out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }
 

@@ -9,9 +9,11 @@
 // Rows written before this form are a property list, the array [position, change, ...] of each
 // change's dictionary as its own property list; they are still read (readChangeRow).
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -69,8 +71,11 @@ class UnfoldedChanges {
     std::uint32_t size;
     std::uint32_t previous;  // the position's change before this one
   };
-  std::vector<std::vector<std::uint8_t>> blocks_;
+  std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
+  std::uint8_t* free_ = nullptr;  // the last block's first byte not taken
+  std::size_t left_ = 0;          // and how many follow it
   std::deque<Entry> entries_;
+  std::uint32_t entryCount_ = 0;  // entries_.size(), kept at hand
   std::vector<std::uint32_t> last_;  // by position: its last entry
   std::size_t live_ = 0;             // entries not dropped
 };
@@ -97,6 +102,18 @@ class NewChanges {
   };
 
   void add(std::size_t position, std::span<const std::uint8_t> change);
+  // Room for a change of at most `most` bytes after the last, to pack it in place; valid until
+  // the next change. `take` then takes the first `size` bytes there as a change to `position`.
+  std::uint8_t* room(std::size_t most) {
+    if (bytes_.size() - used_ < most) bytes_.resize(std::max(used_ + most, 2 * bytes_.size()));
+    return bytes_.data() + used_;
+  }
+  void take(std::size_t position, std::size_t size) {
+    if (position >= has_.size()) has_.resize(std::max(position + 1, has_.size() * 2), false);
+    has_[position] = true;
+    entries_.push_back(Entry{position, used_, size});
+    used_ += size;
+  }
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }
   Change at(std::size_t i) const {
@@ -116,7 +133,9 @@ class NewChanges {
     std::size_t offset;
     std::size_t size;
   };
+  // Taken up to `used_`; the rest is room, kept from commit to commit.
   std::vector<std::uint8_t> bytes_;
+  std::size_t used_ = 0;
   std::vector<Entry> entries_;
   // By position: whether it has a change here, so that writing an element whole asks no search.
   std::vector<bool> has_;
@@ -129,6 +148,13 @@ PlistData packChange(std::span<const PlistField> fields, ChangeNames& names, std
 // The same, put at the end of `out`.
 void packChange(std::span<const PlistField> fields, ChangeNames& names, std::size_t& namesUsed,
                 PlistData& out);
+// The most bytes packing a change of `fields` takes.
+std::size_t mostChangeBytes(std::span<const PlistField> fields);
+// The change of `fields` (one or more) as packChange packs it, each named by its index in the
+// list's ChangeNames (`names`, one for each field, found by the caller), written at `out`, which
+// has room for mostChangeBytes(fields); gives the end of what it wrote. A long career's week packs
+// hundreds of changes to the same two or three fields, their names found once.
+std::uint8_t* packChange(std::span<const PlistField> fields, const std::size_t* names, std::uint8_t* out);
 // From a dictionary: packed when each of its values is a number, a Boolean, text, data, a date,
 // or an array of numbers alone or of text alone; else nothing.
 std::optional<PlistData> packChange(const PlistDictionary& fields, ChangeNames& names,

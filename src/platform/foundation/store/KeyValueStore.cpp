@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -434,8 +435,15 @@ ElementList& KeyValueStore::Impl::listToChange(const std::string& key, std::size
 
 void KeyValueStore::Impl::takeChange(ElementList& list, std::size_t position,
                                      std::span<const std::uint8_t> change) {
+  std::uint8_t* at = list.newChanges.room(change.size());
+  std::memcpy(at, change.data(), change.size());
+  takePacked(list, position, std::span<const std::uint8_t>(at, change.size()));
+}
+
+void KeyValueStore::Impl::takePacked(ElementList& list, std::size_t position,
+                                     std::span<const std::uint8_t> change) {
   list.unfolded.add(position, change);
-  list.newChanges.add(position, change);
+  list.newChanges.take(position, change.size());
   list.whole.reset();
   list.wholeFailed = false;
 }
@@ -485,8 +493,29 @@ void KeyValueStore::ElementChanges::changeFields(std::size_t position, std::span
     throw std::out_of_range("KeyValueStore::changeElement: \"" + *key_ + "\" has no element " +
                             std::to_string(position));
   }
-  Impl::takeChange(*list_, position, impl_->pack(*list_, fields));
+  if (fields.empty() || fields.size() > kMostFields) {
+    Impl::takeChange(*list_, position, impl_->pack(*list_, fields));
+    mark();
+    return;
+  }
+  // Named as packChange names them, each name's index found once for all the changes, and
+  // packed straight into what the list keeps for the commit.
+  std::array<std::size_t, kMostFields> names;
+  for (std::size_t i = 0; i < fields.size(); ++i) {
+    names[i] = nameIndex(fields[i].key);
+    list_->namesUsed = std::max(list_->namesUsed, names[i] + 1);
+  }
+  std::uint8_t* at = list_->newChanges.room(mostChangeBytes(fields));
+  Impl::takePacked(*list_, position, std::span<const std::uint8_t>(at, packChange(fields, names.data(), at)));
   mark();
+}
+
+std::size_t KeyValueStore::ElementChanges::nameIndex(const char* key) {
+  for (std::size_t i = 0; i < namesKept_; ++i)
+    if (names_[i].key == key) return names_[i].index;
+  const std::size_t index = list_->changeNames.indexOf(key);
+  if (namesKept_ < kNamesKept) names_[namesKept_++] = Name{key, index};
+  return index;
 }
 
 void KeyValueStore::ElementChanges::set(std::size_t position, PlistData bytes) {

@@ -347,6 +347,9 @@ struct KeyValueStore::Impl {
   // The same, but for marking the key as written.
   static void takeChange(store::ElementList& list, std::size_t position,
                          std::span<const std::uint8_t> change);
+  // The same, for a change packed in place at the end of the list's new changes (NewChanges::room).
+  static void takePacked(store::ElementList& list, std::size_t position,
+                         std::span<const std::uint8_t> change);
   // The element at `position` set whole, dropping its changes, the key not marked yet.
   static void set(store::ElementList& list, std::size_t position, PlistData bytes);
   // `fields` packed into `packing`.
