@@ -116,19 +116,6 @@ PlistDictionary encodeRecord(const R& record) {
 }
 
 namespace record_codec {
-// The record's fields as the writer reads them, in declaration order.
-template <class R>
-std::array<PlistField, R::fieldCount> fieldsOf(const R& record) {
-  std::array<PlistField, R::fieldCount> fields{};
-  const auto* start = reinterpret_cast<const std::byte*>(&record);
-  const FieldTable<R>& table = fieldTable<R>();
-  for (std::size_t i = 0; i < fields.size(); ++i) {
-    const PlistFieldSlot& slot = table.declared[i];
-    fields[i] = PlistField{slot.key, slot.kind, start + slot.offset};
-  }
-  return fields;
-}
-
 // Brings the field `slot` places of `stored` up to `current`'s; true when it differed. A weekly
 // step that names the fields it changed has only those compared, straight at their places.
 template <class T>
@@ -163,23 +150,13 @@ inline bool takeField(const PlistFieldSlot& slot, std::byte* stored, const std::
   }
   return false;
 }
-
-// The dictionary of the fields that `keep` (by declaration index) keeps, in name order.
-template <class R, class Keep>
-PlistData writeFieldsByName(const std::array<PlistField, R::fieldCount>& fields, Keep&& keep) {
-  std::array<PlistField, R::fieldCount> byName{};
-  std::size_t count = 0;
-  for (std::size_t i : fieldsByName<R>())
-    if (keep(i)) byName[count++] = fields[i];
-  return writeBinaryPlistDictionary(std::span<const PlistField>(byName.data(), count));
-}
 }  // namespace record_codec
 
 // A record's stored bytes: the binary property list of encodeRecord(record), written
 // straight from the record's fields.
 template <class R>
 PlistData encodeRecordBytes(const R& record) {
-  return record_codec::writeFieldsByName<R>(record_codec::fieldsOf(record), [](std::size_t) { return true; });
+  return writeBinaryPlistRecord(record_codec::fieldTable<R>().byName, &record);
 }
 
 // Fills `out` from a record's dictionary; on failure says why in `error`.

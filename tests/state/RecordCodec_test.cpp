@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <set>
 #include <string>
@@ -357,6 +358,100 @@ TEST(RecordCodec, ReadingStraightAgreesOnEveryKindOfField) {
     if (!readStraight) continue;
     ASSERT_TRUE(readThrough) << error;
     EXPECT_EQ(encodeRecordBytes(direct), encodeRecordBytes(throughValues));  // NaN included
+  }
+}
+
+// A record's bytes are written in one pass, its objects' places and references worked out as it
+// goes, and a record of many objects by the table of shared values instead: each below must come
+// out as the dictionary built from it does, byte for byte, and read back to the same bytes.
+TEST(RecordCodec, DirectBytesMatchAcrossTextsNumbersAndSizes) {
+  constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+  constexpr double kInfinity = std::numeric_limits<double>::infinity();
+  const auto weeksOf = [](std::size_t count, std::int64_t step) {
+    std::vector<std::int64_t> weeks;
+    for (std::size_t i = 0; i < count; ++i) weeks.push_back(static_cast<std::int64_t>(i) * step);
+    return weeks;
+  };
+  struct Case {
+    const char* name;
+    std::function<void(EveryKind&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"blank", [](EveryKind&) {}},
+      {"an empty text and empty lists", [](EveryKind& r) { r.name = ""; }},
+      {"a text of fourteen and of fifteen bytes",
+       [](EveryKind& r) {
+         r.name = std::string(14, 'n');
+         r.names = {std::string(15, 'm')};
+       }},
+      {"a text past 255 bytes widens the offsets", [](EveryKind& r) { r.name = std::string(300, 'a'); }},
+      {"a text past 65,535 bytes", [](EveryKind& r) { r.names = {std::string(70'000, 'b'), "c"}; }},
+      {"a long non-ASCII text", [](EveryKind& r) { r.name = std::string(40, 'x') + "\xC3\xA9" + std::string(300, 'y'); }},
+      {"emoji, ill-formed and cut-short UTF-8",
+       [](EveryKind& r) {
+         r.name = "\xF0\x9F\x8E\xAC\xF0\x9F\x8C\x9F";
+         r.names = {"a\xFF", "\xE2\x9C", "\xC3\xA9", "\xF0\x9F\x8E\xAC", "a\xFF"};
+       }},
+      {"texts equal to keys before and after them",
+       [](EveryKind& r) {
+         r.name = "when";  // a key further on shares the value's object
+         r.names = {"count", "name", "names", "takings", "zzz", "when"};
+       }},
+      {"extreme and boundary integers",
+       [&](EveryKind& r) {
+         r.count = kLeast;
+         r.weeks = {kLeast, -1, 0, 255, 256, 65'535, 65'536, 4'294'967'295, 4'294'967'296, kMost, -1, 255};
+       }},
+      {"equal bits of other kinds stay apart",
+       [](EveryKind& r) {
+         r.count = 0;
+         r.share = 0.0;
+         r.isOn = false;
+         r.when = PlistDate{0.0};
+         r.weeks = {0, 1};
+         r.takings = {0.0, 1.0, -0.0};
+       }},
+      {"not-a-number, infinities and signed zeros",
+       [&](EveryKind& r) {
+         r.share = std::nan("");
+         r.takings = {std::nan(""), -std::nan(""), kInfinity, -kInfinity, -0.0, 0.0, std::nan(""), kInfinity};
+         r.when = PlistDate{-kInfinity};
+       }},
+      {"a date with a fraction", [](EveryKind& r) { r.when = PlistDate{789'000'000.123456789}; }},
+      {"many repeats", [&](EveryKind& r) {
+         r.weeks = weeksOf(60, 0);
+         r.takings = std::vector<double>(50, 2.5);
+         r.names = std::vector<std::string>(40, "same");
+       }},
+      {"lists of fourteen and fifteen values", [&](EveryKind& r) {
+         r.weeks = weeksOf(14, 7);
+         r.takings = std::vector<double>(15, 1.5);
+       }},
+  };
+  // Distinct values in lists around every size where the one pass hands over to the table.
+  std::vector<std::pair<std::string, EveryKind>> records;
+  for (const Case& c : cases) {
+    EveryKind record;
+    c.change(record);
+    records.emplace_back(c.name, std::move(record));
+  }
+  std::vector<std::size_t> counts = {200, 238, 239, 240, 300};  // past one byte's references
+  for (std::size_t count = 95; count <= 135; ++count) counts.push_back(count);
+  for (std::size_t count : counts) {
+    EveryKind record;
+    record.weeks = weeksOf(count, 1'000'003);
+    record.name = "title";
+    records.emplace_back(std::to_string(count) + " distinct weeks", std::move(record));
+  }
+  for (const auto& [name, record] : records) {
+    SCOPED_TRACE(name);
+    const PlistData bytes = encodeRecordBytes(record);
+    EXPECT_EQ(bytes, encodeBinaryPlist(PlistValue(encodeRecord(record))));
+    // Read back (ill-formed UTF-8 as U+FFFD, not-a-number as itself), it writes the same bytes.
+    EveryKind read;
+    ASSERT_TRUE(readRecordBytes(bytes, read));
+    EXPECT_EQ(encodeRecordBytes(read), bytes);
   }
 }
 

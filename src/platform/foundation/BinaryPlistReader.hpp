@@ -25,15 +25,6 @@ struct BinaryPlistLimits {
 std::optional<PlistValue> readBinaryPlistValue(const std::uint8_t* bytes, std::size_t size,
                                                const BinaryPlistLimits& limits = {});
 
-// Where a dictionary's value goes: its key (ASCII) and the key's length, the field's kind, and
-// where the variable of that kind lies from the start of the record holding it.
-struct PlistFieldSlot {
-  const char* key;
-  std::size_t keyLength;
-  PlistField::Kind kind;
-  std::size_t offset;
-};
-
 // Reads a dictionary that holds exactly `fields`' keys (sorted as the writer sorts them) straight
 // into their variables in `record`, without building its values. False, with the variables partly
 // written, for anything else: the caller then reads it with readBinaryPlistValue, which says what

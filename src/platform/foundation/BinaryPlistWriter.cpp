@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/foundation/Utf8.hpp"
 
@@ -25,6 +27,61 @@ unsigned bytesFor(std::uint64_t v) {
   return 8;
 }
 
+// Integers of 1, 2 and 4 bytes are unsigned in this format; negatives take 8.
+unsigned integerBytes(std::int64_t v) {
+  return v < 0 ? 8 : bytesFor(static_cast<std::uint64_t>(v));
+}
+
+// `v`'s last `n` bytes (1, 2, 4 or 8), the most significant first.
+void storeBigEndian(std::uint8_t* at, std::uint64_t v, unsigned n) {
+  switch (n) {
+    case 1:
+      *at = static_cast<std::uint8_t>(v);
+      break;
+    case 2: {
+      const std::uint16_t be = __builtin_bswap16(static_cast<std::uint16_t>(v));
+      std::memcpy(at, &be, 2);
+      break;
+    }
+    case 4: {
+      const std::uint32_t be = __builtin_bswap32(static_cast<std::uint32_t>(v));
+      std::memcpy(at, &be, 4);
+      break;
+    }
+    default: {
+      const std::uint64_t be = __builtin_bswap64(v);
+      std::memcpy(at, &be, 8);
+      break;
+    }
+  }
+}
+
+// How many bytes `s` starts with below 0x80, eight at a time while it can.
+std::size_t asciiPrefix(std::string_view s) {
+  std::size_t i = 0;
+  for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
+    std::memcpy(&word, s.data() + i, 8);
+    if (word & 0x8080808080808080ULL) break;
+  }
+  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
+  return i;
+}
+
+// The UTF-16 units of `s` from byte `from` on, after those `units` holds; ill-formed UTF-8
+// becomes U+FFFD.
+void appendUtf16(std::string_view s, std::size_t from, std::vector<char16_t>& units) {
+  for (std::size_t i = from; i < s.size();) {
+    char32_t cp = 0xFFFD;
+    i += decodeUtf8(s, i, cp);
+    if (cp >= 0x10000) {
+      units.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
+      units.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
+    } else {
+      units.push_back(static_cast<char16_t>(cp));
+    }
+  }
+}
+
 // The bytes of the format's objects, its offset table and its trailer. Bytes are written through a
 // pointer into room made once per item, not pushed one by one: a week of a long career writes
 // thousands of small dictionaries.
@@ -35,10 +92,6 @@ class Output {
     const std::size_t at = out_.size();
     out_.resize(at + n);
     return out_.data() + at;
-  }
-
-  static void storeBigEndian(std::uint8_t* at, std::uint64_t v, unsigned n) {
-    for (unsigned i = n; i-- > 0; v >>= 8) at[i] = static_cast<std::uint8_t>(v);
   }
 
   void putBigEndian(std::uint64_t v, unsigned n) { storeBigEndian(extend(n), v, n); }
@@ -52,9 +105,8 @@ class Output {
     putInteger(static_cast<std::int64_t>(length));
   }
 
-  // Integers of 1, 2 and 4 bytes are unsigned in this format; negatives take 8.
   void putInteger(std::int64_t v) {
-    const unsigned n = v < 0 ? 8 : bytesFor(static_cast<std::uint64_t>(v));
+    const unsigned n = integerBytes(v);
     std::uint8_t* at = extend(1 + n);
     at[0] = static_cast<std::uint8_t>(0x10 | std::countr_zero(n));
     storeBigEndian(at + 1, static_cast<std::uint64_t>(v), n);
@@ -68,24 +120,13 @@ class Output {
 
   // ASCII texts as bytes, others as UTF-16; ill-formed UTF-8 becomes U+FFFD.
   void putText(std::string_view s) {
-    bool ascii = true;
-    for (char c : s) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-    if (ascii) {
+    if (asciiPrefix(s) == s.size()) {
       putMarker(0x50, s.size());
       out_.insert(out_.end(), s.begin(), s.end());
       return;
     }
     units_.clear();
-    for (std::size_t i = 0; i < s.size();) {
-      char32_t cp = 0xFFFD;
-      i += decodeUtf8(s, i, cp);
-      if (cp >= 0x10000) {
-        units_.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-        units_.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-      } else {
-        units_.push_back(static_cast<char16_t>(cp));
-      }
-    }
+    appendUtf16(s, 0, units_);
     putMarker(0x60, units_.size());
     for (char16_t u : units_) putBigEndian(u, 2);
   }
@@ -263,15 +304,253 @@ class Writer : Output {
   std::unordered_map<std::string_view, std::uint32_t> strings_;
 };
 
-// Writes one record's dictionary straight from its fields: the same objects, in the same
+// Writes a flat dictionary (a record's fields) in one pass, into a buffer kept from one record to
+// the next, and returns a copy of the exact size: nothing else is allocated once warm. Its
+// objects come in the order and are shared the way Writer makes them, so the bytes are equal.
+// With a record's few dozen objects every reference takes one byte and each object's place is
+// known as it is found; an equal earlier value is found by looking through those of its kind,
+// most new ones passed over at once by a filter of the values seen. A dictionary of more
+// objects, long lists mostly, is left to FieldWriter (run is then false).
+class FlatWriter {
+ public:
+  struct Entry {
+    std::string_view key;
+    bool asciiKey;
+    PlistField::Kind kind;
+    const void* value;
+  };
+
+  // `entryAt(i)` is the i-th of the `n` entries, sorted by key.
+  template <class EntryAt>
+  bool run(std::size_t n, EntryAt&& entryAt, PlistData& bytes) {
+    if (1 + 2 * n > kMostObjects) return false;
+    objects_ = 0;
+    keys_ = 0;
+    texts_ = 0;
+    tooMany_ = false;
+    booleans_[0] = booleans_[1] = kNone;
+    for (std::size_t kind = 0; kind < kNumberKinds; ++kind) {
+      numbers_[kind] = 0;
+      for (std::uint64_t& word : filters_[kind]) word = 0;
+    }
+    used_ = 0;
+    std::memcpy(room(8), "bplist00", 8);
+    newObject();
+    putMarker(0xD0, n);
+    // The dictionary's references, filled in as its objects are found.
+    const std::size_t refs = used_;
+    room(2 * n);
+    for (std::size_t i = 0; i < n; ++i) {
+      const Entry entry = entryAt(i);
+      later_ = 2 * (n - 1 - i);
+      const std::uint8_t keyRef = key(entry);
+      const std::uint8_t valueRef = add(entry);
+      if (tooMany_) return false;
+      buffer_[refs + i] = keyRef;
+      buffer_[refs + n + i] = valueRef;
+    }
+    // The offset table, and the trailer: six unused bytes, the two sizes, the object count, the
+    // top object (0) and where the offset table starts.
+    const std::size_t tableOffset = used_;
+    const unsigned offsetSize = bytesFor(tableOffset);
+    std::uint8_t* table = room(objects_ * offsetSize + 32);
+    if (offsetSize == 1) {
+      for (std::size_t k = 0; k < objects_; ++k) *table++ = static_cast<std::uint8_t>(offsets_[k]);
+    } else {
+      for (std::size_t k = 0; k < objects_; ++k, table += offsetSize) storeBigEndian(table, offsets_[k], offsetSize);
+    }
+    std::memset(table, 0, 32);
+    table[6] = static_cast<std::uint8_t>(offsetSize);
+    table[7] = 1;
+    storeBigEndian(table + 8, objects_, 8);
+    storeBigEndian(table + 24, tableOffset, 8);
+    bytes.assign(buffer_.data(), buffer_.data() + used_);
+    return true;
+  }
+
+ private:
+  // Objects a reference of one byte reaches, within the limit on the values of a kind remembered.
+  static constexpr std::size_t kMostObjects = 128;
+  static constexpr std::uint8_t kNone = 0xFF;
+  static constexpr std::size_t kNumberKinds = 3;  // integers, reals, dates
+
+  struct Text {
+    std::string_view text;
+    std::uint8_t ref;
+  };
+
+  // Room for `n` more bytes at the end, to be written through the pointer returned before the
+  // next call (which may move the buffer).
+  std::uint8_t* room(std::size_t n) {
+    if (used_ + n > buffer_.size()) [[unlikely]]
+      grow(n);
+    std::uint8_t* at = buffer_.data() + used_;
+    used_ += n;
+    return at;
+  }
+  [[gnu::noinline]] void grow(std::size_t n) { buffer_.resize(std::max(2 * buffer_.size(), used_ + n + 256)); }
+
+  void putInteger(std::uint64_t bits) {
+    const unsigned n = integerBytes(static_cast<std::int64_t>(bits));
+    std::uint8_t* at = room(1 + n);
+    *at = static_cast<std::uint8_t>(0x10 | std::countr_zero(n));
+    storeBigEndian(at + 1, bits, n);
+  }
+
+  void putMarker(std::uint8_t kind, std::size_t length) {
+    if (length < 15) {
+      *room(1) = static_cast<std::uint8_t>(kind | length);
+      return;
+    }
+    *room(1) = kind | 0x0F;
+    putInteger(length);
+  }
+
+  std::uint8_t newObject() {
+    offsets_[objects_] = used_;
+    return static_cast<std::uint8_t>(objects_++);
+  }
+
+  // A key shares the object of an equal text value before it; keys are distinct.
+  std::uint8_t key(const Entry& entry) {
+    for (std::size_t k = 0; k < texts_; ++k)
+      if (textList_[k].text == entry.key) return textList_[k].ref;
+    const std::uint8_t ref = entry.asciiKey ? newAscii(entry.key) : newText(entry.key);
+    keyList_[keys_++] = {entry.key, ref};
+    return ref;
+  }
+
+  // A text value shares the object of an equal text value or key before it.
+  std::uint8_t text(std::string_view s) {
+    for (std::size_t k = 0; k < texts_; ++k)
+      if (textList_[k].text == s) return textList_[k].ref;
+    for (std::size_t k = 0; k < keys_; ++k)
+      if (keyList_[k].text == s) return keyList_[k].ref;
+    const std::uint8_t ref = newText(s);
+    textList_[texts_++] = {s, ref};
+    return ref;
+  }
+
+  std::uint8_t newAscii(std::string_view s) {
+    const std::uint8_t ref = newObject();
+    putMarker(0x50, s.size());
+    if (!s.empty()) std::memcpy(room(s.size()), s.data(), s.size());
+    return ref;
+  }
+
+  // ASCII texts as bytes, others as UTF-16; ill-formed UTF-8 becomes U+FFFD.
+  std::uint8_t newText(std::string_view s) {
+    const std::size_t ascii = asciiPrefix(s);
+    if (ascii == s.size()) return newAscii(s);
+    units_.assign(s.begin(), s.begin() + static_cast<std::ptrdiff_t>(ascii));
+    appendUtf16(s, ascii, units_);
+    const std::uint8_t ref = newObject();
+    putMarker(0x60, units_.size());
+    std::uint8_t* at = room(2 * units_.size());
+    for (char16_t u : units_) {
+      storeBigEndian(at, u, 2);
+      at += 2;
+    }
+    return ref;
+  }
+
+  // kind 0 integers, 1 reals (marker 0x23), 2 dates (0x33).
+  std::uint8_t number(std::size_t kind, std::uint64_t bits) {
+    const std::uint64_t spot = (bits * 0x9E3779B97F4A7C15ULL) >> 56;
+    std::uint64_t& filter = filters_[kind][spot >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (spot & 63);
+    if (filter & bit) {
+      for (std::size_t k = 0; k < numbers_[kind]; ++k)
+        if (numberBits_[kind][k] == bits) return numberRefs_[kind][k];
+    }
+    filter |= bit;
+    const std::uint8_t ref = newObject();
+    numberBits_[kind][numbers_[kind]] = bits;
+    numberRefs_[kind][numbers_[kind]++] = ref;
+    if (kind == 0) {
+      putInteger(bits);
+    } else {
+      std::uint8_t* at = room(9);
+      *at = kind == 1 ? 0x23 : 0x33;
+      storeBigEndian(at + 1, bits, 8);
+    }
+    return ref;
+  }
+
+  std::uint8_t boolean(bool value) {
+    std::uint8_t& ref = booleans_[value ? 1 : 0];
+    if (ref == kNone) {
+      ref = newObject();
+      *room(1) = value ? 0x09 : 0x08;
+    }
+    return ref;
+  }
+
+  template <class T, class AddItem>
+  std::uint8_t array(const std::vector<T>& items, AddItem&& addItem) {
+    if (objects_ + 1 + items.size() + later_ > kMostObjects) {
+      tooMany_ = true;
+      return 0;
+    }
+    const std::uint8_t ref = newObject();
+    putMarker(0xA0, items.size());
+    const std::size_t refs = used_;
+    room(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) buffer_[refs + i] = addItem(items[i]);
+    return ref;
+  }
+
+  std::uint8_t add(const Entry& entry) {
+    const void* value = entry.value;
+    switch (entry.kind) {
+      case PlistField::Kind::Integer:
+        return number(0, static_cast<std::uint64_t>(*static_cast<const std::int64_t*>(value)));
+      case PlistField::Kind::Real:
+        return number(1, std::bit_cast<std::uint64_t>(*static_cast<const double*>(value)));
+      case PlistField::Kind::Boolean:
+        return boolean(*static_cast<const bool*>(value));
+      case PlistField::Kind::Date:
+        return number(2, std::bit_cast<std::uint64_t>(static_cast<const PlistDate*>(value)->secondsSinceReferenceDate));
+      case PlistField::Kind::Text:
+        return text(*static_cast<const std::string*>(value));
+      case PlistField::Kind::IntegerList:
+        return array(*static_cast<const std::vector<std::int64_t>*>(value),
+                     [&](std::int64_t v) { return number(0, static_cast<std::uint64_t>(v)); });
+      case PlistField::Kind::RealList:
+        return array(*static_cast<const std::vector<double>*>(value),
+                     [&](double v) { return number(1, std::bit_cast<std::uint64_t>(v)); });
+      case PlistField::Kind::TextList:
+        return array(*static_cast<const std::vector<std::string>*>(value),
+                     [&](const std::string& v) { return text(v); });
+    }
+    return 0;
+  }
+
+  std::vector<std::uint8_t> buffer_;
+  std::size_t used_ = 0;
+  std::size_t offsets_[kMostObjects];
+  std::size_t objects_ = 0;
+  Text keyList_[kMostObjects];
+  std::size_t keys_ = 0;
+  Text textList_[kMostObjects];
+  std::size_t texts_ = 0;
+  std::uint64_t numberBits_[kNumberKinds][kMostObjects];
+  std::uint8_t numberRefs_[kNumberKinds][kMostObjects];
+  std::size_t numbers_[kNumberKinds] = {};
+  std::uint64_t filters_[kNumberKinds][4] = {};
+  std::uint8_t booleans_[2] = {kNone, kNone};
+  std::vector<char16_t> units_;
+  std::size_t later_ = 0;  // the most objects the fields after this one take but for lists
+  bool tooMany_ = false;
+};
+
+// Writes a dictionary with long lists straight from its fields: the same objects, in the same
 // order and shared the same way as Writer makes of the dictionary built from them, so the
-// bytes are equal, without building the dictionary or the writer's tables. A record is
-// written every time it changes, so this runs hundreds of times in a busy week; the
-// writer is reused (one per thread) and allocates nothing once warm.
+// bytes are equal, without building the dictionary, its shared values found through a table.
+// The writer is reused (one per thread).
 class FieldWriter : Output {
  public:
   PlistData run(std::span<const PlistField> fields) {
-    if (PlistData bytes; fewScalars(fields, bytes)) return bytes;
     objects_.clear();
     refs_.clear();
     std::size_t bound = 1 + 2 * fields.size();
@@ -304,133 +583,6 @@ class FieldWriter : Output {
   enum class Kind : std::uint8_t { Integer, Real, Boolean, Date, Text, Array, Dictionary };
   static constexpr std::size_t kSharedKinds = 5;  // the kinds before Array are shared
 
-  // A dictionary of a few numbers, flags or dates under short ASCII keys (a record's changed
-  // fields, hundreds of them in a long career's week), written at once into bytes of its exact
-  // size: the same objects in the same order, shared the same way, as the general path makes.
-  // False for any other dictionary.
-  static bool fewScalars(std::span<const PlistField> fields, PlistData& bytes) {
-    constexpr std::size_t kMost = 8;
-    const std::size_t n = fields.size();
-    if (n == 0 || n > kMost) return false;
-    Kind kinds[kMost];
-    std::uint64_t bits[kMost];
-    std::uint8_t valueRefs[kMost];
-    bool first[kMost];  // the value's own object, not one shared with an earlier field
-    std::size_t objects = 1;
-    std::size_t body = 1 + 2 * n;  // the dictionary's marker and references, a byte each
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::string_view key = fields[i].key;
-      if (key.size() >= 256 || !std::all_of(key.begin(), key.end(), [](char c) { return c > 0; }))
-        return false;
-      ++objects;  // the key: keys are distinct, and no text value comes to share one
-      body += (key.size() < 15 ? 1 : 3) + key.size();
-      const void* value = fields[i].value;
-      switch (fields[i].kind) {
-        case PlistField::Kind::Integer:
-          kinds[i] = Kind::Integer;
-          bits[i] = static_cast<std::uint64_t>(*static_cast<const std::int64_t*>(value));
-          break;
-        case PlistField::Kind::Real:
-          kinds[i] = Kind::Real;
-          bits[i] = std::bit_cast<std::uint64_t>(*static_cast<const double*>(value));
-          break;
-        case PlistField::Kind::Boolean:
-          kinds[i] = Kind::Boolean;
-          bits[i] = *static_cast<const bool*>(value) ? 1 : 0;
-          break;
-        case PlistField::Kind::Date:
-          kinds[i] = Kind::Date;
-          bits[i] =
-              std::bit_cast<std::uint64_t>(static_cast<const PlistDate*>(value)->secondsSinceReferenceDate);
-          break;
-        default:
-          return false;
-      }
-      first[i] = true;
-      for (std::size_t j = 0; j < i && first[i]; ++j) {
-        if (first[j] && kinds[j] == kinds[i] && bits[j] == bits[i]) {
-          first[i] = false;
-          valueRefs[i] = valueRefs[j];
-        }
-      }
-      if (!first[i]) continue;
-      valueRefs[i] = static_cast<std::uint8_t>(objects++);
-      body += scalarSize(kinds[i], bits[i]);
-    }
-    const std::size_t tableOffset = 8 + body;
-    const unsigned offsetSize = bytesFor(tableOffset);
-    bytes.resize(tableOffset + objects * offsetSize + 32);
-    std::uint8_t* const start = bytes.data();
-    std::uint8_t* at = start;
-    std::uint8_t* table = start + tableOffset;
-    const auto object = [&] {
-      storeBigEndian(table, static_cast<std::uint64_t>(at - start), offsetSize);
-      table += offsetSize;
-    };
-    std::memcpy(at, "bplist00", 8);
-    at += 8;
-    object();
-    *at++ = static_cast<std::uint8_t>(0xD0 | n);
-    for (std::size_t i = 0; i < n; ++i) *at++ = static_cast<std::uint8_t>(1 + i + countFirst(first, i));
-    for (std::size_t i = 0; i < n; ++i) *at++ = valueRefs[i];
-    for (std::size_t i = 0; i < n; ++i) {
-      const std::string_view key = fields[i].key;
-      object();
-      if (key.size() < 15) {
-        *at++ = static_cast<std::uint8_t>(0x50 | key.size());
-      } else {
-        *at++ = 0x5F;
-        *at++ = 0x10;
-        *at++ = static_cast<std::uint8_t>(key.size());
-      }
-      std::memcpy(at, key.data(), key.size());
-      at += key.size();
-      if (!first[i]) continue;
-      object();
-      at = putScalar(at, kinds[i], bits[i]);
-    }
-    // The trailer: six unused bytes, the two sizes, the object count, the top object (0) and
-    // where the offset table starts.
-    table[6] = static_cast<std::uint8_t>(offsetSize);
-    table[7] = 1;
-    storeBigEndian(table + 8, objects, 8);
-    storeBigEndian(table + 24, tableOffset, 8);
-    return true;
-  }
-
-  // The fields before `i` whose value is an object of its own.
-  static std::size_t countFirst(const bool* first, std::size_t i) {
-    return static_cast<std::size_t>(std::count(first, first + i, true));
-  }
-
-  static std::size_t scalarSize(Kind kind, std::uint64_t bits) {
-    switch (kind) {
-      case Kind::Integer:
-        return 1 + (static_cast<std::int64_t>(bits) < 0 ? 8 : bytesFor(bits));
-      case Kind::Boolean:
-        return 1;
-      default:
-        return 9;
-    }
-  }
-
-  static std::uint8_t* putScalar(std::uint8_t* at, Kind kind, std::uint64_t bits) {
-    switch (kind) {
-      case Kind::Integer: {
-        const unsigned n = static_cast<std::int64_t>(bits) < 0 ? 8 : bytesFor(bits);
-        *at = static_cast<std::uint8_t>(0x10 | std::countr_zero(n));
-        storeBigEndian(at + 1, bits, n);
-        return at + 1 + n;
-      }
-      case Kind::Boolean:
-        *at = bits != 0 ? 0x09 : 0x08;
-        return at + 1;
-      default:
-        *at = kind == Kind::Real ? 0x23 : 0x33;
-        storeBigEndian(at + 1, bits, 8);
-        return at + 9;
-    }
-  }
   struct Object {
     Kind kind;
     std::uint64_t bits;  // the integer, the double's bits, or the Boolean
@@ -599,8 +751,29 @@ PlistData writeBinaryPlistPairs(std::span<const std::pair<std::size_t, PlistData
 }
 
 PlistData writeBinaryPlistDictionary(std::span<const PlistField> fields) {
+  thread_local FlatWriter flat;
+  const auto entryAt = [&](std::size_t i) {
+    const std::string_view key = fields[i].key;
+    const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return FlatWriter::Entry{key, ascii, fields[i].kind, fields[i].value};
+  };
+  if (PlistData bytes; flat.run(fields.size(), entryAt, bytes)) return bytes;
   thread_local FieldWriter writer;
   return writer.run(fields);
+}
+
+PlistData writeBinaryPlistRecord(std::span<const PlistFieldSlot> fields, const void* record) {
+  const auto* start = static_cast<const std::byte*>(record);
+  thread_local FlatWriter flat;
+  const auto entryAt = [&](std::size_t i) {
+    const PlistFieldSlot& slot = fields[i];
+    return FlatWriter::Entry{{slot.key, slot.keyLength}, true, slot.kind, start + slot.offset};
+  };
+  if (PlistData bytes; flat.run(fields.size(), entryAt, bytes)) return bytes;
+  std::vector<PlistField> values(fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) values[i] = {fields[i].key, fields[i].kind, start + fields[i].offset};
+  thread_local FieldWriter writer;
+  return writer.run(values);
 }
 
 }  // namespace lumora
