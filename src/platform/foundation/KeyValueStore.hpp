@@ -162,7 +162,6 @@ class KeyValueStore {
 
    private:
     void mark();
-    std::size_t nameIndex(const char* key);
     friend class KeyValueStore;
     ElementChanges(Impl& impl, const std::string& key, store::ElementList& list)
         : impl_(&impl), key_(&key), list_(&list) {}

@@ -25,26 +25,9 @@ enum Tag : std::uint8_t {
   kData,
 };
 
-constexpr std::size_t kMostNumberBytes = 10;
-
 // A field's change is written at `at`, which has room for the most it may take, each part giving
 // the end of what it wrote: a change of a few numbers is packed without growing a vector byte by
-// byte.
-std::uint8_t* putNumber(std::uint8_t* at, std::uint64_t v) {
-  while (v >= 0x80) {
-    *at++ = static_cast<std::uint8_t>(v | 0x80);
-    v >>= 7;
-  }
-  *at++ = static_cast<std::uint8_t>(v);
-  return at;
-}
-
-// Small numbers of either sign in few bytes.
-std::uint8_t* putSigned(std::uint8_t* at, std::int64_t v) {
-  return putNumber(at, (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
-}
-
-// A real's eight bytes, lowest first: as memory holds it on most machines.
+// byte. A real takes its eight bytes, lowest first: as memory holds it on most machines.
 std::uint8_t* putReal(std::uint8_t* at, double v) {
   if constexpr (std::endian::native == std::endian::little) {
     std::memcpy(at, &v, sizeof v);
@@ -57,7 +40,7 @@ std::uint8_t* putReal(std::uint8_t* at, double v) {
 }
 
 std::uint8_t* putBytes(std::uint8_t* at, const void* bytes, std::size_t size) {
-  at = putNumber(at, size);
+  at = packNumber(at, size);
   if (size != 0) std::memcpy(at, bytes, size);
   return at + size;
 }
@@ -92,7 +75,7 @@ std::uint8_t* putField(std::uint8_t* at, const PlistField& field) {
   switch (field.kind) {
     case Kind::Integer:
       *at++ = kInteger;
-      return putSigned(at, *static_cast<const std::int64_t*>(field.value));
+      return packSigned(at, *static_cast<const std::int64_t*>(field.value));
     case Kind::Real:
       *at++ = kReal;
       return putReal(at, *static_cast<const double*>(field.value));
@@ -105,21 +88,21 @@ std::uint8_t* putField(std::uint8_t* at, const PlistField& field) {
     case Kind::IntegerList: {
       const auto& list = *static_cast<const std::vector<std::int64_t>*>(field.value);
       *at++ = kIntegers;
-      at = putNumber(at, list.size());
-      for (std::int64_t v : list) at = putSigned(at, v);
+      at = packNumber(at, list.size());
+      for (std::int64_t v : list) at = packSigned(at, v);
       return at;
     }
     case Kind::RealList: {
       const auto& list = *static_cast<const std::vector<double>*>(field.value);
       *at++ = kReals;
-      at = putNumber(at, list.size());
+      at = packNumber(at, list.size());
       for (double v : list) at = putReal(at, v);
       return at;
     }
     case Kind::TextList: {
       const auto& list = *static_cast<const std::vector<std::string>*>(field.value);
       *at++ = kTexts;
-      at = putNumber(at, list.size());
+      at = packNumber(at, list.size());
       for (const std::string& v : list) at = putText(at, v);
       return at;
     }
@@ -133,12 +116,12 @@ std::uint8_t* putField(std::uint8_t* at, const PlistField& field) {
 // The same parts at the end of `out`, for a dictionary's values.
 void putNumber(PlistData& out, std::uint64_t v) {
   std::uint8_t bytes[kMostNumberBytes];
-  out.insert(out.end(), bytes, putNumber(bytes, v));
+  out.insert(out.end(), bytes, packNumber(bytes, v));
 }
 
 void putSigned(PlistData& out, std::int64_t v) {
   std::uint8_t bytes[kMostNumberBytes];
-  out.insert(out.end(), bytes, putSigned(bytes, v));
+  out.insert(out.end(), bytes, packSigned(bytes, v));
 }
 
 void putReal(PlistData& out, double v) {
@@ -371,27 +354,48 @@ void UnfoldedChanges::clear() {
 }
 
 void NewChanges::add(std::size_t position, std::span<const std::uint8_t> change) {
-  std::memcpy(room(change.size()), change.data(), change.size());
-  take(position, change.size());
+  std::memcpy(room(position, change.size()), change.data(), change.size());
+  take(change.size());
 }
 
 void NewChanges::erase(std::size_t position) {
   if (position >= has_.size() || !has_[position]) return;
   has_[position] = false;
-  // The bytes stay until the commit clears them: a record written whole after a change is rare.
+  // A record written whole after a change is rare: the steps are made again.
   std::erase_if(entries_, [&](const Entry& e) { return e.position == position; });
+  restep();
 }
 
 void NewChanges::eraseFrom(std::size_t end) {
   if (end >= has_.size()) return;
   std::erase_if(entries_, [&](const Entry& e) { return e.position >= end; });
   has_.resize(end);
+  restep();
+}
+
+void NewChanges::restep() {
+  PlistData bytes;
+  std::size_t previous = 0;
+  for (Entry& e : entries_) {
+    std::uint8_t step[kMostNumberBytes];
+    bytes.insert(bytes.end(), step, packSigned(step, static_cast<std::int64_t>(e.position - previous)));
+    const std::size_t offset = bytes.size();
+    bytes.insert(bytes.end(), bytes_.begin() + static_cast<std::ptrdiff_t>(e.offset),
+                 bytes_.begin() + static_cast<std::ptrdiff_t>(e.offset + e.size));
+    e.offset = offset;
+    previous = e.position;
+  }
+  used_ = bytes.size();
+  last_ = previous;
+  bytes.resize(std::max(bytes.size(), bytes_.size()));
+  bytes_.swap(bytes);
 }
 
 void NewChanges::clear() {
   for (const Entry& e : entries_) has_[e.position] = false;
   entries_.clear();
   used_ = 0;
+  last_ = 0;
 }
 
 std::size_t ChangeNames::indexOf(std::string_view name) {
@@ -408,8 +412,8 @@ std::size_t mostChangeBytes(std::span<const PlistField> fields) {
 }
 
 std::uint8_t* packChange(std::span<const PlistField> fields, const std::size_t* names, std::uint8_t* out) {
-  out = putNumber(out, fields.size());
-  for (std::size_t i = 0; i < fields.size(); ++i) out = putField(putNumber(out, names[i]), fields[i]);
+  out = packNumber(out, fields.size());
+  for (std::size_t i = 0; i < fields.size(); ++i) out = putField(packNumber(out, names[i]), fields[i]);
   return out;
 }
 
@@ -476,19 +480,14 @@ PlistData writeChangeRow(const std::vector<std::string>& names, std::size_t name
                          const NewChanges& changes) {
   // Written in place past room enough for the most each part takes, then cut to what it took.
   const std::size_t named = std::min(namesUsed, names.size());
-  std::size_t most = sizeof kRowMark + kMostNumberBytes;
+  const std::span<const std::uint8_t> stepped = changes.stepped();
+  std::size_t most = sizeof kRowMark + kMostNumberBytes + stepped.size();
   for (std::size_t i = 0; i < named; ++i) most += kMostNumberBytes + names[i].size();
-  for (const auto& change : changes) most += kMostNumberBytes + change.second.size();
   PlistData out(most);
   std::uint8_t* at = std::copy(std::begin(kRowMark), std::end(kRowMark), out.data());
-  at = putNumber(at, named);
+  at = packNumber(at, named);
   for (std::size_t i = 0; i < named; ++i) at = putText(at, names[i]);
-  std::size_t previous = 0;
-  for (const auto& [position, change] : changes) {
-    at = putSigned(at, static_cast<std::int64_t>(position - previous));
-    previous = position;
-    at = std::copy(change.begin(), change.end(), at);
-  }
+  at = std::copy(stepped.begin(), stepped.end(), at);
   out.resize(static_cast<std::size_t>(at - out.data()));
   return out;
 }

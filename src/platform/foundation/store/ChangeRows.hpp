@@ -26,6 +26,21 @@
 
 namespace lumora::store {
 
+// Numbers as the rows pack them, at `at`, which has room for kMostNumberBytes; each gives the end
+// of what it wrote. Small numbers take few bytes, and small ones of either sign (packSigned) too.
+constexpr std::size_t kMostNumberBytes = 10;
+inline std::uint8_t* packNumber(std::uint8_t* at, std::uint64_t v) {
+  while (v >= 0x80) {
+    *at++ = static_cast<std::uint8_t>(v | 0x80);
+    v >>= 7;
+  }
+  *at++ = static_cast<std::uint8_t>(v);
+  return at;
+}
+inline std::uint8_t* packSigned(std::uint8_t* at, std::int64_t v) {
+  return packNumber(at, (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
+}
+
 // The names of the fields a list's changes have named, in the order first met: a change refers
 // to a name by its index here, and a row holds the names as far as the highest index it uses.
 class ChangeNames {
@@ -80,9 +95,36 @@ class UnfoldedChanges {
   std::size_t live_ = 0;             // entries not dropped
 };
 
+// Positions of a list, each held once, in the order first added: adding one already held and
+// asking for one cost the same however many a long career holds, as each week's commit adds the
+// positions of its hundreds of changes, mostly the same as the week before.
+class PositionSet {
+ public:
+  void insert(std::size_t position) {
+    if (position >= held_.size()) held_.resize(std::max(position + 1, held_.size() * 2), 0);
+    if (held_[position] != 0) return;
+    held_[position] = 1;
+    positions_.push_back(position);
+  }
+  // 1 when `position` is held, else 0.
+  std::size_t count(std::size_t position) const { return position < held_.size() ? held_[position] : 0; }
+  std::vector<std::size_t>::const_iterator begin() const { return positions_.begin(); }
+  std::vector<std::size_t>::const_iterator end() const { return positions_.end(); }
+  void clear() {
+    for (std::size_t position : positions_) held_[position] = 0;
+    positions_.clear();
+  }
+
+ private:
+  std::vector<std::uint8_t> held_;  // by position, 1 when held: a byte each, read without shifts
+  std::vector<std::size_t> positions_;
+};
+
 // The changes made since the last commit, in the order made, for the commit's change row: their
-// bytes one after another in one buffer, so that once a long career's first weeks have grown it,
-// taking a change allocates nothing. Each reads as a pair of its position and its bytes.
+// bytes one after another in one buffer, each after its position's step from the one before, as
+// the row holds them, so that once a long career's first weeks have grown it, taking a change
+// allocates nothing and the commit copies them as they are. Each reads as a pair of its position
+// and its bytes.
 class NewChanges {
  public:
   using Change = std::pair<std::size_t, std::span<const std::uint8_t>>;
@@ -102,17 +144,23 @@ class NewChanges {
   };
 
   void add(std::size_t position, std::span<const std::uint8_t> change);
-  // Room for a change of at most `most` bytes after the last, to pack it in place; valid until
-  // the next change. `take` then takes the first `size` bytes there as a change to `position`.
-  std::uint8_t* room(std::size_t most) {
-    if (bytes_.size() - used_ < most) bytes_.resize(std::max(used_ + most, 2 * bytes_.size()));
-    return bytes_.data() + used_;
+  // Room for a change to `position` of at most `most` bytes after the last, to pack it in place;
+  // valid until the next change. `take` then takes the first `size` bytes there as that change.
+  std::uint8_t* room(std::size_t position, std::size_t most) {
+    if (bytes_.size() - used_ < kMostNumberBytes + most)
+      bytes_.resize(std::max(used_ + kMostNumberBytes + most, 2 * bytes_.size()));
+    std::uint8_t* step = bytes_.data() + used_;
+    std::uint8_t* change = packSigned(step, static_cast<std::int64_t>(position - last_));
+    pending_ = Entry{position, static_cast<std::size_t>(change - bytes_.data()), 0};
+    return change;
   }
-  void take(std::size_t position, std::size_t size) {
-    if (position >= has_.size()) has_.resize(std::max(position + 1, has_.size() * 2), false);
-    has_[position] = true;
-    entries_.push_back(Entry{position, used_, size});
-    used_ += size;
+  void take(std::size_t size) {
+    if (pending_.position >= has_.size()) has_.resize(std::max(pending_.position + 1, has_.size() * 2), false);
+    has_[pending_.position] = true;
+    pending_.size = size;
+    entries_.push_back(pending_);
+    used_ = pending_.offset + size;
+    last_ = pending_.position;
   }
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }
@@ -122,6 +170,8 @@ class NewChanges {
   }
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, entries_.size()}; }
+  // The changes as a row holds them after its names, each after its position's step.
+  std::span<const std::uint8_t> stepped() const { return {bytes_.data(), used_}; }
   // Drops the changes to `position`, or to every position from `end` on.
   void erase(std::size_t position);
   void eraseFrom(std::size_t end);
@@ -130,12 +180,16 @@ class NewChanges {
  private:
   struct Entry {
     std::size_t position;
-    std::size_t offset;
+    std::size_t offset;  // of its bytes, after its step
     std::size_t size;
   };
+  // The steps and bytes of the changes kept, again, once some were dropped.
+  void restep();
   // Taken up to `used_`; the rest is room, kept from commit to commit.
   std::vector<std::uint8_t> bytes_;
   std::size_t used_ = 0;
+  std::size_t last_ = 0;  // the last change's position, which the next one steps from
+  Entry pending_{};       // the change `room` made room for
   std::vector<Entry> entries_;
   // By position: whether it has a change here, so that writing an element whole asks no search.
   std::vector<bool> has_;

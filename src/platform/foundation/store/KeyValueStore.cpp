@@ -435,17 +435,9 @@ ElementList& KeyValueStore::Impl::listToChange(const std::string& key, std::size
 
 void KeyValueStore::Impl::takeChange(ElementList& list, std::size_t position,
                                      std::span<const std::uint8_t> change) {
-  std::uint8_t* at = list.newChanges.room(change.size());
+  std::uint8_t* at = list.newChanges.room(position, change.size());
   std::memcpy(at, change.data(), change.size());
   takePacked(list, position, std::span<const std::uint8_t>(at, change.size()));
-}
-
-void KeyValueStore::Impl::takePacked(ElementList& list, std::size_t position,
-                                     std::span<const std::uint8_t> change) {
-  list.unfolded.add(position, change);
-  list.newChanges.take(position, change.size());
-  list.whole.reset();
-  list.wholeFailed = false;
 }
 
 void KeyValueStore::Impl::addChange(const std::string& key, ElementList& list, std::size_t position,
@@ -501,21 +493,22 @@ void KeyValueStore::ElementChanges::changeFields(std::size_t position, std::span
   // Named as packChange names them, each name's index found once for all the changes, and
   // packed straight into what the list keeps for the commit.
   std::array<std::size_t, kMostFields> names;
+  std::size_t namesUsed = list_->namesUsed;
   for (std::size_t i = 0; i < fields.size(); ++i) {
-    names[i] = nameIndex(fields[i].key);
-    list_->namesUsed = std::max(list_->namesUsed, names[i] + 1);
+    std::size_t kept = 0;
+    while (kept < namesKept_ && names_[kept].key != fields[i].key) ++kept;
+    if (kept < namesKept_) {
+      names[i] = names_[kept].index;
+    } else {
+      names[i] = list_->changeNames.indexOf(fields[i].key);
+      if (namesKept_ < kNamesKept) names_[namesKept_++] = Name{fields[i].key, names[i]};
+    }
+    namesUsed = std::max(namesUsed, names[i] + 1);
   }
-  std::uint8_t* at = list_->newChanges.room(mostChangeBytes(fields));
+  list_->namesUsed = namesUsed;
+  std::uint8_t* at = list_->newChanges.room(position, mostChangeBytes(fields));
   Impl::takePacked(*list_, position, std::span<const std::uint8_t>(at, packChange(fields, names.data(), at)));
   mark();
-}
-
-std::size_t KeyValueStore::ElementChanges::nameIndex(const char* key) {
-  for (std::size_t i = 0; i < namesKept_; ++i)
-    if (names_[i].key == key) return names_[i].index;
-  const std::size_t index = list_->changeNames.indexOf(key);
-  if (namesKept_ < kNamesKept) names_[namesKept_++] = Name{key, index};
-  return index;
 }
 
 void KeyValueStore::ElementChanges::set(std::size_t position, PlistData bytes) {

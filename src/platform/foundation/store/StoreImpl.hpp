@@ -176,7 +176,7 @@ struct ElementList {
   store::NewChanges newChanges;
   std::size_t namesUsed = 0;
   // Positions with changes in the database's change rows, the rows' bytes, and the next row's number.
-  std::unordered_set<std::size_t> changedInRows;
+  PositionSet changedInRows;
   std::size_t changeRowBytes = 0;
   std::int64_t nextChangeRow = 0;
   PlistData changeRow;  // the row the commit under way writes
@@ -347,9 +347,14 @@ struct KeyValueStore::Impl {
   // The same, but for marking the key as written.
   static void takeChange(store::ElementList& list, std::size_t position,
                          std::span<const std::uint8_t> change);
-  // The same, for a change packed in place at the end of the list's new changes (NewChanges::room).
-  static void takePacked(store::ElementList& list, std::size_t position,
-                         std::span<const std::uint8_t> change);
+  // The same, for a change packed in place at the end of the list's new changes (NewChanges::room
+  // for `position`).
+  static void takePacked(store::ElementList& list, std::size_t position, std::span<const std::uint8_t> change) {
+    list.unfolded.add(position, change);
+    list.newChanges.take(change.size());
+    list.whole.reset();
+    list.wholeFailed = false;
+  }
   // The element at `position` set whole, dropping its changes, the key not marked yet.
   static void set(store::ElementList& list, std::size_t position, PlistData bytes);
   // `fields` packed into `packing`.
