@@ -324,17 +324,7 @@ class FlatWriter {
   template <class EntryAt>
   bool run(std::size_t n, EntryAt&& entryAt, PlistData& bytes) {
     if (1 + 2 * n > kMostObjects) return false;
-    objects_ = 0;
-    keys_ = 0;
-    texts_ = 0;
-    tooMany_ = false;
-    booleans_[0] = booleans_[1] = kNone;
-    for (std::size_t kind = 0; kind < kNumberKinds; ++kind) {
-      numbers_[kind] = 0;
-      for (std::uint64_t& word : filters_[kind]) word = 0;
-    }
-    used_ = 0;
-    std::memcpy(room(8), "bplist00", 8);
+    start();
     newObject();
     putMarker(0xD0, n);
     // The dictionary's references, filled in as its objects are found.
@@ -349,6 +339,68 @@ class FlatWriter {
       buffer_[refs + i] = keyRef;
       buffer_[refs + n + i] = valueRef;
     }
+    finish(bytes);
+    return true;
+  }
+
+  // A value that holds no others (nor a UID, which only archives hold, nor a text or data of
+  // more than a few pages, which would leave the buffer large), written alone, as the save writes
+  // most of its values; false for any other.
+  bool runAlone(const PlistValue& value, PlistData& bytes) {
+    const std::string* string = value.asString();
+    const PlistData* data = value.asData();
+    if ((string && string->size() > kMostAloneBytes) || (data && data->size() > kMostAloneBytes)) return false;
+    start();
+    if (const std::int64_t* i = value.asInteger()) {
+      number(0, static_cast<std::uint64_t>(*i));
+    } else if (const double* d = value.asReal()) {
+      number(1, std::bit_cast<std::uint64_t>(*d));
+    } else if (const bool* b = value.asBool()) {
+      boolean(*b);
+    } else if (const PlistDate* t = value.asDate()) {
+      number(2, std::bit_cast<std::uint64_t>(t->secondsSinceReferenceDate));
+    } else if (string) {
+      newText(*string);
+    } else if (data) {
+      newObject();
+      putMarker(0x40, data->size());
+      if (!data->empty()) std::memcpy(room(data->size()), data->data(), data->size());
+    } else {
+      return false;
+    }
+    finish(bytes);
+    return true;
+  }
+
+ private:
+  // Objects a reference of one byte reaches, within the limit on the values of a kind remembered.
+  static constexpr std::size_t kMostObjects = 128;
+  static constexpr std::uint8_t kNone = 0xFF;
+  static constexpr std::size_t kNumberKinds = 3;  // integers, reals, dates
+  static constexpr std::size_t kMostAloneBytes = 4096;
+
+  struct Text {
+    std::string_view text;
+    std::uint8_t ref;
+  };
+
+  // Nothing found yet, and the header.
+  void start() {
+    objects_ = 0;
+    keys_ = 0;
+    texts_ = 0;
+    tooMany_ = false;
+    booleans_[0] = booleans_[1] = kNone;
+    for (std::size_t kind = 0; kind < kNumberKinds; ++kind) {
+      numbers_[kind] = 0;
+      for (std::uint64_t& word : filters_[kind]) word = 0;
+    }
+    used_ = 0;
+    std::memcpy(room(8), "bplist00", 8);
+  }
+
+  // After the objects, the top one the first.
+  void finish(PlistData& bytes) {
     // The offset table, and the trailer: six unused bytes, the two sizes, the object count, the
     // top object (0) and where the offset table starts.
     const std::size_t tableOffset = used_;
@@ -365,19 +417,7 @@ class FlatWriter {
     storeBigEndian(table + 8, objects_, 8);
     storeBigEndian(table + 24, tableOffset, 8);
     bytes.assign(buffer_.data(), buffer_.data() + used_);
-    return true;
   }
-
- private:
-  // Objects a reference of one byte reaches, within the limit on the values of a kind remembered.
-  static constexpr std::size_t kMostObjects = 128;
-  static constexpr std::uint8_t kNone = 0xFF;
-  static constexpr std::size_t kNumberKinds = 3;  // integers, reals, dates
-
-  struct Text {
-    std::string_view text;
-    std::uint8_t ref;
-  };
 
   // Room for `n` more bytes at the end, to be written through the pointer returned before the
   // next call (which may move the buffer).
@@ -742,34 +782,41 @@ class PairsWriter : Output {
   }
 };
 
+// One per thread, reused: its buffer is kept from one call to the next.
+FlatWriter& flatWriter() {
+  thread_local FlatWriter writer;
+  return writer;
+}
+
 }  // namespace
 
-PlistData writeBinaryPlistValue(const PlistValue& value) { return Writer().run(value); }
+PlistData writeBinaryPlistValue(const PlistValue& value) {
+  if (PlistData bytes; flatWriter().runAlone(value, bytes)) return bytes;
+  return Writer().run(value);
+}
 
 PlistData writeBinaryPlistPairs(std::span<const std::pair<std::size_t, PlistData>> pairs) {
   return PairsWriter().run(pairs);
 }
 
 PlistData writeBinaryPlistDictionary(std::span<const PlistField> fields) {
-  thread_local FlatWriter flat;
   const auto entryAt = [&](std::size_t i) {
     const std::string_view key = fields[i].key;
     const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
     return FlatWriter::Entry{key, ascii, fields[i].kind, fields[i].value};
   };
-  if (PlistData bytes; flat.run(fields.size(), entryAt, bytes)) return bytes;
+  if (PlistData bytes; flatWriter().run(fields.size(), entryAt, bytes)) return bytes;
   thread_local FieldWriter writer;
   return writer.run(fields);
 }
 
 PlistData writeBinaryPlistRecord(std::span<const PlistFieldSlot> fields, const void* record) {
   const auto* start = static_cast<const std::byte*>(record);
-  thread_local FlatWriter flat;
   const auto entryAt = [&](std::size_t i) {
     const PlistFieldSlot& slot = fields[i];
     return FlatWriter::Entry{{slot.key, slot.keyLength}, true, slot.kind, start + slot.offset};
   };
-  if (PlistData bytes; flat.run(fields.size(), entryAt, bytes)) return bytes;
+  if (PlistData bytes; flatWriter().run(fields.size(), entryAt, bytes)) return bytes;
   std::vector<PlistField> values(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) values[i] = {fields[i].key, fields[i].kind, start + fields[i].offset};
   thread_local FieldWriter writer;

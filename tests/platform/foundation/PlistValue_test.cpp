@@ -7,6 +7,7 @@
 #include <cstring>
 #include <limits>
 #include <random>
+#include <tuple>
 
 #include "platform/foundation/BinaryPlistReader.hpp"
 #include "platform/foundation/BinaryPlistWriter.hpp"
@@ -271,6 +272,69 @@ TEST(PlistValue, FieldsWriteTheBytesOfTheirDictionary) {
       dictionary.emplace(field.key, std::move(value));
     }
     EXPECT_EQ(writeBinaryPlistDictionary(fields), encodeBinaryPlist(PlistValue(dictionary)));
+  }
+}
+
+// A value alone is the header, its one object, an offset table of one entry as wide as that
+// offset needs and the trailer. Each object below is spelt out as the format has it: integers in
+// 1, 2, 4 or 8 bytes (negatives in 8), reals and dates in 8, ASCII texts as bytes and others as
+// UTF-16, lengths from 15 on as an integer after the marker.
+TEST(PlistValue, AValueAloneIsWrittenByteForByte) {
+  const auto alone = [](const Bytes& object) {
+    Bytes out = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+    out.insert(out.end(), object.begin(), object.end());
+    const std::uint64_t table = out.size();
+    const unsigned offsetSize = table <= 0xFF ? 1 : table <= 0xFFFF ? 2 : 4;
+    for (unsigned i = offsetSize; i-- > 1;) out.push_back(0);
+    out.push_back(8);  // the one object's offset, just after the header
+    Bytes trailer(32, 0);
+    trailer[6] = static_cast<std::uint8_t>(offsetSize);
+    trailer[7] = 1;   // reference size
+    trailer[15] = 1;  // one object, the top one (0)
+    for (int i = 0; i < 8; ++i) trailer[24 + i] = static_cast<std::uint8_t>(table >> (56 - 8 * i));
+    out.insert(out.end(), trailer.begin(), trailer.end());
+    return out;
+  };
+  const auto with = [](Bytes head, const Bytes& tail) {
+    head.insert(head.end(), tail.begin(), tail.end());
+    return head;
+  };
+  const auto ascii = [](std::size_t n, char c) { return Bytes(n, static_cast<std::uint8_t>(c)); };
+  const std::vector<std::tuple<const char*, PlistValue, Bytes>> cases = {
+      {"zero", PlistValue(std::int64_t{0}), {0x10, 0x00}},
+      {"255", PlistValue(std::int64_t{255}), {0x10, 0xFF}},
+      {"256", PlistValue(std::int64_t{256}), {0x11, 0x01, 0x00}},
+      {"65,536", PlistValue(std::int64_t{65'536}), {0x12, 0x00, 0x01, 0x00, 0x00}},
+      {"2^32", PlistValue(std::int64_t{1} << 32), {0x13, 0, 0, 0, 1, 0, 0, 0, 0}},
+      {"-1", PlistValue(std::int64_t{-1}), {0x13, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+      {"the least integer", PlistValue(std::numeric_limits<std::int64_t>::min()), {0x13, 0x80, 0, 0, 0, 0, 0, 0, 0}},
+      {"1.5", PlistValue(1.5), {0x23, 0x3F, 0xF8, 0, 0, 0, 0, 0, 0}},
+      {"-0.0", PlistValue(-0.0), {0x23, 0x80, 0, 0, 0, 0, 0, 0, 0}},
+      {"true", PlistValue(true), {0x09}},
+      {"false", PlistValue(false), {0x08}},
+      {"a date", PlistValue(PlistDate{-1.0}), {0x33, 0xBF, 0xF0, 0, 0, 0, 0, 0, 0}},
+      {"an empty text", PlistValue(""), {0x50}},
+      {"an ASCII text", PlistValue("cash"), {0x54, 'c', 'a', 's', 'h'}},
+      {"fifteen ASCII bytes", PlistValue(std::string(15, 'a')), with({0x5F, 0x10, 0x0F}, ascii(15, 'a'))},
+      {"300 ASCII bytes: offsets of two bytes", PlistValue(std::string(300, 'x')),
+       with({0x5F, 0x11, 0x01, 0x2C}, ascii(300, 'x'))},
+      {"4,096 ASCII bytes", PlistValue(std::string(4096, 'y')), with({0x5F, 0x11, 0x10, 0x00}, ascii(4096, 'y'))},
+      {"4,097 ASCII bytes", PlistValue(std::string(4097, 'y')), with({0x5F, 0x11, 0x10, 0x01}, ascii(4097, 'y'))},
+      {"an accent", PlistValue("caf\xC3\xA9"), {0x64, 0, 'c', 0, 'a', 0, 'f', 0x00, 0xE9}},
+      {"an emoji as a surrogate pair", PlistValue("\xF0\x9F\x8E\xAC"), {0x62, 0xD8, 0x3C, 0xDF, 0xAC}},
+      {"an ill-formed byte", PlistValue("\xFF"), {0x61, 0xFF, 0xFD}},
+      {"empty data", PlistValue(PlistData{}), {0x40}},
+      {"data", PlistValue(PlistData{1, 2, 3}), {0x43, 1, 2, 3}},
+      {"70,000 bytes of data: offsets of four bytes", PlistValue(PlistData(70'000, 7)),
+       with({0x4F, 0x12, 0x00, 0x01, 0x11, 0x70}, Bytes(70'000, 7))},
+  };
+  for (const auto& [name, value, object] : cases) {
+    SCOPED_TRACE(name);
+    const Bytes bytes = encodeBinaryPlist(value);
+    EXPECT_EQ(bytes, alone(object));
+    const std::optional<PlistValue> back = decodeBinaryPlist(bytes);
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(encodeBinaryPlist(*back), bytes);
   }
 }
 
