@@ -1,7 +1,6 @@
 #include "platform/foundation/store/ChangeRows.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -12,33 +11,9 @@ namespace {
 // A packed row's first bytes; a row of the earlier form starts "bplist".
 constexpr std::uint8_t kRowMark[4] = {'l', 'c', 'h', '1'};
 
-enum Tag : std::uint8_t {
-  kInteger = 1,
-  kReal,
-  kFalse,
-  kTrue,
-  kText,
-  kIntegers,
-  kReals,
-  kTexts,
-  kDate,
-  kData,
-};
-
 // A field's change is written at `at`, which has room for the most it may take, each part giving
 // the end of what it wrote: a change of a few numbers is packed without growing a vector byte by
-// byte. A real takes its eight bytes, lowest first: as memory holds it on most machines.
-std::uint8_t* putReal(std::uint8_t* at, double v) {
-  if constexpr (std::endian::native == std::endian::little) {
-    std::memcpy(at, &v, sizeof v);
-  } else {
-    std::uint64_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
-  }
-  return at + 8;
-}
-
+// byte.
 std::uint8_t* putBytes(std::uint8_t* at, const void* bytes, std::size_t size) {
   at = packNumber(at, size);
   if (size != 0) std::memcpy(at, bytes, size);
@@ -66,22 +41,13 @@ std::size_t mostFieldBytes(const PlistField& field) {
       return most;
     }
     default:
-      return 1 + kMostNumberBytes;
+      return kMostScalarBytes;
   }
 }
 
 std::uint8_t* putField(std::uint8_t* at, const PlistField& field) {
   using Kind = PlistField::Kind;
   switch (field.kind) {
-    case Kind::Integer:
-      *at++ = kInteger;
-      return packSigned(at, *static_cast<const std::int64_t*>(field.value));
-    case Kind::Real:
-      *at++ = kReal;
-      return putReal(at, *static_cast<const double*>(field.value));
-    case Kind::Boolean:
-      *at++ = *static_cast<const bool*>(field.value) ? kTrue : kFalse;
-      return at;
     case Kind::Text:
       *at++ = kText;
       return putText(at, *static_cast<const std::string*>(field.value));
@@ -96,7 +62,7 @@ std::uint8_t* putField(std::uint8_t* at, const PlistField& field) {
       const auto& list = *static_cast<const std::vector<double>*>(field.value);
       *at++ = kReals;
       at = packNumber(at, list.size());
-      for (double v : list) at = putReal(at, v);
+      for (double v : list) at = packReal(at, v);
       return at;
     }
     case Kind::TextList: {
@@ -106,11 +72,9 @@ std::uint8_t* putField(std::uint8_t* at, const PlistField& field) {
       for (const std::string& v : list) at = putText(at, v);
       return at;
     }
-    case Kind::Date:
-      *at++ = kDate;
-      return putReal(at, static_cast<const PlistDate*>(field.value)->secondsSinceReferenceDate);
+    default:
+      return packScalar(at, field);
   }
-  return at;
 }
 
 // The same parts at the end of `out`, for a dictionary's values.
@@ -126,7 +90,7 @@ void putSigned(PlistData& out, std::int64_t v) {
 
 void putReal(PlistData& out, double v) {
   std::uint8_t bytes[8];
-  out.insert(out.end(), bytes, putReal(bytes, v));
+  out.insert(out.end(), bytes, packReal(bytes, v));
 }
 
 void putBytes(PlistData& out, const void* bytes, std::size_t size) {
@@ -306,20 +270,14 @@ std::optional<ReadChange> readChange(Input& in, const std::vector<std::string>& 
 
 }  // namespace
 
-void UnfoldedChanges::add(std::size_t position, std::span<const std::uint8_t> change) {
-  if (entryCount_ >= kNone || change.size() >= kNone) throw std::length_error("too many changes to fold");
+void UnfoldedChanges::makeRoom(std::size_t position, std::size_t size) {
+  if (entryCount_ >= kNone || size >= kNone) throw std::length_error("too many changes to fold");
   if (position >= last_.size()) last_.resize(position + 1, kNone);
-  if (left_ < change.size()) {
-    left_ = std::max(kBlock, change.size());
+  if (left_ < size) {
+    left_ = std::max(kBlock, size);
     blocks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(left_));
     free_ = blocks_.back().get();
   }
-  std::memcpy(free_, change.data(), change.size());
-  entries_.push_back(Entry{free_, static_cast<std::uint32_t>(change.size()), last_[position]});
-  free_ += change.size();
-  left_ -= change.size();
-  last_[position] = entryCount_++;
-  ++live_;
 }
 
 void UnfoldedChanges::changesAt(std::size_t position, std::vector<std::span<const std::uint8_t>>& out) const {

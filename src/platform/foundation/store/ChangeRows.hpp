@@ -10,8 +10,10 @@
 // change's dictionary as its own property list; they are still read (readChangeRow).
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -41,6 +43,59 @@ inline std::uint8_t* packSigned(std::uint8_t* at, std::int64_t v) {
   return packNumber(at, (static_cast<std::uint64_t>(v) << 1) ^ static_cast<std::uint64_t>(v >> 63));
 }
 
+// What each packed value starts with.
+enum Tag : std::uint8_t {
+  kInteger = 1,
+  kReal,
+  kFalse,
+  kTrue,
+  kText,
+  kIntegers,
+  kReals,
+  kTexts,
+  kDate,
+  kData,
+};
+
+// A real's eight bytes, lowest first: as memory holds it on most machines.
+inline std::uint8_t* packReal(std::uint8_t* at, double v) {
+  if constexpr (std::endian::native == std::endian::little) {
+    std::memcpy(at, &v, sizeof v);
+  } else {
+    std::uint64_t bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  }
+  return at + 8;
+}
+
+// A number, a Boolean or a date: a field of one of these kinds takes at most kMostScalarBytes, its
+// tag and value, which packScalar writes.
+inline bool isScalar(PlistField::Kind kind) {
+  using Kind = PlistField::Kind;
+  return kind == Kind::Integer || kind == Kind::Real || kind == Kind::Boolean || kind == Kind::Date;
+}
+constexpr std::size_t kMostScalarBytes = 1 + kMostNumberBytes;
+inline std::uint8_t* packScalar(std::uint8_t* at, const PlistField& field) {
+  using Kind = PlistField::Kind;
+  switch (field.kind) {
+    case Kind::Integer:
+      *at++ = kInteger;
+      return packSigned(at, *static_cast<const std::int64_t*>(field.value));
+    case Kind::Real:
+      *at++ = kReal;
+      return packReal(at, *static_cast<const double*>(field.value));
+    case Kind::Boolean:
+      *at++ = *static_cast<const bool*>(field.value) ? kTrue : kFalse;
+      return at;
+    case Kind::Date:
+      *at++ = kDate;
+      return packReal(at, static_cast<const PlistDate*>(field.value)->secondsSinceReferenceDate);
+    default:
+      return at;
+  }
+}
+
 // The names of the fields a list's changes have named, in the order first met: a change refers
 // to a name by its index here, and a row holds the names as far as the highest index it uses.
 class ChangeNames {
@@ -61,7 +116,16 @@ class ChangeNames {
 // until the list is next read whole or written whole.
 class UnfoldedChanges {
  public:
-  void add(std::size_t position, std::span<const std::uint8_t> change);
+  void add(std::size_t position, std::span<const std::uint8_t> change) {
+    if (position >= last_.size() || left_ < change.size() || entryCount_ >= kNone || change.size() >= kNone)
+      makeRoom(position, change.size());
+    std::memcpy(free_, change.data(), change.size());
+    entries_.push_back(Entry{free_, static_cast<std::uint32_t>(change.size()), last_[position]});
+    free_ += change.size();
+    left_ -= change.size();
+    last_[position] = entryCount_++;
+    ++live_;
+  }
   bool empty() const { return live_ == 0; }
   // 1 when `position` has changes, else 0.
   std::size_t count(std::size_t position) const {
@@ -77,6 +141,8 @@ class UnfoldedChanges {
   void clear();
 
  private:
+  // Room for a change of `size` bytes to `position`, or std::length_error past the most it holds.
+  void makeRoom(std::size_t position, std::size_t size);
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
   // The bytes go into blocks of this size that never move, and the entries into a deque: growing
   // never copies what is held, nor touches fresh memory for it.

@@ -491,9 +491,11 @@ void KeyValueStore::ElementChanges::changeFields(std::size_t position, std::span
     return;
   }
   // Named as packChange names them, each name's index found once for all the changes, and
-  // packed straight into what the list keeps for the commit.
+  // packed straight into what the list keeps for the commit: a change of numbers, Booleans and
+  // dates alone, as a week's are, here, as packChange packs it.
   std::array<std::size_t, kMostFields> names;
   std::size_t namesUsed = list_->namesUsed;
+  bool scalars = true;
   for (std::size_t i = 0; i < fields.size(); ++i) {
     std::size_t kept = 0;
     while (kept < namesKept_ && names_[kept].key != fields[i].key) ++kept;
@@ -504,10 +506,20 @@ void KeyValueStore::ElementChanges::changeFields(std::size_t position, std::span
       if (namesKept_ < kNamesKept) names_[namesKept_++] = Name{fields[i].key, names[i]};
     }
     namesUsed = std::max(namesUsed, names[i] + 1);
+    scalars = scalars && isScalar(fields[i].kind);
   }
   list_->namesUsed = namesUsed;
-  std::uint8_t* at = list_->newChanges.room(position, mostChangeBytes(fields));
-  Impl::takePacked(*list_, position, std::span<const std::uint8_t>(at, packChange(fields, names.data(), at)));
+  const std::size_t most =
+      scalars ? kMostNumberBytes + fields.size() * (kMostNumberBytes + kMostScalarBytes) : mostChangeBytes(fields);
+  std::uint8_t* const at = list_->newChanges.room(position, most);
+  std::uint8_t* end = at;
+  if (scalars) {
+    end = packNumber(end, fields.size());
+    for (std::size_t i = 0; i < fields.size(); ++i) end = packScalar(packNumber(end, names[i]), fields[i]);
+  } else {
+    end = packChange(fields, names.data(), at);
+  }
+  Impl::takePacked(*list_, position, std::span<const std::uint8_t>(at, end));
   mark();
 }
 
