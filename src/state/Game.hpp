@@ -241,8 +241,10 @@ class Game {
   // The first of them; null when there is none.
   template <class Of>
   typename Of::Record* firstIndexed(ListIndex<Of>& index, std::int64_t key) {
-    const std::span<const std::size_t> found = indexed(index, key);
-    return found.empty() ? nullptr : &ListOf<typename Of::Record>::of(*this)[found.front()];
+    using R = typename Of::Record;
+    std::vector<R>& list = ListOf<R>::of(*this);
+    const std::size_t found = index.first(list, wholeSaves_[ListOf<R>::index], key);
+    return found == index.kNone ? nullptr : &list[found];
   }
 
   // The positions of the records of the list `records` covers (one of `indexes`) that are not

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -27,7 +28,8 @@
 // its buffer, how many records it covered and the last of them. It starts over when one of them
 // differs or the list is shorter, and adds the records appended since; a record it answers with
 // that no longer has the key starts it over too. Builds with assertions (the tests) also compare
-// it with one made afresh at each answer, and stop the game when it went stale unseen.
+// it with one made afresh at each answer (a first record it kept, with a pass over the list),
+// and stop the game when it went stale unseen.
 
 namespace lumora {
 
@@ -62,7 +64,98 @@ class ListIndex {
     return found;
   }
 
+  // The position of the first record of `list` with `key`, or kNone when no record has it. A
+  // weekly step asks this for hundreds of running titles each week, mostly the same ones as the
+  // week before: each key's answer is kept until the index starts over, and an appended record
+  // becomes the answer for its key when it had none.
+  static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
+  std::size_t first(const std::vector<Record>& list, std::uint64_t wholeSaves, std::int64_t key) {
+    // Most weeks the list is as the last answer left it, and the key was asked for before.
+    if (wholeSaves == wholeSaves_ && list.size() == covered_ && firstsKept_ > 0 && covers(list)) {
+      const First& known = *placeOf(key);
+      if (known.position == kNone || (known.position != kEmpty && Of::key(list[known.position]) == key)) {
+        if constexpr (kCheckListIndexes) checkFirst(list, key, known.position);
+        return known.position;
+      }
+    }
+    return firstFound(list, wholeSaves, key);
+  }
+
  private:
+  std::size_t firstFound(const std::vector<Record>& list, std::uint64_t wholeSaves, std::int64_t key) {
+    if (wholeSaves != wholeSaves_) {
+      wholeSaves_ = wholeSaves;
+      data_ = nullptr;
+    }
+    catchUp(list);
+    if (firstsKept_ > 0) {
+      const First& known = *placeOf(key);
+      if (known.position == kNone || (known.position != kEmpty && Of::key(list[known.position]) == key)) {
+        if constexpr (kCheckListIndexes) checkFirst(list, key, known.position);
+        return known.position;
+      }
+      if (known.position != kEmpty) startOver(list);  // its record no longer has the key
+    }
+    std::span<const std::size_t> found = lookUp(key);
+    if (!found.empty() && Of::key(list[found.front()]) != key) {
+      startOver(list);
+      found = lookUp(key);
+    }
+    const std::size_t answer = found.empty() ? kNone : found.front();
+    *firstOf(key) = {key, answer};
+    ++firstsKept_;
+    return answer;
+  }
+
+  static constexpr std::size_t kEmpty = kNone - 1;  // a place in `firsts_` no key holds
+  struct First {
+    std::int64_t key = 0;
+    std::size_t position = kEmpty;
+  };
+
+  // The empty place where `key` goes in `firsts_`, which has at least twice as many places as
+  // keys (a key's places are tried in turn from its hash).
+  First* firstOf(std::int64_t key) {
+    if ((firstsKept_ + 1) * 2 > firsts_.size()) {
+      std::vector<First> kept(std::max<std::size_t>(64, firsts_.size() * 2));
+      kept.swap(firsts_);
+      firstsShift_ = static_cast<unsigned>(64 - std::countr_zero(firsts_.size()));
+      for (const First& entry : kept)
+        if (entry.position != kEmpty) *placeOf(entry.key) = entry;
+    }
+    return placeOf(key);
+  }
+
+  // The place of `key` in `firsts_`, or the empty one where it would go; `firsts_` holds a key.
+  First* placeOf(std::int64_t key) {
+    const std::size_t mask = firsts_.size() - 1;
+    const std::uint64_t hash = static_cast<std::uint64_t>(key) * 0x9E3779B97F4A7C15ULL;
+    for (auto i = static_cast<std::size_t>(hash >> firstsShift_);; ++i) {
+      First& entry = firsts_[i & mask];
+      if (entry.position == kEmpty || entry.key == key) return &entry;
+    }
+  }
+
+  void forgetFirsts() {
+    if (firstsKept_ == 0) return;
+    std::fill(firsts_.begin(), firsts_.end(), First{});
+    firstsKept_ = 0;
+  }
+
+  void checkFirst(const std::vector<Record>& list, std::int64_t key, std::size_t answer) const {
+    std::size_t expected = kNone;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+      if (Of::key(list[i]) != key) continue;
+      expected = i;
+      break;
+    }
+    if (answer != expected) {
+      std::fprintf(stderr, "Lumora: the index of \"%s\" by %s kept a first record that moved\n",
+                   Record::typeName, Of::keyName);
+      std::abort();
+    }
+  }
+
   // Each key's positions lie side by side, in list order, the keys in ascending order: one pair
   // of arrays, cheap to make again, rather than a table with an array for every key.
   std::span<const std::size_t> lookUp(std::int64_t key) const {
@@ -119,10 +212,15 @@ class ListIndex {
     if (!covers(list)) {
       make(list, keys_, positions_);
       covered_ = list.size();
+      forgetFirsts();
     }
     // Appended records mostly come with the largest key yet (a new film, this week).
     for (; covered_ < list.size(); ++covered_) {
       const std::int64_t key = Of::key(list[covered_]);
+      if (firstsKept_ > 0) {
+        First& known = *placeOf(key);
+        if (known.position == kNone) known.position = covered_;
+      }
       const auto at =
           static_cast<std::ptrdiff_t>(firstFromEnd(keys_.size(), [key](std::int64_t k) { return k <= key; }));
       keys_.insert(keys_.begin() + at, key);
@@ -149,6 +247,9 @@ class ListIndex {
 
   std::vector<std::int64_t> keys_;
   std::vector<std::size_t> positions_;
+  std::vector<First> firsts_;  // each key's first position asked for since the index was made
+  std::size_t firstsKept_ = 0;
+  unsigned firstsShift_ = 0;  // a key's first place is the top bits of its hash
   std::uint64_t wholeSaves_ = 0;
   const Record* data_ = nullptr;
   std::size_t covered_ = 0;

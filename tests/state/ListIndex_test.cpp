@@ -68,7 +68,9 @@ const Records<R> paidIn(F R::*amount) {
 // the rules do (append, change figures in place), what they never do but a test or a damaged
 // list may (a record moved to another key, removed), the list assigned or saved whole, a restart,
 // a take-over and the save read back. After each, the index answers every key the list holds,
-// and ones it does not hold, with the positions a pass over the whole list finds, in list order.
+// and ones it does not hold, with the positions a pass over the whole list finds, in list order,
+// and with the first of them when asked for that alone (an answer it keeps from one change to
+// the next, as it is asked for the same keys again).
 template <class Of>
 void expectAnswersAfterEveryKindOfChange(ListIndex<Of> ListIndexes::*index,
                                          std::vector<typename Of::Record> Game::*member,
@@ -150,6 +152,8 @@ void expectAnswersAfterEveryKindOfChange(ListIndex<Of> ListIndexes::*index,
       std::vector<std::size_t> expected;
       for (std::size_t i = 0; i < rows.size(); ++i)
         if (Of::key(rows[i]) == key) expected.push_back(i);
+      const R* first = t.game.firstIndexed(t.game.indexes.*index, key);
+      EXPECT_EQ(first, expected.empty() ? nullptr : &rows[expected.front()]) << "first of key " << key;
       const std::span<const std::size_t> answer = t.game.indexed(t.game.indexes.*index, key);
       EXPECT_EQ(std::vector<std::size_t>(answer.begin(), answer.end()), expected) << "key " << key;
     }
@@ -456,6 +460,16 @@ TEST(RunningList, DriftingTitlesDealsUnderWayAndWaitingOffersAreFoundAfterEveryK
 }
 
 #ifndef NDEBUG
+TEST(ListIndexDeathTest, AKeptFirstRecordOvertakenUnseenStopsTheGameWhereAssertionsAreOn) {
+  TestGame t;
+  const Records<Syndication> deals = ofTitle(&Syndication::weeksRemaining);
+  t.game.allSyndication = {deals.make(1, 0), deals.make(2, 0), deals.make(3, 0)};
+  t.game.save(t.game.allSyndication);
+  EXPECT_EQ(t.game.firstIndexed(t.game.indexes.syndicationByFilm, 2), &t.game.allSyndication[1]);
+  deals.setKey(t.game.allSyndication[0], 2);
+  EXPECT_DEATH(t.game.firstIndexed(t.game.indexes.syndicationByFilm, 2), "Syndication.*kept a first record");
+}
+
 TEST(RunningListDeathTest, ASettledRoleReopenedUnseenStopsTheGameWhereAssertionsAreOn) {
   TestGame t;
   t.game.allAuditionList = kRoles.first();

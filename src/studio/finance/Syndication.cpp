@@ -124,8 +124,7 @@ void makeOffers(Game& game, Saves& saves) {
     const double popularity = film.currentPopularity;
     if (!(popularity > random.randomDouble(10.0, 100.0))) continue;
 
-    const std::span<const std::size_t> deals = game.indexed(game.indexes.syndicationByFilm, film.filmId);
-    const Syndication* firstRecord = deals.empty() ? nullptr : &game.allSyndication[deals.front()];
+    const Syndication* firstRecord = game.firstIndexed(game.indexes.syndicationByFilm, film.filmId);
     const bool hasRecord = firstRecord != nullptr;
     if (hasRecord && firstRecord->didAcceptOffer) continue;
     if (popularity <= 10.0) continue;
@@ -142,7 +141,7 @@ void makeOffers(Game& game, Saves& saves) {
       if (!offer) continue;
       const std::int64_t years = syndicationYears(popularity, random);
       // The title's own records, in list order.
-      for (std::size_t i : deals) {
+      for (std::size_t i : game.indexed(game.indexes.syndicationByFilm, film.filmId)) {
         Syndication& record = game.allSyndication[i];
         if (contains(record.networkNames, name)) continue;
         saves.deals.push_back(i);
