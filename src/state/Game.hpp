@@ -246,6 +246,13 @@ class Game {
     const std::size_t found = index.first(list, wholeSaves_[ListOf<R>::index], key);
     return found == index.kNone ? nullptr : &list[found];
   }
+  // The same for many keys in a row, by a weekly step that reads the list, changes its records'
+  // figures in place and appends to it while it asks (ListIndex::Firsts).
+  template <class Of>
+  typename lumora::ListIndex<Of>::Firsts firstsIndexed(lumora::ListIndex<Of>& index) {
+    using R = typename Of::Record;
+    return {index, ListOf<R>::of(*this), wholeSaves_[ListOf<R>::index]};
+  }
 
   // The positions of the records of the list `records` covers (one of `indexes`) that are not
   // settled in week `now`, in list order, without reading the settled ones.

@@ -50,11 +50,7 @@ class ListIndex {
   // the index next changes. `wholeSaves` counts the list's whole saves (Game::indexed).
   std::span<const std::size_t> positions(const std::vector<Record>& list, std::uint64_t wholeSaves,
                                          std::int64_t key) {
-    if (wholeSaves != wholeSaves_) {
-      wholeSaves_ = wholeSaves;
-      data_ = nullptr;
-    }
-    catchUp(list);
+    check(list, wholeSaves);
     std::span<const std::size_t> found = lookUp(key);
     for (std::size_t i : found) {
       if (Of::key(list[i]) == key) continue;
@@ -64,30 +60,47 @@ class ListIndex {
     return found;
   }
 
-  // The position of the first record of `list` with `key`, or kNone when no record has it. A
-  // weekly step asks this for hundreds of running titles each week, mostly the same ones as the
-  // week before: each key's answer is kept until the index starts over, and an appended record
-  // becomes the answer for its key when it had none.
+  // The position of the first record of `list` with `key`, or kNone when no record has it. Each
+  // key's answer is kept until the index starts over, and an appended record becomes the answer
+  // for its key when it had none.
   static constexpr std::size_t kNone = static_cast<std::size_t>(-1);
   std::size_t first(const std::vector<Record>& list, std::uint64_t wholeSaves, std::int64_t key) {
-    // Most weeks the list is as the last answer left it, and the key was asked for before.
-    if (wholeSaves == wholeSaves_ && list.size() == covered_ && firstsKept_ > 0 && covers(list)) {
-      const First& known = *placeOf(key);
-      if (known.position == kNone || (known.position != kEmpty && Of::key(list[known.position]) == key)) {
-        if constexpr (kCheckListIndexes) checkFirst(list, key, known.position);
-        return known.position;
-      }
-    }
-    return firstFound(list, wholeSaves, key);
+    check(list, wholeSaves);
+    return firstCaughtUp(list, key);
   }
 
+  // The same for many keys asked for in a row by one weekly step: the first deal of each of its
+  // running titles, hundreds a week and mostly the ones of the week before. The index checks its
+  // list once, when the step starts asking, and then only whether the step appended to it. Valid
+  // while the step reads the list, changes its records' figures in place and appends to it.
+  class Firsts {
+   public:
+    Firsts(ListIndex& index, std::vector<Record>& list, std::uint64_t wholeSaves)
+        : index_(index), list_(list) {
+      index_.check(list_, wholeSaves);
+    }
+    // The first record with `key`; null when there is none.
+    Record* of(std::int64_t key) {
+      if (list_.size() != index_.covered_) index_.catchUp(list_);
+      const std::size_t found = index_.firstCaughtUp(list_, key);
+      return found == kNone ? nullptr : &list_[found];
+    }
+
+   private:
+    ListIndex& index_;
+    std::vector<Record>& list_;
+  };
+
  private:
-  std::size_t firstFound(const std::vector<Record>& list, std::uint64_t wholeSaves, std::int64_t key) {
+  void check(const std::vector<Record>& list, std::uint64_t wholeSaves) {
     if (wholeSaves != wholeSaves_) {
       wholeSaves_ = wholeSaves;
       data_ = nullptr;
     }
     catchUp(list);
+  }
+
+  std::size_t firstCaughtUp(const std::vector<Record>& list, std::int64_t key) {
     if (firstsKept_ > 0) {
       const First& known = *placeOf(key);
       if (known.position == kNone || (known.position != kEmpty && Of::key(list[known.position]) == key)) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <set>
 #include <span>
 #include <string>
@@ -69,8 +70,8 @@ const Records<R> paidIn(F R::*amount) {
 // list may (a record moved to another key, removed), the list assigned or saved whole, a restart,
 // a take-over and the save read back. After each, the index answers every key the list holds,
 // and ones it does not hold, with the positions a pass over the whole list finds, in list order,
-// and with the first of them when asked for that alone (an answer it keeps from one change to
-// the next, as it is asked for the same keys again).
+// and with the first of them when asked for that alone, one key at a time or many in a row (an
+// answer it keeps from one change to the next, as it is asked for the same keys again).
 template <class Of>
 void expectAnswersAfterEveryKindOfChange(ListIndex<Of> ListIndexes::*index,
                                          std::vector<typename Of::Record> Game::*member,
@@ -139,23 +140,28 @@ void expectAnswersAfterEveryKindOfChange(ListIndex<Of> ListIndexes::*index,
          game.loadRecordLists();
        }},
   };
-  TestGame t;
-  Rows& rows = t.game.*member;
-  for (const auto& [name, change] : changes) {
-    SCOPED_TRACE(name);
-    change(t.game, rows);
-    // Every key the list holds, and ones below, between and above them that it does not.
-    std::set<std::int64_t> keys = {-1};
-    for (const R& record : rows) keys.insert(Of::key(record));
-    for (std::int64_t key : std::set<std::int64_t>(keys)) keys.insert(key + 1);
-    for (std::int64_t key : keys) {
-      std::vector<std::size_t> expected;
-      for (std::size_t i = 0; i < rows.size(); ++i)
-        if (Of::key(rows[i]) == key) expected.push_back(i);
-      const R* first = t.game.firstIndexed(t.game.indexes.*index, key);
-      EXPECT_EQ(first, expected.empty() ? nullptr : &rows[expected.front()]) << "first of key " << key;
-      const std::span<const std::size_t> answer = t.game.indexed(t.game.indexes.*index, key);
-      EXPECT_EQ(std::vector<std::size_t>(answer.begin(), answer.end()), expected) << "key " << key;
+  for (const bool inARow : {false, true}) {
+    SCOPED_TRACE(inARow ? "first records asked for in a row" : "first records asked for one at a time");
+    TestGame t;
+    Rows& rows = t.game.*member;
+    for (const auto& [name, change] : changes) {
+      SCOPED_TRACE(name);
+      change(t.game, rows);
+      std::optional<typename ListIndex<Of>::Firsts> firsts;
+      if (inARow) firsts.emplace(t.game.firstsIndexed(t.game.indexes.*index));
+      // Every key the list holds, and ones below, between and above them that it does not.
+      std::set<std::int64_t> keys = {-1};
+      for (const R& record : rows) keys.insert(Of::key(record));
+      for (std::int64_t key : std::set<std::int64_t>(keys)) keys.insert(key + 1);
+      for (std::int64_t key : keys) {
+        std::vector<std::size_t> expected;
+        for (std::size_t i = 0; i < rows.size(); ++i)
+          if (Of::key(rows[i]) == key) expected.push_back(i);
+        const R* first = inARow ? firsts->of(key) : t.game.firstIndexed(t.game.indexes.*index, key);
+        EXPECT_EQ(first, expected.empty() ? nullptr : &rows[expected.front()]) << "first of key " << key;
+        const std::span<const std::size_t> answer = t.game.indexed(t.game.indexes.*index, key);
+        EXPECT_EQ(std::vector<std::size_t>(answer.begin(), answer.end()), expected) << "key " << key;
+      }
     }
   }
 }
@@ -179,6 +185,33 @@ TEST(ListIndex, ATitlesDealsAndRatingsAreFoundAfterEveryKindOfChangeToTheirLists
     SCOPED_TRACE("season ratings");
     expectAnswersAfterEveryKindOfChange(&ListIndexes::ratingsByFilm, &Game::allRatings,
                                         ofTitle(&Ratings::parentSeriesId));
+  }
+}
+
+// A step that asks for many titles' first deals in a row and appends deals as it goes (the
+// networks' offers): each answer counts the deals appended before it, in the list's buffer or
+// in a new one when it grew out of its room.
+TEST(ListIndex, ATitlesFirstDealAskedForInARowCountsTheDealsAppendedSince) {
+  TestGame t;
+  const Records<Syndication> deals = ofTitle(&Syndication::weeksRemaining);
+  std::vector<Syndication>& rows = t.game.allSyndication;
+  rows = {deals.make(1, 0), deals.make(2, 0), deals.make(2, 1)};
+  rows.reserve(4);
+  t.game.save(rows);
+  ListIndex<SyndicationByFilm>::Firsts firsts = t.game.firstsIndexed(t.game.indexes.syndicationByFilm);
+  const std::pair<const char*, std::vector<int>> appends[] = {
+      {"nothing yet", {}},
+      {"a title that had none, in the room left", {3}},
+      {"titles with and without deals, out of the room left", {2, 4, 5, 1, 6}},
+  };
+  for (const auto& [name, keys] : appends) {
+    SCOPED_TRACE(name);
+    for (int key : keys) rows.push_back(deals.make(key, 9));
+    for (std::int64_t key = 0; key <= 7; ++key) {
+      const auto found =
+          std::find_if(rows.begin(), rows.end(), [&](const Syndication& deal) { return deal.filmId == key; });
+      EXPECT_EQ(firsts.of(key), found == rows.end() ? nullptr : &*found) << "key " << key;
+    }
   }
 }
 
@@ -460,14 +493,15 @@ TEST(RunningList, DriftingTitlesDealsUnderWayAndWaitingOffersAreFoundAfterEveryK
 }
 
 #ifndef NDEBUG
-TEST(ListIndexDeathTest, AKeptFirstRecordOvertakenUnseenStopsTheGameWhereAssertionsAreOn) {
+TEST(ListIndexDeathTest, AFirstRecordAskedForInARowOvertakenUnseenStopsTheGameWhereAssertionsAreOn) {
   TestGame t;
   const Records<Syndication> deals = ofTitle(&Syndication::weeksRemaining);
   t.game.allSyndication = {deals.make(1, 0), deals.make(2, 0), deals.make(3, 0)};
   t.game.save(t.game.allSyndication);
-  EXPECT_EQ(t.game.firstIndexed(t.game.indexes.syndicationByFilm, 2), &t.game.allSyndication[1]);
+  ListIndex<SyndicationByFilm>::Firsts firsts = t.game.firstsIndexed(t.game.indexes.syndicationByFilm);
+  EXPECT_EQ(firsts.of(2), &t.game.allSyndication[1]);
   deals.setKey(t.game.allSyndication[0], 2);
-  EXPECT_DEATH(t.game.firstIndexed(t.game.indexes.syndicationByFilm, 2), "Syndication.*kept a first record");
+  EXPECT_DEATH(firsts.of(2), "Syndication.*kept a first record");
 }
 
 TEST(RunningListDeathTest, ASettledRoleReopenedUnseenStopsTheGameWhereAssertionsAreOn) {

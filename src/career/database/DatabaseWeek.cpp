@@ -15,8 +15,10 @@ void driftFilmPopularity(Game& game) {
 
   // Most titles of a long career have long stopped drifting: only the ones that may drift are
   // read, and the ones that drift saved.
+  const std::vector<std::size_t>& titles = game.running(game.indexes.driftingTitles, now);
   std::vector<std::size_t> drifted;
-  for (std::size_t i : game.running(game.indexes.driftingTitles, now)) {
+  drifted.reserve(titles.size());
+  for (std::size_t i : titles) {
     Film& film = game.allFilmList[i];
     if ((film.typeOfFilm != 0 && film.typeOfFilm != 1) || film.weekReleased >= now ||
         !(film.currentPopularity > 0.0)) {

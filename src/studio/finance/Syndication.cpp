@@ -108,6 +108,7 @@ void makeOffers(Game& game, Saves& saves) {
 
   // A long career's titles have mostly faded to nothing: each old one still takes its draw, in
   // list order, but only the titles that may win one are read (nothing in here changes a title).
+  ListIndex<SyndicationByFilm>::Firsts dealsOf = game.firstsIndexed(game.indexes.syndicationByFilm);
   RunningList<TitlesOnOffer>& onOffer = game.indexes.titlesOnOffer;
   const std::vector<std::size_t>& titles = game.running(onOffer, now);
   std::size_t drawn = 0;  // the titles that count before the last one read
@@ -124,7 +125,7 @@ void makeOffers(Game& game, Saves& saves) {
     const double popularity = film.currentPopularity;
     if (!(popularity > random.randomDouble(10.0, 100.0))) continue;
 
-    const Syndication* firstRecord = game.firstIndexed(game.indexes.syndicationByFilm, film.filmId);
+    const Syndication* firstRecord = dealsOf.of(film.filmId);
     const bool hasRecord = firstRecord != nullptr;
     if (hasRecord && firstRecord->didAcceptOffer) continue;
     if (popularity <= 10.0) continue;
@@ -260,7 +261,7 @@ bool closeBidding(Game& game, Syndication& record, Saves& saves) {
   return true;
 }
 
-void runDeal(Game& game, Syndication& record, Saves& saves) {
+void runDeal(Game& game, Syndication& record, ListIndex<RatingsByFilm>::Firsts& ratingsOf, Saves& saves) {
   GameState& state = game.state;
   const std::int64_t now = state.weekNumberForTracking;
 
@@ -280,8 +281,7 @@ void runDeal(Game& game, Syndication& record, Saves& saves) {
     saves.earnings = true;
   }
 
-  if (Ratings* ratings = firstRatingsOf(game, record.filmId);
-      ratings != nullptr && !ratings->hoursWatched.empty()) {
+  if (Ratings* ratings = ratingsOf.of(record.filmId); ratings != nullptr && !ratings->hoursWatched.empty()) {
     const double last = static_cast<double>(ratings->hoursWatched.back());
     if (last >= 100'000.0) {
       std::optional<double> boosted;
@@ -367,8 +367,9 @@ void runSyndicationWeek(Game& game) {
 
   // A running deal only counts down its weeks: a long career's hundreds of them are saved as that.
   const std::vector<std::size_t>& underWay = game.running(game.indexes.dealsUnderWay, now);
-  std::vector<std::size_t> running;
-  running.reserve(underWay.size());
+  ListIndex<RatingsByFilm>::Firsts ratingsOf = game.firstsIndexed(game.indexes.ratingsByFilm);
+  std::vector<std::size_t> running(underWay.size());  // the deals counted down, set in place
+  std::size_t runs = 0;
   for (std::size_t i : underWay) {
     Syndication& record = game.allSyndication[i];
     if (subtractSaturating(now, record.weekOfFirstOffer) >= kSyndicationBiddingWeeks &&
@@ -376,14 +377,15 @@ void runSyndicationWeek(Game& game) {
       // Bidding closes after its weeks; a title with one offer is not under way (it waits).
       if (closeBidding(game, record, saves)) saves.deals.push_back(i);
     } else if (record.didAcceptOffer && record.weeksRemaining >= 1) {
-      running.push_back(i);
-      runDeal(game, record, saves);
+      running[runs++] = i;
+      runDeal(game, record, ratingsOf, saves);
     } else if (record.didAcceptOffer) {
       saves.deals.push_back(i);
       endDeal(record);
     }
   }
 
+  running.resize(runs);
   if (saves.earnings) game.saveFrom(game.allWeeklyEarnings, earningsBefore);
   game.saveChangedFields(game.allSyndication, std::move(saves.deals), dealsBefore, std::move(running),
                          &Syndication::weeksRemaining);
