@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <random>
 
 #include "platform/foundation/Numbers.hpp"
@@ -31,6 +32,17 @@ bool emptyRealRange(double a, double b) {
   return !isFinite(a) || !isFinite(b) || b < a;
 }
 
+// The generator's step from one state to the next (xoshiro256**).
+void advance(std::uint64_t (&s)[4]) {
+  const std::uint64_t t = s[1] << 17;
+  s[2] ^= s[0];
+  s[3] ^= s[1];
+  s[1] ^= s[2];
+  s[0] ^= s[3];
+  s[2] ^= t;
+  s[3] = rotl(s[3], 45);
+}
+
 }  // namespace
 
 std::int64_t RandomSource::randomBelow(std::int64_t n) {
@@ -56,6 +68,10 @@ std::int64_t RandomSource::randomInRange(std::int64_t a, std::int64_t b) {
 
 bool RandomSource::coinFlip() { return (next64() >> 63) != 0; }
 
+void RandomSource::skipDoubles(std::size_t count, double a, double b) {
+  for (; count > 0; --count) randomDouble(a, b);
+}
+
 std::optional<std::size_t> RandomSource::randomIndex(std::size_t count) {
   if (count == 0) return std::nullopt;
   return static_cast<std::size_t>(randomBelow(static_cast<std::int64_t>(count)));
@@ -73,14 +89,15 @@ SystemRandom::SystemRandom(std::uint64_t seed) {
 
 std::uint64_t SystemRandom::next64() {
   const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
-  const std::uint64_t t = s_[1] << 17;
-  s_[2] ^= s_[0];
-  s_[3] ^= s_[1];
-  s_[1] ^= s_[2];
-  s_[0] ^= s_[3];
-  s_[2] ^= t;
-  s_[3] = rotl(s_[3], 45);
+  advance(s_);
   return result;
+}
+
+void SystemRandom::skipDoubles(std::size_t count, double a, double b) {
+  if (emptyRealRange(a, b)) return;  // such a draw takes no number
+  std::uint64_t s[4] = {s_[0], s_[1], s_[2], s_[3]};
+  for (; count > 0; --count) advance(s);
+  std::copy(std::begin(s), std::end(s), std::begin(s_));
 }
 
 ScriptedRandom& ScriptedRandom::ints(std::initializer_list<std::int64_t> values) {
@@ -118,6 +135,12 @@ std::int64_t ScriptedRandom::randomInRange(std::int64_t a, std::int64_t b) {
   const std::int64_t v = ints_.front();
   ints_.pop_front();
   return b < a ? a : std::clamp(v, a, b);
+}
+
+void ScriptedRandom::skipDoubles(std::size_t count, double a, double b) {
+  const std::size_t scripted = std::min(count, reals_.size());
+  reals_.erase(reals_.begin(), reals_.begin() + static_cast<std::ptrdiff_t>(scripted));
+  SystemRandom::skipDoubles(count - scripted, a, b);
 }
 
 bool ScriptedRandom::coinFlip() {

@@ -26,6 +26,10 @@ class RandomSource {
   virtual std::int64_t randomInRange(std::int64_t a, std::int64_t b);
   // Coin flip from the top bit of a fresh 64-bit number.
   virtual bool coinFlip();
+  // Takes `count` draws of randomDouble(a, b) whose values are not read, leaving the source as
+  // `count` such calls would (a long career's faded titles each take a draw they cannot win).
+  // A source that changes randomDouble changes this with it.
+  virtual void skipDoubles(std::size_t count, double a, double b);
 
   // Index of a uniformly chosen element of a list of `count`; nullopt for an empty list.
   std::optional<std::size_t> randomIndex(std::size_t count);
@@ -42,6 +46,8 @@ class SystemRandom : public RandomSource {
   SystemRandom();                                // seeded from std::random_device
   explicit SystemRandom(std::uint64_t seed);     // deterministic
   std::uint64_t next64() override;
+  // Steps the generator once for each draw, without making the numbers.
+  void skipDoubles(std::size_t count, double a, double b) override;
 
  private:
   std::uint64_t s_[4];
@@ -63,6 +69,8 @@ class ScriptedRandom : public SystemRandom {
   double randomDouble(double a, double b) override;
   std::int64_t randomInRange(std::int64_t a, std::int64_t b) override;
   bool coinFlip() override;
+  // Takes the scripted reals first, as randomDouble does, then the seeded generator's draws.
+  void skipDoubles(std::size_t count, double a, double b) override;
 
   std::size_t pendingInts() const { return ints_.size(); }
   std::size_t pendingReals() const { return reals_.size(); }

@@ -113,7 +113,7 @@ void makeOffers(Game& game, Saves& saves) {
   const std::vector<std::size_t>& titles = game.running(onOffer, now);
   std::size_t drawn = 0;  // the titles that count before the last one read
   auto drawForSettled = [&](std::size_t upTo) {
-    for (std::size_t n = onOffer.countedBefore(upTo) - drawn; n > 0; --n) random.randomDouble(10.0, 100.0);
+    random.skipDoubles(onOffer.countedBefore(upTo) - drawn, 10.0, 100.0);
   };
 
   for (std::size_t index : titles) {

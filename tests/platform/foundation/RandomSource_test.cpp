@@ -114,5 +114,34 @@ TEST(ScriptedRandom, ServesScriptedDrawsByKindThenFallsBackToItsSeed) {
   EXPECT_EQ(empty.pendingInts(), 0u);
 }
 
+// Skipped reals leave a source as drawing them would: a script's reals taken first, the seeded
+// generator stepped once for each of the rest, and a draw over an empty range taking no number.
+TEST(RandomSource, SkippingRealsLeavesTheSourceAsDrawingThem) {
+  struct Case {
+    std::size_t scripted;
+    std::size_t count;
+    double a, b;
+  };
+  const Case cases[] = {
+      {0, 0, 10.0, 100.0}, {0, 1, 10.0, 100.0}, {0, 37, 10.0, 100.0}, {3, 2, 10.0, 100.0},
+      {3, 3, 10.0, 100.0}, {3, 8, 10.0, 100.0}, {0, 5, 5.0, 1.0},     {2, 5, 5.0, 1.0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.scripted << " scripted, " << c.count << " skipped over "
+                                      << c.a << "..." << c.b);
+    ScriptedRandom skipped(7), drawn(7);
+    for (ScriptedRandom* r : {&skipped, &drawn}) r->reals({11.0, 12.0, 13.0});
+    for (std::size_t i = 3; i > c.scripted; --i) {  // keep `scripted` of them pending
+      skipped.randomDouble(0.0, 100.0);
+      drawn.randomDouble(0.0, 100.0);
+    }
+    skipped.skipDoubles(c.count, c.a, c.b);
+    for (std::size_t i = 0; i < c.count; ++i) drawn.randomDouble(c.a, c.b);
+    EXPECT_EQ(skipped.pendingReals(), drawn.pendingReals());
+    EXPECT_EQ(skipped.randomDouble(0.0, 100.0), drawn.randomDouble(0.0, 100.0));
+    EXPECT_EQ(skipped.next64(), drawn.next64());  // past the script, the seeded generator's own
+  }
+}
+
 }  // namespace
 }  // namespace lumora
