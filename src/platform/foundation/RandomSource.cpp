@@ -32,6 +32,15 @@ bool emptyRealRange(double a, double b) {
   return !isFinite(a) || !isFinite(b) || b < a;
 }
 
+// A real in the closed range a...b (not empty) from a draw's 64 bits: 53 of them over
+// 2^53 - 1 steps, so both ends can come up.
+double realBetween(std::uint64_t bits, double a, double b) {
+  const double u = static_cast<double>(bits >> 11) / 9007199254740991.0;
+  const double span = b - a;
+  const double v = isFinite(span) ? a + span * u : a * (1.0 - u) + b * u;
+  return std::clamp(v, a, b);
+}
+
 // The generator's step from one state to the next (xoshiro256**).
 void advance(std::uint64_t (&s)[4]) {
   const std::uint64_t t = s[1] << 17;
@@ -52,11 +61,7 @@ std::int64_t RandomSource::randomBelow(std::int64_t n) {
 
 double RandomSource::randomDouble(double a, double b) {
   if (emptyRealRange(a, b)) return a;
-  // 53 random bits over 2^53 - 1 steps, so both ends can come up.
-  const double u = static_cast<double>(next64() >> 11) / 9007199254740991.0;
-  const double span = b - a;
-  const double v = isFinite(span) ? a + span * u : a * (1.0 - u) + b * u;
-  return std::clamp(v, a, b);
+  return realBetween(next64(), a, b);
 }
 
 std::int64_t RandomSource::randomInRange(std::int64_t a, std::int64_t b) {
@@ -87,11 +92,20 @@ SystemRandom::SystemRandom(std::uint64_t seed) {
   for (auto& word : s_) word = splitMix64(seed);
 }
 
-std::uint64_t SystemRandom::next64() {
+std::uint64_t SystemRandom::next64() { return nextBits(); }
+
+std::uint64_t SystemRandom::nextBits() {
   const std::uint64_t result = rotl(s_[1] * 5, 7) * 9;
   advance(s_);
   return result;
 }
+
+double SystemRandom::randomDouble(double a, double b) {
+  if (emptyRealRange(a, b)) return a;
+  return realBetween(nextBits(), a, b);
+}
+
+bool SystemRandom::coinFlip() { return (nextBits() >> 63) != 0; }
 
 void SystemRandom::skipDoubles(std::size_t count, double a, double b) {
   if (emptyRealRange(a, b)) return;  // such a draw takes no number

@@ -46,10 +46,14 @@ class SystemRandom : public RandomSource {
   SystemRandom();                                // seeded from std::random_device
   explicit SystemRandom(std::uint64_t seed);     // deterministic
   std::uint64_t next64() override;
+  // The same draws as the general ones, from the generator itself rather than through next64.
+  double randomDouble(double a, double b) override;
+  bool coinFlip() override;
   // Steps the generator once for each draw, without making the numbers.
   void skipDoubles(std::size_t count, double a, double b) override;
 
  private:
+  std::uint64_t nextBits();
   std::uint64_t s_[4];
 };
 

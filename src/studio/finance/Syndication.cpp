@@ -113,7 +113,8 @@ void makeOffers(Game& game, Saves& saves) {
   const std::vector<std::size_t>& titles = game.running(onOffer, now);
   std::size_t drawn = 0;  // the titles that count before the last one read
   auto drawForSettled = [&](std::size_t upTo) {
-    random.skipDoubles(onOffer.countedBefore(upTo) - drawn, 10.0, 100.0);
+    if (const std::size_t settled = onOffer.countedBefore(upTo) - drawn; settled > 0)
+      random.skipDoubles(settled, 10.0, 100.0);
   };
 
   for (std::size_t index : titles) {
