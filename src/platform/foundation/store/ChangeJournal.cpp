@@ -218,8 +218,7 @@ bool KeyValueStore::Impl::commit() {
   }
 
   sqlite3* d = db.get();
-  bool ok = sqlite3_exec(d, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK && writeRows() &&
-            sqlite3_exec(d, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+  bool ok = run(beginWrites.get()) && writeRows() && run(commitWrites.get());
   if (!ok) {
     const int code = sqlite3_extended_errcode(d);
     const std::string detail = sqlite3_errmsg(d);

@@ -420,13 +420,16 @@ void KeyValueStore::Impl::limitLogWrites() {
 }
 
 void KeyValueStore::Impl::finalizeStatements() {
-  for (Statement* made : {&upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList, &trimElements,
-                          &insertChanges, &removeChanges, &selectElement, &selectElements})
+  for (Statement* made :
+       {&beginWrites, &commitWrites, &upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList,
+        &trimElements, &insertChanges, &removeChanges, &selectElement, &selectElements})
     made->reset();
   for (Statement& made : writeElementRows) made.reset();
 }
 
 void KeyValueStore::Impl::prepareStatements() {
+  beginWrites = prepare("BEGIN IMMEDIATE");
+  commitWrites = prepare("COMMIT");
   upsert = prepare(
       "INSERT INTO kv (key, value) VALUES (?1, ?2) ON CONFLICT(key) DO UPDATE SET value = excluded.value");
   remove = prepare("DELETE FROM kv WHERE key = ?1");

@@ -215,6 +215,9 @@ struct KeyValueStore::Impl {
   std::string cacheWhenSettled;  // the statement that gives the page cache its size back
   // What was found before the database opened (a log set aside), for an opening again.
   SaveDamage foundBeforeOpening;
+  // The commit's own two statements, made once: made again for each commit, they cost it more
+  // than a small week's rows.
+  store::Statement beginWrites, commitWrites;
   store::Statement upsert, remove, insertAside, selectRow;
   store::Statement upsertList, removeList, trimElements, insertChanges, removeChanges;
   store::Statement selectElement, selectElements;
