@@ -368,6 +368,29 @@ class FlatWriter {
     return true;
   }
 
+  // An array of texts, numbers, Booleans and dates (the save's lists of lines and of counts),
+  // while its objects fit references of one byte; false for any other, as one holding data.
+  bool runArray(const PlistArray& items, PlistData& bytes) {
+    if (1 + items.size() > kMostObjects) return false;
+    std::size_t most = kMostAround + kMostMarker + items.size();
+    for (const PlistValue& item : items) {
+      if (const std::string* text = item.asString()) {
+        most += kMostMarker + 2 * text->size();
+      } else if (item.asInteger() || item.asReal() || item.asBool() || item.asDate()) {
+        most += kMostNumber;
+      } else {
+        return false;
+      }
+    }
+    Pass pass(room(most), found_, units_);
+    pass.newObject();
+    pass.marker(0xA0, items.size());
+    std::uint8_t* const refs = pass.skip(items.size());
+    for (std::size_t i = 0; i < items.size(); ++i) refs[i] = pass.value(items[i]);
+    pass.finish(bytes);
+    return true;
+  }
+
  private:
   // Objects a reference of one byte reaches, within the limit on the values of a kind remembered.
   static constexpr std::size_t kMostObjects = 128;
@@ -875,6 +898,9 @@ FlatWriter& flatWriter() {
 
 PlistData writeBinaryPlistValue(const PlistValue& value) {
   if (PlistData bytes; flatWriter().runAlone(value, bytes)) return bytes;
+  if (const PlistArray* array = value.asArray()) {
+    if (PlistData bytes; flatWriter().runArray(*array, bytes)) return bytes;
+  }
   return Writer().run(value);
 }
 

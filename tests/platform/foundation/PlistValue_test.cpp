@@ -338,6 +338,79 @@ TEST(PlistValue, AValueAloneIsWrittenByteForByte) {
   }
 }
 
+// A list of plain values (the feed's lines, a list of counts) is the header, the array with a
+// one-byte reference to each item, each distinct value once in the order first met (a number, a
+// flag, a date or a text equal to an earlier one of its kind shares its object), the offsets as
+// wide as the last needs and the trailer; past 127 items too, where another writer takes over.
+TEST(PlistValue, AListOfPlainValuesIsWrittenByteForByte) {
+  const auto listed = [](const std::vector<Bytes>& objects, const Bytes& refs) {
+    Bytes out = {'b', 'p', 'l', 'i', 's', 't', '0', '0'};
+    std::vector<std::uint64_t> offsets = {out.size()};
+    if (refs.size() < 15) {
+      out.push_back(static_cast<std::uint8_t>(0xA0 | refs.size()));
+    } else {
+      out.insert(out.end(), {0xAF, 0x10, static_cast<std::uint8_t>(refs.size())});
+    }
+    out.insert(out.end(), refs.begin(), refs.end());
+    for (const Bytes& object : objects) {
+      offsets.push_back(out.size());
+      out.insert(out.end(), object.begin(), object.end());
+    }
+    const std::uint64_t table = out.size();
+    const unsigned offsetSize = table <= 0xFF ? 1 : 2;
+    for (std::uint64_t offset : offsets) {
+      if (offsetSize == 2) out.push_back(static_cast<std::uint8_t>(offset >> 8));
+      out.push_back(static_cast<std::uint8_t>(offset));
+    }
+    Bytes trailer(32, 0);
+    trailer[6] = static_cast<std::uint8_t>(offsetSize);
+    trailer[7] = 1;  // reference size
+    trailer[15] = static_cast<std::uint8_t>(offsets.size());
+    for (int i = 0; i < 8; ++i) trailer[24 + i] = static_cast<std::uint8_t>(table >> (56 - 8 * i));
+    out.insert(out.end(), trailer.begin(), trailer.end());
+    return out;
+  };
+  const auto counts = [&](std::size_t n) {
+    PlistArray list;
+    std::vector<Bytes> objects;
+    Bytes refs;
+    for (std::size_t i = 0; i < n; ++i) {
+      list.emplace_back(static_cast<std::int64_t>(i));
+      objects.push_back({0x10, static_cast<std::uint8_t>(i)});
+      refs.push_back(static_cast<std::uint8_t>(i + 1));
+    }
+    return std::tuple<PlistValue, Bytes>(PlistValue(std::move(list)), listed(objects, refs));
+  };
+  std::vector<std::tuple<const char*, PlistValue, Bytes>> cases = {
+      {"empty", PlistValue(PlistArray{}), listed({}, {})},
+      {"lines, one repeated, one not ASCII",
+       PlistValue(PlistArray{"line", "WEEK 5", "line", "caf\xC3\xA9"}),
+       listed({{0x54, 'l', 'i', 'n', 'e'}, {0x56, 'W', 'E', 'E', 'K', ' ', '5'}, {0x64, 0, 'c', 0, 'a', 0, 'f', 0x00, 0xE9}},
+              {1, 2, 1, 3})},
+      {"kinds kept apart, equal ones shared",
+       PlistValue(PlistArray{std::int64_t{1}, std::int64_t{1}, 1.0, true, false, true, PlistDate{0.0}, "1",
+                             std::int64_t{-1}, 1.0}),
+       listed({{0x10, 1},
+               {0x23, 0x3F, 0xF0, 0, 0, 0, 0, 0, 0},
+               {0x09},
+               {0x08},
+               {0x33, 0, 0, 0, 0, 0, 0, 0, 0},
+               {0x51, '1'},
+               {0x13, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}},
+              {1, 1, 2, 3, 4, 3, 5, 6, 7, 2})},
+  };
+  for (const auto& [n, name] : {std::pair<std::size_t, const char*>{126, "126 counts"}, {127, "127 counts"},
+                                {128, "128 counts"}}) {
+    auto [list, bytes] = counts(n);
+    cases.emplace_back(name, std::move(list), std::move(bytes));
+  }
+  for (const auto& [name, value, bytes] : cases) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(encodeBinaryPlist(value), bytes);
+    EXPECT_EQ(decodeBinaryPlist(bytes), std::optional<PlistValue>(value));
+  }
+}
+
 TEST(PlistValue, LargeListsKeepEveryValue) {
   // Past 255 and 65,535 objects the references and offsets widen.
   PlistArray list;
