@@ -100,15 +100,20 @@ class ListIndex {
     catchUp(list);
   }
 
+  // A kept answer is read in place, where a weekly step asks for hundreds of keys; the index is
+  // searched, out of line, for a key asked for the first time or whose record moved.
   std::size_t firstCaughtUp(const std::vector<Record>& list, std::int64_t key) {
-    if (firstsKept_ > 0) {
-      const First& known = *placeOf(key);
-      if (known.position == kNone || (known.position != kEmpty && Of::key(list[known.position]) == key)) {
-        if constexpr (kCheckListIndexes) checkFirst(list, key, known.position);
-        return known.position;
-      }
-      if (known.position != kEmpty) startOver(list);  // its record no longer has the key
+    if (firstsKept_ == 0) return firstSearched(list, key, false);
+    const First& known = *placeOf(key);
+    if (known.position == kNone || (known.position != kEmpty && Of::key(list[known.position]) == key)) {
+      if constexpr (kCheckListIndexes) checkFirst(list, key, known.position);
+      return known.position;
     }
+    return firstSearched(list, key, known.position != kEmpty);  // kept but no longer the key's
+  }
+
+  [[gnu::noinline]] std::size_t firstSearched(const std::vector<Record>& list, std::int64_t key, bool moved) {
+    if (moved) startOver(list);
     std::span<const std::size_t> found = lookUp(key);
     if (!found.empty() && Of::key(list[found.front()]) != key) {
       startOver(list);

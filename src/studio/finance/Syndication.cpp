@@ -373,8 +373,8 @@ void runSyndicationWeek(Game& game) {
   std::size_t runs = 0;
   for (std::size_t i : underWay) {
     Syndication& record = game.allSyndication[i];
-    if (subtractSaturating(now, record.weekOfFirstOffer) >= kSyndicationBiddingWeeks &&
-        !record.didAcceptOffer) {
+    if (!record.didAcceptOffer &&
+        subtractSaturating(now, record.weekOfFirstOffer) >= kSyndicationBiddingWeeks) {
       // Bidding closes after its weeks; a title with one offer is not under way (it waits).
       if (closeBidding(game, record, saves)) saves.deals.push_back(i);
     } else if (record.didAcceptOffer && record.weeksRemaining >= 1) {
