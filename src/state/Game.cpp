@@ -94,10 +94,14 @@ void Game::saveList(std::size_t index, const void* list, const void* expected, c
     for (std::size_t i = 0; i < fields.size(); ++i) slot.fields[i] = slot.fields[i] || fields[i];
   }
   // Positions from compareFrom on are compared anyway.
-  for (std::size_t position : changed)
-    if (position < slot.compareFrom) slot.changed.push_back(position);
-  for (std::size_t position : changedIn)
-    if (position < slot.compareFrom) slot.changedIn.push_back(position);
+  const auto add = [&](std::vector<std::size_t>& to, const std::vector<std::size_t>& from) {
+    const auto at = static_cast<std::ptrdiff_t>(to.size());
+    to.insert(to.end(), from.begin(), from.end());
+    to.erase(std::remove_if(to.begin() + at, to.end(), [&](std::size_t p) { return p >= slot.compareFrom; }),
+             to.end());
+  };
+  add(slot.changed, changed);
+  add(slot.changedIn, changedIn);
   if (store.inAction()) {
     slot.pending = true;
   } else {
@@ -135,6 +139,25 @@ std::vector<std::size_t> namedFieldsByName(const std::vector<bool>& fields) {
   return named;
 }
 
+// Stops the game, where assertions are on, when a field `fields` does not name differs between
+// `stored`, brought up to date, and `current`: the rule vouched for it.
+template <class R>
+void checkVouchedFields(const R& stored, const R& current, const std::vector<bool>& fields, const char* key,
+                        std::size_t position) {
+  if constexpr (kCheckVouchedRecords) {
+    std::size_t n = 0;
+    R::visitFields([&](const char* name, auto member) {
+      if (!(n < fields.size() && fields[n]) && !(stored.*member == current.*member)) {
+        std::fprintf(stderr,
+                     "Lumora: \"%s\" of record %zu of \"%s\" changed, yet the rule saved it as unchanged\n",
+                     name, position, key);
+        std::abort();
+      }
+      ++n;
+    });
+  }
+}
+
 // Brings `stored` up to `current` in the fields `named` (declaration indices in name order) only,
 // or in any field when `fields` names none, and puts the fields that differed (read in place
 // from `current`) in `changed`; gives how many. The fields not named are vouched for by the rule,
@@ -162,19 +185,56 @@ std::size_t takeChangesIn(R& stored, const R& current, const std::vector<bool>& 
     if (record_codec::takeField(slot, to, from))
       changed[count++] = PlistField{slot.key, slot.kind, from + slot.offset};
   }
-  if constexpr (kCheckVouchedRecords) {
-    std::size_t n = 0;
-    R::visitFields([&](const char* name, auto member) {
-      if (!(n < fields.size() && fields[n]) && !(stored.*member == current.*member)) {
-        std::fprintf(stderr,
-                     "Lumora: \"%s\" of record %zu of \"%s\" changed, yet the rule saved it as unchanged\n",
-                     name, position, key);
-        std::abort();
-      }
-      ++n;
-    });
-  }
+  checkVouchedFields(stored, current, fields, key, position);
   return count;
+}
+
+// The same for fields that are each a number, a Boolean or a date (`named`, their places, at most
+// 32): a bit for each that differed, bit k for the k-th.
+template <class R>
+[[gnu::always_inline]] inline std::uint32_t takeNamedChanges(R& stored, const R& current,
+                                                             std::span<const PlistFieldSlot> named,
+                                                             const std::vector<bool>& fields, const char* key,
+                                                             std::size_t position) {
+  auto* to = reinterpret_cast<std::byte*>(&stored);
+  const auto* from = reinterpret_cast<const std::byte*>(&current);
+  std::uint32_t which = 0;
+  for (std::size_t k = 0; k < named.size(); ++k)
+    if (record_codec::takeScalar(named[k], to, from)) which |= std::uint32_t{1} << k;
+  checkVouchedFields(stored, current, fields, key, position);
+  return which;
+}
+
+// The positions a save names before the list's first record compared whole (`first`), in order,
+// each once: those changed in any field (`whole`) and those changed in the named fields alone
+// (`fields`), both sorted and each once; a position named both ways may differ in any field. Each
+// is given as twice the position, plus 1 when its named fields alone may differ.
+std::vector<std::size_t> namedInOrder(const std::vector<std::size_t>& whole,
+                                      const std::vector<std::size_t>& fields, std::size_t first) {
+  std::vector<std::size_t> named(whole.size() + fields.size());
+  auto w = whole.begin(), f = fields.begin();
+  const auto wholeEnd = std::lower_bound(whole.begin(), whole.end(), first);
+  const auto fieldsEnd = std::lower_bound(fields.begin(), fields.end(), first);
+  std::size_t n = 0;
+  while (w != wholeEnd || f != fieldsEnd) {
+    if (f == fieldsEnd || (w != wholeEnd && *w <= *f)) {
+      if (f != fieldsEnd && *f == *w) ++f;
+      named[n++] = 2 * *w++;
+    } else {
+      named[n++] = 2 * *f++ + 1;
+    }
+  }
+  named.resize(n);
+  return named;
+}
+
+// The rules mostly name their records in list order, each once: sorted, and each kept once, only
+// when they are not.
+void sortOnce(std::vector<std::size_t>& positions) {
+  if (std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<>()) == positions.end())
+    return;
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
 }
 
 }  // namespace
@@ -201,38 +261,42 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   const std::size_t first = std::min(compareFrom, kept);
   // The records to compare before `first`, in order, each with the fields it may differ in (a
   // record named both ways, in any).
-  // The rules mostly name them in list order: each kind sorted only when it is not, then merged.
-  std::vector<std::pair<std::size_t, bool>> named;
-  named.reserve(changed.size() + slot.changedIn.size());
-  for (std::size_t i : changed) named.emplace_back(i, false);
-  for (std::size_t i : slot.changedIn) named.emplace_back(i, true);
-  const auto fieldsFrom = named.begin() + static_cast<std::ptrdiff_t>(changed.size());
-  if (!std::is_sorted(named.begin(), fieldsFrom)) std::sort(named.begin(), fieldsFrom);
-  if (!std::is_sorted(fieldsFrom, named.end())) std::sort(fieldsFrom, named.end());
-  std::inplace_merge(named.begin(), fieldsFrom, named.end());
-  named.erase(std::unique(named.begin(), named.end(),
-                          [](const auto& a, const auto& b) { return a.first == b.first; }),
-              named.end());
+  sortOnce(changed);
+  sortOnce(slot.changedIn);
+  const std::vector<std::size_t> named = namedInOrder(changed, slot.changedIn, first);
   // The records the rule vouched for are still checked where assertions are on (the tests).
-  for (std::size_t i = 0, next = 0; i < first && kCheckVouchedRecords; ++i) {
-    while (next < named.size() && named[next].first < i) ++next;
-    if ((next < named.size() && named[next].first == i) || list[i] == stored.records[i]) continue;
-    std::fprintf(stderr,
-                 "Lumora: record %zu of \"%s\" changed, yet the rule saved it as unchanged before %zu\n", i,
-                 listKey, compareFrom);
-    std::abort();
+  if constexpr (kCheckVouchedRecords) {
+    for (std::size_t i = 0, next = 0; i < first; ++i) {
+      if (next < named.size() && named[next] / 2 == i) {
+        ++next;
+        continue;
+      }
+      if (list[i] == stored.records[i]) continue;
+      std::fprintf(stderr,
+                   "Lumora: record %zu of \"%s\" changed, yet the rule saved it as unchanged before %zu\n", i,
+                   listKey, compareFrom);
+      std::abort();
+    }
   }
   const std::vector<bool> anyField;
   const std::vector<std::size_t> namedFields = namedFieldsByName<R>(slot.fields);
+  const record_codec::FieldTable<R>& table = record_codec::fieldTable<R>();
   KeyValueStore::ElementChanges elements = store.changeElements(key);
-  const auto write = [&](std::size_t i, const std::vector<bool>& fields) {
+  // Named fields that are numbers, Booleans and dates alone are packed by the store from their
+  // places in the record: a week's hundreds of changes to the same few figures.
+  std::array<PlistFieldSlot, KeyValueStore::ElementChanges::kMostNamed> slots;
+  const std::size_t slotCount = std::min(namedFields.size(), slots.size());
+  for (std::size_t k = 0; k < slotCount; ++k) slots[k] = table.declared[namedFields[k]];
+  const std::span<const PlistFieldSlot> namedSlots(slots.data(), slotCount);
+  const bool packNamed = !namedFields.empty() && namedFields.size() == slotCount && elements.name(namedSlots);
+  const auto write = [&](std::size_t i, bool fieldsOnly) {
     // A list mostly changes at its end or in a few fields of some records: only those are
     // encoded, a record already stored as its changed fields alone. A position just grown
     // holds no element yet, even when its record equals the blank one beside it.
     if (i < kept && elements.has(i)) {
       std::array<PlistField, R::fieldCount> changes;
-      if (const std::size_t n =
-              takeChangesIn(stored.records[i], list[i], fields, namedFields, listKey, i, changes))
+      if (const std::size_t n = takeChangesIn(stored.records[i], list[i], fieldsOnly ? slot.fields : anyField,
+                                              namedFields, listKey, i, changes))
         elements.changeFields(i, std::span<const PlistField>(changes.data(), n));
       return;
     }
@@ -242,19 +306,28 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
     else
       stored.records.push_back(list[i]);
   };
+  // Those changes go to the store together, in order with the others, and a record the store
+  // holds no element for is written whole.
+  std::vector<KeyValueStore::ElementChanges::NamedChange> namedChanges(packNamed ? slot.changedIn.size() : 0);
+  std::size_t namedCount = 0;
+  std::vector<std::size_t> notSet;
+  const auto changeNamed = [&] {
+    if (namedCount == 0) return;
+    elements.changeNamed(std::span(namedChanges.data(), namedCount), list.data(), sizeof(R), notSet);
+    namedCount = 0;
+    for (std::size_t i : notSet) write(i, true);
+    notSet.clear();
+  };
   // The stored copies of the records named lie far apart in a long list and are read once a
   // week: asked for a few records ahead, they come from memory while the ones before are written.
   // (Asked for in the loop itself: a function that only asks would be dropped as doing nothing.)
-  const record_codec::FieldTable<R>& table = record_codec::fieldTable<R>();
   constexpr std::size_t kAhead = 8;
-  const std::size_t before =
-      std::partition_point(named.begin(), named.end(), [&](const auto& n) { return n.first < first; }) -
-      named.begin();
-  for (std::size_t k = 0; k < before + kAhead; ++k) {
-    if (k < before) {
-      const auto* at = reinterpret_cast<const std::byte*>(&stored.records[named[k].first]);
-      const auto* now = reinterpret_cast<const std::byte*>(&list[named[k].first]);
-      if (!named[k].second || namedFields.empty()) {
+  for (std::size_t k = 0; k < named.size() + kAhead; ++k) {
+    if (k < named.size()) {
+      const std::size_t i = named[k] / 2;
+      const auto* at = reinterpret_cast<const std::byte*>(&stored.records[i]);
+      const auto* now = reinterpret_cast<const std::byte*>(&list[i]);
+      if (named[k] % 2 == 0 || namedFields.empty()) {
         __builtin_prefetch(at);
         __builtin_prefetch(now);
       } else {
@@ -264,9 +337,22 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
         }
       }
     }
-    if (k >= kAhead) write(named[k - kAhead].first, named[k - kAhead].second ? slot.fields : anyField);
+    if (k < kAhead) continue;
+    const std::size_t i = named[k - kAhead] / 2;
+    const bool fieldsOnly = named[k - kAhead] % 2 != 0;
+    if (fieldsOnly && packNamed && i < kept) {
+      if (const std::uint32_t which =
+              takeNamedChanges(stored.records[i], list[i], namedSlots, slot.fields, listKey, i))
+        namedChanges[namedCount++] = {i, which};
+      else if (!elements.has(i))
+        write(i, true);
+    } else {
+      changeNamed();
+      write(i, fieldsOnly);
+    }
   }
-  for (std::size_t i = first; i < list.size(); ++i) write(i, anyField);
+  changeNamed();
+  for (std::size_t i = first; i < list.size(); ++i) write(i, false);
   changed.clear();
   slot.changedIn.clear();
   slot.fields.clear();

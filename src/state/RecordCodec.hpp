@@ -150,6 +150,24 @@ inline bool takeField(const PlistFieldSlot& slot, std::byte* stored, const std::
   }
   return false;
 }
+// The same, a number, a Boolean or a date compared in place without a call: a week's hundreds of
+// changed figures.
+[[gnu::always_inline]] inline bool takeScalar(const PlistFieldSlot& slot, std::byte* stored,
+                                              const std::byte* current) {
+  using Kind = PlistField::Kind;
+  switch (slot.kind) {
+    case Kind::Integer:
+      return takeValue<std::int64_t>(stored + slot.offset, current + slot.offset);
+    case Kind::Real:
+      return takeValue<double>(stored + slot.offset, current + slot.offset);
+    case Kind::Boolean:
+      return takeValue<bool>(stored + slot.offset, current + slot.offset);
+    case Kind::Date:
+      return takeValue<PlistDate>(stored + slot.offset, current + slot.offset);
+    default:
+      return takeField(slot, stored, current);
+  }
+}
 }  // namespace record_codec
 
 // A record's stored bytes: the binary property list of encodeRecord(record), written

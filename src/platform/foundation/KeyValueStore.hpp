@@ -153,21 +153,45 @@ class KeyValueStore {
   class ElementChanges {
    public:
     // Whether the element at `position` is set (as hasElement).
-    bool has(std::size_t position) const;
+    [[gnu::always_inline]] bool has(std::size_t position) const {
+      // The flags first: they lie close together, where a long list's elements do not.
+      return position < elements_->size() && ((*inSave_)[position] || !(*elements_)[position].empty());
+    }
     // As changeElementFields. Each key is known by its address once changed: it must stay as it
     // is while these changes last (the records' field names do).
     void changeFields(std::size_t position, std::span<const PlistField> fields);
     // As setElement.
     void set(std::size_t position, PlistData bytes);
+    // Names the fields the changes to come change (changeNamed), each read at its place in a
+    // change's record: false, and none named, unless they are each a number, a Boolean or a date
+    // and at most kMostNamed. A long career's week changes the same one or two fields of hundreds
+    // of records: each name is found once, the first time a change uses it, as changeFields finds
+    // it. `fields` must outlive these changes.
+    static constexpr std::size_t kMostNamed = 32;
+    bool name(std::span<const PlistFieldSlot> fields);
+    // A change to those of the named fields whose bit is set in `which` (bit k for the k-th, at
+    // least one) of the element at `position`.
+    struct NamedChange {
+      std::size_t position;
+      std::uint32_t which;
+    };
+    // As changeFields for each of `changes` in turn, with its named fields in their order, read
+    // from the record at `records` + position * `size` (the list's records, in order); outside
+    // an action they are committed together. A change to an element not set is left out, its
+    // position added to `notSet`.
+    void changeNamed(std::span<const NamedChange> changes, const void* records, std::size_t size,
+                     std::vector<std::size_t>& notSet);
 
    private:
     void mark();
     friend class KeyValueStore;
-    ElementChanges(Impl& impl, const std::string& key, store::ElementList& list)
-        : impl_(&impl), key_(&key), list_(&list) {}
+    ElementChanges(Impl& impl, const std::string& key, store::ElementList& list);
     Impl* impl_;
     const std::string* key_;
     store::ElementList* list_;
+    // The list's elements and the flags of those in the save, for has().
+    const std::vector<PlistData>* elements_;
+    const std::vector<bool>* inSave_;
     bool marked_ = false;  // the key is marked as written
     // The index in the list's change names of each key named so far, by its address: a week's
     // changes to a long list name the same few fields hundreds of times.
@@ -179,6 +203,11 @@ class KeyValueStore {
     static constexpr std::size_t kMostFields = 64;  // in a change packed here; more go the long way
     std::array<Name, kNamesKept> names_{};
     std::size_t namesKept_ = 0;
+    // The fields named for changeNamed, and the index of each one's name once found.
+    static constexpr std::size_t kUnnamed = ~std::size_t{0};
+    const PlistFieldSlot* named_ = nullptr;
+    std::size_t namedCount_ = 0;
+    std::array<std::size_t, kMostNamed> namedIndex_{};
   };
   ElementChanges changeElements(const std::string& key);
   // How many elements `key` keeps; nothing for a key not kept element by element.

@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <cmath>
+#include <cstring>
 #include <deque>
 #include <fstream>
 #include <functional>
@@ -1771,9 +1772,59 @@ std::vector<PlistData> changeRows(const std::filesystem::path& file) {
   return rows;
 }
 
+// An action's changes as a weekly step's save of a few named figures gives them: each field (a
+// number, a Boolean or a date) read at its place in its record, the fields named once for the
+// action in name order; false, changing nothing, when the action changes fields of other kinds.
+bool changeNamed(KeyValueStore::ElementChanges& changes,
+                 const std::vector<std::pair<std::size_t, PlistDictionary>>& action) {
+  using Kind = PlistField::Kind;
+  std::map<std::string, Kind> kinds;
+  std::size_t count = 0;
+  for (const auto& [position, entries] : action) {
+    count = std::max(count, position + 1);
+    for (const auto& [name, value] : entries) {
+      if (value.asInteger()) {
+        kinds[name] = Kind::Integer;
+      } else if (value.asReal()) {
+        kinds[name] = Kind::Real;
+      } else if (value.asBool()) {
+        kinds[name] = Kind::Boolean;
+      } else if (value.asDate()) {
+        kinds[name] = Kind::Date;
+      } else {
+        return false;
+      }
+    }
+  }
+  // Each record a row of eight-byte places, one for each field.
+  std::vector<PlistFieldSlot> slots;
+  for (const auto& [name, kind] : kinds)
+    slots.push_back({keptName(name), name.size(), kind, 8 * slots.size()});
+  if (!changes.name(slots)) return false;
+  std::vector<std::uint64_t> records(count * slots.size());
+  std::vector<KeyValueStore::ElementChanges::NamedChange> named;
+  for (const auto& [position, entries] : action) {
+    std::uint32_t which = 0;
+    for (const auto& [name, value] : entries) {
+      const auto k = static_cast<std::size_t>(std::distance(kinds.begin(), kinds.find(name)));
+      which |= std::uint32_t{1} << k;
+      void* at = &records[position * slots.size() + k];
+      if (const std::int64_t* i = value.asInteger()) std::memcpy(at, i, sizeof *i);
+      if (const double* r = value.asReal()) std::memcpy(at, r, sizeof *r);
+      if (const bool* b = value.asBool()) std::memcpy(at, b, sizeof *b);
+      if (const PlistDate* d = value.asDate()) std::memcpy(at, d, sizeof *d);
+    }
+    named.push_back({position, which});
+  }
+  std::vector<std::size_t> notSet;
+  changes.changeNamed(named, records.data(), 8 * slots.size(), notSet);
+  return notSet.empty();
+}
+
 // Changes to many records of a list found once for them all write the rows that the same changes
 // made one by one write, byte for byte: each field under the index it was first given, the names
-// in the order first met, a row naming no more of them than it uses, values of every kind.
+// in the order first met, a row naming no more of them than it uses, values of every kind; and so
+// do the same changes read from their records when they name a few figures alone.
 TEST(KeyValueStoreChanges, ChangesToAListFoundOnceWriteTheRowsOfChangesMadeOneByOne) {
   const std::string key = "saveAllSyndication";
   using Action = std::vector<std::pair<std::size_t, PlistDictionary>>;
@@ -1801,14 +1852,26 @@ TEST(KeyValueStoreChanges, ChangesToAListFoundOnceWriteTheRowsOfChangesMadeOneBy
        {{{3, {{"weeksRemaining", 12}}},
          {0, {{"weeksRemaining", -1}}},
          {9, {{"weeksRemaining", std::numeric_limits<std::int64_t>::max()}}}}},
-       "6c636831" "01" "0e7765656b7352656d61696e696e67" "0601000118" "0501000101" "12010001feffffffffffffffff01"},
+       "6c636831"
+       "01"
+       "0e7765656b7352656d61696e696e67"
+       "0601000118"
+       "0501000101"
+       "12010001feffffffffffffffff01"},
       {"a field met alone before the one named first",
-       {{{1, {{"lastWeekPopularity", 0.25}}}, {2, {{"currentPopularity", 1e300}, {"lastWeekPopularity", -0.0}}}},
+       {{{1, {{"lastWeekPopularity", 0.25}}},
+         {2, {{"currentPopularity", 1e300}, {"lastWeekPopularity", -0.0}}}},
         {{2, {{"lastWeekPopularity", 3.5}}}},
         {{4, {{"currentPopularity", 0.5}}}}},
        ""},
       {"every kind but data, then a few again",
        {{{4, everyKind}, {5, {{"released", true}}}}, {{5, {{"title", "Five"}}}, {4, {{"count", 7}}}}},
+       ""},
+      {"figures of every kind, some records changing fewer of them",
+       {{{6, {{"released", false}, {"premiere", PlistDate{3.5}}, {"count", -300}}},
+         {2, {{"count", 1}}},
+         {8, {{"unknown", std::numeric_limits<double>::quiet_NaN()}, {"released", true}}}},
+        {{2, {{"premiere", PlistDate{-2.0}}}}}},
        ""},
   };
   for (const Case& c : cases) {
@@ -1816,12 +1879,14 @@ TEST(KeyValueStoreChanges, ChangesToAListFoundOnceWriteTheRowsOfChangesMadeOneBy
     TempDirectory dir;
     const auto oneByOne = dir / "one-by-one.sqlite";
     const auto foundOnce = dir / "found-once.sqlite";
-    for (const auto& file : {oneByOne, foundOnce}) {
+    const auto named = dir / "named.sqlite";
+    for (const auto& file : {oneByOne, foundOnce, named}) {
       inStoppedChild(file, [&](KeyValueStore& store) {
         setElements(store, key, std::vector<PlistData>(10, element("Title", 1)));
         for (const Action& action : c.actions) {
           ActionScope scope(store);
           KeyValueStore::ElementChanges changes = store.changeElements(key);
+          if (file == named && changeNamed(changes, action)) continue;
           for (const auto& [position, entries] : action) {
             if (file == oneByOne) {
               changeInPlace(store, key, position, entries);
@@ -1840,7 +1905,33 @@ TEST(KeyValueStoreChanges, ChangesToAListFoundOnceWriteTheRowsOfChangesMadeOneBy
       EXPECT_EQ(hex(rows[0]), "x'" + c.firstRow + "'");
     }
     EXPECT_EQ(*KeyValueStore::open(foundOnce)->elements(key), *KeyValueStore::open(oneByOne)->elements(key));
+    EXPECT_EQ(changeRows(named), rows);
+    EXPECT_EQ(*KeyValueStore::open(named)->elements(key), *KeyValueStore::open(oneByOne)->elements(key));
   }
+}
+
+// A change of named figures to an element not set (a position only grown) is left out and said,
+// and the others reach the save.
+TEST(KeyValueStoreChanges, NamedChangesLeaveOutElementsNotSet) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const std::string key = "saveAllSyndication";
+  inStoppedChild(file, [&](KeyValueStore& store) {
+    setElements(store, key, {element("A", 1), element("B", 2)});
+    ActionScope action(store);
+    store.resizeElements(key, 3);
+    KeyValueStore::ElementChanges changes = store.changeElements(key);
+    const PlistFieldSlot week{"week", 4, PlistField::Kind::Integer, 0};
+    const std::int64_t weeks[] = {0, 7, 9};
+    std::vector<std::size_t> notSet;
+    if (!changes.name({&week, 1})) _exit(5);
+    changes.changeNamed(std::vector<KeyValueStore::ElementChanges::NamedChange>{{1, 1}, {2, 1}}, weeks,
+                        sizeof weeks[0], notSet);
+    if (notSet != std::vector<std::size_t>{2}) _exit(6);
+    changes.set(2, element("C", 3));
+  });
+  EXPECT_EQ(*KeyValueStore::open(file)->elements(key),
+            (std::vector<PlistData>{element("A", 1), element("B", 7), element("C", 3)}));
 }
 
 void expectRefused(const std::filesystem::path& file, const std::string& wordInMessage) {

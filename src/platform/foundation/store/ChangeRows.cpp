@@ -272,6 +272,10 @@ std::optional<ReadChange> readChange(Input& in, const std::vector<std::string>& 
 
 void UnfoldedChanges::makeRoom(std::size_t position, std::size_t size) {
   if (entryCount_ >= kNone || size >= kNone) throw std::length_error("too many changes to fold");
+  if (entryCount_ == entryRoom_) {
+    chunks_.push_back(std::make_unique_for_overwrite<Entry[]>(kChunk));
+    entryRoom_ = static_cast<std::uint32_t>(std::min<std::size_t>(entryRoom_ + kChunk, kNone));
+  }
   if (position >= last_.size()) last_.resize(position + 1, kNone);
   if (left_ < size) {
     left_ = std::max(kBlock, size);
@@ -283,14 +287,14 @@ void UnfoldedChanges::makeRoom(std::size_t position, std::size_t size) {
 void UnfoldedChanges::changesAt(std::size_t position, std::vector<std::span<const std::uint8_t>>& out) const {
   out.clear();
   if (count(position) == 0) return;
-  for (std::uint32_t at = last_[position]; at != kNone; at = entries_[at].previous)
-    out.emplace_back(entries_[at].bytes, entries_[at].size);
+  for (std::uint32_t at = last_[position]; at != kNone; at = entry(at).previous)
+    out.emplace_back(entry(at).bytes, entry(at).size);
   std::reverse(out.begin(), out.end());
 }
 
 void UnfoldedChanges::erase(std::size_t position) {
   if (count(position) == 0) return;
-  for (std::uint32_t at = last_[position]; at != kNone; at = entries_[at].previous) --live_;
+  for (std::uint32_t at = last_[position]; at != kNone; at = entry(at).previous) --live_;
   last_[position] = kNone;
   // The bytes stay until none is left: dropping is rare (a record written whole).
   if (live_ == 0) clear();
@@ -306,7 +310,8 @@ void UnfoldedChanges::clear() {
   free_ = nullptr;
   left_ = 0;
   entryCount_ = 0;
-  entries_.clear();
+  entryRoom_ = 0;
+  chunks_.clear();
   last_.clear();
   live_ = 0;
 }
@@ -318,7 +323,7 @@ void NewChanges::add(std::size_t position, std::span<const std::uint8_t> change)
 
 void NewChanges::erase(std::size_t position) {
   if (position >= has_.size() || !has_[position]) return;
-  has_[position] = false;
+  has_[position] = 0;
   // A record written whole after a change is rare: the steps are made again.
   std::erase_if(entries_, [&](const Entry& e) { return e.position == position; });
   restep();
@@ -350,7 +355,7 @@ void NewChanges::restep() {
 }
 
 void NewChanges::clear() {
-  for (const Entry& e : entries_) has_[e.position] = false;
+  for (const Entry& e : entries_) has_[e.position] = 0;
   entries_.clear();
   used_ = 0;
   last_ = 0;

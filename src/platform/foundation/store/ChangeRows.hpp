@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <optional>
 #include <span>
@@ -108,6 +107,30 @@ class ChangeNames {
   std::vector<std::string> names_;
 };
 
+// Copies `size` bytes to `to` from `from` (apart): a change of a few bytes, as a week's hundreds
+// are, in a few moves rather than a call, the moves of its two ends overlapping in the middle.
+inline void copySmall(std::uint8_t* to, const std::uint8_t* from, std::size_t size) {
+  const auto move = [&]<class T>(T, std::size_t at) {
+    T v;
+    std::memcpy(&v, from + at, sizeof v);
+    std::memcpy(to + at, &v, sizeof v);
+  };
+  if (size >= 4 && size <= 8) {
+    move(std::uint32_t{}, 0);
+    move(std::uint32_t{}, size - 4);
+  } else if (size > 8 && size <= 16) {
+    move(std::uint64_t{}, 0);
+    move(std::uint64_t{}, size - 8);
+  } else if (size > 16 && size <= 32) {
+    move(std::uint64_t{}, 0);
+    move(std::uint64_t{}, 8);
+    move(std::uint64_t{}, size - 16);
+    move(std::uint64_t{}, size - 8);
+  } else {
+    std::memcpy(to, from, size);
+  }
+}
+
 // The changes to a list's elements not yet folded into them, each position's in the order made.
 // Their bytes are kept one after another as they come, each position's linked from its last, so
 // that taking a change, asking whether a position has any and dropping a position's cost the same
@@ -116,11 +139,12 @@ class ChangeNames {
 // until the list is next read whole or written whole.
 class UnfoldedChanges {
  public:
-  void add(std::size_t position, std::span<const std::uint8_t> change) {
-    if (position >= last_.size() || left_ < change.size() || entryCount_ >= kNone || change.size() >= kNone)
+  [[gnu::always_inline]] void add(std::size_t position, std::span<const std::uint8_t> change) {
+    if (position >= last_.size() || left_ < change.size() || entryCount_ == entryRoom_ ||
+        change.size() >= kNone)
       makeRoom(position, change.size());
-    std::memcpy(free_, change.data(), change.size());
-    entries_.push_back(Entry{free_, static_cast<std::uint32_t>(change.size()), last_[position]});
+    copySmall(free_, change.data(), change.size());
+    entry(entryCount_) = Entry{free_, static_cast<std::uint32_t>(change.size()), last_[position]};
     free_ += change.size();
     left_ -= change.size();
     last_[position] = entryCount_++;
@@ -144,19 +168,23 @@ class UnfoldedChanges {
   // Room for a change of `size` bytes to `position`, or std::length_error past the most it holds.
   void makeRoom(std::size_t position, std::size_t size);
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
-  // The bytes go into blocks of this size that never move, and the entries into a deque: growing
-  // never copies what is held, nor touches fresh memory for it.
+  // The bytes go into blocks of this size that never move, and the entries into blocks of kChunk:
+  // growing never copies what is held, nor touches fresh memory for it.
   static constexpr std::size_t kBlock = 16 * 1024;
   struct Entry {
     const std::uint8_t* bytes;
     std::uint32_t size;
     std::uint32_t previous;  // the position's change before this one
   };
+  static constexpr std::size_t kChunk = 1024;
+  Entry& entry(std::uint32_t at) { return chunks_[at / kChunk][at % kChunk]; }
+  const Entry& entry(std::uint32_t at) const { return chunks_[at / kChunk][at % kChunk]; }
   std::vector<std::unique_ptr<std::uint8_t[]>> blocks_;
   std::uint8_t* free_ = nullptr;  // the last block's first byte not taken
   std::size_t left_ = 0;          // and how many follow it
-  std::deque<Entry> entries_;
-  std::uint32_t entryCount_ = 0;  // entries_.size(), kept at hand
+  std::vector<std::unique_ptr<Entry[]>> chunks_;
+  std::uint32_t entryCount_ = 0;     // the entries made
+  std::uint32_t entryRoom_ = 0;      // and the most the chunks hold (never kNone entries)
   std::vector<std::uint32_t> last_;  // by position: its last entry
   std::size_t live_ = 0;             // entries not dropped
 };
@@ -212,7 +240,7 @@ class NewChanges {
   void add(std::size_t position, std::span<const std::uint8_t> change);
   // Room for a change to `position` of at most `most` bytes after the last, to pack it in place;
   // valid until the next change. `take` then takes the first `size` bytes there as that change.
-  std::uint8_t* room(std::size_t position, std::size_t most) {
+  [[gnu::always_inline]] std::uint8_t* room(std::size_t position, std::size_t most) {
     if (bytes_.size() - used_ < kMostNumberBytes + most)
       bytes_.resize(std::max(used_ + kMostNumberBytes + most, 2 * bytes_.size()));
     std::uint8_t* step = bytes_.data() + used_;
@@ -220,9 +248,9 @@ class NewChanges {
     pending_ = Entry{position, static_cast<std::size_t>(change - bytes_.data()), 0};
     return change;
   }
-  void take(std::size_t size) {
-    if (pending_.position >= has_.size()) has_.resize(std::max(pending_.position + 1, has_.size() * 2), false);
-    has_[pending_.position] = true;
+  [[gnu::always_inline]] void take(std::size_t size) {
+    if (pending_.position >= has_.size()) has_.resize(std::max(pending_.position + 1, has_.size() * 2), 0);
+    has_[pending_.position] = 1;
     pending_.size = size;
     entries_.push_back(pending_);
     used_ = pending_.offset + size;
@@ -257,8 +285,9 @@ class NewChanges {
   std::size_t last_ = 0;  // the last change's position, which the next one steps from
   Entry pending_{};       // the change `room` made room for
   std::vector<Entry> entries_;
-  // By position: whether it has a change here, so that writing an element whole asks no search.
-  std::vector<bool> has_;
+  // By position: 1 when it has a change here, so that writing an element whole asks no search (a
+  // byte each, set and cleared without shifts).
+  std::vector<std::uint8_t> has_;
 };
 
 // One change, packed: the fields it sets (by index into the list's ChangeNames), or a change

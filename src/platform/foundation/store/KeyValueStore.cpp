@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <bit>
 #include <charconv>
 #include <cstring>
 #include <limits>
@@ -476,9 +477,8 @@ KeyValueStore::ElementChanges KeyValueStore::changeElements(const std::string& k
   return ElementChanges(*impl_, key, *list);
 }
 
-bool KeyValueStore::ElementChanges::has(std::size_t position) const {
-  return position < list_->elements.size() && Impl::isSet(*list_, position);
-}
+KeyValueStore::ElementChanges::ElementChanges(Impl& impl, const std::string& key, store::ElementList& list)
+    : impl_(&impl), key_(&key), list_(&list), elements_(&list.elements), inSave_(&list.inSave) {}
 
 void KeyValueStore::ElementChanges::changeFields(std::size_t position, std::span<const PlistField> fields) {
   if (!has(position)) {
@@ -520,6 +520,54 @@ void KeyValueStore::ElementChanges::changeFields(std::size_t position, std::span
     end = packChange(fields, names.data(), at);
   }
   Impl::takePacked(*list_, position, std::span<const std::uint8_t>(at, end));
+  mark();
+}
+
+bool KeyValueStore::ElementChanges::name(std::span<const PlistFieldSlot> fields) {
+  named_ = nullptr;
+  if (fields.size() > kMostNamed ||
+      !std::all_of(fields.begin(), fields.end(), [](const PlistFieldSlot& f) { return isScalar(f.kind); }))
+    return false;
+  named_ = fields.data();
+  namedCount_ = fields.size();
+  namedIndex_.fill(kUnnamed);
+  return true;
+}
+
+[[gnu::flatten]] void KeyValueStore::ElementChanges::changeNamed(std::span<const NamedChange> changes,
+                                                                 const void* records, std::size_t size,
+                                                                 std::vector<std::size_t>& notSet) {
+  if (changes.empty()) return;
+  store::ElementList& list = *list_;
+  list.whole.reset();
+  list.wholeFailed = false;
+  // Each packed as changeFields packs a change of numbers, Booleans and dates alone: the count of
+  // fields (one byte, as a number under 128 packs), then each field's name and value.
+  static_assert(kMostNamed < 128);
+  const std::size_t most = 1 + namedCount_ * (kMostNumberBytes + kMostScalarBytes);
+  for (const NamedChange& change : changes) {
+    const std::size_t position = change.position;
+    if (!has(position)) {
+      notSet.push_back(position);
+      continue;
+    }
+    std::uint8_t* const at = list.newChanges.room(position, most);
+    std::uint8_t* end = at + 1;
+    std::size_t count = 0, namesUsed = list.namesUsed;
+    const auto* record = static_cast<const std::byte*>(records) + position * size;
+    for (std::uint32_t left = change.which; left != 0; left &= left - 1, ++count) {
+      const auto k = static_cast<std::size_t>(std::countr_zero(left));
+      const PlistFieldSlot& field = named_[k];
+      if (namedIndex_[k] == kUnnamed) namedIndex_[k] = list.changeNames.indexOf(field.key);
+      namesUsed = std::max(namesUsed, namedIndex_[k] + 1);
+      end = packScalar(packNumber(end, namedIndex_[k]),
+                       PlistField{field.key, field.kind, record + field.offset});
+    }
+    *at = static_cast<std::uint8_t>(count);
+    list.namesUsed = namesUsed;
+    list.unfolded.add(position, std::span<const std::uint8_t>(at, end));
+    list.newChanges.take(static_cast<std::size_t>(end - at));
+  }
   mark();
 }
 
