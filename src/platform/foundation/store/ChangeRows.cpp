@@ -271,14 +271,19 @@ std::optional<ReadChange> readChange(Input& in, const std::vector<std::string>& 
 }  // namespace
 
 void UnfoldedChanges::makeRoom(std::size_t position, std::size_t size) {
-  if (entryCount_ >= kNone || size >= kNone) throw std::length_error("too many changes to fold");
-  if (entryCount_ == entryRoom_) {
+  if (size >= kNone) throw std::length_error("too many changes to fold");
+  reserve(1, size, position + 1);
+}
+
+void UnfoldedChanges::reserve(std::size_t count, std::size_t bytes, std::size_t end) {
+  if (count > kNone - entryCount_) throw std::length_error("too many changes to fold");
+  while (entryRoom_ - entryCount_ < count) {
     chunks_.push_back(std::make_unique_for_overwrite<Entry[]>(kChunk));
     entryRoom_ = static_cast<std::uint32_t>(std::min<std::size_t>(entryRoom_ + kChunk, kNone));
   }
-  if (position >= last_.size()) last_.resize(position + 1, kNone);
-  if (left_ < size) {
-    left_ = std::max(kBlock, size);
+  if (end > last_.size()) last_.resize(end, kNone);
+  if (left_ < bytes) {
+    left_ = std::max(kBlock, bytes);
     blocks_.push_back(std::make_unique_for_overwrite<std::uint8_t[]>(left_));
     free_ = blocks_.back().get();
   }
@@ -314,6 +319,13 @@ void UnfoldedChanges::clear() {
   chunks_.clear();
   last_.clear();
   live_ = 0;
+}
+
+void NewChanges::reserve(std::size_t count, std::size_t most, std::size_t end) {
+  const std::size_t room = count * (kMostNumberBytes + most);
+  if (bytes_.size() - used_ < room) bytes_.resize(std::max(used_ + room, 2 * bytes_.size()));
+  if (end > has_.size()) has_.resize(std::max(end, 2 * has_.size()), 0);
+  entries_.resize(entries_.size() + count);
 }
 
 void NewChanges::add(std::size_t position, std::span<const std::uint8_t> change) {

@@ -138,6 +138,8 @@ inline void copySmall(std::uint8_t* to, const std::uint8_t* from, std::size_t si
 // own: a week takes hundreds of changes over lists of thousands of records, and they are kept
 // until the list is next read whole or written whole.
 class UnfoldedChanges {
+  struct Entry;
+
  public:
   [[gnu::always_inline]] void add(std::size_t position, std::span<const std::uint8_t> change) {
     if (position >= last_.size() || left_ < change.size() || entryCount_ == entryRoom_ ||
@@ -164,9 +166,48 @@ class UnfoldedChanges {
   void eraseFrom(std::size_t end);
   void clear();
 
+  // Changes added in a row, as a week's hundreds to one list are: room made at once for `count`
+  // of them, `bytes` in all, to positions below `end`, and what adding them changes kept at hand
+  // until the run ends, when the changes hold them as add() would. Nothing else changes them
+  // meanwhile.
+  class Run {
+   public:
+    Run(UnfoldedChanges& changes, std::size_t count, std::size_t bytes, std::size_t end) : changes_(changes) {
+      changes.reserve(count, bytes, end);
+      free_ = changes.free_;
+      count_ = changes.entryCount_;
+      chunks_ = changes.chunks_.data();
+      last_ = changes.last_.data();
+    }
+    ~Run() {
+      changes_.left_ -= static_cast<std::size_t>(free_ - changes_.free_);
+      changes_.free_ = free_;
+      changes_.live_ += count_ - changes_.entryCount_;
+      changes_.entryCount_ = count_;
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    [[gnu::always_inline]] void add(std::size_t position, std::span<const std::uint8_t> change) {
+      copySmall(free_, change.data(), change.size());
+      chunks_[count_ / kChunk][count_ % kChunk] =
+          Entry{free_, static_cast<std::uint32_t>(change.size()), last_[position]};
+      free_ += change.size();
+      last_[position] = count_++;
+    }
+
+   private:
+    UnfoldedChanges& changes_;
+    std::uint8_t* free_;
+    std::uint32_t count_;
+    const std::unique_ptr<Entry[]>* chunks_;
+    std::uint32_t* last_;
+  };
+
  private:
   // Room for a change of `size` bytes to `position`, or std::length_error past the most it holds.
   void makeRoom(std::size_t position, std::size_t size);
+  // Room for `count` changes of `bytes` in all to positions below `end`, the same.
+  void reserve(std::size_t count, std::size_t bytes, std::size_t end);
   static constexpr std::uint32_t kNone = 0xFFFFFFFF;
   // The bytes go into blocks of this size that never move, and the entries into blocks of kChunk:
   // growing never copies what is held, nor touches fresh memory for it.
@@ -220,6 +261,8 @@ class PositionSet {
 // allocates nothing and the commit copies them as they are. Each reads as a pair of its position
 // and its bytes.
 class NewChanges {
+  struct Entry;
+
  public:
   using Change = std::pair<std::size_t, std::span<const std::uint8_t>>;
   class Iterator {
@@ -256,6 +299,51 @@ class NewChanges {
     used_ = pending_.offset + size;
     last_ = pending_.position;
   }
+  // Changes taken in a row, as a week's hundreds to one list are: room made at once for `count` of
+  // them, each at most `most` bytes, to positions below `end`, and what taking them changes kept
+  // at hand until the run ends, when the changes hold them as room() and take() would. Nothing
+  // else changes them meanwhile.
+  class Run {
+   public:
+    Run(NewChanges& changes, std::size_t count, std::size_t most, std::size_t end) : changes_(changes) {
+      changes.reserve(count, most, end);
+      base_ = changes.bytes_.data();
+      out_ = base_ + changes.used_;
+      last_ = changes.last_;
+      has_ = changes.has_.data();
+      entry_ = changes.entries_.data() + changes.entries_.size() - count;
+    }
+    ~Run() {
+      changes_.used_ = static_cast<std::size_t>(out_ - base_);
+      changes_.last_ = last_;
+      changes_.entries_.resize(static_cast<std::size_t>(entry_ - changes_.entries_.data()));
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+    // Room for the next change, to `position`: packed from the place given, up to `end`, it is
+    // taken by take(), which gives its bytes.
+    [[gnu::always_inline]] std::uint8_t* room(std::size_t position) {
+      position_ = position;
+      return packSigned(out_, static_cast<std::int64_t>(position - last_));
+    }
+    [[gnu::always_inline]] std::span<const std::uint8_t> take(std::uint8_t* change, std::uint8_t* end) {
+      has_[position_] = 1;
+      *entry_++ =
+          Entry{position_, static_cast<std::size_t>(change - base_), static_cast<std::size_t>(end - change)};
+      out_ = end;
+      last_ = position_;
+      return {change, end};
+    }
+
+   private:
+    NewChanges& changes_;
+    std::uint8_t* base_;
+    std::uint8_t* out_;
+    std::size_t last_;
+    std::size_t position_ = 0;
+    std::uint8_t* has_;
+    Entry* entry_;
+  };
   bool empty() const { return entries_.empty(); }
   std::size_t size() const { return entries_.size(); }
   Change at(std::size_t i) const {
@@ -279,6 +367,9 @@ class NewChanges {
   };
   // The steps and bytes of the changes kept, again, once some were dropped.
   void restep();
+  // Room for `count` changes of at most `most` bytes each to positions below `end`, their entries
+  // made (blank) at the end of `entries_`.
+  void reserve(std::size_t count, std::size_t most, std::size_t end);
   // Taken up to `used_`; the rest is room, kept from commit to commit.
   std::vector<std::uint8_t> bytes_;
   std::size_t used_ = 0;

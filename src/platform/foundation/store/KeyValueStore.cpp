@@ -545,28 +545,34 @@ bool KeyValueStore::ElementChanges::name(std::span<const PlistFieldSlot> fields)
   // fields (one byte, as a number under 128 packs), then each field's name and value.
   static_assert(kMostNamed < 128);
   const std::size_t most = 1 + namedCount_ * (kMostNumberBytes + kMostScalarBytes);
-  for (const NamedChange& change : changes) {
-    const std::size_t position = change.position;
-    if (!has(position)) {
-      notSet.push_back(position);
-      continue;
+  std::size_t end = 0;
+  for (const NamedChange& change : changes) end = std::max(end, change.position + 1);
+  {
+    // Room for them all made at once, and what taking them changes kept at hand meanwhile.
+    store::NewChanges::Run taken(list.newChanges, changes.size(), most, end);
+    store::UnfoldedChanges::Run kept(list.unfolded, changes.size(), changes.size() * most, end);
+    for (const NamedChange& change : changes) {
+      const std::size_t position = change.position;
+      if (!has(position)) {
+        notSet.push_back(position);
+        continue;
+      }
+      std::uint8_t* const at = taken.room(position);
+      std::uint8_t* out = at + 1;
+      std::size_t count = 0, namesUsed = list.namesUsed;
+      const auto* record = static_cast<const std::byte*>(records) + position * size;
+      for (std::uint32_t left = change.which; left != 0; left &= left - 1, ++count) {
+        const auto k = static_cast<std::size_t>(std::countr_zero(left));
+        const PlistFieldSlot& field = named_[k];
+        if (namedIndex_[k] == kUnnamed) namedIndex_[k] = list.changeNames.indexOf(field.key);
+        namesUsed = std::max(namesUsed, namedIndex_[k] + 1);
+        out = packScalar(packNumber(out, namedIndex_[k]),
+                         PlistField{field.key, field.kind, record + field.offset});
+      }
+      *at = static_cast<std::uint8_t>(count);
+      list.namesUsed = namesUsed;
+      kept.add(position, taken.take(at, out));
     }
-    std::uint8_t* const at = list.newChanges.room(position, most);
-    std::uint8_t* end = at + 1;
-    std::size_t count = 0, namesUsed = list.namesUsed;
-    const auto* record = static_cast<const std::byte*>(records) + position * size;
-    for (std::uint32_t left = change.which; left != 0; left &= left - 1, ++count) {
-      const auto k = static_cast<std::size_t>(std::countr_zero(left));
-      const PlistFieldSlot& field = named_[k];
-      if (namedIndex_[k] == kUnnamed) namedIndex_[k] = list.changeNames.indexOf(field.key);
-      namesUsed = std::max(namesUsed, namedIndex_[k] + 1);
-      end = packScalar(packNumber(end, namedIndex_[k]),
-                       PlistField{field.key, field.kind, record + field.offset});
-    }
-    *at = static_cast<std::uint8_t>(count);
-    list.namesUsed = namesUsed;
-    list.unfolded.add(position, std::span<const std::uint8_t>(at, end));
-    list.newChanges.take(static_cast<std::size_t>(end - at));
   }
   mark();
 }
