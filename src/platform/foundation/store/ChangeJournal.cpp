@@ -95,11 +95,13 @@ bool KeyValueStore::Impl::writeRows() {
     if (!bindKey(removeChanges.get(), key) || !run(removeChanges.get())) return false;
   }
   writtenValues.clear();
-  for (const std::string& key : dirty) {
-    const bool hasRow = savedValues.count(key) != 0;
-    if (auto list = lists.find(key); list != lists.end()) {
+  for (const auto& [keyOf, list] : dirtyLists) {
+    const std::string& key = *keyOf;
+    const auto saved = savedValues.find(key);
+    const bool hasRow = saved != savedValues.end();
+    if (list != nullptr) {
       if (hasRow && (!bindKey(remove.get(), key) || !run(remove.get()))) return false;
-      if (!writeElements(key, list->second)) return false;
+      if (!writeElements(key, *list)) return false;
       continue;
     }
     if (committedLists.count(key) != 0 && !removeElements(key)) return false;
@@ -109,7 +111,7 @@ bool KeyValueStore::Impl::writeRows() {
       continue;
     }
     PlistData bytes = encodeBinaryPlist(it->second);
-    if (hasRow && savedValues.find(key)->second == bytes) continue;
+    if (hasRow && saved->second == bytes) continue;
     bindKey(upsert.get(), key);
     bindBytes(upsert.get(), 2, bytes);
     if (!run(upsert.get())) return false;
@@ -213,8 +215,12 @@ bool KeyValueStore::Impl::commit() {
   if (beforeCommit) beforeCommit();
   if (!followPath()) return false;
   if (dirty.empty() && pendingAside.empty() && strayChanges.empty() && !strayKeyRows) return true;
+  dirtyLists.clear();
   for (const std::string& key : dirty) {
-    if (auto found = lists.find(key); found != lists.end()) prepareChanges(key, found->second);
+    auto found = lists.find(key);
+    ElementList* list = found == lists.end() ? nullptr : &found->second;
+    if (list != nullptr) prepareChanges(key, *list);
+    dirtyLists.emplace_back(&key, list);
   }
 
   sqlite3* d = db.get();
@@ -229,9 +235,10 @@ bool KeyValueStore::Impl::commit() {
     consolePrint(lastError);
     return false;
   }
-  for (const std::string& key : dirty) {
-    if (auto found = lists.find(key); found != lists.end()) {
-      ElementList& list = found->second;
+  for (const auto& [keyOf, found] : dirtyLists) {
+    const std::string& key = *keyOf;
+    if (found != nullptr) {
+      ElementList& list = *found;
       const std::unordered_set<std::size_t> written = std::move(list.changed);
       list.changed.clear();
       list.fresh = false;
@@ -262,10 +269,11 @@ bool KeyValueStore::Impl::commit() {
     } else {
       committedLists.erase(key);
     }
-    if (lists.count(key) != 0 || values.count(key) == 0) savedValues.erase(key);
+    if (found != nullptr || values.count(key) == 0) savedValues.erase(key);
   }
   for (auto& [key, bytes] : writtenValues) savedValues.insert_or_assign(std::move(key), std::move(bytes));
   writtenValues.clear();
+  dirtyLists.clear();
   dirty.clear();
   strayChanges.clear();
   strayKeyRows = false;

@@ -236,6 +236,8 @@ struct KeyValueStore::Impl {
   std::unordered_map<std::string, store::ElementList> lists;
   std::unordered_map<std::string, std::size_t> committedLists;
   std::unordered_set<std::string> dirty;
+  // The commit under way's keys (in `dirty`), each with its list (null for a value), found once.
+  std::vector<std::pair<const std::string*, store::ElementList*>> dirtyLists;
   // Keys whose change rows go at the next commit, the list they changed being gone.
   std::unordered_set<std::string> strayChanges;
   // Rows whose key a damaged file stored as something other than text: set aside at opening,
