@@ -479,11 +479,27 @@ class FlatWriter {
       return at;
     }
 
+    // Its marker and one, two, four or eight bytes (a negative's in eight), written in place:
+    // a pass writes one for most of its numbers and for every long length.
     [[gnu::always_inline]] void integer(std::uint64_t bits) {
-      const unsigned n = integerBytes(static_cast<std::int64_t>(bits));
-      *at_ = static_cast<std::uint8_t>(0x10 | std::countr_zero(n));
-      storeBigEndian(at_ + 1, bits, n);
-      at_ += 1 + n;
+      if (bits <= 0xFF) {
+        at_[0] = 0x10;
+        at_[1] = static_cast<std::uint8_t>(bits);
+        at_ += 2;
+      } else if (bits <= 0xFFFF) {
+        at_[0] = 0x11;
+        put16(at_ + 1, bits);
+        at_ += 3;
+      } else if (bits <= 0xFFFFFFFF) {
+        at_[0] = 0x12;
+        const std::uint32_t be = __builtin_bswap32(static_cast<std::uint32_t>(bits));
+        std::memcpy(at_ + 1, &be, 4);
+        at_ += 5;
+      } else {
+        at_[0] = 0x13;
+        put64(at_ + 1, bits);
+        at_ += 9;
+      }
     }
 
     [[gnu::always_inline]] void marker(std::uint8_t kind, std::size_t length) {
@@ -558,7 +574,7 @@ class FlatWriter {
       const std::uint8_t ref = newObject();
       marker(0x60, units_.size());
       for (char16_t u : units_) {
-        storeBigEndian(at_, u, 2);
+        put16(at_, u);
         at_ += 2;
       }
       return ref;
@@ -587,7 +603,7 @@ class FlatWriter {
         integer(bits);
       } else {
         *at_ = kind == 1 ? 0x23 : 0x33;
-        storeBigEndian(at_ + 1, bits, 8);
+        put64(at_ + 1, bits);
         at_ += 9;
       }
       return ref;
@@ -647,20 +663,32 @@ class FlatWriter {
       const unsigned offsetSize = bytesFor(tableOffset);
       if (offsetSize == 1) {
         for (std::size_t k = 0; k < objects_; ++k) *at_++ = static_cast<std::uint8_t>(found_.offsets[k]);
+      } else if (offsetSize == 2) {
+        for (std::size_t k = 0; k < objects_; ++k, at_ += 2) put16(at_, found_.offsets[k]);
       } else {
         for (std::size_t k = 0; k < objects_; ++k, at_ += offsetSize) storeBigEndian(at_, found_.offsets[k], offsetSize);
       }
       std::memset(at_, 0, 32);
       at_[6] = static_cast<std::uint8_t>(offsetSize);
       at_[7] = 1;
-      storeBigEndian(at_ + 8, objects_, 8);
-      storeBigEndian(at_ + 24, tableOffset, 8);
+      put64(at_ + 8, objects_);
+      put64(at_ + 24, tableOffset);
       at_ += 32;
       bytes.assign(start_, at_);
     }
 
    private:
     static std::uint64_t lengthBit(std::size_t length) { return std::uint64_t{1} << (length & 63); }
+
+    // `v`'s last two or all eight bytes, the most significant first.
+    [[gnu::always_inline]] static void put16(std::uint8_t* at, std::uint64_t v) {
+      const std::uint16_t be = __builtin_bswap16(static_cast<std::uint16_t>(v));
+      std::memcpy(at, &be, 2);
+    }
+    [[gnu::always_inline]] static void put64(std::uint8_t* at, std::uint64_t v) {
+      const std::uint64_t be = __builtin_bswap64(v);
+      std::memcpy(at, &be, 8);
+    }
 
     template <class T, class AddItem>
     [[gnu::always_inline]] std::uint8_t array(const std::vector<T>& items, std::size_t later, AddItem&& addItem) {
