@@ -922,6 +922,12 @@ FlatWriter& flatWriter() {
   return writer;
 }
 
+// The same for the table writer, which takes what the flat one cannot.
+FieldWriter& fieldWriter() {
+  thread_local FieldWriter writer;
+  return writer;
+}
+
 }  // namespace
 
 PlistData writeBinaryPlistValue(const PlistValue& value) {
@@ -943,8 +949,7 @@ PlistData writeBinaryPlistDictionary(std::span<const PlistField> fields) {
     return FlatWriter::Entry{key, ascii, fields[i].kind, fields[i].value};
   };
   if (PlistData bytes; flatWriter().run(fields.size(), entryAt, bytes)) return bytes;
-  thread_local FieldWriter writer;
-  return writer.run(fields);
+  return fieldWriter().run(fields);
 }
 
 PlistData writeBinaryPlistRecord(std::span<const PlistFieldSlot> fields, const void* record) {
@@ -956,8 +961,7 @@ PlistData writeBinaryPlistRecord(std::span<const PlistFieldSlot> fields, const v
   if (PlistData bytes; flatWriter().run(fields.size(), entryAt, bytes)) return bytes;
   std::vector<PlistField> values(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) values[i] = {fields[i].key, fields[i].kind, start + fields[i].offset};
-  thread_local FieldWriter writer;
-  return writer.run(values);
+  return fieldWriter().run(values);
 }
 
 }  // namespace lumora

@@ -369,8 +369,8 @@ void runSyndicationWeek(Game& game) {
   // A running deal only counts down its weeks: a long career's hundreds of them are saved as that.
   const std::vector<std::size_t>& underWay = game.running(game.indexes.dealsUnderWay, now);
   ListIndex<RatingsByFilm>::Firsts ratingsOf = game.firstsIndexed(game.indexes.ratingsByFilm);
-  std::vector<std::size_t> running(underWay.size());  // the deals counted down, set in place
-  std::size_t runs = 0;
+  std::vector<std::size_t> running;  // the deals counted down
+  running.reserve(underWay.size());
   for (std::size_t i : underWay) {
     Syndication& record = game.allSyndication[i];
     if (!record.didAcceptOffer &&
@@ -378,7 +378,7 @@ void runSyndicationWeek(Game& game) {
       // Bidding closes after its weeks; a title with one offer is not under way (it waits).
       if (closeBidding(game, record, saves)) saves.deals.push_back(i);
     } else if (record.didAcceptOffer && record.weeksRemaining >= 1) {
-      running[runs++] = i;
+      running.push_back(i);
       runDeal(game, record, ratingsOf, saves);
     } else if (record.didAcceptOffer) {
       saves.deals.push_back(i);
@@ -386,7 +386,6 @@ void runSyndicationWeek(Game& game) {
     }
   }
 
-  running.resize(runs);
   if (saves.earnings) game.saveFrom(game.allWeeklyEarnings, earningsBefore);
   game.saveChangedFields(game.allSyndication, std::move(saves.deals), dealsBefore, std::move(running),
                          &Syndication::weeksRemaining);
