@@ -250,34 +250,70 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   // The list's elements reach the store together, inside an action or not.
   ActionScope action(store);
   const std::optional<std::size_t> inStore = store.elementCount(key);
-  const bool whole = !stored.inStore || !inStore || *inStore != stored.records.size();
+  sortOnce(changed);
+  sortOnce(slot.changedIn);
+  bool whole = !stored.inStore || !inStore || *inStore != stored.records.size();
+  // The stored copies still blank that this write compares are read first; should one not read,
+  // the list is written whole.
+  if (!whole && stored.blankCount > 0) {
+    const std::size_t upTo = std::min(stored.records.size(), list.size());
+    const std::size_t from = std::min(compareFrom, upTo);
+    std::vector<std::size_t> compared = namedInOrder(changed, slot.changedIn, from);
+    for (std::size_t& at : compared) at /= 2;
+    for (std::size_t i = from; i < upTo; ++i) compared.push_back(i);
+    whole = !readBlankRecords(stored, key, compared);
+  }
   stored.inStore = false;
   store.resizeElements(key, list.size());
   const std::size_t kept = whole ? 0 : std::min(stored.records.size(), list.size());
-  if (whole) stored.records.clear();
+  if (whole) stored.clear();
   // Records appended since are copied in as they are written, not made blank first.
-  if (stored.records.size() > list.size()) stored.records.resize(list.size());
+  if (stored.records.size() > list.size()) {
+    stored.records.resize(list.size());
+    for (std::size_t i = list.size(); i < stored.blank.size(); ++i) stored.blankCount -= stored.blank[i];
+    if (stored.blankCount == 0) stored.blank = {};
+    if (stored.blank.size() > list.size()) stored.blank.resize(list.size());
+  }
   // Below `kept` every element is set: a write that failed part-way leaves the list whole to write.
   const std::size_t first = std::min(compareFrom, kept);
   // The records to compare before `first`, in order, each with the fields it may differ in (a
   // record named both ways, in any).
-  sortOnce(changed);
-  sortOnce(slot.changedIn);
   const std::vector<std::size_t> named = namedInOrder(changed, slot.changedIn, first);
-  // The records the rule vouched for are still checked where assertions are on (the tests).
+  // The records the rule vouched for are still checked where assertions are on (the tests), those
+  // not read yet against the store's.
   if constexpr (kCheckVouchedRecords) {
+    const auto vouchedYetChanged = [&](std::size_t i) {
+      std::fprintf(stderr,
+                   "Lumora: record %zu of \"%s\" changed, yet the rule saved it as unchanged before %zu\n", i,
+                   listKey, compareFrom);
+      std::abort();
+    };
+    std::vector<std::size_t> blanks;
     for (std::size_t i = 0, next = 0; i < first; ++i) {
       if (next < named.size() && named[next] / 2 == i) {
         ++next;
         continue;
       }
-      if (list[i] == stored.records[i]) continue;
-      std::fprintf(stderr,
-                   "Lumora: record %zu of \"%s\" changed, yet the rule saved it as unchanged before %zu\n", i,
-                   listKey, compareFrom);
-      std::abort();
+      if (stored.isBlank(i))
+        blanks.push_back(i);
+      else if (!(list[i] == stored.records[i]))
+        vouchedYetChanged(i);
     }
+    store.readElementsAt(key, blanks, [&](std::size_t i, std::span<const std::uint8_t> bytes) {
+      R was{};
+      if (!readRecordBytes(bytes, was) || !(list[i] == was)) vouchedYetChanged(i);
+    });
   }
+  // A stored copy compared is never a blank one (readBlankRecords read it above).
+  const auto readAt = [&](std::size_t i) -> R& {
+    if constexpr (kCheckVouchedRecords) {
+      if (stored.isBlank(i)) {
+        std::fprintf(stderr, "Lumora: record %zu of \"%s\" compared before it was read\n", i, listKey);
+        std::abort();
+      }
+    }
+    return stored.records[i];
+  };
   const std::vector<bool> anyField;
   const std::vector<std::size_t> namedFields = namedFieldsByName<R>(slot.fields);
   const record_codec::FieldTable<R>& table = record_codec::fieldTable<R>();
@@ -295,16 +331,18 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
     // holds no element yet, even when its record equals the blank one beside it.
     if (i < kept && elements.has(i)) {
       std::array<PlistField, R::fieldCount> changes;
-      if (const std::size_t n = takeChangesIn(stored.records[i], list[i], fieldsOnly ? slot.fields : anyField,
+      if (const std::size_t n = takeChangesIn(readAt(i), list[i], fieldsOnly ? slot.fields : anyField,
                                               namedFields, listKey, i, changes))
         elements.changeFields(i, std::span<const PlistField>(changes.data(), n));
       return;
     }
     elements.set(i, encodeRecordBytes(list[i]));
-    if (i < stored.records.size())
+    if (i < stored.records.size()) {
       stored.records[i] = list[i];
-    else
+      stored.unblank(i);
+    } else {
       stored.records.push_back(list[i]);
+    }
   };
   // Those changes go to the store together, in order with the others, and a record the store
   // holds no element for is written whole.
@@ -342,7 +380,7 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
     const bool fieldsOnly = named[k - kAhead] % 2 != 0;
     if (fieldsOnly && packNamed && i < kept) {
       if (const std::uint32_t which =
-              takeNamedChanges(stored.records[i], list[i], namedSlots, slot.fields, listKey, i))
+              takeNamedChanges(readAt(i), list[i], namedSlots, slot.fields, listKey, i))
         namedChanges[namedCount++] = {i, which};
       else if (!elements.has(i))
         write(i, true);
@@ -442,7 +480,7 @@ bool Game::decodeElements(std::size_t count, const ElementSource& each, std::vec
   });
   for (const Aside& aside : asides) setAsideRecord(key, aside.bytes, aside.at, count, aside.reason);
   list = std::move(decoded);
-  stored.records.clear();
+  stored.clear();
   stored.records.reserve(room);
   stored.records.assign(list.begin(), list.end());
   stored.inStore = whole;
@@ -476,7 +514,8 @@ struct Game::PlacedRecordsOf final : Game::PlacedRecords {
     if (failed || std::find(placed.begin(), placed.end(), false) != placed.end()) return false;
     list = std::move(records);
     // The store holds every record as read: the copy to compare against is read at the first write.
-    stored.records = {};
+    stored.clear();
+    stored.records.shrink_to_fit();
     stored.inStore = true;
     stored.unread = true;
     return true;
@@ -490,25 +529,47 @@ struct Game::PlacedRecordsOf final : Game::PlacedRecords {
   bool failed = false;
 };
 
-// The records as the store holds them, read back at the first write of a list loaded without a
-// copy; a list whose records no longer all read is written whole instead.
+// The records as the store holds them, at the first write of a list loaded without a copy: blank
+// stand-ins, each read from the store when a write first compares it (readBlankRecords), so that
+// the first week after opening a long career does not read back every record of its longest lists.
 template <class R>
 void Game::readStoredRecords(StoredList<R>& stored, const char* key) {
   stored.unread = false;
-  stored.records.clear();
-  bool read = false;
-  if (const std::optional<std::size_t> count = store.elementCount(key)) {
-    stored.records.reserve(*count + *count / 16 + 16);
-    read = true;
-    const bool listed = store.readElements(key, [&](std::span<const std::uint8_t> bytes) {
-      if (read) read = readRecordBytes(bytes, stored.records.emplace_back());
-    });
-    read = read && listed && stored.records.size() == *count;
-  }
-  if (!read) {
-    stored.records.clear();
+  stored.clear();
+  const std::optional<std::size_t> count = store.elementCount(key);
+  if (!count) {
     stored.inStore = false;
+    return;
   }
+  stored.records.reserve(*count + *count / 16 + 16);
+  stored.records.resize(*count);
+  if (*count == 0) return;
+  stored.blank.assign(*count, 1);
+  stored.blankCount = *count;
+}
+
+// Reads the stored copies still blank among `positions` (ascending): false, and the copies
+// dropped, when one does not read, the list then to be written whole.
+template <class R>
+bool Game::readBlankRecords(StoredList<R>& stored, const std::string& key,
+                            const std::vector<std::size_t>& positions) {
+  std::vector<std::size_t> wanted;
+  for (std::size_t i : positions)
+    if (stored.isBlank(i)) wanted.push_back(i);
+  if (wanted.empty()) return true;
+  bool read = true;
+  std::size_t given = 0;
+  const bool listed = store.readElementsAt(key, wanted, [&](std::size_t i, std::span<const std::uint8_t> bytes) {
+    ++given;
+    if (read) read = readRecordBytes(bytes, stored.records[i]);
+  });
+  if (listed && read && given == wanted.size()) {
+    for (std::size_t i : wanted) stored.unblank(i);
+    return true;
+  }
+  stored.clear();
+  stored.inStore = false;
+  return false;
 }
 
 template <class R>

@@ -340,6 +340,22 @@ class Game {
     // `records` not read yet: the store holds the list exactly as loaded, read back at the list's
     // first write (a launch need not copy every record of a long career).
     bool unread = false;
+    // From that first write, the positions whose records are still blank stand-ins for the
+    // store's, each read when a write first compares it (a long list's first week compares a
+    // few of its records), and how many there are.
+    std::vector<std::uint8_t> blank;
+    std::size_t blankCount = 0;
+    bool isBlank(std::size_t position) const { return position < blank.size() && blank[position] != 0; }
+    void unblank(std::size_t position) {
+      if (!isBlank(position)) return;
+      blank[position] = 0;
+      if (--blankCount == 0) blank = {};
+    }
+    void clear() {
+      records.clear();
+      blank = {};
+      blankCount = 0;
+    }
   };
   enum ListIndex : std::size_t {
 #define LUMORA_GAME_LIST_INDEX_(Type, list, key, hasLoader, restart, takeOver) list##Index,
@@ -388,6 +404,8 @@ class Game {
   std::unique_ptr<PlacedRecords> placeRecords(std::size_t count, std::vector<R>& list, StoredList<R>& stored);
   template <class R>
   void readStoredRecords(StoredList<R>& stored, const char* key);
+  template <class R>
+  bool readBlankRecords(StoredList<R>& stored, const std::string& key, const std::vector<std::size_t>& positions);
   std::function<void(std::string_view)> writeObserver_;
 };
 

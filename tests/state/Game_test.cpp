@@ -223,6 +223,61 @@ TEST(RecordLists, AListReadAtLaunchHasOnlyItsChangesWrittenAtItsFirstSave) {
   }
 }
 
+// A list read at launch reads back from the save, at its saves, only the records they compare,
+// each when first named: a field set back to its blank value still reaches the save as a change,
+// and a named record that no longer reads has the list written whole.
+TEST(RecordLists, AListReadAtLaunchReadsBackTheRecordsItsSavesCompareAsTheyAreNamed) {
+  const std::string key = "saveAllAuditionList";
+  std::vector<Audition> list;
+  for (int i = 0; i < 40; ++i) {
+    list.push_back(sampleRecord<Audition>(i));
+    list.back().title = "Title " + std::to_string(i);
+    list.back().hypeRating = 10.0 + i;
+    list.back().budget = 1e6 + i;
+  }
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "a named record that no longer reads" : "the save as read");
+    test::TempDirectory dir;
+    const auto file = dir / "lumora.sqlite";
+    {
+      TestGame t(KeyValueStore::open(file));
+      t.game.allAuditionList = list;
+      t.game.save(t.game.allAuditionList);
+    }
+    std::vector<Audition> expected;
+    {
+      TestGame t(KeyValueStore::open(file));
+      t.game.loadRecordLists();
+      ASSERT_EQ(t.game.allAuditionList, list);
+      if (damaged) t.store->setElement(key, 30, PlistData{1, 2, 3});
+      std::vector<Audition>& auditions = t.game.allAuditionList;
+      {
+        ActionScope action(*t.store);
+        auditions[30].hypeRating = 0.0;
+        t.game.saveChangedFields(auditions, {30}, &Audition::hypeRating);
+        auditions[12].title.clear();
+        auditions.push_back(sampleRecord<Audition>(40));
+        t.game.saveChanged(auditions, {12}, 40);
+      }
+      EXPECT_EQ((*t.store->elementsUnfolded(key))[30] != elementOf(auditions[30]), !damaged);
+      {
+        ActionScope action(*t.store);
+        auditions[20].budget = 0.0;
+        auditions[30].budget = 0.0;
+        t.game.saveChangedFields(auditions, {30, 20}, &Audition::budget);
+      }
+      // Read back at this save, 20 has its one field written as a change.
+      EXPECT_NE((*t.store->elementsUnfolded(key))[20], elementOf(auditions[20]));
+      EXPECT_EQ(storedAuditions(*t.store), auditions);
+      expected = auditions;
+    }
+    TestGame reopened(KeyValueStore::open(file));
+    reopened.game.loadRecordLists();
+    EXPECT_FALSE(reopened.store->damage().any());
+    EXPECT_EQ(reopened.game.allAuditionList, expected);
+  }
+}
+
 // A rule that vouches for the records before a position has only the rest compared; a plain
 // save of the list in the same action compares them all.
 TEST(RecordLists, ASaveFromAPositionComparesOnlyTheRecordsFromThere) {
@@ -316,6 +371,21 @@ TEST(RecordListsDeathTest, ARuleThatVouchesForAChangedRecordStopsTheGameWhereAss
                "record 0 of \"saveAllAuditionList\" changed");
   EXPECT_DEATH(t.game.saveChangedFields(t.game.allAuditionList, {0}, &Audition::hypeRating),
                "\"title\" of record 0 of \"saveAllAuditionList\" changed");
+}
+
+// A list read at launch checks the records a rule vouched for against the save's own.
+TEST(RecordListsDeathTest, ARecordVouchedForIsCheckedAgainstTheSaveBeforeItIsReadBack) {
+  test::TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  {
+    TestGame t(KeyValueStore::open(file));
+    t.game.allAuditionList = {sampleRecord<Audition>(0), sampleRecord<Audition>(1), sampleRecord<Audition>(2)};
+    t.game.save(t.game.allAuditionList);
+  }
+  TestGame t(KeyValueStore::open(file));
+  t.game.loadRecordLists();
+  t.game.allAuditionList[0].title = "Changed unseen";
+  EXPECT_DEATH(t.game.saveFrom(t.game.allAuditionList, 1), "record 0 of \"saveAllAuditionList\" changed");
 }
 #endif
 

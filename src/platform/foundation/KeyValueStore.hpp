@@ -221,6 +221,12 @@ class KeyValueStore {
   // element.
   bool readElements(const std::string& key, const std::function<void(std::span<const std::uint8_t>)>& read,
                     bool unfolded = false) const;
+  // As readElements, for the elements at `positions` alone (ascending, each once): `read` gets
+  // each position below the element count, in order, with its bytes (empty for a position only
+  // grown; valid during the call only). A few elements of a long list are looked up one by one;
+  // many are read in one pass over the list. False for a key not kept element by element.
+  bool readElementsAt(const std::string& key, std::span<const std::size_t> positions,
+                      const std::function<void(std::size_t, std::span<const std::uint8_t>)>& read) const;
   // Reads the elements of several lists in one pass over the save, in the save's own order rather
   // than each list's: `read` gets each element's list (its index in `keys`), position and bytes
   // (valid during the call only), each element once; `counted` (if given) first gets each list's

@@ -1253,6 +1253,58 @@ TEST(KeyValueStoreChanges, ElementsReadInPlaceAgreeWithThoseHeldInMemory) {
   EXPECT_EQ(readInPlace(*KeyValueStore::open(file), "saveAllRatings"), std::vector<PlistData>{});
 }
 
+// Some elements alone read as the whole list's read gives them, changes folded, whether they lie
+// in the save, in memory or nowhere yet, and whether they are looked up one by one (a few of a
+// long list) or found in one pass (many); positions past the list are left out.
+TEST(KeyValueStoreChanges, ElementsReadAtTheirPositionsAgreeWithTheWholeListsRead) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  const std::string key = "saveAllFilmList";
+  std::vector<PlistData> saved;
+  for (int i = 0; i < 24; ++i) saved.push_back(element("Film " + std::to_string(i), i));
+  setElements(*KeyValueStore::open(file), key, saved);
+  auto store = KeyValueStore::open(file);
+  const auto readAt = [&](std::vector<std::size_t> positions) {
+    std::vector<std::pair<std::size_t, PlistData>> read;
+    EXPECT_TRUE(store->readElementsAt(key, positions, [&](std::size_t at, std::span<const std::uint8_t> bytes) {
+      read.emplace_back(at, PlistData(bytes.begin(), bytes.end()));
+    }));
+    return read;
+  };
+  const std::vector<std::vector<std::size_t>> cases = {
+      {},
+      {5},
+      {0, 23},
+      {5, 7, 24, 25, 30},
+      {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26},
+  };
+  const auto expectAgreeing = [&] {
+    const std::vector<PlistData> whole = readInPlace(*store, key);
+    for (const std::vector<std::size_t>& positions : cases) {
+      std::vector<std::pair<std::size_t, PlistData>> expected;
+      for (std::size_t at : positions)
+        if (at < whole.size()) expected.emplace_back(at, whole[at]);
+      EXPECT_EQ(readAt(positions), expected) << positions.size() << " positions";
+    }
+  };
+  {
+    ActionScope action(*store);
+    store->changeElement(key, 5, changes({{"week", 50}}));
+    store->setElement(key, 7, element("Recut", 70));
+    store->resizeElements(key, 26);
+    store->setElement(key, 25, element("New", 25));
+    expectAgreeing();  // before the commit: 7 and 25 in memory, 24 only grown
+  }
+  expectAgreeing();
+  {
+    ActionScope action(*store);
+    store->changeElement(key, 23, changes({{"title", "Last, recut"}}));
+  }
+  expectAgreeing();  // a change row over the save's element
+  EXPECT_EQ(readAt({23}), (std::vector<std::pair<std::size_t, PlistData>>{{23, element("Last, recut", 23)}}));
+  EXPECT_FALSE(store->readElementsAt("saveAllRatings", std::vector<std::size_t>{0}, [](auto, auto) {}));
+}
+
 // A change never outlives the element it changed: an element written whole after it, or a
 // list cut short under it, reads back as last written.
 TEST(KeyValueStoreChanges, AnElementWrittenWholeOrCutOffDropsItsChanges) {

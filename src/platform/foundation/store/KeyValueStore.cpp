@@ -618,6 +618,55 @@ bool KeyValueStore::readElements(const std::string& key,
   return true;
 }
 
+bool KeyValueStore::readElementsAt(
+    const std::string& key, std::span<const std::size_t> positions,
+    const std::function<void(std::size_t, std::span<const std::uint8_t>)>& read) const {
+  Impl& impl = *impl_;
+  impl.settle();
+  auto found = impl.lists.find(key);
+  if (found == impl.lists.end()) return false;
+  ElementList& list = found->second;
+  impl.fold(key, list);
+  const std::size_t count = list.elements.size();
+  const auto end = std::lower_bound(positions.begin(), positions.end(), count);
+  const auto wanted = static_cast<std::size_t>(end - positions.begin());
+  if (wanted == 0) return true;
+  // A lookup costs a descent of the index; past an eighth of the list one pass is cheaper.
+  if (wanted > count / 8) {
+    auto next = positions.begin();
+    impl.readList(key, list, [&](std::size_t position, const std::uint8_t* bytes, std::size_t size) {
+      if (next == end || *next != position) return;
+      ++next;
+      read(position, std::span<const std::uint8_t>(bytes, size));
+    });
+    return true;
+  }
+  sqlite3_stmt* s = impl.selectElement.get();
+  struct Reset {
+    sqlite3_stmt* s;
+    ~Reset() {
+      sqlite3_reset(s);
+      sqlite3_clear_bindings(s);
+    }
+  };
+  for (auto at = positions.begin(); at != end; ++at) {
+    const std::size_t position = *at;
+    if (!list.inSave[position]) {
+      read(position, list.elements[position]);
+      continue;
+    }
+    // Read in place: the bytes stay valid until the statement is reset.
+    const Reset reset{s};
+    Impl::bindKey(s, key);
+    sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(position));
+    const int rc = sqlite3_step(s);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl.fail(rc);
+    const auto* blob = rc == SQLITE_ROW ? static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0)) : nullptr;
+    read(position, std::span<const std::uint8_t>(blob, blob ? static_cast<std::size_t>(sqlite3_column_bytes(s, 0)) : 0));
+  }
+  return true;
+}
+
 std::vector<bool> KeyValueStore::readElementsOfLists(
     const std::vector<std::string>& keys,
     const std::function<void(std::size_t, std::size_t, std::span<const std::uint8_t>)>& read,
