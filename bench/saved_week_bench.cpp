@@ -7,7 +7,8 @@
 //
 // The saves are the career bench's (LUMORA_BENCH_SAVES=FOLDER, with seed-S/career-N/ inside for
 // the seed LUMORA_BENCH_SEED, 11 when unset); a save that is not there skips its benchmark.
-// LUMORA_WEEKS sets the weeks played (52 when unset). Counters: the median week (`median_ms`)
+// LUMORA_WEEKS sets the weeks played (52 when unset). Counters: the first week after opening,
+// untimed by the repetitions (`first_week_ms`), the median week (`median_ms`)
 // and its processor time (`median_cpu_ms`, steadier on a shared machine); per week, the log's
 // bytes the week wrote (`log_KB`, pages and their headers) and the weekly steps' own wall time
 // (`steps_ms`, and by name each step taking a twentieth of it or more).
@@ -91,9 +92,13 @@ void BM_SavedWeek(benchmark::State& state) {
       stepsMs += ms;
       stepMs[step.name] += ms;
     });
-    // One week untimed first, so that nothing is measured cold.
+    // One week first, apart, so that nothing is measured cold: the first after opening reads back
+    // what its saves compare (`first_week_ms`).
     sim.playerTurn();
+    const Clock::time_point firstStarted = Clock::now();
     sim.endWeekAndCloseSummary();
+    state.counters["first_week_ms"] =
+        std::chrono::duration<double, std::milli>(Clock::now() - firstStarted).count();
     sim.store().checkpoint();
     stepsMs = 0;
     stepMs.clear();
