@@ -191,7 +191,7 @@ class KeyValueStore {
     store::ElementList* list_;
     // The list's elements and the flags of those in the save, for has().
     const std::vector<PlistData>* elements_;
-    const std::vector<bool>* inSave_;
+    const std::vector<std::uint8_t>* inSave_;
     bool marked_ = false;  // the key is marked as written
     // The index in the list's change names of each key named so far, by its address: a week's
     // changes to a long list name the same few fields hundreds of times.

@@ -160,10 +160,11 @@ struct ElementScan {
 
 // A list kept element by element, as memory holds it.
 struct ElementList {
-  // An element memory does not hold (empty here) may be the save's row: `inSave` says so. A
-  // list is read from the save when the game asks for it, and what a commit wrote leaves memory.
+  // An element memory does not hold (empty here) may be the save's row: `inSave` says so (a
+  // byte each, read at each element's write). A list is read from the save when the game asks
+  // for it, and what a commit wrote leaves memory.
   std::vector<PlistData> elements;
-  std::vector<bool> inSave;
+  std::vector<std::uint8_t> inSave;
   std::unordered_set<std::size_t> changed;  // positions written since the last commit
   bool fresh = false;                       // made in this run: the database may hold stray rows
   // Changes to single elements (the entries that changed, over the element's own dictionary,
