@@ -303,6 +303,15 @@ struct PaidInWeek {
 // A title's record among the titles that finished filming: the first with its id is the title.
 using FilmById = ByFilm<Film, &Film::typeOfFilm>;
 
+// The titles released in a week: a title's release week is set when it is made and never moved.
+struct FilmsByRelease {
+  using Record = Film;
+  using Identity = std::array<std::int64_t, 3>;
+  static constexpr const char* keyName = "release week";
+  static std::int64_t key(const Film& film) { return film.weekReleased; }
+  static Identity identity(const Film& film) { return {film.filmId, film.typeOfFilm, film.weekReleased}; }
+};
+
 // The records of one of the game's long lists that a weekly step may still read or change (a
 // role on its way, a title in its first year), in list order, kept from one week to the next:
 // the steps pass over these instead of every record of the career.
@@ -486,6 +495,7 @@ struct RunningEndorsements {
 // The indexes the weekly steps keep over the game's lists.
 struct ListIndexes {
   ListIndex<FilmById> filmById;
+  ListIndex<FilmsByRelease> filmsByRelease;
   RunningList<RolesUnderWay> rolesUnderWay;
   RunningList<DriftingTitles> driftingTitles;
   RunningList<DealsUnderWay> dealsUnderWay;

@@ -177,6 +177,19 @@ TEST(ListIndex, ATitlesDealsAndRatingsAreFoundAfterEveryKindOfChangeToTheirLists
                                         ofTitle(&Film::currentPopularity));
   }
   {
+    SCOPED_TRACE("titles by release week");
+    expectAnswersAfterEveryKindOfChange(
+        &ListIndexes::filmsByRelease, &Game::allFilmList,
+        {[](std::int64_t week, int n) {
+           Film film{};
+           film.filmId = n;
+           film.weekReleased = week;
+           return film;
+         },
+         [](Film& film, std::int64_t week) { film.weekReleased = week; },
+         [](Film& film) { film.currentPopularity += 1.0; }});
+  }
+  {
     SCOPED_TRACE("syndication deals");
     expectAnswersAfterEveryKindOfChange(&ListIndexes::syndicationByFilm, &Game::allSyndication,
                                         ofTitle(&Syndication::weeksRemaining));

@@ -79,11 +79,13 @@ void sortFilmsBestRatedFirst(std::vector<Film>& films) {
                    [](const Film& a, const Film& b) { return a.imbdRating > b.imbdRating; });
 }
 
-std::vector<Film> releasedLastWeek(const Game& game) {
+std::vector<Film> releasedLastWeek(Game& game) {
   const std::int64_t lastWeek = game.state.weekNumberForTracking - 1;
   std::vector<Film> released;
-  for (const Film& film : game.allFilmList)
-    if (film.weekReleased == lastWeek && film.typeOfFilm != kCommercial) released.push_back(film);
+  for (const std::size_t i : game.indexed(game.indexes.filmsByRelease, lastWeek)) {
+    const Film& film = game.allFilmList[i];
+    if (film.typeOfFilm != kCommercial) released.push_back(film);
+  }
   sortFilmsBestRatedFirst(released);
   return released;
 }
@@ -120,7 +122,7 @@ std::string releaseKindLabel(const Film& film) {
   return kind + (film.genres.empty() ? std::string() : film.genres.front()) + ") -";
 }
 
-std::vector<ReleaseBlock> buildNewReleasePage(const Game& game) {
+std::vector<ReleaseBlock> buildNewReleasePage(Game& game) {
   std::vector<ReleaseBlock> blocks;
   RandomSource& random = game.random;
   for (const Film& film : releasedLastWeek(game)) {

@@ -42,8 +42,9 @@ struct ReleaseBlock {
 
 // Largest imbdRating first; equal ratings keep their order.
 void sortFilmsBestRatedFirst(std::vector<Film>& films);
-// The titles released in the week just ended, commercials left out, best rated first.
-std::vector<Film> releasedLastWeek(const Game& game);
+// The titles released in the week just ended, commercials left out, best rated first (found
+// through the titles' index by release week, not a pass over the career's titles).
+std::vector<Film> releasedLastWeek(Game& game);
 // The 0 to 10 score of the verdicts and its tone.
 double releaseScore(const Film& film);
 VerdictTone verdictTone(double score);
@@ -52,6 +53,6 @@ std::string releaseKindLabel(const Film& film);
 
 // The page's blocks, one per title of releasedLastWeek, drawing outlets, styles, headlines and
 // stars; empty when nothing came out.
-std::vector<ReleaseBlock> buildNewReleasePage(const Game& game);
+std::vector<ReleaseBlock> buildNewReleasePage(Game& game);
 
 }  // namespace lumora
