@@ -61,6 +61,10 @@ std::optional<double> boxOfficeGross(Game& game, std::int64_t filmId) {
   return gross;
 }
 
+// What a network offers for a title before the cap and truncation. `randomFactor` is 1 for a
+// title's first offer. nullopt when the title lacks what the value needs (no box office, no
+// ratings, a budget of 0, a first week with no viewers), or the value is not finite: the title
+// then gets no offer this week.
 std::optional<double> offerValue(const Film& film, const Ratings* ratings, const double* gross,
                                  double randomFactor) {
   const double p = film.currentPopularity;
@@ -82,13 +86,6 @@ std::optional<double> offerValue(const Film& film, const Ratings* ratings, const
   value *= randomFactor;
   if (!isFinite(value)) return std::nullopt;
   return value;
-}
-
-const Ratings* firstRatings(const Game& game, std::int64_t filmId) {
-  for (const Ratings& row : game.allRatings) {
-    if (row.filmId == filmId) return &row;
-  }
-  return nullptr;
 }
 
 void makeOffers(Game& game, Saves& saves) {
@@ -330,18 +327,6 @@ void endDeal(Syndication& record) {
 }
 
 }  // namespace
-
-std::optional<double> syndicationOfferValue(const Game& game, const Film& film, double randomFactor) {
-  if (film.typeOfFilm != 0) return offerValue(film, firstRatings(game, film.filmId), nullptr, randomFactor);
-  bool hasBoxOffice = false;
-  double gross = 0.0;
-  for (const BoxOffice& row : game.allBoxOfficeList) {
-    if (row.filmId != film.filmId) continue;
-    hasBoxOffice = true;
-    gross += row.totalGross;
-  }
-  return offerValue(film, nullptr, hasBoxOffice ? &gross : nullptr, randomFactor);
-}
 
 std::int64_t syndicationYears(double p, RandomSource& random) {
   if (!(p >= 0.0) || p > 300.0) return 1;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "platform/foundation/RandomSource.hpp"
@@ -19,12 +18,6 @@ inline constexpr std::int64_t kSyndicationBiddingWeeks = 4;
 // running deals (residual checks every twelfth week, a lift of the series' viewing) and their
 // end. Writes this week's payout rows; the cash settlement that follows adds them to the cash.
 void runSyndicationWeek(Game& game);
-
-// What a network offers for a title before the cap and truncation. `randomFactor` is 1 for a
-// title's first offer. nullopt when the title lacks what the value needs (no box office, no
-// ratings, a budget of 0, a first week with no viewers), or the value is not finite: the title
-// then gets no offer this week.
-std::optional<double> syndicationOfferValue(const Game& game, const Film& film, double randomFactor);
 
 // Contract years by the title's popularity; a popularity between two bands counts in the
 // lower one.
