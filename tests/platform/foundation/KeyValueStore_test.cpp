@@ -1299,9 +1299,14 @@ TEST(KeyValueStoreChanges, ElementsReadAtTheirPositionsAgreeWithTheWholeListsRea
   {
     ActionScope action(*store);
     store->changeElement(key, 23, changes({{"title", "Last, recut"}}));
+    store->changeElement(key, 3, changes({{"week", 30}}));
   }
-  expectAgreeing();  // a change row over the save's element
+  // Read alone, an element has its own changes folded and leaves the others' to fold later.
   EXPECT_EQ(readAt({23}), (std::vector<std::pair<std::size_t, PlistData>>{{23, element("Last, recut", 23)}}));
+  EXPECT_EQ((*store->elementsUnfolded(key))[3], element("Film 3", 3));
+  expectAgreeing();
+  EXPECT_EQ(readInPlace(*store, key)[3], element("Film 3", 30));
+  EXPECT_EQ(readInPlace(*store, key)[23], element("Last, recut", 23));
   EXPECT_FALSE(store->readElementsAt("saveAllRatings", std::vector<std::size_t>{0}, [](auto, auto) {}));
 }
 

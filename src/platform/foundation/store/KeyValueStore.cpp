@@ -152,37 +152,53 @@ void KeyValueStore::Impl::fold(const std::string& key, ElementList& list) {
   // and made again sets the same values again.
   std::vector<std::span<const std::uint8_t>> changes;
   for (std::size_t position = 0; position < list.unfolded.end(); ++position) {
-    if (list.unfolded.count(position) == 0) continue;
-    list.unfolded.changesAt(position, changes);
-    PlistData& bytes = hold(key, list, position);
-    std::optional<PlistValue> element = decodeBinaryPlist(bytes);
-    PlistDictionary* entries = element ? element->asDictionary() : nullptr;
-    bool folded = false;
-    for (const std::span<const std::uint8_t> packed : changes) {
-      std::optional<ReadChange> change = unpackChange(packed, list.changeNames.names());
-      std::optional<PlistValue> given =
-          change && change->given ? decodeBinaryPlist(*change->given) : std::nullopt;
-      PlistDictionary* changed = !change          ? nullptr
-                                 : !change->given ? &change->fields
-                                 : given          ? given->asDictionary()
-                                                  : nullptr;
-      if (!entries || !changed) {
-        SetAsideValue v{key, change ? change->bytes() : PlistData(packed.begin(), packed.end()),
-                        wallSeconds(),
-                        "a change to record " + std::to_string(position) +
-                            (entries ? " that is not a dictionary" : ", which is not a dictionary")};
-        damage.setAside.push_back(v);
-        pendingAside.push_back(std::move(v));
-        list.compact = true;
-        dirty.insert(key);
-        continue;
-      }
-      for (auto& [name, entry] : *changed) (*entries)[name] = std::move(entry);
-      folded = true;
-    }
-    if (folded) bytes = encodeBinaryPlist(*element);
+    if (list.unfolded.count(position) != 0) foldOne(key, list, position, changes);
   }
   list.unfolded.clear();
+}
+
+// A long list read at a few of its elements folds theirs alone: its other elements may hold
+// weeks of changes, folded when the whole list is read.
+void KeyValueStore::Impl::foldAt(const std::string& key, ElementList& list, std::span<const std::size_t> positions) {
+  std::vector<std::span<const std::uint8_t>> changes;
+  for (const std::size_t position : positions) {
+    if (position >= list.unfolded.end()) break;
+    if (list.unfolded.count(position) == 0) continue;
+    foldOne(key, list, position, changes);
+    list.unfolded.erase(position);
+  }
+}
+
+void KeyValueStore::Impl::foldOne(const std::string& key, ElementList& list, std::size_t position,
+                                  std::vector<std::span<const std::uint8_t>>& changes) {
+  list.unfolded.changesAt(position, changes);
+  PlistData& bytes = hold(key, list, position);
+  std::optional<PlistValue> element = decodeBinaryPlist(bytes);
+  PlistDictionary* entries = element ? element->asDictionary() : nullptr;
+  bool folded = false;
+  for (const std::span<const std::uint8_t> packed : changes) {
+    std::optional<ReadChange> change = unpackChange(packed, list.changeNames.names());
+    std::optional<PlistValue> given =
+        change && change->given ? decodeBinaryPlist(*change->given) : std::nullopt;
+    PlistDictionary* changed = !change          ? nullptr
+                               : !change->given ? &change->fields
+                               : given          ? given->asDictionary()
+                                                : nullptr;
+    if (!entries || !changed) {
+      SetAsideValue v{key, change ? change->bytes() : PlistData(packed.begin(), packed.end()),
+                      wallSeconds(),
+                      "a change to record " + std::to_string(position) +
+                          (entries ? " that is not a dictionary" : ", which is not a dictionary")};
+      damage.setAside.push_back(v);
+      pendingAside.push_back(std::move(v));
+      list.compact = true;
+      dirty.insert(key);
+      continue;
+    }
+    for (auto& [name, entry] : *changed) (*entries)[name] = std::move(entry);
+    folded = true;
+  }
+  if (folded) bytes = encodeBinaryPlist(*element);
 }
 
 // The whole list as one data value; nullptr when an element is not a property list.
@@ -626,11 +642,11 @@ bool KeyValueStore::readElementsAt(
   auto found = impl.lists.find(key);
   if (found == impl.lists.end()) return false;
   ElementList& list = found->second;
-  impl.fold(key, list);
   const std::size_t count = list.elements.size();
   const auto end = std::lower_bound(positions.begin(), positions.end(), count);
   const auto wanted = static_cast<std::size_t>(end - positions.begin());
   if (wanted == 0) return true;
+  impl.foldAt(key, list, positions.first(wanted));
   // A lookup costs a descent of the index; past an eighth of the list one pass is cheaper.
   if (wanted > count / 8) {
     auto next = positions.begin();

@@ -347,6 +347,10 @@ struct KeyValueStore::Impl {
   template <class Read>
   void readList(const std::string& key, const store::ElementList& list, Read&& read);
   void fold(const std::string& key, store::ElementList& list);
+  // The same for the elements at `positions` alone (ascending), the others' changes left to fold.
+  void foldAt(const std::string& key, store::ElementList& list, std::span<const std::size_t> positions);
+  void foldOne(const std::string& key, store::ElementList& list, std::size_t position,
+               std::vector<std::span<const std::uint8_t>>& changes);
   store::ElementList& listToChange(const std::string& key, std::size_t position);
   void addChange(const std::string& key, store::ElementList& list, std::size_t position,
                  std::span<const std::uint8_t> change);
