@@ -24,12 +24,15 @@ void driftFilmPopularity(Game& game) {
         !(film.currentPopularity > 0.0)) {
       continue;
     }
-    drifted.push_back(i);
-    // A damaged rating moves nothing, so no popularity becomes not-a-number.
+    // A damaged rating moves nothing, so no popularity becomes not-a-number. A title that holds
+    // still two weeks running changes nothing, and is not saved.
     if (!random.coinFlip() || !isFinite(film.imbdRating)) {
+      if (film.lastWeekPopularity == film.currentPopularity) continue;
       film.lastWeekPopularity = film.currentPopularity;
+      drifted.push_back(i);
       continue;
     }
+    drifted.push_back(i);
     const double draw = random.randomDouble(1.0, 13.0);
     const double before = film.currentPopularity;
     if (draw < film.imbdRating) {
