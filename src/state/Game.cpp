@@ -242,7 +242,7 @@ void sortOnce(std::vector<std::size_t>& positions) {
 template <class R>
 void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const char* listKey,
                         ListSlot& slot) {
-  if (stored.unread) readStoredRecords(stored, listKey);
+  if (stored.unread) blankStoredRecords(stored, listKey);
   // Made once: the store takes the key as text at each of a long list's element writes.
   const std::string key(listKey);
   const std::size_t compareFrom = slot.compareFrom;
@@ -513,7 +513,8 @@ struct Game::PlacedRecordsOf final : Game::PlacedRecords {
   bool install() override {
     if (failed || std::find(placed.begin(), placed.end(), false) != placed.end()) return false;
     list = std::move(records);
-    // The store holds every record as read: the copy to compare against is read at the first write.
+    // The store holds every record as read: the copies to compare against are read as writes
+    // compare them.
     stored.clear();
     stored.records.shrink_to_fit();
     stored.inStore = true;
@@ -533,7 +534,7 @@ struct Game::PlacedRecordsOf final : Game::PlacedRecords {
 // stand-ins, each read from the store when a write first compares it (readBlankRecords), so that
 // the first week after opening a long career does not read back every record of its longest lists.
 template <class R>
-void Game::readStoredRecords(StoredList<R>& stored, const char* key) {
+void Game::blankStoredRecords(StoredList<R>& stored, const char* key) {
   stored.unread = false;
   stored.clear();
   const std::optional<std::size_t> count = store.elementCount(key);
@@ -559,10 +560,11 @@ bool Game::readBlankRecords(StoredList<R>& stored, const std::string& key,
   if (wanted.empty()) return true;
   bool read = true;
   std::size_t given = 0;
-  const bool listed = store.readElementsAt(key, wanted, [&](std::size_t i, std::span<const std::uint8_t> bytes) {
-    ++given;
-    if (read) read = readRecordBytes(bytes, stored.records[i]);
-  });
+  const bool listed =
+      store.readElementsAt(key, wanted, [&](std::size_t i, std::span<const std::uint8_t> bytes) {
+        ++given;
+        if (read) read = readRecordBytes(bytes, stored.records[i]);
+      });
   if (listed && read && given == wanted.size()) {
     for (std::size_t i : wanted) stored.unblank(i);
     return true;

@@ -337,8 +337,9 @@ class Game {
   struct StoredList {
     std::vector<R> records;
     bool inStore = false;  // the store holds exactly `records`, element by element
-    // `records` not read yet: the store holds the list exactly as loaded, read back at the list's
-    // first write (a launch need not copy every record of a long career).
+    // `records` not made yet: the store holds the list exactly as loaded, and the list's first
+    // write makes its copies blank, to be read back as compared (a launch need not copy every
+    // record of a long career).
     bool unread = false;
     // From that first write, the positions whose records are still blank stand-ins for the
     // store's, each read when a write first compares it (a long list's first week compares a
@@ -403,9 +404,10 @@ class Game {
   template <class R>
   std::unique_ptr<PlacedRecords> placeRecords(std::size_t count, std::vector<R>& list, StoredList<R>& stored);
   template <class R>
-  void readStoredRecords(StoredList<R>& stored, const char* key);
+  void blankStoredRecords(StoredList<R>& stored, const char* key);
   template <class R>
-  bool readBlankRecords(StoredList<R>& stored, const std::string& key, const std::vector<std::size_t>& positions);
+  bool readBlankRecords(StoredList<R>& stored, const std::string& key,
+                        const std::vector<std::size_t>& positions);
   std::function<void(std::string_view)> writeObserver_;
 };
 

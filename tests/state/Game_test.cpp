@@ -379,7 +379,8 @@ TEST(RecordListsDeathTest, ARecordVouchedForIsCheckedAgainstTheSaveBeforeItIsRea
   const auto file = dir / "lumora.sqlite";
   {
     TestGame t(KeyValueStore::open(file));
-    t.game.allAuditionList = {sampleRecord<Audition>(0), sampleRecord<Audition>(1), sampleRecord<Audition>(2)};
+    t.game.allAuditionList = {sampleRecord<Audition>(0), sampleRecord<Audition>(1),
+                              sampleRecord<Audition>(2)};
     t.game.save(t.game.allAuditionList);
   }
   TestGame t(KeyValueStore::open(file));

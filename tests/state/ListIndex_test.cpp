@@ -178,16 +178,15 @@ TEST(ListIndex, ATitlesDealsAndRatingsAreFoundAfterEveryKindOfChangeToTheirLists
   }
   {
     SCOPED_TRACE("titles by release week");
-    expectAnswersAfterEveryKindOfChange(
-        &ListIndexes::filmsByRelease, &Game::allFilmList,
-        {[](std::int64_t week, int n) {
-           Film film{};
-           film.filmId = n;
-           film.weekReleased = week;
-           return film;
-         },
-         [](Film& film, std::int64_t week) { film.weekReleased = week; },
-         [](Film& film) { film.currentPopularity += 1.0; }});
+    expectAnswersAfterEveryKindOfChange(&ListIndexes::filmsByRelease, &Game::allFilmList,
+                                        {[](std::int64_t week, int n) {
+                                           Film film{};
+                                           film.filmId = n;
+                                           film.weekReleased = week;
+                                           return film;
+                                         },
+                                         [](Film& film, std::int64_t week) { film.weekReleased = week; },
+                                         [](Film& film) { film.currentPopularity += 1.0; }});
   }
   {
     SCOPED_TRACE("syndication deals");

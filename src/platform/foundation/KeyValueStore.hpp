@@ -223,8 +223,9 @@ class KeyValueStore {
                     bool unfolded = false) const;
   // As readElements, for the elements at `positions` alone (ascending, each once): `read` gets
   // each position below the element count, in order, with its bytes (empty for a position only
-  // grown; valid during the call only). A few elements of a long list are looked up one by one;
-  // many are read in one pass over the list. False for a key not kept element by element.
+  // grown; valid during the call only), its changes folded in; the other elements' changes are
+  // left to fold. A few elements of a long list are looked up one by one; many are read in one
+  // pass over the list. False for a key not kept element by element.
   bool readElementsAt(const std::string& key, std::span<const std::size_t> positions,
                       const std::function<void(std::size_t, std::span<const std::uint8_t>)>& read) const;
   // Reads the elements of several lists in one pass over the save, in the save's own order rather

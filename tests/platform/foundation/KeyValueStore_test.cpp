@@ -1266,9 +1266,10 @@ TEST(KeyValueStoreChanges, ElementsReadAtTheirPositionsAgreeWithTheWholeListsRea
   auto store = KeyValueStore::open(file);
   const auto readAt = [&](std::vector<std::size_t> positions) {
     std::vector<std::pair<std::size_t, PlistData>> read;
-    EXPECT_TRUE(store->readElementsAt(key, positions, [&](std::size_t at, std::span<const std::uint8_t> bytes) {
-      read.emplace_back(at, PlistData(bytes.begin(), bytes.end()));
-    }));
+    EXPECT_TRUE(
+        store->readElementsAt(key, positions, [&](std::size_t at, std::span<const std::uint8_t> bytes) {
+          read.emplace_back(at, PlistData(bytes.begin(), bytes.end()));
+        }));
     return read;
   };
   const std::vector<std::vector<std::size_t>> cases = {

@@ -159,7 +159,8 @@ void KeyValueStore::Impl::fold(const std::string& key, ElementList& list) {
 
 // A long list read at a few of its elements folds theirs alone: its other elements may hold
 // weeks of changes, folded when the whole list is read.
-void KeyValueStore::Impl::foldAt(const std::string& key, ElementList& list, std::span<const std::size_t> positions) {
+void KeyValueStore::Impl::foldAt(const std::string& key, ElementList& list,
+                                 std::span<const std::size_t> positions) {
   std::vector<std::span<const std::uint8_t>> changes;
   for (const std::size_t position : positions) {
     if (position >= list.unfolded.end()) break;
@@ -185,8 +186,7 @@ void KeyValueStore::Impl::foldOne(const std::string& key, ElementList& list, std
                                : given          ? given->asDictionary()
                                                 : nullptr;
     if (!entries || !changed) {
-      SetAsideValue v{key, change ? change->bytes() : PlistData(packed.begin(), packed.end()),
-                      wallSeconds(),
+      SetAsideValue v{key, change ? change->bytes() : PlistData(packed.begin(), packed.end()), wallSeconds(),
                       "a change to record " + std::to_string(position) +
                           (entries ? " that is not a dictionary" : ", which is not a dictionary")};
       damage.setAside.push_back(v);
@@ -677,8 +677,10 @@ bool KeyValueStore::readElementsAt(
     sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(position));
     const int rc = sqlite3_step(s);
     if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl.fail(rc);
-    const auto* blob = rc == SQLITE_ROW ? static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0)) : nullptr;
-    read(position, std::span<const std::uint8_t>(blob, blob ? static_cast<std::size_t>(sqlite3_column_bytes(s, 0)) : 0));
+    const auto* blob =
+        rc == SQLITE_ROW ? static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0)) : nullptr;
+    read(position, std::span<const std::uint8_t>(
+                       blob, blob ? static_cast<std::size_t>(sqlite3_column_bytes(s, 0)) : 0));
   }
   return true;
 }
