@@ -252,11 +252,11 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   const std::optional<std::size_t> inStore = store.elementCount(key);
   sortOnce(changed);
   sortOnce(slot.changedIn);
-  bool whole = !stored.inStore || !inStore || *inStore != stored.records.size();
+  bool whole = !stored.inStore || !inStore || *inStore != stored.size();
   // The stored copies still blank that this write compares are read first; should one not read,
   // the list is written whole.
   if (!whole && stored.blankCount > 0) {
-    const std::size_t upTo = std::min(stored.records.size(), list.size());
+    const std::size_t upTo = std::min(stored.size(), list.size());
     const std::size_t from = std::min(compareFrom, upTo);
     std::vector<std::size_t> compared = namedInOrder(changed, slot.changedIn, from);
     for (std::size_t& at : compared) at /= 2;
@@ -265,15 +265,10 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   }
   stored.inStore = false;
   store.resizeElements(key, list.size());
-  const std::size_t kept = whole ? 0 : std::min(stored.records.size(), list.size());
+  const std::size_t kept = whole ? 0 : std::min(stored.size(), list.size());
   if (whole) stored.clear();
   // Records appended since are copied in as they are written, not made blank first.
-  if (stored.records.size() > list.size()) {
-    stored.records.resize(list.size());
-    for (std::size_t i = list.size(); i < stored.blank.size(); ++i) stored.blankCount -= stored.blank[i];
-    if (stored.blankCount == 0) stored.blank = {};
-    if (stored.blank.size() > list.size()) stored.blank.resize(list.size());
-  }
+  if (stored.size() > list.size()) stored.cut(list.size());
   // Below `kept` every element is set: a write that failed part-way leaves the list whole to write.
   const std::size_t first = std::min(compareFrom, kept);
   // The records to compare before `first`, in order, each with the fields it may differ in (a
@@ -296,7 +291,7 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
       }
       if (stored.isBlank(i))
         blanks.push_back(i);
-      else if (!(list[i] == stored.records[i]))
+      else if (!(list[i] == stored.at(i)))
         vouchedYetChanged(i);
     }
     store.readElementsAt(key, blanks, [&](std::size_t i, std::span<const std::uint8_t> bytes) {
@@ -312,7 +307,7 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
         std::abort();
       }
     }
-    return stored.records[i];
+    return stored.at(i);
   };
   const std::vector<bool> anyField;
   const std::vector<std::size_t> namedFields = namedFieldsByName<R>(slot.fields);
@@ -337,12 +332,10 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
       return;
     }
     elements.set(i, encodeRecordBytes(list[i]));
-    if (i < stored.records.size()) {
-      stored.records[i] = list[i];
-      stored.unblank(i);
-    } else {
-      stored.records.push_back(list[i]);
-    }
+    if (i < stored.size())
+      stored.place(i) = list[i];
+    else
+      stored.append(list[i]);
   };
   // Those changes go to the store together, in order with the others, and a record the store
   // holds no element for is written whole.
@@ -363,7 +356,7 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
   for (std::size_t k = 0; k < named.size() + kAhead; ++k) {
     if (k < named.size()) {
       const std::size_t i = named[k] / 2;
-      const auto* at = reinterpret_cast<const std::byte*>(&stored.records[i]);
+      const auto* at = reinterpret_cast<const std::byte*>(&stored.at(i));
       const auto* now = reinterpret_cast<const std::byte*>(&list[i]);
       if (named[k] % 2 == 0 || namedFields.empty()) {
         __builtin_prefetch(at);
@@ -530,9 +523,10 @@ struct Game::PlacedRecordsOf final : Game::PlacedRecords {
   bool failed = false;
 };
 
-// The records as the store holds them, at the first write of a list loaded without a copy: blank
-// stand-ins, each read from the store when a write first compares it (readBlankRecords), so that
-// the first week after opening a long career does not read back every record of its longest lists.
+// The records as the store holds them, at the first write of a list loaded without a copy: none
+// yet, each read from the store when a write first compares it (readBlankRecords), so that the
+// first week after opening a long career neither reads back nor makes room for every record of
+// its longest lists.
 template <class R>
 void Game::blankStoredRecords(StoredList<R>& stored, const char* key) {
   stored.unread = false;
@@ -542,14 +536,14 @@ void Game::blankStoredRecords(StoredList<R>& stored, const char* key) {
     stored.inStore = false;
     return;
   }
-  stored.records.reserve(*count + *count / 16 + 16);
-  stored.records.resize(*count);
-  if (*count == 0) return;
-  stored.blank.assign(*count, 1);
+  stored.sparse = true;
+  stored.slotOf.assign(*count, 0);
   stored.blankCount = *count;
+  // Room for the weeks' appended records, as a list read whole keeps (decodeElements).
+  stored.records.reserve(*count / 16 + 16);
 }
 
-// Reads the stored copies still blank among `positions` (ascending): false, and the copies
+// Reads the stored copies still to be read among `positions` (ascending): false, and the copies
 // dropped, when one does not read, the list then to be written whole.
 template <class R>
 bool Game::readBlankRecords(StoredList<R>& stored, const std::string& key,
@@ -563,12 +557,9 @@ bool Game::readBlankRecords(StoredList<R>& stored, const std::string& key,
   const bool listed =
       store.readElementsAt(key, wanted, [&](std::size_t i, std::span<const std::uint8_t> bytes) {
         ++given;
-        if (read) read = readRecordBytes(bytes, stored.records[i]);
+        if (read) read = readRecordBytes(bytes, stored.place(i));
       });
-  if (listed && read && given == wanted.size()) {
-    for (std::size_t i : wanted) stored.unblank(i);
-    return true;
-  }
+  if (listed && read && given == wanted.size()) return true;
   stored.clear();
   stored.inStore = false;
   return false;

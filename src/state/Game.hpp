@@ -335,26 +335,51 @@ class Game {
   // The records of one list as the store holds them, to find what an action changed.
   template <class R>
   struct StoredList {
+    // The copies by position; while some are still to be read (`sparse`), only those read or
+    // written so far, each at the place `slotOf` gives.
     std::vector<R> records;
-    bool inStore = false;  // the store holds exactly `records`, element by element
-    // `records` not made yet: the store holds the list exactly as loaded, and the list's first
-    // write makes its copies blank, to be read back as compared (a launch need not copy every
-    // record of a long career).
+    bool inStore = false;  // the store holds exactly these copies, element by element
+    // Not made yet: the store holds the list exactly as loaded, and the list's first write starts
+    // the copies sparse, each read back as a write first compares it (a launch need not copy
+    // every record of a long career, nor a first week make room for every one).
     bool unread = false;
-    // From that first write, the positions whose records are still blank stand-ins for the
-    // store's, each read when a write first compares it (a long list's first week compares a
-    // few of its records), and how many there are.
-    std::vector<std::uint8_t> blank;
+    // While sparse: for each position, one more than the index of its copy in `records` (0: still
+    // to be read), and how many are still to be read.
+    bool sparse = false;
+    std::vector<std::uint32_t> slotOf;
     std::size_t blankCount = 0;
-    bool isBlank(std::size_t position) const { return position < blank.size() && blank[position] != 0; }
-    void unblank(std::size_t position) {
-      if (!isBlank(position)) return;
-      blank[position] = 0;
-      if (--blankCount == 0) blank = {};
+
+    std::size_t size() const { return sparse ? slotOf.size() : records.size(); }
+    bool isBlank(std::size_t position) const {
+      return sparse && position < slotOf.size() && slotOf[position] == 0;
+    }
+    // The copy at `position` (below size(), not blank); valid until the next copy is added.
+    R& at(std::size_t position) { return sparse ? records[slotOf[position] - 1] : records[position]; }
+    // The place for the copy at `position` (below size()), made when it is still to be read.
+    R& place(std::size_t position) {
+      if (!isBlank(position)) return at(position);
+      records.emplace_back();
+      slotOf[position] = static_cast<std::uint32_t>(records.size());
+      --blankCount;
+      return records.back();
+    }
+    void append(const R& record) {
+      records.push_back(record);
+      if (sparse) slotOf.push_back(static_cast<std::uint32_t>(records.size()));
+    }
+    // Cuts the copies to `count` positions (a sparse list keeps the cut copies' room).
+    void cut(std::size_t count) {
+      if (!sparse) {
+        records.resize(count);
+        return;
+      }
+      for (std::size_t i = count; i < slotOf.size(); ++i) blankCount -= slotOf[i] == 0 ? 1 : 0;
+      slotOf.resize(count);
     }
     void clear() {
       records.clear();
-      blank = {};
+      sparse = false;
+      slotOf = {};
       blankCount = 0;
     }
   };
