@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/foundation/SmallCopy.hpp"
 #include "platform/foundation/Utf8.hpp"
 
 namespace lumora {
@@ -548,19 +549,8 @@ class FlatWriter {
       return ref;
     }
 
-    // Keys and most texts are a few words long: copied in two words that may overlap rather
-    // than through a call.
     [[gnu::always_inline]] void copy(const void* from, std::size_t n) {
-      const auto* bytes = static_cast<const std::uint8_t*>(from);
-      if (n >= 8 && n <= 16) {
-        std::uint64_t head, tail;
-        std::memcpy(&head, bytes, 8);
-        std::memcpy(&tail, bytes + n - 8, 8);
-        std::memcpy(at_, &head, 8);
-        std::memcpy(at_ + n - 8, &tail, 8);
-      } else if (n != 0) {
-        std::memcpy(at_, bytes, n);
-      }
+      copySmall(at_, static_cast<const std::uint8_t*>(from), n);
       at_ += n;
     }
 

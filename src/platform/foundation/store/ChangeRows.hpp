@@ -24,6 +24,7 @@
 
 #include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/PlistValue.hpp"
+#include "platform/foundation/SmallCopy.hpp"
 
 namespace lumora::store {
 
@@ -106,30 +107,6 @@ class ChangeNames {
  private:
   std::vector<std::string> names_;
 };
-
-// Copies `size` bytes to `to` from `from` (apart): a change of a few bytes, as a week's hundreds
-// are, in a few moves rather than a call, the moves of its two ends overlapping in the middle.
-inline void copySmall(std::uint8_t* to, const std::uint8_t* from, std::size_t size) {
-  const auto move = [&]<class T>(T, std::size_t at) {
-    T v;
-    std::memcpy(&v, from + at, sizeof v);
-    std::memcpy(to + at, &v, sizeof v);
-  };
-  if (size >= 4 && size <= 8) {
-    move(std::uint32_t{}, 0);
-    move(std::uint32_t{}, size - 4);
-  } else if (size > 8 && size <= 16) {
-    move(std::uint64_t{}, 0);
-    move(std::uint64_t{}, size - 8);
-  } else if (size > 16 && size <= 32) {
-    move(std::uint64_t{}, 0);
-    move(std::uint64_t{}, 8);
-    move(std::uint64_t{}, size - 16);
-    move(std::uint64_t{}, size - 8);
-  } else {
-    std::memcpy(to, from, size);
-  }
-}
 
 // The changes to a list's elements not yet folded into them, each position's in the order made.
 // Their bytes are kept one after another as they come, each position's linked from its last, so

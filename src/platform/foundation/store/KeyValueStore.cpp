@@ -70,6 +70,15 @@ std::string textFromDouble(double v) {
   return std::string(buffer, result.ptr);
 }
 
+// Leaves a statement reset, its bindings cleared, however the reading that used it ends.
+struct StatementReset {
+  sqlite3_stmt* s;
+  ~StatementReset() {
+    sqlite3_reset(s);
+    sqlite3_clear_bindings(s);
+  }
+};
+
 }  // namespace
 
 ElementList* KeyValueStore::Impl::findList(const std::string& key) {
@@ -86,17 +95,24 @@ void KeyValueStore::Impl::eraseList(const std::string& key) {
   lists.erase(key);
 }
 
-// The element at `position`, read from the save into memory if only the save held it.
-PlistData& KeyValueStore::Impl::hold(const std::string& key, ElementList& list, std::size_t position) {
-  if (!list.inSave[position]) return list.elements[position];
+template <class Read>
+void KeyValueStore::Impl::readRow(const std::string& key, std::size_t position, Read&& read) {
   sqlite3_stmt* s = selectElement.get();
+  const StatementReset reset{s};
   bindKey(s, key);
   sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(position));
   const int rc = sqlite3_step(s);
-  if (rc == SQLITE_ROW) list.elements[position] = columnBytes(s, 0);
-  sqlite3_reset(s);
-  sqlite3_clear_bindings(s);
   if (rc != SQLITE_ROW && rc != SQLITE_DONE) fail(rc);
+  const auto* blob = rc == SQLITE_ROW ? static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0)) : nullptr;
+  read(std::span<const std::uint8_t>(blob, blob ? static_cast<std::size_t>(sqlite3_column_bytes(s, 0)) : 0));
+}
+
+// The element at `position`, read from the save into memory if only the save held it.
+PlistData& KeyValueStore::Impl::hold(const std::string& key, ElementList& list, std::size_t position) {
+  if (!list.inSave[position]) return list.elements[position];
+  readRow(key, position, [&](std::span<const std::uint8_t> bytes) {
+    list.elements[position].assign(bytes.begin(), bytes.end());
+  });
   list.inSave[position] = false;
   return list.elements[position];
 }
@@ -115,13 +131,7 @@ template <class Read>
 void KeyValueStore::Impl::readList(const std::string& key, const ElementList& list, Read&& read) {
   sqlite3_stmt* s = selectElements.get();
   bindKey(s, key);
-  struct Reset {
-    sqlite3_stmt* s;
-    ~Reset() {
-      sqlite3_reset(s);
-      sqlite3_clear_bindings(s);
-    }
-  } reset{s};
+  const StatementReset reset{s};
   const std::size_t count = list.elements.size();
   int rc = SQLITE_ROW;
   std::int64_t row = -1;  // the position of the row the statement stands on
@@ -657,30 +667,12 @@ bool KeyValueStore::readElementsAt(
     });
     return true;
   }
-  sqlite3_stmt* s = impl.selectElement.get();
-  struct Reset {
-    sqlite3_stmt* s;
-    ~Reset() {
-      sqlite3_reset(s);
-      sqlite3_clear_bindings(s);
-    }
-  };
   for (auto at = positions.begin(); at != end; ++at) {
     const std::size_t position = *at;
-    if (!list.inSave[position]) {
+    if (list.inSave[position])
+      impl.readRow(key, position, [&](std::span<const std::uint8_t> bytes) { read(position, bytes); });
+    else
       read(position, list.elements[position]);
-      continue;
-    }
-    // Read in place: the bytes stay valid until the statement is reset.
-    const Reset reset{s};
-    Impl::bindKey(s, key);
-    sqlite3_bind_int64(s, 2, static_cast<sqlite3_int64>(position));
-    const int rc = sqlite3_step(s);
-    if (rc != SQLITE_ROW && rc != SQLITE_DONE) impl.fail(rc);
-    const auto* blob =
-        rc == SQLITE_ROW ? static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0)) : nullptr;
-    read(position, std::span<const std::uint8_t>(
-                       blob, blob ? static_cast<std::size_t>(sqlite3_column_bytes(s, 0)) : 0));
   }
   return true;
 }

@@ -346,6 +346,10 @@ struct KeyValueStore::Impl {
   void holdAll(const std::string& key, store::ElementList& list);
   template <class Read>
   void readList(const std::string& key, const store::ElementList& list, Read&& read);
+  // Calls `read` with the save's row of the element at `position` (empty when there is none),
+  // read in place: the bytes are valid during the call only.
+  template <class Read>
+  void readRow(const std::string& key, std::size_t position, Read&& read);
   void fold(const std::string& key, store::ElementList& list);
   // The same for the elements at `positions` alone (ascending), the others' changes left to fold.
   void foldAt(const std::string& key, store::ElementList& list, std::span<const std::size_t> positions);
