@@ -11,7 +11,8 @@
 // untimed by the repetitions (`first_week_ms`), the median week (`median_ms`)
 // and its processor time (`median_cpu_ms`, steadier on a shared machine); per week, the log's
 // bytes the week wrote (`log_KB`, pages and their headers) and the weekly steps' own wall time
-// (`steps_ms`, and by name each step taking a twentieth of it or more).
+// (`steps_ms`, and by name each step taking a twentieth of it or more); the median week's steps
+// (`median_steps_ms`: a mean is lifted by the rare week whose list outgrows its room).
 #include <benchmark/benchmark.h>
 #include <time.h>
 #include <unistd.h>
@@ -102,7 +103,7 @@ void BM_SavedWeek(benchmark::State& state) {
     sim.store().checkpoint();
     stepsMs = 0;
     stepMs.clear();
-    std::vector<double> weeks, cpuWeeks;
+    std::vector<double> weeks, cpuWeeks, stepWeeks;
     for (auto _ : state) {
       state.PauseTiming();
       sim.playerTurn();
@@ -110,7 +111,9 @@ void BM_SavedWeek(benchmark::State& state) {
       state.ResumeTiming();
       const Clock::time_point started = Clock::now();
       const double cpuStarted = threadCpuMs();
+      const double stepsBefore = stepsMs;
       sim.endWeekAndCloseSummary();
+      stepWeeks.push_back(stepsMs - stepsBefore);
       weeks.push_back(std::chrono::duration<double, std::milli>(Clock::now() - started).count());
       cpuWeeks.push_back(threadCpuMs() - cpuStarted);
       state.PauseTiming();
@@ -122,6 +125,7 @@ void BM_SavedWeek(benchmark::State& state) {
     state.counters["median_cpu_ms"] = median(cpuWeeks);
     state.counters["log_KB"] = benchmark::Counter(logBytes / 1024.0, benchmark::Counter::kAvgIterations);
     state.counters["steps_ms"] = benchmark::Counter(stepsMs, benchmark::Counter::kAvgIterations);
+    state.counters["median_steps_ms"] = median(stepWeeks);
     // The steps that take a twentieth of the steps' time or more, each on its own.
     for (const auto& [name, ms] : stepMs) {
       if (ms * 20 >= stepsMs)
