@@ -22,15 +22,19 @@ bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
   return value >= low && value <= high;
 }
 
-// Keeps the stored bytes of `field` aside, then stores `now` in its place.
+// Keeps the stored bytes of `field` aside, then stores `now` in its place: the stored value `why`
+// ("is past what play can reach"), `now` is `how` it was found.
 void replaceValue(Game& game, std::int64_t GameState::*field, const char* key, std::int64_t now,
-                  const std::string& how) {
+                  const std::string& how, const char* why = "is past what play can reach") {
   const std::int64_t stored = game.state.*field;
   const std::string reason =
-      std::to_string(stored) + " is past what play can reach; it is now " + std::to_string(now) + ", " + how;
+      std::to_string(stored) + " " + why + "; it is now " + std::to_string(now) + ", " + how;
+  // A value never stored (a lost key) has nothing to keep aside: the mending is said instead.
   if (std::optional<PlistData> bytes = game.store.rawBytesForKey(key))
     game.store.setAside(key, *bytes, reason);
-  consolePrint(std::string("The saved \"") + key + "\" was " + reason + ".");
+  else
+    game.store.noteMended(std::string("\u201C") + key + "\u201D: " + reason);
+  consolePrint(std::string("The saved \"") + key + "\": " + reason + ".");
   game.set(field, now);
 }
 
@@ -86,6 +90,41 @@ void countLostFansAgain(Game& game) {
                ".");
 }
 
+// Play gives a handful of ids a week; an id past this many a week of the longest life came from
+// a damaged record, and no counter will ever reach it.
+constexpr std::int64_t kMostIdsGiven = kMostWeeksPlayed * 1'000;
+
+// The highest id of `records` that play can have given; 0 when there is none.
+template <class R>
+std::int64_t highestId(const std::vector<R>& records, std::int64_t R::*id) {
+  std::int64_t highest = 0;
+  for (const R& record : records)
+    if (record.*id <= kMostIdsGiven) highest = std::max(highest, record.*id);
+  return highest;
+}
+
+// Each id is the counter's value once raised, and no counter goes back while its records stay: a
+// counter behind an id already given (a damaged value) would give that id again, to a second
+// title that would then share the first's box office, ratings and payouts, to a second post or
+// award, or to a child or a match that the next launch would set aside as the same record twice.
+void keepCounterAhead(Game& game, std::int64_t GameState::*counter, const char* key, std::int64_t highest) {
+  if (game.state.*counter >= highest) return;
+  replaceValue(game, counter, key, highest, "the highest id the save's records carry",
+               "is behind an id already given");
+}
+
+// What the running brand deals take each week is what they add up to: a count that says more
+// (deals lost with a damaged part of the save) would take that energy every week, for deals
+// that no screen shows and none can end.
+void countDealEnergyAgain(Game& game) {
+  std::int64_t taken = 0;
+  for (const Endorsement& deal : game.allEndorsements)
+    if (deal.weeksRemaining >= 1) taken = addSaturating(taken, deal.weeklyEnergyCost);
+  if (game.state.endorsementWeeklyEnergyCost == taken) return;
+  replaceValue(game, &GameState::endorsementWeeklyEnergyCost, "endorsementWeeklyEnergyCost", taken,
+               "what the running brand deals take", "is not what the running brand deals take");
+}
+
 }  // namespace
 
 void boundStoredValues(Game& game) {
@@ -95,6 +134,19 @@ void boundStoredValues(Game& game) {
                 game.allTalentAgents, mostInterestedTalentAgents(game.state));
   boundInterest(game, &GameState::numberOfInterestedManagers, "numberOfInterestedManagers", game.allManagers,
                 mostInterestedManagers(game.state));
+  // A title's id is its audition's and its film's (a film may come without an audition).
+  keepCounterAhead(game, &GameState::filmId, "filmId",
+                   std::max(highestId(game.allAuditionList, &Audition::filmId),
+                            highestId(game.allFilmList, &Film::filmId)));
+  keepCounterAhead(game, &GameState::screenplayId, "screenplayId",
+                   highestId(game.allScreenplays, &Screenplay::id));
+  keepCounterAhead(game, &GameState::endorsementId, "endorsementId",
+                   highestId(game.allEndorsements, &Endorsement::endorsementId));
+  keepCounterAhead(game, &GameState::childId, "childId", highestId(game.allChildList, &Child::id));
+  keepCounterAhead(game, &GameState::matchId, "matchId", highestId(game.allMatchesList, &Matches::matchId));
+  keepCounterAhead(game, &GameState::chirpId, "chirpId", highestId(game.allChirpList, &Chirp::id));
+  keepCounterAhead(game, &GameState::awardId, "awardId", highestId(game.allMovieAwards, &Award::id));
+  countDealEnergyAgain(game);
 }
 
 }  // namespace lumora

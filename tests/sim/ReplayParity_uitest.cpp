@@ -38,6 +38,7 @@ void lifeUnderWay(Game& game) {
   partner.timeToBirth = -1;
   game.allMatchesList.push_back(partner);
   game.save(game.allMatchesList);
+  game.set(&GameState::matchId, partner.matchId);  // the counter that gave the id
 }
 
 // The save as its keys' bytes, one hash: equal saves hash alike.

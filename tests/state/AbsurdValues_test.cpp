@@ -169,7 +169,8 @@ std::vector<AbsurdCase> absurdCases() {
       {"tallies below zero",
        [](Game& g) {
          Audition role;
-         role.filmId = 9'001;
+         role.filmId = g.state.filmId + 1;  // the counter's next id, as play gives it
+         g.set(&GameState::filmId, role.filmId);
          role.title = "Rehearsed Below Zero";
          role.funnelStage = kStageInvited;
          role.rehearsalBoostCount = -1'000;
@@ -201,6 +202,44 @@ std::vector<AbsurdCase> absurdCases() {
          const std::string message = saveDamageMessage(g.store.damage());
          EXPECT_NE(message.find("below zero"), std::string::npos) << message;
        }},
+      {"id counters behind the ids given, one of them lost",
+       [](Game& g) {
+         g.store.setInteger(0, "filmId");
+         // A child from before the counter's key was lost: the key is gone, the child stays.
+         g.allChildList.push_back(child(7, "Seventh"));
+         g.save(g.allChildList);
+         g.store.removeObjectForKey("childId");
+       },
+       {"filmId"},
+       [](Game& g, const Game& before) {
+         std::int64_t highest = 0;
+         for (const Audition& role : before.allAuditionList) highest = std::max(highest, role.filmId);
+         for (const Film& film : before.allFilmList) highest = std::max(highest, film.filmId);
+         ASSERT_GT(highest, 0);
+         EXPECT_EQ(g.state.filmId, highest);
+         EXPECT_EQ(g.state.childId, 7);
+         const std::string message = saveDamageMessage(g.store.damage());
+         EXPECT_NE(message.find("\u201CchildId\u201D: 0 is behind an id already given"), std::string::npos)
+             << message;
+       }},
+      {"brand deals' energy that no running deal takes",
+       [](Game& g) {
+         Endorsement ended;
+         ended.endorsementId = g.state.endorsementId + 1;
+         ended.weeksRemaining = 0;
+         ended.weeklyEnergyCost = 5;
+         Endorsement running = ended;
+         running.endorsementId = ended.endorsementId + 1;
+         running.weeksRemaining = 30;
+         running.weeklyEnergyCost = 4;
+         g.allEndorsements.push_back(ended);
+         g.allEndorsements.push_back(running);
+         g.save(g.allEndorsements);
+         g.set(&GameState::endorsementId, running.endorsementId);
+         g.set(&GameState::endorsementWeeklyEnergyCost, std::int64_t{16});
+       },
+       {"endorsementWeeklyEnergyCost"},
+       [](Game& g, const Game&) { EXPECT_EQ(g.state.endorsementWeeklyEnergyCost, 4); }},
       {"a 100 KB name and biography",
        [hundredKilobytes](Game& g) {
          g.set(&GameState::myName, hundredKilobytes);
@@ -247,6 +286,8 @@ TEST(AbsurdValues, EachIsSetAsideAndSaidAndTheCareerGoesOn) {
       }
       EXPECT_EQ(sim.store().lastError(), "");
       EXPECT_TRUE(std::isfinite(sim.game().state.totalCashAvailable));
+      // What play keeps true holds again: ids given once, energy taken by deals that run.
+      EXPECT_NO_THROW(sim.checkFullInvariants());
     }
     // Said once: the next launch finds nothing new.
     CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
