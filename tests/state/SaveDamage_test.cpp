@@ -452,6 +452,17 @@ std::vector<DamageCase> damageCases() {
       {"a damaged header", [](const fs::path& f) { overwrite(f, 0, "This header is gone"); }, {}, {}, true},
       {"a damaged mark", [](const fs::path& f) { overwrite(f, 68, "XXXX"); }, {}, {}, true},
       {"a damaged version", [](const fs::path& f) { overwrite(f, 61, "\x01"); }, {}, {}, true},
+      // The engine would take the file as read-only, and every save after would fail.
+      {"a header's format version that forbids writing", [](const fs::path& f) { overwrite(f, 18, "a"); }, {}, {},
+       true},
+      {"that header with another program's log beside it",
+       [](const fs::path& f) {
+         foreignLogBeside(f);
+         overwrite(f, 18, "a");
+       },
+       {},
+       {},
+       true},
   };
 }
 

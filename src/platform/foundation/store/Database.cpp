@@ -244,6 +244,7 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   // Recognise the file before changing anything in it: a foreign database stays as it was,
   // and a damaged save is copied aside as it was.
   checkOrCreateSchema(false);
+  checkHeaderAllowsWriting();
   const bool onDisk = location != ":memory:" && !location.empty();
   // Unsettled only when nothing is written before the checks end: the tables are of this
   // version and the file keeps its log already.
@@ -623,6 +624,14 @@ void KeyValueStore::Impl::checkOrCreateSchema(bool create) {
   if (version < kUnpackedChangesVersion && create)
     exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
   unpackedChangesVersion = version == kUnpackedChangesVersion;
+}
+
+// A writable file opened for writing, whose header names a format version this game never
+// writes (a damaged header), is taken by the engine as read-only once read: every save after
+// would fail as if the file's permissions were at fault. It is damage, and taken as such.
+void KeyValueStore::Impl::checkHeaderAllowsWriting() {
+  if (sqlite3_db_readonly(db.get(), "main") == 1)
+    failWith(SQLITE_CORRUPT, "the file's header names a format version this game does not write");
 }
 
 void KeyValueStore::Impl::createListTables() {

@@ -251,6 +251,7 @@ bool KeyValueStore::fileAloneIsGood(const std::filesystem::path& file) {
       try {
         probe.exec("PRAGMA locking_mode = EXCLUSIVE");
         probe.checkOrCreateSchema(false);
+        probe.checkHeaderAllowsWriting();
         probe.checkIntegrity(false);  // the file alone, every index entry included
         good = probe.pragmaInteger("PRAGMA application_id") == kApplicationId;
       } catch (const StoreError&) {
@@ -329,7 +330,8 @@ void KeyValueStore::Impl::openFile(std::unique_ptr<Impl>& impl, const std::files
   }
   // A log that is not the file's own (another database's, or one left by another copy of the
   // save) is moved aside, never played into the save; the file then opens alone.
-  if (fs::exists(sibling(file, "-wal")) && (foreign || fileAloneIsGood(file))) {
+  // Once: a file that fails alone as well is damaged itself, and salvaged below.
+  if (found.logSetAside.empty() && fs::exists(sibling(file, "-wal")) && (foreign || fileAloneIsGood(file))) {
     impl.reset();
     found.logSetAside = moveLogAside(file, "-wal");
     openFile(impl, file, std::move(found), mayLeaveChecksRunning);
