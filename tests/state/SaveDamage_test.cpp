@@ -152,7 +152,8 @@ void expectSaid(const Outcome& outcome, std::size_t silentAllowance) {
   std::string withoutBreaks = outcome.message;
   std::replace(withoutBreaks.begin(), withoutBreaks.end(), '\n', ' ');
   EXPECT_EQ(escapedUtf8(withoutBreaks), withoutBreaks);
-  for (const char* engine : {"malformed", "Tree ", "Page ", "btreeInitPage", "SQLITE", "not a database"})
+  for (const char* engine :
+       {"malformed", "Tree ", "Page ", "btreeInitPage", "SQLITE", "not a database", "unsupported file format"})
     EXPECT_EQ(outcome.message.find(engine), std::string::npos) << outcome.message;
   for (const SetAsideValue& aside : outcome.damage.setAside) {
     EXPECT_NE(outcome.message.find(escapedUtf8(aside.key)), std::string::npos) << aside.key;
@@ -455,6 +456,8 @@ std::vector<DamageCase> damageCases() {
       // The engine would take the file as read-only, and every save after would fail.
       {"a header's format version that forbids writing", [](const fs::path& f) { overwrite(f, 18, "a"); }, {}, {},
        true},
+      // Refused as a file of another format.
+      {"a header's schema format past any", [](const fs::path& f) { overwrite(f, 47, "\x14"); }, {}, {}, true},
       {"that header with another program's log beside it",
        [](const fs::path& f) {
          foreignLogBeside(f);

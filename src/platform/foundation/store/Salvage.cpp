@@ -15,40 +15,21 @@ using namespace store;
 namespace {
 
 // Makes a damaged header readable again (on a scratch copy): the fixed bytes put back, the
-// page size and the size in pages taken from what the file can be.
+// fields in range, and the size in pages taken from what the file can be.
 void mendHeader(const fs::path& file, bool hasLog) {
   std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
-  unsigned char h[100] = {};
-  f.read(reinterpret_cast<char*>(h), sizeof h);
-  if (f.gcount() < static_cast<std::streamsize>(sizeof h)) return;
-  std::memcpy(h, "SQLite format 3", 16);
+  FileHeader h{};
+  f.read(reinterpret_cast<char*>(h.data()), h.size());
+  if (f.gcount() < static_cast<std::streamsize>(h.size())) return;
+  std::memcpy(h.data(), "SQLite format 3", 16);
+  mendHeaderFields(h, hasLog);
   unsigned pageSize = (unsigned(h[16]) << 8) | h[17];
   if (pageSize == 1) pageSize = 65536;
-  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
-    pageSize = 4096;
-    h[16] = 0x10;
-    h[17] = 0x00;
-  }
-  for (int i : {18, 19}) {
-    if (h[i] != 1 && h[i] != 2) h[i] = hasLog ? 2 : 1;
-  }
-  h[20] = 0;
-  h[21] = 64;
-  h[22] = 32;
-  h[23] = 32;
   const std::uintmax_t pages = fs::file_size(file) / pageSize;
   for (int i = 0; i < 4; ++i) h[28 + i] = static_cast<unsigned char>(pages >> (24 - 8 * i));
-  std::memcpy(h + 92, h + 24, 4);  // the size in pages is valid for this change count
-  if (h[44] != 0 || h[45] != 0 || h[46] != 0 || h[47] < 1 || h[47] > 4) {
-    h[44] = h[45] = h[46] = 0;
-    h[47] = 4;
-  }
-  if (h[56] != 0 || h[57] != 0 || h[58] != 0 || h[59] < 1 || h[59] > 3) {
-    h[56] = h[57] = h[58] = 0;
-    h[59] = 1;
-  }
+  std::memcpy(h.data() + 92, h.data() + 24, 4);  // the size in pages is valid for this change count
   f.seekp(0);
-  f.write(reinterpret_cast<const char*>(h), sizeof h);
+  f.write(reinterpret_cast<const char*>(h.data()), h.size());
 }
 
 // One table of the damaged file, read row by row into the fresh save.

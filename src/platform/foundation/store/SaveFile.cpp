@@ -9,6 +9,7 @@
 #include <fstream>
 
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/store/SqlitePages.hpp"
 #include "platform/foundation/store/StoreImpl.hpp"
 
 namespace lumora {
@@ -318,11 +319,12 @@ void KeyValueStore::Impl::openFile(std::unique_ptr<Impl>& impl, const std::files
       throw;
     }
   } catch (const SqliteFailure& e) {
-    if (!isDamage(e.code) || !looksLikeOurSave(file)) {
+    // A header field out of range is refused as a file of another format: in our save, damage.
+    if (!(isDamage(e.code) || headerOutOfRange(file)) || !looksLikeOurSave(file)) {
       impl.reset();
       throw;
     }
-    problem = e.detail;
+    problem = isDamage(e.code) ? e.detail : "its header could not be read";
   } catch (...) {
     // Closed as it stands: nothing is written into a file that did not open whole.
     impl.reset();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -39,5 +40,19 @@ struct PageRecord {
 // reads).
 std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
                                         std::vector<std::string>* tableOfPage = nullptr);
+
+// A database file's header, its first 100 bytes.
+using FileHeader = std::array<unsigned char, 100>;
+
+// Puts the header's fields back in range where they are not: those the engine refuses a file
+// for ("unsupported file format", "not a database") or opens it read-only for. The page size
+// becomes 4096, the read and write versions those of a file with (`hasLog`) or without a log, the
+// fixed fields their values, the schema format 4, the text encoding UTF-8. Returns whether any
+// field was out of range.
+bool mendHeaderFields(FileHeader& header, bool hasLog);
+
+// Whether the header of `file` has a field out of range (mendHeaderFields); false when the file
+// is shorter than a header.
+bool headerOutOfRange(const std::filesystem::path& file);
 
 }  // namespace lumora
