@@ -38,6 +38,32 @@ void replaceValue(Game& game, std::int64_t GameState::*field, const char* key, s
   game.set(field, now);
 }
 
+// In range, the counter and the calendar still say one week (week 53 is the old year's last,
+// until the home screen rolls it). When they do not, a value lost or damaged within range is the
+// one the other two disagree with, a lost one (its first-launch value) first: otherwise the rules,
+// which count by the counter, and the calendar would part for good.
+void agreeOnTheWeek(Game& game) {
+  GameState& s = game.state;
+  const std::int64_t fromCalendar = (s.yearNumber - kFirstCalendarYear) * 52 + s.weekNumber;
+  const std::int64_t counter = s.weekNumberForTracking;
+  if (fromCalendar == counter) return;
+  const std::int64_t week = (counter - 1) % 52 + 1;
+  const std::int64_t year = kFirstCalendarYear + (counter - 1) / 52;
+  const bool counterLost = !game.store.hasKey("weekNumberForTracking");
+  const bool calendarLost = !game.store.hasKey("weekNumber") || !game.store.hasKey("yearNumber");
+  if (!counterLost && (calendarLost || s.yearNumber == year || s.weekNumber == week)) {
+    if (s.weekNumber != week)
+      replaceValue(game, &GameState::weekNumber, "weekNumber", week, "counted from the week counter",
+                   "is not the week counter's week");
+    if (s.yearNumber != year)
+      replaceValue(game, &GameState::yearNumber, "yearNumber", year, "counted from the week counter",
+                   "is not the week counter's year");
+  } else if (within(fromCalendar, 1, kMostWeeksPlayed)) {
+    replaceValue(game, &GameState::weekNumberForTracking, "weekNumberForTracking", fromCalendar,
+                 "counted from the calendar", "is not the calendar's week");
+  }
+}
+
 void boundCalendar(Game& game) {
   GameState& s = game.state;
   const std::int64_t lastYear = kFirstCalendarYear + kMostWeeksPlayed / 52;
@@ -45,7 +71,10 @@ void boundCalendar(Game& game) {
   const bool weekFits = within(s.weekNumber, 1, 53);
   const bool yearFits = within(s.yearNumber, kFirstCalendarYear, lastYear);
   const bool counterFits = within(s.weekNumberForTracking, 1, kMostWeeksPlayed);
-  if (counterFits && weekFits && yearFits) return;
+  if (counterFits && weekFits && yearFits) {
+    agreeOnTheWeek(game);
+    return;
+  }
   if (weekFits && yearFits) {
     // Every life counts its weeks from week 1 of the first year, and the take-over keeps the count.
     replaceValue(game, &GameState::weekNumberForTracking, "weekNumberForTracking",

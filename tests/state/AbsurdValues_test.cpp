@@ -106,6 +106,34 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(g.state.weekNumber, 1);
          EXPECT_EQ(g.state.yearNumber, 2025);
        }},
+      // In range, but at odds with the rest: the value the other two disagree with, a lost one
+      // first, is counted again from them.
+      {"a lost week counter",
+       [](Game& g) { g.store.removeObjectForKey("weekNumberForTracking"); },
+       {},
+       [](Game& g, const Game& before) {
+         EXPECT_EQ(g.state.weekNumberForTracking, before.state.weekNumberForTracking);
+         EXPECT_NE(saveDamageMessage(g.store.damage()).find("\u201CweekNumberForTracking\u201D: 1 is not the calendar's week"),
+                   std::string::npos);
+       }},
+      {"a year damaged within range",
+       [](Game& g) { g.store.setInteger(g.state.yearNumber + 3, "yearNumber"); },
+       {"yearNumber"},
+       [](Game& g, const Game& before) {
+         EXPECT_EQ(g.state.yearNumber, before.state.yearNumber);
+         EXPECT_EQ(g.state.weekNumber, before.state.weekNumber);
+       }},
+      {"a lost calendar",
+       [](Game& g) {
+         g.store.removeObjectForKey("weekNumber");
+         g.store.removeObjectForKey("yearNumber");
+       },
+       {},
+       [](Game& g, const Game& before) {
+         EXPECT_EQ(g.state.weekNumber, before.state.weekNumber);
+         EXPECT_EQ(g.state.yearNumber, before.state.yearNumber);
+         EXPECT_EQ(g.state.weekNumberForTracking, before.state.weekNumberForTracking);
+       }},
       {"absurd interest counts",
        [](Game& g) {
          g.store.setInteger(kHuge, "numberOfInterestedManagers");
