@@ -40,9 +40,10 @@ void replaceValue(Game& game, std::int64_t GameState::*field, const char* key, s
 
 // In range, the counter and the calendar still say one week (week 53 is the old year's last,
 // until the home screen rolls it). When they do not, a value lost or damaged within range is the
-// one the other two disagree with, a lost one (its first-launch value) first: otherwise the rules,
-// which count by the counter, and the calendar would part for good.
-void agreeOnTheWeek(Game& game) {
+// one the other two disagree with, a lost one (its first-launch value) first, and never a week
+// before `latest`, the last a record was written in: otherwise the rules, which count by the
+// counter, and the calendar would part for good.
+void agreeOnTheWeek(Game& game, std::int64_t latest) {
   GameState& s = game.state;
   const std::int64_t fromCalendar = (s.yearNumber - kFirstCalendarYear) * 52 + s.weekNumber;
   const std::int64_t counter = s.weekNumberForTracking;
@@ -51,17 +52,18 @@ void agreeOnTheWeek(Game& game) {
   const std::int64_t year = kFirstCalendarYear + (counter - 1) / 52;
   const bool counterLost = !game.store.hasKey("weekNumberForTracking");
   const bool calendarLost = !game.store.hasKey("weekNumber") || !game.store.hasKey("yearNumber");
-  if (!counterLost && (calendarLost || s.yearNumber == year || s.weekNumber == week)) {
-    if (s.weekNumber != week)
-      replaceValue(game, &GameState::weekNumber, "weekNumber", week, "counted from the week counter",
-                   "is not the week counter's week");
-    if (s.yearNumber != year)
-      replaceValue(game, &GameState::yearNumber, "yearNumber", year, "counted from the week counter",
-                   "is not the week counter's year");
-  } else if (within(fromCalendar, 1, kMostWeeksPlayed)) {
+  const bool counterHolds = !counterLost && (calendarLost || s.yearNumber == year || s.weekNumber == week);
+  if (!counterHolds && within(fromCalendar, std::max<std::int64_t>(latest, 1), kMostWeeksPlayed)) {
     replaceValue(game, &GameState::weekNumberForTracking, "weekNumberForTracking", fromCalendar,
                  "counted from the calendar", "is not the calendar's week");
+    return;
   }
+  if (s.weekNumber != week)
+    replaceValue(game, &GameState::weekNumber, "weekNumber", week, "counted from the week counter",
+                 "is not the week counter's week");
+  if (s.yearNumber != year)
+    replaceValue(game, &GameState::yearNumber, "yearNumber", year, "counted from the week counter",
+                 "is not the week counter's year");
 }
 
 void boundCalendar(Game& game) {
@@ -71,10 +73,7 @@ void boundCalendar(Game& game) {
   const bool weekFits = within(s.weekNumber, 1, 53);
   const bool yearFits = within(s.yearNumber, kFirstCalendarYear, lastYear);
   const bool counterFits = within(s.weekNumberForTracking, 1, kMostWeeksPlayed);
-  if (counterFits && weekFits && yearFits) {
-    agreeOnTheWeek(game);
-    return;
-  }
+  if (counterFits && weekFits && yearFits) return;
   if (weekFits && yearFits) {
     // Every life counts its weeks from week 1 of the first year, and the take-over keeps the count.
     replaceValue(game, &GameState::weekNumberForTracking, "weekNumberForTracking",
@@ -123,23 +122,34 @@ void countLostFansAgain(Game& game) {
 // a damaged record, and no counter will ever reach it.
 constexpr std::int64_t kMostIdsGiven = kMostWeeksPlayed * 1'000;
 
-// The highest id of `records` that play can have given; 0 when there is none.
+// The highest `field` of `records` up to `most` (what play can reach); 0 when there is none.
+template <class R>
+std::int64_t highest(const std::vector<R>& records, std::int64_t R::*field, std::int64_t most) {
+  std::int64_t found = 0;
+  for (const R& record : records)
+    if (record.*field <= most) found = std::max(found, record.*field);
+  return found;
+}
 template <class R>
 std::int64_t highestId(const std::vector<R>& records, std::int64_t R::*id) {
-  std::int64_t highest = 0;
-  for (const R& record : records)
-    if (record.*id <= kMostIdsGiven) highest = std::max(highest, record.*id);
-  return highest;
+  return highest(records, id, kMostIdsGiven);
+}
+
+// The last week a payment or a release was booked in: each is booked in the week it happens.
+std::int64_t latestWeekBooked(const Game& game) {
+  return std::max(highest(game.allWeeklyEarnings, &WeeklyEarnings::weekNumberForTracking, kMostWeeksPlayed),
+                  highest(game.allBoxOfficeList, &BoxOffice::weekNumberForTracking, kMostWeeksPlayed));
 }
 
 // Each id is the counter's value once raised, and no counter goes back while its records stay: a
 // counter behind an id already given (a damaged value) would give that id again, to a second
 // title that would then share the first's box office, ratings and payouts, to a second post or
 // award, or to a child or a match that the next launch would set aside as the same record twice.
-void keepCounterAhead(Game& game, std::int64_t GameState::*counter, const char* key, std::int64_t highest) {
-  if (game.state.*counter >= highest) return;
-  replaceValue(game, counter, key, highest, "the highest id the save's records carry",
-               "is behind an id already given");
+void keepCounterAhead(Game& game, std::int64_t GameState::*counter, const char* key, std::int64_t reached,
+                      const char* how = "the highest id the save's records carry",
+                      const char* why = "is behind an id already given") {
+  if (game.state.*counter >= reached) return;
+  replaceValue(game, counter, key, reached, how, why);
 }
 
 // What the running brand deals take each week is what they add up to: a count that says more
@@ -159,6 +169,13 @@ void countDealEnergyAgain(Game& game) {
 void boundStoredValues(Game& game) {
   countLostFansAgain(game);
   boundCalendar(game);
+  // A week counter behind a week the records were booked in (a lost or damaged counter) would
+  // play those weeks again, and release titles a second time.
+  const std::int64_t latest = latestWeekBooked(game);
+  keepCounterAhead(game, &GameState::weekNumberForTracking, "weekNumberForTracking", latest,
+                   "the last week the save's payments and releases were booked in",
+                   "is behind a week the save's records were booked in");
+  agreeOnTheWeek(game, latest);
   boundInterest(game, &GameState::numberOfInterestedTalentAgents, "numberOfInterestedTalentAgents",
                 game.allTalentAgents, mostInterestedTalentAgents(game.state));
   boundInterest(game, &GameState::numberOfInterestedManagers, "numberOfInterestedManagers", game.allManagers,

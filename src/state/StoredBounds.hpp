@@ -24,8 +24,10 @@ std::int64_t mostInterestedManagers(const GameState& state);
 // bounds. A value past them is set aside (a copy kept in the save), replaced by what the rest of
 // the save says (the week counter from the calendar, a count by the records that exist) and
 // reported with the rest of the damage. A lost count of fans is counted again from the followers.
-// An id counter behind the ids its records carry is raised to the highest, and the energy the
-// brand deals take is counted again from the running deals, when the save says otherwise.
+// An id counter behind the ids its records carry is raised to the highest, the week counter
+// to the last week a payment or a release was booked in, and the counter and the calendar are
+// made to agree again; the energy the brand deals take is counted again from the running deals,
+// when the save says otherwise.
 void boundStoredValues(Game& game);
 
 }  // namespace lumora

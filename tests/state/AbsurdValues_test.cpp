@@ -134,6 +134,29 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(g.state.yearNumber, before.state.yearNumber);
          EXPECT_EQ(g.state.weekNumberForTracking, before.state.weekNumberForTracking);
        }},
+      {"a lost week counter and week, the calendar's first week left",
+       [](Game& g) {
+         // A payment booked this week, as every payment is.
+         WeeklyEarnings paid;
+         paid.filmTitle = "Paid This Week";
+         paid.sessionEarned = 500.0;
+         paid.yearNumber = g.state.yearNumber;
+         paid.weekNumberForTracking = g.state.weekNumberForTracking;
+         g.allWeeklyEarnings.push_back(paid);
+         g.save(g.allWeeklyEarnings);
+         g.store.removeObjectForKey("weekNumberForTracking");
+         g.store.removeObjectForKey("weekNumber");
+       },
+       {},
+       [](Game& g, const Game& before) {
+         // Never behind a week a payment or a release was booked in: those weeks would be played
+         // again, and the titles released a second time.
+         const std::int64_t booked = before.state.weekNumberForTracking;
+         ASSERT_GT(booked, 1);
+         EXPECT_EQ(g.state.weekNumberForTracking, booked);
+         EXPECT_EQ(g.state.weekNumber, (booked - 1) % 52 + 1);
+         EXPECT_EQ(g.state.yearNumber, 2025 + (booked - 1) / 52);
+       }},
       {"absurd interest counts",
        [](Game& g) {
          g.store.setInteger(kHuge, "numberOfInterestedManagers");
