@@ -604,6 +604,26 @@ TEST(SaveDamage, LostFansAreCountedAgainFromTheFollowers) {
   }
 }
 
+// The pages a deleted table leaves are free; once the free list no longer reads, they look like any
+// others. What they hold (here, a copy of the auditions, each at the place of the one before it, as
+// an older copy of a list that has moved holds them) must not come back beside the records there.
+TEST(SaveDamage, ADamagedFreeListBringsBackNoDeletedRecord) {
+  TempDirectory dir;
+  fs::copy_file(saveIn(fixtureFolder()), saveIn(dir.path()));
+  runSql(saveIn(dir.path()),
+         // As the game deletes: a freed page keeps what it held.
+         "PRAGMA secure_delete = FAST; "
+         "CREATE TABLE old AS SELECT a.key, a.position, b.bytes FROM list_element a JOIN list_element b ON "
+         "b.key = a.key AND b.position = a.position + 1 WHERE a.key = '" +
+             std::string(kAuditions) + "'; DROP TABLE old");
+  overwrite(saveIn(dir.path()), 32, std::string("\x00\x00\xFF\xF0", 4));  // the first trunk page
+  ConsoleCapture quiet;
+  CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
+  ASSERT_FALSE(sim.store().damage().damagedCopy.empty()) << saveDamageMessage(sim.store().damage());
+  EXPECT_TRUE(sim.game().allAuditionList == original().allAuditionList);
+  EXPECT_EQ(sim.store().elementCount(kAuditions), original().allAuditionList.size());
+}
+
 TEST(SaveDamage, AnEmptyFileOrAnotherFileIsNeverReplaced) {
   TempDirectory dir;
   std::ofstream(saveIn(dir.path())).close();

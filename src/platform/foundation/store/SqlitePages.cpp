@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <optional>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -137,24 +138,25 @@ Pages load(const fs::path& file) {
 
 // The free list's pages (from the header of page 1 as it reads); they hold nothing live. A list
 // that does not add up to the count the header gives is not trusted at all.
-std::unordered_set<std::uint32_t> freePages(const Pages& pages) {
+// The pages of the free list; none when the list does not read whole (damaged).
+std::optional<std::unordered_set<std::uint32_t>> freePages(const Pages& pages) {
   std::unordered_set<std::uint32_t> free;
   const std::uint8_t* first = pages.page(1);
-  if (!first || std::memcmp(first, "SQLite format 3", 16) != 0) return free;
+  if (!first || std::memcmp(first, "SQLite format 3", 16) != 0) return std::nullopt;
   const std::uint32_t expected = be32(first + 36);
   std::uint32_t trunk = be32(first + 32);
   while (trunk != 0) {
     const std::uint8_t* p = trunk >= 2 ? pages.page(trunk) : nullptr;
-    if (!p || !free.insert(trunk).second || free.size() > expected) return {};
+    if (!p || !free.insert(trunk).second || free.size() > expected) return std::nullopt;
     const std::uint32_t leaves = be32(p + 4);
-    if (leaves > (pages.usable - 8) / 4) return {};
+    if (leaves > (pages.usable - 8) / 4) return std::nullopt;
     for (std::uint32_t i = 0; i < leaves; ++i) {
       const std::uint32_t leaf = be32(p + 8 + 4 * i);
-      if (leaf < 2 || leaf > pages.count || !free.insert(leaf).second) return {};
+      if (leaf < 2 || leaf > pages.count || !free.insert(leaf).second) return std::nullopt;
     }
     trunk = be32(p);
   }
-  if (free.size() != expected) return {};
+  if (free.size() != expected) return std::nullopt;
   return free;
 }
 
@@ -319,8 +321,10 @@ std::vector<PageRecord> readCells(const Pages& pages, std::uint32_t n, std::uint
 }
 
 // The pages below each root of the schema, marked with the name of the table or index they hold.
-void markTrees(const Pages& pages, const std::vector<PageRecord>& schema,
+// Returns whether every tree reads whole: each page reached once, and each a page of a tree.
+bool markTrees(const Pages& pages, const std::vector<PageRecord>& schema,
                std::vector<std::string>& tableOfPage) {
+  bool whole = true;
   tableOfPage.assign(std::size_t(pages.count) + 1, std::string());
   std::vector<std::pair<std::uint32_t, std::string>> roots = {{1, "sqlite_master"}};
   for (const PageRecord& r : schema) {
@@ -336,11 +340,17 @@ void markTrees(const Pages& pages, const std::vector<PageRecord>& schema,
       const std::uint32_t n = stack.back();
       stack.pop_back();
       const std::uint8_t* p = pages.page(n);
-      if (!p || !seen.insert(n).second) continue;
+      if (!p || !seen.insert(n).second) {
+        whole = false;
+        continue;
+      }
       tableOfPage[n] = name;
       const std::uint32_t header = n == 1 ? 100 : 0;
       const std::uint8_t type = p[header];
-      if (type != kTableInterior && type != kIndexInterior) continue;
+      if (type != kTableInterior && type != kIndexInterior) {
+        whole = whole && (type == kTableLeaf || type == kIndexLeaf);
+        continue;
+      }
       const std::uint32_t cells =
           std::min<std::uint32_t>(be16(p + header + 3), (pages.usable - header - 12) / 2);
       for (std::uint32_t i = 0; i < cells; ++i) {
@@ -350,6 +360,7 @@ void markTrees(const Pages& pages, const std::vector<PageRecord>& schema,
       stack.push_back(be32(p + header + 8));
     }
   }
+  return whole;
 }
 
 }  // namespace
@@ -357,7 +368,8 @@ void markTrees(const Pages& pages, const std::vector<PageRecord>& schema,
 std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
                                         std::vector<std::string>* tableOfPage) {
   const Pages pages = load(file);
-  const std::unordered_set<std::uint32_t> free = freePages(pages);
+  const std::optional<std::unordered_set<std::uint32_t>> listed = freePages(pages);
+  const std::unordered_set<std::uint32_t> free = listed.value_or(std::unordered_set<std::uint32_t>{});
   std::vector<std::vector<PageRecord>> byPage(std::size_t(pages.count) + 1);
   std::unordered_set<std::uint32_t> overflow;
   std::vector<std::uint32_t> chain;
@@ -382,10 +394,18 @@ std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
       if (records.size() > byPage[n].size()) byPage[n] = std::move(records);
     }
   }
-  if (tableOfPage) markTrees(pages, byPage.size() > 1 ? byPage[1] : std::vector<PageRecord>{}, *tableOfPage);
+  std::vector<std::string> trees;
+  std::vector<std::string>& marked = tableOfPage ? *tableOfPage : trees;
+  const bool treesWhole = markTrees(pages, byPage.size() > 1 ? byPage[1] : std::vector<PageRecord>{}, marked);
+  // A free list that no longer reads leaves its pages looking like any others. While every tree
+  // still reads whole, the pages no tree reaches are those free pages: what they hold was deleted
+  // or moved long ago, and read back it would come back beside what replaced it.
+  const bool unreachedAreFree = !listed && treesWhole;
   std::vector<PageRecord> all;
-  for (auto& records : byPage)
-    for (auto& record : records) all.push_back(std::move(record));
+  for (std::size_t n = 0; n < byPage.size(); ++n) {
+    if (unreachedAreFree && marked[n].empty()) continue;
+    for (auto& record : byPage[n]) all.push_back(std::move(record));
+  }
   return all;
 }
 
