@@ -10,6 +10,7 @@
 #include <system_error>
 
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/store/SqlitePages.hpp"
 #include "platform/foundation/store/StoreImpl.hpp"
 
 namespace lumora {
@@ -220,6 +221,10 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   const bool closedCleanly = location == ":memory:" || noLog || logSize < kShortestLogWithAPage;
   // Read before the connection opens: closing a file drops every lock this program holds on it.
   const bool inWalMode = mayLeaveChecksRunning && closedCleanly && keepsALog(location);
+  // A header field out of range (a damaged header) is damage before the engine reads it: it
+  // would refuse the file as one of another format, or take a writable file as read-only and
+  // fail every save after as if the file's permissions were at fault.
+  if (headerOutOfRange(location)) failWith(SQLITE_CORRUPT, "a field of the file's header is out of range");
   sqlite3* raw = nullptr;
   // Each connection is used by one thread at a time (a checker's by its own until joined): the
   // engine need not lock it around every call, hundreds of thousands in the launch's pass.
@@ -244,7 +249,6 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   // Recognise the file before changing anything in it: a foreign database stays as it was,
   // and a damaged save is copied aside as it was.
   checkOrCreateSchema(false);
-  checkHeaderAllowsWriting();
   const bool onDisk = location != ":memory:" && !location.empty();
   // Unsettled only when nothing is written before the checks end: the tables are of this
   // version and the file keeps its log already.
@@ -624,14 +628,6 @@ void KeyValueStore::Impl::checkOrCreateSchema(bool create) {
   if (version < kUnpackedChangesVersion && create)
     exec(("PRAGMA user_version = " + std::to_string(kSchemaVersion)).c_str());
   unpackedChangesVersion = version == kUnpackedChangesVersion;
-}
-
-// A writable file opened for writing, whose header names a format version this game never
-// writes (a damaged header), is taken by the engine as read-only once read: every save after
-// would fail as if the file's permissions were at fault. It is damage, and taken as such.
-void KeyValueStore::Impl::checkHeaderAllowsWriting() {
-  if (sqlite3_db_readonly(db.get(), "main") == 1)
-    failWith(SQLITE_CORRUPT, "the file's header names a format version this game does not write");
 }
 
 void KeyValueStore::Impl::createListTables() {

@@ -235,6 +235,7 @@ bool looksLikeOurSave(const fs::path& file) {
 // Whether the save file read alone, without the log beside it, is a whole save of ours: read
 // from a scratch copy, so that neither the file nor its log is touched.
 bool KeyValueStore::fileAloneIsGood(const std::filesystem::path& file) {
+  if (headerOutOfRange(file)) return false;
   const fs::path check = sibling(file, ".check");
   removeWithLog(check);
   std::error_code ec;
@@ -252,7 +253,6 @@ bool KeyValueStore::fileAloneIsGood(const std::filesystem::path& file) {
       try {
         probe.exec("PRAGMA locking_mode = EXCLUSIVE");
         probe.checkOrCreateSchema(false);
-        probe.checkHeaderAllowsWriting();
         probe.checkIntegrity(false);  // the file alone, every index entry included
         good = probe.pragmaInteger("PRAGMA application_id") == kApplicationId;
       } catch (const StoreError&) {
@@ -319,12 +319,11 @@ void KeyValueStore::Impl::openFile(std::unique_ptr<Impl>& impl, const std::files
       throw;
     }
   } catch (const SqliteFailure& e) {
-    // A header field out of range is refused as a file of another format: in our save, damage.
-    if (!(isDamage(e.code) || headerOutOfRange(file)) || !looksLikeOurSave(file)) {
+    if (!isDamage(e.code) || !looksLikeOurSave(file)) {
       impl.reset();
       throw;
     }
-    problem = isDamage(e.code) ? e.detail : "its header could not be read";
+    problem = e.detail;
   } catch (...) {
     // Closed as it stands: nothing is written into a file that did not open whole.
     impl.reset();

@@ -308,8 +308,6 @@ struct KeyValueStore::Impl {
   void closeConnections();
   bool indexMatchesRows(const char* table, std::optional<store::RowSum> inTable = std::nullopt);
   void checkOrCreateSchema(bool create);
-  // Once the file has been read: a header that forbids writing it is damage (failWith).
-  void checkHeaderAllowsWriting();
   void createListTables();
   void createChangeTable();
   void vacuumIfMuchIsFree();
