@@ -110,10 +110,14 @@ std::vector<R> comparedOrder(std::vector<R> list) {
 
 // Each list as stored is the list in memory: nothing was left unwritten, nothing is lost on the
 // way through the store.
+// A list the game never reads back (no loader) is stored for its next write to replace: until
+// the game has written it since the save was opened (`notReadWritten` false), what is stored is
+// the opened file's, damaged perhaps, and is not read here either.
 template <class R>
 void checkStoredList(const KeyValueStore& store, const char* key, const std::vector<R>& list,
-                     bool hasLoader) {
+                     bool hasLoader, bool notReadWritten) {
   checkRecordReals(list, key);
+  if (!hasLoader && !notReadWritten) return;
   const std::optional<std::vector<R>> stored = storedRecords<R>(store, key);
   if (stored) {
     if constexpr (std::is_same_v<R, Matches>) {
@@ -450,7 +454,8 @@ void CareerSimulator::checkScalarInvariants() const {
 }
 
 void CareerSimulator::checkFullInvariants() const {
-  lumora::checkFullInvariants(*game_, *store_, asideAtOpen_);
+  // A week writes every list the game never reads back.
+  lumora::checkFullInvariants(*game_, *store_, asideAtOpen_, weeksPlayed() > weeksAtStart_);
 }
 
 void checkScalarInvariants(const Game& game) {
@@ -474,7 +479,8 @@ void checkScalarInvariants(const Game& game) {
     throw InvariantBroken(text("totalEnergyAvailable is ", state.totalEnergyAvailable));
 }
 
-void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size_t asideAtOpen) {
+void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size_t asideAtOpen,
+                         bool notReadWritten) {
   checkScalarInvariants(game);
   // A played career never damages its own save: anything kept aside since it was loaded was torn
   // or lost (what a damaged save had set aside at opening was said then).
@@ -482,7 +488,7 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
     throw InvariantBroken(text("the save kept \"", aside.back().key, "\" aside (", aside.back().reason, ")"));
   if (!store.lastError().empty()) throw InvariantBroken(text("the save failed: ", store.lastError()));
 #define LUMORA_SIM_CHECK_LIST_(Type, list, key, hasLoader, restart, takeOver) \
-  checkStoredList(store, key, game.list, hasLoader);
+  checkStoredList(store, key, game.list, hasLoader, notReadWritten);
   LUMORA_RECORD_LISTS(LUMORA_SIM_CHECK_LIST_)
 #undef LUMORA_SIM_CHECK_LIST_
 

@@ -60,8 +60,11 @@ void copyStore(const KeyValueStore& from, KeyValueStore& to);
 void checkScalarInvariants(const Game& game);
 // The scalar checks, then every record list against its stored bytes, identifiers, counters and
 // every real number, and a save that set nothing aside beyond the `asideAtOpen` values it had
-// set aside once loaded. Throws InvariantBroken.
-void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size_t asideAtOpen);
+// set aside once loaded. The lists the game never reads back are compared only once the game has
+// written them since the save was opened (`notReadWritten`): until then they hold the file's
+// bytes, damaged or not. Throws InvariantBroken.
+void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size_t asideAtOpen,
+                         bool notReadWritten = true);
 
 // One of the player's habits: looks at the game and runs the actions it wants through
 // CareerSimulator::act. The policy is a list of them, run in order each turn.

@@ -252,6 +252,32 @@ TEST_F(CareerSimulatorTest, ACareerStoppedBeforeTheYearRolledOverRollsItAtOpenin
   EXPECT_NO_THROW(resumed.checkFullInvariants());
 }
 
+// The week's experience lines are stored but never read back: a damaged one in the file is no
+// fault of the opened game, and the next week's write replaces it.
+TEST_F(CareerSimulatorTest, ADamagedListTheGameNeverReadsIsWrittenAgainByTheNextWeek) {
+  TempDirectory dir;
+  const SimulatorOptions options{.seed = 5, .dataDirectory = dir.path()};
+  const std::string key = Game::listKey<Experience>();
+  {
+    CareerSimulator sim(options);
+    playWeeks(sim, 3);
+  }
+  {
+    auto store = KeyValueStore::open(dir / CareerSimulator::kSaveFileName);
+    ActionScope action(*store);
+    store->resizeElements(key, 2);
+    store->setElement(key, 0, PlistData{'n', 'o', 't', ' ', 'a', ' ', 'l', 'i', 's', 't'});
+    store->setElement(key, 1, PlistData{});
+  }
+  CareerSimulator resumed(options);
+  EXPECT_NO_THROW(resumed.checkFullInvariants());
+  playWeeks(resumed, 1);
+  // Compared now: what is stored reads back as the week's own lines.
+  EXPECT_NO_THROW(resumed.checkFullInvariants());
+  ASSERT_TRUE(resumed.store().elementCount(key));
+  EXPECT_EQ(*resumed.store().elementCount(key), resumed.game().allWeeklyExperienceList.size());
+}
+
 TEST_F(CareerSimulatorTest, ACopyInMemoryPlaysTheWeeksTheSaveOnDiskWouldAndLeavesTheFile) {
   TempDirectory dir;
   const SimulatorOptions onDisk{.seed = 9, .dataDirectory = dir.path()};
