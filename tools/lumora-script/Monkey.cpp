@@ -84,7 +84,9 @@ bool respondsToTaps(QWidget* widget) {
          widget->findChild<TapGestureRecognizer*>(QString(), Qt::FindDirectChildrenOnly);
 }
 
-std::vector<Move> movesOn(PhoneWindow& window) {
+// A list is one thing to tap however long it is, its row drawn among all of them: a long
+// career's lists of thousands of rows would otherwise hold the monkey on their screen.
+std::vector<Move> movesOn(PhoneWindow& window, RandomSource& random) {
   std::vector<Move> moves;
   if (const AlertController* alert = window.presentedAlert()) {
     for (const auto& action : alert->actions) moves.push_back({Move::Kind::Answer, action.title});
@@ -96,9 +98,14 @@ std::vector<Move> movesOn(PhoneWindow& window) {
     if (!widget->isVisibleTo(top) || !widget->isEnabled()) continue;
     const std::string name = widget->objectName().toStdString();
     if (auto* list = qobject_cast<CellListView*>(widget)) {
-      for (int section = 0; section < list->sectionCount(); ++section)
-        for (int row = 0; row < list->itemCount(section); ++row)
-          moves.push_back({Move::Kind::Row, name, row, section});
+      std::int64_t rows = 0;
+      for (int section = 0; section < list->sectionCount(); ++section) rows += list->itemCount(section);
+      if (rows > 0) {
+        std::int64_t row = random.randomBelow(rows);
+        int section = 0;
+        while (row >= list->itemCount(section)) row -= list->itemCount(section++);
+        moves.push_back({Move::Kind::Row, name, static_cast<int>(row), section});
+      }
       for (ReusableCell* cell : list->cells()) {
         const IndexPath path = cell->indexPath();
         // The row's own buttons: buying, selling and moving in are pressed there.
@@ -167,7 +174,7 @@ MonkeyReport runMonkey(PhoneWindow& window, ScreenDriver& driver, std::uint64_t 
     ViewController* top = window.topScreen();
     const std::string screen = top ? top->className() : std::string("no screen");
     report.screens.insert(screen);
-    const std::vector<Move> moves = movesOn(window);
+    const std::vector<Move> moves = movesOn(window, random);
     const std::string where = "monkey step " + std::to_string(step) + " on " + screen;
     if (moves.empty()) throw MonkeyFailure(where + ": nothing to tap");
     const Move& move = moves[std::size_t(random.randomBelow(std::int64_t(moves.size())))];
