@@ -85,6 +85,9 @@ void lookForAHome(CareerSimulator& sim);
 void liveWell(CareerSimulator& sim);
 
 // StudioMoves.cpp
+// The player's name for the sequel of the feature `title` (of sequel number `seasonNumber`, 1 or
+// less for a first title): "… Returns", then the franchise's number ("… 3", "… 4").
+std::string sequelName(const std::string& title, std::int64_t seasonNumber);
 void writeAScreenplay(CareerSimulator& sim);
 void boostAScreenplay(CareerSimulator& sim);
 void listAScreenplay(CareerSimulator& sim);

@@ -135,7 +135,29 @@ void launchStudioTitles(CareerSimulator& sim) {
   }
 }
 
-// Now and then the next season or a sequel of a released title.
+namespace {
+
+// `text` without the `ending` a player's earlier renewals added to it, however many times.
+std::string withoutEnding(std::string text, const std::string& ending) {
+  while (text.size() > ending.size() && text.ends_with(ending)) text.resize(text.size() - ending.size());
+  return text;
+}
+
+}  // namespace
+
+std::string sequelName(const std::string& title, std::int64_t seasonNumber) {
+  std::string first = withoutEnding(title, " Returns");
+  // A numbered sequel's number goes too ("… 3" of a sequel before it).
+  if (const std::size_t space = first.find_last_of(' ');
+      seasonNumber >= 2 && space != std::string::npos && space + 1 < first.size() &&
+      first.find_first_not_of("0123456789", space + 1) == std::string::npos)
+    first.resize(space);
+  const std::int64_t number = std::max<std::int64_t>(seasonNumber, 1) + 1;
+  return number == 2 ? first + " Returns" : first + " " + std::to_string(number);
+}
+
+// Now and then the next season or a sequel of a released title (a sequel named by sequelName);
+// its plot takes one line more than its first title's, never the line again and again.
 void renewStudioTitles(CareerSimulator& sim) {
   Game& game = sim.game();
   if (game.state.isStudioLaunched == 0 || !sim.chance(10)) return;
@@ -148,9 +170,11 @@ void renewStudioTitles(CareerSimulator& sim) {
     const ActionOutcome source = sim.act(kRenewalSourceAction, asChoice(title.filmId));
     const auto* renewed = source.as<RenewalSource>();
     if (!renewed) return;
-    const std::string name =
-        renewed->typeOfFilm == kFeatureFilm ? renewed->title + " Returns" : renewed->title;
-    sim.act(kRenewStudioTitleAction, renewalChoice(name, renewed->plot + " And then it happens again."));
+    const std::string name = renewed->typeOfFilm == kFeatureFilm
+                                 ? sequelName(renewed->title, renewed->seasonNumber)
+                                 : renewed->title;
+    const std::string again = " And then it happens again.";
+    sim.act(kRenewStudioTitleAction, renewalChoice(name, withoutEnding(renewed->plot, again) + again));
     return;
   }
 }

@@ -4,6 +4,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "sim/CareerSimulator.hpp"
+#include "sim/PolicyMoves.hpp"
 
 namespace lumora {
 namespace {
@@ -17,6 +18,24 @@ class StudioMovesTest : public ::testing::Test {
 
 std::int64_t ran(const CareerSimulator& sim, const char* action) {
   return sim.report().actions.at(action).ran;
+}
+
+// A franchise's names stay as short as a player keeps them, however many sequels it has.
+TEST_F(StudioMovesTest, ASequelIsNamedReturnsThenByItsNumber) {
+  const struct {
+    const char* title;
+    std::int64_t seasonNumber;
+    const char* sequel;
+  } cases[] = {
+      {"Mistvale", 1, "Mistvale Returns"},
+      {"Mistvale", 0, "Mistvale Returns"},
+      {"Mistvale Returns", 2, "Mistvale 3"},
+      {"Mistvale 3", 3, "Mistvale 4"},
+      {"Mistvale Returns Returns", 3, "Mistvale 4"},  // a name from an earlier habit
+      {"Apollo 13", 1, "Apollo 13 Returns"},          // a first title's own number stays
+      {"Returns", 1, "Returns Returns"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(policy::sequelName(c.title, c.seasonNumber), c.sequel) << c.title;
 }
 
 TEST_F(StudioMovesTest, ARichPlayerFoundsEquipsLaunchesAndRenews) {
