@@ -57,15 +57,22 @@ struct Snapshot {
   std::int64_t weeks = 0;
 };
 
+// The values a store holds, its lists left out.
+std::map<std::string, PlistValue> valuesIn(const KeyValueStore& store) {
+  std::map<std::string, PlistValue> values;
+  for (const std::string& key : store.allKeys()) {
+    if (store.elements(key) == nullptr) values.emplace(key, *store.find(key));
+  }
+  return values;
+}
+
 Snapshot snapshotOf(CareerSimulator& sim) {
   Snapshot snapshot;
   const Game& game = sim.game();
 #define LUMORA_DAMAGE_COPY_(Type, list, key, hasLoader, restart, takeOver) snapshot.list = game.list;
   LUMORA_RECORD_LISTS(LUMORA_DAMAGE_COPY_)
 #undef LUMORA_DAMAGE_COPY_
-  for (const std::string& key : sim.store().allKeys()) {
-    if (sim.store().elements(key) == nullptr) snapshot.values.emplace(key, *sim.store().find(key));
-  }
+  snapshot.values = valuesIn(sim.store());
   snapshot.weeks = sim.weeksPlayed();
   return snapshot;
 }
@@ -568,6 +575,10 @@ TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
     EXPECT_EQ(sim.weeksPlayed(), weeks + 1);
     played = snapshotOf(sim);
   }
+  // The file holds every value as the session left it. Read by the store alone: a launch's own
+  // taps refresh what is worked out again at each launch (the acting tab stores the fame level,
+  // which the week's end may have moved).
+  EXPECT_TRUE(valuesIn(*KeyValueStore::open(saveIn(dir.path()))) == played.values);
   CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
   const Snapshot reopened = snapshotOf(again);
   EXPECT_EQ(reopened.weeks, played.weeks);
@@ -577,7 +588,6 @@ TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
   }
   LUMORA_RECORD_LISTS(LUMORA_DAMAGE_SAME_)
 #undef LUMORA_DAMAGE_SAME_
-  EXPECT_TRUE(reopened.values == played.values);
   EXPECT_FALSE(again.store().damage().any());
 }
 
