@@ -109,10 +109,9 @@ std::vector<R> comparedOrder(std::vector<R> list) {
 }
 
 // Each list as stored is the list in memory: nothing was left unwritten, nothing is lost on the
-// way through the store.
-// A list the game never reads back (no loader) is stored for its next write to replace: until
-// the game has written it since the save was opened (`notReadWritten` false), what is stored is
-// the opened file's, damaged perhaps, and is not read here either.
+// way through the store. A list the game never reads back (no loader) is stored for its next
+// write to replace: until the game has written it since the save was opened (`notReadWritten`
+// false), what is stored is the opened file's, damaged perhaps, and is not read here either.
 template <class R>
 void checkStoredList(const KeyValueStore& store, const char* key, const std::vector<R>& list,
                      bool hasLoader, bool notReadWritten) {

@@ -37,9 +37,10 @@ struct MonkeyHooks {
 
 // Plays `steps` random taps on the window's screens through the driver, drawing from its own
 // stream seeded by `seed`: among the visible, enabled buttons and controls, the visible tables
-// and collections (each one move, a row drawn among all of its rows), the tab bar's tabs and the navigation's back button, or, while an alert
-// is up, only its actions; now and then it types a short text into a visible text field. With
-// nothing to tap it dismisses the top screen. Throws MonkeyFailure.
+// and collections (each one move, a row drawn among all of its rows), the tab bar's tabs and the
+// navigation's back button, or, while an alert is up, only its actions; now and then it types a
+// short text into a visible text field. With nothing to tap it dismisses the top screen. Throws
+// MonkeyFailure.
 MonkeyReport runMonkey(PhoneWindow& window, ScreenDriver& driver, std::uint64_t seed, int steps,
                        const MonkeyHooks& hooks);
 
