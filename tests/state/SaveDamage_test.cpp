@@ -643,6 +643,23 @@ TEST(SaveDamage, AnEmptyFileOrAnotherFileIsNeverReplaced) {
   EXPECT_THROW(CareerSimulator(SimulatorOptions{kSeed, dir.path()}), StoreError);
   EXPECT_EQ(fs::file_size(saveIn(dir.path())), 8u);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+
+  // A link to a save that is not there stays a link, and nothing is made where it points: in a
+  // folder that is not there either (a disk not connected), or in one that is.
+  for (const fs::path& target : {dir / "elsewhere" / "lumora.sqlite", dir / "moved.sqlite"}) {
+    SCOPED_TRACE(target);
+    TempDirectory linked;
+    fs::create_symlink(target, saveIn(linked.path()));
+    try {
+      CareerSimulator sim(SimulatorOptions{kSeed, linked.path()});
+      ADD_FAILURE() << "a link to nothing opened";
+    } catch (const StoreError& e) {
+      EXPECT_NE(std::string(e.what()).find("is a link to"), std::string::npos) << e.what();
+    }
+    EXPECT_TRUE(fs::is_symlink(saveIn(linked.path())));
+    EXPECT_FALSE(fs::exists(target));
+    EXPECT_EQ(std::distance(fs::directory_iterator(linked.path()), fs::directory_iterator()), 1);
+  }
 }
 
 // Random flips at fixed seeds: each flipped byte may change one value or record without a trace

@@ -274,6 +274,15 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
     throw StoreError("The save file " + quoted(file) + " is a folder, not a file. Move it away, " +
                      kElsewhere + ".");
   }
+  // A link to a save that is not there (on a disk not connected, say): a fresh career in its
+  // place would take the link's place, and the save would no longer be found once it is back.
+  if (fs::is_symlink(file, ec) && !fs::exists(file, ec)) {
+    throw StoreError("The save file " + quoted(file) + " is a link to " + quoted(fs::read_symlink(file, ec)) +
+                     ", which is not there (a disk or a folder that is not connected can do this). It has "
+                     "been left untouched. Connect what holds the save, or move the link away to start a new "
+                     "career, " +
+                     kElsewhere + ".");
+  }
   if (!fs::exists(file)) {
     createSave(file);
   } else if (fs::file_size(file, ec) == 0 && !ec) {
