@@ -5,6 +5,7 @@
 // LUMORA_DAMAGE_FLIPS=N run the random flips on that save, N seeds (scripts/soak --damage).
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <cstdlib>
@@ -659,6 +660,22 @@ TEST(SaveDamage, AnEmptyFileOrAnotherFileIsNeverReplaced) {
     EXPECT_TRUE(fs::is_symlink(saveIn(linked.path())));
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(linked.path()), fs::directory_iterator()), 1);
+  }
+
+  // Nor is a device or a pipe played into: the first would keep nothing, the second would wait.
+  TempDirectory odd;
+  const fs::path pipe = odd / "pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const fs::path& target : {fs::path("/dev/null"), pipe}) {
+    SCOPED_TRACE(target);
+    fs::remove(saveIn(odd.path()));
+    fs::create_symlink(target, saveIn(odd.path()));
+    try {
+      CareerSimulator sim(SimulatorOptions{kSeed, odd.path()});
+      ADD_FAILURE() << "a device or a pipe opened as a save";
+    } catch (const StoreError& e) {
+      EXPECT_NE(std::string(e.what()).find("is not a file"), std::string::npos) << e.what();
+    }
   }
 }
 

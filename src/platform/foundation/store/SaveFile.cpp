@@ -283,6 +283,14 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
                      "career, " +
                      kElsewhere + ".");
   }
+  // A device or a pipe takes writes it does not keep, or waits for ever to be read.
+  if (const fs::file_status status = fs::status(file, ec);
+      fs::exists(status) && !fs::is_regular_file(status)) {
+    throw StoreError("The save file " + quoted(file) +
+                     " is not a file (a device or a pipe is there). It has been left untouched. Move it "
+                     "away, " +
+                     kElsewhere + ".");
+  }
   if (!fs::exists(file)) {
     createSave(file);
   } else if (fs::file_size(file, ec) == 0 && !ec) {
