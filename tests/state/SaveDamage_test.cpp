@@ -635,6 +635,16 @@ TEST(SaveDamage, ADamagedFreeListBringsBackNoDeletedRecord) {
   EXPECT_EQ(sim.store().elementCount(kAuditions), original().allAuditionList.size());
 }
 
+// Opening the save in `folder` is refused, the message saying `said`.
+void expectRefused(const fs::path& folder, const std::string& said) {
+  try {
+    CareerSimulator sim(SimulatorOptions{kSeed, folder});
+    ADD_FAILURE() << "opened";
+  } catch (const StoreError& e) {
+    EXPECT_NE(std::string(e.what()).find(said), std::string::npos) << e.what();
+  }
+}
+
 TEST(SaveDamage, AnEmptyFileOrAnotherFileIsNeverReplaced) {
   TempDirectory dir;
   std::ofstream(saveIn(dir.path())).close();
@@ -651,12 +661,7 @@ TEST(SaveDamage, AnEmptyFileOrAnotherFileIsNeverReplaced) {
     SCOPED_TRACE(target);
     TempDirectory linked;
     fs::create_symlink(target, saveIn(linked.path()));
-    try {
-      CareerSimulator sim(SimulatorOptions{kSeed, linked.path()});
-      ADD_FAILURE() << "a link to nothing opened";
-    } catch (const StoreError& e) {
-      EXPECT_NE(std::string(e.what()).find("is a link to"), std::string::npos) << e.what();
-    }
+    expectRefused(linked.path(), "is a link to");
     EXPECT_TRUE(fs::is_symlink(saveIn(linked.path())));
     EXPECT_FALSE(fs::exists(target));
     EXPECT_EQ(std::distance(fs::directory_iterator(linked.path()), fs::directory_iterator()), 1);
@@ -670,12 +675,7 @@ TEST(SaveDamage, AnEmptyFileOrAnotherFileIsNeverReplaced) {
     SCOPED_TRACE(target);
     fs::remove(saveIn(odd.path()));
     fs::create_symlink(target, saveIn(odd.path()));
-    try {
-      CareerSimulator sim(SimulatorOptions{kSeed, odd.path()});
-      ADD_FAILURE() << "a device or a pipe opened as a save";
-    } catch (const StoreError& e) {
-      EXPECT_NE(std::string(e.what()).find("is not a file"), std::string::npos) << e.what();
-    }
+    expectRefused(odd.path(), "is not a file");
   }
 }
 
