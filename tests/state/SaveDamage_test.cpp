@@ -282,6 +282,27 @@ void damageNameInTableRow(const fs::path& file, const std::string& name) {
   FAIL() << "no table row holds " << name;
 }
 
+// In the first table row that holds the list's `name`, the name's type turned from text to a blob
+// of the same bytes (one bit of the row's header): what the index holds no longer names the row.
+void makeNameABlobInTableRow(const fs::path& file, const std::string& name) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  constexpr std::size_t kPage = 4096;
+  constexpr char kTableLeaf = 0x0D;
+  const auto text = static_cast<char>(13 + 2 * name.size());
+  for (std::size_t at = bytes.find(name, kPage); at != std::string::npos; at = bytes.find(name, at + 1)) {
+    if (bytes[at / kPage * kPage] != kTableLeaf) continue;
+    // The row's header (its size, then each column's type) lies just before the name.
+    for (std::size_t size = 3; size <= 8 && size <= at; ++size) {
+      if (bytes[at - size] != static_cast<char>(size) || bytes[at - size + 1] != text) continue;
+      f.seekp(std::streamoff(at - size + 1));
+      f.put(static_cast<char>(text - 1));
+      return;
+    }
+  }
+  FAIL() << "no table row holds " << name << " as text";
+}
+
 // A log of this save as it was before (its tables' version one lower), with a value changed in
 // it: the file and the log pass the check together, but the log is not the file's own.
 void olderCopysLogBeside(const fs::path& file) {
@@ -524,6 +545,10 @@ TEST(SaveDamage, ADamagedFileIsKeptAndItsReadableRowsGoOn) {
       // which leaves indexes out, and the index would steer the next write.
       {"a list's name damaged in a record's row",
        [](const fs::path& f) { damageNameInTableRow(f, kAuditions); }},
+      // The same bytes as a blob: read as text, the row and its index entry look alike, yet the
+      // engine finds no index entry for the row and refuses every write after as malformed.
+      {"a list's name made a blob in a record's row",
+       [](const fs::path& f) { makeNameABlobInTableRow(f, kAuditions); }},
   };
   for (const auto& [name, damage] : cases) {
     SCOPED_TRACE(name);

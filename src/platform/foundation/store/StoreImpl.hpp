@@ -110,8 +110,11 @@ struct RowSum {
   void add(sqlite3_stmt* s) {
     std::uint64_t h = 14695981039346656037ull ^ static_cast<std::uint64_t>(sqlite3_column_int64(s, 0));
     for (int column : {1, 2}) {
-      // A whole number as it is (its text would be made for each row), anything else as text.
-      if (sqlite3_column_type(s, column) == SQLITE_INTEGER) {
+      // A whole number as it is (its text would be made for each row), anything else as text, of
+      // its own type: a name whose type a damaged row header turned from text to a blob keeps its
+      // bytes, yet no index entry of the text names the row.
+      const int type = sqlite3_column_type(s, column);
+      if (type == SQLITE_INTEGER) {
         h = (h ^ static_cast<std::uint64_t>(sqlite3_column_int64(s, column))) * 1099511628211ull;
         h = (h ^ 0xFE) * 1099511628211ull;
         continue;
@@ -119,7 +122,7 @@ struct RowSum {
       const auto* text = sqlite3_column_text(s, column);
       const int size = sqlite3_column_bytes(s, column);
       for (int i = 0; i < size; ++i) h = (h ^ text[i]) * 1099511628211ull;
-      h = (h ^ 0xFF) * 1099511628211ull;
+      h = (h ^ (0xF0 | static_cast<unsigned>(type))) * 1099511628211ull;
     }
     h ^= h >> 29;
     h *= 0xBF58476D1CE4E5B9ull;
