@@ -291,6 +291,33 @@ std::vector<AbsurdCase> absurdCases() {
        },
        {"endorsementWeeklyEnergyCost"},
        [](Game& g, const Game&) { EXPECT_EQ(g.state.endorsementWeeklyEnergyCost, 4); }},
+      {"a home and a vehicle whose weekly lines were lost",
+       [](Game& g) {
+         g.allPropertyList.push_back(
+             Property{.propertyTitle = "Hill House", .propertyId = 90'001, .propertyTax = 310, .isPrimary = 0});
+         g.allTransportationOwnedList.push_back(Transportation{
+             .title = "Roadster", .id = 90'002, .weeklyCost = 120.75, .energyBonus = 3, .yearPurchased = 2025});
+         g.save(g.allPropertyList);
+         g.save(g.allTransportationOwnedList);
+       },
+       {},
+       [](Game& g, const Game&) {
+         const auto line = [&](std::int64_t category, std::int64_t id) {
+           return std::find_if(g.allWeeklyLineItems.begin(), g.allWeeklyLineItems.end(), [&](const auto& l) {
+             return l.category == category && l.typeOfExpense == id;
+           });
+         };
+         const auto tax = line(3, 90'001);
+         ASSERT_NE(tax, g.allWeeklyLineItems.end());
+         EXPECT_EQ(tax->amount, 310.0);
+         EXPECT_TRUE(tax->isExpense);
+         const auto insurance = line(2, 90'002);
+         ASSERT_NE(insurance, g.allWeeklyLineItems.end());
+         EXPECT_EQ(insurance->amount, 120.0);
+         EXPECT_EQ(insurance->energyBoost, 3);
+         EXPECT_NE(saveDamageMessage(g.store.damage()).find("the weekly tax of Hill House was lost"),
+                   std::string::npos);
+       }},
       {"a 100 KB name and biography",
        [hundredKilobytes](Game& g) {
          g.set(&GameState::myName, hundredKilobytes);
