@@ -482,6 +482,12 @@ std::vector<DamageCase> damageCases() {
       {"a damaged header", [](const fs::path& f) { overwrite(f, 0, "This header is gone"); }, {}, {}, true},
       {"a damaged mark", [](const fs::path& f) { overwrite(f, 68, "XXXX"); }, {}, {}, true},
       {"a damaged version", [](const fs::path& f) { overwrite(f, 61, "\x01"); }, {}, {}, true},
+      // Taken as it stood, the opening would make the list tables the file already has, and fail.
+      {"a version number from before the lists",
+       [](const fs::path& f) { overwrite(f, 60, std::string(4, '\0')); },
+       {},
+       {},
+       true},
       // The engine would take the file as read-only, and every save after would fail.
       {"a header's format version that forbids writing", [](const fs::path& f) { overwrite(f, 18, "a"); }, {}, {},
        true},

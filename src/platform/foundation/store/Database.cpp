@@ -612,6 +612,9 @@ void KeyValueStore::Impl::checkOrCreateSchema(bool create) {
                      kElsewhere + ".");
   }
   if (!hasTable("kv") || !hasTable("set_aside")) fail(SQLITE_CORRUPT);
+  // A save of a version before the lists has no list tables: with them, the number is damaged.
+  if (version < 2 && (hasTable("list") || hasTable("list_element")))
+    throw SqliteFailure(name, SQLITE_CORRUPT, "the file's version number is damaged");
   if (version < 2 && create) {
     createListTables();
     exec("PRAGMA user_version = 2");
