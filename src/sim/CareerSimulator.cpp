@@ -113,8 +113,8 @@ std::vector<R> comparedOrder(std::vector<R> list) {
 // write to replace: until the game has written it since the save was opened (`notReadWritten`
 // false), what is stored is the opened file's, damaged perhaps, and is not read here either.
 template <class R>
-void checkStoredList(const KeyValueStore& store, const char* key, const std::vector<R>& list,
-                     bool hasLoader, bool notReadWritten) {
+void checkStoredList(const KeyValueStore& store, const char* key, const std::vector<R>& list, bool hasLoader,
+                     bool notReadWritten) {
   checkRecordReals(list, key);
   if (!hasLoader && !notReadWritten) return;
   const std::optional<std::vector<R>> stored = storedRecords<R>(store, key);

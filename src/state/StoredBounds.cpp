@@ -188,7 +188,8 @@ void makeLostOwnedLinesAgain(Game& game) {
                                    .isExpense = true,
                                    .typeOfExpense = home.propertyId,
                                    .energyBoost = 0});
-    game.store.noteMended("the weekly tax of " + home.propertyTitle + " was lost; it is made again from the home");
+    game.store.noteMended("the weekly tax of " + home.propertyTitle +
+                          " was lost; it is made again from the home");
   }
   for (const Transportation& vehicle : game.allTransportationOwnedList) {
     if (hasLine(kInsuranceLine, vehicle.id)) continue;

@@ -293,10 +293,13 @@ std::vector<AbsurdCase> absurdCases() {
        [](Game& g, const Game&) { EXPECT_EQ(g.state.endorsementWeeklyEnergyCost, 4); }},
       {"a home and a vehicle whose weekly lines were lost",
        [](Game& g) {
-         g.allPropertyList.push_back(
-             Property{.propertyTitle = "Hill House", .propertyId = 90'001, .propertyTax = 310, .isPrimary = 0});
-         g.allTransportationOwnedList.push_back(Transportation{
-             .title = "Roadster", .id = 90'002, .weeklyCost = 120.75, .energyBonus = 3, .yearPurchased = 2025});
+         g.allPropertyList.push_back(Property{
+             .propertyTitle = "Hill House", .propertyId = 90'001, .propertyTax = 310, .isPrimary = 0});
+         g.allTransportationOwnedList.push_back(Transportation{.title = "Roadster",
+                                                               .id = 90'002,
+                                                               .weeklyCost = 120.75,
+                                                               .energyBonus = 3,
+                                                               .yearPurchased = 2025});
          g.save(g.allPropertyList);
          g.save(g.allTransportationOwnedList);
        },
