@@ -38,6 +38,35 @@ inline WeeklyLineItem basicNeedsLineItem(std::int64_t year) {
                         .energyBoost = 0};
 }
 
+// The categories of the lines an owned vehicle and an owned home pay through, each named by its
+// catalogue id (typeOfExpense).
+inline constexpr std::int64_t kInsuranceLineCategory = 2;
+inline constexpr std::int64_t kPropertyTaxLineCategory = 3;
+
+// The weekly tax of the home `propertyId`, as its purchase makes it.
+inline WeeklyLineItem propertyTaxLineItem(const std::string& title, double tax, std::int64_t year,
+                                          std::int64_t propertyId) {
+  return WeeklyLineItem{.category = kPropertyTaxLineCategory,
+                        .title = title,
+                        .amount = tax,
+                        .year = year,
+                        .isExpense = true,
+                        .typeOfExpense = propertyId,
+                        .energyBoost = 0};
+}
+
+// The weekly insurance of the vehicle `id`, and the energy it gives, as its purchase makes it.
+inline WeeklyLineItem insuranceLineItem(double insurance, std::int64_t year, std::int64_t id,
+                                        std::int64_t energy) {
+  return WeeklyLineItem{.category = kInsuranceLineCategory,
+                        .title = "Insurance",
+                        .amount = insurance,
+                        .year = year,
+                        .isExpense = true,
+                        .typeOfExpense = id,
+                        .energyBoost = energy};
+}
+
 // One gain of experience points in the current week.
 #define LUMORA_EXPERIENCE_FIELDS(F) \
   F(Text, title)                    \

@@ -166,12 +166,10 @@ void countDealEnergyAgain(Game& game) {
 }
 
 // Each home the player owns pays its tax, and each vehicle its insurance, through a weekly line
-// made at its purchase (category 3 and 2, named by its catalogue id). A line lost with a damaged
-// part of the save would leave it paying nothing, and giving no energy, for good: it is made
-// again as the purchase makes it, from what the home's or the vehicle's record keeps.
+// made at its purchase. A line lost with a damaged part of the save would leave it paying
+// nothing, and giving no energy, for good: it is made again as the purchase makes it, from what
+// the home's or the vehicle's record keeps.
 void makeLostOwnedLinesAgain(Game& game) {
-  constexpr std::int64_t kInsuranceLine = 2;
-  constexpr std::int64_t kPropertyTaxLine = 3;
   std::vector<WeeklyLineItem>& lines = game.allWeeklyLineItems;
   const auto hasLine = [&](std::int64_t category, std::int64_t id) {
     return std::any_of(lines.begin(), lines.end(), [&](const WeeklyLineItem& line) {
@@ -180,26 +178,16 @@ void makeLostOwnedLinesAgain(Game& game) {
   };
   const std::size_t before = lines.size();
   for (const Property& home : game.allPropertyList) {
-    if (hasLine(kPropertyTaxLine, home.propertyId)) continue;
-    lines.push_back(WeeklyLineItem{.category = kPropertyTaxLine,
-                                   .title = home.propertyTitle,
-                                   .amount = static_cast<double>(home.propertyTax),
-                                   .year = game.state.yearNumber,
-                                   .isExpense = true,
-                                   .typeOfExpense = home.propertyId,
-                                   .energyBoost = 0});
+    if (hasLine(kPropertyTaxLineCategory, home.propertyId)) continue;
+    lines.push_back(propertyTaxLineItem(home.propertyTitle, static_cast<double>(home.propertyTax),
+                                        game.state.yearNumber, home.propertyId));
     game.store.noteMended("the weekly tax of " + home.propertyTitle +
                           " was lost; it is made again from the home");
   }
   for (const Transportation& vehicle : game.allTransportationOwnedList) {
-    if (hasLine(kInsuranceLine, vehicle.id)) continue;
-    lines.push_back(WeeklyLineItem{.category = kInsuranceLine,
-                                   .title = "Insurance",
-                                   .amount = std::trunc(vehicle.weeklyCost),
-                                   .year = vehicle.yearPurchased,
-                                   .isExpense = true,
-                                   .typeOfExpense = vehicle.id,
-                                   .energyBoost = vehicle.energyBonus});
+    if (hasLine(kInsuranceLineCategory, vehicle.id)) continue;
+    lines.push_back(insuranceLineItem(std::trunc(vehicle.weeklyCost), vehicle.yearPurchased, vehicle.id,
+                                      vehicle.energyBonus));
     game.store.noteMended("the weekly insurance of " + vehicle.title +
                           " was lost; it is made again from the vehicle");
   }

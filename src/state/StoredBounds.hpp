@@ -27,7 +27,7 @@ std::int64_t mostInterestedManagers(const GameState& state);
 // An id counter behind the ids its records carry is raised to the highest, the week counter
 // to the last week a payment or a release was booked in, and the counter and the calendar are
 // made to agree again; the energy the brand deals take is counted again from the running deals,
-// when the save says otherwise.
+// when the save says otherwise. An owned home or vehicle whose weekly line was lost gets it again.
 void boundStoredValues(Game& game);
 
 }  // namespace lumora

@@ -206,13 +206,8 @@ bool purchaseProperty(Game& game, const PropertyOptions& row, double price, doub
   if (first) state.totalEnergyMax += row.energyBoost;
   state.totalCashAvailable -= price;
   state.totalEnergyAvailable -= kPropertyDealEnergy;
-  game.allWeeklyLineItems.push_back(WeeklyLineItem{.category = 3,
-                                                   .title = row.propertyTitle,
-                                                   .amount = tax,
-                                                   .year = state.yearNumber,
-                                                   .isExpense = true,
-                                                   .typeOfExpense = row.propertyId,
-                                                   .energyBoost = 0});
+  game.allWeeklyLineItems.push_back(
+      propertyTaxLineItem(row.propertyTitle, tax, state.yearNumber, row.propertyId));
   game.allPropertyList.push_back(Property{.propertyTitle = row.propertyTitle,
                                           .propertyId = row.propertyId,
                                           .propertyLocation = row.propertyLocation,

@@ -32,10 +32,10 @@ std::optional<std::string> lifestyleRecordsBroken(const Game& game) {
   for (const std::int64_t tier : {kLifestyleFoodCategory, kLifestyleHealthCategory})
     if (lines(0, tier) > 1) return "more than one line of lifestyle tier " + std::to_string(tier);
   for (const Transportation& vehicle : game.allTransportationOwnedList)
-    if (lines(2, vehicle.id) != 1)
+    if (lines(kInsuranceLineCategory, vehicle.id) != 1)
       return "vehicle " + std::to_string(vehicle.id) + " has not one insurance line";
   for (const Property& property : game.allPropertyList)
-    if (lines(3, property.propertyId) != 1)
+    if (lines(kPropertyTaxLineCategory, property.propertyId) != 1)
       return "property " + std::to_string(property.propertyId) + " has not one tax line";
   const auto primaries = std::count_if(game.allPropertyList.begin(), game.allPropertyList.end(),
                                        [](const Property& p) { return p.isPrimary != 0; });

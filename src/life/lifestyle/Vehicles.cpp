@@ -69,13 +69,7 @@ bool purchaseVehicle(Game& game, const TransportationOptions& row, double price,
   GameState& state = game.state;
   if (state.totalCashAvailable < price) return false;
   state.totalCashAvailable -= price;
-  game.allWeeklyLineItems.push_back(WeeklyLineItem{.category = 2,
-                                                   .title = "Insurance",
-                                                   .amount = insurance,
-                                                   .year = state.yearNumber,
-                                                   .isExpense = true,
-                                                   .typeOfExpense = row.id,
-                                                   .energyBoost = row.energyBonus});
+  game.allWeeklyLineItems.push_back(insuranceLineItem(insurance, state.yearNumber, row.id, row.energyBonus));
   game.allTransportationOwnedList.push_back(Transportation{.title = row.title,
                                                            .id = row.id,
                                                            .pricePaid = price,

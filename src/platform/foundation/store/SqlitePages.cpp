@@ -136,9 +136,8 @@ Pages load(const fs::path& file) {
   return pages;
 }
 
-// The free list's pages (from the header of page 1 as it reads); they hold nothing live. A list
-// that does not add up to the count the header gives is not trusted at all.
-// The pages of the free list; none when the list does not read whole (damaged).
+// The free list's pages (from the header of page 1 as it reads); they hold nothing live. None
+// when the list does not read whole or does not add up to the count the header gives (damaged).
 std::optional<std::unordered_set<std::uint32_t>> freePages(const Pages& pages) {
   std::unordered_set<std::uint32_t> free;
   const std::uint8_t* first = pages.page(1);
