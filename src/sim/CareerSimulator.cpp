@@ -542,6 +542,18 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
                                " while the running deals take ", dealEnergy));
   checkCompletedAchievements(game.state.AllCompletedAchievements);
   if (auto broken = lifestyleRecordsBroken(game)) throw InvariantBroken(*broken);
+  {
+    const auto count = [&](std::int64_t category) {
+      return std::count_if(game.allWeeklyLineItems.begin(), game.allWeeklyLineItems.end(),
+                           [&](const WeeklyLineItem& line) { return line.category == category; });
+    };
+    if (count(1) != (game.state.isSAG == 1 ? 1 : 0))
+      throw InvariantBroken(text(count(1), " union dues lines with isSAG ", game.state.isSAG));
+    const auto signedManagers = std::count_if(game.allManagers.begin(), game.allManagers.end(),
+                                              [](const Manager& m) { return m.isSigned == 1; });
+    if (count(4) != signedManagers)
+      throw InvariantBroken(text(count(4), " payroll lines for ", signedManagers, " signed managers"));
+  }
   // A series is sold to one network, once.
   if (!game.allContentSales.empty())
     checkUnique(game.allContentSales, "A series' network sale",

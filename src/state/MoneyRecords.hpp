@@ -67,6 +67,29 @@ inline WeeklyLineItem insuranceLineItem(double insurance, std::int64_t year, std
                         .energyBoost = energy};
 }
 
+// The weekly dues a member of the actors' union pays, and their line, made when joining.
+inline constexpr double kUnionWeeklyDues = 20.0;
+inline WeeklyLineItem unionDuesLineItem(std::int64_t year) {
+  return WeeklyLineItem{.category = 1,
+                        .title = "SAU Monthly Dues",
+                        .amount = kUnionWeeklyDues,
+                        .year = year,
+                        .isExpense = true,
+                        .typeOfExpense = kUnionDuesExpense,
+                        .energyBoost = 0};
+}
+
+// The weekly payroll line of a manager hired at `annualSalary`.
+inline WeeklyLineItem managerPayrollLineItem(double annualSalary, std::int64_t year) {
+  return WeeklyLineItem{.category = 4,
+                        .title = "Payroll (Manager)",
+                        .amount = annualSalary / 52.0,
+                        .year = year,
+                        .isExpense = true,
+                        .typeOfExpense = kManagerPayrollExpense,
+                        .energyBoost = 0};
+}
+
 // One gain of experience points in the current week.
 #define LUMORA_EXPERIENCE_FIELDS(F) \
   F(Text, title)                    \

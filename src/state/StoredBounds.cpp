@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 #include <string>
 
 #include "platform/foundation/Console.hpp"
@@ -165,35 +166,100 @@ void countDealEnergyAgain(Game& game) {
                "what the running brand deals take", "is not what the running brand deals take");
 }
 
-// Each home the player owns pays its tax, and each vehicle its insurance, through a weekly line
-// made at its purchase. A line lost with a damaged part of the save would leave it paying
-// nothing, and giving no energy, for good: it is made again as the purchase makes it, from what
-// the home's or the vehicle's record keeps.
-void makeLostOwnedLinesAgain(Game& game) {
+// Each weekly line past the lifestyle's is owed to one thing the player has: the union card (its
+// dues), a vehicle (its insurance, and the energy it gives), a home (its tax), the signed manager
+// (the payroll) or a security plan (its bonus). A damaged part of the save can lose one side and
+// keep the other. A line lost would leave the home, the vehicle or the manager costing nothing
+// for good; a line kept for what is gone would charge for good, with nothing on any screen to
+// sell, fire or end. So each side is made to agree with the other as play has it, and said: a
+// line whose owner is there is made again as the purchase, the hiring or the joining makes it; a
+// line whose owner is gone, or a second line of one owner, is dropped as the sale or the firing
+// drops it.
+void makeWeeklyLinesAgree(Game& game) {
+  GameState& s = game.state;
   std::vector<WeeklyLineItem>& lines = game.allWeeklyLineItems;
-  const auto hasLine = [&](std::int64_t category, std::int64_t id) {
-    return std::any_of(lines.begin(), lines.end(), [&](const WeeklyLineItem& line) {
+  const auto lineOf = [&](std::int64_t category, std::int64_t id) {
+    return std::find_if(lines.begin(), lines.end(), [&](const WeeklyLineItem& line) {
       return line.category == category && line.typeOfExpense == id;
     });
   };
-  const std::size_t before = lines.size();
+  const auto hired = std::find_if(game.allManagers.begin(), game.allManagers.end(),
+                                  [](const Manager& manager) { return manager.isSigned == 1; });
+  const bool hasManager = hired != game.allManagers.end();
+  // Only joining makes the dues line: a member's card lost beside it is the player's still.
+  if (s.isSAG != 1 && lineOf(1, kUnionDuesExpense) != lines.end())
+    replaceValue(game, &GameState::isSAG, "isSAG", 1, "as the dues line the player pays shows",
+                 "is not a member's, though the union's dues are paid");
+
+  bool changed = false;
+  std::set<std::pair<std::int64_t, std::int64_t>> owners;
+  std::vector<WeeklyLineItem> kept;
+  kept.reserve(lines.size());
+  for (WeeklyLineItem& line : lines) {
+    const bool owned = [&] {
+      switch (line.category) {
+        case kInsuranceLineCategory:
+          return std::any_of(game.allTransportationOwnedList.begin(), game.allTransportationOwnedList.end(),
+                             [&](const Transportation& vehicle) { return vehicle.id == line.typeOfExpense; });
+        case kPropertyTaxLineCategory:
+          return std::any_of(game.allPropertyList.begin(), game.allPropertyList.end(),
+                             [&](const Property& home) { return home.propertyId == line.typeOfExpense; });
+        case 1:
+          return line.typeOfExpense == kUnionDuesExpense;
+        case 4:
+          return hasManager && line.typeOfExpense == kManagerPayrollExpense;
+        case 5:
+          return s.securityBonus > 0 && line.typeOfExpense == kSecurityPlanExpense;
+        default:
+          return true;
+      }
+    }();
+    const bool second =
+        line.category >= 1 && line.category <= 5 && !owners.emplace(line.category, line.typeOfExpense).second;
+    if (owned && !second) {
+      kept.push_back(std::move(line));
+      continue;
+    }
+    changed = true;
+    game.store.noteMended("the weekly line \u201C" + line.title + "\u201D " +
+                          (second ? "was there twice; the second is dropped"
+                                  : "charged for what the player no longer has; it is dropped"));
+    // As a sale takes back what the vehicle gave.
+    if (!second && line.category == kInsuranceLineCategory && line.energyBoost > 0)
+      replaceValue(game, &GameState::totalEnergyMax, "totalEnergyMax",
+                   subtractSaturating(s.totalEnergyMax, line.energyBoost),
+                   "without the energy of a vehicle no longer owned", "counts a vehicle no longer owned");
+  }
+  lines = std::move(kept);
+
+  const auto makeAgain = [&](WeeklyLineItem line, const std::string& what, const std::string& from) {
+    game.store.noteMended("the weekly " + what + " was lost; it is made again from " + from);
+    lines.push_back(std::move(line));
+    changed = true;
+  };
   for (const Property& home : game.allPropertyList) {
-    if (hasLine(kPropertyTaxLineCategory, home.propertyId)) continue;
-    lines.push_back(propertyTaxLineItem(home.propertyTitle, static_cast<double>(home.propertyTax),
-                                        game.state.yearNumber, home.propertyId));
-    game.store.noteMended("the weekly tax of " + home.propertyTitle +
-                          " was lost; it is made again from the home");
+    if (lineOf(kPropertyTaxLineCategory, home.propertyId) == lines.end())
+      makeAgain(propertyTaxLineItem(home.propertyTitle, static_cast<double>(home.propertyTax), s.yearNumber,
+                                    home.propertyId),
+                "tax of " + home.propertyTitle, "the home");
   }
   for (const Transportation& vehicle : game.allTransportationOwnedList) {
-    if (hasLine(kInsuranceLineCategory, vehicle.id)) continue;
-    lines.push_back(insuranceLineItem(std::trunc(vehicle.weeklyCost), vehicle.yearPurchased, vehicle.id,
-                                      vehicle.energyBonus));
-    game.store.noteMended("the weekly insurance of " + vehicle.title +
-                          " was lost; it is made again from the vehicle");
+    if (lineOf(kInsuranceLineCategory, vehicle.id) == lines.end())
+      makeAgain(insuranceLineItem(std::trunc(vehicle.weeklyCost), vehicle.yearPurchased, vehicle.id,
+                                  vehicle.energyBonus),
+                "insurance of " + vehicle.title, "the vehicle");
   }
-  if (lines.size() != before) {
-    consolePrint("The saved weekly lines had lost " + std::to_string(lines.size() - before) +
-                 " of the homes' and vehicles' own; made again.");
+  if (s.isSAG == 1 && lineOf(1, kUnionDuesExpense) == lines.end())
+    makeAgain(unionDuesLineItem(s.yearNumber), "union dues", "the membership");
+  if (hasManager && lineOf(4, kManagerPayrollExpense) == lines.end())
+    makeAgain(managerPayrollLineItem(hired->annualSalary, s.yearNumber), "payroll of " + hired->name,
+              "the signed manager");
+  // A plan's bonus without its line: the plan is ended, and may be chosen again.
+  if (s.securityBonus > 0 && lineOf(5, kSecurityPlanExpense) == lines.end())
+    replaceValue(game, &GameState::securityBonus, "securityBonus", 0, "the plan ended",
+                 "is a security plan's, though no plan is paid");
+  if (changed) {
+    consolePrint("The saved weekly lines did not agree with what the player has; mended.");
     game.save(lines);
   }
 }
@@ -227,7 +293,7 @@ void boundStoredValues(Game& game) {
   keepCounterAhead(game, &GameState::chirpId, "chirpId", highestId(game.allChirpList, &Chirp::id));
   keepCounterAhead(game, &GameState::awardId, "awardId", highestId(game.allMovieAwards, &Award::id));
   countDealEnergyAgain(game);
-  makeLostOwnedLinesAgain(game);
+  makeWeeklyLinesAgree(game);
 }
 
 }  // namespace lumora

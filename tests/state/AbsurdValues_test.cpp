@@ -321,6 +321,79 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_NE(saveDamageMessage(g.store.damage()).find("the weekly tax of Hill House was lost"),
                    std::string::npos);
        }},
+      {"weekly lines kept for what the player no longer has",
+       [](Game& g) {
+         for (Manager& manager : g.allManagers) manager.isSigned = 0;
+         g.save(g.allManagers);
+         g.allWeeklyLineItems.push_back(propertyTaxLineItem("Sold House", 250.0, 2025, 90'003));
+         g.allWeeklyLineItems.push_back(insuranceLineItem(80.0, 2025, 90'004, 4));
+         g.allWeeklyLineItems.push_back(managerPayrollLineItem(52'000.0, 2025));
+         g.allWeeklyLineItems.push_back(WeeklyLineItem{.category = 5,
+                                                       .title = "Bodyguard",
+                                                       .amount = 1'499,
+                                                       .isExpense = true,
+                                                       .typeOfExpense = kSecurityPlanExpense});
+         // A member's dues, twice, with the card lost.
+         g.allWeeklyLineItems.push_back(unionDuesLineItem(2025));
+         g.allWeeklyLineItems.push_back(unionDuesLineItem(2025));
+         g.save(g.allWeeklyLineItems);
+         g.set(&GameState::isSAG, std::int64_t{0});
+         g.set(&GameState::securityBonus, std::int64_t{0});
+       },
+       {"totalEnergyMax", "isSAG"},
+       [](Game& g, const Game& before) {
+         const auto count = [&](std::int64_t category) {
+           return std::count_if(g.allWeeklyLineItems.begin(), g.allWeeklyLineItems.end(),
+                                [&](const WeeklyLineItem& l) { return l.category == category; });
+         };
+         for (const std::int64_t category : {2, 3, 4, 5}) {
+           SCOPED_TRACE(category);
+           const auto had = std::count_if(before.allWeeklyLineItems.begin(), before.allWeeklyLineItems.end(),
+                                          [&](const WeeklyLineItem& l) { return l.category == category; });
+           EXPECT_EQ(count(category), category == 4 ? 0 : had);
+         }
+         // The vehicle's energy goes with its line, as at a sale; the dues say a member.
+         EXPECT_EQ(g.state.totalEnergyMax, before.state.totalEnergyMax - 4);
+         EXPECT_EQ(g.state.isSAG, 1);
+         EXPECT_EQ(count(1), 1);
+         const std::string message = saveDamageMessage(g.store.damage());
+         EXPECT_NE(message.find("\u201CSold House\u201D charged for what the player no longer has"),
+                   std::string::npos)
+             << message;
+         EXPECT_NE(message.find("\u201CSAU Monthly Dues\u201D was there twice"), std::string::npos)
+             << message;
+       }},
+      {"a union card, a manager and a security plan whose weekly lines were lost",
+       [](Game& g) {
+         for (Manager& manager : g.allManagers) manager.isSigned = 0;
+         Manager hired;
+         hired.id = 90'005;
+         hired.name = "Max Keeper";
+         hired.isSigned = 1;
+         hired.annualSalary = 52'000.0;
+         g.allManagers.push_back(hired);
+         g.save(g.allManagers);
+         std::erase_if(g.allWeeklyLineItems, [](const WeeklyLineItem& l) { return l.category != 0; });
+         g.save(g.allWeeklyLineItems);
+         g.set(&GameState::isSAG, std::int64_t{1});
+         g.set(&GameState::securityBonus, std::int64_t{40});
+       },
+       {"securityBonus"},
+       [](Game& g, const Game&) {
+         const auto line = [&](std::int64_t category) {
+           return std::find_if(g.allWeeklyLineItems.begin(), g.allWeeklyLineItems.end(),
+                               [&](const WeeklyLineItem& l) { return l.category == category; });
+         };
+         ASSERT_NE(line(1), g.allWeeklyLineItems.end());
+         EXPECT_EQ(line(1)->amount, kUnionWeeklyDues);
+         ASSERT_NE(line(4), g.allWeeklyLineItems.end());
+         EXPECT_EQ(line(4)->amount, 1'000.0);
+         // A plan's bonus without the plan: ended, to be chosen again.
+         EXPECT_EQ(line(5), g.allWeeklyLineItems.end());
+         EXPECT_EQ(g.state.securityBonus, 0);
+         const std::string message = saveDamageMessage(g.store.damage());
+         EXPECT_NE(message.find("the weekly payroll of Max Keeper was lost"), std::string::npos) << message;
+       }},
       {"a 100 KB name and biography",
        [hundredKilobytes](Game& g) {
          g.set(&GameState::myName, hundredKilobytes);

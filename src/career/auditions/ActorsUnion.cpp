@@ -15,16 +15,6 @@ UnionEligibility unionEligibility(const Game& game) {
       .cashMet = game.state.totalCashAvailable >= kUnionMembershipFee};
 }
 
-WeeklyLineItem unionDuesLineItem(std::int64_t year) {
-  return WeeklyLineItem{.category = 1,
-                        .title = "SAU Monthly Dues",
-                        .amount = kUnionWeeklyDues,
-                        .year = year,
-                        .isExpense = true,
-                        .typeOfExpense = kUnionDuesExpense,
-                        .energyBoost = 0};
-}
-
 void addUnionDuesLineItem(Game& game) {
   auto& lines = game.allWeeklyLineItems;
   if (std::any_of(lines.begin(), lines.end(),

@@ -12,7 +12,6 @@ namespace lumora {
 inline constexpr double kUnionMembershipFee = 3000.0;
 inline constexpr std::int64_t kUnionPrincipalRolesRequired = 3;
 inline constexpr double kUnionWorkDuesCap = 750000.0;  // dues are 3 % of earnings up to this
-inline constexpr double kUnionWeeklyDues = 20.0;
 
 // Principal roles booked, wrapped or released (stage 2 or more), whoever made them.
 std::int64_t bookedPrincipalRoleCount(const std::vector<Audition>& auditions);
@@ -23,9 +22,6 @@ struct UnionEligibility {
   std::int64_t eligibility() const { return (principalRolesMet ? 1 : 0) + (cashMet ? 1 : 0); }
 };
 UnionEligibility unionEligibility(const Game& game);
-
-// The weekly dues line a member pays ("SAU Monthly Dues", 20.0 a week).
-WeeklyLineItem unionDuesLineItem(std::int64_t year);
 
 // Appends and stores the dues line unless a line with its expense type already exists.
 void addUnionDuesLineItem(Game& game);

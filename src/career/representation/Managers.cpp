@@ -91,13 +91,7 @@ void generateManagerOffers(Game& game) {
 }
 
 WeeklyLineItem managerPayrollLine(const Manager& manager, std::int64_t year) {
-  return WeeklyLineItem{.category = 4,
-                        .title = "Payroll (Manager)",
-                        .amount = manager.annualSalary / 52.0,
-                        .year = year,
-                        .isExpense = true,
-                        .typeOfExpense = kManagerPayrollExpense,
-                        .energyBoost = 0};
+  return managerPayrollLineItem(manager.annualSalary, year);
 }
 
 bool hireManager(Game& game, std::int64_t id) {

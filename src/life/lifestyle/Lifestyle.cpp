@@ -37,6 +37,22 @@ std::optional<std::string> lifestyleRecordsBroken(const Game& game) {
   for (const Property& property : game.allPropertyList)
     if (lines(kPropertyTaxLineCategory, property.propertyId) != 1)
       return "property " + std::to_string(property.propertyId) + " has not one tax line";
+  // A home's or a vehicle's line goes with its sale: a line of one not owned would charge for it.
+  for (const WeeklyLineItem& line : game.allWeeklyLineItems) {
+    if (line.category == kPropertyTaxLineCategory &&
+        std::none_of(game.allPropertyList.begin(), game.allPropertyList.end(),
+                     [&](const Property& p) { return p.propertyId == line.typeOfExpense; }))
+      return "a tax line for property " + std::to_string(line.typeOfExpense) + ", which is not owned";
+    if (line.category == kInsuranceLineCategory &&
+        std::none_of(game.allTransportationOwnedList.begin(), game.allTransportationOwnedList.end(),
+                     [&](const Transportation& v) { return v.id == line.typeOfExpense; }))
+      return "an insurance line for vehicle " + std::to_string(line.typeOfExpense) + ", which is not owned";
+  }
+  const auto securityLines = std::count_if(game.allWeeklyLineItems.begin(), game.allWeeklyLineItems.end(),
+                                           [](const WeeklyLineItem& line) { return line.category == 5; });
+  if (securityLines != (game.state.securityBonus > 0 ? 1 : 0))
+    return std::to_string(securityLines) + " security lines with a bonus of " +
+           std::to_string(game.state.securityBonus);
   const auto primaries = std::count_if(game.allPropertyList.begin(), game.allPropertyList.end(),
                                        [](const Property& p) { return p.isPrimary != 0; });
   if (primaries > 1) return "more than one primary residence";
