@@ -60,6 +60,16 @@ Game::Game(KeyValueStore& store_, NotificationCenter& notifications_, RandomSour
   listOfBankableStars = defaultBankableStars(random);
 
   store.setBeforeCommit([this] { flushPendingLists(); });
+  // A save replaced by a fresh file while playing holds none of the lists: each is written whole.
+  store.setStartedAfresh([this] {
+    for (ListSlot& slot : listSlots_) {
+      slot.pending = true;
+      slot.compareFrom = 0;
+      slot.changed.clear();
+      slot.changedIn.clear();
+      slot.fields.clear();
+    }
+  });
 }
 
 Game::~Game() {
@@ -69,6 +79,7 @@ Game::~Game() {
     consolePrint(e.what());
   }
   store.setBeforeCommit(nullptr);
+  store.setStartedAfresh(nullptr);
 }
 
 // ---- record lists -------------------------------------------------------------------------

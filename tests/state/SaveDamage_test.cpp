@@ -78,6 +78,16 @@ Snapshot snapshotOf(CareerSimulator& sim) {
   return snapshot;
 }
 
+// Every list read back at launch, as the session left it.
+void expectSameLists(const Snapshot& reopened, const Snapshot& played) {
+#define LUMORA_DAMAGE_SAME_(Type, list, key, hasLoader, restart, takeOver) \
+  if (hasLoader) {                                                         \
+    EXPECT_TRUE(reopened.list == played.list) << key;                      \
+  }
+  LUMORA_RECORD_LISTS(LUMORA_DAMAGE_SAME_)
+#undef LUMORA_DAMAGE_SAME_
+}
+
 const Snapshot& original() {
   static const Snapshot snapshot = [] {
     TempDirectory dir;
@@ -614,12 +624,7 @@ TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
   CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
   const Snapshot reopened = snapshotOf(again);
   EXPECT_EQ(reopened.weeks, played.weeks);
-#define LUMORA_DAMAGE_SAME_(Type, list, key, hasLoader, restart, takeOver) \
-  if (hasLoader) {                                                         \
-    EXPECT_TRUE(reopened.list == played.list) << key;                      \
-  }
-  LUMORA_RECORD_LISTS(LUMORA_DAMAGE_SAME_)
-#undef LUMORA_DAMAGE_SAME_
+  expectSameLists(reopened, played);
   EXPECT_FALSE(again.store().damage().any());
 }
 
@@ -664,6 +669,53 @@ TEST(SaveDamage, ADamagedFreeListBringsBackNoDeletedRecord) {
   ASSERT_FALSE(sim.store().damage().damagedCopy.empty()) << saveDamageMessage(sim.store().damage());
   EXPECT_TRUE(sim.game().allAuditionList == original().allAuditionList);
   EXPECT_EQ(sim.store().elementCount(kAuditions), original().allAuditionList.size());
+}
+
+// Damage met while playing, after the opening's checks passed (a disk that failed, another program
+// writing into the save): the engine would refuse every write to come as malformed, and what is
+// played would be lost with the session. The game goes on in a fresh file at the save's place,
+// which holds everything played; the damaged file is kept beside it.
+TEST(SaveDamage, ASaveDamagedWhilePlayingGoesOnInAFreshFileLosingNothing) {
+  TempDirectory dir;
+  const fs::path save = saveIn(dir.path());
+  fs::copy_file(saveIn(fixtureFolder()), save);
+  // Free pages, which the opening checks on a connection of its own: the game's reads them first
+  // when a write needs a page.
+  runSql(save, "CREATE TABLE old AS SELECT * FROM list_element; DROP TABLE old");
+  std::uint32_t trunk = 0;
+  {
+    std::ifstream in(save, std::ios::binary);
+    in.seekg(32);
+    unsigned char bytes[4] = {};
+    in.read(reinterpret_cast<char*>(bytes), 4);
+    trunk = (std::uint32_t(bytes[0]) << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3];
+  }
+  ASSERT_GT(trunk, 0u);
+  ConsoleCapture quiet;
+  Snapshot played;
+  {
+    CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
+    ASSERT_FALSE(sim.store().damage().any());
+    overwrite(save, pageStart(trunk), std::string(8, '\xFF'));
+    for (int week = 0; week < 3; ++week) sim.playWeek();
+    EXPECT_EQ(sim.store().lastError(), "");
+    const std::string notice = sim.store().takeNotice();
+    EXPECT_NE(notice.find("was found damaged while you played"), std::string::npos) << notice;
+    played = snapshotOf(sim);
+  }
+  const auto copies = std::count_if(
+      fs::directory_iterator(dir.path()), fs::directory_iterator(), [](const fs::directory_entry& entry) {
+        const std::string name = entry.path().filename().string();
+        return name.rfind("lumora.sqlite.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+               name.find("-shm") == std::string::npos;
+      });
+  EXPECT_EQ(copies, 1);
+  EXPECT_TRUE(valuesIn(*KeyValueStore::open(save)) == played.values);
+  CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
+  EXPECT_FALSE(again.store().damage().any()) << saveDamageMessage(again.store().damage());
+  const Snapshot reopened = snapshotOf(again);
+  EXPECT_EQ(reopened.weeks, played.weeks);
+  expectSameLists(reopened, played);
 }
 
 // Opening the save in `folder` is refused, the message saying `said`.

@@ -290,6 +290,10 @@ class KeyValueStore {
   // Hears the key of every write but those of the before-commit hook (which writes what an
   // action batched): an audit of who writes outside the game's actions listens here.
   void setWriteObserver(std::function<void(const std::string& key)> observer);
+  // Runs when a save found damaged while playing was replaced by a fresh file, inside the
+  // commit that fills it: the store has put every value back, and the layer above marks every
+  // list it holds to be written whole, which the before-commit hook then writes.
+  void setStartedAfresh(std::function<void()> hook);
 
   // Keeps undecodable bytes aside (its own table) before anything overwrites them.
   // A stored row that does not decode at all is set aside by the store itself when the save

@@ -230,6 +230,11 @@ bool KeyValueStore::Impl::commit() {
     const std::string detail = sqlite3_errmsg(d);
     if (sqlite3_get_autocommit(d) == 0) sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
     writtenValues.clear();
+    // Damage met while playing would refuse every write to come: all of it goes to a fresh file.
+    if (isDamage(code) && startAfresh()) {
+      committing = false;
+      return commit();
+    }
     // Memory keeps the values and the keys stay pending, so the next commit retries.
     lastError = describeWriteFailure(path.empty() ? ":memory:" : path, code, detail);
     consolePrint(lastError);
@@ -379,6 +384,10 @@ void KeyValueStore::setBeforeCommit(std::function<void()> hook) {
 
 void KeyValueStore::setWriteObserver(std::function<void(const std::string&)> observer) {
   impl_->writeObserver = std::move(observer);
+}
+
+void KeyValueStore::setStartedAfresh(std::function<void()> hook) {
+  impl_->startedAfresh = std::move(hook);
 }
 
 void KeyValueStore::setAside(const std::string& key, const PlistData& bytes, const std::string& reason) {

@@ -743,10 +743,9 @@ const std::vector<PlistData>* KeyValueStore::elementsUnfolded(const std::string&
   return &found->second.elements;
 }
 
-std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
-  impl_->settle();
+std::vector<SetAsideValue> KeyValueStore::Impl::storedAside() {
   std::vector<SetAsideValue> out;
-  Statement s = impl_->prepare("SELECT key, bytes, time, reason FROM set_aside ORDER BY id");
+  Statement s = prepare("SELECT key, bytes, time, reason FROM set_aside ORDER BY id");
   while (sqlite3_step(s.get()) == SQLITE_ROW) {
     SetAsideValue v;
     v.key = columnText(s.get(), 0);
@@ -756,8 +755,13 @@ std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
     v.reason = columnText(s.get(), 3);
     out.push_back(std::move(v));
   }
-  out.insert(out.end(), impl_->pendingAside.begin(), impl_->pendingAside.end());
+  out.insert(out.end(), pendingAside.begin(), pendingAside.end());
   return out;
+}
+
+std::vector<SetAsideValue> KeyValueStore::setAsideValues() const {
+  impl_->settle();
+  return impl_->storedAside();
 }
 
 const SaveDamage& KeyValueStore::damage() const {

@@ -366,6 +366,86 @@ void KeyValueStore::Impl::openFile(std::unique_ptr<Impl>& impl, const std::files
   impl->openDatabase(file.string());
 }
 
+// The engine refused a write as malformed: the file was damaged after its checks at opening (a
+// disk that failed, another program), and would refuse every write to come, so that what is
+// played next would be lost with the session. Memory holds every value and the layer above every
+// list: the game goes on in a fresh file at the save's place, which the commit under way fills
+// with all of it, and what the damaged file had set aside is carried over as far as it reads.
+// The damaged file is kept beside it as it was. Only with a layer above that writes its lists
+// into this commit (a store alone, or one settling its opening, holds no copy of what it wrote),
+// and a few times a run at most: a disk that damages each fresh file too is said as the failed
+// write it is.
+bool KeyValueStore::Impl::startAfresh() {
+  constexpr int kMostFreshStarts = 3;
+  if (path.empty() || !beforeCommit || !startedAfresh || freshStarts >= kMostFreshStarts) return false;
+  const fs::path file = path;
+  fs::path copy;
+  try {
+    copy = keepDamagedCopy(file);
+  } catch (const StoreError& e) {
+    consolePrint(e.what());
+    return false;
+  }
+  std::vector<SetAsideValue> aside;
+  try {
+    aside = storedAside();
+  } catch (const StoreError&) {
+    aside = pendingAside;
+  }
+  std::unordered_map<std::string, PlistValue> kept = std::move(values);
+  auto hook = std::move(beforeCommit);
+  auto observer = std::move(writeObserver);
+  auto refill = std::move(startedAfresh);
+  const int depth = actionDepth;
+  const int starts = freshStarts + 1;
+  const bool syncs = syncEachCommit;
+  closeConnections();
+  std::unique_ptr<Impl> fresh;
+  try {
+    createSave(file);
+    openFile(fresh, file, SaveDamage{}, false);
+  } catch (const std::exception& e) {
+    consolePrint(e.what());
+    // Whatever is at the place now opens as at a launch: the fresh file, or the damaged one
+    // salvaged. Memory is written over it all the same.
+    try {
+      openFile(fresh, file, SaveDamage{}, false);
+    } catch (const std::exception& again) {
+      consolePrint(again.what());
+      fresh.reset();
+    }
+  }
+  if (fresh) *this = std::move(*fresh);
+  beforeCommit = std::move(hook);
+  writeObserver = std::move(observer);
+  startedAfresh = std::move(refill);
+  actionDepth = depth;
+  freshStarts = starts;
+  if (!fresh) {
+    // No file at all: each commit tries to open one at the place again (followPath).
+    values = std::move(kept);
+    fileAtPath = std::pair<dev_t, ino_t>{0, 0};
+    return false;
+  }
+  // Memory's values, and no other: a salvaged file may still hold values since removed.
+  for (const auto& [key, bytes] : savedValues)
+    if (kept.count(key) == 0 && lists.count(key) == 0) dirty.insert(key);
+  values = std::move(kept);
+  for (const auto& [key, value] : values) dirty.insert(key);
+  pendingAside = std::move(aside);
+  if (syncs) {
+    syncEachCommit = true;
+    applySyncs();
+  }
+  notice = "The save file " + quoted(file) +
+           " was found damaged while you played. Everything played so far is saved again, in a fresh "
+           "file at its place; the damaged file is kept as " +
+           quoted(copy) + ".";
+  consolePrint(notice);
+  startedAfresh();
+  return true;
+}
+
 // A new save appears whole or not at all: made beside its place, then moved in.
 void KeyValueStore::createSave(const std::filesystem::path& file) {
   const fs::path next = sibling(file, ".new");

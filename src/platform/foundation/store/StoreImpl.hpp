@@ -250,6 +250,9 @@ struct KeyValueStore::Impl {
   std::vector<SetAsideValue> pendingAside;
   std::function<void()> beforeCommit;
   std::function<void(const std::string&)> writeObserver;
+  std::function<void()> startedAfresh;
+  // The fresh files made in this run for a save found damaged while playing (startAfresh).
+  int freshStarts = 0;
   int actionDepth = 0;
   bool committing = false;
   std::uint64_t transactions = 0;
@@ -296,6 +299,11 @@ struct KeyValueStore::Impl {
   // Each statement finalized, before the connection that made them closes.
   void finalizeStatements();
   bool followPath();
+  // A save the engine finds damaged while playing: the game goes on in a fresh file at its
+  // place, which memory fills (SaveFile.cpp). False when it could not be made.
+  bool startAfresh();
+  // The values set aside: the table's rows, as far as they read, then those still to be written.
+  std::vector<SetAsideValue> storedAside();
   // `fileAlone`, when given, is the file as closed cleanly: its pages are then checked on a
   // connection of their own while this one reads the rows.
   void checkIntegrity(bool closedCleanly, const std::string& fileAlone = {});
