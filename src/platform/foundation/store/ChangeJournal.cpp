@@ -28,6 +28,11 @@ std::string describeWriteFailure(const std::filesystem::path& file, int code, co
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
       return "The save file " + name + " is held by another program." + kept + "close that program.";
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+      return "The save file " + name + " is damaged (" + detail +
+             "), and no fresh file could be made in its place." + kept +
+             "check that its disk has room and works.";
     default:
       return "The save file " + name + " could not be written (" + detail + ")." + kept +
              "check that its folder and its disk are still there.";

@@ -397,7 +397,7 @@ bool KeyValueStore::Impl::startAfresh() {
   auto observer = std::move(writeObserver);
   auto refill = std::move(startedAfresh);
   const int depth = actionDepth;
-  const int starts = freshStarts + 1;
+  const int starts = freshStarts;
   const bool syncs = syncEachCommit;
   closeConnections();
   std::unique_ptr<Impl> fresh;
@@ -427,6 +427,7 @@ bool KeyValueStore::Impl::startAfresh() {
     fileAtPath = std::pair<dev_t, ino_t>{0, 0};
     return false;
   }
+  ++freshStarts;
   // Memory's values, and no other: a salvaged file may still hold values since removed.
   for (const auto& [key, bytes] : savedValues)
     if (kept.count(key) == 0 && lists.count(key) == 0) dirty.insert(key);
