@@ -11,6 +11,7 @@
 #include "state/Game.hpp"
 #include "state/SaveDamageReport.hpp"
 #include "support/core/FailingDisk.hpp"
+#include "support/core/FreePages.hpp"
 #include "support/core/RecordSamples.hpp"
 #include "support/core/TempDirectory.hpp"
 #include "support/core/TestGame.hpp"
@@ -139,6 +140,41 @@ TEST(AppSessionTest, ASaveFolderRemovedWhilePlayingIsWrittenAgainAndSaid) {
   AppSession again(options);
   launch(again);
   EXPECT_EQ(again.game()->state.totalCashAvailable, 778.0);
+}
+
+// The save damaged behind the game's back while it plays (here its list of free pages, which a write
+// that needs a page reads): the next action goes on in a fresh file, says so once, and loses nothing.
+TEST(AppSessionTest, ASaveDamagedWhilePlayingGoesOnInAFreshFileAndIsSaid) {
+  test::TempDirectory dir;
+  const SessionOptions options = optionsFor(dir);
+  const auto save = *options.dataDirectory / AppSession::kSaveFileName;
+  {
+    TestGame earlier(KeyValueStore::open(save));
+    earlier.game.set(&GameState::enterPlayerDetails, 1);
+    // Pages freed, too few for the close to write the file again without them.
+    earlier.game.set(&GameState::aboutDescription, std::string(600'000, 'b'));
+    earlier.game.set(&GameState::myName, std::string(200'000, 'n'));
+    earlier.game.set(&GameState::myName, std::string("short"));
+  }
+  const std::uint32_t trunk = test::firstFreePage(save);
+  ASSERT_GT(trunk, 0u);
+  const std::string name(100'000, 'n');
+  {
+    AppSession session(options);
+    ASSERT_NE(launch(session), nullptr);
+    PhoneWindow& window = session.window();
+    test::damageFreePage(save, trunk);
+    window.runAction([&] { session.game()->set(&GameState::myName, name); });
+    ASSERT_NE(window.presentedAlert(), nullptr);
+    EXPECT_EQ(window.presentedAlert()->title, kSaveWrittenAgainTitle);
+    EXPECT_NE(window.presentedAlert()->message.find("was found damaged while you played"), std::string::npos)
+        << window.presentedAlert()->message;
+    EXPECT_EQ(session.store().lastError(), "");
+  }
+  AppSession again(options);
+  launch(again);
+  EXPECT_EQ(again.game()->state.myName, name);
+  EXPECT_FALSE(again.store().damage().any()) << saveDamageMessage(again.store().damage());
 }
 
 // A save the disk refuses is said on screen at once, the week cannot end until it is written,

@@ -20,6 +20,7 @@
 #include "sim/CareerSimulator.hpp"
 #include "state/SaveDamageReport.hpp"
 #include "support/core/FailingDisk.hpp"
+#include "support/core/FreePages.hpp"
 #include "support/core/TempDirectory.hpp"
 #include "week/WeekActions.hpp"
 
@@ -682,21 +683,14 @@ TEST(SaveDamage, ASaveDamagedWhilePlayingGoesOnInAFreshFileLosingNothing) {
   // Free pages, which the opening checks on a connection of its own: the game's reads them first
   // when a write needs a page.
   runSql(save, "CREATE TABLE old AS SELECT * FROM list_element; DROP TABLE old");
-  std::uint32_t trunk = 0;
-  {
-    std::ifstream in(save, std::ios::binary);
-    in.seekg(32);
-    unsigned char bytes[4] = {};
-    in.read(reinterpret_cast<char*>(bytes), 4);
-    trunk = (std::uint32_t(bytes[0]) << 24) | (bytes[1] << 16) | (bytes[2] << 8) | bytes[3];
-  }
+  const std::uint32_t trunk = test::firstFreePage(save);
   ASSERT_GT(trunk, 0u);
   ConsoleCapture quiet;
   Snapshot played;
   {
     CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
     ASSERT_FALSE(sim.store().damage().any());
-    overwrite(save, pageStart(trunk), std::string(8, '\xFF'));
+    test::damageFreePage(save, trunk);
     for (int week = 0; week < 3; ++week) sim.playWeek();
     EXPECT_EQ(sim.store().lastError(), "");
     const std::string notice = sim.store().takeNotice();
