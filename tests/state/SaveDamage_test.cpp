@@ -690,11 +690,14 @@ TEST(SaveDamage, ASaveDamagedWhilePlayingGoesOnInAFreshFileLosingNothing) {
   {
     CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
     ASSERT_FALSE(sim.store().damage().any());
+    // What this run's opening mended stays said as it was, not told again.
+    sim.store().noteMended("a mend of this run's opening");
     test::damageFreePage(save, trunk);
     for (int week = 0; week < 3; ++week) sim.playWeek();
     EXPECT_EQ(sim.store().lastError(), "");
     const std::string notice = sim.store().takeNotice();
     EXPECT_NE(notice.find("was found damaged while you played"), std::string::npos) << notice;
+    EXPECT_EQ(sim.store().damage().mended, std::vector<std::string>{"a mend of this run's opening"});
     played = snapshotOf(sim);
   }
   const auto copies = std::count_if(

@@ -399,6 +399,8 @@ bool KeyValueStore::Impl::startAfresh() {
   const int depth = actionDepth;
   const int starts = freshStarts;
   const bool syncs = syncEachCommit;
+  // What this run's opening found and mended, as the game has told it so far.
+  SaveDamage report = std::move(damage);
   closeConnections();
   std::unique_ptr<Impl> fresh;
   try {
@@ -421,6 +423,7 @@ bool KeyValueStore::Impl::startAfresh() {
   startedAfresh = std::move(refill);
   actionDepth = depth;
   freshStarts = starts;
+  if (!fresh || !damage.any()) damage = std::move(report);
   if (!fresh) {
     // No file at all: each commit tries to open one at the place again (followPath).
     values = std::move(kept);
