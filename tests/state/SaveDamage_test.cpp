@@ -675,44 +675,57 @@ TEST(SaveDamage, ADamagedFreeListBringsBackNoDeletedRecord) {
 // Damage met while playing, after the opening's checks passed (a disk that failed, another program
 // writing into the save): the engine would refuse every write to come as malformed, and what is
 // played would be lost with the session. The game goes on in a fresh file at the save's place,
-// which holds everything played; the damaged file is kept beside it.
+// which holds everything played; the damaged file is kept beside it. With the disk full when the
+// damage is met, no fresh file can be made: said, and made at the retry once the disk takes writes.
 TEST(SaveDamage, ASaveDamagedWhilePlayingGoesOnInAFreshFileLosingNothing) {
-  TempDirectory dir;
-  const fs::path save = saveIn(dir.path());
-  fs::copy_file(saveIn(fixtureFolder()), save);
-  // Free pages, which the opening checks on a connection of its own: the game's reads them first
-  // when a write needs a page.
-  runSql(save, "CREATE TABLE old AS SELECT * FROM list_element; DROP TABLE old");
-  const std::uint32_t trunk = test::firstFreePage(save);
-  ASSERT_GT(trunk, 0u);
-  ConsoleCapture quiet;
-  Snapshot played;
-  {
-    CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
-    ASSERT_FALSE(sim.store().damage().any());
-    // What this run's opening mended stays said as it was, not told again.
-    sim.store().noteMended("a mend of this run's opening");
-    test::damageFreePage(save, trunk);
-    for (int week = 0; week < 3; ++week) sim.playWeek();
-    EXPECT_EQ(sim.store().lastError(), "");
-    const std::string notice = sim.store().takeNotice();
-    EXPECT_NE(notice.find("was found damaged while you played"), std::string::npos) << notice;
-    EXPECT_EQ(sim.store().damage().mended, std::vector<std::string>{"a mend of this run's opening"});
-    played = snapshotOf(sim);
+  for (const bool fullDiskFirst : {false, true}) {
+    SCOPED_TRACE(fullDiskFirst ? "the disk full when the damage is met" : "a sound disk");
+    TempDirectory dir;
+    const fs::path save = saveIn(dir.path());
+    fs::copy_file(saveIn(fixtureFolder()), save);
+    // Free pages, which the opening checks on a connection of its own: the game's reads them first
+    // when a write needs a page.
+    runSql(save, "CREATE TABLE old AS SELECT * FROM list_element; DROP TABLE old");
+    const std::uint32_t trunk = test::firstFreePage(save);
+    ASSERT_GT(trunk, 0u);
+    ConsoleCapture quiet;
+    test::FailingDisk disk;  // outlives every connection the career opens through it
+    Snapshot played;
+    {
+      CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
+      ASSERT_FALSE(sim.store().damage().any());
+      // What this run's opening mended stays said as it was, not told again.
+      sim.store().noteMended("a mend of this run's opening");
+      test::damageFreePage(save, trunk);
+      if (fullDiskFirst) {
+        disk.fail(SQLITE_FULL);
+        for (int week = 0; week < 2; ++week) sim.playWeek();
+        EXPECT_NE(sim.store().lastError().find("is damaged"), std::string::npos) << sim.store().lastError();
+        disk.recover();
+        EXPECT_TRUE(sim.store().synchronize());  // the game's retry
+      }
+      for (int week = 0; week < 3; ++week) sim.playWeek();
+      EXPECT_EQ(sim.store().lastError(), "");
+      const std::string notice = sim.store().takeNotice();
+      EXPECT_NE(notice.find("was found damaged while you played"), std::string::npos) << notice;
+      EXPECT_EQ(sim.store().damage().mended, std::vector<std::string>{"a mend of this run's opening"});
+      played = snapshotOf(sim);
+    }
+    const auto copies = std::count_if(
+        fs::directory_iterator(dir.path()), fs::directory_iterator(), [](const fs::directory_entry& entry) {
+          const std::string name = entry.path().filename().string();
+          return name.rfind("lumora.sqlite.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
+                 name.find("-shm") == std::string::npos;
+        });
+    EXPECT_GE(copies, 1);
+    if (!fullDiskFirst) EXPECT_EQ(copies, 1);
+    EXPECT_TRUE(valuesIn(*KeyValueStore::open(save)) == played.values);
+    CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
+    EXPECT_FALSE(again.store().damage().any()) << saveDamageMessage(again.store().damage());
+    const Snapshot reopened = snapshotOf(again);
+    EXPECT_EQ(reopened.weeks, played.weeks);
+    expectSameLists(reopened, played);
   }
-  const auto copies = std::count_if(
-      fs::directory_iterator(dir.path()), fs::directory_iterator(), [](const fs::directory_entry& entry) {
-        const std::string name = entry.path().filename().string();
-        return name.rfind("lumora.sqlite.damaged-", 0) == 0 && name.find("-wal") == std::string::npos &&
-               name.find("-shm") == std::string::npos;
-      });
-  EXPECT_EQ(copies, 1);
-  EXPECT_TRUE(valuesIn(*KeyValueStore::open(save)) == played.values);
-  CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
-  EXPECT_FALSE(again.store().damage().any()) << saveDamageMessage(again.store().damage());
-  const Snapshot reopened = snapshotOf(again);
-  EXPECT_EQ(reopened.weeks, played.weeks);
-  expectSameLists(reopened, played);
 }
 
 // Opening the save in `folder` is refused, the message saying `said`.

@@ -425,9 +425,17 @@ bool KeyValueStore::Impl::startAfresh() {
   freshStarts = starts;
   if (!fresh || !damage.any()) damage = std::move(report);
   if (!fresh) {
-    // No file at all: each commit tries to open one at the place again (followPath).
+    // No file opened: each commit tries to open the one at the place again (followPath), the
+    // fresh one or the damaged one, and writes all of memory into it, whichever it is.
     values = std::move(kept);
+    for (const auto& [key, value] : values) dirty.insert(key);
+    savedValues.clear();
+    lists.clear();
+    committedLists.clear();
+    lastList = nullptr;
+    lastListKey.clear();
     fileAtPath = std::pair<dev_t, ino_t>{0, 0};
+    startedAfresh();
     return false;
   }
   ++freshStarts;
