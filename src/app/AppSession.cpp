@@ -48,6 +48,8 @@ AppSession::~AppSession() {
   // The window's screens go first: they hold observers and timers on what follows, and the
   // game on the save beneath it.
   window_.reset();
+  // The save as the disk holds it, while the game still holds everything to write it again.
+  if (launched_) store_->checkBeforeClosing();
   game_.reset();
 }
 

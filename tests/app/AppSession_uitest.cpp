@@ -3,6 +3,7 @@
 #include <QEventLoop>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 
 #include "app/AppSession.hpp"
 #include "app/MovieManagementViewController.hpp"
@@ -175,6 +176,58 @@ TEST(AppSessionTest, ASaveDamagedWhilePlayingGoesOnInAFreshFileAndIsSaid) {
   launch(again);
   EXPECT_EQ(again.game()->state.myName, name);
   EXPECT_FALSE(again.store().damage().any()) << saveDamageMessage(again.store().damage());
+}
+
+// The save damaged behind the game's back in pages it never writes again (here a page of its
+// payments): the close finds it, while the game still holds everything, and writes the save afresh,
+// so that the next launch finds every payment and no damage.
+TEST(AppSessionTest, ASaveDamagedWhereTheGameNeverWritesIsMadeAfreshAtClose) {
+  test::TempDirectory dir;
+  const SessionOptions options = optionsFor(dir);
+  const auto save = *options.dataDirectory / AppSession::kSaveFileName;
+  std::vector<WeeklyEarnings> payments;
+  {
+    TestGame earlier(KeyValueStore::open(save));
+    earlier.game.set(&GameState::enterPlayerDetails, 1);
+    for (int i = 0; i < 600; ++i) {
+      WeeklyEarnings paid;
+      paid.filmTitle = "Title " + std::to_string(i) + std::string(150, '.');
+      paid.sessionEarned = 100.0 + i;
+      paid.yearNumber = 2025;
+      paid.weekNumberForTracking = 1;
+      earlier.game.allWeeklyEarnings.push_back(paid);
+    }
+    earlier.game.save(earlier.game.allWeeklyEarnings);
+    payments = earlier.game.allWeeklyEarnings;
+  }
+  // A leaf page of the lists' elements in the middle of the file.
+  std::int64_t page = 0;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT pageno FROM dbstat WHERE name = 'list_element' AND pagetype = 'leaf' "
+                       "ORDER BY pageno",
+                       -1, &s, nullptr);
+    std::vector<std::int64_t> leaves;
+    while (sqlite3_step(s) == SQLITE_ROW) leaves.push_back(sqlite3_column_int64(s, 0));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+    ASSERT_GT(leaves.size(), 4u);
+    page = leaves[leaves.size() / 2];
+  }
+  {
+    AppSession session(options);
+    ASSERT_NE(launch(session), nullptr);
+    std::fstream f(save, std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp(std::streamoff(page - 1) * 4096);
+    f.write(std::string(4096, '\xAB').data(), 4096);
+  }
+  AppSession again(options);
+  launch(again);
+  EXPECT_FALSE(again.store().damage().any()) << saveDamageMessage(again.store().damage());
+  EXPECT_TRUE(again.game()->allWeeklyEarnings == payments);
 }
 
 // A save the disk refuses is said on screen at once, the week cannot end until it is written,

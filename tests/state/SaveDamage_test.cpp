@@ -718,7 +718,9 @@ TEST(SaveDamage, ASaveDamagedWhilePlayingGoesOnInAFreshFileLosingNothing) {
                  name.find("-shm") == std::string::npos;
         });
     EXPECT_GE(copies, 1);
-    if (!fullDiskFirst) EXPECT_EQ(copies, 1);
+    if (!fullDiskFirst) {
+      EXPECT_EQ(copies, 1);
+    }
     EXPECT_TRUE(valuesIn(*KeyValueStore::open(save)) == played.values);
     CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
     EXPECT_FALSE(again.store().damage().any()) << saveDamageMessage(again.store().damage());

@@ -290,6 +290,12 @@ class KeyValueStore {
   // Hears the key of every write but those of the before-commit hook (which writes what an
   // action batched): an audit of who writes outside the game's actions listens here.
   void setWriteObserver(std::function<void(const std::string& key)> observer);
+  // At close, while the layer above still holds its lists: the file as the disk holds it, once
+  // checkpointed, is checked, and made afresh from memory when damaged. Damage done during the
+  // run to pages it never wrote again would otherwise be found only at the next launch, which
+  // salvages what still reads and loses the rest, all of which memory holds now. False when the
+  // save is not whole on the disk.
+  bool checkBeforeClosing();
   // Runs when a save found damaged while playing was replaced by a fresh file, inside the
   // commit that fills it: the store has put every value back, and the layer above marks every
   // list it holds to be written whole, which the before-commit hook then writes.

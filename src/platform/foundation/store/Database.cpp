@@ -710,6 +710,19 @@ bool KeyValueStore::Impl::followPath() {
   return true;
 }
 
+bool KeyValueStore::checkBeforeClosing() {
+  impl_->settle();
+  Impl& s = *impl_;
+  if (s.path.empty() || !s.db || s.actionDepth > 0 || !s.lastError.empty()) return s.lastError.empty();
+  if (!s.checkpointLog()) return false;
+  PageCheck found;
+  if (Database alone = openFileAlone(s.path.string())) found = checkPages(alone.get(), "PRAGMA quick_check(5)");
+  if (found.rc == SQLITE_DONE && found.problems.empty()) return true;
+  consolePrint("The check of the save file " + quoted(s.path) +
+               " at close found: " + (found.problems.empty() ? found.error : found.problems));
+  return s.startAfresh() && s.commit() && s.checkpointLog();
+}
+
 // A long career frees many pages (lists rewritten, change rows dropped); they are reused,
 // but the file never shrinks by itself. At close, once a third of it is free, it is written
 // again without them, in one transaction: a game killed meanwhile keeps the file as it was.

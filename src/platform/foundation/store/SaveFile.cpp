@@ -366,9 +366,10 @@ void KeyValueStore::Impl::openFile(std::unique_ptr<Impl>& impl, const std::files
   impl->openDatabase(file.string());
 }
 
-// The engine refused a write as malformed: the file was damaged after its checks at opening (a
-// disk that failed, another program), and would refuse every write to come, so that what is
-// played next would be lost with the session. Memory holds every value and the layer above every
+// The engine refused a write as malformed, or the check at close found the file damaged: it was
+// damaged after its checks at opening (a disk that failed, another program), and would refuse
+// every write to come, or lose at the next launch what its damaged pages held, though memory
+// holds it all. Memory holds every value and the layer above every
 // list: the game goes on in a fresh file at the save's place, which the commit under way fills
 // with all of it, and what the damaged file had set aside is carried over as far as it reads.
 // The damaged file is kept beside it as it was. Only with a layer above that writes its lists
