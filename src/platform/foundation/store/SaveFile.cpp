@@ -367,11 +367,11 @@ void KeyValueStore::Impl::openFile(std::unique_ptr<Impl>& impl, const std::files
 }
 
 // The engine refused a write as malformed, or the check at close found the file damaged: it was
-// damaged after its checks at opening (a disk that failed, another program), and would refuse
-// every write to come, or lose at the next launch what its damaged pages held, though memory
-// holds it all. Memory holds every value and the layer above every
-// list: the game goes on in a fresh file at the save's place, which the commit under way fills
-// with all of it, and what the damaged file had set aside is carried over as far as it reads.
+// damaged after its checks at opening (a disk that failed, another program). It would refuse
+// every write to come, or the next launch would lose what its damaged pages held. Memory holds
+// every value and the layer above every list: the game goes on in a fresh file at the save's
+// place, which the commit under way fills with all of it, and what the damaged file had set
+// aside is carried over as far as it reads.
 // The damaged file is kept beside it as it was. Only with a layer above that writes its lists
 // into this commit (a store alone, or one settling its opening, holds no copy of what it wrote),
 // and a few times a run at most: a disk that damages each fresh file too is said as the failed
