@@ -1,6 +1,7 @@
 #include "app/AppSession.hpp"
 
 #include <QAbstractEventDispatcher>
+#include <exception>
 #include <system_error>
 
 #include "app/GameStoryboard.hpp"
@@ -49,7 +50,13 @@ AppSession::~AppSession() {
   // game on the save beneath it.
   window_.reset();
   // The save as the disk holds it, while the game still holds everything to write it again.
-  if (launched_) store_->checkBeforeClosing();
+  if (launched_) {
+    try {
+      store_->checkBeforeClosing();
+    } catch (const std::exception& e) {
+      consolePrint(e.what());
+    }
+  }
   game_.reset();
 }
 
