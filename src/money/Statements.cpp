@@ -111,7 +111,7 @@ BalanceSheet balanceSheet(const Game& game) {
 std::vector<WeeklyLineItem> expenseRows(const std::vector<WeeklyLineItem>& items, std::int64_t yearNumber) {
   std::vector<WeeklyLineItem> rows;
   for (const WeeklyLineItem& item : items)
-    if ((item.category < 2 && item.isExpense) || item.category == 4) rows.push_back(item);
+    if ((item.category < 2 && item.isExpense) || item.category == kPayrollLineCategory) rows.push_back(item);
   auto addGroup = [&](std::int64_t category, const char* title) {
     bool any = false;
     double sum = 0.0;
@@ -131,8 +131,9 @@ std::vector<WeeklyLineItem> expenseRows(const std::vector<WeeklyLineItem>& items
   };
   addGroup(2, "Insurance");
   addGroup(3, "Property Tax");
-  const auto security =
-      std::find_if(items.begin(), items.end(), [](const WeeklyLineItem& item) { return item.category == 5; });
+  const auto security = std::find_if(items.begin(), items.end(), [](const WeeklyLineItem& item) {
+    return item.category == kSecurityLineCategory;
+  });
   if (security != items.end()) rows.push_back(*security);
   std::stable_sort(rows.begin(), rows.end(),
                    [](const WeeklyLineItem& a, const WeeklyLineItem& b) { return a.amount > b.amount; });

@@ -547,12 +547,14 @@ void checkFullInvariants(const Game& game, const KeyValueStore& store, std::size
       return std::count_if(game.allWeeklyLineItems.begin(), game.allWeeklyLineItems.end(),
                            [&](const WeeklyLineItem& line) { return line.category == category; });
     };
-    if (count(1) != (game.state.isSAG == 1 ? 1 : 0))
-      throw InvariantBroken(text(count(1), " union dues lines with isSAG ", game.state.isSAG));
+    const auto dues = count(kUnionDuesLineCategory);
+    if (dues != (game.state.isSAG == 1 ? 1 : 0))
+      throw InvariantBroken(text(dues, " union dues lines with isSAG ", game.state.isSAG));
     const auto signedManagers = std::count_if(game.allManagers.begin(), game.allManagers.end(),
                                               [](const Manager& m) { return m.isSigned == 1; });
-    if (count(4) != signedManagers)
-      throw InvariantBroken(text(count(4), " payroll lines for ", signedManagers, " signed managers"));
+    const auto payroll = count(kPayrollLineCategory);
+    if (payroll != signedManagers)
+      throw InvariantBroken(text(payroll, " payroll lines for ", signedManagers, " signed managers"));
   }
   // A series is sold to one network, once.
   if (!game.allContentSales.empty())

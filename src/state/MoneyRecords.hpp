@@ -42,6 +42,11 @@ inline WeeklyLineItem basicNeedsLineItem(std::int64_t year) {
 // catalogue id (typeOfExpense).
 inline constexpr std::int64_t kInsuranceLineCategory = 2;
 inline constexpr std::int64_t kPropertyTaxLineCategory = 3;
+// The categories of the union's dues, the signed manager's payroll and a security plan, one line
+// each at most.
+inline constexpr std::int64_t kUnionDuesLineCategory = 1;
+inline constexpr std::int64_t kPayrollLineCategory = 4;
+inline constexpr std::int64_t kSecurityLineCategory = 5;
 
 // The weekly tax of the home `propertyId`, as its purchase makes it.
 inline WeeklyLineItem propertyTaxLineItem(const std::string& title, double tax, std::int64_t year,
@@ -70,7 +75,7 @@ inline WeeklyLineItem insuranceLineItem(double insurance, std::int64_t year, std
 // The weekly dues a member of the actors' union pays, and their line, made when joining.
 inline constexpr double kUnionWeeklyDues = 20.0;
 inline WeeklyLineItem unionDuesLineItem(std::int64_t year) {
-  return WeeklyLineItem{.category = 1,
+  return WeeklyLineItem{.category = kUnionDuesLineCategory,
                         .title = "SAU Monthly Dues",
                         .amount = kUnionWeeklyDues,
                         .year = year,
@@ -81,7 +86,7 @@ inline WeeklyLineItem unionDuesLineItem(std::int64_t year) {
 
 // The weekly payroll line of a manager hired at `annualSalary`.
 inline WeeklyLineItem managerPayrollLineItem(double annualSalary, std::int64_t year) {
-  return WeeklyLineItem{.category = 4,
+  return WeeklyLineItem{.category = kPayrollLineCategory,
                         .title = "Payroll (Manager)",
                         .amount = annualSalary / 52.0,
                         .year = year,

@@ -187,7 +187,7 @@ void makeWeeklyLinesAgree(Game& game) {
                                   [](const Manager& manager) { return manager.isSigned == 1; });
   const bool hasManager = hired != game.allManagers.end();
   // Only joining makes the dues line: a member's card lost beside it is the player's still.
-  if (s.isSAG != 1 && lineOf(1, kUnionDuesExpense) != lines.end())
+  if (s.isSAG != 1 && lineOf(kUnionDuesLineCategory, kUnionDuesExpense) != lines.end())
     replaceValue(game, &GameState::isSAG, "isSAG", 1, "as the dues line the player pays shows",
                  "is not a member's, though the union's dues are paid");
 
@@ -204,18 +204,18 @@ void makeWeeklyLinesAgree(Game& game) {
         case kPropertyTaxLineCategory:
           return std::any_of(game.allPropertyList.begin(), game.allPropertyList.end(),
                              [&](const Property& home) { return home.propertyId == line.typeOfExpense; });
-        case 1:
+        case kUnionDuesLineCategory:
           return line.typeOfExpense == kUnionDuesExpense;
-        case 4:
+        case kPayrollLineCategory:
           return hasManager && line.typeOfExpense == kManagerPayrollExpense;
-        case 5:
+        case kSecurityLineCategory:
           return s.securityBonus > 0 && line.typeOfExpense == kSecurityPlanExpense;
         default:
           return true;
       }
     }();
-    const bool second =
-        line.category >= 1 && line.category <= 5 && !owners.emplace(line.category, line.typeOfExpense).second;
+    const bool second = line.category >= kUnionDuesLineCategory && line.category <= kSecurityLineCategory &&
+                        !owners.emplace(line.category, line.typeOfExpense).second;
     if (owned && !second) {
       kept.push_back(std::move(line));
       continue;
@@ -249,13 +249,13 @@ void makeWeeklyLinesAgree(Game& game) {
                                   vehicle.energyBonus),
                 "insurance of " + vehicle.title, "the vehicle");
   }
-  if (s.isSAG == 1 && lineOf(1, kUnionDuesExpense) == lines.end())
+  if (s.isSAG == 1 && lineOf(kUnionDuesLineCategory, kUnionDuesExpense) == lines.end())
     makeAgain(unionDuesLineItem(s.yearNumber), "union dues", "the membership");
-  if (hasManager && lineOf(4, kManagerPayrollExpense) == lines.end())
+  if (hasManager && lineOf(kPayrollLineCategory, kManagerPayrollExpense) == lines.end())
     makeAgain(managerPayrollLineItem(hired->annualSalary, s.yearNumber), "payroll of " + hired->name,
               "the signed manager");
   // A plan's bonus without its line: the plan is ended, and may be chosen again.
-  if (s.securityBonus > 0 && lineOf(5, kSecurityPlanExpense) == lines.end())
+  if (s.securityBonus > 0 && lineOf(kSecurityLineCategory, kSecurityPlanExpense) == lines.end())
     replaceValue(game, &GameState::securityBonus, "securityBonus", 0, "the plan ended",
                  "is a security plan's, though no plan is paid");
   if (changed) {

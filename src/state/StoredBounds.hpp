@@ -27,7 +27,9 @@ std::int64_t mostInterestedManagers(const GameState& state);
 // An id counter behind the ids its records carry is raised to the highest, the week counter
 // to the last week a payment or a release was booked in, and the counter and the calendar are
 // made to agree again; the energy the brand deals take is counted again from the running deals,
-// when the save says otherwise. An owned home or vehicle whose weekly line was lost gets it again.
+// when the save says otherwise. The weekly lines are made to agree with what the player has: a
+// line lost is made again from its home, vehicle, membership or manager, and a line whose owner
+// is gone, or a second one of an owner, is dropped.
 void boundStoredValues(Game& game);
 
 }  // namespace lumora

@@ -48,8 +48,9 @@ std::optional<std::string> lifestyleRecordsBroken(const Game& game) {
                      [&](const Transportation& v) { return v.id == line.typeOfExpense; }))
       return "an insurance line for vehicle " + std::to_string(line.typeOfExpense) + ", which is not owned";
   }
-  const auto securityLines = std::count_if(game.allWeeklyLineItems.begin(), game.allWeeklyLineItems.end(),
-                                           [](const WeeklyLineItem& line) { return line.category == 5; });
+  const auto securityLines =
+      std::count_if(game.allWeeklyLineItems.begin(), game.allWeeklyLineItems.end(),
+                    [](const WeeklyLineItem& line) { return line.category == kSecurityLineCategory; });
   if (securityLines != (game.state.securityBonus > 0 ? 1 : 0))
     return std::to_string(securityLines) + " security lines with a bonus of " +
            std::to_string(game.state.securityBonus);

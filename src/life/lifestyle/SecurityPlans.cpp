@@ -15,7 +15,7 @@ using lifestyle_lines::currency;
 using lifestyle_lines::firstLine;
 
 bool isSecurityLine(const WeeklyLineItem& line) {
-  return line.category == 5 && line.typeOfExpense == kSecurityPlanExpense;
+  return line.category == kSecurityLineCategory && line.typeOfExpense == kSecurityPlanExpense;
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ std::optional<std::size_t> planInForce(const Game& game) {
 void selectSecurityPlan(Game& game, const SecurityPlan& plan) {
   auto line = firstLine(game, isSecurityLine);
   if (line != game.allWeeklyLineItems.end()) game.allWeeklyLineItems.erase(line);
-  game.allWeeklyLineItems.push_back(WeeklyLineItem{.category = 5,
+  game.allWeeklyLineItems.push_back(WeeklyLineItem{.category = kSecurityLineCategory,
                                                    .title = plan.title,
                                                    .amount = plan.price,
                                                    .year = game.state.yearNumber,
