@@ -10,4 +10,7 @@ namespace lumora {
 // "1e999" are no amount at all, so a field that refuses them keeps no part of them.
 std::optional<double> typedAmount(std::string_view text);
 
+// A typed sum of money: a typed amount of 0 or more. A minus sign (even "-0") is no sum at all.
+std::optional<double> typedMoney(std::string_view text);
+
 }  // namespace lumora

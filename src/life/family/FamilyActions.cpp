@@ -157,7 +157,7 @@ const ActionEntry kVaultDepositAction{"Vault Deposit",
                                       [](Game& game, const ActionChoice& choice) -> ActionOutcome {
                                         if (const auto refusal = vaultDepositRefusal(game.state, choice))
                                           return Verdict::no(refusal->title, refusal->message);
-                                        depositInVault(game, *vaultAmount(choice));
+                                        depositInVault(game, *typedMoney(choice));
                                         return {};
                                       },
                                       {"mainNotification"}};

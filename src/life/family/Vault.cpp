@@ -1,9 +1,6 @@
 #include "life/family/Vault.hpp"
 
-#include <cmath>
-
 #include "money/MoneyText.hpp"
-#include "state/TypedNumber.hpp"
 
 namespace lumora {
 
@@ -17,17 +14,11 @@ std::string vaultMoney(double amount) {
 
 }  // namespace
 
-std::optional<double> vaultAmount(const std::string& typed) {
-  const std::optional<double> amount = typedAmount(typed);
-  if (!amount || std::signbit(*amount)) return std::nullopt;
-  return amount;
-}
-
 std::optional<VaultRefusal> vaultDepositRefusal(const GameState& state, const std::string& typed) {
-  const std::optional<double> amount = vaultAmount(typed);
+  const std::optional<double> amount = typedMoney(typed);
   if (!amount) return VaultRefusal{"💰 Not A Valid Amount 💰", "\nPlease enter an amount of 0 or more."};
   if (*amount > state.totalCashAvailable)
-    return VaultRefusal{"💰 Not Enough Cash 💰", "\nYou do not have enough cash to make this deposit."};
+    return VaultRefusal{"💰 Not Enough Cash 💰", "\nYou do not have enough cash to make this deposit.", true};
   return std::nullopt;
 }
 

@@ -4,20 +4,20 @@
 #include <string>
 
 #include "state/Game.hpp"
+#include "state/TypedNumber.hpp"
 
 // The vault: cash deposited now pays a tenth of itself into the next life (a restart moves the
 // balance into cash); nothing comes back out before then.
 
 namespace lumora {
 
-// The typed amount: the leading decimal number, 0 when the text does not begin with one. None
-// for what can never be deposited: a minus sign, "nan", "inf" or a number beyond any amount.
-std::optional<double> vaultAmount(const std::string& typed);
-
-// What a typed amount may do: none when it can be deposited, else the alert to show.
+// What a typed amount (`typedMoney`) may do: none when it can be deposited, else the alert to
+// show. An amount above the cash leaves the last amount that passed to be deposited; what is no
+// amount at all (text, a minus sign, "nan") counts as 0.
 struct VaultRefusal {
   std::string title;
   std::string message;
+  bool keepsLastAmount = false;
 };
 std::optional<VaultRefusal> vaultDepositRefusal(const GameState& state, const std::string& typed);
 

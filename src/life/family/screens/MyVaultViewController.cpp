@@ -89,11 +89,12 @@ void MyVaultViewController::updateVaultLabels() {
 
 void MyVaultViewController::validateDepositAmount() {
   const std::string typed = transferMoneyField->textValue();
-  // A refused entry clears the amount: the deposit button never pays what the field no longer shows.
   const auto refusal = vaultDepositRefusal(game_.state, typed);
-  transferMoney = refusal ? 0.0 : *vaultAmount(typed);
-  transferText = refusal ? std::string() : typed;
-  depositAmountLabel->setText(fullMoneyText(transferMoney / 10.0));
+  if (!refusal || !refusal->keepsLastAmount) {
+    transferMoney = refusal ? 0.0 : *typedMoney(typed);
+    transferText = refusal ? std::string() : typed;
+    depositAmountLabel->setText(fullMoneyText(transferMoney / 10.0));
+  }
   if (refusal) present(noticeAlert(refusal->title, refusal->message));
 }
 

@@ -34,7 +34,8 @@ class MyVaultViewController : public ViewController {
   Button* buySellButton = nullptr;
   Label* textFieldTitleLabel = nullptr;
   double transferMoney = 0.0;
-  std::string transferText;  // the typed text of the last amount that passed
+  // What the deposit pays, as typed: the last amount that passed, "" after text that is no amount.
+  std::string transferText;
 
  private:
   Game& game_;

@@ -132,7 +132,7 @@ TEST_F(FamilyScreensTest, TheVaultOpensFromTheMoneyTabAndTakesATenth) {
   ui.answer("👍");
   ui.type("transferMoneyField", "20000");
   EXPECT_EQ(ui.text("depositAmountLabel"), "$2,000");
-  // A refused entry clears the amount: 500 then -500 deposits nothing.
+  // What is no amount counts as 0: 20000 then -500 deposits nothing.
   ui.type("transferMoneyField", "-500");
   ASSERT_NE(ui.alert(), nullptr);
   ui.answer("👍");
