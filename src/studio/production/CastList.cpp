@@ -1,9 +1,10 @@
 #include "studio/production/CastList.hpp"
 
 #include <algorithm>
-#include <cmath>
+#include <limits>
 
 #include "platform/foundation/Console.hpp"
+#include "platform/foundation/Numbers.hpp"
 #include "studio/production/CastReplies.hpp"
 
 namespace lumora {
@@ -25,28 +26,31 @@ std::int64_t castRate(std::int64_t rating, bool tapped) {
   return 0;
 }
 
-double priceMultiplier(const Bankable& star) {
-  return 1.0 + static_cast<double>(starRatingChange(star)) / 10.0;
+// The multiplier is 1 + change / 10: counted in tenths (5 to 15), the price is exact in
+// integers, where in doubles 1.4 × 98 × 200,000 falls a hair short of 27,440,000 and truncates
+// a dollar off. Worked in 128 bits, a damaged rating holds at the 64-bit bounds.
+__extension__ typedef __int128 Wide;
+std::int64_t timesMultiplier(const Bankable& star, Wide amount) {
+  const Wide price = (10 + starRatingChange(star)) * amount / 10;
+  constexpr auto kMost = std::numeric_limits<std::int64_t>::max();
+  constexpr auto kLeast = std::numeric_limits<std::int64_t>::min();
+  return price > kMost ? kMost : price < kLeast ? kLeast : static_cast<std::int64_t>(price);
 }
 
 }  // namespace
 
 std::int64_t starRatingChange(const Bankable& star) {
-  const std::int64_t change = star.rating - star.lastWeekRating;
+  const std::int64_t change = subtractSaturating(star.rating, star.lastWeekRating);
   return change >= -5 && change <= 5 ? change : 0;
 }
 
 std::int64_t starListPrice(const Bankable& star) {
-  return static_cast<std::int64_t>(priceMultiplier(star) * static_cast<double>(star.rating) *
-                                   static_cast<double>(castRate(star.rating, false)));
+  return timesMultiplier(star, Wide{star.rating} * castRate(star.rating, false));
 }
 
 std::int64_t starTapPrice(const Bankable& star, std::int64_t previousTapPrice) {
   const std::int64_t rate = castRate(star.rating, true);
-  if (rate == 0)
-    return static_cast<std::int64_t>(priceMultiplier(star) * static_cast<double>(previousTapPrice));
-  return static_cast<std::int64_t>(priceMultiplier(star) * static_cast<double>(star.rating) *
-                                   static_cast<double>(rate));
+  return timesMultiplier(star, rate == 0 ? Wide{previousTapPrice} : Wide{star.rating} * rate);
 }
 
 std::optional<CastBudgetLeft> castBudgetLeft(const Game& game, std::int64_t filmId) {

@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <limits>
+
 #include "studio/production/CastReplies.hpp"
 #include "support/core/TestGame.hpp"
 
@@ -33,6 +35,9 @@ TEST(CastListPrice, RowAndTapPricesByRatingAndChange) {
       {40, 40, 0, 480'000, 480'000},
       {42, 42, 0, 1'050'000, 1'050'000},
       {96, 96, 0, 19'200'000, 19'200'000},
+      // Exact, where doubles fall a hair short and lose a dollar: 1.4 × 98 and 0.7 × 97.
+      {98, 94, 4, 27'440'000, 27'440'000},
+      {97, 100, -3, 13'580'000, 13'580'000},
       {1'001, 1'001, 0, 0, 70},  // outside the table: the row is free, the tap prices the last tap price
   };
   for (const Case& c : cases) {
@@ -42,6 +47,11 @@ TEST(CastListPrice, RowAndTapPricesByRatingAndChange) {
     EXPECT_EQ(starListPrice(s), c.row);
     EXPECT_EQ(starTapPrice(s, 70), c.tap);
   }
+  // Outside the table the tap multiplies the last tap price, exactly too: 1.4 × 27,440,000.
+  EXPECT_EQ(starTapPrice(star(1, 1'005, 1'001), 27'440'000), 38'416'000);
+  // A damaged rating holds at a bound rather than wrapping.
+  EXPECT_EQ(starListPrice(star(1, std::numeric_limits<std::int64_t>::min(), 0)),
+            std::numeric_limits<std::int64_t>::min());
 }
 
 TEST(CastListPrice, MoneyLeftEqualToThePriceCoversIt) {
