@@ -56,9 +56,10 @@ const ActionEntry kListScreenplayAction{
     [](Game& game, const ActionChoice& choice) -> ActionOutcome {
       const auto idAndPrice = choiceNumberAndText(choice);
       if (!idAndPrice) return unknownChoice(kListScreenplayAction, choice);
-      // No number, or not the whole entry: nothing is listed.
-      const double price = typedAmount(idAndPrice->second).value_or(0.0);
-      if (listScreenplayForSale(game, idAndPrice->first, price) != ListingResult::Listed)
+      if (Verdict valid = typedPriceVerdict(idAndPrice->second); !valid) return valid;
+      // A price of 0 lists nothing, without a word.
+      if (listScreenplayForSale(game, idAndPrice->first, *typedMoney(idAndPrice->second)) !=
+          ListingResult::Listed)
         return Verdict::no("", "");
       return {};
     }};

@@ -30,6 +30,11 @@ std::int64_t screenplayWorth(const GameState& state, const Screenplay& screenpla
   return toInt64Saturating(worth) / 100 * 100;
 }
 
+Verdict typedPriceVerdict(std::string_view typed) {
+  if (typedMoney(typed)) return Verdict::yes();
+  return Verdict::no("💰 Not A Valid Price 💰", "\nPlease enter a price of 0 or more.");
+}
+
 ListingResult listScreenplayForSale(Game& game, std::int64_t screenplayId, double askingPrice) {
   if (!isFinite(askingPrice) || askingPrice <= 0.0) return ListingResult::NotAPrice;
   for (Screenplay& screenplay : game.allScreenplays) {

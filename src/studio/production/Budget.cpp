@@ -67,22 +67,21 @@ ShareStep lowerBudgetShare(BudgetShares& shares, std::size_t n) {
 }
 
 Verdict acceptBudgetEntry(Game& game, std::string_view text) {
-  const std::optional<double> typed = typedAmount(text);
-  Verdict verdict = Verdict::yes();
-  if (!typed || *typed < 0.0)
-    verdict = Verdict::no("💰 Not A Valid Budget 💰", "\nPlease enter a budget of 0 or more.");
-  else if (*typed > game.state.totalCashAvailable)
-    verdict =
-        Verdict::no("💰 Not Enough Capital 💰", "\nYou do not have enough capital to create this budget.");
-  else if (*typed >= kHighestStudioBudget)
-    verdict = Verdict::no("💰 Budget Too High 💰", "\nThe highest budget you can have for a film is " +
-                                                     fullMoneyText(kHighestStudioBudget));
-  // A refused entry leaves no budget behind: the save never takes a figure the field no longer shows.
+  const std::optional<double> typed = typedMoney(text);
+  // Above the cash or the highest budget: refused, and the last budget accepted stays, with any
+  // investors' deal on it, so that the save takes what the figures show and says nothing more.
+  if (typed && *typed > game.state.totalCashAvailable)
+    return Verdict::no("💰 Not Enough Capital 💰", "\nYou do not have enough capital to create this budget.");
+  if (typed && *typed >= kHighestStudioBudget)
+    return Verdict::no("💰 Budget Too High 💰", "\nThe highest budget you can have for a film is " +
+                                                  fullMoneyText(kHighestStudioBudget));
   Selection& selection = game.selection;
-  selection.plannedStudioBudget = verdict ? *typed : 0.0;
+  selection.plannedStudioBudget = typed.value_or(0.0);
   selection.raisedCapitalAmount = 0.0;
   selection.raisedCapitalPercentage = 0;
-  return verdict;
+  // What is no amount counts as 0, and the field says why.
+  if (!typed) return Verdict::no("💰 Not A Valid Budget 💰", "\nPlease enter a budget of 0 or more.");
+  return Verdict::yes();
 }
 
 StyledText totalBudgetTitle(double sum) {

@@ -38,7 +38,8 @@ ShareStep raiseBudgetShare(BudgetShares& shares, std::size_t n);
 ShareStep lowerBudgetShare(BudgetShares& shares, std::size_t n);
 
 // A keystroke in the budget field: the typed amount becomes the planned budget and clears any
-// investors' deal, unless it is above the cash or the highest budget (refused with the alert).
+// investors' deal, unless it is above the cash or the highest budget (refused with the alert,
+// the last budget accepted kept). What is no amount counts as 0, with the field's alert.
 Verdict acceptBudgetEntry(Game& game, std::string_view text);
 
 // "Total Budget (100%)", the percentage in mint when whole and in pink otherwise.

@@ -71,11 +71,21 @@ TEST_F(ScreenplaySaleTest, ListingSetsPriceAndChanceOfSale) {
 }
 
 TEST_F(ScreenplaySaleTest, NoPriceListsNothing) {
-  for (const char* typed :
-       {"4 0", "4 -5", "4 abc", "4 nan", "4 inf", "4 0x10", "4 1e999", "4 ", "4 12abc", "4 1,5", "4 2e3"}) {
+  struct Case {
+    const char* typed;
+    const char* alert;  // a price of 0 is ignored without a word; what is no price is refused
+  };
+  for (const auto& [typed, alert] :
+       {Case{"4 0", ""}, Case{"4 ", ""}, Case{"4 -500", "💰 Not A Valid Price 💰"},
+        Case{"4 -0", "💰 Not A Valid Price 💰"}, Case{"4 abc", "💰 Not A Valid Price 💰"},
+        Case{"4 nan", "💰 Not A Valid Price 💰"}, Case{"4 NaN", "💰 Not A Valid Price 💰"},
+        Case{"4 inf", "💰 Not A Valid Price 💰"}, Case{"4 0x10", "💰 Not A Valid Price 💰"},
+        Case{"4 1e999", "💰 Not A Valid Price 💰"}, Case{"4 12abc", "💰 Not A Valid Price 💰"},
+        Case{"4 1,5", "💰 Not A Valid Price 💰"}, Case{"4 2e3", "💰 Not A Valid Price 💰"}}) {
     const ActionOutcome outcome = runAction(game, kListScreenplayAction, typed);
     EXPECT_FALSE(outcome.verdict) << typed;
-    EXPECT_EQ(outcome.verdict.title, "") << typed;  // ignored without a word
+    EXPECT_EQ(outcome.verdict.title, alert) << typed;
+    EXPECT_EQ(outcome.verdict.message.empty(), *alert == '\0') << typed;
     EXPECT_DOUBLE_EQ(shown().sellingPrice, 0.0) << typed;
     EXPECT_DOUBLE_EQ(shown().chanceOfSale, 0.0) << typed;
   }

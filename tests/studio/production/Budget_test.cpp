@@ -57,23 +57,32 @@ TEST_F(BudgetTest, ASharesFloorIsOnePercent) {
   EXPECT_NEAR(shares[2], 0.01, 1e-9);
 }
 
-TEST_F(BudgetTest, ARefusedEntryClearsTheBudgetAndTheInvestorsDeal) {
+TEST_F(BudgetTest, AnEntryAboveTheCashOrTheHighestKeepsTheLastBudgetAccepted) {
   EXPECT_EQ(entered("5000000"), "");
   game.selection.raisedCapitalAmount = 50'000.0;
   game.selection.raisedCapitalPercentage = 1;
   EXPECT_EQ(entered("50000000"), "💰 Not Enough Capital 💰");
-  EXPECT_EQ(game.selection.plannedStudioBudget, 0.0);
-  EXPECT_EQ(game.selection.raisedCapitalAmount, 0.0);
+  EXPECT_EQ(game.selection.plannedStudioBudget, 5'000'000.0);
+  EXPECT_EQ(game.selection.raisedCapitalAmount, 50'000.0);
+  EXPECT_EQ(game.selection.raisedCapitalPercentage, 1);
   state.totalCashAvailable = 5e9;
   EXPECT_EQ(entered("1000000000"), "💰 Budget Too High 💰");
-  EXPECT_EQ(game.selection.plannedStudioBudget, 0.0);
+  EXPECT_EQ(game.selection.plannedStudioBudget, 5'000'000.0);
+  // So the save takes the budget the figures show, and says nothing more.
+  EXPECT_EQ(saved(), "");
+  EXPECT_EQ(title().funnelStage, 1);
+}
+
+TEST_F(BudgetTest, AnEntryThatIsNoAmountCountsAsNothingAndSaysSo) {
   EXPECT_EQ(entered("6,000,000"), "");
   EXPECT_EQ(game.selection.plannedStudioBudget, 6'000'000.0);
-  // Not the whole entry a number in the player's locale, or below 0: refused, and nothing kept.
-  for (const char* text : {"12abc", "1,5", "-5", "nan", "inf", "1e6", "0x1F", "$100", "."}) {
+  // Not the whole entry a number in the player's locale, or below 0: 0, with the field's alert.
+  for (const char* text : {"12abc", "1,5", "-5", "-0", "nan", "inf", "1e6", "0x1F", "$100", "."}) {
     ASSERT_EQ(entered("6000000"), "");
+    game.selection.raisedCapitalAmount = 50'000.0;
     EXPECT_EQ(entered(text), "💰 Not A Valid Budget 💰") << text;
     EXPECT_EQ(game.selection.plannedStudioBudget, 0.0) << text;
+    EXPECT_EQ(game.selection.raisedCapitalAmount, 0.0) << text;
   }
   EXPECT_EQ(entered(""), "");  // an empty field is a budget of 0
 }

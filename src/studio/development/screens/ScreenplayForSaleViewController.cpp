@@ -98,19 +98,24 @@ void ScreenplayForSaleViewController::refreshLabels() {
 }
 
 void ScreenplayForSaleViewController::amountChanged() {
-  listPrice = typedAmount(amountTextField->textValue()).value_or(0.0);
+  const std::string typed = amountTextField->textValue();
+  listPrice = typedMoney(typed).value_or(0.0);
   refreshLabels();
+  if (const Verdict valid = typedPriceVerdict(typed); !valid) present(noticeAlert(valid));
 }
 
 void ScreenplayForSaleViewController::postForSaleButtonAction() {
   tapBounceWithHaptic(postForSaleButton);
   const std::string typed = amountTextField->textValue();
-  listPrice = typedAmount(typed).value_or(0.0);
+  listPrice = typedMoney(typed).value_or(0.0);
   refreshLabels();
   const ActionOutcome outcome = runAction(
       game_, kListScreenplayAction, std::to_string(game_.selection.selectedScreenplayId) + " " + typed, this);
-  // A price of 0 or less (or no number) is ignored without a word; the screen stays.
-  if (!outcome.verdict) return;
+  // The screen stays: a price of 0 without a word, what is no price with the field's alert.
+  if (!outcome.verdict) {
+    if (!outcome.verdict.title.empty()) present(noticeAlert(outcome.verdict));
+    return;
+  }
   dismiss();
 }
 

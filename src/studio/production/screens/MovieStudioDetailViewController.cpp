@@ -154,7 +154,8 @@ void MovieStudioDetailViewController::refreshBudgetDisplay() {
 void MovieStudioDetailViewController::editingDidChange() {
   const ActionOutcome entered =
       runAction(game_, kEnterStudioBudgetAction, budgetTextField->textValue(), this);
-  // A refused entry has cleared the budget: the figures show it before the alert says why.
+  // The figures show what the entry left (the last budget accepted, or 0 for no amount) before
+  // the alert says why.
   refreshBudgetDisplay();
   if (!entered.verdict) {
     present(noticeAlert(entered.verdict));

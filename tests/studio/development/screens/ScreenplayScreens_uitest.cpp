@@ -192,19 +192,31 @@ TEST_F(ScreenplayScreensTest, LastWeekShowsBothButtonsButRefusesTheBoostAndLists
             "Set a price for your screenplay, \"Draft 5\". Your manager will promote it among interested "
             "buyers and let you know if it is purchased.");
 
-  // Not a price: nothing listed, the screen stays and shows what was read.
-  for (const char* typed : {"abc", "nan", "inf", "0x1F", "-40", "1e999"}) {
+  // Not a price: the field's alert as it is typed and again at the tap; nothing listed, the
+  // screen stays and shows $0.
+  for (const char* typed : {"abc", "nan", "inf", "0x1F", "-500", "1e999", "12abc"}) {
     ui.type("amountTextField", typed);
+    ASSERT_NE(ui.alert(), nullptr) << typed;
+    EXPECT_EQ(ui.alert()->title, "💰 Not A Valid Price 💰") << typed;
+    EXPECT_EQ(ui.alert()->message, "\nPlease enter a price of 0 or more.") << typed;
+    ui.answer("👍");
+    EXPECT_EQ(ui.text("setPriceLabel"), "$0") << typed;
     ui.tap("postForSaleButton");
+    ASSERT_NE(ui.alert(), nullptr) << typed;
+    EXPECT_EQ(ui.alert()->title, "💰 Not A Valid Price 💰") << typed;
+    ui.answer("👍");
     ASSERT_NE(ui.top<ScreenplayForSaleViewController>(), nullptr) << typed;
     EXPECT_DOUBLE_EQ(game().allScreenplays[0].sellingPrice, 0.0) << typed;
   }
-  EXPECT_EQ(ui.text("setPriceLabel"), "$0");
-  // The whole entry in the player's locale, or no price at all.
+  // A price of 0 lists nothing, without a word.
+  ui.type("amountTextField", "0");
+  ui.tap("postForSaleButton");
+  EXPECT_EQ(ui.alert(), nullptr);
+  ASSERT_NE(ui.top<ScreenplayForSaleViewController>(), nullptr);
+  // The whole entry in the player's locale.
   ui.type("amountTextField", "1,200");
+  EXPECT_EQ(ui.alert(), nullptr);
   EXPECT_EQ(ui.text("setPriceLabel"), "$1,200");
-  ui.type("amountTextField", "12abc");
-  EXPECT_EQ(ui.text("setPriceLabel"), "$0");
 
   ui.type("amountTextField", "100");
   ui.tap("postForSaleButton");

@@ -62,9 +62,8 @@ TEST_F(ProductionScreensTest, TheBudgetIsTypedSplitAndSaved) {
   EXPECT_EQ(ui.alert()->title, "💰 Not Enough Capital 💰");
   ui.answer("👍");
   EXPECT_TRUE(hidden("raiseCapitalButton"));
-  // A refused entry clears the budget: the save never takes a figure the field no longer shows.
-  EXPECT_EQ(ui.text("totalBudgetLabel"), "$0");
-  ui.type("budgetTextField", "4000000");
+  // One alert for the refused entry: the last budget accepted stays, and the save takes it.
+  EXPECT_EQ(ui.text("totalBudgetLabel"), "$4,000,000");
 
   ui.tap("downButton4");
   ui.tap("upButton3");
