@@ -69,7 +69,12 @@ std::string escapedUtf8(std::string_view text) {
 }
 
 DamageTold damageTold(const SaveDamage& damage) {
-  return {true, damage.recordsMissing, damage.mended.size(), damage.setAside.size(), damage.failures.size()};
+  return {true,
+          damage.recordsMissing,
+          damage.mended.size(),
+          damage.disagreed.size(),
+          damage.setAside.size(),
+          damage.failures.size()};
 }
 
 SaveDamage damageSince(const SaveDamage& damage, const DamageTold& told) {
@@ -89,6 +94,7 @@ SaveDamage damageSince(const SaveDamage& damage, const DamageTold& told) {
   since.recordsMissing =
       damage.recordsMissing > told.recordsMissing ? damage.recordsMissing - told.recordsMissing : 0;
   since.mended = after(damage.mended, told.mended);
+  since.disagreed = after(damage.disagreed, told.disagreed);
   since.setAside = after(damage.setAside, told.setAside);
   since.failures = after(damage.failures, told.failures);
   return since;
@@ -96,9 +102,13 @@ SaveDamage damageSince(const SaveDamage& damage, const DamageTold& told) {
 
 std::string saveDamageMessage(const SaveDamage& damage) {
   if (!damage.any()) return {};
+  SaveDamage damaged = damage;
+  damaged.disagreed.clear();
   std::string message =
-      "Part of your save was damaged. Everything that could still be read was kept, and the game "
-      "goes on saving.";
+      damaged.any() ? "Part of your save was damaged. Everything that could still be read was kept, and the "
+                      "game goes on saving."
+                    : "Parts of your save did not agree with each other. They were made to agree as play "
+                      "has them, and the game goes on saving.";
   if (!damage.damagedCopy.empty()) {
     message += "\n\n\u2022 The save file itself was damaged (" + escapedUtf8(damage.problem) + "). " +
                counted(damage.rowsRecovered, "entry", "entries") +
@@ -121,7 +131,8 @@ std::string saveDamageMessage(const SaveDamage& damage) {
     message += "\n\n\u2022 In all, " + counted(damage.recordsMissing, "record", "records") +
                " could not be read from the damaged file (by list below).";
   }
-  for (const std::string& note : damage.mended) message += "\n\n\u2022 " + escapedUtf8(note) + ".";
+  for (const auto* notes : {&damage.mended, &damage.disagreed})
+    for (const std::string& note : *notes) message += "\n\n\u2022 " + escapedUtf8(note) + ".";
   // Set aside: one line a key, with how many records and the first reason.
   struct Aside {
     std::size_t count = 0;

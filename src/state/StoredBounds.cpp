@@ -221,9 +221,9 @@ void makeWeeklyLinesAgree(Game& game) {
       continue;
     }
     changed = true;
-    game.store.noteMended("the weekly line \u201C" + line.title + "\u201D " +
-                          (second ? "was there twice; the second is dropped"
-                                  : "charged for what the player no longer has; it is dropped"));
+    game.store.noteDisagreed("the weekly line \u201C" + line.title + "\u201D " +
+                             (second ? "was there twice; the second is dropped"
+                                     : "charged for what the player no longer has; it is dropped"));
     // As a sale takes back what the vehicle gave.
     if (!second && line.category == kInsuranceLineCategory && line.energyBoost > 0)
       replaceValue(game, &GameState::totalEnergyMax, "totalEnergyMax",
@@ -232,8 +232,10 @@ void makeWeeklyLinesAgree(Game& game) {
   }
   lines = std::move(kept);
 
-  const auto makeAgain = [&](WeeklyLineItem line, const std::string& what, const std::string& from) {
-    game.store.noteMended("the weekly " + what + " was lost; it is made again from " + from);
+  const auto makeAgain = [&](WeeklyLineItem line, const std::string& what, const std::string& from,
+                             bool plural = false) {
+    game.store.noteDisagreed("the weekly " + what + (plural ? " were lost; they are" : " was lost; it is") +
+                             " made again from " + from);
     lines.push_back(std::move(line));
     changed = true;
   };
@@ -250,7 +252,7 @@ void makeWeeklyLinesAgree(Game& game) {
                 "insurance of " + vehicle.title, "the vehicle");
   }
   if (s.isSAG == 1 && lineOf(kUnionDuesLineCategory, kUnionDuesExpense) == lines.end())
-    makeAgain(unionDuesLineItem(s.yearNumber), "union dues", "the membership");
+    makeAgain(unionDuesLineItem(s.yearNumber), "union dues", "the membership", true);
   if (hasManager && lineOf(kPayrollLineCategory, kManagerPayrollExpense) == lines.end())
     makeAgain(managerPayrollLineItem(hired->annualSalary, s.yearNumber), "payroll of " + hired->name,
               "the signed manager");

@@ -54,6 +54,9 @@ struct SaveDamage {
   std::filesystem::path logSetAside;
   // Lists kept as far as they went, keys found again under a damaged name.
   std::vector<std::string> mended;
+  // Parts that each read well but did not agree with one another (a membership without its
+  // dues line), made to agree by the game: no damage, and not said as damage.
+  std::vector<std::string> disagreed;
   // Records a list's count promised that were nowhere to be found.
   std::size_t recordsMissing = 0;
   // Everything set aside since the save was opened, by the store or by the game.
@@ -63,7 +66,7 @@ struct SaveDamage {
 
   bool any() const {
     return !damagedCopy.empty() || !logSetAside.empty() || !mended.empty() || !setAside.empty() ||
-           !failures.empty();
+           !failures.empty() || !disagreed.empty();
   }
 };
 
@@ -310,6 +313,7 @@ class KeyValueStore {
   // What was found damaged since the save was opened (salvage, mended lists, set-aside values).
   const SaveDamage& damage() const;
   void noteMended(std::string note);
+  void noteDisagreed(std::string note);
 
   // Each commit waits until the disk holds it (off by default: a commit is safe from a killed
   // game at once, and from a power cut after the next checkpoint). For measuring.

@@ -769,11 +769,6 @@ const SaveDamage& KeyValueStore::damage() const {
   return impl_->damage;
 }
 
-void KeyValueStore::noteMended(std::string note) {
-  impl_->settle();
-  impl_->damage.mended.push_back(std::move(note));
-}
-
 std::string KeyValueStore::takeNotice() {
   impl_->settle();
   return std::exchange(impl_->notice, std::string());

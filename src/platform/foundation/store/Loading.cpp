@@ -483,4 +483,15 @@ void KeyValueStore::Impl::setAsideAtOpen(const std::string& key, PlistData bytes
   pendingAside.push_back(std::move(v));
 }
 
+// What the game's own checks of the loaded save found, said with what the store found.
+void KeyValueStore::noteMended(std::string note) {
+  impl_->settle();
+  impl_->damage.mended.push_back(std::move(note));
+}
+
+void KeyValueStore::noteDisagreed(std::string note) {
+  impl_->settle();
+  impl_->damage.disagreed.push_back(std::move(note));
+}
+
 }  // namespace lumora
