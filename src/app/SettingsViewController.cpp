@@ -12,6 +12,7 @@
 #include "theme/Theme.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
+#include "week/HomeScreen.hpp"
 
 namespace lumora {
 
@@ -98,9 +99,10 @@ void SettingsViewController::viewDidLoad() {
 }
 
 void SettingsViewController::checkGCLeaderboard() {
-  present(services()->leaderboards.makeSheet(
-              LEADERBOARD_ID, [this](ViewController&) { gameCenterViewControllerDidFinish(); }),
-          PresentationStyle::Sheet);
+  present(
+      services()->leaderboards.makeSheet(LEADERBOARD_ID, leaderboardScoreText,
+                                         [this](ViewController&) { gameCenterViewControllerDidFinish(); }),
+      PresentationStyle::Sheet);
   tapBounceWithHaptic(leaderboardButton);
 }
 

@@ -42,6 +42,13 @@ std::string compactCurrencyText(std::int64_t amount) {
   return inUnits(kBillion, "B");
 }
 
+std::string fullCurrencyText(std::int64_t amount) {
+  NumberFormatter formatter(NumberFormatter::Style::Currency);
+  formatter.setMinimumFractionDigits(0);
+  formatter.setMaximumFractionDigits(0);
+  return formatter.format(amount);
+}
+
 std::string wholeCompactCurrencyText(std::int64_t amount) {
   constexpr std::int64_t kQuadrillion = 1'000 * kTrillion;
   if (amount < 0 || amount >= kQuadrillion) return "";

@@ -17,6 +17,9 @@ namespace lumora {
 // 1,000,000,000,000 on. Callers turn cash into whole units with toInt64Saturating first.
 std::string compactCurrencyText(std::int64_t amount);
 
+// Money as the whole amount in the current locale's currency, grouped ("$7,355,186", "-$5").
+std::string fullCurrencyText(std::int64_t amount);
+
 // Money as whole units of the current locale's currency: the full amount below 1,000, then the
 // whole number of thousands, millions, billions or trillions with "K", "M", "B" or "T", the
 // remainder dropped (1,500,000 reads "$1M"). Empty for negative amounts and from

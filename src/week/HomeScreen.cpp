@@ -66,6 +66,11 @@ void reportBestReturnMultiple(Game& game, const LeaderboardSender& send) {
   send({"BESTRETURNMULTIPLE", toInt64Saturating(state.returnMultipleHighscore)});
 }
 
+std::string leaderboardScoreText(std::string_view leaderboard, std::int64_t score) {
+  if (leaderboard == "BESTRETURNMULTIPLE") return fixedPointText(static_cast<double>(score) / 100.0, 2) + "x";
+  return fullCurrencyText(score);
+}
+
 std::int64_t GameState::*leaderboardBest(std::string_view leaderboard) {
   if (leaderboard == "HIGHESTNET") return &GameState::leaderboardNet;
   if (leaderboard == "MOSTBANKABLE") return &GameState::leaderboardStar;

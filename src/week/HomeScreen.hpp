@@ -46,6 +46,10 @@ void reportHighestNetWorth(Game& game, const LeaderboardSender& send);
 void reportMostBankable(Game& game, const LeaderboardSender& send);
 void reportBestReturnMultiple(Game& game, const LeaderboardSender& send);  // 2.57 goes out as 257
 
+// A board's score as the leaderboard sheet shows it: the net worth and the bankable star's gross
+// as money ("$7,355,186"), the return as a multiple ("2.57x" for 257).
+std::string leaderboardScoreText(std::string_view leaderboard, std::int64_t score);
+
 // The best score submitted to a leaderboard, by the board's identifier; none for another board.
 std::int64_t GameState::*leaderboardBest(std::string_view leaderboard);
 // Submits a score: it becomes the board's best when it beats the one kept, or none is kept yet.

@@ -10,6 +10,7 @@
 #include "support/ui/UiHarness.hpp"
 #include "text/FeedbackMail.hpp"
 #include "text/SettingsLinks.hpp"
+#include "week/WeekActions.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -42,11 +43,16 @@ TEST_F(SettingsTest, ButtonsHaveTheirColoursAndCorners) {
 
 TEST_F(SettingsTest, TheLeaderboardSheetOpensOnHighestNetWorthAndCloses) {
   showSettings();
+  for (const char* submitted : {"HIGHESTNET 7355186", "BESTRETURNMULTIPLE 257"})
+    ASSERT_TRUE(runAction(ui.game(), kSubmitLeaderboardScoreAction, submitted).verdict) << submitted;
   ui.tap("leaderboardButton");
   EXPECT_EQ(ui.feedback().bounceCount("leaderboardButton"), 1);
   ASSERT_NE(ui.top(), nullptr);
   EXPECT_NE(ui.top()->className(), "SettingsViewController");
-  EXPECT_NE(ui.text("scoreLabel1").find("Highest Net Worth"), std::string::npos);
+  // Money with its currency and separators, the return as a multiple.
+  EXPECT_EQ(ui.text("scoreLabel1"), "Highest Net Worth\nYou: $7,355,186");
+  EXPECT_EQ(ui.text("scoreLabel2"), "Most Bankable Star\nYou: no score yet");
+  EXPECT_EQ(ui.text("scoreLabel3"), "Best Return Multiple\nYou: 2.57x");
   ui.tap("doneButton");
   EXPECT_EQ(ui.top()->className(), "SettingsViewController");
 }

@@ -159,5 +159,20 @@ TEST(HomeScreen, EachBestOnlyEverRises) {
   EXPECT_EQ(sent.back().score, std::numeric_limits<std::int64_t>::max()) << "held at the 64-bit bound";
 }
 
+TEST(HomeScreen, EachBoardsScoreReadsAsMoneyOrAMultiple) {
+  setCurrentLocale("en_US");
+  const struct {
+    const char* board;
+    std::int64_t score;
+    const char* shown;
+  } cases[] = {
+      {"HIGHESTNET", 7'355'186, "$7,355,186"},       {"HIGHESTNET", -5, "-$5"},
+      {"MOSTBANKABLE", 612'000'000, "$612,000,000"}, {"BESTRETURNMULTIPLE", 257, "2.57x"},
+      {"BESTRETURNMULTIPLE", 50, "0.50x"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(leaderboardScoreText(c.board, c.score), c.shown) << c.board;
+  setCurrentLocale("");
+}
+
 }  // namespace
 }  // namespace lumora

@@ -13,9 +13,12 @@ namespace lumora {
 namespace {
 class LeaderboardViewController : public ViewController {
  public:
-  LeaderboardViewController(Leaderboards& boards, std::string first,
+  LeaderboardViewController(Leaderboards& boards, std::string first, Leaderboards::ScoreText scoreText,
                             std::function<void(ViewController&)> didFinish)
-      : boards_(boards), first_(std::move(first)), didFinish_(std::move(didFinish)) {}
+      : boards_(boards),
+        first_(std::move(first)),
+        scoreText_(std::move(scoreText)),
+        didFinish_(std::move(didFinish)) {}
 
   void loadView() override {
     setBackgroundColor(toQColor(palette::groupedBackground));
@@ -36,7 +39,7 @@ class LeaderboardViewController : public ViewController {
                                                        : "scoreLabel3");
       row->setNumberOfLines(0);
       row->setText(name + "\n" + boards_.localPlayerName() + ": " +
-                   (best ? std::to_string(*best) : "no score yet"));
+                   (best ? scoreText_(id, *best) : "no score yet"));
       row->setFont(uiFont(index == 0 ? kDemiBold : kMedium, TextSize::Headline));
       row->setMinimumHeight(56);
       layout->addWidget(row);
@@ -57,6 +60,7 @@ class LeaderboardViewController : public ViewController {
  private:
   Leaderboards& boards_;
   std::string first_;
+  Leaderboards::ScoreText scoreText_;
   std::function<void(ViewController&)> didFinish_;
 };
 }  // namespace
@@ -82,9 +86,10 @@ std::optional<std::int64_t> Leaderboards::bestScore(const std::string& leaderboa
   return *value->asInteger();
 }
 
-std::unique_ptr<ViewController> Leaderboards::makeSheet(const std::string& leaderboardId,
+std::unique_ptr<ViewController> Leaderboards::makeSheet(const std::string& leaderboardId, ScoreText scoreText,
                                                         std::function<void(ViewController&)> didFinish) {
-  auto sheet = std::make_unique<LeaderboardViewController>(*this, leaderboardId, std::move(didFinish));
+  auto sheet = std::make_unique<LeaderboardViewController>(*this, leaderboardId, std::move(scoreText),
+                                                           std::move(didFinish));
   sheet->setClassName("GKGameCenterViewController");
   return sheet;
 }

@@ -33,9 +33,13 @@ class Leaderboards {
   // Every report of this run, in order, for tests.
   const std::vector<std::pair<std::string, std::int64_t>>& reports() const { return reports_; }
 
+  // How a board's score reads, by the board's identifier: the game gives each board its format
+  // (money, a multiple), as a board's own format is set on the phone's service.
+  using ScoreText = std::function<std::string(const std::string& leaderboardId, std::int64_t score)>;
+
   // The leaderboard sheet (the three boards, `leaderboardId` first). `didFinish` runs when
   // the player closes it; the presenter dismisses it there.
-  std::unique_ptr<ViewController> makeSheet(const std::string& leaderboardId,
+  std::unique_ptr<ViewController> makeSheet(const std::string& leaderboardId, ScoreText scoreText,
                                             std::function<void(ViewController& sheet)> didFinish);
 
   static const std::vector<std::pair<std::string, std::string>>& knownBoards();  // id, title

@@ -46,14 +46,18 @@ TEST_F(ServicesTest, LeaderboardsShowTheBestScoresTheGameSubmitted) {
 
   // The sheet lists the chosen board first and closes through its delegate.
   bool finished = false;
-  screen->present(boards.makeSheet("BESTRETURNMULTIPLE",
+  // Each board's score reads as the game writes it.
+  const auto scoreText = [](const std::string& board, std::int64_t score) {
+    return board + " " + std::to_string(score);
+  };
+  screen->present(boards.makeSheet("BESTRETURNMULTIPLE", scoreText,
                                    [&](ViewController& sheet) {
                                      finished = true;
                                      sheet.dismiss();
                                    }),
                   PresentationStyle::Sheet);
   ui.settle();
-  EXPECT_EQ(ui.text("scoreLabel1"), "Best Return Multiple\nYou: 250");
+  EXPECT_EQ(ui.text("scoreLabel1"), "Best Return Multiple\nYou: BESTRETURNMULTIPLE 250");
   EXPECT_EQ(ui.text("scoreLabel3"), "Most Bankable Star\nYou: no score yet");
   ui.tap("doneButton");
   EXPECT_TRUE(finished);
