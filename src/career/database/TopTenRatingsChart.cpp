@@ -29,6 +29,11 @@ std::vector<TopTenRatings> topTenRatingsChart(const std::vector<Ratings>& rating
   return chart;
 }
 
+std::string emptyChartText(const std::vector<Ratings>& ratings) {
+  return std::string("This chart ranks your own series.\n") +
+         (ratings.empty() ? "None of yours has aired yet." : "None of yours was watched that week.");
+}
+
 std::string chartWeekText(std::int64_t changeWeeksByIncrement) {
   if (changeWeeksByIncrement == 0) return "LAST WEEK";
   return std::to_string(changeWeeksByIncrement + 1) + " WEEKS AGO";

@@ -27,6 +27,10 @@ std::vector<TopTenRatings> topTenRatingsChart(const std::vector<Ratings>& rating
                                               std::int64_t weekNumberForTracking,
                                               std::int64_t changeWeeksByIncrement);
 
+// The line shown in place of an empty chart, saying why it is empty: the chart ranks the
+// player's own series alone, and none has aired yet, or none was watched in the charted week.
+std::string emptyChartText(const std::vector<Ratings>& ratings);
+
 // "LAST WEEK", or "2 WEEKS AGO" one step back.
 std::string chartWeekText(std::int64_t changeWeeksByIncrement);
 

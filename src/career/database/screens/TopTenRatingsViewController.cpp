@@ -78,6 +78,10 @@ void TopTenRatingsViewController::loadView() {
   headings->addWidget(tvShowLabel, 1);
   headings->addWidget(hoursViewedLabel);
   layout->addWidget(headingStrip);
+  emptyChartLabel = whiteLabel(mainView, "emptyChartLabel", TextSize::Subhead);
+  emptyChartLabel->setNumberOfLines(0);
+  emptyChartLabel->setAlignment(Qt::AlignCenter);
+  layout->addWidget(emptyChartLabel);
   topTenRatingsTableView = makeTable(mainView, "topTenRatingsTableView", 50);
   layout->addWidget(topTenRatingsTableView, 1);
 
@@ -130,6 +134,8 @@ void TopTenRatingsViewController::buildChart() {
   allTopTenRatings =
       topTenRatingsChart(game_.allRatings, game_.state.weekNumberForTracking, changeWeeksByIncrement);
   lastWeekLabel->setText(chartWeekText(changeWeeksByIncrement));
+  emptyChartLabel->setText(emptyChartText(game_.allRatings));
+  emptyChartLabel->setVisible(allTopTenRatings.empty());
 }
 
 void TopTenRatingsViewController::buildPopularList() {
@@ -165,6 +171,7 @@ void TopTenRatingsViewController::switchToPopularButton() {
     lastWeekLabel->setText("THIS WEEK");
     tvShowLabel->setText("MEDIA");
     hoursViewedLabel->setText("POPULARITY");
+    emptyChartLabel->hide();
     buildPopularList();
   } else {
     switchButton->setSystemImage("arrow.up.circle.fill");

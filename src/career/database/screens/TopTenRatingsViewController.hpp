@@ -40,6 +40,7 @@ class TopTenRatingsViewController : public ViewController {
   void closeButton();
 
   TableView* topTenRatingsTableView = nullptr;
+  Label* emptyChartLabel = nullptr;  // why the week's chart is empty, in its place
   Label* headerLabel = nullptr;
   Label* descriptionLabel = nullptr;
   ImageView* imageView = nullptr;

@@ -22,6 +22,7 @@ class ChartScreensTest : public ::testing::Test {
 
   Game& game() { return ui.game(); }
   std::vector<std::string> rows(const std::string& table) { return outletRows(ui.find(table)); }
+  bool hidden(const char* outlet) { return ui.find(outlet)->isHidden(); }
 
   UiHarness ui;
 };
@@ -55,6 +56,7 @@ TEST_F(ChartScreensTest, TelevisionChartWeekByWeekAndThePopularList) {
   const std::vector<std::string> lastWeek = rows("topTenRatingsTableView");
   ASSERT_EQ(lastWeek.size(), 1u);
   EXPECT_EQ(lastWeek[0], "The Roommates: S2 | +25% 1,500,000");
+  EXPECT_TRUE(hidden("emptyChartLabel"));
 
   ui.feedback().clear();
   ui.tap("nextWeekButton");  // already the newest week: nothing at all
@@ -66,6 +68,10 @@ TEST_F(ChartScreensTest, TelevisionChartWeekByWeekAndThePopularList) {
   for (int i = 0; i < 3; ++i) ui.tap("previousWeekButton");
   EXPECT_EQ(ui.text("lastWeekLabel"), "5 WEEKS AGO");
   EXPECT_TRUE(rows("topTenRatingsTableView").empty());
+  // An empty week says why: the chart ranks the player's own series alone.
+  EXPECT_FALSE(hidden("emptyChartLabel"));
+  EXPECT_EQ(ui.text("emptyChartLabel"),
+            "This chart ranks your own series.\nNone of yours was watched that week.");
 
   // Every title released before this week and more popular than 5.
   for (Film& film : game().allFilmList) {
@@ -78,6 +84,7 @@ TEST_F(ChartScreensTest, TelevisionChartWeekByWeekAndThePopularList) {
   EXPECT_EQ(ui.text("tvShowLabel"), "MEDIA");
   EXPECT_EQ(ui.text("hoursViewedLabel"), "POPULARITY");
   EXPECT_TRUE(ui.find("previousWeekButton")->isHidden());
+  EXPECT_TRUE(hidden("emptyChartLabel"));
   const std::vector<std::string> popular = rows("topTenRatingsTableView");
   ASSERT_EQ(popular.size(), 3u);
   EXPECT_EQ(popular[0].rfind("The Last Human | -2.5% 40.0% ", 0), 0u) << popular[0];
@@ -88,6 +95,15 @@ TEST_F(ChartScreensTest, TelevisionChartWeekByWeekAndThePopularList) {
   EXPECT_EQ(ui.text("hoursViewedLabel"), "HOURS VIEWED");
   EXPECT_EQ(ui.text("lastWeekLabel"), "5 WEEKS AGO");
   EXPECT_FALSE(ui.find("previousWeekButton")->isHidden());
+  EXPECT_FALSE(hidden("emptyChartLabel"));
+}
+
+TEST_F(ChartScreensTest, AChartWithNoSeriesYetSaysSo) {
+  game().allRatings.clear();
+  ui.show("TopTenRatingsViewController");
+  EXPECT_TRUE(rows("topTenRatingsTableView").empty());
+  EXPECT_FALSE(hidden("emptyChartLabel"));
+  EXPECT_EQ(ui.text("emptyChartLabel"), "This chart ranks your own series.\nNone of yours has aired yet.");
 }
 
 TEST_F(ChartScreensTest, TheRatingsChartShowsTheGamesOwnNetwork) {
