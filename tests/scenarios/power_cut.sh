@@ -49,7 +49,7 @@ if [ "$played" != "$expected" ]; then
   exit 1
 fi
 relaunched=$(printf 'launch\nstate weekNumberForTracking myName\n' | "$driver" --data-dir "$folder/save" | tail -n 1)
-wanted="{\"cmd\":\"state\",\"values\":{\"myName\":\"Cut Short\",\"weekNumberForTracking\":$((weeks + 1))}}"
+wanted="{\"cmd\":\"state\",\"values\":{\"weekNumberForTracking\":$((weeks + 1)),\"myName\":\"Cut Short\"}}"
 if [ "$relaunched" != "$wanted" ]; then
   echo "after the cut the save holds $relaunched, where every finished week ($weeks) should be" >&2
   exit 1
