@@ -74,13 +74,13 @@ namespace {
 namespace fs = std::filesystem;
 using namespace lumora;
 
-// The career the saves come from: seed 11, whose 100-year save is a rich one (about 48,000 records
-// in 27 lists; seed 6's heirs have taken over three times by then and start their lists afresh),
+// The career the saves come from: seed 16, whose 100-year save is a rich one (about 61,000 records
+// in 26 lists; seed 11's heirs have taken over three times by then and start their lists afresh),
 // or LUMORA_BENCH_SEED. The targets say whether the save is still rich.
 std::uint64_t benchSeed() {
   static const std::uint64_t seed = [] {
     const char* chosen = std::getenv("LUMORA_BENCH_SEED");
-    return chosen && *chosen ? std::stoull(chosen) : std::uint64_t{11};
+    return chosen && *chosen ? std::stoull(chosen) : std::uint64_t{16};
   }();
   return seed;
 }

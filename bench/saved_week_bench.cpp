@@ -6,7 +6,7 @@
 //   saved_week_bench [benchmark flags]
 //
 // The saves are the career bench's (LUMORA_BENCH_SAVES=FOLDER, with seed-S/career-N/ inside for
-// the seed LUMORA_BENCH_SEED, 11 when unset); a save that is not there skips its benchmark.
+// the seed LUMORA_BENCH_SEED, 16 when unset); a save that is not there skips its benchmark.
 // LUMORA_WEEKS sets the weeks played (52 when unset). Counters: the first week after opening,
 // untimed by the repetitions (`first_week_ms`), the median week (`median_ms`)
 // and its processor time (`median_cpu_ms`, steadier on a shared machine); per week, the log's
@@ -44,7 +44,7 @@ std::string environment(const char* name, const char* otherwise) {
 
 fs::path savedCareer(std::int64_t years) {
   return fs::path(environment("LUMORA_BENCH_SAVES", "")) /
-         ("seed-" + environment("LUMORA_BENCH_SEED", "11")) / ("career-" + std::to_string(years));
+         ("seed-" + environment("LUMORA_BENCH_SEED", "16")) / ("career-" + std::to_string(years));
 }
 
 std::uintmax_t fileSize(const fs::path& file) {
@@ -79,7 +79,7 @@ void BM_SavedWeek(benchmark::State& state) {
   fs::copy_file(save / CareerSimulator::kSaveFileName, folder / CareerSimulator::kSaveFileName);
   const fs::path log = folder / (std::string(CareerSimulator::kSaveFileName) + "-wal");
   {
-    CareerSimulator sim(SimulatorOptions{std::stoull(environment("LUMORA_BENCH_SEED", "11")), folder});
+    CareerSimulator sim(SimulatorOptions{std::stoull(environment("LUMORA_BENCH_SEED", "16")), folder});
     double logBytes = 0;
     double stepsMs = 0;
     std::map<std::string, double> stepMs;

@@ -2,17 +2,45 @@
 # --replay: each line must stay one action, and both runs must end in the same save. With
 # EVERY_ACTION set, every action of the catalogue must also run in the career, but the short
 # list the simulator allows (each with its reason): lumora-sim warns of any other that never ran.
-#   -DSIM=path -DSEED=n -DYEARS=n -DLOG=file [-DEVERY_ACTION=ON]
+# COVERAGE_SEEDS names more careers of the same length, played (without a log) only while some
+# action has not run yet: an action counts as run when one of the careers ran it.
+#   -DSIM=path -DSEED=n -DYEARS=n -DLOG=file [-DEVERY_ACTION=ON [-DCOVERAGE_SEEDS=n;n...]]
 execute_process(COMMAND ${SIM} --years ${YEARS} --seed ${SEED} --quiet --log ${LOG}
                 OUTPUT_VARIABLE played ERROR_VARIABLE played_err RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "the logged run failed (${status})\n${played}${played_err}")
 endif()
-string(REGEX MATCHALL "the action \"[^\"]+\" never ran" unrun "${played_err}")
-if(EVERY_ACTION AND unrun)
+function(never_ran output result)
+  string(REGEX MATCHALL "the action \"[^\"]+\" never ran" unrun "${output}")
   string(REGEX REPLACE "the action \"([^\"]+)\" never ran" "\\1" unrun "${unrun}")
+  set(${result} "${unrun}" PARENT_SCOPE)
+endfunction()
+never_ran("${played_err}" unrun)
+set(careers ${SEED})
+foreach(seed IN LISTS COVERAGE_SEEDS)
+  if(NOT EVERY_ACTION OR NOT unrun)
+    break()
+  endif()
+  execute_process(COMMAND ${SIM} --years ${YEARS} --seed ${seed} --quiet
+                  OUTPUT_VARIABLE _ ERROR_VARIABLE other_err RESULT_VARIABLE status)
+  if(NOT status EQUAL 0)
+    message(FATAL_ERROR "the career of seed ${seed} failed (${status})\n${other_err}")
+  endif()
+  never_ran("${other_err}" other_unrun)
+  set(still_unrun "")
+  foreach(name IN LISTS unrun)
+    list(FIND other_unrun "${name}" at)
+    if(NOT at EQUAL -1)
+      list(APPEND still_unrun "${name}")
+    endif()
+  endforeach()
+  set(unrun "${still_unrun}")
+  list(APPEND careers ${seed})
+endforeach()
+if(EVERY_ACTION AND unrun)
   list(JOIN unrun ", " names)
-  message(FATAL_ERROR "the career of seed ${SEED} never ran: ${names}")
+  list(JOIN careers ", " seeds)
+  message(FATAL_ERROR "no career of the seeds ${seeds} ran: ${names}")
 endif()
 execute_process(COMMAND ${SIM} --replay ${LOG} --seed ${SEED}
                 OUTPUT_VARIABLE replayed ERROR_VARIABLE replayed_err RESULT_VARIABLE status)

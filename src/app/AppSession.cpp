@@ -10,6 +10,7 @@
 #include "platform/uikit/ViewController.hpp"
 #include "state/Game.hpp"
 #include "state/SaveDamageReport.hpp"
+#include "week/EndWeek.hpp"
 
 namespace lumora {
 
@@ -80,10 +81,12 @@ void AppSession::launch() {
   window_->setAfterSettle([this] { showSaveDamage(); });
   // The checkpoint a week's end asked for, once the summary is on screen and nothing waits.
   if (QAbstractEventDispatcher* loop = QAbstractEventDispatcher::instance()) {
-    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, window_.get(), [this] {
-      if (store_->checkpointDue() && !store_->inAction()) store_->checkpoint();
-    });
+    QObject::connect(loop, &QAbstractEventDispatcher::aboutToBlock, window_.get(), [this] { idle(); });
   }
+}
+
+void AppSession::idle() {
+  runIdleStep(*store_);
 }
 
 void AppSession::saveToDisk() {

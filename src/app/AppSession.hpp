@@ -49,6 +49,9 @@ class AppSession {
   // then the storyboard's first screen.
   void launch();
   bool launched() const { return launched_; }
+  // The game's idle step (runIdleStep), run as the event loop is about to block; the scenario
+  // driver, which never waits on the loop, runs it between its lines.
+  void idle();
   // Everything played so far onto the disk, safe from a power cut: when the window is hidden
   // or the game quits (a week's end asks for the same at the next idle moment).
   void saveToDisk();

@@ -154,7 +154,7 @@ void lookForAHome(CareerSimulator& sim) {
 
 // What money buys from the spare cash: the vehicle of the best energy bonus, the food and health
 // tiers within means, and now and then a sale of the least useful vehicle. Short of cash, the
-// weekly costs go first.
+// weekly costs go first, and a tier the cash no longer pays a year of steps down before that.
 void liveWell(CareerSimulator& sim) {
   const Game& game = sim.game();
   const GameState& state = game.state;
@@ -164,6 +164,21 @@ void liveWell(CareerSimulator& sim) {
     if (!game.allTransportationOwnedList.empty() && sim.chance(10))
       sim.act(kSellVehicleAction, asChoice(sim.pick(std::int64_t(game.allTransportationOwnedList.size()))));
     return;
+  }
+  // A food or health tier whose year the cash above the cushion no longer pays drops to the best
+  // one it does pay, or goes, before the cash runs out.
+  for (const std::int64_t category : {kLifestyleFoodCategory, kLifestyleHealthCategory}) {
+    const WeeklyLineItem* held = heldLifestyleLine(game, category);
+    const double means = state.totalCashAvailable - kCashCushion;
+    if (!held || kYearInWeeks * held->amount <= means) continue;
+    const auto& tiers = *lifestyleTiers(category);
+    std::int64_t option = 0;
+    for (std::size_t tier = 0; tier < tiers.size(); ++tier)
+      if (kYearInWeeks * tiers[tier].cost <= means) option = std::int64_t(tier + 1);
+    if (option > 0)
+      sim.act(kHoldLifestyleTierAction, asChoice(category) + " " + asChoice(option));
+    else
+      sim.act(kClearLifestyleTierAction, asChoice(category));
   }
   const double spare = spareCash(game);
   if (spare <= 0.0) return;

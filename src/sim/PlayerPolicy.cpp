@@ -86,9 +86,23 @@ std::optional<std::size_t> takeOverRow(const Game& game) {
   return std::nullopt;
 }
 
-// Old enough to retire, with a child ready to take over.
+// The energy the take-over would leave to spare once the brand deals and the studio are given up
+// (below zero: out of reach).
+std::int64_t takeOverReach(const Game& game) {
+  return game.state.totalEnergyMax - claimsThatStay(game) - kTakeOverEnergy;
+}
+
+// A child ready to take over, and the actor old enough to retire, or younger with the take-over
+// about to fall out of reach.
 bool heirReady(const Game& game) {
-  return game.state.ageCount >= kHeirReadyAge && takeOverRow(game).has_value();
+  if (!takeOverRow(game)) return false;
+  return game.state.ageCount >= kHeirReadyAge || takeOverReach(game) < kTakeOverMargin;
+}
+
+std::int64_t ageingLoss(std::int64_t age, std::int64_t years) {
+  std::int64_t loss = 0;
+  for (std::int64_t year = 1; year <= years; ++year) loss += age + year > 44 ? 2 : 1;
+  return loss;
 }
 
 // The energy the week's refill holds back: the job, the classes, the security worries, the brand
@@ -102,7 +116,7 @@ std::int64_t weeklyClaims(const Game& game) {
 // Heir-ready, with the take-over's energy within reach once the brand deals and the studio are
 // given up. An heir-ready actor whose other claims leave less plays on as before.
 bool retiring(const Game& game) {
-  return heirReady(game) && game.state.totalEnergyMax - claimsThatStay(game) >= kTakeOverEnergy;
+  return heirReady(game) && takeOverReach(game) >= 0;
 }
 
 // The cash the good life, gifts, stakes, rings and the vault may spend.

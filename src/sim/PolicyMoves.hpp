@@ -21,6 +21,9 @@ namespace policy {
 
 // Energy the player keeps back from castings for rehearsals of booked roles.
 constexpr std::int64_t kRehearsalReserve = 16;
+// The energy to spare beyond the take-over's under which the family's claims strain it: a
+// younger actor with a child ready to take over retires then, and no child joins the family.
+constexpr std::int64_t kTakeOverMargin = 10;
 // The player spends on the career what is left above a cushion of this many weeks of upkeep.
 constexpr double kCashCushion = 2'000.0;
 // The reserve saved beside the founding cost, for the studio's first titles.
@@ -32,6 +35,10 @@ constexpr std::int64_t kHouseHunt = kPropertyListingsEnergy + kPropertyDealEnerg
 std::string asChoice(std::int64_t value);
 std::optional<std::size_t> takeOverRow(const Game& game);
 bool heirReady(const Game& game);
+std::int64_t takeOverReach(const Game& game);
+// What age alone takes off the energy maximum over the next `years` from `age` (the year's
+// roll-over: a point a year, two once past 44).
+std::int64_t ageingLoss(std::int64_t age, std::int64_t years);
 std::int64_t weeklyClaims(const Game& game);
 bool retiring(const Game& game);
 double spareCash(const Game& game);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,7 +29,6 @@ namespace {
 
 // The cash in hand before a child joins the family, and the children the player means to raise.
 constexpr double kFamilySavings = 250'000.0;
-// Four, so that a large family now and then lets one go (abandoning needs three).
 constexpr std::int64_t kMostChildren = 4;
 
 // The relationship meter the player keeps a partner above (a proposal asks for 85).
@@ -38,18 +38,29 @@ constexpr double kPartnerMeterKept = 90.0;
 // 50 of it).
 constexpr double kPartnerMeterForAsking = 98.0;
 
-// A child is welcome only while the weeks keep room for a career: the energy the family, an
-// ex's drama, the security worries and the brand deals take each week leaves most of the
-// meter, the family's savings are in hand, and the family is smaller than kMostChildren (each
-// child claims energy every week, which an heir's take-over must still find free).
+// A child's weekly energy at its dearest (a newborn's or an adoptee's claim is 3 to 10).
+constexpr std::int64_t kDearestChild = 10;
+// The age, in weeks, from which a child may take over.
+constexpr std::int64_t kHeirAgeWeeks = 728;
+
+// A child is welcome only while the family stays within what the energy bears: when the eldest
+// child (or this one, the first) may take over, the maximum, less what age takes off it by then,
+// must still hold the take-over's energy, and a margin, beside what the family, an ex's drama and the
+// security worries claim each week, the newcomer's and a child on the way's at their dearest. The family's
+// savings are in hand too, and the family is smaller than kMostChildren.
 bool familyHasRoom(const Game& game) {
   const GameState& s = game.state;
-  const std::int64_t claimed =
-      s.childEnergyCost + s.energyLossExDrama + s.securityConcernEnergyLoss + s.endorsementWeeklyEnergyCost;
   const Matches* partner = currentPartner(game);
   const std::int64_t onTheWay = partner && partner->timeToBirth >= 0 ? 1 : 0;
-  return s.totalEnergyMax - claimed >= 60 && s.totalCashAvailable >= kFamilySavings &&
-         heirCount(game) + onTheWay < kMostChildren;
+  std::int64_t eldestWeeks = 0;
+  for (const Child& child : game.allChildList)
+    if (child.typeOfRelationship > 0) eldestWeeks = std::max(eldestWeeks, childAgeWeeks(s, child));
+  const std::int64_t yearsToAnHeir = std::max<std::int64_t>(0, kHeirAgeWeeks - eldestWeeks) / 52;
+  const std::int64_t claimed =
+      s.childEnergyCost + s.energyLossExDrama + s.securityConcernEnergyLoss + (1 + onTheWay) * kDearestChild;
+  const std::int64_t maxAtTakeOver = s.totalEnergyMax - ageingLoss(s.ageCount, yearsToAnHeir);
+  return maxAtTakeOver - claimed >= kTakeOverEnergy + kTakeOverMargin &&
+         s.totalCashAvailable >= kFamilySavings && heirCount(game) + onTheWay < kMostChildren;
 }
 
 }  // namespace
@@ -145,13 +156,27 @@ void keepAPartner(CareerSimulator& sim) {
     sim.act(kBuyRingAction, asChoice(static_cast<std::int64_t>(ring)));
 }
 
-// A family of three children or more now and then gives one up (a child still in the family),
-// first in a turn, while the decision's energy is there.
+// A family grown beyond what the energy bears gives a child up, first in a turn, while the
+// decision's energy is there: once the take-over is about to fall out of reach (the family's
+// claims, beside the maximum as it is now), the dearest child but the eldest, the heir to be.
 void giveUpAChild(CareerSimulator& sim) {
   const Game& game = sim.game();
-  if (heirCount(game) < 3 || !sim.chance(2)) return;
-  const std::string row = asChoice(sim.pick(std::int64_t(game.allChildList.size())));
-  if (kAbandonChildAction.available(game, row)) sim.act(kAbandonChildAction, row);
+  if (heirCount(game) < 2 || takeOverReach(game) >= kTakeOverMargin ||
+      game.state.totalEnergyAvailable < kAbandonEnergy)
+    return;
+  std::optional<std::size_t> eldest, dearest;
+  for (std::size_t row = 0; row < game.allChildList.size(); ++row) {
+    const Child& child = game.allChildList[row];
+    if (child.typeOfRelationship <= 0) continue;
+    if (!eldest || child.birthWeekForTracking < game.allChildList[*eldest].birthWeekForTracking) eldest = row;
+  }
+  for (std::size_t row = 0; row < game.allChildList.size(); ++row) {
+    const Child& child = game.allChildList[row];
+    if (child.typeOfRelationship <= 0 || row == eldest) continue;
+    if (!dearest || child.weeklyEnergyCost > game.allChildList[*dearest].weeklyEnergyCost) dearest = row;
+  }
+  if (dearest && kAbandonChildAction.available(game, asChoice(std::int64_t(*dearest))))
+    sim.act(kAbandonChildAction, asChoice(std::int64_t(*dearest)));
 }
 
 // A married actor adopts now and then, names the child, plays with each child, and puts a

@@ -15,4 +15,9 @@ void endWeek(Game& game) {
   game.store.checkpointSoon();
 }
 
+bool runIdleStep(KeyValueStore& store) {
+  if (!store.checkpointDue() || store.inAction()) return false;
+  return store.checkpoint();
+}
+
 }  // namespace lumora

@@ -13,4 +13,10 @@ namespace lumora {
 // The save is then checkpointed at the next idle moment (KeyValueStore::checkpointSoon).
 void endWeek(Game& game);
 
+// The game's idle step, run whenever it waits on the player with no action under way: the app as
+// its event loop is about to block, the simulator and the scenario driver after each week. It
+// takes the checkpoint a week's end asked for, so a power cut loses at most the week under way.
+// True when it checkpointed.
+bool runIdleStep(KeyValueStore& store);
+
 }  // namespace lumora

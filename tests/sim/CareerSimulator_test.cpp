@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -220,6 +221,30 @@ TEST_F(CareerSimulatorTest, ACareerOnDiskResumesWhereItWasClosed) {
   EXPECT_EQ(third.weeksPlayed(), kFirstSitting + kSecondSitting);
   expectSameCareer(*atClose, third.game());
   EXPECT_NO_THROW(third.checkFullInvariants());
+}
+
+// As the game does, the simulator goes idle once each week is over and takes the checkpoint the
+// week's end asked for: the write-ahead log is empty again, and the file alone (a power cut
+// having lost the log) holds every finished week.
+TEST_F(CareerSimulatorTest, EveryFinishedWeekReachesTheFileOnceTheGameIsIdle) {
+  TempDirectory dir;
+  const std::filesystem::path played = dir.path() / "played";
+  const std::filesystem::path cut = dir.path() / "cut";
+  constexpr std::int64_t kWeeks = 3;
+  CareerSimulator sim(SimulatorOptions{.seed = 5, .dataDirectory = played});
+  for (std::int64_t week = 1; week <= kWeeks; ++week) {
+    sim.playWeek();
+    EXPECT_FALSE(sim.store().checkpointDue()) << "week " << week;
+    std::error_code missing;
+    const auto logBytes =
+        std::filesystem::file_size(played / (std::string(CareerSimulator::kSaveFileName) + "-wal"), missing);
+    EXPECT_TRUE(missing || logBytes == 0) << "week " << week << " left " << logBytes << " bytes in the log";
+  }
+  std::filesystem::create_directories(cut);
+  std::filesystem::copy_file(played / CareerSimulator::kSaveFileName, cut / CareerSimulator::kSaveFileName);
+  CareerSimulator afterTheCut(SimulatorOptions{.seed = 5, .dataDirectory = cut});
+  EXPECT_EQ(afterTheCut.weeksPlayed(), kWeeks);
+  EXPECT_EQ(afterTheCut.game().state.myName, sim.game().state.myName);
 }
 
 // A game stopped after the year's last week ended but before the home screen redrew holds week

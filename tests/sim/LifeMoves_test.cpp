@@ -29,6 +29,24 @@ std::int64_t runningDeals(const Game& game) {
                        [](const Endorsement& deal) { return deal.weeksRemaining >= 1; });
 }
 
+// A child in the family, `years` old, who claims `claim` energy a week and admires the parent.
+Child familyChild(const Game& g, std::int64_t id, const std::string& name, std::int64_t years,
+                  std::int64_t claim) {
+  Child child;
+  child.id = id;
+  child.name = name;
+  child.gender = 1;
+  child.birthYear = g.state.yearNumber - years;
+  child.birthWeekForTracking = g.state.weekNumberForTracking - years * 52;
+  child.relationship = "Daughter";
+  child.weeklyEnergyCost = claim;
+  child.totalEnergyMax = 120;
+  child.admiration = 100.0;
+  child.typeOfRelationship = 1;
+  child.ageofDeath = 80;
+  return child;
+}
+
 // A player who has entered their details, on the second week of the first year.
 template <class Base>
 class PlayedWeek : public Base {
@@ -86,19 +104,7 @@ class RetirementTest : public PlayedWeek<::testing::TestWithParam<RetirementCase
     g.save(g.allEndorsements);
     g.set(&GameState::endorsementWeeklyEnergyCost, 2 * kDealClaim);
 
-    Child heir;
-    heir.id = 1;
-    heir.name = "Robin";
-    heir.gender = 1;
-    heir.birthYear = g.state.yearNumber - 15;
-    heir.birthWeekForTracking = now - 15 * 52;
-    heir.relationship = "Daughter";
-    heir.weeklyEnergyCost = kChildClaim;
-    heir.totalEnergyMax = 120;
-    heir.admiration = 100.0;
-    heir.typeOfRelationship = 1;
-    heir.ageofDeath = 80;
-    g.allChildList.push_back(heir);
+    g.allChildList.push_back(familyChild(g, 1, "Robin", 15, kChildClaim));
     g.save(g.allChildList);
     g.set(&GameState::childId, std::int64_t{1});
     g.set(&GameState::childEnergyCost, kChildClaim);
@@ -154,9 +160,58 @@ INSTANTIATE_TEST_SUITE_P(
     Ages, RetirementTest,
     ::testing::Values(RetirementCase{"HeirReady", 50, 100, true},
                       RetirementCase{"TooYoungKeepsTheStudio", 40, 100, false},
+                      // Younger, but the take-over would leave 8 to spare: a year or two of age
+                      // and it would be out of reach for good.
+                      RetirementCase{"YoungWithTheTakeOverAboutToSlip", 40, 88, true},
                       // The child's claim alone leaves 73 free: giving up the rest would not do.
                       RetirementCase{"HeirReadyButTheTakeOverOutOfReach", 50, 78, false}),
     [](const ::testing::TestParamInfo<RetirementCase>& c) { return std::string(c.param.name); });
+
+// ---- the family -------------------------------------------------------------------------------
+
+struct FamilyCase {
+  const char* name;
+  std::int64_t energyMax;
+  std::int64_t energy;
+  std::optional<std::size_t> givenUp;  // the row of the child given up
+};
+
+void PrintTo(const FamilyCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class FamilyTest : public PlayedWeek<::testing::TestWithParam<FamilyCase>> {};
+
+// Three children, none of age to take over yet, claiming 8, 10 and 6 of each week: a family that
+// strains the energy the take-over will need gives up its dearest child but the eldest.
+TEST_P(FamilyTest, AFamilyBeyondWhatTheEnergyBearsGivesUpTheDearestChildButTheEldest) {
+  const FamilyCase& c = GetParam();
+  Game& g = game();
+  const std::int64_t claims[] = {8, 10, 6};
+  for (std::int64_t i = 0; i < 3; ++i)
+    g.allChildList.push_back(familyChild(g, i + 1, "Child " + std::to_string(i + 1), 5 - i, claims[i]));
+  g.save(g.allChildList);
+  g.set(&GameState::childId, std::int64_t{3});
+  g.set(&GameState::childEnergyCost, std::int64_t{24});
+  g.set(&GameState::weeklyJobContractRemaining, std::int64_t{0});
+  g.set(&GameState::weeklyEnergyCost, std::int64_t{0});
+  g.set(&GameState::totalEnergyMax, c.energyMax);
+  g.set(&GameState::totalEnergyAvailable, c.energy);
+
+  lifeMove("give up a child").play(sim_);
+  for (std::size_t row = 0; row < 3; ++row)
+    EXPECT_EQ(g.allChildList[row].typeOfRelationship > 0, row != c.givenUp) << "child " << row;
+  EXPECT_NO_THROW(sim_.checkFullInvariants());
+}
+
+// The take-over needs 75; the family claims 24.
+INSTANTIATE_TEST_SUITE_P(Energy, FamilyTest,
+                         ::testing::Values(FamilyCase{"RoomToSpareKeepsThemAll", 120, 90, std::nullopt},
+                                           FamilyCase{"StrainedGivesUpTheDearest", 105, 80, 1},
+                                           FamilyCase{"StrainedButTooTiredToDecide", 105, 40, std::nullopt}),
+                         [](const ::testing::TestParamInfo<FamilyCase>& c) {
+                           return std::string(c.param.name);
+                         });
 
 // ---- guards -----------------------------------------------------------------------------------
 

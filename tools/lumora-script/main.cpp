@@ -348,6 +348,12 @@ class Runner {
     }
   }
 
+  // Between two lines the driver waits as the game waits on its player: the game's idle step
+  // runs then (the checkpoint a week's end asked for).
+  void idle() {
+    if (session_ && session_->launched()) session_->idle();
+  }
+
  private:
   lumora::AppSession& session() {
     if (!session_) {
@@ -557,6 +563,7 @@ int main(int argc, char** argv) {
     if (!line.empty() && line.back() == '\r') line.pop_back();
     try {
       runner.run(line);
+      runner.idle();
     } catch (const ScriptError& error) {
       std::fprintf(stderr, "lumora-script: line %d: %s: %s\n", number, line.c_str(), error.message.c_str());
       return 1;

@@ -205,10 +205,8 @@ int main(int argc, char** argv) {
       endWeekMs.push_back(timing.endWeekMs);
       if (sim.weeksPlayed() % 52 != 0 && sim.weeksPlayed() < totalWeeks) continue;
 
-      // A year is over: check everything, then report it. Between years is an idle moment, when
-      // the game may fold its write-ahead log into the save.
+      // A year is over: check everything, then report it.
       sim.checkFullInvariants();
-      sim.store().checkpoint();
       const auto sizes = sim.listSizes();
       const std::int64_t year = (sim.weeksPlayed() + 51) / 52;
       if (report && !headerWritten) {
