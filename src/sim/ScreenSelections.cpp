@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "career/auditions/AuditionDetail.hpp"
+#include "career/database/FilmPage.hpp"
 #include "money/AngelInvestments.hpp"
 #include "state/Game.hpp"
 #include "studio/development/LaunchStudioTitle.hpp"
 #include "studio/finance/StudioFinancials.hpp"
 #include "studio/finance/SyndicationList.hpp"
+#include "studio/production/Budget.hpp"
+#include "studio/production/ProductionDetail.hpp"
+#include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
 
@@ -17,6 +22,40 @@ template <class Record, class Test>
 const Record* lastWhere(const std::vector<Record>& records, Test test) {
   auto it = std::find_if(records.rbegin(), records.rend(), test);
   return it == records.rend() ? nullptr : &*it;
+}
+
+// The newest released film of the kind whose page's figures button opens `destination`, the
+// player's own first.
+const Film* filmWithFigures(const Game& game, FiguresDestination destination) {
+  const std::int64_t now = game.state.weekNumberForTracking;
+  auto released = [&](const Film& f) {
+    return figuresDestination(f.typeOfFilm) == destination && f.weekReleased > 0 && f.weekReleased <= now;
+  };
+  if (const Film* own =
+          lastWhere(game.allFilmList, [&](const Film& f) { return released(f) && f.didAct != 0; }))
+    return own;
+  return lastWhere(game.allFilmList, released);
+}
+
+// The studio's newest title whose production page opens its marketing plan, and which passes `test`.
+template <class Test>
+const Audition* titleOpeningPlan(const Game& game, Test test) {
+  const std::int64_t now = game.state.weekNumberForTracking;
+  return lastWhere(game.allAuditionList,
+                   [&](const Audition& a) { return opensMarketingPlan(a, now) && test(a); });
+}
+
+std::optional<std::string> pointAtFilm(Game& game, FiguresDestination destination) {
+  const Film* film = filmWithFigures(game, destination);
+  if (!film) return std::nullopt;
+  game.selection.selectedFilmId = film->filmId;
+  return film->title;
+}
+
+std::optional<std::string> pointAtStudioTitle(Game& game, const Audition* title) {
+  if (!title) return std::nullopt;
+  game.selection.selectedStudioFilmId = title->filmId;
+  return title->title;
 }
 
 // An offer (isSigned 0) where there is one, else the signed representative.
@@ -57,8 +96,10 @@ void pointSelectionsAtContent(Game& game) {
     s.selectedStudioContentFilmId = studio->filmId;
     s.selectedStudioContentType = studio->typeOfFilm;
   }
+  // The renewal chooser's rows, of which a released one opens the renewal.
+  const std::vector<Audition> renewals = eligibleRenewals(game.allAuditionList);
   if (const Audition* renewable =
-          lastWhere(game.allAuditionList, [now](const Audition& a) { return isReleasedStudioTitle(a, now); }))
+          lastWhere(renewals, [now](const Audition& a) { return isReleasedStudioTitle(a, now); }))
     s.selectedRenewalFilmId = renewable->filmId;
   const StudioFinancialOverview overview = studioFinancialOverview(game);
   // The overview lists the unreleased titles first: its first released one has figures.
@@ -87,6 +128,54 @@ void pointSelectionsAtContent(Game& game) {
   s.selectedChildIndex = 0;
   s.selectedMatchRow = 0;
   s.selectedDynastyRow = 0;
+}
+
+std::optional<std::string> pointSelectionsAtContent(Game& game, std::string_view screen) {
+  pointSelectionsAtContent(game);
+  const std::int64_t now = game.state.weekNumberForTracking;
+  if (screen == "ImbdEpisodeRatingsViewController")
+    return pointAtFilm(game, FiguresDestination::EpisodeRatings);
+  if (screen == "ImbdBoxOfficeDetailViewController") return pointAtFilm(game, FiguresDestination::BoxOffice);
+  if (screen == "RenewalNegotiationViewController") {
+    // The player's own season whose detail page offers the negotiation.
+    const Audition* season = lastWhere(game.allAuditionList, [now](const Audition& a) {
+      return a.isPrincipal == 1 && negotiationOffered(a, now);
+    });
+    if (!season) return std::nullopt;
+    game.selection.selectedAuditionId = season->filmId;
+    return season->title;
+  }
+  if (screen == "StudioMarketingDetailViewController")
+    return pointAtStudioTitle(
+        game, titleOpeningPlan(game, [](const Audition& a) { return a.typeOfFilm == kFeatureFilm; }));
+  if (screen == "StudioTVMarketingDetailViewController")
+    return pointAtStudioTitle(
+        game, titleOpeningPlan(game, [](const Audition& a) { return a.typeOfFilm != kFeatureFilm; }));
+  if (screen == "NetworkBiddingViewController") {
+    // The television plan pitches a series to the networks until one bought it.
+    return pointAtStudioTitle(game, titleOpeningPlan(game, [&game](const Audition& a) {
+                                return a.typeOfFilm != kFeatureFilm && !soldToNetwork(game, a.filmId);
+                              }));
+  }
+  if (screen == "EditRenewalViewController") {
+    const Audition* title = findStudioTitle(game, game.selection.selectedRenewalFilmId);
+    if (!title || !isReleasedStudioTitle(*title, now)) return std::nullopt;
+    return title->title;
+  }
+  if (screen == "MovieAwardViewController") {
+    // The nominations button opens the show with this year's nominations.
+    for (const std::int64_t show : {std::int64_t{0}, std::int64_t{1}}) {
+      if (!hasNominations(game, show)) continue;
+      game.state.weeklyAwardIsEmme = show;
+      // The first of them heads its category on the page.
+      return std::find_if(
+                 game.allMovieAwards.begin(), game.allMovieAwards.end(),
+                 [&](const Award& a) { return a.yearAwarded == game.state.yearNumber && a.filmType == show; })
+          ->filmTitle;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace lumora

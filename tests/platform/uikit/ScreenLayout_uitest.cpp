@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
+#include <set>
 
 #include "app/GameStoryboard.hpp"
 #include "platform/uikit/Label.hpp"
+#include "sim/ScreenSelections.hpp"
 #include "state/Game.hpp"
 #include "support/ui/LayoutAudit.hpp"
 #include "support/ui/UiHarness.hpp"
@@ -40,8 +43,10 @@ TEST(ScreenLayoutTest, EveryScreenShowsLongTextsLegibly) {
   }
 }
 
-// Every registered screen, shown on a long career's save with every selection on content. The
-// save loads once; each screen is shown over a root screen and closed again.
+// Every registered screen, shown on a long career's save with every selection on content, a
+// screen opened on records of its own kind on a record the game would open it on: where the save
+// holds one, the screen shows it, never an empty page. The save loads once; each screen is shown
+// over a root screen and closed again.
 TEST(ScreenLayoutTest, EveryScreenShowsALongCareerLegibly) {
   std::unique_ptr<UiHarness> ui;
   ViewController* root = nullptr;
@@ -61,11 +66,18 @@ TEST(ScreenLayoutTest, EveryScreenShowsALongCareerLegibly) {
     EXPECT_FALSE(game.allScreenplays.empty());
     EXPECT_FALSE(game.allEndorsements.empty());
   }
+  std::set<std::string> filled;
   for (const std::string& name : ui->storyboard().screenNames()) {
+    const std::optional<std::string> record = pointSelectionsAtContent(ui->game(), name);
     ViewController* screen = ui->show(name);
     ASSERT_NE(screen, nullptr) << name;
     const std::vector<std::string> problems = auditLayout(*screen, ui->window());
     EXPECT_TRUE(problems.empty()) << name << ":\n" << joined(problems);
+    if (record) {
+      EXPECT_TRUE(showsText(*screen, ui->window(), *record))
+          << name << " is left empty: it never shows \"" << *record << "\"";
+      filled.insert(name);
+    }
     ui->dismiss();
     // A screen that opened another or left an alert: start again from the save.
     if (ui->top() != root || ui->alert()) open();
