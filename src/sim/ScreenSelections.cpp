@@ -45,17 +45,14 @@ const Audition* titleOpeningPlan(const Game& game, Test test) {
                    [&](const Audition& a) { return opensMarketingPlan(a, now) && test(a); });
 }
 
-std::optional<std::string> pointAtFilm(Game& game, FiguresDestination destination) {
-  const Film* film = filmWithFigures(game, destination);
-  if (!film) return std::nullopt;
-  game.selection.selectedFilmId = film->filmId;
-  return film->title;
-}
-
-std::optional<std::string> pointAtStudioTitle(Game& game, const Audition* title) {
-  if (!title) return std::nullopt;
-  game.selection.selectedStudioFilmId = title->filmId;
-  return title->title;
+// Points `field` at the record, or at none (0) where the save holds none the game would open the
+// screen on: the screen then shows its empty page, never a record it would not show. The record's
+// title, when there is one.
+template <class Record>
+std::optional<std::string> pointAt(std::int64_t& field, const Record* record) {
+  field = record ? record->filmId : 0;
+  if (!record) return std::nullopt;
+  return record->title;
 }
 
 // An offer (isSigned 0) where there is one, else the signed representative.
@@ -133,34 +130,33 @@ void pointSelectionsAtContent(Game& game) {
 std::optional<std::string> pointSelectionsAtContent(Game& game, std::string_view screen) {
   pointSelectionsAtContent(game);
   const std::int64_t now = game.state.weekNumberForTracking;
+  Selection& s = game.selection;
   if (screen == "ImbdEpisodeRatingsViewController")
-    return pointAtFilm(game, FiguresDestination::EpisodeRatings);
-  if (screen == "ImbdBoxOfficeDetailViewController") return pointAtFilm(game, FiguresDestination::BoxOffice);
+    return pointAt(s.selectedFilmId, filmWithFigures(game, FiguresDestination::EpisodeRatings));
+  if (screen == "ImbdBoxOfficeDetailViewController")
+    return pointAt(s.selectedFilmId, filmWithFigures(game, FiguresDestination::BoxOffice));
   if (screen == "RenewalNegotiationViewController") {
     // The player's own season whose detail page offers the negotiation.
-    const Audition* season = lastWhere(game.allAuditionList, [now](const Audition& a) {
-      return a.isPrincipal == 1 && negotiationOffered(a, now);
-    });
-    if (!season) return std::nullopt;
-    game.selection.selectedAuditionId = season->filmId;
-    return season->title;
+    return pointAt(s.selectedAuditionId, lastWhere(game.allAuditionList, [now](const Audition& a) {
+                     return a.isPrincipal == 1 && negotiationOffered(a, now);
+                   }));
   }
   if (screen == "StudioMarketingDetailViewController")
-    return pointAtStudioTitle(
-        game, titleOpeningPlan(game, [](const Audition& a) { return a.typeOfFilm == kFeatureFilm; }));
+    return pointAt(s.selectedStudioFilmId,
+                   titleOpeningPlan(game, [](const Audition& a) { return a.typeOfFilm == kFeatureFilm; }));
   if (screen == "StudioTVMarketingDetailViewController")
-    return pointAtStudioTitle(
-        game, titleOpeningPlan(game, [](const Audition& a) { return a.typeOfFilm != kFeatureFilm; }));
+    return pointAt(s.selectedStudioFilmId,
+                   titleOpeningPlan(game, [](const Audition& a) { return a.typeOfFilm != kFeatureFilm; }));
   if (screen == "NetworkBiddingViewController") {
     // The television plan pitches a series to the networks until one bought it.
-    return pointAtStudioTitle(game, titleOpeningPlan(game, [&game](const Audition& a) {
-                                return a.typeOfFilm != kFeatureFilm && !soldToNetwork(game, a.filmId);
-                              }));
+    return pointAt(s.selectedStudioFilmId, titleOpeningPlan(game, [&game](const Audition& a) {
+                     return a.typeOfFilm != kFeatureFilm && !soldToNetwork(game, a.filmId);
+                   }));
   }
   if (screen == "EditRenewalViewController") {
-    const Audition* title = findStudioTitle(game, game.selection.selectedRenewalFilmId);
-    if (!title || !isReleasedStudioTitle(*title, now)) return std::nullopt;
-    return title->title;
+    // The general pointing chose a renewable title where there is one.
+    const Audition* title = findStudioTitle(game, s.selectedRenewalFilmId);
+    return pointAt(s.selectedRenewalFilmId, title && isReleasedStudioTitle(*title, now) ? title : nullptr);
   }
   if (screen == "MovieAwardViewController") {
     // The nominations button opens the show with this year's nominations.

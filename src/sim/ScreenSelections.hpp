@@ -19,9 +19,10 @@ void pointSelectionsAtContent(Game& game);
 // opened on records of its own kind: the episode ratings on a series, the box office on a feature
 // film, the renewal negotiation on a season its button offers, the marketing plans and the auction
 // on a title whose production page opens them, the award show on a show with this year's
-// nominations. Each record is chosen by the test the game's own tap makes. The title the screen
-// then shows (for a check that it is not left empty), or none where the save holds no record the
-// game would open the screen on, or the screen is not one of these.
+// nominations. Each record is chosen by the test the game's own tap makes; where the save holds
+// none, the selection points at nothing and the screen shows its empty page, never a record the
+// game would not open it on. The title the screen then shows (for a check that it is not left
+// empty), or none where there is no such record or the screen is not one of these.
 std::optional<std::string> pointSelectionsAtContent(Game& game, std::string_view screen);
 
 }  // namespace lumora

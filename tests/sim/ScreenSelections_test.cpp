@@ -124,14 +124,22 @@ TEST(ScreenSelections, AScreenTheGameWouldNotOpenOnThisSaveGetsNoRecord) {
   t.game.allAuditionList[0].didNegotiate = 1;
   for (Audition& a : t.game.allAuditionList) a.promoteHypeCount = a.isPrincipal == 2 ? 1 : 0;
   t.game.allMovieAwards.front().yearAwarded = 2039;
-  for (const char* screen :
-       {"RenewalNegotiationViewController", "StudioTVMarketingDetailViewController",
-        "NetworkBiddingViewController", "StudioMarketingDetailViewController", "MovieAwardViewController"})
+  // Each then opens on nothing rather than on a record the game would not open it on.
+  Selection& s = t.game.selection;
+  const std::pair<const char*, std::int64_t Selection::*> pointed[] = {
+      {"RenewalNegotiationViewController", &Selection::selectedAuditionId},
+      {"StudioTVMarketingDetailViewController", &Selection::selectedStudioFilmId},
+      {"NetworkBiddingViewController", &Selection::selectedStudioFilmId},
+      {"StudioMarketingDetailViewController", &Selection::selectedStudioFilmId}};
+  for (const auto& [screen, field] : pointed) {
     EXPECT_FALSE(pointSelectionsAtContent(t.game, screen)) << screen;
+    EXPECT_EQ(s.*field, 0) << screen;
+  }
+  EXPECT_FALSE(pointSelectionsAtContent(t.game, "MovieAwardViewController"));
   // The renewal never opens on the player's own audition, even the newest released one.
   t.game.allAuditionList.erase(t.game.allAuditionList.begin() + 6);  // the studio's released film
   EXPECT_FALSE(pointSelectionsAtContent(t.game, "EditRenewalViewController"));
-  EXPECT_NE(t.game.selection.selectedRenewalFilmId, 31);
+  EXPECT_EQ(s.selectedRenewalFilmId, 0);
 }
 
 }  // namespace

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <optional>
-#include <set>
 
 #include "app/GameStoryboard.hpp"
 #include "platform/uikit/Label.hpp"
@@ -66,18 +65,15 @@ TEST(ScreenLayoutTest, EveryScreenShowsALongCareerLegibly) {
     EXPECT_FALSE(game.allScreenplays.empty());
     EXPECT_FALSE(game.allEndorsements.empty());
   }
-  std::set<std::string> filled;
   for (const std::string& name : ui->storyboard().screenNames()) {
     const std::optional<std::string> record = pointSelectionsAtContent(ui->game(), name);
     ViewController* screen = ui->show(name);
     ASSERT_NE(screen, nullptr) << name;
     const std::vector<std::string> problems = auditLayout(*screen, ui->window());
     EXPECT_TRUE(problems.empty()) << name << ":\n" << joined(problems);
-    if (record) {
+    if (record)
       EXPECT_TRUE(showsText(*screen, ui->window(), *record))
           << name << " is left empty: it never shows \"" << *record << "\"";
-      filled.insert(name);
-    }
     ui->dismiss();
     // A screen that opened another or left an alert: start again from the save.
     if (ui->top() != root || ui->alert()) open();
