@@ -5,6 +5,7 @@
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
+namespace screen_selections_test {
 namespace {
 
 using testing::TestGame;
@@ -143,4 +144,5 @@ TEST(ScreenSelections, AScreenTheGameWouldNotOpenOnThisSaveGetsNoRecord) {
 }
 
 }  // namespace
+}  // namespace screen_selections_test
 }  // namespace lumora

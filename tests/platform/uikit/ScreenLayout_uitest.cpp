@@ -111,6 +111,10 @@ TEST(ScreenLayoutTest, TheAuditFindsClippedOverlappingAndFaintText) {
   EXPECT_NE(report.find("overlap: under \"Under\" and over \"Over\""), std::string::npos) << report;
   EXPECT_NE(report.find("contrast 1.3:1: faint"), std::string::npos) << report;
   EXPECT_EQ(report.find("fine"), std::string::npos) << report;
+  // What the screen shows, in any case; a hidden label shows nothing.
+  EXPECT_TRUE(showsText(*screen, window, "FINE"));
+  label("hidden", "Season 2", QRect(10, 250, 200, 30))->hide();
+  EXPECT_FALSE(showsText(*screen, window, "Season 2"));
   delete screen;
 }
 
