@@ -71,9 +71,10 @@ TEST(ScreenLayoutTest, EveryScreenShowsALongCareerLegibly) {
     ASSERT_NE(screen, nullptr) << name;
     const std::vector<std::string> problems = auditLayout(*screen, ui->window());
     EXPECT_TRUE(problems.empty()) << name << ":\n" << joined(problems);
-    if (record)
+    if (record) {
       EXPECT_TRUE(showsText(*screen, ui->window(), *record))
           << name << " is left empty: it never shows \"" << *record << "\"";
+    }
     ui->dismiss();
     // A screen that opened another or left an alert: start again from the save.
     if (ui->top() != root || ui->alert()) open();
