@@ -2,11 +2,16 @@
 
 #include <algorithm>
 
+#include "career/auditions/AuditionDetail.hpp"
+#include "career/database/FilmPage.hpp"
 #include "money/AngelInvestments.hpp"
 #include "state/Game.hpp"
 #include "studio/development/LaunchStudioTitle.hpp"
 #include "studio/finance/StudioFinancials.hpp"
 #include "studio/finance/SyndicationList.hpp"
+#include "studio/production/Budget.hpp"
+#include "studio/production/ProductionDetail.hpp"
+#include "week/WeeklySummarySteps.hpp"
 
 namespace lumora {
 
@@ -17,6 +22,37 @@ template <class Record, class Test>
 const Record* lastWhere(const std::vector<Record>& records, Test test) {
   auto it = std::find_if(records.rbegin(), records.rend(), test);
   return it == records.rend() ? nullptr : &*it;
+}
+
+// The newest released film of the kind whose page's figures button opens `destination`, the
+// player's own first.
+const Film* filmWithFigures(const Game& game, FiguresDestination destination) {
+  const std::int64_t now = game.state.weekNumberForTracking;
+  auto released = [&](const Film& f) {
+    return figuresDestination(f.typeOfFilm) == destination && f.weekReleased > 0 && f.weekReleased <= now;
+  };
+  if (const Film* own =
+          lastWhere(game.allFilmList, [&](const Film& f) { return released(f) && f.didAct != 0; }))
+    return own;
+  return lastWhere(game.allFilmList, released);
+}
+
+// The studio's newest title whose production page opens its marketing plan, and which passes `test`.
+template <class Test>
+const Audition* titleOpeningPlan(const Game& game, Test test) {
+  const std::int64_t now = game.state.weekNumberForTracking;
+  return lastWhere(game.allAuditionList,
+                   [&](const Audition& a) { return opensMarketingPlan(a, now) && test(a); });
+}
+
+// Points `field` at the record, or at none (0) where the save holds none the game would open the
+// screen on: the screen then shows its empty page, never a record it would not show. The record's
+// title, when there is one.
+template <class Record>
+std::optional<std::string> pointAt(std::int64_t& field, const Record* record) {
+  field = record ? record->filmId : 0;
+  if (!record) return std::nullopt;
+  return record->title;
 }
 
 // An offer (isSigned 0) where there is one, else the signed representative.
@@ -57,8 +93,10 @@ void pointSelectionsAtContent(Game& game) {
     s.selectedStudioContentFilmId = studio->filmId;
     s.selectedStudioContentType = studio->typeOfFilm;
   }
+  // The renewal chooser's rows, of which a released one opens the renewal.
+  const std::vector<Audition> renewals = eligibleRenewals(game.allAuditionList);
   if (const Audition* renewable =
-          lastWhere(game.allAuditionList, [now](const Audition& a) { return isReleasedStudioTitle(a, now); }))
+          lastWhere(renewals, [now](const Audition& a) { return isReleasedStudioTitle(a, now); }))
     s.selectedRenewalFilmId = renewable->filmId;
   const StudioFinancialOverview overview = studioFinancialOverview(game);
   // The overview lists the unreleased titles first: its first released one has figures.
@@ -87,6 +125,53 @@ void pointSelectionsAtContent(Game& game) {
   s.selectedChildIndex = 0;
   s.selectedMatchRow = 0;
   s.selectedDynastyRow = 0;
+}
+
+std::optional<std::string> pointSelectionsAtContent(Game& game, std::string_view screen) {
+  pointSelectionsAtContent(game);
+  const std::int64_t now = game.state.weekNumberForTracking;
+  Selection& s = game.selection;
+  if (screen == "ImbdEpisodeRatingsViewController")
+    return pointAt(s.selectedFilmId, filmWithFigures(game, FiguresDestination::EpisodeRatings));
+  if (screen == "ImbdBoxOfficeDetailViewController")
+    return pointAt(s.selectedFilmId, filmWithFigures(game, FiguresDestination::BoxOffice));
+  if (screen == "RenewalNegotiationViewController") {
+    // The player's own season whose detail page offers the negotiation.
+    return pointAt(s.selectedAuditionId, lastWhere(game.allAuditionList, [now](const Audition& a) {
+                     return a.isPrincipal == 1 && negotiationOffered(a, now);
+                   }));
+  }
+  if (screen == "StudioMarketingDetailViewController")
+    return pointAt(s.selectedStudioFilmId,
+                   titleOpeningPlan(game, [](const Audition& a) { return a.typeOfFilm == kFeatureFilm; }));
+  if (screen == "StudioTVMarketingDetailViewController")
+    return pointAt(s.selectedStudioFilmId,
+                   titleOpeningPlan(game, [](const Audition& a) { return a.typeOfFilm != kFeatureFilm; }));
+  if (screen == "NetworkBiddingViewController") {
+    // The television plan pitches a series to the networks until one bought it.
+    return pointAt(s.selectedStudioFilmId, titleOpeningPlan(game, [&game](const Audition& a) {
+                     return a.typeOfFilm != kFeatureFilm && !soldToNetwork(game, a.filmId);
+                   }));
+  }
+  if (screen == "EditRenewalViewController") {
+    // The general pointing chose a renewable title where there is one.
+    const Audition* title = findStudioTitle(game, s.selectedRenewalFilmId);
+    return pointAt(s.selectedRenewalFilmId, title && isReleasedStudioTitle(*title, now) ? title : nullptr);
+  }
+  if (screen == "MovieAwardViewController") {
+    // The nominations button opens the show with this year's nominations.
+    for (const std::int64_t show : {std::int64_t{0}, std::int64_t{1}}) {
+      if (!hasNominations(game, show)) continue;
+      game.state.weeklyAwardIsEmme = show;
+      // The first of them heads its category on the page.
+      return std::find_if(
+                 game.allMovieAwards.begin(), game.allMovieAwards.end(),
+                 [&](const Award& a) { return a.yearAwarded == game.state.yearNumber && a.filmType == show; })
+          ->filmTitle;
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
 }
 
 }  // namespace lumora

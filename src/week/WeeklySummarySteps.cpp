@@ -6,15 +6,11 @@
 
 namespace lumora {
 
-namespace {
-
 bool hasNominations(const Game& game, std::int64_t filmType) {
   return std::any_of(game.allMovieAwards.begin(), game.allMovieAwards.end(), [&](const Award& award) {
     return award.yearAwarded == game.state.yearNumber && award.filmType == filmType;
   });
 }
-
-}  // namespace
 
 WeeklySummary runWeeklySummarySecondHalf(Game& game) {
   WeekOutcome outcome;

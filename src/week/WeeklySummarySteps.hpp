@@ -63,6 +63,8 @@ struct WeekOutcome {
 // Closing the summary: the summary-close steps of the week's table.
 void closeWeeklySummary(Game& game);
 
+// This year's nominations of the film show (filmType 0) or the television show (1) exist.
+bool hasNominations(const Game& game, std::int64_t filmType);
 // The award nominations button of weeks 4 (film) and 8 (television): its title when this
 // year's nominations of that show exist.
 std::optional<std::string> nominationsButtonTitle(const Game& game);

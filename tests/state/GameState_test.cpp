@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <type_traits>
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyedArchive.hpp"
+#include "support/core/RecordSamples.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -18,17 +20,15 @@ using S = GameState;
 
 TEST(ScalarKeyTable, HoldsEveryKeyOnceWithItsLaunchReads) {
   const auto& keys = scalarKeys();
-  EXPECT_EQ(keys.size(), 111u);
   std::set<std::string> names;
   for (const ScalarKey& k : keys) EXPECT_TRUE(names.insert(k.key).second) << k.key;
 
-  // The launch reads are the 83 of the loader and the checkup's total, the counters, the
-  // completed achievements and the bests read back too.
+  // The launch reads the loader's keys and the checkup's total, the counters, the completed
+  // achievements and the bests, which the game shows or counts on after a relaunch.
   std::set<std::string> atLaunch;
   for (const ScalarKey& k : keys) {
     if (k.readBack == ReadBack::AtLaunch) atLaunch.emplace(k.key);
   }
-  ASSERT_EQ(atLaunch.size(), 92u);
   for (const char* key :
        {"myName", "savedActivityFeed", "annualCheckupTotal", "awardId", "chirpId", "childId", "matchId",
         "AllCompletedAchievements", "bestNetworth", "bankableStarHighscore", "returnMultipleHighscore"})
@@ -36,6 +36,46 @@ TEST(ScalarKeyTable, HoldsEveryKeyOnceWithItsLaunchReads) {
   EXPECT_TRUE(names.count("AllCompletedAchievements"));
   EXPECT_TRUE(names.count("saveImbdQuotes"));
   EXPECT_TRUE(names.count("leaderboard.HIGHESTNET"));
+}
+
+// A stored value unlike the first launch's: the sample, or for a flag the other value.
+template <class T>
+void storedUnlike(T& value, const T& firstLaunch, int n) {
+  testing::sampleScalar(value, n);
+  if constexpr (std::is_same_v<T, bool>) value = !firstLaunch;
+}
+
+// The launch reads back exactly the keys whose column says so: every other keeps its first-launch
+// value until its screen reads it, whatever the save holds.
+TEST(ScalarKeyTable, TheLaunchReadsExactlyTheKeysMarkedAtLaunch) {
+  TestGame first;
+  const GameState fresh = first.game.state;
+  int n = 0;
+#define LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart, takeOver) \
+  storedUnlike(first.game.state.name, fresh.name, ++n);                     \
+  first.game.save(&S::name);
+#define LUMORA_WRITE_KEYED_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
+  LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart, takeOver)
+  LUMORA_GAME_STATE_KEYS(LUMORA_WRITE_, LUMORA_WRITE_KEYED_)
+#undef LUMORA_WRITE_
+#undef LUMORA_WRITE_KEYED_
+
+  TestGame relaunch;
+  for (const std::string& key : first.store->allKeys())
+    relaunch.store->setObject(*first.store->valueForKey(key), key);
+  relaunch.game.loadPlayerState();
+  const GameState& read = relaunch.game.state;
+#define LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart, takeOver)           \
+  if (ReadBack::readBack == ReadBack::AtLaunch) {                                     \
+    EXPECT_EQ(read.name, first.game.state.name) << #name << " is not read at launch"; \
+  } else {                                                                            \
+    EXPECT_EQ(read.name, fresh.name) << #name << " is read at launch";                \
+  }
+#define LUMORA_CHECK_KEYED_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
+  LUMORA_CHECK_(kind, name, firstLaunch, readBack, restart, takeOver)
+  LUMORA_GAME_STATE_KEYS(LUMORA_CHECK_, LUMORA_CHECK_KEYED_)
+#undef LUMORA_CHECK_
+#undef LUMORA_CHECK_KEYED_
 }
 
 TEST(GameState, FirstLaunchValues) {

@@ -193,6 +193,33 @@ std::optional<Json> scalarValue(const Game& game, const std::string& key) {
   return std::nullopt;
 }
 
+std::string expectScalar(const Game& game, const std::string& key, const std::string& op, const Json& value) {
+  const std::optional<Json> actual = scalarValue(game, key);
+  if (!actual) return "unknown game-state key \"" + key + "\"";
+  bool holds = false;
+  if (op == "==" || op == "!=") {
+    // 3 and 3.0 are the same amount.
+    const bool same = actual->is_number() && value.is_number() ? actual->get<double>() == value.get<double>()
+                                                               : *actual == value;
+    holds = (op == "==") == same;
+  } else {
+    if (!actual->is_number() || !value.is_number())
+      return op + " compares numbers, and " + key + " is not one";
+    const double a = actual->get<double>(), b = value.get<double>();
+    if (op == "<")
+      holds = a < b;
+    else if (op == "<=")
+      holds = a <= b;
+    else if (op == ">")
+      holds = a > b;
+    else if (op == ">=")
+      holds = a >= b;
+    else
+      return "unknown comparison \"" + op + "\" (==, !=, <, <=, > or >=)";
+  }
+  return holds ? "" : key + " is " + dumpJson(*actual) + ", not " + op + " " + dumpJson(value);
+}
+
 std::optional<PlistValue> recordList(const Game& game, const std::string& name) {
 #define LUMORA_LIST_(Type, list, storeKey, hasLoader, restart, takeOver) \
   if (name == #list || name == storeKey) return encodeRecordListValue(game.list);

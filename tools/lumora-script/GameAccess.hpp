@@ -23,6 +23,11 @@ std::string setScalar(Game& game, const std::string& key, const Json& value);
 // A scalar's value (keyed, or one of the in-memory ones); nullopt for an unknown name.
 std::optional<Json> scalarValue(const Game& game, const std::string& key);
 
+// Checks a scalar against a value: `op` is ==, !=, <, <=, > or >= (the order ones for numbers).
+// Returns "" when it holds, else what the scalar is ("weekNumberForTracking is 2, not >= 30") or
+// what is wrong (an unknown key or operator).
+std::string expectScalar(const Game& game, const std::string& key, const std::string& op, const Json& value);
+
 // A record list in its stored form (an array of dictionaries); nullopt for an unknown name.
 std::optional<PlistValue> recordList(const Game& game, const std::string& name);
 

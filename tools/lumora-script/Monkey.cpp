@@ -86,7 +86,7 @@ bool respondsToTaps(QWidget* widget) {
 
 // A list is one thing to tap however long it is, its row drawn among all of them: a long
 // career's lists of thousands of rows would otherwise hold the monkey on their screen.
-std::vector<Move> movesOn(PhoneWindow& window, RandomSource& random) {
+std::vector<Move> movesOn(PhoneWindow& window, RandomSource& random, const std::set<std::string>& leftAlone) {
   std::vector<Move> moves;
   if (const AlertController* alert = window.presentedAlert()) {
     for (const auto& action : alert->actions) moves.push_back({Move::Kind::Answer, action.title});
@@ -95,8 +95,8 @@ std::vector<Move> movesOn(PhoneWindow& window, RandomSource& random) {
   ViewController* top = window.topScreen();
   if (!top) return moves;
   for (QWidget* widget : outletsOf(*top)) {
-    if (!widget->isVisibleTo(top) || !widget->isEnabled()) continue;
     const std::string name = widget->objectName().toStdString();
+    if (outletHidden(widget, *top) || !widget->isEnabled() || leftAlone.contains(name)) continue;
     if (auto* list = qobject_cast<CellListView*>(widget)) {
       std::int64_t rows = 0;
       for (int section = 0; section < list->sectionCount(); ++section) rows += list->itemCount(section);
@@ -164,7 +164,7 @@ std::string play(ScreenDriver& driver, const Move& move, const std::string& text
 }  // namespace
 
 MonkeyReport runMonkey(PhoneWindow& window, ScreenDriver& driver, std::uint64_t seed, int steps,
-                       const MonkeyHooks& hooks) {
+                       const MonkeyHooks& hooks, const std::set<std::string>& leftAlone) {
   constexpr int kFullCheckEvery = 25;
   SystemRandom random(seed ^ kMonkeyStream);
   MonkeyReport report;
@@ -174,7 +174,7 @@ MonkeyReport runMonkey(PhoneWindow& window, ScreenDriver& driver, std::uint64_t 
     ViewController* top = window.topScreen();
     const std::string screen = top ? top->className() : std::string("no screen");
     report.screens.insert(screen);
-    const std::vector<Move> moves = movesOn(window, random);
+    const std::vector<Move> moves = movesOn(window, random, leftAlone);
     const std::string where = "monkey step " + std::to_string(step) + " on " + screen;
     if (moves.empty()) throw MonkeyFailure(where + ": nothing to tap");
     const Move& move = moves[std::size_t(random.randomBelow(std::int64_t(moves.size())))];

@@ -35,13 +35,17 @@ struct MonkeyHooks {
   std::function<void(bool full)> check;
 };
 
+// The outlets a monkey playing a long career leaves alone: the settings' restart, which would
+// begin the life again at week 1.
+inline const std::set<std::string> kLongCareerLeftAlone{"restartButton"};
+
 // Plays `steps` random taps on the window's screens through the driver, drawing from its own
 // stream seeded by `seed`: among the visible, enabled buttons and controls, the visible tables
 // and collections (each one move, a row drawn among all of its rows), the tab bar's tabs and the
 // navigation's back button, or, while an alert is up, only its actions; now and then it types a
-// short text into a visible text field. With nothing to tap it dismisses the top screen. Throws
-// MonkeyFailure.
+// short text into a visible text field; it never presses an outlet named in `leftAlone`. With
+// nothing to tap it dismisses the top screen. Throws MonkeyFailure.
 MonkeyReport runMonkey(PhoneWindow& window, ScreenDriver& driver, std::uint64_t seed, int steps,
-                       const MonkeyHooks& hooks);
+                       const MonkeyHooks& hooks, const std::set<std::string>& leftAlone = {});
 
 }  // namespace lumora::script

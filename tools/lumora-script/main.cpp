@@ -10,6 +10,7 @@
 #include <iostream>
 #include <map>
 #include <optional>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -217,7 +218,34 @@ class Runner {
       ok(cmd);
     } else if (cmd == "select-content") {
       requireLaunch(cmd);
-      lumora::pointSelectionsAtContent(game());
+      if (w.size() > 1) {
+        lumora::pointSelectionsAtContent(game(), w[1]);
+      } else {
+        lumora::pointSelectionsAtContent(game());
+      }
+      ok(cmd);
+    } else if (cmd == "career") {
+      need(1, "career YEARS");
+      career(toInt(w[1], "YEARS"));
+      ok(cmd);
+    } else if (cmd == "expect") {
+      need(3, "expect KEY OP VALUE");
+      requireLaunch(cmd);
+      std::string why;
+      const auto value = parseJson(restAfter(line, 3), &why);
+      if (!value) throw ScriptError{"VALUE must be JSON: " + why};
+      check(lumora::script::expectScalar(game(), w[1], w[2], *value));
+      ok(cmd);
+    } else if (cmd == "expect-ran") {
+      need(2, "expect-ran TIMES ACTION");
+      const int times = toInt(w[1], "TIMES");
+      const std::string name = restAfter(line, 2);
+      if (!lumora::findAction(name)) throw ScriptError{"no action \"" + name + "\" in the catalogue"};
+      const auto ran = actionsRan_.find(name);
+      const std::int64_t count = ran == actionsRan_.end() ? 0 : ran->second;
+      if (count < times)
+        throw ScriptError{name + " ran " + std::to_string(count) + " times, not at least " +
+                          std::to_string(times)};
       ok(cmd);
     } else if (cmd == "state") {
       need(1, "state KEY...");
@@ -323,9 +351,10 @@ class Runner {
         throw ScriptError{"cannot write the screenshot to " + restAfter(line, 1)};
       ok(cmd);
     } else if (cmd == "monkey") {
-      need(1, "monkey STEPS");
+      need(1, "monkey STEPS [long]");
       requireLaunch(cmd);
-      monkey(toInt(w[1], "STEPS"));
+      if (w.size() > 2 && w[2] != "long") throw ScriptError{"usage: monkey STEPS [long]"};
+      monkey(toInt(w[1], "STEPS"), w.size() > 2);
     } else if (cmd == "act") {
       need(1, "act NAME[<TAB>CHOICE]");
       requireLaunch(cmd);
@@ -408,7 +437,7 @@ class Runner {
       const std::string kind = lumora::outletKind(widget);
       Json entry{{"kind", kind},
                  {"text", lumora::outletText(widget)},
-                 {"hidden", widget->isHidden()},
+                 {"hidden", lumora::outletHidden(widget, *top)},
                  {"enabled", widget->isEnabled()}};
       if (kind == "table" || kind == "collection") {
         // The rows in view; a long list also says how many it has, the rest a scroll away.
@@ -442,9 +471,19 @@ class Runner {
     print(out);
   }
 
+  // Plays the simulated player's career for `years` into the save the game launches on, seeded by
+  // seed: a long save without a hand-made file.
+  void career(int years) {
+    if (years < 1) throw ScriptError{"YEARS must be at least 1"};
+    if (session_ && session_->launched()) throw ScriptError{"career plays before launch"};
+    lumora::CareerSimulator sim(lumora::SimulatorOptions{.seed = seed_.value_or(1)});
+    while (sim.weeksPlayed() < std::int64_t{years} * 52) sim.playWeek();
+    lumora::copyStore(sim.store(), session().store());
+  }
+
   // Random taps on the screens, the game's invariants checked after each (the full ones every
   // so often and at the end); a failure names the step, the screen and the tap.
-  void monkey(int steps) {
+  void monkey(int steps, bool longCareer) {
     if (steps < 0) throw ScriptError{"STEPS must not be negative"};
     const std::size_t asideAtOpen = session().store().setAsideValues().size();
     lumora::script::MonkeyHooks hooks;
@@ -462,16 +501,19 @@ class Runner {
     };
     lumora::script::MonkeyReport report;
     try {
-      report = lumora::script::runMonkey(session().window(), driver(), seed_.value_or(1), steps, hooks);
+      report = lumora::script::runMonkey(
+          session().window(), driver(), seed_.value_or(1), steps, hooks,
+          longCareer ? lumora::script::kLongCareerLeftAlone : std::set<std::string>{});
     } catch (const lumora::script::MonkeyFailure& failure) {
       throw ScriptError{failure.what()};
     }
-    Json taps = Json::object();
-    for (const auto& [kind, count] : report.taps) taps[kind] = count;
-    print(Json{{"cmd", "monkey"},
-               {"steps", report.steps},
-               {"screens", std::int64_t(report.screens.size())},
-               {"taps", taps}});
+    // What it tapped goes to the error output, for a person: a tally any change to a screen moves,
+    // which a scenario checks with expect and expect-ran instead.
+    std::string taps;
+    for (const auto& [kind, count] : report.taps) taps += " " + kind + " " + std::to_string(count);
+    std::fprintf(stderr, "lumora-script: monkey: %d steps on %zu screens; taps:%s\n", report.steps,
+                 report.screens.size(), taps.c_str());
+    print(Json{{"cmd", "monkey"}, {"steps", report.steps}});
   }
 
   lumora::SessionOptions options_;
@@ -492,13 +534,14 @@ struct ScriptCommandLine {
              "Runs a scenario (a file, or standard input) on the game's screens offscreen, with a\n"
              "fresh in-memory save unless --data-dir is given. One command a line, # comments:\n"
              "  seed N | locale NAME | launch | set KEY VALUE | set-list KEY JSON | selection NAME VALUE\n"
-             "  select-content |"
+             "  select-content [CLASS] |"
              "  state KEY... | store KEY | list NAME | screens | show CLASS | screen | tap OUTLET\n"
              "  tap-row OUTLET ROW [SECTION] | row OUTLET ROW [SECTION] | tap-cell TABLE ROW OUTLET "
              "[SECTION]\n"
              "  type OUTLET TEXT | select OUTLET INDEX | scroll OUTLET DY\n"
              "  swipe left|right | tab TITLE | dismiss | alert | answer TITLE | advance SECONDS\n"
-             "  screenshot FILE.png | log | monkey STEPS | actions | act NAME[<TAB>CHOICE]\n"
+             "  screenshot FILE.png | log | monkey STEPS [long] | actions | act NAME[<TAB>CHOICE]\n"
+             "  career YEARS | expect KEY OP VALUE | expect-ran TIMES ACTION\n"
              "set-list takes the records in the shape list prints (a field left out keeps its default);\n"
              "selection sets selectedFilmId, selectedCastId and every other selection variable (JSON);\n"
              "set takes every key of the game state, the in-memory ones too; state and list answer only\n"
@@ -506,8 +549,13 @@ struct ScriptCommandLine {
              "view); row scrolls one into view and reads it. screen and screenshot first run every\n"
              "animation to its end on the game clock (advance moves that clock). monkey taps at random,\n"
              "seeded by seed (1 without one), among what the screen offers, a second apart, and stops at\n"
-             "the first broken invariant of the game. actions counts every action that ran since the start.\n"
-             "select-content points every selection at records the save holds (after launch).\n"
+             "the first broken invariant of the game; long never restarts the life. Its taps are tallied\n"
+             "on the error output. actions counts every action that ran since the start.\n"
+             "career plays the simulated player YEARS years (seeded by seed) into the save, before launch.\n"
+             "expect checks a game-state value (OP: == != < <= > >=), expect-ran that an action ran\n"
+             "at least TIMES times since the start; either stops the scenario when it fails.\n"
+             "select-content points every selection at records the save holds (after launch), and\n"
+             "with CLASS those that screen reads at a record the game would open it on.\n"
              "act runs a catalogue action by name, its choice escaped as lumora-sim --log writes it.\n"
              "A screen that writes the save outside an action of the catalogue fails its line.\n"
              "Prints one JSON object per line; stops with a non-zero exit at the first bad line.") {

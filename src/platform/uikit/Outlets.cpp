@@ -128,6 +128,10 @@ bool outletEnabled(const QWidget* widget) {
   return widget->isEnabled();
 }
 
+bool outletHidden(const QWidget* widget, const ViewController& screen) {
+  return !widget->isVisibleTo(&screen);
+}
+
 std::string dynamicClassName(const QObject& object) {
   const char* mangled = typeid(object).name();
   int status = 0;

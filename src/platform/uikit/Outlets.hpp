@@ -26,6 +26,9 @@ std::vector<std::string> outletRows(QWidget* widget);
 std::vector<std::string> outletRowsInView(const QWidget* widget);
 int outletRowCount(const QWidget* widget);
 bool outletEnabled(const QWidget* widget);
+// Hidden from a player on its screen: the outlet or any view it sits in is hidden. Taps, the
+// monkey and what the scenario driver reports all use this one test.
+bool outletHidden(const QWidget* widget, const ViewController& screen);
 
 // The C++ name of the object's own class, "lumora::CastViewController": screens and cells are
 // plain C++ classes, which the meta-object knows only by their nearest platform base.

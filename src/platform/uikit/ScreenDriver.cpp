@@ -74,7 +74,7 @@ std::string ScreenDriver::locate(const std::string& outlet, QWidget*& widget) {
   if (window_.presentedAlert()) return "an alert is up (\"" + window_.presentedAlert()->title + "\"); answer it first";
   widget = findOutlet(*top, outlet);
   if (!widget) return "no outlet " + outlet + " on " + top->className();
-  if (!widget->isVisibleTo(top)) return "outlet " + outlet + " is hidden";
+  if (outletHidden(widget, *top)) return "outlet " + outlet + " is hidden";
   return {};
 }
 

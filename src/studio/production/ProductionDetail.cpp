@@ -98,8 +98,7 @@ ProductionBoostOffer productionBoostOffer(const Audition& title, std::int64_t we
       }
       break;
     case 3:
-      if (title.typeOfFilm < 2 && title.promoteHypeCount == 0 && title.isPrincipal == 2 &&
-          week < title.weekReleased) {
+      if (opensMarketingPlan(title, week)) {
         offer.kind = BoostKind::Marketing;
         offer.caption = "BUZZ";
         offer.captionShown = true;
@@ -117,6 +116,16 @@ ProductionBoostOffer productionBoostOffer(const Audition& title, std::int64_t we
   return offer;
 }
 
+bool opensMarketingPlan(const Audition& title, std::int64_t week) {
+  return title.funnelStage == 3 && title.typeOfFilm < 2 && title.promoteHypeCount == 0 &&
+         title.isPrincipal == 2 && week < title.weekReleased;
+}
+
+bool soldToNetwork(const Game& game, std::int64_t filmId) {
+  return std::any_of(game.allContentSales.begin(), game.allContentSales.end(),
+                     [&](const ContentSale& sale) { return sale.filmId == filmId; });
+}
+
 std::optional<double> productionProgress(const Audition& title) {
   if (title.funnelStage == 3) return title.hypeRating / 100.0;
   if (title.funnelStage == 2) return title.performanceRating / 100.0;
@@ -129,7 +138,7 @@ ProductionBoostResult applyProductionBoost(Game& game) {
   GameState& state = game.state;
   switch (title->funnelStage) {
     case 3:
-      if (title->promoteHypeCount != 0) return ProductionBoostResult::Refused;
+      if (!opensMarketingPlan(*title, state.weekNumberForTracking)) return ProductionBoostResult::Refused;
       game.selection.selectedAuditionIndex = title - game.allAuditionList.data();
       return title->typeOfFilm == 0 ? ProductionBoostResult::OpenCinemaPlan
                                     : ProductionBoostResult::OpenTelevisionPlan;

@@ -40,13 +40,19 @@ struct ProductionBoostOffer {
 };
 ProductionBoostOffer productionBoostOffer(const Audition& title, std::int64_t week);
 
+// A wrapped studio film or series (stage 3) not yet marketed, before its release: its button opens
+// the marketing plan, the cinema's for a film (typeOfFilm 0), the television's for a series.
+bool opensMarketingPlan(const Audition& title, std::int64_t week);
+// A network bought the title: its television plan no longer pitches it to the networks.
+bool soldToNetwork(const Game& game, std::int64_t filmId);
+
 // The bar under the caption: hype once wrapped, the performance while filming; none otherwise
 // (in development the bar keeps what it showed).
 std::optional<double> productionProgress(const Audition& title);
 
 enum class ProductionBoostResult { Boosted, OpenCinemaPlan, OpenTelevisionPlan, Refused };
-// The boost of selection.selectedStudioFilmId's stage, paid with energy; a title in stage 3
-// not yet marketed opens its plan instead.
+// The boost of selection.selectedStudioFilmId's stage, paid with energy; a title whose button
+// opens the marketing plan (opensMarketingPlan) opens it instead, any other in stage 3 is refused.
 ProductionBoostResult applyProductionBoost(Game& game);
 
 }  // namespace lumora

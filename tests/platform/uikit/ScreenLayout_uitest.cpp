@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "app/GameStoryboard.hpp"
 #include "platform/uikit/Label.hpp"
+#include "sim/ScreenSelections.hpp"
 #include "state/Game.hpp"
 #include "support/ui/LayoutAudit.hpp"
 #include "support/ui/UiHarness.hpp"
@@ -40,8 +42,10 @@ TEST(ScreenLayoutTest, EveryScreenShowsLongTextsLegibly) {
   }
 }
 
-// Every registered screen, shown on a long career's save with every selection on content. The
-// save loads once; each screen is shown over a root screen and closed again.
+// Every registered screen, shown on a long career's save with every selection on content, a
+// screen opened on records of its own kind on a record the game would open it on: where the save
+// holds one, the screen shows it, never an empty page. The save loads once; each screen is shown
+// over a root screen and closed again.
 TEST(ScreenLayoutTest, EveryScreenShowsALongCareerLegibly) {
   std::unique_ptr<UiHarness> ui;
   ViewController* root = nullptr;
@@ -62,10 +66,15 @@ TEST(ScreenLayoutTest, EveryScreenShowsALongCareerLegibly) {
     EXPECT_FALSE(game.allEndorsements.empty());
   }
   for (const std::string& name : ui->storyboard().screenNames()) {
+    const std::optional<std::string> record = pointSelectionsAtContent(ui->game(), name);
     ViewController* screen = ui->show(name);
     ASSERT_NE(screen, nullptr) << name;
     const std::vector<std::string> problems = auditLayout(*screen, ui->window());
     EXPECT_TRUE(problems.empty()) << name << ":\n" << joined(problems);
+    if (record) {
+      EXPECT_TRUE(showsText(*screen, ui->window(), *record))
+          << name << " is left empty: it never shows \"" << *record << "\"";
+    }
     ui->dismiss();
     // A screen that opened another or left an alert: start again from the save.
     if (ui->top() != root || ui->alert()) open();
@@ -103,6 +112,10 @@ TEST(ScreenLayoutTest, TheAuditFindsClippedOverlappingAndFaintText) {
   EXPECT_NE(report.find("overlap: under \"Under\" and over \"Over\""), std::string::npos) << report;
   EXPECT_NE(report.find("contrast 1.3:1: faint"), std::string::npos) << report;
   EXPECT_EQ(report.find("fine"), std::string::npos) << report;
+  // What the screen shows, in any case; a hidden label shows nothing.
+  EXPECT_TRUE(showsText(*screen, window, "FINE"));
+  label("hidden", "Season 2", QRect(10, 250, 200, 30))->hide();
+  EXPECT_FALSE(showsText(*screen, window, "Season 2"));
   delete screen;
 }
 

@@ -180,6 +180,11 @@ TEST_F(ProductionDetailTest, TooLittleEnergyOrAMarketedTitleIsRefused) {
   EXPECT_EQ(applyProductionBoost(game), ProductionBoostResult::OpenTelevisionPlan);
   game.allAuditionList[1].promoteHypeCount = 1;
   EXPECT_EQ(applyProductionBoost(game), ProductionBoostResult::Refused);
+  // Once released, its page offers no plan, and the tap opens none.
+  game.allAuditionList[1].promoteHypeCount = 0;
+  game.state.weekNumberForTracking = game.allAuditionList[1].weekReleased;
+  EXPECT_FALSE(opensMarketingPlan(game.allAuditionList[1], game.state.weekNumberForTracking));
+  EXPECT_EQ(applyProductionBoost(game), ProductionBoostResult::Refused);
 }
 
 }  // namespace

@@ -242,6 +242,20 @@ std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
   return problems;
 }
 
+bool showsText(QWidget& screen, QWidget& window, const std::string& text) {
+  const QString wanted = QString::fromStdString(text);
+  auto has = [&](const std::string& shown) {
+    return QString::fromStdString(shown).contains(wanted, Qt::CaseInsensitive);
+  };
+  for (QWidget* widget : screen.findChildren<QWidget*>()) {
+    if (!widget->isVisibleTo(&window)) continue;
+    if (has(outletText(widget))) return true;
+    for (const std::string& row : outletRowsInView(widget))
+      if (has(row)) return true;
+  }
+  return false;
+}
+
 std::string longestCatalogueTitle() {
   std::string longest;
   for (const Movie& movie : movieIdeaCatalogue())

@@ -21,6 +21,10 @@ class UiHarness;
 // text), a symbol that draws nothing and a picture left empty.
 std::vector<std::string> auditLayout(QWidget& screen, QWidget& window);
 
+// Whether the screen shows `text` (in any case) in a label, a button, a text field or view, or a
+// row in view.
+bool showsText(QWidget& screen, QWidget& window, const std::string& text);
+
 // The longest texts the game can show: the catalogue's longest film title, a 40-character name
 // and a 9-digit amount, in the player's state and in a role at each audition stage.
 std::string longestCatalogueTitle();

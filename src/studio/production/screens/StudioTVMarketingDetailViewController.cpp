@@ -1,9 +1,9 @@
 #include "studio/production/screens/StudioTVMarketingDetailViewController.hpp"
 
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "studio/production/CastActions.hpp"
+#include "studio/production/ProductionDetail.hpp"
 #include "studio/production/screens/CastingRoutes.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
@@ -42,9 +42,7 @@ void StudioTVMarketingDetailViewController::viewDidLoad() {
 }
 
 void StudioTVMarketingDetailViewController::showNetworkSaleState() {
-  const std::int64_t filmId = game_.selection.selectedStudioFilmId;
-  const bool sold = std::any_of(game_.allContentSales.begin(), game_.allContentSales.end(),
-                                [&](const ContentSale& sale) { return sale.filmId == filmId; });
+  const bool sold = soldToNetwork(game_, game_.selection.selectedStudioFilmId);
   pitchNetworkButton->setVisible(!sold);
   panel.setBudgetButton->setVisible(sold);
 }
