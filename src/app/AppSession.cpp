@@ -103,8 +103,11 @@ void AppSession::showSaveDamage() {
   ViewController* top = window_->topScreen();
   if (top == nullptr || window_->presentedAlert() != nullptr) return;
   consolePrint(std::string(kSaveDamageTitle) + ": " + message);
-  if (window_->presentAlert(*top, AlertController(kSaveDamageTitle, message).addAction("OK")))
+  if (window_->presentAlert(*top, AlertController(kSaveDamageTitle, message).addAction("OK"))) {
     damageTold_ = damageTold(damage);
+    // Told: a later launch need not say it again.
+    store_->damageTold();
+  }
 }
 
 }  // namespace lumora

@@ -1,5 +1,7 @@
 #include "money/SharePayouts.hpp"
 
+#include "platform/foundation/Numbers.hpp"
+
 namespace lumora {
 
 namespace {
@@ -8,7 +10,7 @@ namespace {
 template <class Payout>
 Payout payoutRowOf(const Film& film, std::int64_t yearNumber, const TitleShare& share) {
   Payout row{};
-  row.id = film.filmId + 100;
+  row.id = addSaturating(film.filmId, 100);
   row.filmId = film.filmId;
   row.yearNumber = yearNumber;
   row.weekNumberForTracking = share.weekNumberForTracking;

@@ -14,6 +14,7 @@
 #include "state/DefaultBankableStars.hpp"
 #include "state/DoubleDescription.hpp"
 #include "state/RecordCodec.hpp"
+#include "state/RecordIds.hpp"
 #include "state/RecordMending.hpp"
 
 namespace lumora {
@@ -406,30 +407,14 @@ void Game::writeRecords(const std::vector<R>& list, StoredList<R>& stored, const
 
 namespace {
 
-// Lists whose records are told apart by an id no other record of the list carries (a tap reaches
-// the record by it): a later record with an id already used is set aside.
-template <class R>
-constexpr std::int64_t R::*kUniqueId = nullptr;
-template <>
-constexpr std::int64_t TalentAgent::*kUniqueId<TalentAgent> = &TalentAgent::id;
-template <>
-constexpr std::int64_t Manager::*kUniqueId<Manager> = &Manager::id;
-template <>
-constexpr std::int64_t Child::*kUniqueId<Child> = &Child::id;
-template <>
-constexpr std::int64_t Matches::*kUniqueId<Matches> = &Matches::matchId;
-
 // What a record read from the save has to say, the same whichever way its list is read: why it
 // goes aside, `kept` saying whether it stays in the list all the same; empty when it is sound. An
 // id an earlier record of the list carries (`ids`) sends it out of the list; a field no play can
 // produce is mended in place, the record kept in the list and as it was aside.
 template <class R>
-std::string checkReadRecord(R& record, std::unordered_set<std::int64_t>& ids, bool& kept) {
+std::string checkReadRecord(R& record, RecordIdsSeen& ids, bool& kept) {
   kept = false;
-  if constexpr (kUniqueId<R> != nullptr) {
-    if (!ids.insert(record.*kUniqueId<R>).second)
-      return "its id " + std::to_string(record.*kUniqueId<R>) + " is an earlier record's, which stays";
-  }
+  if (std::string used = idUsedBefore(record, ids); !used.empty()) return used;
   kept = true;
   if (const std::string mended = mendRecordFields(record); !mended.empty())
     return mended + ", now 0; the record stays in the list";
@@ -448,7 +433,7 @@ bool Game::decodeElements(std::size_t count, const ElementSource& each, std::vec
   decoded.reserve(room);
   bool whole = true;
   std::string error;
-  std::unordered_set<std::int64_t> ids;
+  RecordIdsSeen ids;
   // Set aside once the list is read: the store is reading it meanwhile.
   struct Aside {
     std::size_t at;
@@ -530,7 +515,7 @@ struct Game::PlacedRecordsOf final : Game::PlacedRecords {
   StoredList<R>& stored;
   std::vector<R> records;
   std::vector<bool> placed;
-  std::unordered_set<std::int64_t> ids;
+  RecordIdsSeen ids;
   bool failed = false;
 };
 

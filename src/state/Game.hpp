@@ -395,6 +395,7 @@ class Game {
   const ScalarSlot& scalarSlot(const void* address) const;
   void writeScalar(const ScalarSlot& slot);
   bool loadScalar(const ScalarSlot& slot);
+  void holdInRange(const ScalarKey& scalar, std::int64_t& value);
   void saveList(std::size_t index, const void* list, const void* expected, const char* typeName,
                 std::size_t compareFrom, std::vector<std::size_t> changed = {},
                 std::vector<std::size_t> changedIn = {}, std::vector<bool> fields = {});

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -7,6 +8,7 @@
 #include "platform/foundation/Numbers.hpp"
 #include "state/Game.hpp"
 #include "state/RecordCodec.hpp"
+#include "state/StoredRanges.hpp"
 
 // The game's scalar values: each written under its key with the setter of its kind, and read
 // back at launch (or by the screen that shows it), a value of another kind set aside.
@@ -99,9 +101,12 @@ bool Game::loadScalar(const ScalarSlot& slot) {
   bool ok = false;
   void* address = slot.address;
   switch (slot.key->kind) {
-    case ScalarKind::Integer:
-      ok = readInteger(*value, *static_cast<scalar_kinds::Integer*>(address));
+    case ScalarKind::Integer: {
+      auto& integer = *static_cast<scalar_kinds::Integer*>(address);
+      ok = readInteger(*value, integer);
+      if (ok) holdInRange(*slot.key, integer);
       break;
+    }
     case ScalarKind::Real: {
       // Not a number, or infinite: nothing play can store, and it would spread into cash.
       double real = 0.0;
@@ -138,11 +143,43 @@ bool Game::loadScalar(const ScalarSlot& slot) {
       }
       break;
   }
-  if (!ok)
-    setAsideUnreadable(key, slot.key->kind == ScalarKind::Real && value->asReal()
-                                ? "not a number"
-                                : "a value of another kind");
+  if (!ok) {
+    const char* reason =
+        slot.key->kind == ScalarKind::Real && value->asReal() ? "not a number" : "a value of another kind";
+    // Found by its screen, after the launch's report: kept in the report until the player is told.
+    if (slot.key->readBack == ReadBack::AtLaunch) {
+      setAsideUnreadable(key, reason);
+    } else {
+      store.setAsideUntilTold(key, reason, nullptr);
+      consolePrint("Could not read the saved \"" + key + "\" (" + reason +
+                   "); a copy was kept aside and the game goes on without it.");
+    }
+  }
   return ok;
+}
+
+// A whole number past the range play keeps it in is set aside, mended (StoredRange) and said; one
+// read by its screen is mended by the store, until the player is told.
+void Game::holdInRange(const ScalarKey& scalar, std::int64_t& value) {
+  const std::optional<StoredRange> range = storedRange(scalar.key);
+  if (!range || (value >= range->low && value <= range->high)) return;
+  const std::int64_t stored = value;
+  static const GameState firstLaunch{};
+  const std::ptrdiff_t at = reinterpret_cast<const char*>(&value) - reinterpret_cast<const char*>(&state);
+  value = range->moves ? *reinterpret_cast<const std::int64_t*>(reinterpret_cast<const char*>(&firstLaunch) + at)
+                       : std::clamp(value, range->low, range->high);
+  const std::string key = scalar.key;
+  const std::string reason = std::to_string(stored) + " is past what play can reach; it is now " +
+                             std::to_string(value) +
+                             (range->moves ? ", where a new life starts" : ", the nearest play can reach");
+  if (scalar.readBack == ReadBack::AtLaunch) {
+    if (std::optional<PlistData> bytes = store.rawBytesForKey(key)) store.setAside(key, *bytes, reason);
+    store.setInteger(value, key);
+  } else {
+    const PlistValue mended(value);
+    store.setAsideUntilTold(key, reason, &mended);
+  }
+  consolePrint("The saved \"" + key + "\": " + reason + ".");
 }
 
 // A byte of a key's name damaged hides its value: a stored key that no one reads, one byte away

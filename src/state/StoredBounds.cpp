@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <set>
 #include <string>
 
@@ -120,10 +121,6 @@ void countLostFansAgain(Game& game) {
                ".");
 }
 
-// Play gives a handful of ids a week; an id past this many a week of the longest life came from
-// a damaged record, and no counter will ever reach it.
-constexpr std::int64_t kMostIdsGiven = kMostWeeksPlayed * 1'000;
-
 // The highest `field` of `records` up to `most` (what play can reach); 0 when there is none.
 template <class R>
 std::int64_t highest(const std::vector<R>& records, std::int64_t R::*field, std::int64_t most) {
@@ -150,6 +147,11 @@ std::int64_t latestWeekBooked(const Game& game) {
 void keepCounterAhead(Game& game, std::int64_t GameState::*counter, const char* key, std::int64_t reached,
                       const char* how = "the highest id the save's records carry",
                       const char* why = "is behind an id already given") {
+  // Past every id play can give, the next would overflow: it goes on from the highest given.
+  if (game.state.*counter > kMostIdsGiven) {
+    replaceValue(game, counter, key, reached, how);
+    return;
+  }
   if (game.state.*counter >= reached) return;
   replaceValue(game, counter, key, reached, how, why);
 }
@@ -164,6 +166,45 @@ void countDealEnergyAgain(Game& game) {
   if (game.state.endorsementWeeklyEnergyCost == taken) return;
   replaceValue(game, &GameState::endorsementWeeklyEnergyCost, "endorsementWeeklyEnergyCost", taken,
                "what the running brand deals take", "is not what the running brand deals take");
+}
+
+// Whose the weekly line `line` was when its owner went aside at this opening (a record that did
+// not read, or carried an id already used): "the vehicle “Roadster”", named as far as the record
+// still reads; empty when no record set aside owned it.
+std::string setAsideOwner(const Game& game, const WeeklyLineItem& line) {
+  struct Owner {
+    std::int64_t category;
+    const char* list;
+    const char* id;  // the field naming the line (the manager's: signed, 1)
+    std::int64_t idOf;
+    const char* name;
+    const char* what;
+  };
+  const Owner owners[] = {
+      {kInsuranceLineCategory, Game::listKey<Transportation>(), "id", line.typeOfExpense, "title", "vehicle"},
+      {kPropertyTaxLineCategory, Game::listKey<Property>(), "propertyId", line.typeOfExpense, "propertyTitle",
+       "home"},
+      {kPayrollLineCategory, Game::listKey<Manager>(), "isSigned", 1, "name", "manager"},
+  };
+  const auto owner = std::find_if(std::begin(owners), std::end(owners),
+                                  [&](const Owner& o) { return o.category == line.category; });
+  if (owner == std::end(owners)) return {};
+  for (const SetAsideValue& aside : game.store.damage().setAside) {
+    if (aside.key != owner->list) continue;
+    const std::optional<PlistValue> value = decodeBinaryPlist(aside.bytes);
+    const PlistDictionary* fields = value ? value->asDictionary() : nullptr;
+    if (!fields) continue;
+    const auto field = [&](const char* name) -> const PlistValue* {
+      const auto found = fields->find(name);
+      return found == fields->end() ? nullptr : &found->second;
+    };
+    const PlistValue* id = field(owner->id);
+    if (!id || !id->asInteger() || *id->asInteger() != owner->idOf) continue;
+    const PlistValue* name = field(owner->name);
+    return std::string("the ") + owner->what +
+           (name && name->asString() ? " \u201C" + *name->asString() + "\u201D" : std::string());
+  }
+  return {};
 }
 
 // Each weekly line past the lifestyle's is owed to one thing the player has: the union card (its
@@ -221,9 +262,16 @@ void makeWeeklyLinesAgree(Game& game) {
       continue;
     }
     changed = true;
-    game.store.noteDisagreed("the weekly line \u201C" + line.title + "\u201D " +
-                             (second ? "was there twice; the second is dropped"
-                                     : "charged for what the player no longer has; it is dropped"));
+    // A line whose owner was set aside as damaged goes with it, said as damage; a line that
+    // merely disagrees with what the player has is said as a disagreement.
+    const std::string owner = second ? std::string() : setAsideOwner(game, line);
+    if (owner.empty())
+      game.store.noteDisagreed("the weekly line \u201C" + line.title + "\u201D " +
+                               (second ? "was there twice; the second is dropped"
+                                       : "charged for what the player no longer has; it is dropped"));
+    else
+      game.store.noteMended("the weekly line \u201C" + line.title + "\u201D of " + owner +
+                            ", which was set aside, is dropped with it");
     // As a sale takes back what the vehicle gave.
     if (!second && line.category == kInsuranceLineCategory && line.energyBoost > 0)
       replaceValue(game, &GameState::totalEnergyMax, "totalEnergyMax",

@@ -12,6 +12,9 @@ namespace lumora {
 // The most weeks a life can have run: ten thousand years, a week a second for six days and nights.
 inline constexpr std::int64_t kMostWeeksPlayed = 52 * 10'000;
 inline constexpr std::int64_t kFirstCalendarYear = 2025;
+// Play gives a handful of ids a week; an id past this many a week of the longest life came from
+// a damaged record, and no counter will ever reach it.
+inline constexpr std::int64_t kMostIdsGiven = kMostWeeksPlayed * 1'000;
 
 // Agents take interest at most on weeks 10, 20 ... 50 of a year, managers on weeks 15, 30 and 45:
 // never more than one in ten (fifteen) of the weeks played, and a year's worth (5, 3) at most

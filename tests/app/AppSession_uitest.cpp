@@ -312,5 +312,32 @@ TEST(AppSessionTest, DamageIsSaidOnScreenWhenItIsFound) {
   EXPECT_EQ(session.window().presentedAlert(), nullptr);
 }
 
+// A value its screen found damaged in a run that ended before the alert showed is said at the
+// next launch, and once shown, never again.
+TEST(AppSessionTest, DamageAScreenFoundIsSaidAtTheNextLaunchUntilShown) {
+  test::TempDirectory dir;
+  {
+    TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
+    earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.store->setString("not a score", "existingFootageScore");
+  }
+  {
+    // The screen reads it, and the game ends at once.
+    TestGame ended(KeyValueStore::open(dir / AppSession::kSaveFileName));
+    EXPECT_FALSE(ended.game.load(&GameState::existingFootageScore));
+  }
+  {
+    AppSession session(optionsFor(dir));
+    launch(session);
+    const AlertController* alert = session.window().presentedAlert();
+    ASSERT_NE(alert, nullptr);
+    EXPECT_EQ(alert->title, kSaveDamageTitle);
+    EXPECT_NE(alert->message.find("existingFootageScore"), std::string::npos) << alert->message;
+  }
+  AppSession again(optionsFor(dir));
+  launch(again);
+  EXPECT_EQ(again.window().presentedAlert(), nullptr);
+}
+
 }  // namespace
 }  // namespace lumora::testing

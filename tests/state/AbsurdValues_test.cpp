@@ -8,15 +8,18 @@
 #include <limits>
 #include <set>
 
+#include "actions/ActionAudit.hpp"
 #include "career/auditions/AuditionDetail.hpp"
 #include "career/representation/Managers.hpp"
 #include "career/representation/TalentAgents.hpp"
+#include "career/representation/TraitTraining.hpp"
 #include "platform/foundation/Console.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/RecordCodec.hpp"
 #include "state/SaveDamageReport.hpp"
 #include "state/SavedGame.hpp"
 #include "state/StoredBounds.hpp"
+#include "state/StoredRanges.hpp"
 #include "studio/finance/Syndication.hpp"
 #include "support/core/TempDirectory.hpp"
 #include "support/core/TestGame.hpp"
@@ -71,6 +74,32 @@ Syndication runningDeal(std::int64_t released) {
   deal.payment = 1'000.0;
   deal.residualRate = 0.1;
   return deal;
+}
+
+// The whole numbers the rules compute with, read at launch, each with its range and, in turn,
+// the lowest and the highest a 64-bit integer holds.
+struct Ranged {
+  std::string key;
+  StoredRange range;
+  std::int64_t stored;
+};
+std::vector<Ranged> rangedAtLaunch() {
+  std::vector<Ranged> keys;
+  for (const ScalarKey& key : scalarKeys())
+    if (key.kind == ScalarKind::Integer && key.readBack == ReadBack::AtLaunch)
+      if (const std::optional<StoredRange> range = storedRange(key.key))
+        keys.push_back({key.key, *range, keys.size() % 2 ? kMost : std::numeric_limits<std::int64_t>::min()});
+  return keys;
+}
+
+// `record`, stored at its place in its list with one field of the wrong kind: it no longer reads.
+template <class R>
+void storeUnreadable(Game& g, const std::vector<R>& list, const R& record, const char* field) {
+  const auto at = std::find(list.begin(), list.end(), record);
+  ASSERT_NE(at, list.end());
+  PlistDictionary fields = encodeRecord(record);
+  fields[field] = PlistValue("not a figure");
+  g.store.setElement(Game::listKey<R>(), std::size_t(at - list.begin()), encodeBinaryPlist(PlistValue(fields)));
 }
 
 struct AbsurdCase {
@@ -195,27 +224,61 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(mended.admiration, 0.0);
          EXPECT_TRUE(std::isfinite(g.state.totalCashAvailable));
        }},
+      // In every list with ids: a child, a film (at the last id a 64-bit integer holds, and at a
+      // title's own), a brand deal at -1.
       {"ids used twice",
        [](Game& g) {
          g.allChildList.push_back(child(902, "First"));
          g.allChildList.push_back(child(902, "Second"));
          g.save(g.allChildList);
+         const std::int64_t next = g.state.filmId + 1;
+         g.set(&GameState::filmId, next);
+         for (const std::int64_t id : {next, kMost}) {
+           for (const char* title : {"First", "Second"}) {
+             Film film;
+             film.filmId = id;
+             film.title = title;
+             g.allFilmList.push_back(film);
+           }
+         }
+         g.save(g.allFilmList);
+         for (const char* company : {"First", "Second"}) {
+           Endorsement deal;
+           deal.endorsementId = -1;
+           deal.companyName = company;
+           g.allEndorsements.push_back(deal);
+         }
+         g.save(g.allEndorsements);
        },
-       {"saveAllChildList"},
+       {"saveAllChildList", "saveAllFilmList", "saveAllEndorsements"},
        [](Game& g, const Game& before) {
          // The first keeps the id; the second is kept aside whole, readable.
          ASSERT_EQ(g.allChildList.size(), before.allChildList.size() + 1);
          EXPECT_EQ(g.allChildList.back().name, "First");
-         bool secondKept = false;
+         ASSERT_EQ(g.allFilmList.size(), before.allFilmList.size() + 2);
+         EXPECT_EQ(g.allFilmList.back().title, "First");
+         EXPECT_EQ(g.allFilmList.end()[-2].title, "First");
+         ASSERT_EQ(g.allEndorsements.size(), before.allEndorsements.size() + 1);
+         EXPECT_EQ(g.allEndorsements.back().companyName, "First");
+         std::multiset<std::string> kept;
          for (const SetAsideValue& aside : g.store.setAsideValues()) {
            std::optional<PlistValue> value = decodeBinaryPlist(aside.bytes);
-           Child copy;
+           const PlistDictionary* fields = value ? value->asDictionary() : nullptr;
            std::string error;
-           if (aside.key == "saveAllChildList" && value && value->asDictionary() &&
-               decodeRecord(*value->asDictionary(), copy, error))
-             secondKept = secondKept || copy.name == "Second";
+           Child c;
+           Film f;
+           Endorsement e;
+           if (aside.key == "saveAllChildList" && fields && decodeRecord(*fields, c, error)) kept.insert(c.name);
+           if (aside.key == "saveAllFilmList" && fields && decodeRecord(*fields, f, error)) kept.insert(f.title);
+           if (aside.key == "saveAllEndorsements" && fields && decodeRecord(*fields, e, error))
+             kept.insert(e.companyName);
          }
-         EXPECT_TRUE(secondKept);
+         EXPECT_EQ(kept.count("Second"), 4u);
+         EXPECT_TRUE(std::any_of(g.store.damage().setAside.begin(), g.store.damage().setAside.end(),
+                                 [](const SetAsideValue& aside) {
+                                   return aside.reason.find("its id " + std::to_string(kMost) +
+                                                            " is an earlier record's") != std::string::npos;
+                                 }));
        }},
       {"tallies below zero",
        [](Game& g) {
@@ -394,6 +457,82 @@ std::vector<AbsurdCase> absurdCases() {
          const std::string message = saveDamageMessage(g.store.damage());
          EXPECT_NE(message.find("the weekly payroll of Max Keeper was lost"), std::string::npos) << message;
        }},
+      // Every stored whole number the rules compute with at the 64-bit bounds, in turn the lowest and
+      // the highest: each held at the nearest bound of what play can reach. Trained from there, a
+      // talent costs what it says (-2^63 once left the energy near -2^63, overflowing).
+      {"whole numbers at the 64-bit bounds",
+       [](Game& g) {
+         for (const Ranged& ranged : rangedAtLaunch()) g.store.setInteger(ranged.stored, ranged.key);
+         g.store.setInteger(std::numeric_limits<std::int64_t>::min(), "talentTraitCost5");
+       },
+       [] {
+         std::set<std::string> keys = {"talentTraitCost5"};
+         for (const Ranged& ranged : rangedAtLaunch())
+           if (ranged.stored < ranged.range.low || ranged.stored > ranged.range.high) keys.insert(ranged.key);
+         return keys;
+       }(),
+       [](Game& g, const Game&) {
+         for (const ScalarKey& key : scalarKeys()) {
+           if (key.kind != ScalarKind::Integer || key.readBack != ReadBack::AtLaunch) continue;
+           const std::optional<StoredRange> range = storedRange(key.key);
+           if (!range) continue;
+           SCOPED_TRACE(key.key);
+           const std::int64_t value = g.store.integerForKey(key.key);
+           EXPECT_GE(value, range->low);
+           EXPECT_LE(value, range->high);
+         }
+         EXPECT_EQ(g.state.talentTraitCost5, 2);
+         g.state.totalEnergyAvailable = 100;
+         g.state.talentTrait5 = 1;
+         ASSERT_EQ(pressTrait(g, 5), TraitPress::Trained);
+         EXPECT_EQ(g.state.totalEnergyAvailable, 98);
+         EXPECT_EQ(g.state.talentTrait5, 1);
+         const std::string message = saveDamageMessage(g.store.damage());
+         EXPECT_NE(message.find("-9223372036854775808 is past what play can reach; it is now 2"), std::string::npos)
+             << message;
+       }},
+      // A record set aside takes its weekly line with it, and the line says whose it was.
+      {"a vehicle, a home and a manager that no longer read",
+       [](Game& g) {
+         for (Manager& manager : g.allManagers) manager.isSigned = 0;
+         std::erase_if(g.allWeeklyLineItems, [](const WeeklyLineItem& l) { return l.category == 4; });
+         Manager hired;
+         hired.id = 90'021;
+         hired.name = "Max Keeper";
+         hired.isSigned = 1;
+         hired.annualSalary = 52'000.0;
+         g.allManagers.push_back(hired);
+         const Transportation roadster{.title = "Roadster", .id = 90'022, .weeklyCost = 120.0, .energyBonus = 3};
+         g.allTransportationOwnedList.push_back(roadster);
+         const Property house{.propertyTitle = "Hill House", .propertyId = 90'023, .propertyTax = 310};
+         g.allPropertyList.push_back(house);
+         g.allWeeklyLineItems.push_back(managerPayrollLineItem(hired.annualSalary, 2025));
+         g.allWeeklyLineItems.push_back(insuranceLineItem(120.0, 2025, roadster.id, roadster.energyBonus));
+         g.allWeeklyLineItems.push_back(propertyTaxLineItem(house.propertyTitle, 310.0, 2025, house.propertyId));
+         g.save(g.allManagers);
+         g.save(g.allTransportationOwnedList);
+         g.save(g.allPropertyList);
+         g.save(g.allWeeklyLineItems);
+         storeUnreadable(g, g.allManagers, hired, "annualSalary");
+         storeUnreadable(g, g.allTransportationOwnedList, roadster, "pricePaid");
+         storeUnreadable(g, g.allPropertyList, house, "acres");
+       },
+       {"saveAllManagers", "saveAllTransportationOwnedList", "saveAllPropertyList", "totalEnergyMax"},
+       [](Game& g, const Game&) {
+         for (const std::int64_t category : {2, 3, 4}) {
+           SCOPED_TRACE(category);
+           EXPECT_FALSE(std::any_of(g.allWeeklyLineItems.begin(), g.allWeeklyLineItems.end(), [&](const auto& l) {
+             return l.category == category && (l.typeOfExpense == 90'022 || l.typeOfExpense == 90'023 ||
+                                               l.typeOfExpense == kManagerPayrollExpense);
+           }));
+         }
+         const std::string message = saveDamageMessage(g.store.damage());
+         for (const char* named :
+              {"\u201CPayroll (Manager)\u201D of the manager \u201CMax Keeper\u201D, which was set aside",
+               "\u201CInsurance\u201D of the vehicle \u201CRoadster\u201D, which was set aside",
+               "\u201CHill House\u201D of the home \u201CHill House\u201D, which was set aside"})
+           EXPECT_NE(message.find(named), std::string::npos) << named << "\n" << message;
+       }},
       {"a 100 KB name and biography",
        [hundredKilobytes](Game& g) {
          g.set(&GameState::myName, hundredKilobytes);
@@ -458,6 +597,51 @@ TEST(AbsurdValues, ASyndicationDealFromBeforeAnyCalendarEndsItsWeek) {
   runSyndicationWeek(t.game);
   EXPECT_EQ(t.game.allSyndication.front().weeksRemaining, 47);
   EXPECT_TRUE(std::isfinite(t.state().totalCashAvailable));
+}
+
+// A value only its screen reads is found damaged when the screen reads it: set aside (or held
+// within its range) by the store, which is no player's change, and said at every launch until
+// the player is told, even when the game ends before it shows.
+TEST(AbsurdValues, AValueFoundByItsScreenIsSaidUntilThePlayerIsTold) {
+  TempDirectory dir;
+  const fs::path save = dir / "save.sqlite";
+  {
+    TestGame earlier(KeyValueStore::open(save));
+    earlier.store->setString("not names", "featureArtistNamedChanges");
+    earlier.store->setInteger(kMost, "rejectionCount");
+  }
+  {
+    TestGame t(KeyValueStore::open(save));
+    ActionAudit audit(t.game);
+    audit.begin();
+    EXPECT_FALSE(t.game.load(&GameState::featureArtistNamedChanges));
+    EXPECT_TRUE(t.game.load(&GameState::rejectionCount));
+    EXPECT_EQ(strayWritesText(audit.end()), "");
+    EXPECT_EQ(t.game.state.rejectionCount, 0);
+    EXPECT_EQ(t.store->damage().setAside.size(), 2u);
+    // The game ends before the player is told.
+  }
+  const std::set<std::string> found = {"featureArtistNamedChanges", "rejectionCount"};
+  for (int launch = 0; launch < 2; ++launch) {
+    SCOPED_TRACE(launch);
+    TestGame t(KeyValueStore::open(save));
+    std::set<std::string> said;
+    for (const SetAsideValue& aside : t.store->damage().setAside) said.insert(aside.key);
+    EXPECT_EQ(said, found);
+    const std::string message = saveDamageMessage(t.store->damage());
+    EXPECT_NE(message.find("rejectionCount\u201D: 1 value (9223372036854775807 is past what play can reach"),
+              std::string::npos)
+        << message;
+    EXPECT_EQ(t.store->integerForKey("rejectionCount"), 0);
+    EXPECT_FALSE(t.store->hasKey("featureArtistNamedChanges"));
+  }
+  {
+    TestGame t(KeyValueStore::open(save));
+    t.store->damageTold();
+  }
+  TestGame told(KeyValueStore::open(save));
+  EXPECT_FALSE(told.store->damage().any()) << saveDamageMessage(told.store->damage());
+  EXPECT_EQ(told.store->setAsideValues().size(), 2u);
 }
 
 }  // namespace

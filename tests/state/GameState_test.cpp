@@ -115,7 +115,7 @@ TEST(GameState, LoadTakesWhatIsStoredAndLeavesTheRest) {
   t.store->setDouble(1234.5, "totalCashAvailable");
   t.store->setBool(false, "isMale");
   t.store->setObject(PlistArray{PlistValue("Week 3"), PlistValue("Booked!")}, "savedActivityFeed");
-  t.store->setInteger(1999, "memberSince");  // read by its screen, not at launch
+  t.store->setInteger(2031, "memberSince");  // read by its screen, not at launch
   t.game.state.myName = "Before";
   t.game.loadPlayerState();
   const GameState& s = t.game.state;
@@ -127,7 +127,7 @@ TEST(GameState, LoadTakesWhatIsStoredAndLeavesTheRest) {
   EXPECT_EQ(s.yearNumber, 2025);
   EXPECT_EQ(s.memberSince, 2024);
   EXPECT_TRUE(t.game.load(&S::memberSince));
-  EXPECT_EQ(s.memberSince, 1999);
+  EXPECT_EQ(s.memberSince, 2031);
 }
 
 TEST(GameState, CountersBestsAndTheCheckupTotalComeBackAfterARelaunch) {

@@ -38,10 +38,11 @@ TEST_F(SaveReopen, ASaveReadsBackIdenticallyInTheNextLaunch) {
   {
     TestGame first(KeyValueStore::open(file()));
     int n = 0;
+    const GameState fresh;
     {
       ActionScope action(*first.store);
 #define LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart, takeOver) \
-  sampleScalar(first.game.state.name, ++n);                                 \
+  sampleScalar(first.game.state.name, ++n, #name, fresh.name);              \
   first.game.save(&S::name);
 #define LUMORA_WRITE_KEYED_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
   LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart, takeOver)

@@ -20,10 +20,10 @@ using testing::TestGame;
 using S = GameState;
 
 template <class T>
-void makeDifferent(T& value, const T&, int n) {
-  sampleScalar(value, n);
+void makeDifferent(T& value, const T& firstLaunch, int n, std::string_view key) {
+  sampleScalar(value, n, key, firstLaunch);
 }
-void makeDifferent(bool& value, const bool& firstLaunch, int) {
+void makeDifferent(bool& value, const bool& firstLaunch, int, std::string_view) {
   value = !firstLaunch;
 }
 
@@ -32,7 +32,7 @@ void fillEveryKey(TestGame& t) {
   const GameState fresh;
   int n = 0;
 #define LUMORA_FILL_(kind, name, firstLaunch, readBack, restart, takeOver) \
-  makeDifferent(t.state().name, fresh.name, ++n);                          \
+  makeDifferent(t.state().name, fresh.name, ++n, #name);                   \
   t.game.save(&S::name);
 #define LUMORA_FILL_KEYED_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
   LUMORA_FILL_(kind, name, firstLaunch, readBack, restart, takeOver)
@@ -134,8 +134,11 @@ TEST(StoredKeys, TheTakeOverColumnIsWhatATakeOverDoes) {
   const auto heirOfEveryKey = [](TestGame& t) {
     Child heir;
     heir.name = "Heir";
-    heir.birthYear = 2000;
-    heir.totalEnergyMax = std::int64_t{1} << 42;
+    heir.birthYear = t.state().yearNumber - 30;
+    heir.totalEnergyMax = 4'000;
+    // Below what the heir brings, which the take-over raises it to; within what play can reach.
+    t.game.set(&S::totalEnergyAvailable, std::int64_t{1});
+    t.game.set(&S::permanentEnergyUpgrade, std::int64_t{50});
     heir.followers = 7;
     heir.charisma = heir.improvization = heir.movement = heir.sceneStudy = heir.voice = 50;
     heir.admiration = 100;

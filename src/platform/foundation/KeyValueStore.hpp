@@ -38,6 +38,8 @@ struct SetAsideValue {
   PlistData bytes;
   double time = 0;  // Unix seconds
   std::string reason;
+  // Said at every opening until the player is told (setAsideUntilTold, damageTold).
+  bool untilTold = false;
 };
 
 // What opening the save found damaged, and what became of it: said to the player once, at launch.
@@ -309,6 +311,14 @@ class KeyValueStore {
   // is opened, and reads as absent.
   void setAside(const std::string& key, const PlistData& bytes, const std::string& reason);
   std::vector<SetAsideValue> setAsideValues() const;
+  // The store's own mending of a value found damaged after the launch's report (by the screen
+  // that reads it): its stored bytes are kept aside with `reason`, and it is replaced by
+  // `mended`, or removed without one. No write observer hears it: it is no player's change. The
+  // copy is said again at every opening (in damage()) until damageTold(), so a game that ends
+  // before the player is told says it at the next launch.
+  void setAsideUntilTold(const std::string& key, const std::string& reason, const PlistValue* mended);
+  // Everything damage() holds has been told to the player.
+  void damageTold();
 
   // What was found damaged since the save was opened (salvage, mended lists, set-aside values).
   const SaveDamage& damage() const;

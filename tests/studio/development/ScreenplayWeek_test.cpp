@@ -13,6 +13,7 @@ class ScreenplayWeekTest : public SummaryTest {
  protected:
   Screenplay& addScreenplay(std::int64_t weeksLeft, double price, double chance) {
     Screenplay s;
+    s.id = static_cast<std::int64_t>(game.allScreenplays.size()) + 1;  // each its own, as play gives them
     s.title = "Blue Hour";
     s.weeksLeftToComplete = weeksLeft;
     s.sellingPrice = price;

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "platform/foundation/PlistValue.hpp"
 #include "state/Record.hpp"
 #include "state/RecordMending.hpp"
+#include "state/StoredRanges.hpp"
 
 namespace lumora::testing {
 
@@ -52,6 +56,15 @@ R sampleRecord(int variant = 0) {
 inline void sampleScalar(std::int64_t& v, int n) {
   v = (std::int64_t{1} << 40) + n;
 }
+// The same for the key `key`, within the range play keeps its whole number in (a flag, a talent,
+// a year: state/StoredRanges.hpp), and still unlike its first-launch value.
+inline void sampleScalar(std::int64_t& v, int n, std::string_view key, std::int64_t firstLaunch) {
+  sampleScalar(v, n);
+  const std::optional<StoredRange> range = storedRange(key);
+  if (!range || (v >= range->low && v <= range->high)) return;
+  v = range->high - n % std::min<std::int64_t>(range->high - range->low + 1, 1'000);
+  if (v == firstLaunch) v = v == range->high ? v - 1 : v + 1;
+}
 inline void sampleScalar(double& v, int n) {
   v = n + 0.375;
 }
@@ -72,6 +85,10 @@ inline void sampleScalar(std::map<std::int64_t, std::string>& v, int n) {
 }
 inline void sampleScalar(PlistData& v, int n) {
   v = {0xFF, 0xD8, static_cast<std::uint8_t>(n), 0x00};
+}
+template <class T>
+void sampleScalar(T& v, int n, std::string_view, const T&) {
+  sampleScalar(v, n);
 }
 
 }  // namespace lumora::testing

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/foundation/BinaryPlistWriter.hpp"
 #include "platform/foundation/Console.hpp"
@@ -64,9 +65,18 @@ bool KeyValueStore::Impl::writeAside(const SetAsideValue& v) {
   bindBytes(s, 2, v.bytes);
   sqlite3_bind_double(s, 3, v.time);
   sqlite3_bind_text(s, 4, v.reason.data(), static_cast<int>(v.reason.size()), SQLITE_STATIC);
-  const int rc = sqlite3_step(s);
+  int rc = sqlite3_step(s);
   sqlite3_reset(s);
   sqlite3_clear_bindings(s);
+  // A copy the player has yet to be told of is named in a table of its own, made when first needed.
+  if (rc == SQLITE_DONE && v.untilTold) {
+    for (const char* sql : {"CREATE TABLE IF NOT EXISTS set_aside_untold (id INTEGER PRIMARY KEY)",
+                            "INSERT INTO set_aside_untold (id) VALUES (last_insert_rowid())"}) {
+      rc = sqlite3_exec(d, sql, nullptr, nullptr, nullptr);
+      if (rc != SQLITE_OK) break;
+      rc = SQLITE_DONE;
+    }
+  }
   if (rc == SQLITE_DONE) return sqlite3_exec(d, "RELEASE aside", nullptr, nullptr, nullptr) == SQLITE_OK;
   const int code = sqlite3_extended_errcode(d);
   const std::string detail = sqlite3_errmsg(d);
@@ -85,6 +95,10 @@ bool KeyValueStore::Impl::writeAside(const SetAsideValue& v) {
 }
 
 bool KeyValueStore::Impl::writeRows() {
+  // Before the copies of this commit: those told of are not pending as untold any more.
+  if (forgetUntold &&
+      sqlite3_exec(db.get(), "DROP TABLE IF EXISTS set_aside_untold", nullptr, nullptr, nullptr) != SQLITE_OK)
+    return false;
   for (const SetAsideValue& v : pendingAside) {
     if (!writeAside(v)) return false;
   }
@@ -219,7 +233,8 @@ bool KeyValueStore::Impl::commit() {
   } reset{committing};
   if (beforeCommit) beforeCommit();
   if (!followPath()) return false;
-  if (dirty.empty() && pendingAside.empty() && strayChanges.empty() && !strayKeyRows) return true;
+  if (dirty.empty() && pendingAside.empty() && strayChanges.empty() && !strayKeyRows && !forgetUntold)
+    return true;
   dirtyLists.clear();
   for (const std::string& key : dirty) {
     auto found = lists.find(key);
@@ -287,6 +302,7 @@ bool KeyValueStore::Impl::commit() {
   dirty.clear();
   strayChanges.clear();
   strayKeyRows = false;
+  forgetUntold = false;
   pendingAside.clear();
   lastError.clear();
   ++transactions;
@@ -399,6 +415,33 @@ void KeyValueStore::setAside(const std::string& key, const PlistData& bytes, con
   impl_->settle();
   impl_->pendingAside.push_back({key, bytes, wallSeconds(), reason});
   impl_->damage.setAside.push_back(impl_->pendingAside.back());
+  if (impl_->actionDepth == 0) impl_->commit();
+}
+
+void KeyValueStore::setAsideUntilTold(const std::string& key, const std::string& reason,
+                                      const PlistValue* mended) {
+  impl_->settle();
+  std::optional<PlistData> bytes = rawBytesForKey(key);
+  if (!bytes) return;
+  SetAsideValue v{key, std::move(*bytes), wallSeconds(), reason, true};
+  impl_->pendingAside.push_back(v);
+  impl_->damage.setAside.push_back(std::move(v));
+  ++impl_->untold;
+  auto observer = std::exchange(impl_->writeObserver, nullptr);
+  if (mended)
+    setObject(*mended, key);
+  else
+    removeObjectForKey(key);
+  impl_->writeObserver = std::move(observer);
+  if (impl_->actionDepth == 0) impl_->commit();
+}
+
+void KeyValueStore::damageTold() {
+  impl_->settle();
+  if (impl_->untold == 0) return;
+  impl_->untold = 0;
+  impl_->forgetUntold = true;
+  for (SetAsideValue& v : impl_->pendingAside) v.untilTold = false;
   if (impl_->actionDepth == 0) impl_->commit();
 }
 

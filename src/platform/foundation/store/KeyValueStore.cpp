@@ -743,9 +743,9 @@ const std::vector<PlistData>* KeyValueStore::elementsUnfolded(const std::string&
   return &found->second.elements;
 }
 
-std::vector<SetAsideValue> KeyValueStore::Impl::storedAside() {
+std::vector<SetAsideValue> KeyValueStore::Impl::storedAside(const char* only) {
   std::vector<SetAsideValue> out;
-  Statement s = prepare("SELECT key, bytes, time, reason FROM set_aside ORDER BY id");
+  Statement s = prepare(("SELECT key, bytes, time, reason FROM set_aside " + std::string(only) + " ORDER BY id").c_str());
   while (sqlite3_step(s.get()) == SQLITE_ROW) {
     SetAsideValue v;
     v.key = columnText(s.get(), 0);
@@ -755,7 +755,7 @@ std::vector<SetAsideValue> KeyValueStore::Impl::storedAside() {
     v.reason = columnText(s.get(), 3);
     out.push_back(std::move(v));
   }
-  out.insert(out.end(), pendingAside.begin(), pendingAside.end());
+  if (*only == '\0') out.insert(out.end(), pendingAside.begin(), pendingAside.end());
   return out;
 }
 

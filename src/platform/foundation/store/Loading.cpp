@@ -74,6 +74,17 @@ void KeyValueStore::Impl::loadRows() {
     }
   }
   if (rc != SQLITE_DONE) fail(rc);
+  loadUntold();
+}
+
+// What was set aside, by a run that ended before the player was told of it, is said again.
+void KeyValueStore::Impl::loadUntold() {
+  if (!hasTable("set_aside_untold")) return;
+  for (SetAsideValue& v : storedAside("WHERE id IN (SELECT id FROM set_aside_untold)")) {
+    v.untilTold = true;
+    damage.setAside.push_back(std::move(v));
+    ++untold;
+  }
 }
 
 // False for a key a damaged file stored as a blob or a number: its row is marked for removal.

@@ -248,6 +248,10 @@ struct KeyValueStore::Impl {
   // and removed by their type at the next commit (a text key would never match them).
   bool strayKeyRows = false;
   std::vector<SetAsideValue> pendingAside;
+  // Set-aside copies the player has not been told of yet (SetAsideValue::untilTold), and whether
+  // the save is to forget them all at the next commit (damageTold).
+  std::size_t untold = 0;
+  bool forgetUntold = false;
   std::function<void()> beforeCommit;
   std::function<void(const std::string&)> writeObserver;
   std::function<void()> startedAfresh;
@@ -303,7 +307,8 @@ struct KeyValueStore::Impl {
   // place, which memory fills (SaveFile.cpp). False when it could not be made.
   bool startAfresh();
   // The values set aside: the table's rows, as far as they read, then those still to be written.
-  std::vector<SetAsideValue> storedAside();
+  // The copies set aside, and those pending; or only the stored ones the condition `only` picks.
+  std::vector<SetAsideValue> storedAside(const char* only = "");
   // `fileAlone`, when given, is the file as closed cleanly: its pages are then checked on a
   // connection of their own while this one reads the rows.
   void checkIntegrity(bool closedCleanly, const std::string& fileAlone = {});
@@ -392,6 +397,7 @@ struct KeyValueStore::Impl {
   void changed(const std::string& key);
   bool run(sqlite3_stmt* s);
   bool writeAside(const SetAsideValue& v);
+  void loadUntold();
   bool writeRows();
   static bool bindKey(sqlite3_stmt* s, const std::string& key) {
     return sqlite3_bind_text(s, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC) == SQLITE_OK;
