@@ -5,44 +5,6 @@
 
 namespace lumora {
 
-namespace {
-
-void report(const Game& game, const ActionEntry& entry, const ActionChoice& choice,
-            const ActionOutcome& outcome) {
-  if (const auto* observer = std::any_cast<ActionObserver>(&game.actionObserver))
-    (*observer)(entry, choice, outcome);
-}
-
-int& performing() {
-  static thread_local int depth = 0;
-  return depth;
-}
-
-}  // namespace
-
-bool performingAnAction() {
-  return performing() > 0;
-}
-
-ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice& choice,
-                        const void* sender) {
-  ActionOutcome outcome;
-  if (Verdict verdict = entry.available(game, choice); !verdict) {
-    outcome = ActionOutcome(std::move(verdict));
-  } else {
-    ActionScope transaction(game.store);
-    struct Performing {
-      Performing() { ++performing(); }
-      ~Performing() { --performing(); }
-    } performingNow;
-    outcome = entry.perform(game, choice);
-  }
-  if (outcome.verdict)
-    for (const std::string& name : entry.posts) game.notifications.post(name, sender);
-  report(game, entry, choice, outcome);
-  return outcome;
-}
-
 void observeActions(Game& game, ActionObserver observer) {
   if (observer)
     game.actionObserver = std::move(observer);

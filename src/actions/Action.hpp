@@ -77,9 +77,22 @@ struct ActionOutcome {
     outcome.value = std::move(value);
     return outcome;
   }
+  // What the action gave the screen, or none: a refusal, and some actions' other ends, give
+  // nothing, so the pointer is checked before it is read.
   template <class T>
   const T* as() const {
     return std::any_cast<T>(&value);
+  }
+  // What the action gave, or `fallback` where it gave nothing: a read that needs no check.
+  template <class T>
+  T valueOr(T fallback = T{}) const& {
+    const T* given = as<T>();
+    return given ? *given : std::move(fallback);
+  }
+  template <class T>
+  T valueOr(T fallback = T{}) && {
+    T* given = std::any_cast<T>(&value);
+    return given ? std::move(*given) : std::move(fallback);
   }
 };
 
@@ -95,14 +108,16 @@ struct ActionEntry {
 
 // The one way to run an action: re-checks `available` with the choice, performs inside one store transaction,
 // then posts the entry's notification names with `sender` as their object. A refusal (from
-// `available` or from `perform`) is returned and posts nothing.
+// `available` or from `perform`) is returned and posts nothing. Only the catalogue's entries run
+// (catalogue/ActionRunner.cpp, beside the catalogue): any other entry is refused.
 ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice& choice = {},
                         const void* sender = nullptr);
 
 // True while runAction performs an action (of any game): the audit's test of a write.
 bool performingAnAction();
 
-// Called after every action runAction ran (or refused), for a log or a count.
+// Called after every action runAction ran (or refused), for a log or a count: once its
+// transaction has committed and before its posts, so in the order the actions changed the save.
 using ActionObserver = std::function<void(const ActionEntry&, const ActionChoice&, const ActionOutcome&)>;
 // Replaces the observer of this game's actions; an empty one removes it. The game holds it, so
 // it goes with the game.

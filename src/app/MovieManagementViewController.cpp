@@ -227,7 +227,7 @@ void MovieManagementViewController::showStudioLabel() {
 }
 
 void MovieManagementViewController::startCastingPulse() {
-  if (*runAction(game_, kCareerHubAction, {}, this).as<bool>()) {
+  if (runAction(game_, kCareerHubAction, {}, this).valueOr<bool>()) {
     addScalePulse(castingButton, 0.5, 1.0, 1.0, true);
   } else {
     removeAllAnimations(castingButton);

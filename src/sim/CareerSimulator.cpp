@@ -181,7 +181,7 @@ void CareerSimulator::endWeekAndCloseSummary() {
   act(kWeeklySummaryAction);
   act(kRollOverYearAction);
   const ActionOutcome due = act(kLeaderboardScoresAction);
-  for (const LeaderboardScore& score : *due.as<std::vector<LeaderboardScore>>())
+  for (const LeaderboardScore& score : due.valueOr<std::vector<LeaderboardScore>>())
     act(kSubmitLeaderboardScoreAction, score.leaderboard + " " + std::to_string(score.score));
   const ActionOutcome appeared = act(kSummaryAppearsAction);
   if (const auto* appearance = appeared.as<WeeklySummaryAppearance>();

@@ -103,7 +103,10 @@ const ActionEntry kFreeEnergyAction{"Free Energy", "the answer's position, 0 to 
                                         return unknownChoice(kFreeEnergyAction, choice);
                                       grantFreeEnergy(game);
                                       return {};
-                                    }};
+                                    },
+                                    // Posted once the answer has committed: the home screen's
+                                    // redraw runs actions of its own, which come after it.
+                                    {"mainNotification"}};
 
 const ActionEntry kWeeklyEventAction{"Weekly Event", "the event button's position, 0 to 2",
                                      [](const Game& game) {

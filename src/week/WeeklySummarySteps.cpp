@@ -58,11 +58,10 @@ const std::vector<std::string>& freeEnergyAnswers() {
   return answers;
 }
 
-void grantFreeEnergy(Game& game, const void* sender) {
+void grantFreeEnergy(Game& game) {
   game.state.writtenReview += 1;
   game.state.totalEnergyAvailable += 250;
   game.save(&GameState::writtenReview, &GameState::totalEnergyAvailable);
-  game.notifications.post("mainNotification", sender);
 }
 
 }  // namespace lumora

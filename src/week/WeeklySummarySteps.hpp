@@ -79,7 +79,8 @@ inline constexpr const char* kFreeEnergyTitle = "🔥 FREE ENERGY 🔥";
 std::string freeEnergyMessage(const GameState& state);
 // The four answers, in order; the first also asks for a store review.
 const std::vector<std::string>& freeEnergyAnswers();
-// Any answer: +250 energy, the question counted as answered, "mainNotification" posted.
-void grantFreeEnergy(Game& game, const void* sender = nullptr);
+// Any answer: +250 energy, the question counted as answered (its action posts
+// "mainNotification" once it has committed).
+void grantFreeEnergy(Game& game);
 
 }  // namespace lumora

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "actions/PlayerActions.hpp"
 #include "career/auditions/AuditionActions.hpp"
 #include "career/reviews_awards/ReviewActions.hpp"
 #include "catalogue/ActionCatalogue.hpp"
@@ -16,18 +17,12 @@
 namespace lumora::testing {
 namespace {
 
-const ActionEntry kRaiseCashAction{
-    "Raise Cash", "", alwaysAvailable, [](Game& game, const ActionChoice&) -> ActionOutcome {
-      game.set(&GameState::totalCashAvailable, game.state.totalCashAvailable + 1);
-      return {};
-    }};
-
 TEST(ActionAudit, NotesTheKeysWrittenOutsideAnyActionWhileWatching) {
   TestGame t;
   ActionAudit audit(t.game);
   t.game.set(&GameState::totalFans, 3);  // not watched: a test's own setting up
   audit.begin();
-  runAction(t.game, kRaiseCashAction);
+  runAction(t.game, kSavePlayerDetailsAction, "Ann");
   EXPECT_TRUE(audit.end().empty());
 
   // An input's event opens a transaction of its own: a write in it, outside runAction, is noted,
@@ -36,7 +31,7 @@ TEST(ActionAudit, NotesTheKeysWrittenOutsideAnyActionWhileWatching) {
   {
     ActionScope event(*t.store);
     t.game.set(&GameState::totalFans, 4);
-    runAction(t.game, kRaiseCashAction);
+    runAction(t.game, kSavePlayerDetailsAction, "Ann");
     t.game.allChirpList.emplace_back();
     t.game.save(t.game.allChirpList);
     t.store->setInteger(2, "leaderboard.HIGHESTNET");

@@ -1,17 +1,12 @@
 #include <gtest/gtest.h>
 
 #include "actions/Action.hpp"
+#include "actions/PlayerActions.hpp"
 #include "support/ui/ProbeScreens.hpp"
 #include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing {
 namespace {
-
-const ActionEntry kProbeAction{"Probe", "", alwaysAvailable,
-                               [](Game& game, const ActionChoice&) -> ActionOutcome {
-                                 game.set(&GameState::totalFans, game.state.totalFans + 1);
-                                 return {};
-                               }};
 
 class ActionAuditTest : public ::testing::Test {
  protected:
@@ -29,16 +24,16 @@ class ActionAuditTest : public ::testing::Test {
 };
 
 TEST_F(ActionAuditTest, AScreenThatWritesThroughAnActionPasses) {
-  screen->onAction = [this](ProbeViewController& probe) { runAction(ui.game(), kProbeAction, {}, &probe); };
+  screen->onAction = [this](ProbeViewController& probe) { runAction(ui.game(), kSavePlayerDetailsAction, "Probe", &probe); };
   ui.tap("actionButton");
-  EXPECT_EQ(ui.state().totalFans, 1);
+  EXPECT_EQ(ui.state().myName, "Probe");
   EXPECT_TRUE(ui.strayWrites().empty());
 }
 
 TEST_F(ActionAuditTest, AScreenThatWritesOnItsOwnFailsWithTheScreenAndTheKeys) {
   ui.expectStrayWrites(true);
   screen->onAction = [this](ProbeViewController& probe) {
-    runAction(ui.game(), kProbeAction, {}, &probe);
+    runAction(ui.game(), kSavePlayerDetailsAction, "Probe", &probe);
     ui.game().set(&GameState::totalCashAvailable, 5.0);
     ui.game().allChirpList.emplace_back();
     ui.game().save(ui.game().allChirpList);

@@ -5,15 +5,11 @@
 #include <vector>
 
 #include "actions/Action.hpp"
+#include "actions/PlayerActions.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora::testing {
 namespace {
-
-const ActionEntry kCountAction{"Count", "", alwaysAvailable,
-                               [](Game&, const ActionChoice&) -> ActionOutcome { return {}; }};
-const ActionEntry kRefusedAction{"Refused", "", [](const Game&) { return Verdict::no("No", "\nNot now."); },
-                                 [](Game&, const ActionChoice&) -> ActionOutcome { return {}; }};
 
 // An observer hears its own game's actions, run or refused, and goes with its game: a game built
 // later in the same place (a relaunch, the next test) starts with none.
@@ -25,21 +21,21 @@ TEST(ActionObserverTest, HearsItsOwnGameAndGoesWithIt) {
   };
   std::optional<Game> game(std::in_place, *t.store, t.notifications, t.random, t.clock);
   observeActions(*game, listen);
-  runAction(*game, kCountAction, "1");
-  runAction(*game, kRefusedAction);
-  runAction(t.game, kCountAction, "of another game");
-  EXPECT_EQ(heard, (std::vector<std::string>{"Count 1 ran", "Refused  refused"}));
+  runAction(*game, kSavePlayerDetailsAction, "1");
+  runAction(*game, kChooseSexAction, "neither");
+  runAction(t.game, kSavePlayerDetailsAction, "of another game");
+  EXPECT_EQ(heard, (std::vector<std::string>{"Save Player Details 1 ran", "Choose Sex neither refused"}));
 
   const Game* place = &*game;
   game.reset();
   game.emplace(*t.store, t.notifications, t.random, t.clock);
   ASSERT_EQ(&*game, place);
-  runAction(*game, kCountAction, "2");
+  runAction(*game, kSavePlayerDetailsAction, "2");
   EXPECT_EQ(heard.size(), 2u) << heard.back();
 
   observeActions(*game, listen);
   observeActions(*game, nullptr);
-  runAction(*game, kCountAction, "3");
+  runAction(*game, kSavePlayerDetailsAction, "3");
   EXPECT_EQ(heard.size(), 2u) << heard.back();
 }
 

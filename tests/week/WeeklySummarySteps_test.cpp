@@ -9,6 +9,7 @@
 #include "platform/foundation/Console.hpp"
 #include "state/content/GameContent.hpp"
 #include "week/SummaryTestSupport.hpp"
+#include "week/WeekActions.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -139,7 +140,7 @@ TEST_F(WeeklySummaryStepsTest, TheFreeEnergyQuestionIsAskedOnceInWeek31) {
   ObserverToken token =
       t.notifications.addObserver(this, "mainNotification", [&](const Notification&) { ++posts; });
   state.totalEnergyAvailable = 10;
-  grantFreeEnergy(game);
+  ASSERT_TRUE(runAction(game, kFreeEnergyAction, "0").verdict);
   EXPECT_EQ(state.totalEnergyAvailable, 260);
   EXPECT_EQ(state.writtenReview, 1);
   EXPECT_EQ(t.store->integerForKey("writtenReview"), 1);

@@ -34,7 +34,7 @@ void AngelInvestingViewController::viewDidLoad() {
 }
 
 void AngelInvestingViewController::showInvestmentPitch() {
-  pitch = *runAction(game_, kAngelInvestmentPitchAction, {}, this).as<std::optional<InvestmentPitch>>();
+  pitch = runAction(game_, kAngelInvestmentPitchAction, {}, this).valueOr<std::optional<InvestmentPitch>>();
   showCashAndOffer(pitch.has_value());
   if (pitch) titleLabel->setAttributedText(attributedString(investmentPitchText(*pitch)));
 }

@@ -4,306 +4,14 @@
 #include <bit>
 #include <cstddef>
 #include <cstring>
-#include <functional>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
 
+#include "platform/foundation/BinaryPlistOutput.hpp"
 #include "platform/foundation/SmallCopy.hpp"
-#include "platform/foundation/Utf8.hpp"
 
-namespace lumora {
+namespace lumora::plist_writing {
 namespace {
-
-// Scalars and texts are shared between their uses, as encoders of this format do;
-// containers never are. Only the first few thousand distinct values of a kind are
-// remembered: repeats (keys, flags, small counts) come early, and a table of every
-// distinct amount in a long list would cost more in cache misses than it saves.
-constexpr std::size_t kMaxShared = 8192;
-
-unsigned bytesFor(std::uint64_t v) {
-  if (v <= 0xFF) return 1;
-  if (v <= 0xFFFF) return 2;
-  if (v <= 0xFFFFFFFF) return 4;
-  return 8;
-}
-
-// Integers of 1, 2 and 4 bytes are unsigned in this format; negatives take 8.
-unsigned integerBytes(std::int64_t v) {
-  return v < 0 ? 8 : bytesFor(static_cast<std::uint64_t>(v));
-}
-
-// `v`'s last `n` bytes (1, 2, 4 or 8), the most significant first.
-void storeBigEndian(std::uint8_t* at, std::uint64_t v, unsigned n) {
-  switch (n) {
-    case 1:
-      *at = static_cast<std::uint8_t>(v);
-      break;
-    case 2: {
-      const std::uint16_t be = __builtin_bswap16(static_cast<std::uint16_t>(v));
-      std::memcpy(at, &be, 2);
-      break;
-    }
-    case 4: {
-      const std::uint32_t be = __builtin_bswap32(static_cast<std::uint32_t>(v));
-      std::memcpy(at, &be, 4);
-      break;
-    }
-    default: {
-      const std::uint64_t be = __builtin_bswap64(v);
-      std::memcpy(at, &be, 8);
-      break;
-    }
-  }
-}
-
-// How many bytes `s` starts with below 0x80, eight at a time while it can.
-std::size_t asciiPrefix(std::string_view s) {
-  std::size_t i = 0;
-  for (std::uint64_t word; i + 8 <= s.size(); i += 8) {
-    std::memcpy(&word, s.data() + i, 8);
-    if (word & 0x8080808080808080ULL) break;
-  }
-  while (i < s.size() && static_cast<unsigned char>(s[i]) < 0x80) ++i;
-  return i;
-}
-
-// The UTF-16 units of `s` from byte `from` on, after those `units` holds; ill-formed UTF-8
-// becomes U+FFFD.
-void appendUtf16(std::string_view s, std::size_t from, std::vector<char16_t>& units) {
-  for (std::size_t i = from; i < s.size();) {
-    char32_t cp = 0xFFFD;
-    i += decodeUtf8(s, i, cp);
-    if (cp >= 0x10000) {
-      units.push_back(static_cast<char16_t>(0xD800 + ((cp - 0x10000) >> 10)));
-      units.push_back(static_cast<char16_t>(0xDC00 + ((cp - 0x10000) & 0x3FF)));
-    } else {
-      units.push_back(static_cast<char16_t>(cp));
-    }
-  }
-}
-
-// The bytes of the format's objects, its offset table and its trailer. Bytes are written through a
-// pointer into room made once per item, not pushed one by one: a week of a long career writes
-// thousands of small dictionaries.
-class Output {
- protected:
-  // Room for `n` more bytes at the end (zeroed), to be written through the pointer returned.
-  std::uint8_t* extend(std::size_t n) {
-    const std::size_t at = out_.size();
-    out_.resize(at + n);
-    return out_.data() + at;
-  }
-
-  void putBigEndian(std::uint64_t v, unsigned n) { storeBigEndian(extend(n), v, n); }
-
-  void putMarker(std::uint8_t kind, std::uint64_t length) {
-    if (length < 15) {
-      out_.push_back(static_cast<std::uint8_t>(kind | length));
-      return;
-    }
-    out_.push_back(kind | 0x0F);
-    putInteger(static_cast<std::int64_t>(length));
-  }
-
-  void putInteger(std::int64_t v) {
-    const unsigned n = integerBytes(v);
-    std::uint8_t* at = extend(1 + n);
-    at[0] = static_cast<std::uint8_t>(0x10 | std::countr_zero(n));
-    storeBigEndian(at + 1, static_cast<std::uint64_t>(v), n);
-  }
-
-  void putDouble(std::uint8_t marker, double d) {
-    std::uint8_t* at = extend(9);
-    at[0] = marker;
-    storeBigEndian(at + 1, std::bit_cast<std::uint64_t>(d), 8);
-  }
-
-  // ASCII texts as bytes, others as UTF-16; ill-formed UTF-8 becomes U+FFFD.
-  void putText(std::string_view s) {
-    if (asciiPrefix(s) == s.size()) {
-      putMarker(0x50, s.size());
-      out_.insert(out_.end(), s.begin(), s.end());
-      return;
-    }
-    units_.clear();
-    appendUtf16(s, 0, units_);
-    putMarker(0x60, units_.size());
-    for (char16_t u : units_) putBigEndian(u, 2);
-  }
-
-  void putRefs(const std::uint32_t* refs, std::size_t count) {
-    std::uint8_t* at = extend(count * refSize_);
-    for (std::size_t k = 0; k < count; ++k, at += refSize_) storeBigEndian(at, refs[k], refSize_);
-  }
-
-  // The offset table and the trailer, after the objects; the top object is the first.
-  PlistData finish(const std::vector<std::uint64_t>& offsets) {
-    const std::uint64_t tableOffset = out_.size();
-    const unsigned offsetSize = bytesFor(tableOffset);
-    std::uint8_t* at = extend(offsets.size() * offsetSize + 32);
-    for (std::uint64_t off : offsets) {
-      storeBigEndian(at, off, offsetSize);
-      at += offsetSize;
-    }
-    // The trailer: six unused bytes, the two sizes, the object count, the top object (0) and
-    // where the offset table starts.
-    at[6] = static_cast<std::uint8_t>(offsetSize);
-    at[7] = static_cast<std::uint8_t>(refSize_);
-    storeBigEndian(at + 8, offsets.size(), 8);
-    storeBigEndian(at + 24, tableOffset, 8);
-    return std::move(out_);
-  }
-
-  PlistData out_;
-  std::vector<char16_t> units_;
-  unsigned refSize_ = 1;
-};
-
-// Writes the "bplist00" form directly: libplist builds a node per value and its
-// writer grows worse than linearly, far too slow for the game's long record lists.
-class Writer : Output {
- public:
-  PlistData run(const PlistValue& root) {
-    if (root.isNull()) return {};
-    // Record lists are uniform, so the first element of each array tells the size well
-    // enough to allocate once instead of growing through many copies.
-    const std::size_t estimate = std::min<std::size_t>(estimateObjects(root), std::size_t{1} << 26);
-    objects_.reserve(estimate);
-    refs_.reserve(estimate);
-    out_.reserve(estimate * 6 + 64);
-    add(root);
-    refSize_ = bytesFor(objects_.size());  // readers want the count itself to fit
-    out_.assign({'b', 'p', 'l', 'i', 's', 't', '0', '0'});
-    std::vector<std::uint64_t> offsets;
-    offsets.reserve(objects_.size());
-    for (const Object& o : objects_) {
-      offsets.push_back(out_.size());
-      write(o);
-    }
-    return finish(offsets);
-  }
-
- private:
-  enum class Kind : std::uint8_t { Value, Key };
-  // Kept small: a long list makes millions of these.
-  struct Object {
-    const void* item;  // a PlistValue, or (kind Key) a dictionary key's std::string
-    std::uint32_t refsBegin;
-    std::uint32_t refsCount;  // kKeyObject for a key
-  };
-  static constexpr std::uint32_t kKeyObject = 0xFFFFFFFF;
-
-  static std::size_t estimateObjects(const PlistValue& v) {
-    if (auto a = v.asArray()) return 1 + (a->empty() ? 0 : a->size() * estimateObjects(a->front()));
-    if (auto d = v.asDictionary()) {
-      std::size_t n = 1;
-      for (const auto& entry : *d) n += 1 + estimateObjects(entry.second);
-      return n;
-    }
-    return 1;
-  }
-
-  std::uint32_t newObject(Kind kind, const void* item) {
-    objects_.push_back({item, 0, kind == Kind::Key ? kKeyObject : 0});
-    return static_cast<std::uint32_t>(objects_.size() - 1);
-  }
-
-  template <class Map, class K>
-  std::uint32_t shared(Map& map, const K& key, Kind kind, const void* item) {
-    if (map.size() >= kMaxShared) {
-      auto it = map.find(key);
-      return it != map.end() ? it->second : newObject(kind, item);
-    }
-    auto [it, inserted] = map.try_emplace(key, static_cast<std::uint32_t>(objects_.size()));
-    if (inserted) newObject(kind, item);
-    return it->second;
-  }
-
-  std::uint32_t addKey(const std::string& key) { return shared(strings_, std::string_view(key), Kind::Key, &key); }
-
-  std::uint32_t add(const PlistValue& v) {
-    if (auto i = v.asInteger()) return shared(integers_, *i, Kind::Value, &v);
-    if (auto d = v.asReal()) return shared(reals_, std::bit_cast<std::uint64_t>(*d), Kind::Value, &v);
-    if (auto b = v.asBool()) return shared(booleans_, *b, Kind::Value, &v);
-    if (auto s = v.asString()) return shared(strings_, std::string_view(*s), Kind::Value, &v);
-    if (auto t = v.asDate()) {
-      return shared(dates_, std::bit_cast<std::uint64_t>(t->secondsSinceReferenceDate), Kind::Value, &v);
-    }
-    if (v.isData() || v.isUid()) return newObject(Kind::Value, &v);
-    const std::uint32_t index = newObject(Kind::Value, &v);
-    if (auto a = v.asArray()) {
-      std::size_t n = 0;
-      for (const PlistValue& item : *a) n += !item.isNull();
-      const std::size_t begin = reserveRefs(index, n);
-      for (const PlistValue& item : *a) {
-        if (item.isNull()) continue;
-        const std::uint32_t child = add(item);  // may grow objects_ and refs_
-        refs_[begin + objects_[index].refsCount++] = child;
-      }
-    } else if (auto d = v.asDictionary()) {
-      std::size_t n = 0;
-      for (const auto& entry : *d) n += !entry.second.isNull();
-      const std::size_t begin = reserveRefs(index, 2 * n);
-      std::size_t i = 0;
-      for (const auto& [key, item] : *d) {
-        if (item.isNull()) continue;
-        const std::uint32_t keyRef = addKey(key);
-        const std::uint32_t valueRef = add(item);
-        refs_[begin + i] = keyRef;
-        refs_[begin + n + i] = valueRef;
-        ++i;
-      }
-      objects_[index].refsCount = static_cast<std::uint32_t>(2 * n);
-    }
-    return index;
-  }
-
-  std::size_t reserveRefs(std::uint32_t index, std::size_t n) {
-    const std::size_t begin = refs_.size();
-    refs_.resize(begin + n);
-    objects_[index].refsBegin = static_cast<std::uint32_t>(begin);
-    return begin;
-  }
-
-  void write(const Object& o) {
-    if (o.refsCount == kKeyObject) {
-      putText(*static_cast<const std::string*>(o.item));
-      return;
-    }
-    const PlistValue& v = *static_cast<const PlistValue*>(o.item);
-    if (auto i = v.asInteger()) {
-      putInteger(*i);
-    } else if (auto d = v.asReal()) {
-      putDouble(0x23, *d);
-    } else if (auto b = v.asBool()) {
-      out_.push_back(*b ? 0x09 : 0x08);
-    } else if (auto s = v.asString()) {
-      putText(*s);
-    } else if (auto data = v.asData()) {
-      putMarker(0x40, data->size());
-      out_.insert(out_.end(), data->begin(), data->end());
-    } else if (auto t = v.asDate()) {
-      putDouble(0x33, t->secondsSinceReferenceDate);
-    } else if (auto u = v.asUid()) {
-      const unsigned n = bytesFor(u->value);
-      out_.push_back(static_cast<std::uint8_t>(0x80 | (n - 1)));
-      putBigEndian(u->value, n);
-    } else {
-      const bool dict = v.isDictionary();
-      putMarker(dict ? 0xD0 : 0xA0, dict ? o.refsCount / 2 : o.refsCount);
-      putRefs(refs_.data() + o.refsBegin, o.refsCount);
-    }
-  }
-
-  std::vector<Object> objects_;
-  std::vector<std::uint32_t> refs_;
-  std::unordered_map<std::int64_t, std::uint32_t> integers_;
-  std::unordered_map<std::uint64_t, std::uint32_t> reals_;
-  std::unordered_map<std::uint64_t, std::uint32_t> dates_;
-  std::unordered_map<bool, std::uint32_t> booleans_;
-  std::unordered_map<std::string_view, std::uint32_t> strings_;
-};
 
 // Writes a flat dictionary (a record's fields) in one pass, into a buffer kept from one record to
 // the next, and returns a copy of the exact size: nothing else is allocated once warm. Its
@@ -708,250 +416,49 @@ class FlatWriter {
   std::vector<char16_t> units_;
 };
 
-// Writes a dictionary with long lists straight from its fields: the same objects, in the same
-// order and shared the same way as Writer makes of the dictionary built from them, so the
-// bytes are equal, without building the dictionary, its shared values found through a table.
-// The writer is reused (one per thread).
-class FieldWriter : Output {
- public:
-  PlistData run(std::span<const PlistField> fields) {
-    objects_.clear();
-    refs_.clear();
-    std::size_t bound = 1 + 2 * fields.size();
-    for (const PlistField& field : fields) bound += listSize(field);
-    prepareTable(bound);
-    for (auto& count : sharedCounts_) count = 0;
-
-    objects_.push_back({Kind::Dictionary, 0, {}, 0, static_cast<std::uint32_t>(2 * fields.size())});
-    refs_.resize(2 * fields.size());
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-      const PlistField& field = fields[i];
-      refs_[i] = shared(Kind::Text, 0, field.key);
-      refs_[fields.size() + i] = add(field);
-    }
-
-    refSize_ = bytesFor(objects_.size());
-    out_.clear();
-    out_.assign({'b', 'p', 'l', 'i', 's', 't', '0', '0'});
-    offsets_.clear();
-    for (const Object& o : objects_) {
-      offsets_.push_back(out_.size());
-      write(o);
-    }
-    PlistData bytes = finish(offsets_);
-    out_.reserve(bytes.size());  // finish moved the buffer out
-    return bytes;
-  }
-
- private:
-  enum class Kind : std::uint8_t { Integer, Real, Boolean, Date, Text, Array, Dictionary };
-  static constexpr std::size_t kSharedKinds = 5;  // the kinds before Array are shared
-
-  struct Object {
-    Kind kind;
-    std::uint64_t bits;  // the integer, the double's bits, or the Boolean
-    std::string_view text;
-    std::uint32_t refsBegin;
-    std::uint32_t refsCount;
-  };
-
-  static std::size_t listSize(const PlistField& field) {
-    switch (field.kind) {
-      case PlistField::Kind::IntegerList:
-        return static_cast<const std::vector<std::int64_t>*>(field.value)->size();
-      case PlistField::Kind::RealList:
-        return static_cast<const std::vector<double>*>(field.value)->size();
-      case PlistField::Kind::TextList:
-        return static_cast<const std::vector<std::string>*>(field.value)->size();
-      default:
-        return 0;
-    }
-  }
-
-  std::uint32_t add(const PlistField& field) {
-    switch (field.kind) {
-      case PlistField::Kind::Integer:
-        return shared(Kind::Integer,
-                      static_cast<std::uint64_t>(*static_cast<const std::int64_t*>(field.value)), {});
-      case PlistField::Kind::Real:
-        return shared(Kind::Real, std::bit_cast<std::uint64_t>(*static_cast<const double*>(field.value)), {});
-      case PlistField::Kind::Boolean:
-        return shared(Kind::Boolean, *static_cast<const bool*>(field.value) ? 1 : 0, {});
-      case PlistField::Kind::Date:
-        return shared(Kind::Date,
-                      std::bit_cast<std::uint64_t>(
-                          static_cast<const PlistDate*>(field.value)->secondsSinceReferenceDate),
-                      {});
-      case PlistField::Kind::Text:
-        return shared(Kind::Text, 0, *static_cast<const std::string*>(field.value));
-      case PlistField::Kind::IntegerList:
-        return array(*static_cast<const std::vector<std::int64_t>*>(field.value), [&](std::int64_t v) {
-          return shared(Kind::Integer, static_cast<std::uint64_t>(v), {});
-        });
-      case PlistField::Kind::RealList:
-        return array(*static_cast<const std::vector<double>*>(field.value),
-                     [&](double v) { return shared(Kind::Real, std::bit_cast<std::uint64_t>(v), {}); });
-      case PlistField::Kind::TextList:
-        return array(*static_cast<const std::vector<std::string>*>(field.value),
-                     [&](const std::string& v) { return shared(Kind::Text, 0, v); });
-    }
-    return 0;
-  }
-
-  template <class T, class AddItem>
-  std::uint32_t array(const std::vector<T>& items, AddItem&& addItem) {
-    const auto index = static_cast<std::uint32_t>(objects_.size());
-    const auto begin = static_cast<std::uint32_t>(refs_.size());
-    objects_.push_back({Kind::Array, 0, {}, begin, static_cast<std::uint32_t>(items.size())});
-    refs_.resize(begin + items.size());
-    for (std::size_t i = 0; i < items.size(); ++i) refs_[begin + i] = addItem(items[i]);
-    return index;
-  }
-
-  // An open-addressing table of the shared objects, sized for the record at hand.
-  void prepareTable(std::size_t objects) {
-    std::size_t capacity = 64;
-    while (capacity < 2 * objects) capacity *= 2;
-    table_.assign(capacity, 0);
-    mask_ = capacity - 1;
-  }
-
-  static std::uint64_t mix(std::uint64_t h) {
-    h ^= h >> 33;
-    h *= 0xff51afd7ed558ccdULL;
-    h ^= h >> 33;
-    h *= 0xc4ceb9fe1a85ec53ULL;
-    h ^= h >> 33;
-    return h;
-  }
-
-  std::uint32_t shared(Kind kind, std::uint64_t bits, std::string_view text) {
-    const std::uint64_t hash = mix((kind == Kind::Text ? std::hash<std::string_view>{}(text) : bits) * 8 +
-                                   static_cast<std::uint64_t>(kind));
-    std::size_t slot = hash & mask_;
-    for (; table_[slot] != 0; slot = (slot + 1) & mask_) {
-      const Object& o = objects_[table_[slot] - 1];
-      if (o.kind == kind && o.bits == bits && o.text == text) return table_[slot] - 1;
-    }
-    const auto index = static_cast<std::uint32_t>(objects_.size());
-    objects_.push_back({kind, bits, text, 0, 0});
-    // Past the limit a value is still found among those remembered, but no longer remembered.
-    std::size_t& count = sharedCounts_[static_cast<std::size_t>(kind)];
-    if (count < kMaxShared) {
-      table_[slot] = index + 1;
-      ++count;
-    }
-    return index;
-  }
-
-  void write(const Object& o) {
-    switch (o.kind) {
-      case Kind::Integer:
-        putInteger(static_cast<std::int64_t>(o.bits));
-        break;
-      case Kind::Real:
-        putDouble(0x23, std::bit_cast<double>(o.bits));
-        break;
-      case Kind::Boolean:
-        out_.push_back(o.bits != 0 ? 0x09 : 0x08);
-        break;
-      case Kind::Date:
-        putDouble(0x33, std::bit_cast<double>(o.bits));
-        break;
-      case Kind::Text:
-        putText(o.text);
-        break;
-      case Kind::Array:
-        putMarker(0xA0, o.refsCount);
-        putRefs(refs_.data() + o.refsBegin, o.refsCount);
-        break;
-      case Kind::Dictionary:
-        putMarker(0xD0, o.refsCount / 2);
-        putRefs(refs_.data() + o.refsBegin, o.refsCount);
-        break;
-    }
-  }
-
-  std::vector<Object> objects_;
-  std::vector<std::uint32_t> refs_;
-  std::vector<std::uint32_t> table_;  // object index + 1; 0 is an empty slot
-  std::size_t mask_ = 0;
-  std::size_t sharedCounts_[kSharedKinds] = {};
-  std::vector<std::uint64_t> offsets_;
-};
-
-// The array of (integer, data) pairs, one object each, nothing shared.
-class PairsWriter : Output {
- public:
-  PlistData run(std::span<const std::pair<std::size_t, PlistData>> pairs) {
-    const std::size_t objects = 1 + 2 * pairs.size();
-    std::size_t bytes = 64 + 8 * objects;
-    for (const auto& pair : pairs) bytes += pair.second.size();
-    out_.reserve(bytes);
-    refSize_ = bytesFor(objects);
-    out_.assign({'b', 'p', 'l', 'i', 's', 't', '0', '0'});
-    std::vector<std::uint64_t> offsets;
-    offsets.reserve(objects);
-    offsets.push_back(out_.size());
-    putMarker(0xA0, 2 * pairs.size());
-    for (std::size_t ref = 1; ref < objects; ++ref) putBigEndian(ref, refSize_);
-    for (const auto& [index, data] : pairs) {
-      offsets.push_back(out_.size());
-      putInteger(static_cast<std::int64_t>(index));
-      offsets.push_back(out_.size());
-      putMarker(0x40, data.size());
-      out_.insert(out_.end(), data.begin(), data.end());
-    }
-    return finish(offsets);
-  }
-};
-
 // One per thread, reused: its buffer is kept from one call to the next.
 FlatWriter& flatWriter() {
   thread_local FlatWriter writer;
   return writer;
 }
 
-// The same for the table writer, which takes what the flat one cannot.
-FieldWriter& fieldWriter() {
-  thread_local FieldWriter writer;
-  return writer;
-}
-
 }  // namespace
+}  // namespace lumora::plist_writing
+
+namespace lumora {
 
 PlistData writeBinaryPlistValue(const PlistValue& value) {
-  if (PlistData bytes; flatWriter().runAlone(value, bytes)) return bytes;
+  if (PlistData bytes; plist_writing::flatWriter().runAlone(value, bytes)) return bytes;
   if (const PlistArray* array = value.asArray()) {
-    if (PlistData bytes; flatWriter().runArray(*array, bytes)) return bytes;
+    if (PlistData bytes; plist_writing::flatWriter().runArray(*array, bytes)) return bytes;
   }
-  return Writer().run(value);
+  return plist_writing::writeValueObjects(value);
 }
 
 PlistData writeBinaryPlistPairs(std::span<const std::pair<std::size_t, PlistData>> pairs) {
-  return PairsWriter().run(pairs);
+  return plist_writing::writePairObjects(pairs);
 }
 
 PlistData writeBinaryPlistDictionary(std::span<const PlistField> fields) {
   const auto entryAt = [&](std::size_t i) {
     const std::string_view key = fields[i].key;
     const bool ascii = std::all_of(key.begin(), key.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    return FlatWriter::Entry{key, ascii, fields[i].kind, fields[i].value};
+    return plist_writing::FlatWriter::Entry{key, ascii, fields[i].kind, fields[i].value};
   };
-  if (PlistData bytes; flatWriter().run(fields.size(), entryAt, bytes)) return bytes;
-  return fieldWriter().run(fields);
+  if (PlistData bytes; plist_writing::flatWriter().run(fields.size(), entryAt, bytes)) return bytes;
+  return plist_writing::writeFieldObjects(fields);
 }
 
 PlistData writeBinaryPlistRecord(std::span<const PlistFieldSlot> fields, const void* record) {
   const auto* start = static_cast<const std::byte*>(record);
   const auto entryAt = [&](std::size_t i) {
     const PlistFieldSlot& slot = fields[i];
-    return FlatWriter::Entry{{slot.key, slot.keyLength}, true, slot.kind, start + slot.offset};
+    return plist_writing::FlatWriter::Entry{{slot.key, slot.keyLength}, true, slot.kind, start + slot.offset};
   };
-  if (PlistData bytes; flatWriter().run(fields.size(), entryAt, bytes)) return bytes;
+  if (PlistData bytes; plist_writing::flatWriter().run(fields.size(), entryAt, bytes)) return bytes;
   std::vector<PlistField> values(fields.size());
   for (std::size_t i = 0; i < fields.size(); ++i) values[i] = {fields[i].key, fields[i].kind, start + fields[i].offset};
-  return fieldWriter().run(values);
+  return plist_writing::writeFieldObjects(values);
 }
 
 }  // namespace lumora

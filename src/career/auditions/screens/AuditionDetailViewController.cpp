@@ -232,7 +232,15 @@ void AuditionDetailViewController::rehearsalBoostButton() {
   const ActionOutcome outcome =
       runAction(game_, kRehearseAction, std::to_string(record.shown().filmId), this);
   record = findAuditionDetail(game_);
-  switch (*outcome.as<BoostResult>()) {
+  // A refusal of the title itself (gone since the page loaded) gives no result: the page says
+  // why and stays as it is.
+  const BoostResult* result = outcome.as<BoostResult>();
+  if (!result) {
+    if (!outcome.verdict.title.empty()) present(kit::noticeAlert(outcome.verdict));
+    tapBounce(totalEnergyAvailableLabel);
+    return;
+  }
+  switch (*result) {
     case BoostResult::Rehearsed:
       refreshRatingBar();
       refreshBoostButton();

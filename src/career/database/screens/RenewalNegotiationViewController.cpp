@@ -75,8 +75,8 @@ void RenewalNegotiationViewController::viewDidLoad() {
   upButton->setTintColor(palette::standardGrey);
   downButton->setTintColor(palette::standardGrey);
   const RenewalPage page =
-      *runAction(game_, kRenewalNegotiationAction, std::to_string(game_.selection.selectedAuditionId), this)
-           .as<RenewalPage>();
+      runAction(game_, kRenewalNegotiationAction, std::to_string(game_.selection.selectedAuditionId), this)
+           .valueOr<RenewalPage>();
   terms = page.terms;
   if (page.history) {
     titleLabel->setAttributedText(attributedString(
@@ -113,8 +113,9 @@ void RenewalNegotiationViewController::negotiateButtonAction() {
     if (!ran.verdict.title.empty()) present(kit::noticeAlert(ran.verdict));
     return;
   }
-  const NegotiationOutcome& outcome = *ran.as<NegotiationOutcome>();
-  present(AlertController(outcome.alertTitle, outcome.alertMessage).addAction("👍"));
+  const NegotiationOutcome* outcome = ran.as<NegotiationOutcome>();
+  if (!outcome) return;
+  present(AlertController(outcome->alertTitle, outcome->alertMessage).addAction("👍"));
   negotiateButton->hide();
 }
 

@@ -83,7 +83,7 @@ void EndorsementViewController::viewDidLoad() {
 void EndorsementViewController::buildEndorsementOffer() {
   totalCashAvailableLabel->setTextColor(palette::standardGrey);
   totalCashAvailableLabel->setText("CASH AVAILABLE: " + formatter.format(game_.state.totalCashAvailable));
-  offer = *runAction(game_, kEndorsementOfferAction, {}, this).as<std::optional<EndorsementOffer>>();
+  offer = runAction(game_, kEndorsementOfferAction, {}, this).valueOr<std::optional<EndorsementOffer>>();
   if (!offer) {
     // Nothing to negotiate or sign.
     for (Button* button : {offerButton, upButton1, downButton1, upButton2, downButton2}) button->hide();
@@ -133,8 +133,9 @@ void EndorsementViewController::offerButtonAction() {
     present(kit::noticeAlert(ran.verdict));
     return;
   }
-  const SigningOutcome& outcome = *ran.as<SigningOutcome>();
-  present(AlertController(outcome.alertTitle, outcome.alertMessage).addAction("👍"));
+  const SigningOutcome* outcome = ran.as<SigningOutcome>();
+  if (!outcome) return;
+  present(AlertController(outcome->alertTitle, outcome->alertMessage).addAction("👍"));
   offerButton->hide();
 }
 

@@ -67,7 +67,7 @@ void AdoptionDetailViewController::viewDidLoad() {
 }
 
 void AdoptionDetailViewController::generateAdoptionCandidate() {
-  const AdoptionCandidate c = *runAction(game_, kAdoptionCandidateAction, {}, this).as<AdoptionCandidate>();
+  const AdoptionCandidate c = runAction(game_, kAdoptionCandidateAction, {}, this).valueOr<AdoptionCandidate>();
   imageView->setImageNamed(c.imageString);
   nameLabel->setAttributedText(AttributedString(c.name, face(kBold, TextSize::Figure)));
   const TextAttributes heading = face(kDemiBold, TextSize::Subhead);
@@ -99,12 +99,13 @@ void AdoptionDetailViewController::attemptAdoption() {
     present(noticeAlert(outcome.verdict));
     return;
   }
-  const AdoptionAttempt& attempt = *outcome.as<AdoptionAttempt>();
-  if (attempt.adopted) {
+  const AdoptionAttempt* attempt = outcome.as<AdoptionAttempt>();
+  if (!attempt) return;
+  if (attempt->adopted) {
     dismiss();
     return;
   }
-  present(AlertController(attempt.alert.title, attempt.alert.message).addAction(attempt.alert.action));
+  present(AlertController(attempt->alert.title, attempt->alert.message).addAction(attempt->alert.action));
   adoptionButton->hide();
 }
 

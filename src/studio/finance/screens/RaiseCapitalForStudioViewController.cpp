@@ -117,8 +117,9 @@ void RaiseCapitalForStudioViewController::offerButtonAction() {
     present(noticeAlert(offered.verdict));
     return;
   }
-  const CapitalOfferResult& result = *offered.as<CapitalOfferResult>();
-  present(noticeAlert(result.title, result.message));
+  const CapitalOfferResult* result = offered.as<CapitalOfferResult>();
+  if (!result) return;
+  present(noticeAlert(result->title, result->message));
   offerButton->hide();
   totalCashAvailableLabel->hide();
 }

@@ -151,6 +151,24 @@ TEST_F(AuditionTrackerScreensTest, ARowOpensItsDetailAndClosingItRefreshesTheTra
   EXPECT_DOUBLE_EQ(cell->progressBar->progress(), 0.645);  // the refreshed copy: 61.5 + 2 × 1.5
 }
 
+// A title gone since its page loaded (the list saved again elsewhere): the rehearsal is refused,
+// gives no result to read, and the page says why and stays.
+TEST_F(AuditionTrackerScreensTest, ARehearsalOfATitleGoneSinceThePageLoadedIsRefused) {
+  game().allAuditionList = {role(9, kStageBooked, "Night Shift")};
+  game().state.totalEnergyAvailable = 10;
+  game().selection.selectedAuditionId = 9;
+  ui.show("AuditionDetailViewController");
+  ASSERT_EQ(ui.text("rehearseBoostButton"), "4   +0.5");
+  game().allAuditionList = {role(4, kStageSubmitted, "Other")};
+
+  ui.tap("rehearseBoostButton");
+  ASSERT_NE(ui.top<AuditionDetailViewController>(), nullptr);
+  ASSERT_NE(ui.alert(), nullptr);
+  EXPECT_EQ(ui.alert()->title, "Rehearse");
+  EXPECT_EQ(game().state.totalEnergyAvailable, 10);
+  EXPECT_EQ(game().allAuditionList[0].performanceBoostCount, 0);
+}
+
 TEST_F(AuditionTrackerScreensTest, DetailOfASubmissionShowsTermsOnly) {
   Audition submitted = role(3, kStageSubmitted, "Waiting");
   submitted.typeOfFilm = kTelevisionSeries;

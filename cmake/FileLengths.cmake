@@ -1,0 +1,27 @@
+# Fails when a file under -DROOT (the source tree's src/) has more than -DMOST lines, naming each
+# such file with its count: a file that long holds more than one responsibility, and is split by
+# them before it grows further.
+if(NOT DEFINED ROOT OR NOT DEFINED MOST)
+  message(FATAL_ERROR "FileLengths: give -DROOT=folder and -DMOST=lines")
+endif()
+file(GLOB_RECURSE files LIST_DIRECTORIES false RELATIVE "${ROOT}" "${ROOT}/*")
+list(SORT files)
+set(long)
+foreach(f ${files})
+  file(READ "${ROOT}/${f}" text)
+  # Lines as `wc -l` counts them, blank ones too, and a last line without its newline.
+  string(REGEX REPLACE "[^\n]" "" newlines "${text}")
+  string(LENGTH "${newlines}" lines)
+  if(NOT text STREQUAL "" AND NOT text MATCHES "\n$")
+    math(EXPR lines "${lines} + 1")
+  endif()
+  if(lines GREATER MOST)
+    list(APPEND long "  ${f}: ${lines}")
+  endif()
+endforeach()
+list(LENGTH files count)
+if(long)
+  list(JOIN long "\n" named)
+  message(FATAL_ERROR "files under ${ROOT} over ${MOST} lines, to split by responsibility:\n${named}")
+endif()
+message(STATUS "${count} files under ${ROOT}, none over ${MOST} lines")
