@@ -237,9 +237,16 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   // Closing must not move a log into the file before the file and its log are known to be this
   // save, whole: a foreign log would overwrite it, a damaged one spread its damage.
   sqlite3_db_config(db.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  // Opened read-only without an error of its own: the reason is the file's permissions.
-  if (sqlite3_db_readonly(db.get(), "main") == 1)
+  // Opened read-only without an error of its own: the reason is the disk, or else the file's
+  // permissions.
+  if (sqlite3_db_readonly(db.get(), "main") == 1) {
+    if (onReadOnlyDisk(location))
+      throw StoreError("The disk of the save file " + quoted(path) +
+                       " is read-only, so the save cannot be written. It has been left untouched. Make the "
+                       "disk writable again, " +
+                       kElsewhere + ".");
     throw StoreError(describeFailure(path, SQLITE_READONLY, "the file is read-only"));
+  }
   // One process owns the save: exclusive locking keeps a second copy of the game out
   // and lets WAL work without a shared-memory file.
   exec("PRAGMA locking_mode = EXCLUSIVE");

@@ -1,6 +1,7 @@
 #include "platform/foundation/store/SqlitePages.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -241,22 +242,24 @@ bool readRecord(const std::vector<std::uint8_t>& payload, std::uint64_t total, P
   return !record.fields.empty();
 }
 
-// One cell of page `n` (whose bytes are `p`) at `offset`, read as a page of `type`.
+// One cell of page `n` (whose bytes are `p`) at `offset`, read as a page of `type`; `end` is
+// where the cell's bytes on the page end.
 bool readCell(const Pages& pages, std::uint32_t n, const std::uint8_t* p, std::uint32_t offset,
-              std::uint8_t type, PageRecord& record, std::vector<std::uint32_t>& overflow) {
+              std::uint8_t type, PageRecord& record, std::vector<std::uint32_t>& overflow,
+              std::uint32_t& end) {
   const std::uint32_t usable = pages.usable;
   const std::uint8_t* c = p + offset;
-  const std::uint8_t* end = p + usable;
+  const std::uint8_t* last = p + usable;
   if (type == kIndexInterior) c += 4;
   std::uint64_t total = 0;
-  int used = varint(c, end, total);
+  int used = varint(c, last, total);
   if (used == 0 || total == 0 || total > kLongestRecord) return false;
   c += used;
   record = PageRecord{};
   record.page = n;
   if (type == kTableLeaf) {
     std::uint64_t rowid = 0;
-    used = varint(c, end, rowid);
+    used = varint(c, last, rowid);
     if (used == 0) return false;
     c += used;
     record.tableLeaf = true;
@@ -270,10 +273,12 @@ bool readCell(const Pages& pages, std::uint32_t n, const std::uint8_t* p, std::u
     const std::uint64_t k = least + (total - least) % (usable - 4);
     local = k <= most ? k : least;
   }
-  if (c + local > end) return false;
+  if (c + local > last) return false;
   std::vector<std::uint8_t> payload(c, c + local);
+  end = std::uint32_t(c + local - p);
   if (local < total) {
-    if (c + local + 4 > end) return false;
+    if (c + local + 4 > last) return false;
+    end += 4;
     std::uint32_t next = be32(c + local);
     std::unordered_set<std::uint32_t> seen;
     while (payload.size() < total) {
@@ -288,33 +293,128 @@ bool readCell(const Pages& pages, std::uint32_t n, const std::uint8_t* p, std::u
   return readRecord(payload, total, record);
 }
 
+// A cell read from a page, with where its bytes lie on it.
+struct Cell {
+  std::uint32_t begin = 0, end = 0;
+  PageRecord record;
+  std::vector<std::uint32_t> overflow;
+};
+
 // Every cell of page `n` read as a page of `type`: the cells its pointers name, and past a count
-// that a damaged header may have cut, the further pointers that still name a cell.
-std::vector<PageRecord> readCells(const Pages& pages, std::uint32_t n, std::uint8_t type,
-                                  std::vector<std::uint32_t>& overflow) {
-  std::vector<PageRecord> records;
+// that a damaged header may have cut, the further pointers that still name a cell. `failed` says
+// whether a pointer within the count named no cell (a damaged pointer, or a damaged cell).
+std::vector<Cell> pointedCells(const Pages& pages, std::uint32_t n, std::uint8_t type, bool& failed) {
+  std::vector<Cell> cells;
+  failed = false;
   const std::uint8_t* p = pages.page(n);
-  if (!p || type == kTableInterior) return records;
+  if (!p || type == kTableInterior) return cells;
   const std::uint32_t header = n == 1 ? 100 : 0;
   const std::uint32_t pointers = header + (type == kIndexInterior ? 12 : 8);
-  if (pointers >= pages.usable) return records;
+  if (pointers >= pages.usable) return cells;
   const std::uint32_t declared = be16(p + header + 3);
   std::uint32_t contentStart = be16(p + header + 5);
   if (contentStart == 0) contentStart = 65536;
   const std::uint32_t most = (pages.usable - pointers) / 2;
+  failed = declared > most;
   for (std::uint32_t i = 0; i < most; ++i) {
     const bool past = i >= declared;
     const std::uint32_t offset = be16(p + pointers + 2 * i);
     const bool inside = offset >= pointers + 2 * (i + 1) && offset < pages.usable;
     if (past && (!inside || offset < contentStart)) break;
-    PageRecord record;
-    std::vector<std::uint32_t> chain;
-    if (inside && readCell(pages, n, p, offset, type, record, chain)) {
-      records.push_back(std::move(record));
-      overflow.insert(overflow.end(), chain.begin(), chain.end());
+    Cell cell;
+    cell.begin = offset;
+    if (inside && readCell(pages, n, p, offset, type, cell.record, cell.overflow, cell.end)) {
+      cells.push_back(std::move(cell));
     } else if (past) {
       break;
+    } else {
+      failed = true;
     }
+  }
+  return cells;
+}
+
+bool validUtf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+
+// A name as the store's keys are: letters, digits and a few marks, nothing else.
+bool looksLikeAName(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '.';
+  });
+}
+
+// The cells of page `n` read from its content alone, as a page of `type`, for a page whose header
+// or cell pointers are damaged: every offset past the header is tried, and a well-formed cell
+// found is taken whole, the search going on after it. A record must read as one (each text of it
+// UTF-8); one that breaks off is kept only when its first field names a value, so that the value
+// can be said to be lost.
+std::vector<Cell> scannedCells(const Pages& pages, std::uint32_t n, std::uint8_t type) {
+  std::vector<Cell> cells;
+  const std::uint8_t* p = pages.page(n);
+  if (!p || type == kTableInterior) return cells;
+  const std::uint32_t header = n == 1 ? 100 : 0;
+  // A page holds at least one cell pointer before its cells.
+  for (std::uint32_t offset = header + (type == kIndexInterior ? 12 : 8) + 2; offset < pages.usable;) {
+    Cell cell;
+    cell.begin = offset;
+    const bool read = readCell(pages, n, p, offset, type, cell.record, cell.overflow, cell.end);
+    const auto& fields = cell.record.fields;
+    const bool sound =
+        read &&
+        std::all_of(fields.begin(), fields.end(),
+                    [](const PageField& f) { return f.type != PageField::Type::Text || validUtf8(f.bytes); }) &&
+        (cell.record.whole ? fields.size() >= 2
+                           : fields.front().type == PageField::Type::Text && looksLikeAName(fields.front().bytes));
+    if (!sound) {
+      ++offset;
+      continue;
+    }
+    offset = cell.end;
+    cells.push_back(std::move(cell));
+  }
+  return cells;
+}
+
+// The cells of a page whose header or pointers are damaged, read as a page of `type`: those its
+// pointers still name, and those its content holds beside them. Free space the engine left
+// unwritten (below the cells) may hold a stale copy of a row: the copy nearer the page's end, the
+// row as last written, comes first, and of a table's rows with one number, it alone is kept.
+std::vector<Cell> cellsOfDamagedPage(const Pages& pages, std::uint32_t n, std::uint8_t type) {
+  bool failed = false;
+  std::vector<Cell> cells = pointedCells(pages, n, type, failed);
+  const auto overlaps = [&](const Cell& c) {
+    return std::any_of(cells.begin(), cells.end(),
+                       [&](const Cell& o) { return c.begin < o.end && o.begin < c.end; });
+  };
+  const std::size_t pointed = cells.size();
+  for (Cell& cell : scannedCells(pages, n, type))
+    if (!overlaps(cell)) cells.push_back(std::move(cell));
+  std::stable_sort(cells.begin() + std::ptrdiff_t(pointed), cells.end(),
+                   [](const Cell& a, const Cell& b) { return a.begin > b.begin; });
+  if (type == kTableLeaf) {
+    std::unordered_set<std::int64_t> rows;
+    cells.erase(std::remove_if(cells.begin(), cells.end(),
+                               [&](const Cell& c) { return !rows.insert(c.record.rowid).second; }),
+                cells.end());
+  }
+  return cells;
+}
+
+std::vector<PageRecord> recordsOf(std::vector<Cell>& cells, std::vector<std::uint32_t>& overflow) {
+  std::vector<PageRecord> records;
+  for (Cell& cell : cells) {
+    overflow.insert(overflow.end(), cell.overflow.begin(), cell.overflow.end());
+    records.push_back(std::move(cell.record));
   }
   return records;
 }
@@ -373,26 +473,43 @@ std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
   std::unordered_set<std::uint32_t> overflow;
   std::vector<std::uint32_t> chain;
   // First each page as its header says; the pages of the overflow chains found are then known.
-  std::vector<std::uint32_t> unread;
+  std::vector<std::pair<std::uint32_t, bool>> unread;  // a page, and whether it is damaged
   for (std::uint32_t n = 1; n <= pages.count; ++n) {
     const std::uint8_t* p = pages.page(n);
     if (!p || free.count(n) != 0) continue;
     const std::uint8_t type = p[n == 1 ? 100 : 0];
+    bool failed = false;
     chain.clear();
-    if (type == kTableLeaf || type == kIndexLeaf || type == kIndexInterior)
-      byPage[n] = readCells(pages, n, type, chain);
-    overflow.insert(chain.begin(), chain.end());
-    if (byPage[n].empty()) unread.push_back(n);
-  }
-  // A page whose header is damaged: read as each kind of page that holds records, the best kept.
-  for (std::uint32_t n : unread) {
-    if (overflow.count(n) != 0) continue;
-    for (std::uint8_t type : {kTableLeaf, kIndexLeaf, kIndexInterior}) {
-      chain.clear();
-      std::vector<PageRecord> records = readCells(pages, n, type, chain);
-      if (records.size() > byPage[n].size()) byPage[n] = std::move(records);
+    if (type == kTableLeaf || type == kIndexLeaf || type == kIndexInterior) {
+      std::vector<Cell> cells = pointedCells(pages, n, type, failed);
+      byPage[n] = recordsOf(cells, chain);
     }
+    overflow.insert(chain.begin(), chain.end());
+    const bool damaged = failed || (type != kTableInterior && type != kTableLeaf && type != kIndexLeaf &&
+                                    type != kIndexInterior);
+    if (damaged || byPage[n].empty()) unread.emplace_back(n, damaged);
   }
+  // A page that read nothing is read as each kind of page that holds records, the best kept; one
+  // whose header or pointers are damaged, from its content as well.
+  std::vector<std::uint32_t> laterOverflow;
+  for (const auto& [n, damaged] : unread) {
+    if (overflow.count(n) != 0) continue;
+    chain.clear();
+    for (std::uint8_t type : {kTableLeaf, kIndexLeaf, kIndexInterior}) {
+      bool failed = false;
+      std::vector<Cell> cells = damaged ? cellsOfDamagedPage(pages, n, type) : pointedCells(pages, n, type, failed);
+      if (cells.size() <= byPage[n].size()) continue;
+      chain.clear();
+      byPage[n] = recordsOf(cells, chain);
+    }
+    laterOverflow.insert(laterOverflow.end(), chain.begin(), chain.end());
+  }
+  // A record found so holds the pages of its chain: what such a page seemed to hold, read as
+  // above, is not kept. A page that read whole as its header says is no chain's.
+  std::unordered_set<std::uint32_t> readAbove;
+  for (const auto& entry : unread) readAbove.insert(entry.first);
+  for (std::uint32_t n : laterOverflow)
+    if (readAbove.count(n) != 0) byPage[n].clear();
   std::vector<std::string> trees;
   std::vector<std::string>& marked = tableOfPage ? *tableOfPage : trees;
   const bool treesWhole = markTrees(pages, byPage.size() > 1 ? byPage[1] : std::vector<PageRecord>{}, marked);

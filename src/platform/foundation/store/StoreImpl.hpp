@@ -86,14 +86,18 @@ bool isDamage(int code);
 // own, but for the log, whose frames are written once per commit. Its first call also sets the
 // engine up, before it starts.
 const char* gatheringFiles();
+// The system's reason (errno) for the last failed write, cut or sync of a log on this thread,
+// 0 when none failed since the last call.
+int takeLogFailure();
 
 // Files beside the save (SaveFile.cpp): `file` with `suffix` added to its name; a free dated name
 // for a copy made now; a file (or folder) synced to the disk (false when it could not be); a file
-// removed with its log.
+// removed with its log; whether the disk that holds it (its folder's) is mounted read-only.
 fs::path sibling(const fs::path& file, const std::string& suffix);
 fs::path datedSibling(const fs::path& file, const std::string& what);
 bool syncPath(const fs::path& p);
 void removeWithLog(const fs::path& file);
+bool onReadOnlyDisk(const fs::path& file);
 
 // The change rows of one list may hold this many bytes before the changed elements are
 // written whole again and the rows dropped: a few weeks of a long career's changes.
