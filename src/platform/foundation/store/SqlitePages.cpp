@@ -353,54 +353,98 @@ bool looksLikeAName(const std::string& text) {
   });
 }
 
+// A cell found at `offset` of page `n` read as a page of `type`, when it reads as one: a record of
+// at least two fields, each text of it UTF-8; one that breaks off (a page of its chain lost) only
+// when its first field names a value, so that the value can be said to be lost.
+std::optional<Cell> soundCell(const Pages& pages, std::uint32_t n, std::uint8_t type, std::uint32_t offset) {
+  Cell cell;
+  cell.begin = offset;
+  if (!readCell(pages, n, pages.page(n), offset, type, cell.record, cell.overflow, cell.end)) return std::nullopt;
+  const auto& fields = cell.record.fields;
+  const bool texts = std::all_of(fields.begin(), fields.end(), [](const PageField& f) {
+    return f.type != PageField::Type::Text || validUtf8(f.bytes);
+  });
+  const bool sound = cell.record.whole ? fields.size() >= 2
+                                       : fields.front().type == PageField::Type::Text &&
+                                             looksLikeAName(fields.front().bytes);
+  if (!texts || !sound) return std::nullopt;
+  return cell;
+}
+
 // The cells of page `n` read from its content alone, as a page of `type`, for a page whose header
-// or cell pointers are damaged: every offset past the header is tried, and a well-formed cell
-// found is taken whole, the search going on after it. A record must read as one (each text of it
-// UTF-8); one that breaks off is kept only when its first field names a value, so that the value
-// can be said to be lost.
+// or cell pointers are damaged. The engine writes cells from the page's end down, each where the
+// one before it begins, but for a freed cell (zeroed, behind a freeblock's four bytes) or a
+// fragment of a few bytes: the cells are found from the end back, each ending where the next
+// begins. Below the last of them lies space the engine leaves unwritten, which may hold a stale
+// cell running into the first live one: what the walk back did not reach is read forward, a cell
+// at a time, each ending before the cells found.
 std::vector<Cell> scannedCells(const Pages& pages, std::uint32_t n, std::uint8_t type) {
   std::vector<Cell> cells;
   const std::uint8_t* p = pages.page(n);
   if (!p || type == kTableInterior) return cells;
-  const std::uint32_t header = n == 1 ? 100 : 0;
   // A page holds at least one cell pointer before its cells.
-  for (std::uint32_t offset = header + (type == kIndexInterior ? 12 : 8) + 2; offset < pages.usable;) {
-    Cell cell;
-    cell.begin = offset;
-    const bool read = readCell(pages, n, p, offset, type, cell.record, cell.overflow, cell.end);
-    const auto& fields = cell.record.fields;
-    const bool sound =
-        read &&
-        std::all_of(fields.begin(), fields.end(),
-                    [](const PageField& f) { return f.type != PageField::Type::Text || validUtf8(f.bytes); }) &&
-        (cell.record.whole ? fields.size() >= 2
-                           : fields.front().type == PageField::Type::Text && looksLikeAName(fields.front().bytes));
-    if (!sound) {
+  const std::uint32_t first = (n == 1 ? 100 : 0) + (type == kIndexInterior ? 12 : 8) + 2;
+  if (first >= pages.usable) return cells;
+  std::unordered_map<std::uint32_t, Cell> endingAt;  // the longest sound cell ending at each place
+  for (std::uint32_t offset = first; offset < pages.usable; ++offset) {
+    std::optional<Cell> cell = soundCell(pages, n, type, offset);
+    if (cell && endingAt.count(cell->end) == 0) endingAt.emplace(cell->end, std::move(*cell));
+  }
+  const auto zeros = [&](std::uint32_t from, std::uint32_t to) {
+    return std::all_of(p + from, p + to, [](std::uint8_t b) { return b == 0; });
+  };
+  std::uint32_t limit = pages.usable;
+  while (limit > first) {
+    if (auto found = endingAt.find(limit); found != endingAt.end()) {
+      limit = found->second.begin;
+      cells.push_back(std::move(found->second));
+      endingAt.erase(found);
+      continue;
+    }
+    // A freeblock ending here: its size in its header, zeros after it.
+    std::uint32_t freeblock = 0;
+    for (std::uint32_t at = first; at + 4 <= limit && freeblock == 0; ++at)
+      if (be16(p + at + 2) == limit - at && zeros(at + 4, limit)) freeblock = at;
+    if (freeblock != 0) {
+      limit = freeblock;
+      continue;
+    }
+    // A fragment.
+    std::uint32_t fragment = 0;
+    for (std::uint32_t gap = 1; gap <= 3 && fragment == 0 && limit - gap >= first; ++gap)
+      if (endingAt.count(limit - gap) != 0) fragment = limit - gap;
+    if (fragment == 0) break;
+    limit = fragment;
+  }
+  for (std::uint32_t offset = first; offset < limit;) {
+    std::optional<Cell> cell = soundCell(pages, n, type, offset);
+    if (!cell || cell->end > limit) {
       ++offset;
       continue;
     }
-    offset = cell.end;
-    cells.push_back(std::move(cell));
+    offset = cell->end;
+    cells.push_back(std::move(*cell));
   }
   return cells;
 }
 
-// The cells of a page whose header or pointers are damaged, read as a page of `type`: those its
-// pointers still name, and those its content holds beside them. Free space the engine left
-// unwritten (below the cells) may hold a stale copy of a row: the copy nearer the page's end, the
-// row as last written, comes first, and of a table's rows with one number, it alone is kept.
+// The cells of a page whose header or pointers are damaged, read as a page of `type`: from its
+// content, and when its header still reads, those its pointers name beside them. Of a table's
+// rows with one number, the one nearer the page's end is kept (the other, a stale copy).
 std::vector<Cell> cellsOfDamagedPage(const Pages& pages, std::uint32_t n, std::uint8_t type) {
-  bool failed = false;
-  std::vector<Cell> cells = pointedCells(pages, n, type, failed);
-  const auto overlaps = [&](const Cell& c) {
-    return std::any_of(cells.begin(), cells.end(),
-                       [&](const Cell& o) { return c.begin < o.end && o.begin < c.end; });
-  };
-  const std::size_t pointed = cells.size();
-  for (Cell& cell : scannedCells(pages, n, type))
-    if (!overlaps(cell)) cells.push_back(std::move(cell));
-  std::stable_sort(cells.begin() + std::ptrdiff_t(pointed), cells.end(),
-                   [](const Cell& a, const Cell& b) { return a.begin > b.begin; });
+  std::vector<Cell> cells = scannedCells(pages, n, type);
+  const std::uint8_t* p = pages.page(n);
+  const std::uint32_t header = n == 1 ? 100 : 0;
+  if (p && p[header] == type) {
+    bool failed = false;
+    for (Cell& cell : pointedCells(pages, n, type, failed)) {
+      const bool overlaps = std::any_of(cells.begin(), cells.end(), [&](const Cell& o) {
+        return cell.begin < o.end && o.begin < cell.end;
+      });
+      if (!overlaps) cells.push_back(std::move(cell));
+    }
+  }
+  std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.begin > b.begin; });
   if (type == kTableLeaf) {
     std::unordered_set<std::int64_t> rows;
     cells.erase(std::remove_if(cells.begin(), cells.end(),
