@@ -771,6 +771,54 @@ TEST(SaveDamage, ADamagedFreeListBringsBackNoDeletedRecord) {
   EXPECT_EQ(sim.store().elementCount(kAuditions), original().allAuditionList.size());
 }
 
+// A row of changes the save folded long ago may still lie on a freed page. Once the free list no
+// longer reads and a tree no longer reads whole, such a page looks like any other: its changes
+// are never applied (they would turn records back into what they were), but set aside and said.
+TEST(SaveDamage, ChangesLeftOnAFreedPageAreNeverApplied) {
+  TempDirectory dir;
+  const fs::path save = saveIn(dir.path());
+  fs::copy_file(saveIn(fixtureFolder()), save);
+  // A change to the first audition: one of its fields with another value.
+  PlistData record;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT bytes FROM list_element WHERE key = ?1 AND position = 0", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, kAuditions, -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0));
+    record.assign(bytes, bytes + sqlite3_column_bytes(s, 0));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+  }
+  const std::optional<PlistValue> decoded = decodeBinaryPlist(record);
+  ASSERT_TRUE(decoded && decoded->asDictionary());
+  PlistDictionary stale;
+  for (const auto& [field, value] : *decoded->asDictionary()) {
+    if (value.asString()) stale.emplace(field, PlistValue(*value.asString() + " (as it was)"));
+    if (const std::int64_t* n = value.asInteger()) stale.emplace(field, PlistValue(*n + 1));
+  }
+  ASSERT_FALSE(stale.empty());
+  const PlistData change =
+      encodeBinaryPlist(PlistValue(PlistArray{PlistValue(std::int64_t{0}), PlistValue(encodeBinaryPlist(PlistValue(stale)))}));
+  runSql(save, "PRAGMA secure_delete = FAST; CREATE TABLE old (key TEXT, number INTEGER, changes BLOB); "
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
+               "INSERT INTO old SELECT '" + std::string(kAuditions) + "', i, " + hex(change) +
+                   " FROM n; DROP TABLE old");
+  overwrite(save, 32, std::string("\x00\x00\xFF\xF0", 4));  // the first trunk page
+  const auto interior = pagesOf(save, "list_element", "internal");
+  ASSERT_FALSE(interior.empty());
+  overwrite(save, pageStart(interior.front()) + 8, "\xFF\xFF");
+  const Outcome outcome = openDamaged(dir.path());
+  EXPECT_FALSE(outcome.damage.damagedCopy.empty()) << outcome.message;
+  EXPECT_TRUE(outcome.lost.empty()) << outcome.message;
+  EXPECT_NE(outcome.message.find("changes to records found on a page the save no longer reaches"),
+            std::string::npos)
+      << outcome.message;
+  expectSaid(outcome, 0);
+}
+
 // Damage met while playing, after the opening's checks passed (a disk that failed, another program
 // writing into the save): the engine would refuse every write to come as malformed, and what is
 // played would be lost with the session. The game goes on in a fresh file at the save's place,
