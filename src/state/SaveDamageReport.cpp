@@ -90,6 +90,7 @@ SaveDamage damageSince(const SaveDamage& damage, const DamageTold& told) {
     since.rowsRecovered = 0;
     since.valuesLost.clear();
     since.logSetAside.clear();
+    since.logLinkedTo.clear();
   }
   since.recordsMissing =
       damage.recordsMissing > told.recordsMissing ? damage.recordsMissing - told.recordsMissing : 0;
@@ -115,7 +116,11 @@ std::string saveDamageMessage(const SaveDamage& damage) {
                " that still read went on in a fresh save. The damaged file is kept as " +
                quotedKey(damage.damagedCopy.string()) + ".";
   }
-  if (!damage.logSetAside.empty()) {
+  if (!damage.logSetAside.empty() && !damage.logLinkedTo.empty()) {
+    message += "\n\n\u2022 The log file beside the save was a link to " + quotedKey(damage.logLinkedTo.string()) +
+               ", not a log of its own. The link was not used and is kept as " +
+               quotedKey(damage.logSetAside.string()) + ".";
+  } else if (!damage.logSetAside.empty()) {
     message +=
         "\n\n\u2022 A log file beside the save was not its own (another database's, or another copy's). "
         "It was not used and is kept as " +

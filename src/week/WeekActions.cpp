@@ -10,8 +10,11 @@ namespace lumora {
 
 namespace {
 // A week ends only once it can be kept: played on while the disk refuses the save, the weeks
-// would be lost at the next launch. What was played so far stays in memory meanwhile.
+// would be lost at the next launch. What was played so far stays in memory meanwhile. The save is
+// tried again first: the disk may have room again (or its error may have cleared) since the last
+// try, which the window makes only every few seconds.
 Verdict saveIsWritten(const Game& game) {
+  if (!game.store.lastError().empty()) game.store.synchronize();
   const std::string& failure = game.store.lastError();
   if (failure.empty()) return Verdict::yes();
   return Verdict::no(kSaveFailedTitle, failure + "\n\nThe week can end once the game is saved again.");

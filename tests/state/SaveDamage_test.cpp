@@ -181,7 +181,7 @@ void expectSaid(const Outcome& outcome, std::size_t silentAllowance) {
     EXPECT_NE(outcome.message.find(escapedUtf8(key)), std::string::npos) << key;
   for (const fs::path& kept : {outcome.damage.damagedCopy, outcome.damage.logSetAside}) {
     if (kept.empty()) continue;
-    EXPECT_TRUE(fs::exists(kept));
+    EXPECT_TRUE(fs::exists(fs::symlink_status(kept)));  // a log that was a link is kept as the link
     EXPECT_NE(outcome.message.find(kept.filename().string()), std::string::npos);
   }
   std::size_t said = outcome.damage.recordsMissing;
@@ -237,6 +237,18 @@ std::vector<std::uintmax_t> pagesOf(const fs::path& file, const char* table, con
 // Where a page of the file begins (its pages are of 4096 bytes).
 std::uintmax_t pageStart(std::uintmax_t page) {
   return (page - 1) * 4096;
+}
+
+// Garbage over the header and the cell pointers of each of `pages`, their cells left whole.
+void damageHeaderAndPointers(const fs::path& file, const std::vector<std::uintmax_t>& pages) {
+  for (const std::uintmax_t page : pages) {
+    std::ifstream in(file, std::ios::binary);
+    in.seekg(std::streamoff(pageStart(page) + 3));
+    unsigned char count[2] = {};
+    in.read(reinterpret_cast<char*>(count), 2);
+    in.close();
+    overwrite(file, pageStart(page), std::string(8 + 2 * ((count[0] << 8) | count[1]), '\xA5'));
+  }
 }
 
 // Flips one random bit in each of `count` random bytes of the file.
@@ -490,6 +502,20 @@ std::vector<DamageCase> damageCases() {
        {},
        {},
        true},
+      // The cells of such a page are still whole: read from its content, every one is kept.
+      {"a damaged header and cell pointers of every page of values",
+       [](const fs::path& f) { damageHeaderAndPointers(f, pagesOf(f, "kv", "leaf")); },
+       {},
+       {},
+       true},
+      {"a damaged header and cell pointers of a page of records",
+       [](const fs::path& f) {
+         const auto leaves = pagesOf(f, "list_element", "leaf");
+         if (!leaves.empty()) damageHeaderAndPointers(f, {leaves[leaves.size() / 2]});
+       },
+       {},
+       {},
+       true},
       {"a damaged header", [](const fs::path& f) { overwrite(f, 0, "This header is gone"); }, {}, {}, true},
       {"a damaged mark", [](const fs::path& f) { overwrite(f, 68, "XXXX"); }, {}, {}, true},
       {"a damaged version", [](const fs::path& f) { overwrite(f, 61, "\x01"); }, {}, {}, true},
@@ -629,6 +655,79 @@ TEST(SaveDamage, AFullDiskLosesNothingPlayedAndTheWeekWaits) {
   EXPECT_FALSE(again.store().damage().any());
 }
 
+// Once the disk takes writes again (room freed, an I/O error cleared), the first End Week is
+// taken: the save is tried again before the week is refused. A disk gone read-only is said so,
+// not as the engine's I/O error.
+TEST(SaveDamage, TheFirstEndWeekOnceTheDiskRecoversIsTaken) {
+  struct Case {
+    const char* name;
+    int code;
+    int systemError;
+    const char* said;
+  };
+  for (const Case& c : {Case{"a full disk", SQLITE_FULL, 0, "no room left on the disk"},
+                        Case{"an I/O error", SQLITE_IOERR_WRITE, 0, "could not be written"},
+                        Case{"a disk gone read-only", SQLITE_IOERR_WRITE, EROFS, "is read-only"}}) {
+    SCOPED_TRACE(c.name);
+    TempDirectory dir;
+    fs::copy_file(saveIn(fixtureFolder()), saveIn(dir.path()));
+    test::FailingDisk disk;
+    ConsoleCapture quiet;
+    CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
+    disk.fail(c.code, c.systemError);
+    sim.playerTurn();
+    const std::int64_t weeks = sim.weeksPlayed();
+    sim.game().set(&GameState::totalCashAvailable, 4321.5);
+    const ActionOutcome refused = sim.act(kEndWeekAction);
+    EXPECT_FALSE(refused.verdict);
+    EXPECT_NE(refused.verdict.message.find(c.said), std::string::npos) << refused.verdict.message;
+    if (c.systemError == EROFS) {
+      EXPECT_EQ(refused.verdict.message.find("disk I/O error"), std::string::npos) << refused.verdict.message;
+    }
+    disk.recover();
+    const ActionOutcome ended = sim.act(kEndWeekAction);
+    EXPECT_TRUE(ended.verdict) << ended.verdict.message;
+    EXPECT_EQ(sim.store().lastError(), "");
+    EXPECT_EQ(sim.weeksPlayed(), weeks + 1);
+  }
+}
+
+// A log beside the save that is a link (to a file that is not there, in a folder that is or is
+// not; to another file) is no log of the save's: the link is moved aside and said, and what it
+// names is left as it was.
+TEST(SaveDamage, ALogThatIsALinkIsMovedAsideAndSaid) {
+  TempDirectory elsewhere;
+  const fs::path notes = elsewhere / "notes.txt";
+  std::ofstream(notes) << "my notes";
+  const std::vector<std::pair<const char*, fs::path>> cases = {
+      {"-wal", elsewhere / "gone" / "lumora.sqlite-wal"},
+      {"-wal", elsewhere / "lumora.sqlite-wal"},
+      {"-wal", notes},
+      {"-journal", notes},
+  };
+  for (const auto& [suffix, target] : cases) {
+    SCOPED_TRACE(std::string(suffix) + " to " + target.string());
+    TempDirectory dir;
+    fs::copy_file(saveIn(fixtureFolder()), saveIn(dir.path()));
+    const fs::path link = fs::path(saveIn(dir.path())).concat(suffix);
+    fs::create_symlink(target, link);
+    const Outcome outcome = openDamaged(dir.path());
+    EXPECT_TRUE(outcome.lost.empty()) << outcome.message;
+    EXPECT_TRUE(outcome.changed.empty()) << outcome.message;
+    EXPECT_TRUE(outcome.damage.damagedCopy.empty()) << outcome.message;
+    ASSERT_FALSE(outcome.damage.logSetAside.empty()) << outcome.message;
+    EXPECT_TRUE(fs::is_symlink(outcome.damage.logSetAside));
+    EXPECT_NE(outcome.message.find("was a link to \u201c" + target.string() + "\u201d"), std::string::npos)
+        << outcome.message;
+    expectSaid(outcome, 0);
+    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
+    // What the link named is as it was: nothing made where none was, the other file untouched.
+    std::ifstream kept(notes);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "my notes");
+    EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()), 1);
+  }
+}
+
 // Lost fans would start again at none and take the fame with them: they are counted again from
 // the followers (every follower is a fan, and about three in four new fans follow), and said.
 TEST(SaveDamage, LostFansAreCountedAgainFromTheFollowers) {
@@ -670,6 +769,54 @@ TEST(SaveDamage, ADamagedFreeListBringsBackNoDeletedRecord) {
   ASSERT_FALSE(sim.store().damage().damagedCopy.empty()) << saveDamageMessage(sim.store().damage());
   EXPECT_TRUE(sim.game().allAuditionList == original().allAuditionList);
   EXPECT_EQ(sim.store().elementCount(kAuditions), original().allAuditionList.size());
+}
+
+// A row of changes the save folded long ago may still lie on a freed page. Once the free list no
+// longer reads and a tree no longer reads whole, such a page looks like any other: its changes
+// are never applied (they would turn records back into what they were), but set aside and said.
+TEST(SaveDamage, ChangesLeftOnAFreedPageAreNeverApplied) {
+  TempDirectory dir;
+  const fs::path save = saveIn(dir.path());
+  fs::copy_file(saveIn(fixtureFolder()), save);
+  // A change to the first audition: one of its fields with another value.
+  PlistData record;
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(save.c_str(), &db), SQLITE_OK);
+    sqlite3_stmt* s = nullptr;
+    sqlite3_prepare_v2(db, "SELECT bytes FROM list_element WHERE key = ?1 AND position = 0", -1, &s, nullptr);
+    sqlite3_bind_text(s, 1, kAuditions, -1, SQLITE_STATIC);
+    ASSERT_EQ(sqlite3_step(s), SQLITE_ROW);
+    const auto* bytes = static_cast<const std::uint8_t*>(sqlite3_column_blob(s, 0));
+    record.assign(bytes, bytes + sqlite3_column_bytes(s, 0));
+    sqlite3_finalize(s);
+    sqlite3_close(db);
+  }
+  const std::optional<PlistValue> decoded = decodeBinaryPlist(record);
+  ASSERT_TRUE(decoded && decoded->asDictionary());
+  PlistDictionary stale;
+  for (const auto& [field, value] : *decoded->asDictionary()) {
+    if (value.asString()) stale.emplace(field, PlistValue(*value.asString() + " (as it was)"));
+    if (const std::int64_t* n = value.asInteger()) stale.emplace(field, PlistValue(*n + 1));
+  }
+  ASSERT_FALSE(stale.empty());
+  const PlistData change =
+      encodeBinaryPlist(PlistValue(PlistArray{PlistValue(std::int64_t{0}), PlistValue(encodeBinaryPlist(PlistValue(stale)))}));
+  runSql(save, "PRAGMA secure_delete = FAST; CREATE TABLE old (key TEXT, number INTEGER, changes BLOB); "
+               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
+               "INSERT INTO old SELECT '" + std::string(kAuditions) + "', i, " + hex(change) +
+                   " FROM n; DROP TABLE old");
+  overwrite(save, 32, std::string("\x00\x00\xFF\xF0", 4));  // the first trunk page
+  const auto interior = pagesOf(save, "list_element", "internal");
+  ASSERT_FALSE(interior.empty());
+  overwrite(save, pageStart(interior.front()) + 8, "\xFF\xFF");
+  const Outcome outcome = openDamaged(dir.path());
+  EXPECT_FALSE(outcome.damage.damagedCopy.empty()) << outcome.message;
+  EXPECT_TRUE(outcome.lost.empty()) << outcome.message;
+  EXPECT_NE(outcome.message.find("changes to records found on a page the save no longer reaches"),
+            std::string::npos)
+      << outcome.message;
+  expectSaid(outcome, 0);
 }
 
 // Damage met while playing, after the opening's checks passed (a disk that failed, another program

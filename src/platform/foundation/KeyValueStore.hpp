@@ -54,6 +54,8 @@ struct SaveDamage {
   // A log beside the save that was not its own (another database's, another copy's): moved
   // here, never played into the save.
   std::filesystem::path logSetAside;
+  // When that log was a link: where it led (a file that is not there, or another file).
+  std::filesystem::path logLinkedTo;
   // Lists kept as far as they went, keys found again under a damaged name.
   std::vector<std::string> mended;
   // Parts that each read well but did not agree with one another (a membership without its

@@ -2177,6 +2177,59 @@ bool lockedByAnotherProgram(const std::filesystem::path& file) {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// The pages of `table`'s tree of one kind ("leaf", "overflow").
+std::vector<std::int64_t> pagesOf(const std::filesystem::path& file, const char* table, const char* kind) {
+  std::vector<std::int64_t> pages;
+  sqlite3* db = nullptr;
+  sqlite3_open(file.c_str(), &db);
+  sqlite3_stmt* s = nullptr;
+  sqlite3_prepare_v2(db, "SELECT pageno FROM dbstat WHERE name = ?1 AND pagetype = ?2", -1, &s, nullptr);
+  sqlite3_bind_text(s, 1, table, -1, SQLITE_STATIC);
+  sqlite3_bind_text(s, 2, kind, -1, SQLITE_STATIC);
+  while (sqlite3_step(s) == SQLITE_ROW) pages.push_back(sqlite3_column_int64(s, 0));
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return pages;
+}
+
+// A page of values whose header and cell pointers are garbage still holds its cells: each is read
+// from the page's content. A value whose cell is found but whose further pages are lost is named.
+TEST(KeyValueStore, APageWhoseHeaderAndPointersAreDamagedIsReadFromItsCells) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  {
+    auto store = KeyValueStore::open(file);
+    ActionScope action(*store);
+    for (const auto& [key, value] : everyKind()) store->setObject(value, key);
+    store->setData(PlistData(30000, 7), "headshotImage");
+  }
+  const auto leaves = pagesOf(file, "kv", "leaf");
+  const auto overflow = pagesOf(file, "kv", "overflow");
+  ASSERT_FALSE(leaves.empty());
+  ASSERT_FALSE(overflow.empty());
+  {
+    std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+    for (const std::int64_t page : leaves) {
+      unsigned char count[2] = {};
+      f.seekg((page - 1) * 4096 + 3);
+      f.read(reinterpret_cast<char*>(count), 2);
+      f.seekp((page - 1) * 4096);
+      f << std::string(8 + 2 * ((count[0] << 8) | count[1]), '\xA5');
+    }
+    f.seekp((overflow[overflow.size() / 2] - 1) * 4096);
+    f << std::string(4096, 'Z');
+  }
+  ConsoleCapture quiet;
+  auto store = KeyValueStore::open(file);
+  ASSERT_FALSE(store->damage().damagedCopy.empty());
+  for (const auto& [key, value] : everyKind()) {
+    if (key == "headshotImage") continue;
+    EXPECT_EQ(store->valueForKey(key), value) << key;
+  }
+  EXPECT_FALSE(store->hasKey("headshotImage"));
+  EXPECT_EQ(store->damage().valuesLost, std::vector<std::string>{"headshotImage"});
+}
+
 TEST(KeyValueStore, RefusesASecondOpenOfTheSameSave) {
   // A save opened again has its pages checked at opening on a connection of its own beside the
   // game's: the game holds the save against another copy of it from the start all the same.

@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstring>
 
 // A disk that refuses writes on demand: while one of these is alive, every database opened goes
@@ -28,7 +29,12 @@ class FailingDisk {
   FailingDisk(const FailingDisk&) = delete;
   FailingDisk& operator=(const FailingDisk&) = delete;
 
-  void fail(int code) { code_ = code; }
+  // `systemError`, when given, is the system's reason the engine is told (errno: EROFS for a
+  // disk gone read-only).
+  void fail(int code, int systemError = 0) {
+    code_ = code;
+    systemError_ = systemError;
+  }
   void recover() { code_ = SQLITE_OK; }
   int refusedWrites() const { return refused_; }
 
@@ -49,6 +55,7 @@ class FailingDisk {
   int refuse() {
     if (code_ == SQLITE_OK) return SQLITE_OK;
     ++refused_;
+    if (systemError_ != 0) errno = systemError_;
     return code_;
   }
 
@@ -109,6 +116,7 @@ class FailingDisk {
   sqlite3_vfs vfs_{};
   sqlite3_io_methods methods_{};
   int code_ = SQLITE_OK;
+  int systemError_ = 0;
   int refused_ = 0;
 };
 

@@ -1,6 +1,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <utility>
 
 #include "platform/foundation/BinaryPlistWriter.hpp"
@@ -14,9 +15,18 @@ using namespace store;
 namespace {
 
 // The player-facing message for a commit the disk refused while playing: memory keeps it all.
-std::string describeWriteFailure(const std::filesystem::path& file, int code, const std::string& detail) {
+// `systemError` is the system's own reason (errno), which tells a disk gone read-only from one
+// that failed: the engine calls both an I/O error.
+std::string describeWriteFailure(const std::filesystem::path& file, int code, const std::string& detail,
+                                 int systemError) {
   const std::string name = quoted(file);
   const char* kept = " Everything you played is kept and will be saved as soon as it can be: ";
+  const bool refused = (code & 0xFF) == SQLITE_IOERR || (code & 0xFF) == SQLITE_READONLY;
+  if (systemError == EROFS || (refused && onReadOnlyDisk(file)))
+    return "The disk of the save file " + name + " is read-only, so the save cannot be written." + kept +
+           "make the disk writable again.";
+  if (systemError == ENOSPC || systemError == EDQUOT) code = SQLITE_FULL;
+  if (systemError == EACCES || systemError == EPERM) code = SQLITE_READONLY;
   switch (code & 0xFF) {
     case SQLITE_FULL:
       return "There is no room left on the disk for the save file " + name + "." + kept +
@@ -244,10 +254,13 @@ bool KeyValueStore::Impl::commit() {
   }
 
   sqlite3* d = db.get();
+  takeLogFailure();  // one of an earlier call is not this commit's
   bool ok = run(beginWrites.get()) && writeRows() && run(commitWrites.get());
   if (!ok) {
     const int code = sqlite3_extended_errcode(d);
     const std::string detail = sqlite3_errmsg(d);
+    // The system's reason: the log's, which the commit writes (the engine keeps none of it).
+    const int systemError = (code & 0xFF) == SQLITE_IOERR ? takeLogFailure() : 0;
     if (sqlite3_get_autocommit(d) == 0) sqlite3_exec(d, "ROLLBACK", nullptr, nullptr, nullptr);
     writtenValues.clear();
     // Damage met while playing would refuse every write to come: all of it goes to a fresh file.
@@ -256,7 +269,7 @@ bool KeyValueStore::Impl::commit() {
       return commit();
     }
     // Memory keeps the values and the keys stay pending, so the next commit retries.
-    lastError = describeWriteFailure(path.empty() ? ":memory:" : path, code, detail);
+    lastError = describeWriteFailure(path.empty() ? ":memory:" : path, code, detail, systemError);
     consolePrint(lastError);
     return false;
   }

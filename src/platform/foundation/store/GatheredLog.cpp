@@ -8,9 +8,11 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <mutex>
 #include <new>
+#include <utility>
 #include <vector>
 
 #include "platform/foundation/store/StoreImpl.hpp"
@@ -27,6 +29,15 @@ constexpr int kLogHeaderBytes = 32;
 constexpr int kFrameHeaderBytes = 24;
 // Room for the system's file, and a layer or two a test puts over it.
 constexpr int kRoomForTheSystemsFile = 4096;
+
+// The system's reason (errno) for the last call of a log that failed on this thread: the engine
+// calls every such failure an I/O error, a disk gone read-only as much as one that broke.
+thread_local int lastFailure = 0;
+
+int noted(int rc) {
+  if (rc != SQLITE_OK) lastFailure = errno;
+  return rc;
+}
 
 struct GatheringLog {
   sqlite3_file base;
@@ -45,7 +56,7 @@ struct GatheringLog {
   int passOn() {
     if (gathered.empty()) return SQLITE_OK;
     const int rc =
-        file->pMethods->xWrite(file, gathered.data(), static_cast<int>(gathered.size()), gatheredAt);
+        noted(file->pMethods->xWrite(file, gathered.data(), static_cast<int>(gathered.size()), gatheredAt));
     gathered.clear();
     awaitingPage = false;
     if (rc != SQLITE_OK) frontier = -1;
@@ -86,7 +97,7 @@ struct GatheringLog {
     // Anything else (a frame written again in place, a header's checksum mended) is passed on
     // as it comes, after what was gathered.
     if (const int rc = passOn()) return rc;
-    return file->pMethods->xWrite(file, bytes, n, at);
+    return noted(file->pMethods->xWrite(file, bytes, n, at));
   }
 };
 
@@ -115,11 +126,11 @@ const sqlite3_io_methods kLogMethods = {
       GatheringLog* log = logOf(f);
       if (const int rc = log->passOn()) return rc;
       log->frontier = -1;
-      return log->file->pMethods->xTruncate(log->file, size);
+      return noted(log->file->pMethods->xTruncate(log->file, size));
     },
     [](sqlite3_file* f, int flags) {
       if (const int rc = logOf(f)->passOn()) return rc;
-      return fileOf(f)->pMethods->xSync(fileOf(f), flags);
+      return noted(fileOf(f)->pMethods->xSync(fileOf(f), flags));
     },
     [](sqlite3_file* f, sqlite3_int64* size) {
       if (const int rc = logOf(f)->passOn()) return rc;
@@ -156,6 +167,10 @@ int openFile(sqlite3_vfs*, const char* name, sqlite3_file* f, int flags, int* ou
 }
 
 }  // namespace
+
+int takeLogFailure() {
+  return std::exchange(lastFailure, 0);
+}
 
 const char* gatheringFiles() {
   static sqlite3_vfs vfs;

@@ -144,7 +144,8 @@ std::size_t salvagePages(const fs::path& source, sqlite3* to, SaveDamage& damage
   Statement aside =
       prepare("INSERT OR IGNORE INTO set_aside (id, key, bytes, time, reason) VALUES (?1, ?2, ?3, ?4, ?5)");
   Statement present = prepare("SELECT 1 FROM kv WHERE key = ?1");
-  if (!value || !count || !element || !change || !aside || !present) return 0;
+  Statement doubtful = prepare("INSERT INTO set_aside (key, bytes, time, reason) VALUES (?1, ?2, ?3, ?4)");
+  if (!value || !count || !element || !change || !aside || !present || !doubtful) return 0;
   std::size_t added = 0;
   const auto run = [&](sqlite3_stmt* s) {
     if (sqlite3_step(s) == SQLITE_DONE && sqlite3_changes(to) > 0) ++added;
@@ -190,6 +191,21 @@ std::size_t salvagePages(const fs::path& source, sqlite3* to, SaveDamage& damage
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(f[2].bytes.data());
         const std::optional<PlistValue> decoded = decodeBinaryPlist(bytes, f[2].bytes.size());
         isChange = (decoded && decoded->isArray()) || looksLikePackedChangeRow({bytes, f[2].bytes.size()});
+      }
+      if (isChange && table.empty()) {
+        // On a page no table reaches, a row of changes may be one the save dropped long ago (the
+        // changes folded into their records, its page freed): applied, it would turn records back
+        // into what they were. It is set aside, and said, never applied.
+        SetAsideValue kept{f[0].bytes, PlistData(f[2].bytes.begin(), f[2].bytes.end()), wallSeconds(),
+                           "changes to records found on a page the save no longer reaches"};
+        sqlite3_stmt* s = doubtful.get();
+        text(s, 1, f[0]);
+        blob(s, 2, f[2]);
+        sqlite3_bind_double(s, 3, kept.time);
+        sqlite3_bind_text64(s, 4, kept.reason.data(), kept.reason.size(), SQLITE_STATIC, SQLITE_UTF8);
+        run(s);
+        damage.setAside.push_back(std::move(kept));
+        continue;
       }
       sqlite3_stmt* s = isChange ? change.get() : element.get();
       text(s, 1, f[0]);

@@ -1,6 +1,7 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sqlite3.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -44,6 +45,12 @@ bool syncPath(const fs::path& p) {
   const bool synced = fsync(fd) == 0;
   close(fd);
   return synced;
+}
+
+bool onReadOnlyDisk(const fs::path& file) {
+  struct statvfs disk {};
+  const fs::path folder = file.parent_path().empty() ? fs::path(".") : file.parent_path();
+  return ::statvfs(folder.c_str(), &disk) == 0 && (disk.f_flag & ST_RDONLY) != 0;
 }
 
 void removeWithLog(const fs::path& file) {
@@ -131,8 +138,10 @@ fs::path keepDamagedCopy(const fs::path& file) {
 }
 
 // Moves a log that is not the save's own (`suffix`: "-wal" or "-journal") aside under a dated
-// name, with the shared-memory file beside it; only the newest few are kept.
-fs::path moveLogAside(const fs::path& file, const char* suffix) {
+// name, with the shared-memory file beside it; only the newest few are kept. `what` says what it
+// was, for the console.
+fs::path moveLogAside(const fs::path& file, const char* suffix,
+                      const std::string& what = "was not its own") {
   const fs::path aside = datedSibling(file, "unused-log");
   std::error_code ec;
   fs::rename(sibling(file, suffix), aside, ec);
@@ -144,8 +153,8 @@ fs::path moveLogAside(const fs::path& file, const char* suffix) {
   }
   if (fs::exists(sibling(file, "-shm"))) fs::rename(sibling(file, "-shm"), sibling(aside, "-shm"), ec);
   syncPath(file.parent_path().empty() ? fs::path(".") : file.parent_path());
-  consolePrint("A log beside the save file " + quoted(file) + " was not its own; it is kept as " +
-               quoted(aside) + " and was not used.");
+  consolePrint("A log beside the save file " + quoted(file) + " " + what + "; it is kept as " + quoted(aside) +
+               " and was not used.");
   pruneCopies(file, "unused-log");
   return aside;
 }
@@ -303,10 +312,21 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
         kElsewhere + ".");
   }
   SaveDamage found;
+  // A log that is a link is no log of the save's: the engine would read the pages of the file it
+  // names into the save and write the save's log over that file, or fail to open the save at all
+  // where it names none. The link itself is moved aside; what it names is left as it is.
+  for (const char* suffix : {"-wal", "-journal"}) {
+    const fs::path log = sibling(file, suffix);
+    if (!fs::is_symlink(log, ec)) continue;
+    found.logLinkedTo = fs::read_symlink(log, ec);
+    found.logSetAside = moveLogAside(file, suffix, "was a link to " + quoted(found.logLinkedTo));
+  }
   // The save keeps a write-ahead log: a rollback journal beside it is another file's, and played
   // back it would write that file's pages into the save.
-  if (fs::exists(sibling(file, "-journal")) && inWalMode(file))
+  if (fs::exists(sibling(file, "-journal")) && inWalMode(file)) {
     found.logSetAside = moveLogAside(file, "-journal");
+    found.logLinkedTo.clear();
+  }
   if (looksLikeOurSave(file) && logIsNotTheFilesOwn(file)) found.logSetAside = moveLogAside(file, "-wal");
   return openExisting(file, std::move(found));
 }
@@ -361,6 +381,7 @@ void KeyValueStore::Impl::openFile(std::unique_ptr<Impl>& impl, const std::files
   impl->path = file;
   SaveDamage damage = salvage(file, problem, copy);
   damage.logSetAside = found.logSetAside;
+  damage.logLinkedTo = found.logLinkedTo;
   impl->damage = std::move(damage);
   // Opened with its checks ended: an opening again would not know what the salvage found.
   impl->openDatabase(file.string());
@@ -466,7 +487,7 @@ void KeyValueStore::createSave(const std::filesystem::path& file) {
   // A log left without its file belongs to no save we can open: kept aside, never replayed.
   for (const char* suffix : {"-wal", "-journal"}) {
     const fs::path log = sibling(file, suffix);
-    if (fs::exists(log)) {
+    if (std::error_code ec; fs::exists(fs::symlink_status(log, ec))) {
       std::error_code ignored;
       fs::rename(log, datedSibling(file, std::string("orphaned") + suffix), ignored);
     }

@@ -1,6 +1,7 @@
 #include "platform/foundation/store/SqlitePages.hpp"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <fstream>
 #include <optional>
@@ -241,22 +242,24 @@ bool readRecord(const std::vector<std::uint8_t>& payload, std::uint64_t total, P
   return !record.fields.empty();
 }
 
-// One cell of page `n` (whose bytes are `p`) at `offset`, read as a page of `type`.
+// One cell of page `n` (whose bytes are `p`) at `offset`, read as a page of `type`; `end` is
+// where the cell's bytes on the page end.
 bool readCell(const Pages& pages, std::uint32_t n, const std::uint8_t* p, std::uint32_t offset,
-              std::uint8_t type, PageRecord& record, std::vector<std::uint32_t>& overflow) {
+              std::uint8_t type, PageRecord& record, std::vector<std::uint32_t>& overflow,
+              std::uint32_t& end) {
   const std::uint32_t usable = pages.usable;
   const std::uint8_t* c = p + offset;
-  const std::uint8_t* end = p + usable;
+  const std::uint8_t* last = p + usable;
   if (type == kIndexInterior) c += 4;
   std::uint64_t total = 0;
-  int used = varint(c, end, total);
+  int used = varint(c, last, total);
   if (used == 0 || total == 0 || total > kLongestRecord) return false;
   c += used;
   record = PageRecord{};
   record.page = n;
   if (type == kTableLeaf) {
     std::uint64_t rowid = 0;
-    used = varint(c, end, rowid);
+    used = varint(c, last, rowid);
     if (used == 0) return false;
     c += used;
     record.tableLeaf = true;
@@ -270,10 +273,12 @@ bool readCell(const Pages& pages, std::uint32_t n, const std::uint8_t* p, std::u
     const std::uint64_t k = least + (total - least) % (usable - 4);
     local = k <= most ? k : least;
   }
-  if (c + local > end) return false;
+  if (c + local > last) return false;
   std::vector<std::uint8_t> payload(c, c + local);
+  end = std::uint32_t(c + local - p);
   if (local < total) {
-    if (c + local + 4 > end) return false;
+    if (c + local + 4 > last) return false;
+    end += 4;
     std::uint32_t next = be32(c + local);
     std::unordered_set<std::uint32_t> seen;
     while (payload.size() < total) {
@@ -288,33 +293,172 @@ bool readCell(const Pages& pages, std::uint32_t n, const std::uint8_t* p, std::u
   return readRecord(payload, total, record);
 }
 
+// A cell read from a page, with where its bytes lie on it.
+struct Cell {
+  std::uint32_t begin = 0, end = 0;
+  PageRecord record;
+  std::vector<std::uint32_t> overflow;
+};
+
 // Every cell of page `n` read as a page of `type`: the cells its pointers name, and past a count
-// that a damaged header may have cut, the further pointers that still name a cell.
-std::vector<PageRecord> readCells(const Pages& pages, std::uint32_t n, std::uint8_t type,
-                                  std::vector<std::uint32_t>& overflow) {
-  std::vector<PageRecord> records;
+// that a damaged header may have cut, the further pointers that still name a cell. `failed` says
+// whether a pointer within the count named no cell (a damaged pointer, or a damaged cell).
+std::vector<Cell> pointedCells(const Pages& pages, std::uint32_t n, std::uint8_t type, bool& failed) {
+  std::vector<Cell> cells;
+  failed = false;
   const std::uint8_t* p = pages.page(n);
-  if (!p || type == kTableInterior) return records;
+  if (!p || type == kTableInterior) return cells;
   const std::uint32_t header = n == 1 ? 100 : 0;
   const std::uint32_t pointers = header + (type == kIndexInterior ? 12 : 8);
-  if (pointers >= pages.usable) return records;
+  if (pointers >= pages.usable) return cells;
   const std::uint32_t declared = be16(p + header + 3);
   std::uint32_t contentStart = be16(p + header + 5);
   if (contentStart == 0) contentStart = 65536;
   const std::uint32_t most = (pages.usable - pointers) / 2;
+  failed = declared > most;
   for (std::uint32_t i = 0; i < most; ++i) {
     const bool past = i >= declared;
     const std::uint32_t offset = be16(p + pointers + 2 * i);
     const bool inside = offset >= pointers + 2 * (i + 1) && offset < pages.usable;
     if (past && (!inside || offset < contentStart)) break;
-    PageRecord record;
-    std::vector<std::uint32_t> chain;
-    if (inside && readCell(pages, n, p, offset, type, record, chain)) {
-      records.push_back(std::move(record));
-      overflow.insert(overflow.end(), chain.begin(), chain.end());
+    Cell cell;
+    cell.begin = offset;
+    if (inside && readCell(pages, n, p, offset, type, cell.record, cell.overflow, cell.end)) {
+      cells.push_back(std::move(cell));
     } else if (past) {
       break;
+    } else {
+      failed = true;
     }
+  }
+  return cells;
+}
+
+bool validUtf8(const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    const std::size_t length = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xE ? 3 : (c >> 3) == 0x1E ? 4 : 0;
+    if (length == 0 || i + length > text.size()) return false;
+    for (std::size_t k = 1; k < length; ++k)
+      if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80) return false;
+    i += length;
+  }
+  return true;
+}
+
+// A name as the store's keys are: letters, digits and a few marks, nothing else.
+bool looksLikeAName(const std::string& text) {
+  return !text.empty() && std::all_of(text.begin(), text.end(), [](char c) {
+    return std::isalnum(static_cast<unsigned char>(c)) != 0 || c == '_' || c == '-' || c == '.';
+  });
+}
+
+// A cell found at `offset` of page `n` read as a page of `type`, when it reads as one: a record of
+// at least two fields, each text of it UTF-8; one that breaks off (a page of its chain lost) only
+// when its first field names a value, so that the value can be said to be lost.
+std::optional<Cell> soundCell(const Pages& pages, std::uint32_t n, std::uint8_t type, std::uint32_t offset) {
+  Cell cell;
+  cell.begin = offset;
+  if (!readCell(pages, n, pages.page(n), offset, type, cell.record, cell.overflow, cell.end)) return std::nullopt;
+  const auto& fields = cell.record.fields;
+  const bool texts = std::all_of(fields.begin(), fields.end(), [](const PageField& f) {
+    return f.type != PageField::Type::Text || validUtf8(f.bytes);
+  });
+  const bool sound = cell.record.whole ? fields.size() >= 2
+                                       : fields.front().type == PageField::Type::Text &&
+                                             looksLikeAName(fields.front().bytes);
+  if (!texts || !sound) return std::nullopt;
+  return cell;
+}
+
+// The cells of page `n` read from its content alone, as a page of `type`, for a page whose header
+// or cell pointers are damaged. The engine writes cells from the page's end down, each where the
+// one before it begins, but for a freed cell (zeroed, behind a freeblock's four bytes) or a
+// fragment of a few bytes: the cells are found from the end back, each ending where the next
+// begins. Below the last of them lies space the engine leaves unwritten, which may hold a stale
+// cell running into the first live one: what the walk back did not reach is read forward, a cell
+// at a time, each ending before the cells found.
+std::vector<Cell> scannedCells(const Pages& pages, std::uint32_t n, std::uint8_t type) {
+  std::vector<Cell> cells;
+  const std::uint8_t* p = pages.page(n);
+  if (!p || type == kTableInterior) return cells;
+  // A page holds at least one cell pointer before its cells.
+  const std::uint32_t first = (n == 1 ? 100 : 0) + (type == kIndexInterior ? 12 : 8) + 2;
+  if (first >= pages.usable) return cells;
+  std::unordered_map<std::uint32_t, Cell> endingAt;  // the longest sound cell ending at each place
+  for (std::uint32_t offset = first; offset < pages.usable; ++offset) {
+    std::optional<Cell> cell = soundCell(pages, n, type, offset);
+    if (cell && endingAt.count(cell->end) == 0) endingAt.emplace(cell->end, std::move(*cell));
+  }
+  const auto zeros = [&](std::uint32_t from, std::uint32_t to) {
+    return std::all_of(p + from, p + to, [](std::uint8_t b) { return b == 0; });
+  };
+  std::uint32_t limit = pages.usable;
+  while (limit > first) {
+    if (auto found = endingAt.find(limit); found != endingAt.end()) {
+      limit = found->second.begin;
+      cells.push_back(std::move(found->second));
+      endingAt.erase(found);
+      continue;
+    }
+    // A freeblock ending here: its size in its header, zeros after it.
+    std::uint32_t freeblock = 0;
+    for (std::uint32_t at = first; at + 4 <= limit && freeblock == 0; ++at)
+      if (be16(p + at + 2) == limit - at && zeros(at + 4, limit)) freeblock = at;
+    if (freeblock != 0) {
+      limit = freeblock;
+      continue;
+    }
+    // A fragment.
+    std::uint32_t fragment = 0;
+    for (std::uint32_t gap = 1; gap <= 3 && fragment == 0 && limit - gap >= first; ++gap)
+      if (endingAt.count(limit - gap) != 0) fragment = limit - gap;
+    if (fragment == 0) break;
+    limit = fragment;
+  }
+  for (std::uint32_t offset = first; offset < limit;) {
+    std::optional<Cell> cell = soundCell(pages, n, type, offset);
+    if (!cell || cell->end > limit) {
+      ++offset;
+      continue;
+    }
+    offset = cell->end;
+    cells.push_back(std::move(*cell));
+  }
+  return cells;
+}
+
+// The cells of a page whose header or pointers are damaged, read as a page of `type`: from its
+// content, and when its header still reads, those its pointers name beside them. Of a table's
+// rows with one number, the one nearer the page's end is kept (the other, a stale copy).
+std::vector<Cell> cellsOfDamagedPage(const Pages& pages, std::uint32_t n, std::uint8_t type) {
+  std::vector<Cell> cells = scannedCells(pages, n, type);
+  const std::uint8_t* p = pages.page(n);
+  const std::uint32_t header = n == 1 ? 100 : 0;
+  if (p && p[header] == type) {
+    bool failed = false;
+    for (Cell& cell : pointedCells(pages, n, type, failed)) {
+      const bool overlaps = std::any_of(cells.begin(), cells.end(), [&](const Cell& o) {
+        return cell.begin < o.end && o.begin < cell.end;
+      });
+      if (!overlaps) cells.push_back(std::move(cell));
+    }
+  }
+  std::sort(cells.begin(), cells.end(), [](const Cell& a, const Cell& b) { return a.begin > b.begin; });
+  if (type == kTableLeaf) {
+    std::unordered_set<std::int64_t> rows;
+    cells.erase(std::remove_if(cells.begin(), cells.end(),
+                               [&](const Cell& c) { return !rows.insert(c.record.rowid).second; }),
+                cells.end());
+  }
+  return cells;
+}
+
+std::vector<PageRecord> recordsOf(std::vector<Cell>& cells, std::vector<std::uint32_t>& overflow) {
+  std::vector<PageRecord> records;
+  for (Cell& cell : cells) {
+    overflow.insert(overflow.end(), cell.overflow.begin(), cell.overflow.end());
+    records.push_back(std::move(cell.record));
   }
   return records;
 }
@@ -373,26 +517,43 @@ std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
   std::unordered_set<std::uint32_t> overflow;
   std::vector<std::uint32_t> chain;
   // First each page as its header says; the pages of the overflow chains found are then known.
-  std::vector<std::uint32_t> unread;
+  std::vector<std::pair<std::uint32_t, bool>> unread;  // a page, and whether it is damaged
   for (std::uint32_t n = 1; n <= pages.count; ++n) {
     const std::uint8_t* p = pages.page(n);
     if (!p || free.count(n) != 0) continue;
     const std::uint8_t type = p[n == 1 ? 100 : 0];
+    bool failed = false;
     chain.clear();
-    if (type == kTableLeaf || type == kIndexLeaf || type == kIndexInterior)
-      byPage[n] = readCells(pages, n, type, chain);
-    overflow.insert(chain.begin(), chain.end());
-    if (byPage[n].empty()) unread.push_back(n);
-  }
-  // A page whose header is damaged: read as each kind of page that holds records, the best kept.
-  for (std::uint32_t n : unread) {
-    if (overflow.count(n) != 0) continue;
-    for (std::uint8_t type : {kTableLeaf, kIndexLeaf, kIndexInterior}) {
-      chain.clear();
-      std::vector<PageRecord> records = readCells(pages, n, type, chain);
-      if (records.size() > byPage[n].size()) byPage[n] = std::move(records);
+    if (type == kTableLeaf || type == kIndexLeaf || type == kIndexInterior) {
+      std::vector<Cell> cells = pointedCells(pages, n, type, failed);
+      byPage[n] = recordsOf(cells, chain);
     }
+    overflow.insert(chain.begin(), chain.end());
+    const bool damaged = failed || (type != kTableInterior && type != kTableLeaf && type != kIndexLeaf &&
+                                    type != kIndexInterior);
+    if (damaged || byPage[n].empty()) unread.emplace_back(n, damaged);
   }
+  // A page that read nothing is read as each kind of page that holds records, the best kept; one
+  // whose header or pointers are damaged, from its content as well.
+  std::vector<std::uint32_t> laterOverflow;
+  for (const auto& [n, damaged] : unread) {
+    if (overflow.count(n) != 0) continue;
+    chain.clear();
+    for (std::uint8_t type : {kTableLeaf, kIndexLeaf, kIndexInterior}) {
+      bool failed = false;
+      std::vector<Cell> cells = damaged ? cellsOfDamagedPage(pages, n, type) : pointedCells(pages, n, type, failed);
+      if (cells.size() <= byPage[n].size()) continue;
+      chain.clear();
+      byPage[n] = recordsOf(cells, chain);
+    }
+    laterOverflow.insert(laterOverflow.end(), chain.begin(), chain.end());
+  }
+  // A record found so holds the pages of its chain: what such a page seemed to hold, read as
+  // above, is not kept. A page that read whole as its header says is no chain's.
+  std::unordered_set<std::uint32_t> readAbove;
+  for (const auto& entry : unread) readAbove.insert(entry.first);
+  for (std::uint32_t n : laterOverflow)
+    if (readAbove.count(n) != 0) byPage[n].clear();
   std::vector<std::string> trees;
   std::vector<std::string>& marked = tableOfPage ? *tableOfPage : trees;
   const bool treesWhole = markTrees(pages, byPage.size() > 1 ? byPage[1] : std::vector<PageRecord>{}, marked);
@@ -406,44 +567,6 @@ std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
     for (auto& record : byPage[n]) all.push_back(std::move(record));
   }
   return all;
-}
-
-bool mendHeaderFields(FileHeader& h, bool hasLog) {
-  bool mended = false;
-  const auto set = [&](std::size_t at, unsigned char value) {
-    mended = mended || h[at] != value;
-    h[at] = value;
-  };
-  unsigned pageSize = (unsigned(h[16]) << 8) | h[17];
-  if (pageSize == 1) pageSize = 65536;
-  if (pageSize < 512 || pageSize > 65536 || (pageSize & (pageSize - 1)) != 0) {
-    set(16, 0x10);
-    set(17, 0x00);
-  }
-  for (std::size_t i : {18, 19}) {
-    if (h[i] != 1 && h[i] != 2) set(i, hasLog ? 2 : 1);
-  }
-  set(20, 0);
-  set(21, 64);
-  set(22, 32);
-  set(23, 32);
-  if (h[44] != 0 || h[45] != 0 || h[46] != 0 || h[47] < 1 || h[47] > 4) {
-    for (std::size_t i : {44, 45, 46}) set(i, 0);
-    set(47, 4);
-  }
-  if (h[56] != 0 || h[57] != 0 || h[58] != 0 || h[59] < 1 || h[59] > 3) {
-    for (std::size_t i : {56, 57, 58}) set(i, 0);
-    set(59, 1);
-  }
-  return mended;
-}
-
-bool headerOutOfRange(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  FileHeader header{};
-  in.read(reinterpret_cast<char*>(header.data()), header.size());
-  if (in.gcount() < static_cast<std::streamsize>(header.size())) return false;
-  return mendHeaderFields(header, true);
 }
 
 }  // namespace lumora

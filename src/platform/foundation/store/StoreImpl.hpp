@@ -86,14 +86,18 @@ bool isDamage(int code);
 // own, but for the log, whose frames are written once per commit. Its first call also sets the
 // engine up, before it starts.
 const char* gatheringFiles();
+// The system's reason (errno) for the last failed write, cut or sync of a log on this thread,
+// 0 when none failed since the last call.
+int takeLogFailure();
 
 // Files beside the save (SaveFile.cpp): `file` with `suffix` added to its name; a free dated name
 // for a copy made now; a file (or folder) synced to the disk (false when it could not be); a file
-// removed with its log.
+// removed with its log; whether the disk that holds it (its folder's) is mounted read-only.
 fs::path sibling(const fs::path& file, const std::string& suffix);
 fs::path datedSibling(const fs::path& file, const std::string& what);
 bool syncPath(const fs::path& p);
 void removeWithLog(const fs::path& file);
+bool onReadOnlyDisk(const fs::path& file);
 
 // The change rows of one list may hold this many bytes before the changed elements are
 // written whole again and the rows dropped: a few weeks of a long career's changes.
@@ -138,6 +142,13 @@ struct PageCheck {
   int rc = SQLITE_DONE;
   std::string error;
 };
+
+// The lines of a check of the file's pages (`sql`: a quick or an integrity check) on `db`
+// (OpeningChecks.cpp).
+PageCheck checkPages(sqlite3* db, const char* sql);
+// A connection that reads the file as it is on disk, taking no lock and reading no log; none when
+// it cannot be opened.
+Database openFileAlone(const std::string& file);
 
 // The entries of the indexes of the elements' and the changes' tables, and the changes' rows,
 // summed on a connection of their own (the elements' rows are summed by the pass that reads them).
@@ -194,8 +205,9 @@ struct ElementList {
 }  // namespace store
 
 // The store's state. Its work is shared out by what it is about: the database (Database.cpp), the
-// rows read at opening (Loading.cpp), the change journal (ChangeJournal.cpp) and the lists as
-// memory holds them (KeyValueStore.cpp, with the typed front), all in this folder.
+// checks at opening (OpeningChecks.cpp), the rows read at opening (Loading.cpp), the change
+// journal (ChangeJournal.cpp) and the lists as memory holds them (ElementLists.cpp; the typed
+// front is KeyValueStore.cpp), all in this folder.
 struct KeyValueStore::Impl {
   std::filesystem::path path;
   // The frames in the log after the last commit, as the engine's hook on `db` tells them: kept
@@ -283,15 +295,9 @@ struct KeyValueStore::Impl {
   bool hasTable(const char* name);
   // A save closed cleanly may be left unsettled when `mayLeaveChecksRunning`.
   void openDatabase(const std::string& location, bool mayLeaveChecksRunning = false);
-  void openUnsettled(const std::string& location);
   // The log mode and its bounds, the schema, the statements, then every row read; each list taken
   // as its count says when `listsAsCounted` (an unsettled opening), else as the checked rows lie.
   void setUpAndRead(const std::string& location, bool listsAsCounted);
-  // Joins the checks of an unsettled opening, given the scan of the element rows made by the pass
-  // that read them (else scanned now); opens the file again from the start unless all is as taken.
-  // True when the opening stands.
-  bool settle(store::ElementScan* scanned = nullptr);
-  bool listsAreAsScanned(store::ElementScan& scan);
   void openAgain();
   // Opens `file` with what was found before (a log set aside) into `impl`, kept aside and
   // salvaged when damaged (SaveFile.cpp).
@@ -309,9 +315,6 @@ struct KeyValueStore::Impl {
   // The values set aside: the table's rows, as far as they read, then those still to be written.
   // The copies set aside, and those pending; or only the stored ones the condition `only` picks.
   std::vector<SetAsideValue> storedAside(const char* only = "");
-  // `fileAlone`, when given, is the file as closed cleanly: its pages are then checked on a
-  // connection of their own while this one reads the rows.
-  void checkIntegrity(bool closedCleanly, const std::string& fileAlone = {});
   [[noreturn]] void failWith(int rc, std::string detail) const;
 
   // Each list's element positions in the table's own order (no index is trusted before the
@@ -319,14 +322,25 @@ struct KeyValueStore::Impl {
   std::map<std::string, std::vector<std::int64_t>> elementPositions, emptyElementPositions;
   bool elementsUnderDamagedName = false;
 
-  std::optional<store::RowSum> scanElementRows();
-  std::optional<store::ElementScan> scanElements();
   void closeConnections();
-  bool indexMatchesRows(const char* table, std::optional<store::RowSum> inTable = std::nullopt);
   void checkOrCreateSchema(bool create);
   void createListTables();
   void createChangeTable();
   void vacuumIfMuchIsFree();
+
+  // ---- the checks at opening (OpeningChecks.cpp) ----
+  void openUnsettled(const std::string& location);
+  // Joins the checks of an unsettled opening, given the scan of the element rows made by the pass
+  // that read them (else scanned now); opens the file again from the start unless all is as taken.
+  // True when the opening stands.
+  bool settle(store::ElementScan* scanned = nullptr);
+  bool listsAreAsScanned(store::ElementScan& scan);
+  // `fileAlone`, when given, is the file as closed cleanly: its pages are then checked on a
+  // connection of their own while this one reads the rows.
+  void checkIntegrity(bool closedCleanly, const std::string& fileAlone = {});
+  std::optional<store::RowSum> scanElementRows();
+  std::optional<store::ElementScan> scanElements();
+  bool indexMatchesRows(const char* table, std::optional<store::RowSum> inTable = std::nullopt);
 
   // ---- the rows read at opening (Loading.cpp) ----
   void loadRows();
@@ -347,7 +361,7 @@ struct KeyValueStore::Impl {
   void setAsideAtOpen(const std::string& key, PlistData bytes, std::string reason);
   bool textKey(sqlite3_stmt* s);
 
-  // ---- the lists as memory holds them (KeyValueStore.cpp) ----
+  // ---- the lists as memory holds them (ElementLists.cpp) ----
   // The list kept under `key`, or null. The last one found is kept at hand: a list's elements
   // are written one by one, hundreds of them in a long career's week.
   store::ElementList* findList(const std::string& key);
