@@ -263,12 +263,15 @@ inline double contrast(const Color& a, const Color& b) {
   return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The contrast a symbol needs (3:1, as any graphic), with a little to spare.
+inline constexpr double kSymbolContrast = 3.1;
+
 // A run of text in one of the game's colours that shares its line with black text on a light
 // page (a score inside a sentence): no background suits both, so the run keeps its hue and is
-// darkened just enough to read at 4.5:1.
-inline Color legibleOn(const Color& color, const Color& background) {
+// darkened just enough to read at 4.5:1 (or at `minimum`: kSymbolContrast for a symbol).
+inline Color legibleOn(const Color& color, const Color& background, double minimum = 4.6) {
   Color shade = color;
-  for (int step = 0; step < 40 && contrast(shade, background) < 4.6; ++step) {
+  for (int step = 0; step < 40 && contrast(shade, background) < minimum; ++step) {
     shade.red *= 0.95;
     shade.green *= 0.95;
     shade.blue *= 0.95;

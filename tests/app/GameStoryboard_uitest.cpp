@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <deque>
 #include <optional>
 #include <set>
@@ -13,12 +14,14 @@
 #include "career/reviews_awards/NewReleasePage.hpp"
 #include "life/relationships/Partner.hpp"
 #include "life/relationships/screens/RelationshipHomeViewController.hpp"
+#include "platform/uikit/Label.hpp"
 #include "platform/uikit/Outlets.hpp"
 #include "platform/uikit/Storyboard.hpp"
 #include "platform/uikit/ViewController.hpp"
 #include "studio/development/Portfolio.hpp"
 #include "studio/development/screens/MovieStudioPortfolioViewController.hpp"
 #include "support/core/TestGame.hpp"
+#include "support/ui/UiHarness.hpp"
 #include "week/RandomEvents.hpp"
 #include "week/screens/WeeklySummaryViewController.hpp"
 
@@ -91,6 +94,28 @@ TEST(GameStoryboardTest, EachScreenIsRegisteredUnderItsClassName) {
     const std::unique_ptr<ViewController> screen = board.instantiate(name, &t.game);
     ASSERT_NE(screen, nullptr) << name;
     EXPECT_EQ(dynamicClassName(*screen), "lumora::" + name);
+  }
+}
+
+// The tabs' titles stand in one place: the same margin from the screen's edge and the same
+// height, whichever tab is chosen.
+TEST(GameStoryboardTest, TheTabsTitlesStandInOnePlace) {
+  UiHarness ui(registerGameScreens);
+  ui.state().enterPlayerDetails = 1;
+  ui.showTabs("Career");
+  std::optional<QPointF> career;
+  for (const auto& [tab, title] : {std::pair{"Career", "🎬 Career"}, std::pair{"Lifestyle", "🌴 Lifestyle"},
+                                   std::pair{"Money", "💰 Money"}, std::pair{"Settings", "⚙️ Settings"}}) {
+    ui.selectTab(tab);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const Label* label = nullptr;
+    for (const Label* l : ui.top()->findChildren<Label*>())
+      if (l->text() == title) label = l;
+    ASSERT_NE(label, nullptr) << tab;
+    const QPointF at = label->mapTo(&ui.window(), label->textRect().topLeft().toPoint());
+    if (!career) career = at;
+    EXPECT_GE(at.x(), 16) << tab << "'s title touches the screen's edge";
+    EXPECT_EQ(at, *career) << tab << "'s title stands elsewhere than the Career tab's";
   }
 }
 

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+
 #include "app/AppRoutes.hpp"
 #include "app/MovieManagementViewController.hpp"
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/Label.hpp"
 #include "state/Game.hpp"
 #include "support/ui/UiHarness.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -164,6 +167,19 @@ TEST_F(CareerHubTest, AStudioShowsItsNameAndItsOwnPanel) {
   EXPECT_TRUE(loggedMissing("goToCreateAScreenplay", "WriteScreenplayViewController"));
   EXPECT_TRUE(loggedMissing("goToMyStudioContent", "MovieStudioPortfolioViewController"));
   EXPECT_EQ(ui.feedback().bounceCount("myStudioContentButton"), 0);
+}
+
+// A name longer than the button stays readable: it shrinks no smaller than a caption and shows
+// its beginning, ending with "…".
+TEST_F(CareerHubTest, ALongStudioNameStaysReadable) {
+  ui.state().isStudioLaunched = 1;
+  ui.state().myStudioName = "The Extraordinarily Long Named Motion Picture Company Of Greater Hollywood";
+  auto* label = showHub()->studioNameLabel;
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_GE(label->font().pixelSize() * label->fittingScale(), TextSize::Caption);
+  const std::string drawn = label->drawnText();
+  EXPECT_EQ(drawn.rfind("THE EXTRAORDINARILY", 0), 0u) << drawn;
+  EXPECT_EQ(drawn.substr(drawn.size() - 3), "…") << drawn;
 }
 
 TEST_F(CareerHubTest, TheStudioLabelRedrawsOnTheMainNotification) {

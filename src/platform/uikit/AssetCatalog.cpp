@@ -12,6 +12,7 @@
 #include <list>
 #include <map>
 #include <optional>
+#include <vector>
 
 #include "platform/foundation/EmbeddedResources.hpp"
 #include "platform/uikit/LaidOutText.hpp"
@@ -41,11 +42,12 @@ QColor hueColor(std::uint32_t seed, int saturation, int value) {
   return QColor::fromHsv(int(seed % 360), saturation, value);
 }
 
-void fillGradient(QPainter& painter, const QColor& top, const QColor& bottom) {
-  QLinearGradient gradient(0, 0, kSide, kSide);
+void fillGradient(QPainter& painter, const QColor& top, const QColor& bottom,
+                  QSize size = QSize(kSide, kSide)) {
+  QLinearGradient gradient(0, 0, size.width(), size.height());
   gradient.setColorAt(0, top);
   gradient.setColorAt(1, bottom);
-  painter.fillRect(QRect(0, 0, kSide, kSide), gradient);
+  painter.fillRect(QRect(QPoint(0, 0), size), gradient);
 }
 
 // A picture's emoji, centred in `area`, drawn from the face's own bitmaps. Drawn as text, each
@@ -130,6 +132,99 @@ QImage emojiTile(const QString& emoji, const QColor& top, const QColor& bottom) 
   return image;
 }
 
+// A vehicle's picture is as wide as the rows that show it (twice its height), the vehicle well
+// inside it: a square one was cropped to the row, and the vehicle cut with it.
+constexpr QSize kVehicleSize(2 * kSide, kSide);
+const QColor kVehicleSky(226, 240, 255), kVehicleGround(180, 205, 235);
+
+QImage vehicleTile(const QString& emoji) {
+  QImage image(kVehicleSize, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  fillGradient(painter, kVehicleSky, kVehicleGround, kVehicleSize);
+  drawEmoji(painter, emoji, 130, QRectF(QPointF(0, 0), QSizeF(kVehicleSize)));
+  return image;
+}
+
+// The fast cars, which the emoji face draws alike, in profile, each of its own kind: the
+// outline of the body (nose on the left) through these points, its cabin's, and where the
+// wheels stand, on the 480 x 240 picture.
+struct CarProfile {
+  std::vector<QPointF> body;
+  std::vector<QPointF> cabin;
+  double frontWheel, rearWheel, wheelRadius;
+  QRgb paint;
+};
+
+QImage carPicture(const CarProfile& car) {
+  QImage image(kVehicleSize, QImage::Format_ARGB32_Premultiplied);
+  QPainter painter(&image);
+  painter.setRenderHint(QPainter::Antialiasing, true);
+  fillGradient(painter, kVehicleSky, kVehicleGround, kVehicleSize);
+  constexpr double kGround = 186;
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(0, 0, 0, 40));
+  painter.drawEllipse(
+      QRectF(car.body.front().x(), kGround - 6, car.body.back().x() - car.body.front().x(), 14));
+  const QColor paint = QColor::fromRgb(car.paint);
+  painter.setPen(QPen(paint.darker(160), 3));
+  painter.setBrush(paint.darker(115));
+  painter.drawPolygon(QPolygonF(QList<QPointF>(car.cabin.begin(), car.cabin.end())));
+  painter.setBrush(paint);
+  painter.drawPolygon(QPolygonF(QList<QPointF>(car.body.begin(), car.body.end())));
+  // The glass: the cabin drawn smaller towards its middle.
+  QPolygonF glass(QList<QPointF>(car.cabin.begin(), car.cabin.end()));
+  const QPointF middle = glass.boundingRect().center();
+  for (QPointF& point : glass) point = middle + (point - middle) * 0.78 + QPointF(0, 4);
+  painter.setPen(Qt::NoPen);
+  painter.setBrush(QColor(40, 60, 80, 220));
+  painter.drawPolygon(glass);
+  for (double x : {car.frontWheel, car.rearWheel}) {
+    const QPointF centre(x, kGround - car.wheelRadius);
+    painter.setBrush(QColor(30, 30, 34));
+    painter.drawEllipse(centre, car.wheelRadius, car.wheelRadius);
+    painter.setBrush(QColor(190, 195, 205));
+    painter.drawEllipse(centre, car.wheelRadius * 0.5, car.wheelRadius * 0.5);
+  }
+  return image;
+}
+
+// The catalogue's fast cars by picture number: the sports coupé, the sports saloon, the supercar
+// and the grand tourer.
+const std::map<int, CarProfile>& carProfiles() {
+  static const std::map<int, CarProfile> cars{
+      {6,
+       {{{62, 168}, {70, 142}, {150, 128}, {380, 128}, {418, 140}, {420, 172}, {404, 178}, {80, 178}},
+        {{190, 130}, {250, 92}, {320, 92}, {400, 132}},
+        135,
+        350,
+        27,
+        0xffd7263d}},
+      {8,
+       {{{58, 166}, {64, 140}, {160, 126}, {400, 124}, {420, 132}, {422, 170}, {406, 178}, {74, 178}},
+        {{175, 128}, {225, 88}, {340, 88}, {385, 126}},
+        130,
+        355,
+        27,
+        0xff3a6ea5}},
+      {10,
+       {{{40, 170}, {48, 156}, {170, 142}, {400, 136}, {432, 146}, {434, 172}, {416, 180}, {58, 180}},
+        {{200, 144}, {262, 110}, {318, 110}, {384, 140}},
+        122,
+        362,
+        24,
+        0xfff5b700}},
+      {11,
+       {{{50, 166}, {58, 140}, {200, 126}, {392, 124}, {428, 134}, {430, 170}, {412, 178}, {66, 178}},
+        {{240, 128}, {286, 94}, {350, 94}, {410, 128}},
+        128,
+        368,
+        27,
+        0xff1f5e3c}},
+  };
+  return cars;
+}
+
 QImage wordmarkTile(const QString& text, const QColor& background, const QColor& ink, const QColor& accent) {
   QImage image(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
   QPainter painter(&image);
@@ -186,10 +281,10 @@ constexpr std::array<Wordmark, 9> kWordmarks{{
     {"screenactorsunion", "SAU", 0xff1c2a4a, 0xfff2c14e, 0xfff2c14e},
 }};
 
+// The vehicles by picture number; the fast cars (6, 8, 10, 11) are drawn in profile instead.
 constexpr std::array<const char*, 21> kVehicles{
-    "🛴",    "🚗",       "🚙",       "🚙",       "🛻",   "🏎️", "🚘",
-    "🏎️", "🚙",       "🏎️", "🏎️", "🚘",      "🚖",       "🛥️",
-    "🛳️", "🛩️", "🚁",       "✈️",  "✈️", "🛩️", "🚢"};
+    "🛴", "🚗", "🚙",       "🚙",       "🛻",    "",  "🚘",      "",       "🚙",       "", "",
+    "🚘",    "🚖", "🛥️", "🛳️", "🛩️", "🚁", "✈️", "✈️", "🛩️", "🚢"};
 constexpr std::array<const char*, 27> kHouses{
     "🏠",       "🏔️", "🏡",      "🌴",       "🏢",       "🏚️", "🏞️", "🏘️", "🌊",
     "🌅",       "🐎",       "⛰️", "🏖️", "🏝️", "🏰",       "🏝️", "🏡",       "🍇",
@@ -237,9 +332,10 @@ QImage drawnPicture(const std::string& name) {
     if (key == mark.key)
       return wordmarkTile(QString::fromUtf8(mark.text), QColor::fromRgba(mark.background),
                           QColor::fromRgba(mark.ink), QColor::fromRgba(mark.accent));
-  if (int n = trailingNumber(key, "transport"); n >= 1 && n <= int(kVehicles.size()))
-    return emojiTile(QString::fromUtf8(kVehicles[std::size_t(n - 1)]), QColor(226, 240, 255),
-                     QColor(180, 205, 235));
+  if (int n = trailingNumber(key, "transport"); n >= 1 && n <= int(kVehicles.size())) {
+    if (const auto car = carProfiles().find(n); car != carProfiles().end()) return carPicture(car->second);
+    return vehicleTile(QString::fromUtf8(kVehicles[std::size_t(n - 1)]));
+  }
   if (int n = trailingNumber(key, "house"); n >= 1 && n <= int(kHouses.size()))
     return emojiTile(QString::fromUtf8(kHouses[std::size_t(n - 1)]), QColor(255, 243, 214),
                      QColor(190, 226, 200));

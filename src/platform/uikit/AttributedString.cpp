@@ -40,6 +40,24 @@ AttributedString& AttributedString::appendSymbol(const std::string& symbolName, 
   return *this;
 }
 
+Color AttributedString::runColor(std::size_t index, const QColor& defaultColor) const {
+  std::optional<Color> color = runs_[index].attributes.color;
+  // A symbol without a tint takes the colour of the words beside it, before it or else after
+  // it, as the phone's symbols do.
+  const auto words = [this](std::size_t i) {
+    return runs_[i].symbolName.empty() && runs_[i].text.find_first_not_of(' ') != std::string::npos;
+  };
+  if (!color && !runs_[index].symbolName.empty()) {
+    std::size_t beside = index;
+    while (beside > 0 && !words(beside)) --beside;
+    if (!words(beside))
+      for (beside = index + 1; beside < runs_.size() && !words(beside);) ++beside;
+    if (beside < runs_.size() && words(beside)) color = runs_[beside].attributes.color;
+  }
+  if (color) return *color;
+  return Color{defaultColor.redF(), defaultColor.greenF(), defaultColor.blueF(), defaultColor.alphaF()};
+}
+
 AttributedString& AttributedString::setParagraphStyle(ParagraphStyle style) {
   paragraph_ = style;
   return *this;
@@ -134,7 +152,9 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
   const double basePixels = defaultFont.pixelSize() > 0 ? defaultFont.pixelSize() : defaultFont.pointSizeF();
   std::vector<int> runStarts;
   runStarts.reserve(runs_.size());
-  for (const auto& run : runs_) {
+  std::vector<TextSpan> symbols;
+  for (std::size_t i = 0; i < runs_.size(); ++i) {
+    const TextRun& run = runs_[i];
     runStarts.push_back(cursor.position());
     QTextCharFormat format;
     QFont font = run.attributes.fontName.empty()
@@ -142,10 +162,13 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
                      : uiFont(run.attributes.fontName,
                               run.attributes.fontSize > 0 ? run.attributes.fontSize : basePixels);
     double size = run.attributes.fontSize > 0 ? run.attributes.fontSize : basePixels;
-    if (!run.symbolName.empty()) size *= run.symbolScale;
+    if (!run.symbolName.empty()) {
+      size *= run.symbolScale;
+      font = symbolFont(font);
+    }
     font.setPixelSize(std::max(1, int(size + 0.5)));
     format.setFont(font);
-    format.setForeground(run.attributes.color ? toQColor(*run.attributes.color) : defaultColor);
+    format.setForeground(toQColor(runColor(i, defaultColor)));
     if (run.attributes.kern != 0) {
       format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
       format.setFontLetterSpacing(run.attributes.kern);
@@ -153,17 +176,23 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
     format.setFontUnderline(run.attributes.underline);
     format.setFontStrikeOut(run.attributes.strikethrough);
     cursor.insertText(QString::fromStdString(run.text), format);
+    if (!run.symbolName.empty())
+      symbols.push_back(TextSpan{runStarts.back(), cursor.position() - runStarts.back()});
   }
-  // Emoji take the colour face in every run, at the size of the text around them.
-  const QString raw = document.toRawText();
-  for (const TextSpan& span : emojiSpans(raw)) {
-    QTextCursor emoji(&document);
-    emoji.setPosition(span.start);
-    emoji.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
-    QTextCharFormat format;
-    format.setFontFamilies(QStringList{emojiFont(defaultFont).families()});
-    emoji.mergeCharFormat(format);
-  }
+  auto setFaces = [&document](const std::vector<TextSpan>& spans, const QFont& face) {
+    for (const TextSpan& span : spans) {
+      QTextCursor cursor(&document);
+      cursor.setPosition(span.start);
+      cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+      QTextCharFormat format;
+      format.setFontFamilies(QStringList{face.families()});
+      cursor.mergeCharFormat(format);
+    }
+  };
+  // Emoji take the colour face in every run, at the size of the text around them; a symbol (an
+  // emoji among the text faces' signs) keeps its single-colour face.
+  setFaces(emojiSpans(document.toRawText()), emojiFont(defaultFont));
+  setFaces(symbols, symbolFont(defaultFont));
   // A paragraph takes the style of the run its first character belongs to, else the whole text's.
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const auto after = std::upper_bound(runStarts.begin(), runStarts.end(), block.position());

@@ -77,6 +77,9 @@ class AttributedString {
   // Builds a document with the given defaults for unset attributes.
   void fillDocument(QTextDocument& document, const QFont& defaultFont, const QColor& defaultColor,
                     Qt::Alignment defaultAlignment) const;
+  // The colour run `index` is drawn in: its own, else for a symbol the colour of the text beside
+  // it, else `defaultColor`.
+  Color runColor(std::size_t index, const QColor& defaultColor) const;
 
  private:
   std::vector<TextRun> runs_;

@@ -62,9 +62,7 @@ void ImageView::paintEvent(QPaintEvent*) {
     painter.setClipPath(clip);
   }
   if (!symbol_.empty()) {
-    painter.setPen(tint_);
-    painter.setFont(uiFont("Avenir Next Medium", std::max(8.0, bounds.height() * 0.7)));
-    drawTextLine(painter, bounds, Qt::AlignCenter, QString::fromStdString(symbolGlyph(symbol_)));
+    drawSymbol(painter, bounds, symbol_, tint_);
     return;
   }
   if (image_.isNull()) return;

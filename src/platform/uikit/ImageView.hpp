@@ -23,6 +23,8 @@ class ImageView : public QWidget {
   // What is shown: the asset name, "symbol:NAME", the description of a set picture, or "".
   const std::string& imageName() const { return name_; }
   const QImage& image() const { return image_; }
+  // The colour of the symbol shown.
+  const QColor& tintColor() const { return tint_; }
 
   void setContentMode(ContentMode mode);
   LayerStyle& layer() { return layer_; }

@@ -63,7 +63,7 @@ void TableViewCell::paintEvent(QPaintEvent* event) {
   if (accessory_ == Accessory::None) return;
   QPainter painter(this);
   painter.setPen(accessory_ == Accessory::Checkmark ? QColor(0, 122, 255) : QColor(199, 199, 204));
-  painter.setFont(uiFont("Avenir Next Demi Bold", 17));
+  painter.setFont(symbolFont(uiFont("Avenir Next Demi Bold", 17)));
   painter.drawText(QRectF(width() - 36, 0, 24, height()), Qt::AlignCenter,
                    QString::fromStdString(
                        symbolGlyph(accessory_ == Accessory::Checkmark ? "checkmark" : "chevron.right")));

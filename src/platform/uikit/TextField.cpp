@@ -34,6 +34,12 @@ void TextField::setPlaceholder(const std::string& text, const QColor& color) {
   setPalette(p);
 }
 
+void TextField::setTextColor(const QColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Text, color);
+  setPalette(p);
+}
+
 void TextField::becomeFirstResponder() {
   setFocus(Qt::OtherFocusReason);
   beginEditing();

@@ -22,6 +22,8 @@ class TextField : public QLineEdit {
   std::string textValue() const { return text().toStdString(); }
   void setTextValue(const std::string& text) { setText(QString::fromStdString(text)); }
   void setPlaceholder(const std::string& text, const QColor& color = QColor(142, 142, 147));
+  // The colour of the text typed or set (black unless set).
+  void setTextColor(const QColor& color);
   std::string placeholder() const { return placeholderText().toStdString(); }
   void setKeyboardType(KeyboardType type) { keyboard_ = type; }
   KeyboardType keyboardType() const { return keyboard_; }

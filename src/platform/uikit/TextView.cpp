@@ -100,6 +100,12 @@ void TextView::setTextColor(const QColor& color) {
   setPalette(p);
 }
 
+void TextView::setBackgroundColor(const QColor& color) {
+  QPalette p = palette();
+  p.setColor(QPalette::Base, color);
+  setPalette(p);
+}
+
 void TextView::becomeFirstResponder() {
   setFocus(Qt::OtherFocusReason);
   beginEditing();

@@ -16,6 +16,8 @@ class TextView : public QPlainTextEdit {
   std::string textValue() const;
   void setTextValue(const std::string& text);
   void setTextColor(const QColor& color);
+  // The box behind the text (white unless set).
+  void setBackgroundColor(const QColor& color);
 
   void becomeFirstResponder();
   void resignFirstResponder();

@@ -6,10 +6,12 @@
 #include <QScroller>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <set>
 
 #include "platform/uikit/AssetCatalog.hpp"
 #include "platform/uikit/Button.hpp"
+#include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "support/ui/UiHarness.hpp"
@@ -83,6 +85,52 @@ TEST(AssetCatalogTest, EveryNameDrawsItsOwnStablePicture) {
   EXPECT_GT(colouredPixels(AssetCatalog::image("bananaOnly.png")), 1000);
   // A name that is a path is never read from disk; it still gets a picture.
   EXPECT_FALSE(AssetCatalog::image("../etc/passwd").isNull());
+}
+
+// The largest step between neighbouring pixels along the border of `image`: a plain background
+// changes by a little, a drawing cut by the border by a lot.
+int borderStep(const QImage& image) {
+  int most = 0;
+  auto step = [&](QPoint a, QPoint b) {
+    const QColor p = image.pixelColor(a), q = image.pixelColor(b);
+    most = std::max(
+        {most, std::abs(p.red() - q.red()), std::abs(p.green() - q.green()), std::abs(p.blue() - q.blue())});
+  };
+  const int w = image.width(), h = image.height();
+  for (int inset = 0; inset < 3; ++inset) {
+    for (int x = 0; x + 1 < w; ++x) {
+      step({x, inset}, {x + 1, inset});
+      step({x, h - 1 - inset}, {x + 1, h - 1 - inset});
+    }
+    for (int y = 0; y + 1 < h; ++y) {
+      step({inset, y}, {inset, y + 1});
+      step({w - 1 - inset, y}, {w - 1 - inset, y + 1});
+    }
+  }
+  return most;
+}
+
+// Each vehicle's picture fits the row that shows it (a box twice as wide as it is high, the
+// picture filling it), nothing of it cut by the box; the fast cars each have their own.
+TEST(AssetCatalogTest, EveryVehicleFitsItsRowAndTheFastCarsDiffer) {
+  UiHarness ui;
+  std::vector<QImage> pictures;
+  for (int n = 1; n <= 21; ++n) {
+    const std::string name = "transport" + std::to_string(n) + ".png";
+    ImageView row;
+    row.resize(358, 180);
+    row.setContentMode(ImageView::ContentMode::ScaleAspectFill);
+    row.setImageNamed(name);
+    QImage shown(row.size(), QImage::Format_ARGB32);
+    row.render(&shown);
+    EXPECT_LT(borderStep(shown), 16) << name << " is cut by its row";
+    pictures.push_back(AssetCatalog::image(name));
+  }
+  for (int car : {6, 8, 10, 11})
+    for (std::size_t other = 0; other < pictures.size(); ++other)
+      if (int(other) + 1 != car)
+        EXPECT_NE(pictures[std::size_t(car - 1)], pictures[other])
+            << "transport" << car << " looks like transport" << other + 1;
 }
 
 TEST(AlertLookTest, TitleSitsOnItsMessageAndDestructiveIsRed) {

@@ -2,6 +2,8 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QTextDocument>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -9,6 +11,8 @@
 #include <sstream>
 #include <string>
 
+#include "platform/uikit/AttributedString.hpp"
+#include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Style.hpp"
 #include "platform/uikit/SymbolImages.hpp"
 
@@ -68,15 +72,56 @@ std::set<std::string> symbolNamesInSource() {
   return names;
 }
 
-// The glyph as the game draws it, alone on a transparent square.
+// The glyph in the symbols' faces, alone on a transparent square.
 QImage drawn(const QString& glyph) {
   QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   QPainter painter(&image);
   painter.setPen(Qt::black);
-  painter.setFont(uiFont("Avenir Next Medium", 28));
-  drawTextLine(painter, QRectF(image.rect()), Qt::AlignCenter, glyph);
+  painter.setFont(symbolFont(uiFont("Avenir Next Medium", 28)));
+  painter.drawText(QRectF(image.rect()), Qt::AlignCenter, glyph);
   return image;
+}
+
+// The symbol as a label draws it inline, on a transparent square.
+QImage drawnInText(const std::string& name, const QColor& tint) {
+  AttributedString text;
+  text.appendSymbol(name, Color{tint.redF(), tint.greenF(), tint.blueF(), 1.0});
+  QTextDocument document;
+  text.fillDocument(document, uiFont("Avenir Next Medium", 28), Qt::black, Qt::AlignLeft);
+  QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  document.drawContents(&painter);
+  return image;
+}
+
+// The symbol as a picture draws it.
+QImage drawnAsPicture(const std::string& name, const QColor& tint) {
+  ImageView view;
+  view.resize(64, 64);
+  view.setSystemImage(name, tint);
+  QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  view.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return image;
+}
+
+// Why `image` is not a drawing in `tint` alone: no ink, or a pixel of another colour.
+std::string whyNotTinted(const QImage& drawing, const QColor& tint) {
+  const QImage image = drawing.convertToFormat(QImage::Format_ARGB32);
+  int inked = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.alphaF() < 0.4) continue;
+      ++inked;
+      if (std::abs(c.red() - tint.red()) + std::abs(c.green() - tint.green()) +
+              std::abs(c.blue() - tint.blue()) >
+          60)
+        return "a pixel in " + c.name().toStdString() + " for " + tint.name().toStdString();
+    }
+  return inked < 4 ? "no ink" : "";
 }
 
 bool blank(const QImage& image) {
@@ -113,6 +158,39 @@ TEST(SymbolImagesTest, EverySymbolTheGameUsesDraws) {
     const std::string why = whyNotDrawn(symbolGlyph(name));
     EXPECT_TRUE(why.empty()) << "\"" << name << "\": " << why;
   }
+}
+
+// Every symbol takes the colour it is given, inline in text and as a picture, as the phone's
+// symbols do: none is a colour emoji that keeps its own ("⚡" stayed yellow on yellow buttons).
+TEST(SymbolImagesTest, EverySymbolTheGameUsesTakesItsTint) {
+  for (const std::string& name : symbolNamesInSource())
+    for (const QColor& tint : {QColor(200, 30, 60), QColor(30, 90, 220)}) {
+      EXPECT_EQ(whyNotTinted(drawnInText(name, tint), tint), "") << "\"" << name << "\" in text";
+      EXPECT_EQ(whyNotTinted(drawnAsPicture(name, tint), tint), "") << "\"" << name << "\" as a picture";
+    }
+  // The check sees a colour emoji for what it is.
+  QImage emoji(64, 64, QImage::Format_ARGB32_Premultiplied);
+  emoji.fill(Qt::transparent);
+  {
+    QPainter painter(&emoji);
+    painter.setFont(emojiFont(uiFont("Avenir Next Medium", 28)));
+    painter.drawText(QRectF(emoji.rect()), Qt::AlignCenter, QStringLiteral("⚡"));
+  }
+  EXPECT_NE(whyNotTinted(emoji, Qt::black), "");
+}
+
+// A symbol without a colour of its own takes the colour of the words beside it.
+TEST(SymbolImagesTest, AnUntintedSymbolTakesTheColourOfItsWords) {
+  const Color pink{1.0, 0.2, 0.6, 1.0};
+  AttributedString after("SIGN ", TextAttributes{{}, 0, pink});
+  after.appendSymbol("bolt.fill");
+  EXPECT_EQ(after.runColor(1, Qt::black), pink);
+  AttributedString before;
+  before.appendSymbol("bolt.fill").append(" ").append("25", TextAttributes{{}, 0, pink});
+  EXPECT_EQ(before.runColor(0, Qt::black), pink);
+  AttributedString alone;
+  alone.appendSymbol("bolt.fill");
+  EXPECT_EQ(alone.runColor(0, Qt::white), (Color{1.0, 1.0, 1.0, 1.0}));
 }
 
 TEST(SymbolImagesTest, AnUnknownNameDrawsNothingAndTheCheckSeesIt) {

@@ -3,6 +3,8 @@
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
 #include <QImage>
+#include <QPainter>
+#include <QTextDocument>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -10,11 +12,15 @@
 
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/Button.hpp"
+#include "platform/uikit/CellListView.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/Outlets.hpp"
 #include "platform/uikit/Style.hpp"
 #include "platform/uikit/SymbolImages.hpp"
+#include "platform/uikit/TextField.hpp"
+#include "platform/uikit/TextView.hpp"
+#include "platform/uikit/View.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "sim/ScreenSelections.hpp"
 #include "state/Game.hpp"
@@ -87,22 +93,116 @@ double minimumContrast(const QFont& font, const TextAttributes& run) {
 struct Ink {
   QColor colour;
   double minimum;
+  std::string symbol;  // the symbol drawn in this ink, if it is one
 };
 
-// The colours of a text's runs that hold words, each with the contrast its size needs.
+// The colour most of a drawing's opaque pixels have (the one of middle lightness): for a
+// symbol, what a player sees, whatever its tint asked for (a colour emoji keeps its own).
+QColor drawnColour(QImage image) {
+  image = image.convertToFormat(QImage::Format_ARGB32);
+  std::vector<QColor> opaque;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (const QColor c = image.pixelColor(x, y); c.alphaF() >= 0.5) opaque.push_back(c);
+  if (opaque.empty()) return Qt::transparent;
+  auto middle = opaque.begin() + long(opaque.size() / 2);
+  std::nth_element(opaque.begin(), middle, opaque.end(),
+                   [](const QColor& a, const QColor& b) { return luminance(a) < luminance(b); });
+  QColor c = *middle;
+  c.setAlphaF(1);
+  return c;
+}
+
+// A symbol run of `text` drawn alone, as the text draws it.
+QColor drawnSymbolColour(const AttributedString& text, std::size_t index, const QFont& font,
+                         const QColor& plain) {
+  const TextRun& run = text.runs()[index];
+  AttributedString alone;
+  alone.appendSymbol(run.symbolName, text.runColor(index, plain), run.symbolScale, 0,
+                     run.attributes.fontSize);
+  QTextDocument document;
+  alone.fillDocument(document, font, plain, Qt::AlignLeft);
+  const QSize size = document.size().toSize().expandedTo(QSize(1, 1));
+  QImage image(size, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  document.drawContents(&painter);
+  painter.end();
+  return drawnColour(image);
+}
+
+// A picture's symbol drawn alone, as its view draws it.
+QColor drawnSymbolColour(const ImageView& view) {
+  ImageView alone;
+  alone.resize(view.size());
+  alone.setSystemImage(view.imageName().substr(7), view.tintColor());
+  QImage image(view.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  alone.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  return drawnColour(image);
+}
+
+// The colours of a text's runs that hold words, each with the contrast its size needs, and of
+// its symbols as drawn, each needing 3:1 as any graphic does.
 std::vector<Ink> inks(const AttributedString& text, const QColor& plain, const QFont& font) {
   std::vector<Ink> out;
-  for (const TextRun& run : text.runs()) {
-    if (!hasWords(run.text) || !run.symbolName.empty()) continue;
+  for (std::size_t i = 0; i < text.runs().size(); ++i) {
+    const TextRun& run = text.runs()[i];
+    if (!run.symbolName.empty()) {
+      if (!symbolGlyph(run.symbolName).empty())
+        out.push_back({drawnSymbolColour(text, i, font, plain), kLargeTextContrast, run.symbolName});
+      continue;
+    }
+    if (!hasWords(run.text)) continue;
     out.push_back({run.attributes.color ? toQColor(*run.attributes.color) : plain,
-                   minimumContrast(font, run.attributes)});
+                   minimumContrast(font, run.attributes),
+                   {}});
   }
   return out;
 }
 
 std::vector<Ink> textColours(const Label& label) {
-  if (!label.hasAttributedText()) return {{label.textColor(), minimumContrast(label.font(), {})}};
+  if (!label.hasAttributedText()) {
+    if (!hasWords(label.text())) return {};
+    return {{label.textColor(), minimumContrast(label.font(), {}), {}}};
+  }
   return inks(label.attributedText(), label.textColor(), label.font());
+}
+
+// The colours behind `area` (in window coordinates) of a picture of the window.
+std::vector<QColor> sampled(const QImage& behind, const QRectF& area, double ratio) {
+  const QRect pixels = QRectF(area.topLeft() * ratio, area.size() * ratio).toAlignedRect() & behind.rect();
+  std::vector<QColor> backgrounds;
+  for (int y = pixels.top(); y <= pixels.bottom(); y += 2)
+    for (int x = pixels.left(); x <= pixels.right(); x += 2) backgrounds.push_back(behind.pixelColor(x, y));
+  return backgrounds;
+}
+
+// Each colour of `colours` against the backgrounds behind it: a problem for the first one below
+// the contrast it needs.
+void checkContrast(const std::string& name, const std::vector<Ink>& colours,
+                   const std::vector<QColor>& backgrounds, std::vector<std::string>& problems) {
+  if (backgrounds.empty()) return;
+  for (const Ink& ink : colours) {
+    if (ink.colour.alpha() == 0) continue;
+    std::vector<double> ratios;
+    for (const QColor& back : backgrounds) ratios.push_back(contrast(over(ink.colour, back), back));
+    // The worst tenth of the background decides: text over a busy picture must stay legible
+    // over most of it, and a thin border behind the text does not fail it. A symbol is small: what
+    // most of its text stands on decides (a border can be a fifth of a short label).
+    const std::size_t decides = ink.symbol.empty() ? ratios.size() / 10 : ratios.size() / 2;
+    std::nth_element(ratios.begin(), ratios.begin() + long(decides), ratios.end());
+    const double low = ratios[decides];
+    if (low < ink.minimum) {
+      char buffer[32];
+      std::snprintf(buffer, sizeof buffer, "%.1f:1", low);
+      problems.push_back("contrast " + std::string(buffer) + ": " +
+                         (ink.symbol.empty() ? "" : "symbol \"" + ink.symbol + "\" of ") + name + " " +
+                         ink.colour.name().toStdString() + " on " +
+                         backgrounds[backgrounds.size() / 2].name().toStdString());
+      return;
+    }
+  }
 }
 
 // A text a player is shown: a label's, or a button's title.
@@ -144,6 +244,69 @@ void findBlankSymbols(QWidget& screen, std::vector<std::string>& problems) {
   }
 }
 
+// A list whose empty part, below its rows, is light on a dark page: a white panel where the
+// page should go on to the bottom.
+void findLightPanels(QWidget& screen, QWidget& window, const QImage& behind,
+                     std::vector<std::string>& problems) {
+  const double ratio = behind.width() / double(std::max(1, window.width()));
+  for (CellListView* list : screen.findChildren<CellListView*>()) {
+    if (!list->isVisibleTo(&window) || list->width() <= 0 || list->height() <= 0) continue;
+    QWidget* port = list->viewport();
+    int bottom = 0;
+    for (ReusableCell* cell : list->cells())
+      bottom = std::max(bottom, cell->mapTo(port, QPoint(0, cell->height())).y());
+    if (port->height() - bottom < 8) continue;
+    // The page the list stands on: the nearest view around it with a colour of its own.
+    QColor page = Qt::transparent;
+    for (QWidget* w = list->parentWidget(); w && page.alpha() == 0;
+         w = w == &screen ? nullptr : w->parentWidget())
+      if (const LayerStyle* layer = layerStyleOf(w); layer && layer->backgroundColor)
+        page = *layer->backgroundColor;
+    if (page.alpha() == 0 || luminance(page) > 0.18) continue;
+    const QRectF empty = QRectF(0, bottom, port->width(), port->height() - bottom)
+                             .translated(port->mapTo(&window, QPoint(0, 0)));
+    std::vector<QColor> colours = sampled(behind, empty, ratio);
+    if (colours.empty()) continue;
+    auto middle = colours.begin() + long(colours.size() / 2);
+    std::nth_element(colours.begin(), middle, colours.end(),
+                     [](const QColor& a, const QColor& b) { return luminance(a) < luminance(b); });
+    if (luminance(*middle) > 0.5)
+      problems.push_back("light panel behind a dark page: " + outletName(*list, "list") + " " +
+                         middle->name().toStdString() + " on " + page.name().toStdString());
+  }
+}
+
+// What a player types into each field of the screen, once typed: the field's text colour after
+// editing began (a field may change it then), against the field drawn without its text.
+void auditTypedText(QWidget& screen, QWidget& window, std::vector<std::string>& problems) {
+  std::vector<QWidget*> fields;
+  for (TextField* field : screen.findChildren<TextField*>())
+    if (!field->isReadOnly()) fields.push_back(field);
+  for (TextView* view : screen.findChildren<TextView*>())
+    if (!view->isReadOnly()) fields.push_back(view);
+  for (QWidget* field : fields) {
+    if (!field->isVisibleTo(&window) || !field->isEnabled() || field->focusPolicy() == Qt::NoFocus ||
+        field->width() <= 0 || field->height() <= 0)
+      continue;
+    const std::string typed = "Typed by the player";
+    if (auto* line = qobject_cast<TextField*>(field))
+      line->typeText(line->keyboardType() == TextField::KeyboardType::Default ? typed : "12");
+    else
+      qobject_cast<TextView*>(field)->typeText(typed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    const QPalette typing = field->palette();
+    QPalette hidden = typing;
+    hidden.setColor(QPalette::Text, Qt::transparent);
+    field->setPalette(hidden);
+    const QImage behind = window.grab().toImage();
+    field->setPalette(typing);
+    const QRectF area(QRectF(field->rect()).translated(field->mapTo(&window, QPoint(0, 0))));
+    checkContrast("typed text of " + outletName(*field, "field"),
+                  {{typing.color(QPalette::Text), minimumContrast(field->font(), {}), {}}},
+                  sampled(behind, area, behind.width() / double(std::max(1, window.width()))), problems);
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
@@ -182,10 +345,10 @@ std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
       continue;
     place(label, label, nullptr, label->text(), label->textRect());
   }
-  // A button's title: an inactive button is exempt, as on the phone.
+  // A button's title and symbol: an inactive button is exempt, as on the phone.
   for (Button* button : screen.findChildren<Button*>()) {
-    if (!hasWords(button->title()) || !button->isVisibleTo(&window) || !button->isEnabled() ||
-        button->width() <= 0 || button->height() <= 0)
+    if ((!hasWords(button->title()) && button->systemImage().empty()) || !button->isVisibleTo(&window) ||
+        !button->isEnabled() || button->width() <= 0 || button->height() <= 0)
       continue;
     place(button, nullptr, button, button->visibleText(), button->textRect());
   }
@@ -205,40 +368,30 @@ std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
         image->isVisibleTo(&window) && image->width() > 0 && image->height() > 0)
       problems.push_back("empty picture: " + outletName(*image, "image view"));
 
-  // What is behind each text: the window drawn with every text left out.
+  // What is behind each text and symbol: the window drawn with every text and symbol left out.
+  std::vector<std::pair<ImageView*, std::string>> symbolViews;
+  for (ImageView* view : screen.findChildren<ImageView*>())
+    if (view->imageName().rfind("symbol:", 0) == 0 && !symbolGlyph(view->imageName().substr(7)).empty() &&
+        view->isVisibleTo(&window) && view->width() > 0 && view->height() > 0)
+      symbolViews.emplace_back(view, view->imageName().substr(7));
   drawTexts(shown, false);
+  for (auto& [view, symbol] : symbolViews) view->setSystemImage("", view->tintColor());
   const QImage behind = window.grab().toImage();
+  for (auto& [view, symbol] : symbolViews) view->setSystemImage(symbol, view->tintColor());
   drawTexts(shown, true);
+  findLightPanels(screen, window, behind, problems);
   const double ratio = behind.width() / double(std::max(1, window.width()));
   for (const Shown& s : shown) {
     const std::vector<Ink> colours =
-        s.label ? (hasWords(s.label->text()) ? textColours(*s.label) : std::vector<Ink>{})
-                : inks(s.button->content(), s.button->titleColor(), s.button->font());
-    if (colours.empty()) continue;
-    const QRect area =
-        QRectF(s.visible.topLeft() * ratio, s.visible.size() * ratio).toAlignedRect() & behind.rect();
-    std::vector<QColor> backgrounds;
-    for (int y = area.top(); y <= area.bottom(); y += 2)
-      for (int x = area.left(); x <= area.right(); x += 2) backgrounds.push_back(behind.pixelColor(x, y));
-    if (backgrounds.empty()) continue;
-    for (const Ink& ink : colours) {
-      if (ink.colour.alpha() == 0) continue;
-      std::vector<double> ratios;
-      for (const QColor& back : backgrounds) ratios.push_back(contrast(over(ink.colour, back), back));
-      // The worst tenth of the background decides: text over a busy picture must stay legible
-      // over most of it, and a thin border behind the text does not fail it.
-      std::nth_element(ratios.begin(), ratios.begin() + long(ratios.size() / 10), ratios.end());
-      const double low = ratios[ratios.size() / 10];
-      if (low < ink.minimum) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.1f:1", low);
-        problems.push_back("contrast " + std::string(buffer) + ": " + s.name + " " +
-                           ink.colour.name().toStdString() + " on " +
-                           backgrounds[backgrounds.size() / 2].name().toStdString());
-        break;
-      }
-    }
+        s.label ? textColours(*s.label) : inks(s.button->content(), s.button->titleColor(), s.button->font());
+    checkContrast(s.name, colours, sampled(behind, s.visible, ratio), problems);
   }
+  for (auto& [view, symbol] : symbolViews) {
+    const QRectF area(QRectF(view->rect()).translated(view->mapTo(&window, QPoint(0, 0))));
+    checkContrast(outletName(*view, "image view"), {{drawnSymbolColour(*view), kLargeTextContrast, symbol}},
+                  sampled(behind, area, ratio), problems);
+  }
+  auditTypedText(screen, window, problems);
   return problems;
 }
 

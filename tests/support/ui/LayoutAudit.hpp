@@ -18,7 +18,9 @@ class UiHarness;
 // What a player would see wrong on the shown screen, one line each: a label or button whose
 // text does not fit its rectangle (or is cut off by a card or cell around it), two labels whose
 // texts overlap, text below a contrast of 4.5:1 against what is drawn behind it (3:1 for large
-// text), a symbol that draws nothing and a picture left empty.
+// text), a symbol that draws nothing or is drawn below 3:1 (in the colour it is drawn in, not
+// the one asked for), a picture left empty, a list light below its rows on a dark page, and text
+// typed into a field below 4.5:1 once typed (the fields are typed into, last).
 std::vector<std::string> auditLayout(QWidget& screen, QWidget& window);
 
 // Whether the screen shows `text` (in any case) in a label, a button, a text field or view, or a

@@ -56,7 +56,9 @@ void HeadshotViewController::loadView() {
   headshotImage = new ImageView(headshotView);
   headshotImage->setObjectName(QStringLiteral("headshotImage"));
   headshotImage->setGeometry(7, 7, 150, 150);
-  headshotImage->setSystemImage("person.fill", toQColor(palette::placeholder));
+  headshotImage->setSystemImage(
+      "person.fill",
+      toQColor(palette::legibleOn(palette::placeholder, palette::whiteUI, palette::kSymbolContrast)));
   layout->addWidget(headshotView, 0, Qt::AlignHCenter);
 
   totalCashAvailableLabel = makeLabel(this, "totalCashAvailableLabel", 1);

@@ -50,6 +50,9 @@ void BankabilityViewController::loadView() {
   bankabilityTableView = makeTable(mainView, "bankabilityTableView", 70);
   layout->addWidget(bankabilityTableView, 1);
   page.close->onTap([this] { closeButton(); });
+  // The close symbol's grey, deepened to show anywhere on the light gradient.
+  const Color closeTint = palette::legibleOn(palette::mutedText, yellowPaletteUI, palette::kSymbolContrast);
+  page.close->setTintColor(toQColor(palette::legibleOn(closeTint, greenPaletteUI, palette::kSymbolContrast)));
 }
 
 void BankabilityViewController::viewDidLoad() {

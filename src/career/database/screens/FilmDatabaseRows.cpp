@@ -14,7 +14,9 @@ AttributedString filmCreditRowText(const FilmCreditRow& row, const Color& blackU
   text.append(row.kindLine, face(kMedium, row.kindLineSize));
   text.append("\n", face(kMedium, TextSize::Small));
   if (row.status == CreditStatus::Released) {
-    text.appendSymbol("star.fill", yellowUI, 1 / 1.5, -1, TextSize::Small);
+    // The stars' yellow, deepened to show on the white rows.
+    text.appendSymbol("star.fill", palette::legibleOn(yellowUI, palette::whiteUI, palette::kSymbolContrast),
+                      1 / 1.5, -1, TextSize::Small);
     text.append(row.statusText, face(kMedium, TextSize::Small, blackUI));
     text.append(row.episodesText, face(kMedium, TextSize::Small));
   } else {

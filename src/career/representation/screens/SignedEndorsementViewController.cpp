@@ -33,6 +33,7 @@ void SignedEndorsementViewController::loadView() {
   descriptionLabel->setTextColor(toQColor(palette::whiteUI));
   layout->addWidget(descriptionLabel);
   signedEndorsementTableView = makeTable(this, "signedEndorsementTableView", 65);
+  fillTableBackground(signedEndorsementTableView, palette::charcoal);
   layout->addWidget(signedEndorsementTableView, 1);
   close->onTap([this] { closeButton(); });
 }

@@ -41,6 +41,7 @@ void MyVaultViewController::loadView() {
   transferMoneyField->setObjectName(QStringLiteral("transferMoneyField"));
   transferMoneyField->setKeyboardType(TextField::KeyboardType::DecimalPad);
   transferMoneyField->setMinimumHeight(40);
+  transferMoneyField->setTextColor(toQColor(palette::whiteUI));
   outer->addWidget(transferMoneyField);
   depositAmountLabel = lightLabel(this, "depositAmountLabel", 1);
   depositAmountLabel->setFontName(kDemiBold, TextSize::Title1);

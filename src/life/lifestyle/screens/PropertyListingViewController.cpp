@@ -27,7 +27,9 @@ AttributedString placeText(const std::string& title, const std::string& location
 AttributedString detailsText(AttributedString text, std::int64_t boost, std::int64_t beds, std::int64_t baths,
                              std::int64_t sqft, double acres) {
   text.append("   +" + std::to_string(boost), face(kDemiBold, TextSize::Footnote, palette::blackUI));
-  text.appendSymbol("bolt.fill", palette::pinkPaletteUI);
+  // The bolt's pink, deepened to show on the white rows.
+  text.appendSymbol("bolt.fill",
+                    palette::legibleOn(palette::pinkPaletteUI, palette::whiteUI, palette::kSymbolContrast));
   text.append(propertyDetailsText(beds, baths, sqft, acres),
               face(kMedium, TextSize::Subhead, palette::secondaryText));
   return text;

@@ -36,6 +36,7 @@ void FXYMatchListViewController::loadView() {
   top->addWidget(messageCountLabel->parentWidget());
   layout->addLayout(top);
   fxyMatchListTableView = makeTable(this, "fxyMatchListTableView", 100);
+  fillTableBackground(fxyMatchListTableView, palette::backgroundGreyUI);
   layout->addWidget(fxyMatchListTableView, 1);
   closeButtonControl_->onTap([this] { closeButton(); });
 }

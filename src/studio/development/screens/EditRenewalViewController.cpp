@@ -32,6 +32,7 @@ TextView* plotView(QWidget* parent, const char* name, int height) {
   auto* view = new TextView(parent);
   view->setObjectName(QString::fromUtf8(name));
   view->setMinimumHeight(height);
+  view->setBackgroundColor(toQColor(palette::charcoal));
   return view;
 }
 

@@ -46,6 +46,7 @@ void ScreenplayForSaleViewController::loadView() {
   amountTextField->setKeyboardType(TextField::KeyboardType::DecimalPad);
   amountTextField->setFont(uiFont(kDemiBold, TextSize::Title3));
   amountTextField->setMinimumHeight(40);
+  amountTextField->setTextColor(toQColor(palette::whiteUI));
   layout->addWidget(amountTextField);
   setPriceLabel = lightLabel(this, "setPriceLabel", 1);
   setPriceLabel->setFontName(kDemiBold, TextSize::Heading);

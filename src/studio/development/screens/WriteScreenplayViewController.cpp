@@ -39,9 +39,11 @@ void WriteScreenplayViewController::loadView() {
   sceenplayTitleTextField = outlet(new TextField(this), "sceenplayTitleTextField");
   sceenplayTitleTextField->setFont(uiFont(kDemiBold, TextSize::Headline));
   sceenplayTitleTextField->setMinimumHeight(40);
+  sceenplayTitleTextField->setTextColor(toQColor(palette::whiteUI));
   layout->addWidget(sceenplayTitleTextField);
   screenplayTextField = outlet(new TextView(this), "screenplayTextField");
   screenplayTextField->setMinimumHeight(110);
+  screenplayTextField->setBackgroundColor(toQColor(palette::charcoal));
   layout->addWidget(screenplayTextField, 1);
 
   layout->addWidget(screenplayCaption(this, "genreCaption", "GENRE"));

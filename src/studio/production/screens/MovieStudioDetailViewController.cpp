@@ -57,6 +57,7 @@ void MovieStudioDetailViewController::buildBudgetEntry(QVBoxLayout* column) {
   budgetTextField->setObjectName(QStringLiteral("budgetTextField"));
   budgetTextField->setKeyboardType(TextField::KeyboardType::DecimalPad);
   budgetTextField->setMinimumHeight(40);
+  budgetTextField->setTextColor(toQColor(palette::whiteUI));
   budgetTextField->setPlaceholder("Production budget", toQColor(palette::standardGrey));
   column->addWidget(budgetTextField);
 

@@ -96,11 +96,20 @@ inline Button* makeButton(QWidget* parent, const char* name, const std::string& 
   return button;
 }
 
-// The round close button of the game's sheets.
+// The round close button of the game's sheets, its grey deepened where the page it stands on is
+// too light for it.
 inline Button* makeCloseButton(QWidget* parent, const char* name = "closeButton") {
   Button* button = makeButton(parent, name);
   button->setSystemImage("xmark.circle.fill");
-  button->setTintColor(toQColor(palette::mutedText));
+  Color tint = palette::mutedText;
+  for (QWidget* w = parent; w; w = w->parentWidget())
+    if (const LayerStyle* layer = layerStyleOf(w); layer && layer->backgroundColor) {
+      const QColor page = *layer->backgroundColor;
+      tint = palette::legibleOn(tint, Color{page.redF(), page.greenF(), page.blueF(), 1.0},
+                                palette::kSymbolContrast);
+      break;
+    }
+  button->setTintColor(toQColor(tint));
   button->setFixedSize(36, 36);
   return button;
 }
