@@ -49,6 +49,8 @@ class AppSession {
   // then the storyboard's first screen.
   void launch();
   bool launched() const { return launched_; }
+  // How long the launch's load of the save took (milliseconds; 0 before the launch).
+  double loadMilliseconds() const { return loadMilliseconds_; }
   // Everything played so far onto the disk, safe from a power cut: when the window is hidden
   // or the game quits (a week's end asks for the same at the next idle moment).
   void saveToDisk();
@@ -83,6 +85,7 @@ class AppSession {
   SceneDelegate sceneDelegate_;
   std::unique_ptr<PhoneWindow> window_;
   bool launched_ = false;
+  double loadMilliseconds_ = 0;
   DamageTold damageTold_;
 };
 
