@@ -592,11 +592,12 @@ int reportMemoryAfterOpening(Store store, const fs::path& path) {
   return 0;
 }
 
-// Runs a program (`arguments`, its path first) and gives its standard output; its peak memory (bytes) into
-// `peakBytes`.
-std::string runChild(const std::vector<std::string>& arguments) {
+// Runs a program (`arguments`, its path first) and gives its standard output; with `firstLineMs`,
+// also the milliseconds from starting it to its first line of output.
+std::string runChild(const std::vector<std::string>& arguments, double* firstLineMs = nullptr) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("pipe failed");
+  const auto start = std::chrono::steady_clock::now();
   const pid_t child = fork();
   if (child < 0) throw std::runtime_error("fork failed");
   if (child == 0) {
@@ -616,6 +617,8 @@ std::string runChild(const std::vector<std::string>& arguments) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) break;
     output.append(buffer, std::size_t(n));
+    if (firstLineMs && *firstLineMs == 0 && output.find('\n') != std::string::npos)
+      *firstLineMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
   }
   close(pipeEnds[0]);
   int status = 0;
@@ -644,11 +647,14 @@ Memory memoryAfterOpening(Store store, const fs::path& path) {
 
 constexpr const char* kScreensChildFlag = "--report-screens";
 
-// What the screens' process measured: the launches to the home screen, each registered screen's
-// opening (median of three), and the process's peak once every screen has been open.
+// What the screens' process measured (each registered screen's opening, median of three, and
+// the process's peak once every screen has been open), and the game's first launches, each in a
+// process of its own.
 struct ScreensReport {
-  std::vector<double> launchMs;
-  std::vector<double> coreMs;  // the save's opening and load alone, in the same process
+  std::vector<double> launchMs;  // from starting the game to its home screen drawn
+  std::vector<double> loadMs;    // of it, the save's load
+  std::vector<double> beforeMainMs;  // of it, the process's start before the game's first line
+  std::vector<double> applicationMs;  // of it, the application (the platform, its fonts)
   std::vector<std::pair<std::string, double>> screenMs;  // slowest first
   std::vector<std::string> notShown;
   double peakBytes = 0;
@@ -671,45 +677,20 @@ double millisecondsSince(std::chrono::steady_clock::time_point start) {
 }
 
 #ifdef LUMORA_BENCH_SCREENS
-// In the child: the game as the player starts it (offscreen), on the save in `folder`. Each
-// launch is timed from opening the save to the home screen drawn; then every registered screen
-// is opened over the home screen, drawn and closed again, three times.
+// In the child: the game as the player starts it (offscreen), on the save in `folder`, launched
+// once; then every registered screen is opened over the home screen, drawn and closed again,
+// three times. (The launch is timed in processes of the game's own: see timeFirstLaunch.)
 int reportScreens(const fs::path& folder, int argc, char** argv) {
   setenv("QT_QPA_PLATFORM", "offscreen", 1);
   ConsoleCapture console;
   Application app(argc, argv);
-  std::unique_ptr<AppSession> session;
-  constexpr int kLaunches = 7;
-  for (int launch = 0; launch < kLaunches; ++launch) {
-    session.reset();
-    // The save's opening and load alone, without a screen, just before each launch: the
-    // launch's share of the screens told apart from the store's.
-    malloc_trim(0);
-    {
-      const auto start = std::chrono::steady_clock::now();
-      std::unique_ptr<KeyValueStore> store = KeyValueStore::open(folder / AppSession::kSaveFileName);
-      NotificationCenter notifications;
-      SystemRandom random(benchSeed());
-      ManualClock clock;
-      Game game(*store, notifications, random, clock);
-      loadSavedGame(game);
-      std::cout << "core " << millisecondsSince(start) << std::endl;
-    }
-    // A player's game launches once: what the launches before freed is given back to the
-    // system, so that the peak below is one launch's and not the heap those left behind.
-    malloc_trim(0);
-    SessionOptions options;
-    options.dataDirectory = folder;
-    options.seed = benchSeed();
-    const auto start = std::chrono::steady_clock::now();
-    session = std::make_unique<AppSession>(options);
-    session->window().show();
-    session->launch();
-    ScreenDriver(session->window()).settle();
-    benchmark::DoNotOptimize(session->window().grab());
-    std::cout << "launch " << millisecondsSince(start) << std::endl;
-    console.clear();
-  }
+  SessionOptions options;
+  options.dataDirectory = folder;
+  options.seed = benchSeed();
+  auto session = std::make_unique<AppSession>(options);
+  session->window().show();
+  session->launch();
+  console.clear();
   ScreenDriver driver(session->window());
   for (const std::string& name : session->storyboard().screenNames()) {
     std::vector<double> times;
@@ -959,6 +940,29 @@ void benchStudioFinanceScreens(benchmark::State& state) {
   });
 }
 
+// One first launch of the game itself (the binary beside this one), as a player starts it, on the
+// save in `folder`: the time from starting its process to the home screen drawn, as this process
+// sees it, and the steps the game tells of with --time-launch, in `report`.
+void timeFirstLaunch(const fs::path& folder, ScreensReport& report) {
+  const std::string game = besideThisProgram("lumora").string();
+  setenv("QT_QPA_PLATFORM", "offscreen", 1);
+  double launchMs = 0;
+  const std::string output = runChild(
+      {game, "--data-dir", folder.string(), "--seed", std::to_string(benchSeed()), "--time-launch"}, &launchMs);
+  // "launch: T ms from the game's start ...: the application A ms, ... the save loaded L ms, ..."
+  double sinceMain = 0, application = 0, load = 0;
+  if (std::sscanf(output.c_str(), "launch: %lf ms from the game's start to the home screen drawn: the application %lf ms",
+                  &sinceMain, &application) != 2)
+    throw std::runtime_error(game + " --time-launch said: " + output);
+  const std::size_t loaded = output.find("the save loaded ");
+  if (loaded == std::string::npos || std::sscanf(output.c_str() + loaded, "the save loaded %lf", &load) != 1)
+    throw std::runtime_error(game + " --time-launch said: " + output);
+  report.launchMs.push_back(launchMs);
+  report.beforeMainMs.push_back(std::max(0.0, launchMs - sinceMain));
+  report.applicationMs.push_back(application);
+  report.loadMs.push_back(load);
+}
+
 // The game on its screens, on the longest save: once, in a process of its own (see reportScreens).
 void benchScreens(benchmark::State& state) {
   syncing() = false;
@@ -969,17 +973,22 @@ void benchScreens(benchmark::State& state) {
     const fs::path folder = scratch().path() / "screens";
     copyFolder(careerSave(int(state.range(0))), folder);
     std::string output;
-    for (auto _ : state) output = runChild({besideThisProgram("career_bench"), kScreensChildFlag, folder.string()});
-    fs::remove_all(folder);
     ScreensReport& report = screensReport();
     report = {};
+    // A player's launch is always the first in its process: each is timed in a fresh one, on a
+    // fresh copy of the save as the last game closed it.
+    constexpr int kFirstLaunches = 7;
+    for (int launch = 0; launch < kFirstLaunches; ++launch) {
+      const fs::path launchFolder = scratch().path() / "first-launch";
+      copyFolder(careerSave(int(state.range(0))), launchFolder);
+      timeFirstLaunch(launchFolder, report);
+      fs::remove_all(launchFolder);
+    }
+    for (auto _ : state) output = runChild({besideThisProgram("career_bench"), kScreensChildFlag, folder.string()});
+    fs::remove_all(folder);
     std::istringstream lines(output);
     for (std::string kind; lines >> kind;) {
-      if (kind == "launch" || kind == "core") {
-        double ms = 0;
-        lines >> ms;
-        (kind == "launch" ? report.launchMs : report.coreMs).push_back(ms);
-      } else if (kind == "screen") {
+      if (kind == "screen") {
         std::string name;
         double ms = 0;
         lines >> name >> ms;
@@ -992,15 +1001,13 @@ void benchScreens(benchmark::State& state) {
         lines >> report.peakBytes;
       }
     }
-    if (report.launchMs.size() < 2 || report.screenMs.empty()) throw std::runtime_error("the screens' process said nothing");
+    if (report.screenMs.empty()) throw std::runtime_error("the screens' process said nothing");
     std::sort(report.screenMs.begin(), report.screenMs.end(),
               [](const auto& a, const auto& b) { return a.second > b.second; });
-    // The first launch loads the fonts and the platform once a run; the rest are what a player waits.
-    state.counters["first_launch_ms"] = report.launchMs.front();
-    state.counters["launch_ms"] = median(std::vector<double>(report.launchMs.begin() + 1, report.launchMs.end()));
-    if (report.coreMs.size() > 1)
-      state.counters["core_load_ms"] =
-          median(std::vector<double>(report.coreMs.begin() + 1, report.coreMs.end()));
+    state.counters["launch_ms"] = median(report.launchMs);
+    state.counters["launch_before_main_ms"] = median(report.beforeMainMs);
+    state.counters["launch_application_ms"] = median(report.applicationMs);
+    state.counters["launch_load_ms"] = median(report.loadMs);
     state.counters["screens"] = double(report.screenMs.size());
     state.counters["slowest_screen_ms"] = report.screenMs.front().second;
     state.counters["peak_MB"] = report.peakBytes / (1024.0 * 1024.0);
@@ -1229,13 +1236,16 @@ class RatioReporter : public benchmark::ConsoleReporter {
              slowest <= 16.0);
       target(out, "the game's peak memory with every screen opened, under 100 MB",
              format(screens100->peakMB, " MB"), screens100->peakMB < 100.0);
-      const double launch =
-          screens100->counters.count("launch_ms") ? screens100->counters.at("launch_ms") : 0;
-      target(out, "launch to the home screen drawn within 100 ms (median of 6 after the first)",
+      const auto counter = [&](const char* name) {
+        return screens100->counters.count(name) ? screens100->counters.at(name) : 0.0;
+      };
+      const double launch = counter("launch_ms");
+      target(out, "a first launch to the home screen drawn within 100 ms (median of 7, each a fresh process)",
              format(launch, " ms"), launch <= 100.0);
-      if (screens100->counters.count("core_load_ms"))
-        out << "        (of it, the save's opening and load in the same process: "
-            << format(screens100->counters.at("core_load_ms"), " ms") << ")\n";
+      out << "        (of it: the process's start before the game's first line "
+          << format(counter("launch_before_main_ms"), " ms") << ", the application "
+          << format(counter("launch_application_ms"), " ms") << ", the save's load "
+          << format(counter("launch_load_ms"), " ms") << ")\n";
     }
     if (open100)
       out << "        (the save's load alone, without the screens: " << format(open100->milliseconds, " ms")

@@ -4,6 +4,7 @@
 #
 #UI library : src / platform / uikit /, src / platform / services /, src / app / (but main.cpp),
 #and every screens / folder(src / <subsystem> / screens /)
+#simulator : src / sim / (the seeded player; the game never links it)
 #core : every other file under src / (no Qt, ever)
 #core tests : tests /**/* _test.cpp and tests / support / core /
 #UI tests : tests /**/* _uitest.cpp and tests / support / ui /
@@ -16,6 +17,7 @@ file(GLOB_RECURSE _all_src CONFIGURE_DEPENDS
   ${CMAKE_SOURCE_DIR}/src/*.cpp ${CMAKE_SOURCE_DIR}/src/*.hpp)
 
 set(LUMORA_CORE_SOURCES)
+set(LUMORA_SIM_SOURCES)
 set(LUMORA_UI_SOURCES)
 set(LUMORA_APP_SOURCES ${CMAKE_SOURCE_DIR}/src/app/main.cpp)
 foreach(f ${_all_src})
@@ -24,6 +26,8 @@ foreach(f ${_all_src})
     continue()
   elseif(rel MATCHES "^(platform/uikit|platform/services|app)/" OR rel MATCHES "(^|/)screens/")
     list(APPEND LUMORA_UI_SOURCES ${f})
+  elseif(rel MATCHES "^sim/")
+    list(APPEND LUMORA_SIM_SOURCES ${f})
   else()
     list(APPEND LUMORA_CORE_SOURCES ${f})
   endif()

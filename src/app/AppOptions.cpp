@@ -21,6 +21,10 @@ struct AppCommandLine {
               "also print the game's log lines on the terminal (they always go to\n"
               "lumora.log in the save's folder)",
               options.verbose);
+    line.flag("--time-launch",
+              "open the save, draw the home screen, print how long each step of the launch\n"
+              "took and quit (the bench times the launch with it)",
+              options.timeLaunch);
   }
   CommandLine line;
   std::optional<std::string> dataDirectory;

@@ -9,13 +9,14 @@
 namespace lumora {
 
 // The game's command line (platform/foundation/CommandLine reads it as the tools' own):
-// --data-dir DIR, --seed N, --verbose, --help, --version.
+// --data-dir DIR, --seed N, --verbose, --time-launch, --help, --version.
 struct AppOptions {
   std::optional<std::filesystem::path> dataDirectory;
   std::optional<std::uint64_t> seed;
   bool help = false;
   bool version = false;
   bool verbose = false;  // log lines on the terminal too
+  bool timeLaunch = false;  // draw the home screen, say how long each step took, and quit
   std::string error;     // non-empty: what is wrong, printed before the usage; the exit is 2
 };
 

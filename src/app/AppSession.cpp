@@ -1,6 +1,7 @@
 #include "app/AppSession.hpp"
 
 #include <QAbstractEventDispatcher>
+#include <chrono>
 #include <exception>
 #include <system_error>
 
@@ -69,7 +70,10 @@ void AppSession::launch() {
   // Start-up is one action: the whole state is in memory before any screen can act, so no
   // screen depends on which one happens to be shown first.
   window_->runAction([this] {
+    const auto loading = std::chrono::steady_clock::now();
     loadSavedGame(*game_);
+    loadMilliseconds_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - loading).count();
     const std::vector<TabItem>& tabs = storyboard_.initialTabs();
     if (tabs.empty())
       window_->setRootScreen(storyboard_.initialScreen());

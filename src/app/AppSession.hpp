@@ -52,6 +52,8 @@ class AppSession {
   // The game's idle step (runIdleStep), run as the event loop is about to block; the scenario
   // driver, which never waits on the loop, runs it between its lines.
   void idle();
+  // How long the launch's load of the save took (milliseconds; 0 before the launch).
+  double loadMilliseconds() const { return loadMilliseconds_; }
   // Everything played so far onto the disk, safe from a power cut: when the window is hidden
   // or the game quits (a week's end asks for the same at the next idle moment).
   void saveToDisk();
@@ -86,6 +88,7 @@ class AppSession {
   SceneDelegate sceneDelegate_;
   std::unique_ptr<PhoneWindow> window_;
   bool launched_ = false;
+  double loadMilliseconds_ = 0;
   DamageTold damageTold_;
 };
 

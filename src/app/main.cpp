@@ -1,4 +1,5 @@
 #include <QMessageBox>
+#include <chrono>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -12,6 +13,7 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/uikit/Application.hpp"
+#include "platform/uikit/ScreenDriver.hpp"
 
 #ifndef LUMORA_VERSION
 #define LUMORA_VERSION "0"
@@ -25,6 +27,10 @@ bool hasDisplay() {
   return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
+double millisecondsBetween(std::chrono::steady_clock::time_point from, std::chrono::steady_clock::time_point to) {
+  return std::chrono::duration<double, std::milli>(to - from).count();
+}
+
 bool onRealScreen() {
   const char* platform = std::getenv("QT_QPA_PLATFORM");
   return !(platform && std::string_view(platform).rfind("offscreen", 0) == 0);
@@ -33,6 +39,7 @@ bool onRealScreen() {
 }  // namespace
 
 int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
   std::vector<std::string> arguments(argv + 1, argv + argc);
   const lumora::AppOptions options = lumora::parseAppOptions(arguments);
   if (!options.error.empty()) {
@@ -59,6 +66,7 @@ int main(int argc, char** argv) {
   lumora::Application::setApplicationName(QStringLiteral("Lumora"));
   // Number parsing and printing in the game never follow the desktop's locale.
   std::setlocale(LC_NUMERIC, "C");
+  const auto applicationMade = std::chrono::steady_clock::now();
 
   lumora::SessionOptions sessionOptions;
   const std::filesystem::path dataDirectory =
@@ -85,6 +93,7 @@ int main(int argc, char** argv) {
   if (!logProblem.empty())
     std::fprintf(stderr, "lumora: %s; its lines stay on the terminal\n", logProblem.c_str());
   session->window().show();
+  const auto sessionMade = std::chrono::steady_clock::now();
   // The save's checks end with the launch's first read: a damaged save that cannot be set
   // right is said then.
   try {
@@ -92,6 +101,22 @@ int main(int argc, char** argv) {
   } catch (const lumora::StoreError& error) {
     session.reset();
     return cannotOpen(error);
+  }
+  if (options.timeLaunch) {
+    // The home screen drawn as the first frame draws it, then each step's share of the wait.
+    const auto launched = std::chrono::steady_clock::now();
+    lumora::ScreenDriver(session->window()).settle();
+    session->window().grab();
+    const auto drawn = std::chrono::steady_clock::now();
+    std::printf("launch: %.1f ms from the game's start to the home screen drawn: the application %.1f ms, "
+                "the save opened and the screens registered %.1f ms, the save loaded %.1f ms, the home "
+                "screen made %.1f ms and drawn %.1f ms\n",
+                millisecondsBetween(started, drawn), millisecondsBetween(started, applicationMade),
+                millisecondsBetween(applicationMade, sessionMade), session->loadMilliseconds(),
+                millisecondsBetween(sessionMade, launched) - session->loadMilliseconds(),
+                millisecondsBetween(launched, drawn));
+    std::fflush(stdout);
+    return 0;
   }
   // The scene's comings and goings reach its delegate. The game saves as it goes; leaving the
   // screen or quitting also puts what was saved onto the disk, safe from a power cut.

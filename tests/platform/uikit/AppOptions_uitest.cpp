@@ -14,6 +14,8 @@ TEST(AppOptionsTest, ParsesTheGamesOptionsAndNamesWhatIsWrong) {
   EXPECT_TRUE(parseAppOptions({"--version"}).version);
   EXPECT_FALSE(ok.verbose);
   EXPECT_TRUE(parseAppOptions({"--verbose"}).verbose);
+  EXPECT_FALSE(ok.timeLaunch);
+  EXPECT_TRUE(parseAppOptions({"--time-launch"}).timeLaunch);
 
   const std::vector<std::pair<std::vector<std::string>, std::string>> bad{
       {{"--seed"}, "--seed needs a value"},
