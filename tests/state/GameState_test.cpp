@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <set>
 #include <string>
+#include <string_view>
 #include <type_traits>
 
 #include "platform/foundation/Console.hpp"
@@ -38,10 +39,11 @@ TEST(ScalarKeyTable, HoldsEveryKeyOnceWithItsLaunchReads) {
   EXPECT_TRUE(names.count("leaderboard.HIGHESTNET"));
 }
 
-// A stored value unlike the first launch's: the sample, or for a flag the other value.
+// A stored value unlike the first launch's, within what play can reach: the sample, or for a flag
+// the other value.
 template <class T>
-void storedUnlike(T& value, const T& firstLaunch, int n) {
-  testing::sampleScalar(value, n);
+void storedUnlike(T& value, const T& firstLaunch, int n, std::string_view key) {
+  testing::sampleScalar(value, n, key, firstLaunch);
   if constexpr (std::is_same_v<T, bool>) value = !firstLaunch;
 }
 
@@ -51,11 +53,11 @@ TEST(ScalarKeyTable, TheLaunchReadsExactlyTheKeysMarkedAtLaunch) {
   TestGame first;
   const GameState fresh = first.game.state;
   int n = 0;
-#define LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart, takeOver) \
-  storedUnlike(first.game.state.name, fresh.name, ++n);                     \
-  first.game.save(&S::name);
 #define LUMORA_WRITE_KEYED_(kind, name, key, firstLaunch, readBack, restart, takeOver) \
-  LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart, takeOver)
+  storedUnlike(first.game.state.name, fresh.name, ++n, key);                           \
+  first.game.save(&S::name);
+#define LUMORA_WRITE_(kind, name, firstLaunch, readBack, restart, takeOver) \
+  LUMORA_WRITE_KEYED_(kind, name, #name, firstLaunch, readBack, restart, takeOver)
   LUMORA_GAME_STATE_KEYS(LUMORA_WRITE_, LUMORA_WRITE_KEYED_)
 #undef LUMORA_WRITE_
 #undef LUMORA_WRITE_KEYED_

@@ -181,12 +181,12 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
   }
   auto setFaces = [&document](const std::vector<TextSpan>& spans, const QFont& face) {
     for (const TextSpan& span : spans) {
-      QTextCursor cursor(&document);
-      cursor.setPosition(span.start);
-      cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+      QTextCursor spanCursor(&document);
+      spanCursor.setPosition(span.start);
+      spanCursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
       QTextCharFormat format;
       format.setFontFamilies(QStringList{face.families()});
-      cursor.mergeCharFormat(format);
+      spanCursor.mergeCharFormat(format);
     }
   };
   // Emoji take the colour face in every run, at the size of the text around them; a symbol (an

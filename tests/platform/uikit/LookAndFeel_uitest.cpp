@@ -126,11 +126,14 @@ TEST(AssetCatalogTest, EveryVehicleFitsItsRowAndTheFastCarsDiffer) {
     EXPECT_LT(borderStep(shown), 16) << name << " is cut by its row";
     pictures.push_back(AssetCatalog::image(name));
   }
-  for (int car : {6, 8, 10, 11})
-    for (std::size_t other = 0; other < pictures.size(); ++other)
-      if (int(other) + 1 != car)
+  for (int car : {6, 8, 10, 11}) {
+    for (std::size_t other = 0; other < pictures.size(); ++other) {
+      if (int(other) + 1 != car) {
         EXPECT_NE(pictures[std::size_t(car - 1)], pictures[other])
             << "transport" << car << " looks like transport" << other + 1;
+      }
+    }
+  }
 }
 
 TEST(AlertLookTest, TitleSitsOnItsMessageAndDestructiveIsRed) {

@@ -13,16 +13,20 @@ using namespace kit;
 namespace {
 constexpr const char* kEpisodeCell = "imbdEpisodeRatingViewCell";
 
+// The trend's own colour, darkened where the white row would leave the symbol too faint to see.
 std::optional<Color> changeTint(ChangeDirection direction) {
+  Color tint = palette::standardGrey;
   switch (direction) {
     case ChangeDirection::Up:
-      return palette::greenPaletteUI;
+      tint = palette::greenPaletteUI;
+      break;
     case ChangeDirection::Down:
-      return palette::pinkPaletteUI;
+      tint = palette::pinkPaletteUI;
+      break;
     case ChangeDirection::Flat:
       break;
   }
-  return palette::standardGrey;
+  return palette::legibleOn(tint, palette::whiteUI, palette::kSymbolContrast);
 }
 }  // namespace
 
