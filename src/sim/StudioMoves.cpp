@@ -26,6 +26,7 @@
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/Casting.hpp"
 #include "studio/production/CastingActions.hpp"
+#include "studio/production/ProductionDetail.hpp"
 
 namespace lumora::policy {
 
@@ -241,9 +242,7 @@ void sellSeriesAtAuction(CareerSimulator& sim) {
     if (title.isPrincipal != 2 || title.typeOfFilm != kTelevisionSeries || title.funnelStage != 3 ||
         now > title.weekReleased)
       continue;
-    const bool sold = std::any_of(game.allContentSales.begin(), game.allContentSales.end(),
-                                  [&](const ContentSale& sale) { return sale.filmId == title.filmId; });
-    if (!sold) unsold.push_back(title.filmId);
+    if (!soldToNetwork(game, title.filmId)) unsold.push_back(title.filmId);
   }
   for (std::int64_t filmId : unsold) {
     sim.act(kOpenStudioTitleAction, asChoice(filmId));

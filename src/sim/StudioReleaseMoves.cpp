@@ -133,10 +133,8 @@ void marketWrappedTitles(CareerSimulator& sim) {
     const Audition* title = titleWithId(game, filmId);
     if (!title || productionBoostOffer(*title, game.state.weekNumberForTracking).kind != BoostKind::Marketing)
       continue;
-    const bool sold = std::any_of(game.allContentSales.begin(), game.allContentSales.end(),
-                                  [&](const ContentSale& s) { return s.filmId == filmId; });
     // A series is pitched to the networks before its plan.
-    if (title->typeOfFilm != 0 && !sold) continue;
+    if (title->typeOfFilm != 0 && !soldToNetwork(game, filmId)) continue;
     const bool film = title->typeOfFilm == 0;
     openTitle(sim, filmId);
     if (sim.act(kProductionBoostAction).verdict)

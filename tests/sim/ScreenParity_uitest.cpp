@@ -11,6 +11,7 @@
 #include "platform/foundation/Formatting.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/CareerHub.hpp"
+#include "support/core/OpenPostings.hpp"
 #include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing {
@@ -18,14 +19,6 @@ namespace {
 
 constexpr int kWeeks = 6;
 constexpr const char* kName = "Parity Actor";
-
-// The first posting a tap would open the casting board for; none when every one is refused.
-int firstOpenPosting(const Game& game) {
-  const auto* postings = game.selection.shown.find<CastingNetworkPostings>();
-  for (std::size_t row = 0; postings && row < postings->size(); ++row)
-    if (postingVerdict(game, (*postings)[row])) return int(row);
-  return -1;
-}
 
 // The player both sides play: names the actor, then each week one casting search and a
 // submission for the first posting open to them, and ends the week answering nothing.

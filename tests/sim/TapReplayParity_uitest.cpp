@@ -11,8 +11,10 @@
 #include "platform/foundation/Formatting.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/RecordCodec.hpp"
+#include "state/SavedGame.hpp"
 #include "state/CareerHub.hpp"
 #include "support/core/TestGame.hpp"
+#include "support/core/OpenPostings.hpp"
 #include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing::tap_replay {
@@ -46,17 +48,7 @@ std::size_t fingerprint(const Game& game, const KeyValueStore& store) {
 
 void loadAtLaunch(Game& game, KeyValueStore& store) {
   ActionScope startUp(store);
-  game.loadPlayerState();
-  game.loadRecordLists();
-  game.clampAuditionListValues();
-}
-
-// The first posting a tap would open the casting board for; none when every one is refused.
-int firstOpenPosting(const Game& game) {
-  const auto* postings = game.selection.shown.find<CastingNetworkPostings>();
-  for (std::size_t row = 0; postings && row < postings->size(); ++row)
-    if (postingVerdict(game, (*postings)[row])) return int(row);
-  return -1;
+  loadSavedGame(game);
 }
 
 // One action the taps produced: its line of the log, as the simulator writes it, and the save's
