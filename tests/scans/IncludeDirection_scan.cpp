@@ -10,14 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "scans/SourceTree.hpp"
+
 namespace lumora::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path includingSources() {
-  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";
-}
+fs::path includingSources() { return sourceTree(); }
 
 // The layers of docs/design.md: which layers a folder's files may include. A folder is in the
 // first row whose name it is or starts with, in "*/screens" when it ends with "/screens", in

@@ -8,14 +8,14 @@
 #include <string>
 #include <vector>
 
+#include "scans/SourceTree.hpp"
+
 namespace lumora::testing {
 namespace {
 
 namespace fs = std::filesystem;
 
-fs::path styledSources() {
-  return fs::path(__FILE__).parent_path().parent_path().parent_path() / "src";
-}
+fs::path styledSources() { return sourceTree(); }
 
 // The theme is the one place that names faces, sizes and colours.
 constexpr const char* kTheme = "theme/";
