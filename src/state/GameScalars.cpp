@@ -8,7 +8,7 @@
 #include "platform/foundation/Numbers.hpp"
 #include "state/Game.hpp"
 #include "state/RecordCodec.hpp"
-#include "state/StoredRanges.hpp"
+#include "state/ScalarRanges.hpp"
 
 // The game's scalar values: each written under its key with the setter of its kind, and read
 // back at launch (or by the screen that shows it), a value of another kind set aside.
@@ -158,20 +158,20 @@ bool Game::loadScalar(const ScalarSlot& slot) {
   return ok;
 }
 
-// A whole number past the range play keeps it in is set aside, mended (StoredRange) and said; one
-// read by its screen is mended by the store, until the player is told.
+// A whole number past the range play keeps it in is set aside, mended (ScalarRange) and said; one
+// read by its screen is mended by the store, until the player is told. One kept in step with
+// others is left for the save's agreement, once every value is read (SaveAgreement.hpp).
 void Game::holdInRange(const ScalarKey& scalar, std::int64_t& value) {
-  const std::optional<StoredRange> range = storedRange(scalar.key);
-  if (!range || (value >= range->low && value <= range->high)) return;
+  const std::optional<ScalarRange> range = scalarRange(scalar.integer);
+  if (!range || range->mend == Mend::Together || (value >= range->low && value <= range->high)) return;
   const std::int64_t stored = value;
   static const GameState firstLaunch{};
-  const std::ptrdiff_t at = reinterpret_cast<const char*>(&value) - reinterpret_cast<const char*>(&state);
-  value = range->moves ? *reinterpret_cast<const std::int64_t*>(reinterpret_cast<const char*>(&firstLaunch) + at)
-                       : std::clamp(value, range->low, range->high);
+  const bool restarts = range->mend == Mend::FirstLaunch;
+  value = restarts ? firstLaunch.*scalar.integer : std::clamp(value, range->low, range->high);
   const std::string key = scalar.key;
   const std::string reason = std::to_string(stored) + " is past what play can reach; it is now " +
                              std::to_string(value) +
-                             (range->moves ? ", where a new life starts" : ", the nearest play can reach");
+                             (restarts ? ", where a new life starts" : ", the nearest play can reach");
   if (scalar.readBack == ReadBack::AtLaunch) {
     if (std::optional<PlistData> bytes = store.rawBytesForKey(key)) store.setAside(key, *bytes, reason);
     store.setInteger(value, key);

@@ -153,6 +153,11 @@ inline constexpr std::array<std::int64_t GameState::*, 10> kTalentTraitCosts = {
     &GameState::talentTraitCost4, &GameState::talentTraitCost5, &GameState::talentTraitCost6,
     &GameState::talentTraitCost7, &GameState::talentTraitCost8, &GameState::talentTraitCost9,
     &GameState::talentTraitCost10};
+// Training sets the level of traits 5 and 7 (indexes 4 and 6) to half the cost paid, and raises
+// their cost by twice the step.
+constexpr bool talentTraitHalvesItsCost(std::size_t index) {
+  return index == 4 || index == 6;
+}
 
 // One row of the key table, for code that walks every key (loading, tools, tests).
 struct ScalarKey {
@@ -162,6 +167,7 @@ struct ScalarKey {
   ReadBack readBack;
   Restart restart;
   TakeOver takeOver;
+  std::int64_t GameState::*integer;  // the member of an Integer key; null for any other kind
 };
 
 // Every keyed scalar in table order.

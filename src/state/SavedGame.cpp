@@ -1,6 +1,6 @@
 #include "state/SavedGame.hpp"
 
-#include "state/StoredBounds.hpp"
+#include "state/SaveAgreement.hpp"
 
 namespace lumora {
 
@@ -9,7 +9,7 @@ void loadSavedGame(Game& game) {
   game.readRecordLists();
   game.loadPlayerState();
   game.loadRecordLists();
-  boundStoredValues(game);
+  makeSavedValuesAgree(game);
   game.clampAuditionListValues();
 }
 

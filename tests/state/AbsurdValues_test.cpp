@@ -18,8 +18,7 @@
 #include "state/RecordCodec.hpp"
 #include "state/SaveDamageReport.hpp"
 #include "state/SavedGame.hpp"
-#include "state/StoredBounds.hpp"
-#include "state/StoredRanges.hpp"
+#include "state/ScalarRanges.hpp"
 #include "studio/finance/Syndication.hpp"
 #include "support/core/TempDirectory.hpp"
 #include "support/core/TestGame.hpp"
@@ -80,14 +79,14 @@ Syndication runningDeal(std::int64_t released) {
 // the lowest and the highest a 64-bit integer holds.
 struct Ranged {
   std::string key;
-  StoredRange range;
+  ScalarRange range;
   std::int64_t stored;
 };
 std::vector<Ranged> rangedAtLaunch() {
   std::vector<Ranged> keys;
   for (const ScalarKey& key : scalarKeys())
     if (key.kind == ScalarKind::Integer && key.readBack == ReadBack::AtLaunch)
-      if (const std::optional<StoredRange> range = storedRange(key.key))
+      if (const std::optional<ScalarRange> range = scalarRange(key.integer))
         keys.push_back({key.key, *range, keys.size() % 2 ? kMost : std::numeric_limits<std::int64_t>::min()});
   return keys;
 }
@@ -99,7 +98,8 @@ void storeUnreadable(Game& g, const std::vector<R>& list, const R& record, const
   ASSERT_NE(at, list.end());
   PlistDictionary fields = encodeRecord(record);
   fields[field] = PlistValue("not a figure");
-  g.store.setElement(Game::listKey<R>(), std::size_t(at - list.begin()), encodeBinaryPlist(PlistValue(fields)));
+  g.store.setElement(Game::listKey<R>(), std::size_t(at - list.begin()),
+                     encodeBinaryPlist(PlistValue(fields)));
 }
 
 struct AbsurdCase {
@@ -142,7 +142,8 @@ std::vector<AbsurdCase> absurdCases() {
        {},
        [](Game& g, const Game& before) {
          EXPECT_EQ(g.state.weekNumberForTracking, before.state.weekNumberForTracking);
-         EXPECT_NE(saveDamageMessage(g.store.damage()).find("\u201CweekNumberForTracking\u201D: 1 is not the calendar's week"),
+         EXPECT_NE(saveDamageMessage(g.store.damage())
+                       .find("\u201CweekNumberForTracking\u201D: 1 is not the calendar's week"),
                    std::string::npos);
        }},
       {"a year damaged within range",
@@ -268,8 +269,10 @@ std::vector<AbsurdCase> absurdCases() {
            Child c;
            Film f;
            Endorsement e;
-           if (aside.key == "saveAllChildList" && fields && decodeRecord(*fields, c, error)) kept.insert(c.name);
-           if (aside.key == "saveAllFilmList" && fields && decodeRecord(*fields, f, error)) kept.insert(f.title);
+           if (aside.key == "saveAllChildList" && fields && decodeRecord(*fields, c, error))
+             kept.insert(c.name);
+           if (aside.key == "saveAllFilmList" && fields && decodeRecord(*fields, f, error))
+             kept.insert(f.title);
            if (aside.key == "saveAllEndorsements" && fields && decodeRecord(*fields, e, error))
              kept.insert(e.companyName);
          }
@@ -458,8 +461,9 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_NE(message.find("the weekly payroll of Max Keeper was lost"), std::string::npos) << message;
        }},
       // Every stored whole number the rules compute with at the 64-bit bounds, in turn the lowest and
-      // the highest: each held at the nearest bound of what play can reach. Trained from there, a
-      // talent costs what it says (-2^63 once left the energy near -2^63, overflowing).
+      // the highest: each held within what play can reach. Trained from there, a talent costs what
+      // it says and rises as training raises it (-2^63 once left the energy near -2^63,
+      // overflowing; a cost held apart from its level once took the level down).
       {"whole numbers at the 64-bit bounds",
        [](Game& g) {
          for (const Ranged& ranged : rangedAtLaunch()) g.store.setInteger(ranged.stored, ranged.key);
@@ -474,21 +478,27 @@ std::vector<AbsurdCase> absurdCases() {
        [](Game& g, const Game&) {
          for (const ScalarKey& key : scalarKeys()) {
            if (key.kind != ScalarKind::Integer || key.readBack != ReadBack::AtLaunch) continue;
-           const std::optional<StoredRange> range = storedRange(key.key);
+           const std::optional<ScalarRange> range = scalarRange(key.integer);
            if (!range) continue;
            SCOPED_TRACE(key.key);
            const std::int64_t value = g.store.integerForKey(key.key);
            EXPECT_GE(value, range->low);
            EXPECT_LE(value, range->high);
          }
-         EXPECT_EQ(g.state.talentTraitCost5, 2);
-         g.state.totalEnergyAvailable = 100;
-         g.state.talentTrait5 = 1;
-         ASSERT_EQ(pressTrait(g, 5), TraitPress::Trained);
-         EXPECT_EQ(g.state.totalEnergyAvailable, 98);
-         EXPECT_EQ(g.state.talentTrait5, 1);
+         g.state.isStudioLaunched = 1;
+         for (int trait = 1; trait <= 10; ++trait) {
+           SCOPED_TRACE(trait);
+           const std::int64_t level = g.state.*kTalentTraits[std::size_t(trait - 1)];
+           const std::int64_t cost = g.state.*kTalentTraitCosts[std::size_t(trait - 1)];
+           g.state.totalEnergyAvailable = cost;
+           if (pressTrait(g, trait) != TraitPress::Trained) continue;
+           EXPECT_EQ(g.state.totalEnergyAvailable, 0);
+           EXPECT_GE(g.state.*kTalentTraits[std::size_t(trait - 1)], level);
+           EXPECT_LE(g.state.*kTalentTraits[std::size_t(trait - 1)], level + kMostTalentStep);
+         }
          const std::string message = saveDamageMessage(g.store.damage());
-         EXPECT_NE(message.find("-9223372036854775808 is past what play can reach; it is now 2"), std::string::npos)
+         EXPECT_NE(message.find("-9223372036854775808 is past what play can reach; it is now"),
+                   std::string::npos)
              << message;
        }},
       // A record set aside takes its weekly line with it, and the line says whose it was.
@@ -502,13 +512,15 @@ std::vector<AbsurdCase> absurdCases() {
          hired.isSigned = 1;
          hired.annualSalary = 52'000.0;
          g.allManagers.push_back(hired);
-         const Transportation roadster{.title = "Roadster", .id = 90'022, .weeklyCost = 120.0, .energyBonus = 3};
+         const Transportation roadster{
+             .title = "Roadster", .id = 90'022, .weeklyCost = 120.0, .energyBonus = 3};
          g.allTransportationOwnedList.push_back(roadster);
          const Property house{.propertyTitle = "Hill House", .propertyId = 90'023, .propertyTax = 310};
          g.allPropertyList.push_back(house);
          g.allWeeklyLineItems.push_back(managerPayrollLineItem(hired.annualSalary, 2025));
          g.allWeeklyLineItems.push_back(insuranceLineItem(120.0, 2025, roadster.id, roadster.energyBonus));
-         g.allWeeklyLineItems.push_back(propertyTaxLineItem(house.propertyTitle, 310.0, 2025, house.propertyId));
+         g.allWeeklyLineItems.push_back(
+             propertyTaxLineItem(house.propertyTitle, 310.0, 2025, house.propertyId));
          g.save(g.allManagers);
          g.save(g.allTransportationOwnedList);
          g.save(g.allPropertyList);
@@ -521,10 +533,11 @@ std::vector<AbsurdCase> absurdCases() {
        [](Game& g, const Game&) {
          for (const std::int64_t category : {2, 3, 4}) {
            SCOPED_TRACE(category);
-           EXPECT_FALSE(std::any_of(g.allWeeklyLineItems.begin(), g.allWeeklyLineItems.end(), [&](const auto& l) {
-             return l.category == category && (l.typeOfExpense == 90'022 || l.typeOfExpense == 90'023 ||
-                                               l.typeOfExpense == kManagerPayrollExpense);
-           }));
+           EXPECT_FALSE(
+               std::any_of(g.allWeeklyLineItems.begin(), g.allWeeklyLineItems.end(), [&](const auto& l) {
+                 return l.category == category && (l.typeOfExpense == 90'022 || l.typeOfExpense == 90'023 ||
+                                                   l.typeOfExpense == kManagerPayrollExpense);
+               }));
          }
          const std::string message = saveDamageMessage(g.store.damage());
          for (const char* named :

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "state/StoredBounds.hpp"
+#include "state/SaveAgreement.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -18,7 +18,7 @@ TEST(SaveDamageReport, PartsThatOnlyDisagreeAreNotSaidAsDamage) {
   TestGame t;
   t.state().isSAG = 1;
   std::erase_if(t.game.allWeeklyLineItems, [](const WeeklyLineItem& line) { return line.category != 0; });
-  boundStoredValues(t.game);
+  makeSavedValuesAgree(t.game);
   const SaveDamage& found = t.game.store.damage();
   std::string message = saveDamageMessage(found);
   EXPECT_EQ(message.rfind("Parts of your save did not agree with each other.", 0), 0u) << message;

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "state/StoredBounds.hpp"
+#include "state/ScalarRanges.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "text/NumberText.hpp"

@@ -6,7 +6,7 @@
 
 #include "career/representation/RepresentationContent.hpp"
 #include "platform/foundation/Formatting.hpp"
-#include "state/StoredBounds.hpp"
+#include "state/ScalarRanges.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
 #include "text/NumberText.hpp"

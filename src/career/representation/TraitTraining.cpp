@@ -5,6 +5,7 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Numbers.hpp"
 #include "state/DoubleDescription.hpp"
+#include "state/ScalarRanges.hpp"
 #include "week/FameScore.hpp"
 
 namespace lumora {
@@ -12,8 +13,11 @@ namespace lumora {
 namespace {
 
 bool halvesItsCost(int trait) {
-  return trait == 5 || trait == 7;
+  return talentTraitHalvesItsCost(static_cast<std::size_t>(trait - 1));
 }
+
+// The load bounds a talent's cost by the largest step (state/ScalarRanges.hpp).
+static_assert(*std::max_element(kEnergyCostMultiples.begin(), kEnergyCostMultiples.end()) == kMostTalentStep);
 
 std::int64_t GameState::*traitLevel(int trait) {
   return kTalentTraits[static_cast<std::size_t>(trait - 1)];

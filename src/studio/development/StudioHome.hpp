@@ -6,13 +6,13 @@
 
 #include "actions/Action.hpp"
 #include "state/Game.hpp"
+#include "state/ScalarRanges.hpp"
 
 // Founding the studio, its equipment and closing it, and the counts of the studio home.
 
 namespace lumora {
 
 inline constexpr double kStudioFoundingCost = 5'000'000.0;
-inline constexpr std::int64_t kStudioWeeklyEnergyCost = 30;
 inline constexpr std::int64_t kTopEquipmentLevel = 20;
 inline constexpr double kClosingShareOfEquipment = 0.3;
 inline constexpr const char* kDefaultStudioLogo = "studioOption4.png";

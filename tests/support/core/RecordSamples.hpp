@@ -10,9 +10,10 @@
 #include <vector>
 
 #include "platform/foundation/PlistValue.hpp"
+#include "state/GameState.hpp"
 #include "state/Record.hpp"
 #include "state/RecordMending.hpp"
-#include "state/StoredRanges.hpp"
+#include "state/ScalarRanges.hpp"
 
 namespace lumora::testing {
 
@@ -57,10 +58,12 @@ inline void sampleScalar(std::int64_t& v, int n) {
   v = (std::int64_t{1} << 40) + n;
 }
 // The same for the key `key`, within the range play keeps its whole number in (a flag, a talent,
-// a year: state/StoredRanges.hpp), and still unlike its first-launch value.
+// a year: state/ScalarRanges.hpp), and still unlike its first-launch value.
 inline void sampleScalar(std::int64_t& v, int n, std::string_view key, std::int64_t firstLaunch) {
   sampleScalar(v, n);
-  const std::optional<StoredRange> range = storedRange(key);
+  const auto& keys = scalarKeys();
+  const auto row = std::find_if(keys.begin(), keys.end(), [&](const ScalarKey& k) { return k.key == key; });
+  const std::optional<ScalarRange> range = row == keys.end() ? std::nullopt : scalarRange(row->integer);
   if (!range || (v >= range->low && v <= range->high)) return;
   v = range->high - n % std::min<std::int64_t>(range->high - range->low + 1, 1'000);
   if (v == firstLaunch) v = v == range->high ? v - 1 : v + 1;

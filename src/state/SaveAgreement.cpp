@@ -1,23 +1,16 @@
-#include "state/StoredBounds.hpp"
+#include "state/SaveAgreement.hpp"
 
 #include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Numbers.hpp"
 
 namespace lumora {
-
-std::int64_t mostInterestedTalentAgents(const GameState& state) {
-  return std::clamp<std::int64_t>(state.weekNumberForTracking, 1, kMostWeeksPlayed) / 10 + 5;
-}
-
-std::int64_t mostInterestedManagers(const GameState& state) {
-  return std::clamp<std::int64_t>(state.weekNumberForTracking, 1, kMostWeeksPlayed) / 15 + 3;
-}
 
 namespace {
 
@@ -168,6 +161,78 @@ void countDealEnergyAgain(Game& game) {
                "what the running brand deals take", "is not what the running brand deals take");
 }
 
+// The key the whole number `member` is stored under.
+const char* keyOf(IntegerMember member) {
+  for (const ScalarKey& key : scalarKeys())
+    if (key.integer == member) return key.key;
+  throw std::logic_error("SaveAgreement: this GameState member has no key");
+}
+
+// Whether `member` holds what play can reach on its own.
+bool inItsRange(const GameState& s, IntegerMember member) {
+  const std::optional<ScalarRange> range = scalarRange(member);
+  return !range || within(s.*member, range->low, range->high);
+}
+
+// Training sets a talent's level from the cost it pays (half of it for traits 5 and 7) and raises
+// the cost by a drawn step of 1 to 3 (twice it), and a take-over gives an heir's talent its level
+// plus one (twice the level for trait 5): the cost is always what the next press trains to, from
+// the level up to a step above it. A level and a cost parted by a damaged save are bounded
+// together, never one against the other (a cost held at 2 beside a level of 50 would take the
+// level to 2 at the next press): a level past its range is the one its cost follows, when the cost
+// is within reach, else the nearest; then a cost the level does not lead to is the one a step
+// of 1 leaves.
+void boundTalentsWithTheirCosts(Game& game) {
+  GameState& s = game.state;
+  for (std::size_t i = 0; i < kTalentTraits.size(); ++i) {
+    const IntegerMember level = kTalentTraits[i];
+    const IntegerMember cost = kTalentTraitCosts[i];
+    const bool halves = talentTraitHalvesItsCost(i);
+    const ScalarRange levels = *scalarRange(level);
+    const bool costFits = inItsRange(s, cost);
+    const std::int64_t trainsTo = halves ? s.*cost / 2 : s.*cost;
+    if (!inItsRange(s, level))
+      replaceValue(game, level, keyOf(level),
+                   std::clamp(costFits ? trainsTo - 1 : s.*level, levels.low, levels.high),
+                   costFits ? "the level its training cost follows" : "the nearest play can reach");
+    if (costFits && within(trainsTo, s.*level, s.*level + kMostTalentStep)) continue;
+    const std::int64_t next = s.*level + 1;
+    replaceValue(game, cost, keyOf(cost), halves ? 2 * next : next,
+                 "what the level " + std::to_string(s.*level) + " trains to next",
+                 costFits ? "is not what the talent's level trains to next" : "is past what play can reach");
+  }
+}
+
+// A flag that something has begun (a life, a studio) is never bounded back to "none" while the
+// save holds it (`held`, as `how` says): past its range, lost or at 0 beside it, the flag is 1;
+// past its range in a save without it, 0.
+void keepBegun(Game& game, IntegerMember flag, bool held, const char* how) {
+  const GameState& s = game.state;
+  const bool fits = inItsRange(s, flag);
+  if (fits && (s.*flag == 1 || !held)) return;
+  if (held)
+    replaceValue(game, flag, keyOf(flag), 1, std::string("as the save holds ") + how,
+                 fits ? "says it has not begun, though the save holds it" : "is past what play can reach");
+  else
+    replaceValue(game, flag, keyOf(flag), 0, std::string("as the save holds no ") + how);
+}
+
+// The details flag opens the home screen rather than the new actor's form; a life has begun once
+// the save holds the actor's name or a week played. A studio is founded with a name and closed
+// with it cleared, and takes its weekly energy while it runs, none once closed.
+void keepTheLifeAndTheStudioBegun(Game& game) {
+  const GameState& s = game.state;
+  keepBegun(game, &GameState::enterPlayerDetails, !s.myName.empty() || s.weekNumberForTracking > 1,
+            "a life begun (the actor's name or a week played)");
+  keepBegun(game, &GameState::isStudioLaunched, !s.myStudioName.empty(), "a studio (its name)");
+  const std::int64_t takes = s.isStudioLaunched == 1 ? kStudioWeeklyEnergyCost : 0;
+  if (s.openStudioEnergyCost == takes) return;
+  replaceValue(game, &GameState::openStudioEnergyCost, keyOf(&GameState::openStudioEnergyCost), takes,
+               takes ? "what the running studio takes" : "as no studio runs",
+               inItsRange(s, &GameState::openStudioEnergyCost) ? "is not what the studio takes"
+                                                               : "is past what play can reach");
+}
+
 // Whose the weekly line `line` was when its owner went aside at this opening (a record that did
 // not read, or carried an id already used): "the vehicle “Roadster”", named as far as the record
 // still reads; empty when no record set aside owned it.
@@ -316,7 +381,7 @@ void makeWeeklyLinesAgree(Game& game) {
 
 }  // namespace
 
-void boundStoredValues(Game& game) {
+void makeSavedValuesAgree(Game& game) {
   countLostFansAgain(game);
   boundCalendar(game);
   // A week counter behind a week the records were booked in (a lost or damaged counter) would
@@ -326,6 +391,8 @@ void boundStoredValues(Game& game) {
                    "the last week the save's payments and releases were booked in",
                    "is behind a week the save's records were booked in");
   agreeOnTheWeek(game, latest);
+  keepTheLifeAndTheStudioBegun(game);
+  boundTalentsWithTheirCosts(game);
   boundInterest(game, &GameState::numberOfInterestedTalentAgents, "numberOfInterestedTalentAgents",
                 game.allTalentAgents, mostInterestedTalentAgents(game.state));
   boundInterest(game, &GameState::numberOfInterestedManagers, "numberOfInterestedManagers", game.allManagers,

@@ -1,0 +1,196 @@
+// Values the rules keep in step, parted in a save: the launch bounds them together, never one
+// against the other, and says what it changed.
+#include "state/SaveAgreement.hpp"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "career/representation/TraitTraining.hpp"
+#include "platform/foundation/Console.hpp"
+#include "state/SaveDamageReport.hpp"
+#include "state/SavedGame.hpp"
+#include "support/core/TestGame.hpp"
+
+namespace lumora {
+namespace {
+
+using testing::TestGame;
+
+constexpr std::int64_t kLeast = std::numeric_limits<std::int64_t>::min();
+constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
+
+std::set<std::string> keysSetAside(const KeyValueStore& store) {
+  std::set<std::string> keys;
+  for (const SetAsideValue& aside : store.damage().setAside) keys.insert(aside.key);
+  return keys;
+}
+
+std::string traitKey(int trait) {
+  return "talentTrait" + std::to_string(trait);
+}
+std::string costKey(int trait) {
+  return "talentTraitCost" + std::to_string(trait);
+}
+
+// Training sets the level from the cost: a cost held apart from its level (at 2 beside 50) took
+// the level down at the next press. Each pair opens agreeing, a press raises the level by a step
+// at most, and a pair that agreed is left alone.
+TEST(SaveAgreement, ATalentAndItsCostAreBoundedTogether) {
+  struct Case {
+    int trait;  // 5 and 7 are set to half the cost
+    std::int64_t level, cost;
+    std::int64_t levelAfter, costAfter;
+  };
+  const Case cases[] = {
+      // A cost past its range: from the level, the next press a step of 1.
+      {5, 50, kLeast, 50, 102},
+      {5, 50, kMost, 50, 102},
+      {1, 50, kLeast, 50, 51},
+      // A cost in range that the level does not lead to.
+      {1, 50, 7, 50, 51},
+      {7, 40, 200, 40, 82},
+      // A level past its range: the one its cost follows.
+      {1, kLeast, 57, 56, 57},
+      {7, kMost, 60, 29, 60},
+      // Both: the nearest level, its cost.
+      {1, kLeast, kMost, 1, 2},
+      {10, kMost, kLeast, 110, 111},
+      // Pairs play leaves: a step of 3, an heir's, a first launch's, past the training cap.
+      {1, 50, 53, 50, 53},
+      {5, 50, 100, 50, 100},
+      {10, 1, 4, 1, 4},
+      {7, 1, 2, 1, 2},
+      {1, 102, 105, 102, 105},
+  };
+  ConsoleCapture quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.trait) + ": " + std::to_string(c.level) + ", " + std::to_string(c.cost));
+    TestGame t;
+    t.store->setInteger(c.level, traitKey(c.trait));
+    t.store->setInteger(c.cost, costKey(c.trait));
+    loadSavedGame(t.game);
+    const std::size_t at = std::size_t(c.trait - 1);
+    EXPECT_EQ(t.state().*kTalentTraits[at], c.levelAfter);
+    EXPECT_EQ(t.state().*kTalentTraitCosts[at], c.costAfter);
+    EXPECT_EQ(t.store->integerForKey(traitKey(c.trait)), c.levelAfter);
+    EXPECT_EQ(t.store->integerForKey(costKey(c.trait)), c.costAfter);
+    std::set<std::string> said;
+    if (c.level != c.levelAfter) said.insert(traitKey(c.trait));
+    if (c.cost != c.costAfter) said.insert(costKey(c.trait));
+    EXPECT_EQ(keysSetAside(*t.store), said);
+    if (c.cost != c.costAfter) {
+      const std::string message = saveDamageMessage(t.store->damage());
+      EXPECT_NE(message.find("it is now " + std::to_string(c.costAfter) + ", what the level " +
+                             std::to_string(c.levelAfter) + " trains to next"),
+                std::string::npos)
+          << message;
+    }
+
+    t.state().isStudioLaunched = 1;
+    t.state().totalEnergyAvailable = c.costAfter;
+    if (c.levelAfter > kTraitCap) continue;
+    ASSERT_EQ(pressTrait(t.game, c.trait), TraitPress::Trained);
+    EXPECT_GE(t.state().*kTalentTraits[at], c.levelAfter);
+    EXPECT_LE(t.state().*kTalentTraits[at], c.levelAfter + kMostTalentStep);
+  }
+}
+
+// The details flag sends the player to the new actor's form while it is 0. A save that holds a
+// life (its actor's name, or weeks played) is never sent there: not with the flag past its range
+// (every stored whole number at a 64-bit bound), lost, or at 0 beside that life.
+TEST(SaveAgreement, ALifeBegunStaysBegun) {
+  struct Case {
+    const char* name;
+    std::int64_t everyInteger;  // 0: as stored below
+    const char* actor;          // null: no name stored
+    std::int64_t weeksBooked;   // a payment booked in this week; 0 none
+    std::optional<std::int64_t> flag;
+    std::int64_t flagAfter;
+    bool said;
+  };
+  const Case cases[] = {
+      {"a century, every whole number at -2^63", kLeast, "Ava Stone", 5'200, kLeast, 1, true},
+      {"a century, every whole number at 2^63-1", kMost, "Ava Stone", 5'200, kMost, 1, true},
+      {"a century without its name, every whole number at -2^63", kLeast, nullptr, 5'200, kLeast, 1, true},
+      {"a named actor, the flag lost", 0, "Ava Stone", 0, std::nullopt, 1, true},
+      {"a named actor, the flag at 0", 0, "Ava Stone", 0, 0, 1, true},
+      {"weeks played, the flag lost", 0, nullptr, 300, std::nullopt, 1, true},
+      {"no life yet, the flag at 2^63-1", 0, nullptr, 0, kMost, 0, true},
+      {"no life yet", 0, nullptr, 0, 0, 0, false},
+      {"a form saved with an empty name", 0, "", 0, 1, 1, false},
+  };
+  ConsoleCapture quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    if (c.everyInteger != 0)
+      for (const ScalarKey& key : scalarKeys())
+        if (key.kind == ScalarKind::Integer) t.store->setInteger(c.everyInteger, key.key);
+    if (c.actor) t.store->setString(c.actor, "myName");
+    if (c.flag)
+      t.store->setInteger(*c.flag, "enterPlayerDetails");
+    else
+      t.store->removeObjectForKey("enterPlayerDetails");
+    if (c.weeksBooked > 0) {
+      WeeklyEarnings paid;
+      paid.filmId = 1;
+      paid.filmTitle = "Night Shift";
+      paid.yearNumber = kFirstCalendarYear + (c.weeksBooked - 1) / 52;
+      paid.weekNumberForTracking = c.weeksBooked;
+      t.game.allWeeklyEarnings = {paid};
+      t.game.save(t.game.allWeeklyEarnings);
+    }
+    loadSavedGame(t.game);
+    EXPECT_EQ(t.state().enterPlayerDetails, c.flagAfter);
+    EXPECT_EQ(t.store->integerForKey("enterPlayerDetails"), c.flagAfter);
+    const std::string message = saveDamageMessage(t.store->damage());
+    EXPECT_EQ(message.find("enterPlayerDetails") != std::string::npos, c.said) << message;
+  }
+}
+
+// A studio is founded with a name and closed with it cleared, and takes its weekly energy while it
+// runs: its flag is not bounded back to "no studio" while its name is there, and the energy
+// follows the flag.
+TEST(SaveAgreement, AStudioThatIsThereStaysThereAndTakesItsEnergy) {
+  struct Case {
+    const char* name;
+    const char* studio;  // null: no name stored
+    std::optional<std::int64_t> flag;
+    std::int64_t energy;
+    std::int64_t flagAfter, energyAfter;
+  };
+  const Case cases[] = {
+      {"at the 64-bit bounds", "Red Door", kLeast, kMost, 1, kStudioWeeklyEnergyCost},
+      {"the flag lost", "Red Door", std::nullopt, kStudioWeeklyEnergyCost, 1, kStudioWeeklyEnergyCost},
+      {"the energy not the studio's", "Red Door", 1, 7, 1, kStudioWeeklyEnergyCost},
+      {"no studio, the flag past its range", nullptr, kMost, kStudioWeeklyEnergyCost, 0, 0},
+      {"closed, its energy still taken", nullptr, 0, kStudioWeeklyEnergyCost, 0, 0},
+      {"a running studio", "Red Door", 1, kStudioWeeklyEnergyCost, 1, kStudioWeeklyEnergyCost},
+      {"a running studio whose name was lost", nullptr, 1, kStudioWeeklyEnergyCost, 1,
+       kStudioWeeklyEnergyCost},
+  };
+  ConsoleCapture quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    if (c.studio) t.store->setString(c.studio, "myStudioName");
+    if (c.flag) t.store->setInteger(*c.flag, "isStudioLaunched");
+    t.store->setInteger(c.energy, "openStudioEnergyCost");
+    loadSavedGame(t.game);
+    EXPECT_EQ(t.state().isStudioLaunched, c.flagAfter);
+    EXPECT_EQ(t.state().openStudioEnergyCost, c.energyAfter);
+    EXPECT_EQ(t.store->integerForKey("isStudioLaunched"), c.flagAfter);
+    EXPECT_EQ(t.store->integerForKey("openStudioEnergyCost"), c.energyAfter);
+    std::set<std::string> said;
+    if (c.flag && *c.flag != c.flagAfter) said.insert("isStudioLaunched");
+    if (c.energy != c.energyAfter) said.insert("openStudioEnergyCost");
+    EXPECT_EQ(keysSetAside(*t.store), said);
+  }
+}
+
+}  // namespace
+}  // namespace lumora
