@@ -15,6 +15,9 @@ inline constexpr std::int64_t kFirstCalendarYear = 2025;
 // Play gives a handful of ids a week; an id past this many a week of the longest life came from
 // a damaged record, and no counter will ever reach it.
 inline constexpr std::int64_t kMostIdsGiven = kMostWeeksPlayed * 1'000;
+// The ids a save may carry: a record's id past play's reach is mended to kMostIdsGiven
+// (RecordRanges.hpp), and the counter goes on from there, as many ids again.
+inline constexpr std::int64_t kMostIdsKept = 2 * kMostIdsGiven;
 
 // Agents take interest at most on weeks 10, 20 ... 50 of a year, managers on weeks 15, 30 and 45:
 // never more than one in ten (fifteen) of the weeks played, and a year's worth (5, 3) at most
