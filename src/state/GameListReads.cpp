@@ -21,10 +21,11 @@ namespace {
 template <class R>
 std::string checkReadRecord(R& record, RecordIdsSeen& ids, bool& kept) {
   kept = false;
+  // Mended first: an id past play's reach becomes one another such record may carry too.
+  const std::string mended = mendRecordFields(record);
   if (std::string used = idUsedBefore(record, ids); !used.empty()) return used;
   kept = true;
-  if (const std::string mended = mendRecordFields(record); !mended.empty())
-    return mended + ", now 0; the record stays in the list";
+  if (!mended.empty()) return mended + "; the record stays in the list";
   return {};
 }
 

@@ -124,7 +124,7 @@ std::int64_t highest(const std::vector<R>& records, std::int64_t R::*field, std:
 }
 template <class R>
 std::int64_t highestId(const std::vector<R>& records, std::int64_t R::*id) {
-  return highest(records, id, kMostIdsGiven);
+  return highest(records, id, kMostIdsKept);
 }
 
 // The last week a payment or a release was booked in: each is booked in the week it happens.
@@ -140,8 +140,8 @@ std::int64_t latestWeekBooked(const Game& game) {
 void keepCounterAhead(Game& game, std::int64_t GameState::*counter, const char* key, std::int64_t reached,
                       const char* how = "the highest id the save's records carry",
                       const char* why = "is behind an id already given") {
-  // Past every id play can give, the next would overflow: it goes on from the highest given.
-  if (game.state.*counter > kMostIdsGiven) {
+  // Past every id a save may carry, the next would overflow: it goes on from the highest given.
+  if (game.state.*counter > kMostIdsKept) {
     replaceValue(game, counter, key, reached, how);
     return;
   }
@@ -151,11 +151,12 @@ void keepCounterAhead(Game& game, std::int64_t GameState::*counter, const char* 
 
 // What the running brand deals take each week is what they add up to: a count that says more
 // (deals lost with a damaged part of the save) would take that energy every week, for deals
-// that no screen shows and none can end.
+// that no screen shows and none can end. Held within the range the count is read in, so that
+// the next launch finds the two agreeing.
 void countDealEnergyAgain(Game& game) {
   std::int64_t taken = 0;
   for (const Endorsement& deal : game.allEndorsements)
-    if (deal.weeksRemaining >= 1) taken = addSaturating(taken, deal.weeklyEnergyCost);
+    if (deal.weeksRemaining >= 1) taken = std::min(addSaturating(taken, deal.weeklyEnergyCost), kMostEnergy);
   if (game.state.endorsementWeeklyEnergyCost == taken) return;
   replaceValue(game, &GameState::endorsementWeeklyEnergyCost, "endorsementWeeklyEnergyCost", taken,
                "what the running brand deals take", "is not what the running brand deals take");

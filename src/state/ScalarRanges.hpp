@@ -48,6 +48,9 @@ inline constexpr std::int64_t kFirstCalendarYear = 2025;
 // Play gives a handful of ids a week; an id past this many a week of the longest life came from
 // a damaged record, and no counter will ever reach it.
 inline constexpr std::int64_t kMostIdsGiven = kMostWeeksPlayed * 1'000;
+// The ids a save may carry: a record's id past play's reach is mended to kMostIdsGiven
+// (RecordRanges.hpp), and the counter goes on from there, as many ids again.
+inline constexpr std::int64_t kMostIdsKept = 2 * kMostIdsGiven;
 // The highest level of a talent: an heir's (a child's talent reaches 110 at most), above a
 // trained one's (training stops past 99, a step of at most 3 beyond).
 inline constexpr std::int64_t kMostTalentLevel = 110;

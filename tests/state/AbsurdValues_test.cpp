@@ -13,9 +13,11 @@
 #include "career/representation/Managers.hpp"
 #include "career/representation/TalentAgents.hpp"
 #include "career/representation/TraitTraining.hpp"
+#include "life/family/Children.hpp"
 #include "platform/foundation/Console.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/RecordCodec.hpp"
+#include "state/RecordRanges.hpp"
 #include "state/SaveDamageReport.hpp"
 #include "state/SavedGame.hpp"
 #include "state/ScalarRanges.hpp"
@@ -251,7 +253,8 @@ std::vector<AbsurdCase> absurdCases() {
          }
          g.save(g.allEndorsements);
        },
-       {"saveAllChildList", "saveAllFilmList", "saveAllEndorsements"},
+       // The film id past play's reach is mended first, the film counter moved past it.
+       {"saveAllChildList", "saveAllFilmList", "saveAllEndorsements", "filmId"},
        [](Game& g, const Game& before) {
          // The first keeps the id; the second is kept aside whole, readable.
          ASSERT_EQ(g.allChildList.size(), before.allChildList.size() + 1);
@@ -279,7 +282,7 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(kept.count("Second"), 4u);
          EXPECT_TRUE(std::any_of(g.store.damage().setAside.begin(), g.store.damage().setAside.end(),
                                  [](const SetAsideValue& aside) {
-                                   return aside.reason.find("its id " + std::to_string(kMost) +
+                                   return aside.reason.find("its id " + std::to_string(kMostIdsGiven) +
                                                             " is an earlier record's") != std::string::npos;
                                  }));
        }},
@@ -317,7 +320,9 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(life.numberOfChildren, 0);
          EXPECT_EQ(life.netWorth, -5'000);
          const std::string message = saveDamageMessage(g.store.damage());
-         EXPECT_NE(message.find("below zero"), std::string::npos) << message;
+         EXPECT_NE(message.find("past what play can reach in \u201CrehearsalBoostCount\u201D (now 0)"),
+                   std::string::npos)
+             << message;
        }},
       {"id counters behind the ids given, one of them lost",
        [](Game& g) {
@@ -357,6 +362,77 @@ std::vector<AbsurdCase> absurdCases() {
        },
        {"endorsementWeeklyEnergyCost"},
        [](Game& g, const Game&) { EXPECT_EQ(g.state.endorsementWeeklyEnergyCost, 4); }},
+      // The deal is bounded, not only the total it adds to: a total held alone would be counted
+      // back from the deal at every launch, and said again.
+      {"a brand deal's weekly energy at the 64-bit bound",
+       [](Game& g) {
+         Endorsement deal;
+         deal.endorsementId = g.state.endorsementId + 1;
+         deal.companyName = "Boundless";
+         deal.weeksRemaining = 30;
+         deal.weeklyEnergyCost = kMost;
+         g.allEndorsements.push_back(deal);
+         g.save(g.allEndorsements);
+         g.set(&GameState::endorsementId, deal.endorsementId);
+         g.set(&GameState::endorsementWeeklyEnergyCost, kMost);
+       },
+       {"saveAllEndorsements", "endorsementWeeklyEnergyCost"},
+       [](Game& g, const Game&) {
+         ASSERT_FALSE(g.allEndorsements.empty());
+         EXPECT_EQ(g.allEndorsements.back().companyName, "Boundless");
+         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, kMostEnergy / 1'000);
+         std::int64_t taken = 0;
+         for (const Endorsement& deal : g.allEndorsements)
+           if (deal.weeksRemaining >= 1) taken += deal.weeklyEnergyCost;
+         EXPECT_EQ(g.state.endorsementWeeklyEnergyCost, taken);
+       }},
+      // A child's traits are averaged with the weakest, its age counted from its birth week: each
+      // held within what play reaches, and said.
+      {"every whole number of a child, a screenplay and a role at the 64-bit bounds",
+       [](Game& g) {
+         Child heir = child(g.state.childId + 1, "Boundless");
+         for (const auto& row : kRecordRanges<Child>) heir.*row.field = kMost;
+         heir.birthWeekForTracking = std::numeric_limits<std::int64_t>::min();
+         g.allChildList.push_back(heir);
+         Screenplay script;
+         script.title = "Boundless Draft";
+         for (const auto& row : kRecordRanges<Screenplay>)
+           script.*row.field = std::numeric_limits<std::int64_t>::min();
+         script.id = kMost;
+         g.allScreenplays.push_back(script);
+         Audition role;
+         role.title = "Boundless Role";
+         for (const auto& row : kRecordRanges<Audition>) role.*row.field = kMost;
+         g.allAuditionList.push_back(role);
+         g.save(g.allChildList);
+         g.save(g.allScreenplays);
+         g.save(g.allAuditionList);
+       },
+       {"saveAllChildList", "saveAllScreenplays", "saveAllAuditionList", "filmId"},
+       [](Game& g, const Game&) {
+         ASSERT_FALSE(g.allChildList.empty());
+         const Child& heir = g.allChildList.back();
+         EXPECT_EQ(heir.name, "Boundless");
+         EXPECT_EQ(heir.improvization, kMostTalentLevel);
+         // The weakest counts up to 100.
+         EXPECT_EQ(childTalentScore(heir), (5 * kMostTalentLevel + 100) / 6);
+         // Born a week before the first: as old as the life.
+         EXPECT_EQ(childAgeWeeks(g.state, heir), g.state.weekNumberForTracking);
+         EXPECT_EQ(heir.weeklyEnergyCost, 1'000);
+         ASSERT_FALSE(g.allScreenplays.empty());
+         const Screenplay& script = g.allScreenplays.back();
+         EXPECT_EQ(script.creativityBoost, 0);
+         // Ids past play's reach: the counters go on past them, giving no id twice.
+         EXPECT_EQ(script.id, kMostIdsGiven);
+         EXPECT_EQ(g.state.screenplayId, kMostIdsGiven);
+         EXPECT_EQ(g.allAuditionList.back().filmId, kMostIdsGiven);
+         EXPECT_EQ(g.state.filmId, kMostIdsGiven);
+         const std::string message = saveDamageMessage(g.store.damage());
+         EXPECT_NE(
+             message.find("past what play can reach in \u201Cid\u201D (now 520000000), \u201Cgender\u201D (now 1)"),
+             std::string::npos)
+             << message;
+       }},
       {"a home and a vehicle whose weekly lines were lost",
        [](Game& g) {
          g.allPropertyList.push_back(Property{
@@ -599,6 +675,36 @@ TEST(AbsurdValues, EachIsSetAsideAndSaidAndTheCareerGoesOn) {
     CareerSimulator again(SimulatorOptions{kSeed, dir.path()});
     EXPECT_FALSE(again.store().damage().any()) << saveDamageMessage(again.store().damage());
   }
+}
+
+// Every whole number of every saved record has its range, which a damaged save's extremes are
+// outside of.
+TEST(AbsurdValues, EveryWholeNumberOfARecordHasItsRange) {
+  std::vector<std::string> without;
+  const auto check = [&]<class R>(const R&) {
+    R::visitFields([&](const char* name, auto member) {
+      using M = std::remove_reference_t<decltype(std::declval<R&>().*member)>;
+      bool ranged = true;
+      if constexpr (std::is_same_v<M, std::int64_t>)
+        ranged = std::any_of(kRecordRanges<R>.begin(), kRecordRanges<R>.end(),
+                             [&](const auto& row) { return row.field == member; });
+      else if constexpr (std::is_same_v<M, std::vector<std::int64_t>>)
+        ranged = std::any_of(kRecordListRanges<R>.begin(), kRecordListRanges<R>.end(),
+                             [&](const auto& row) { return row.field == member; });
+      if (!ranged) without.push_back(std::string(R::typeName) + "::" + name);
+    });
+    for (const auto& row : kRecordRanges<R>) {
+      EXPECT_LT(row.range.low, row.range.high);
+      EXPECT_GT(row.range.low, std::numeric_limits<std::int64_t>::min());
+      EXPECT_LT(row.range.high, kMost);
+      const std::int64_t mended = row.range.mend(kMost);
+      EXPECT_TRUE(mended >= row.range.low && mended <= row.range.high) << R::typeName;
+    }
+  };
+#define LUMORA_CHECK_RANGES_(Type, list, key, hasLoader, restart, takeOver) check(Type{});
+  LUMORA_RECORD_LISTS(LUMORA_CHECK_RANGES_)
+#undef LUMORA_CHECK_RANGES_
+  EXPECT_TRUE(without.empty()) << ::testing::PrintToString(without);
 }
 
 // A deal's residual fades ten per cent a year since the title's release: a release week from

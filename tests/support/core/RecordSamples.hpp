@@ -13,14 +13,41 @@
 #include "state/GameState.hpp"
 #include "state/Record.hpp"
 #include "state/RecordMending.hpp"
+#include "state/RecordRanges.hpp"
 #include "state/ScalarRanges.hpp"
 
 namespace lumora::testing {
 
+// `value` moved into `range` (state/RecordRanges.hpp), as `value` is when it is already there,
+// and otherwise as far from the range's low bound as its residue (never its default 0 where the
+// range holds another value).
+inline std::int64_t withinRange(std::int64_t value, const RecordRange& range) {
+  if (value >= range.low && value <= range.high) return value;
+  const std::uint64_t span =
+      static_cast<std::uint64_t>(range.high) - static_cast<std::uint64_t>(range.low) + 1;
+  std::int64_t within = range.low + static_cast<std::int64_t>(static_cast<std::uint64_t>(value) % span);
+  if (within == 0 && range.high > 0) within = 1;
+  return within;
+}
+
+// The range of `member` in R's table, if it has one.
+template <class R, class M>
+std::optional<RecordRange> recordRange(M R::*member) {
+  std::optional<RecordRange> found;
+  if constexpr (std::is_same_v<M, std::int64_t>) {
+    for (const auto& row : kRecordRanges<R>)
+      if (row.field == member) found = row.range;
+  } else if constexpr (std::is_same_v<M, std::vector<std::int64_t>>) {
+    for (const auto& row : kRecordListRanges<R>)
+      if (row.field == member) found = row.range;
+  }
+  return found;
+}
+
 // A record of any saved type with every field set to a value that differs from its default and
 // from the same field of another variant: integers beyond 32 bits (and negative for odd
-// variants, but for the tallies that play never takes below zero), reals with fractions, texts with emoji,
-// two-entry lists, a date with a fraction.
+// variants) where their range holds them, and otherwise within it; reals with fractions, texts
+// with emoji, two-entry lists, a date with a fraction.
 template <class R>
 R sampleRecord(int variant = 0) {
   R record{};
@@ -29,7 +56,9 @@ R sampleRecord(int variant = 0) {
     auto& field = record.*member;
     using T = std::remove_reference_t<decltype(field)>;
     const std::int64_t base = (std::int64_t{1} << 33) * (variant + 1) + 1000 * n++;
-    const std::int64_t value = variant % 2 && !isTally(member) ? -base : base;
+    std::int64_t value = variant % 2 ? -base : base;
+    const std::optional<RecordRange> range = recordRange(member);
+    if (range) value = withinRange(value, *range);
     const std::string text = std::string(name) + " ⭐️ " + std::to_string(variant);
     if constexpr (std::is_same_v<T, std::int64_t>) {
       field = value;
@@ -40,7 +69,7 @@ R sampleRecord(int variant = 0) {
     } else if constexpr (std::is_same_v<T, std::string>) {
       field = text;
     } else if constexpr (std::is_same_v<T, std::vector<std::int64_t>>) {
-      field = {value, value + 1};
+      field = {value, range ? withinRange(value + 1, *range) : value + 1};
     } else if constexpr (std::is_same_v<T, std::vector<double>>) {
       field = {static_cast<double>(value) + 0.5, -1.75};
     } else if constexpr (std::is_same_v<T, std::vector<std::string>>) {
