@@ -542,9 +542,12 @@ std::vector<DamageCase> damageCases() {
 }
 
 // Values each launch counts again from others: the acting tab stores the fame level from the fans,
-// the titles and the talents. One may follow a value a case changed, never change alone.
+// the titles, the charity and the talents. One may follow a value a case changed, never change alone.
 const std::map<std::string, std::set<std::string>>& countedAtLaunch() {
-  static const std::map<std::string, std::set<std::string>> counted = {{"saveFameLevel", {"totalFans"}}};
+  static const std::map<std::string, std::set<std::string>> counted = {
+      {"saveFameLevel",
+       {"totalFans", "philanthropyBonus", "weekNumberForTracking", "experiencePoints", "talentTrait1",
+        "talentTrait2", "talentTrait3", "talentTrait4", "talentTrait5"}}};
   return counted;
 }
 
@@ -874,6 +877,61 @@ TEST(SaveDamage, ASaveDamagedWhilePlayingGoesOnInAFreshFileLosingNothing) {
     const Snapshot reopened = snapshotOf(again);
     EXPECT_EQ(reopened.weeks, played.weeks);
     expectSameLists(reopened, played);
+  }
+}
+
+// Inverts the byte at `offset` of the file.
+void invertByte(const fs::path& file, std::uintmax_t offset) {
+  std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
+  char byte = 0;
+  f.seekg(std::streamoff(offset));
+  f.read(&byte, 1);
+  f.seekp(std::streamoff(offset));
+  f.put(static_cast<char>(~byte));
+}
+
+// Damages the size of the cell that `page`'s second cell pointer names, a cell of the values'
+// table (its size, its record's header size, its key's type, then the key), and returns the key:
+// its name and its value are left whole on the page, its record no longer reads.
+std::string damageSecondValuesCell(const fs::path& file, std::uintmax_t page) {
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(4096, '\0');
+  in.seekg(std::streamoff(pageStart(page)));
+  in.read(bytes.data(), std::streamsize(bytes.size()));
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
+  const std::size_t cell = (std::size_t(byte(10)) << 8) | byte(11);
+  std::size_t header = cell;
+  while (byte(header) & 0x80) ++header;
+  ++header;
+  const std::size_t length = (byte(header + 1) - 13) / 2;
+  invertByte(file, pageStart(page) + cell);
+  return bytes.substr(header + byte(header), length);
+}
+
+// The cell count's high byte and the first cell pointer's low byte of a page of values inverted:
+// its pointers read on past its cells into what they no longer hold, while every cell is whole.
+// Every value comes back; with one cell's size damaged as well, its value is named as lost.
+TEST(SaveDamage, APageOfValuesWithItsCountAndFirstPointerDamagedKeepsEveryWholeValue) {
+  for (const std::uintmax_t page : pagesOf(saveIn(fixtureFolder()), "kv", "leaf")) {
+    for (const bool cellDamaged : {false, true}) {
+      SCOPED_TRACE("page " + std::to_string(page) + (cellDamaged ? ", a cell damaged" : ""));
+      TempDirectory dir;
+      const fs::path save = saveIn(dir.path());
+      fs::copy_file(saveIn(fixtureFolder()), save);
+      std::vector<std::string> lost;
+      if (cellDamaged) lost.push_back(damageSecondValuesCell(save, page));
+      invertByte(save, pageStart(page) + 3);
+      invertByte(save, pageStart(page) + 9);
+      const Outcome outcome = openDamaged(dir.path());
+      EXPECT_FALSE(outcome.damage.damagedCopy.empty()) << outcome.message;
+      EXPECT_TRUE(outcome.lost.empty()) << outcome.message;
+      const std::set<std::string> named(lost.begin(), lost.end());
+      const std::set<std::string> changed = withoutWhatFollowed(outcome.changed, named);
+      EXPECT_TRUE(std::includes(named.begin(), named.end(), changed.begin(), changed.end()))
+          << ::testing::PrintToString(changed) << outcome.message;
+      EXPECT_EQ(outcome.damage.valuesLost, lost) << outcome.message;
+      expectSaid(outcome, 0);
+    }
   }
 }
 

@@ -123,10 +123,12 @@ std::size_t salvageTable(sqlite3* from, sqlite3* to, const SalvagedTable& table)
 // Every record still whole on the damaged file's own pages, for the rows the scan through its
 // tables could not reach (below a damaged interior page, on a leaf whose header is damaged); rows
 // already copied are not copied twice. The names of values whose record broke off (a page of it
-// lost) are noted. Returns how many rows were added.
+// lost) or did not read (its header damaged) are noted. Returns how many rows were added.
 std::size_t salvagePages(const fs::path& source, sqlite3* to, SaveDamage& damage) {
   std::vector<std::string> tableOfPage;
-  const std::vector<PageRecord> records = readPageRecords(source, &tableOfPage);
+  // What broke off or did not read as a record at all, its name still on its page.
+  std::set<std::string> broken;
+  const std::vector<PageRecord> records = readPageRecords(source, &tableOfPage, &broken);
   const auto prepare = [&](const char* sql) {
     sqlite3_stmt* s = nullptr;
     sqlite3_prepare_v2(to, sql, -1, &s, nullptr);
@@ -162,7 +164,6 @@ std::size_t salvagePages(const fs::path& source, sqlite3* to, SaveDamage& damage
       sqlite3_bind_blob64(s, i, f.bytes.data(), f.bytes.size(), SQLITE_STATIC);
   };
   using T = PageField::Type;
-  std::set<std::string> broken;
   for (const PageRecord& r : records) {
     const std::vector<PageField>& f = r.fields;
     const auto is = [&](std::size_t i, T type) { return i < f.size() && f[i].type == type; };

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <fstream>
 #include <optional>
+#include <string_view>
 #include <unordered_map>
 #include <unordered_set>
 
@@ -506,10 +507,31 @@ bool markTrees(const Pages& pages, const std::vector<PageRecord>& schema,
   return whole;
 }
 
+// Adds to `names` the name of each value page `p` holds, whatever became of the rest of its cell:
+// the row's header (its size, the key's text type, the value's blob type), the key, "bplist00".
+void addValueNames(const std::uint8_t* p, std::uint32_t usable, std::set<std::string>& names) {
+  static constexpr std::string_view kPlist = "bplist00";
+  const std::string_view page(reinterpret_cast<const char*>(p), usable);
+  for (std::size_t at = page.find(kPlist); at != std::string_view::npos; at = page.find(kPlist, at + 1)) {
+    // A key of the store is short: its text type takes one byte, the blob's one to three.
+    for (std::size_t length = 1; length <= 57 && length + 3 <= at; ++length) {
+      const std::string name(page.substr(at - length, length));
+      if (!looksLikeAName(name)) break;
+      for (std::size_t blobBytes = 1; blobBytes <= 3 && length + blobBytes + 2 <= at; ++blobBytes) {
+        const std::size_t header = at - length - blobBytes - 2;
+        std::uint64_t blob = 0;
+        if (p[header] == blobBytes + 2 && p[header + 1] == 13 + 2 * length &&
+            varint(p + header + 2, p + at - length, blob) == int(blobBytes) && blob >= 12 && blob % 2 == 0)
+          names.insert(name);
+      }
+    }
+  }
+}
+
 }  // namespace
 
-std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
-                                        std::vector<std::string>* tableOfPage) {
+std::vector<PageRecord> readPageRecords(const std::filesystem::path& file, std::vector<std::string>* tableOfPage,
+                                        std::set<std::string>* valueNames) {
   const Pages pages = load(file);
   const std::optional<std::unordered_set<std::uint32_t>> listed = freePages(pages);
   const std::unordered_set<std::uint32_t> free = listed.value_or(std::unordered_set<std::uint32_t>{});
@@ -539,10 +561,14 @@ std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
   for (const auto& [n, damaged] : unread) {
     if (overflow.count(n) != 0) continue;
     chain.clear();
+    // A damaged page's pointers past its true count name what their bytes hold (cells long freed,
+    // bytes of cells): no measure for the reading from its content, which takes in those that fit.
+    std::size_t most = damaged ? 0 : byPage[n].size();
     for (std::uint8_t type : {kTableLeaf, kIndexLeaf, kIndexInterior}) {
       bool failed = false;
       std::vector<Cell> cells = damaged ? cellsOfDamagedPage(pages, n, type) : pointedCells(pages, n, type, failed);
-      if (cells.size() <= byPage[n].size()) continue;
+      if (cells.size() <= most) continue;
+      most = cells.size();
       chain.clear();
       byPage[n] = recordsOf(cells, chain);
     }
@@ -565,6 +591,8 @@ std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
   for (std::size_t n = 0; n < byPage.size(); ++n) {
     if (unreachedAreFree && marked[n].empty()) continue;
     for (auto& record : byPage[n]) all.push_back(std::move(record));
+    if (valueNames && n > 0 && free.count(std::uint32_t(n)) == 0)
+      if (const std::uint8_t* p = pages.page(std::uint32_t(n))) addValueNames(p, pages.usable, *valueNames);
   }
   return all;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,8 +39,13 @@ struct PageRecord {
 // `tableOfPage` (when given) is filled with, for each page reached from a table's root page
 // through its interior pages, the name of that table (from the file's own schema, as far as it
 // reads).
+//
+// `valueNames` (when given) is filled with the name of every value whose row's start is on a page
+// read, whether or not its record reads: a key followed by its value's property list, as the
+// store writes them.
 std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
-                                        std::vector<std::string>* tableOfPage = nullptr);
+                                        std::vector<std::string>* tableOfPage = nullptr,
+                                        std::set<std::string>* valueNames = nullptr);
 
 // A database file's header, its first 100 bytes.
 using FileHeader = std::array<unsigned char, 100>;
