@@ -210,9 +210,14 @@ ViewController* PhoneWindow::setRootTabs(const std::vector<TabItem>& tabs, std::
     auto* column = new QVBoxLayout(button);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* icon = new Label(tabs[i].icon, button);
+    // The sign in the emoji face alone, without the emoji selector (U+FE0F), which that face
+    // lacks: drawn in a text face, the selector made its line taller than the other tabs', its
+    // title and sign lower.
+    QString sign = QString::fromStdString(tabs[i].icon);
+    sign.remove(QChar(0xFE0F));
+    auto* icon = new Label(sign.toStdString(), button);
     icon->setObjectName(QString::fromStdString("qt_tabIcon:" + tabs[i].title));
-    icon->setFont(uiFont("Avenir Next Medium", 22));
+    icon->setFont(emojiFont(uiFont("Avenir Next Medium", 22)));
     auto* caption = new Label(tabs[i].title, button);
     caption->setObjectName(QString::fromStdString("qt_tabTitle:" + tabs[i].title));
     caption->setFont(uiFont("Avenir Next Demi Bold", 11));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "app/GameStoryboard.hpp"
 #include "platform/uikit/Label.hpp"
 #include "support/ui/LayoutAudit.hpp"
@@ -95,6 +97,9 @@ TEST(GameTabBarTest, CareerAndActingComeFirstAndEveryTitleShowsWhole) {
   QWidget* bar = ui.window().findChild<QWidget*>("qt_tabBar");
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(auditLayout(*bar, ui.window()), std::vector<std::string>{});
+  // Every title on one line and every icon on another: the text of each where the first tab has
+  // its own (an icon's sign can bring a face of other heights with it).
+  std::optional<double> titleTop, iconTop;
   for (const TabItem& tab : tabs) {
     auto* icon = bar->findChild<Label*>(QString::fromStdString("qt_tabIcon:" + tab.title));
     auto* title = bar->findChild<Label*>(QString::fromStdString("qt_tabTitle:" + tab.title));
@@ -102,6 +107,11 @@ TEST(GameTabBarTest, CareerAndActingComeFirstAndEveryTitleShowsWhole) {
     EXPECT_EQ(title->text(), tab.title);
     EXPECT_LE(icon->mapTo(bar, QPoint(0, icon->height())).y(), title->mapTo(bar, QPoint(0, 0)).y() + 1)
         << tab.title << ": the icon stands above its title";
+    const double titleAt = title->mapTo(bar, QPoint(0, 0)).y() + title->textRect().top();
+    const double iconAt = icon->mapTo(bar, QPoint(0, 0)).y() + icon->textRect().center().y();
+    if (!titleTop) titleTop = titleAt, iconTop = iconAt;
+    EXPECT_NEAR(titleAt, *titleTop, 0.5) << tab.title << "'s title is not level with " << tabs[0].title << "'s";
+    EXPECT_NEAR(iconAt, *iconTop, 0.5) << tab.title << "'s icon is not level with " << tabs[0].title << "'s";
   }
 }
 
