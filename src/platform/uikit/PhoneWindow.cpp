@@ -233,8 +233,10 @@ ViewController* PhoneWindow::setRootTabs(const std::vector<TabItem>& tabs, std::
   selectedTab_ = selected;
   ViewController* root = tabs_[selected].screen;
   stack_.push_back(Entry{root, SegueKind::Modal, PresentationStyle::FullScreen});
-  // Every tab's view loads now, so each one observes and draws from the start.
-  for (auto& tab : tabs_) tab.screen->loadViewIfNeeded();
+  // The other tabs load when first shown: a launch makes only what it draws, and what must
+  // observe from the start.
+  for (std::size_t i = 0; i < tabs_.size(); ++i)
+    if (i == selected || tabs[i].loadsAtLaunch) tabs_[i].screen->loadViewIfNeeded();
   return appearAsRoot(root);
 }
 
@@ -248,6 +250,7 @@ bool PhoneWindow::selectTab(std::size_t index) {
   QPointer<ViewController> hidden = stack_[0].screen;
   QPointer<ViewController> shown = tabs_[index].screen;
   if (!shown) return false;
+  shown->loadViewIfNeeded();
   if (hidden) hidden->viewWillDisappear();
   shown->viewWillAppear();
   stack_[0].screen = shown;

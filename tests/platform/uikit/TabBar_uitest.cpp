@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 
 #include "app/GameStoryboard.hpp"
@@ -21,23 +22,32 @@ class TabBarTest : public ::testing::Test {
                                  }));
           board.registerSegue("Hub", "goToDetail", "Detail");
           board.setInitialTabs(
-              {{"Home", "Home", "🏠"}, {"Hub", "Career", "🎬"}, {"Settings", "Settings", "⚙️"}});
+              {{"Home", "Home", "🏠"}, {"Hub", "Career", "🎬"}, {"Settings", "Settings", "⚙️", true}});
         }) {}
 
   std::vector<std::string> journal;
   UiHarness ui;
 };
 
-TEST_F(TabBarTest, EveryTabLoadsAtOnceAndOnlyTheSelectedOneAppears) {
+// A launch loads the shown tab and those that observe from the start; any other tab loads
+// when first shown, once.
+TEST_F(TabBarTest, TheShownTabLoadsAtLaunchTheOthersWhenFirstShown) {
   ui.showTabs("Career");
-  const std::vector<std::string> expected{"Home.viewDidLoad", "Hub.viewDidLoad", "Settings.viewDidLoad",
-                                          "Hub.viewWillAppear", "Hub.viewDidAppear"};
-  EXPECT_EQ(journal, expected);
+  const std::vector<std::string> expected{"Hub.viewDidLoad", "Settings.viewDidLoad", "Hub.viewWillAppear",
+                                          "Hub.viewDidAppear"};
+  EXPECT_EQ(journal, expected) << "Settings loads at launch; Home waits to be shown";
   EXPECT_EQ(ui.top()->className(), "Hub");
   EXPECT_EQ(ui.window().rootScreen(), ui.top());
   EXPECT_EQ(ui.top()->geometry(),
             QRect(0, 0, PhoneWindow::kWidth, PhoneWindow::kHeight - PhoneWindow::kTabBarHeight));
   EXPECT_FALSE(ui.window().tabScreen(0)->isVisible());
+  EXPECT_FALSE(ui.window().tabScreen(0)->isViewLoaded());
+  journal.clear();
+  ui.selectTab("Home");
+  ui.selectTab("Career");
+  ui.selectTab("Home");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Home.viewDidLoad"), 1);
+  EXPECT_EQ(journal.front(), "Home.viewDidLoad") << "loaded before it appears";
 }
 
 TEST_F(TabBarTest, SwitchingTabsRunsTheAppearanceCallsOfBoth) {
