@@ -647,14 +647,9 @@ Memory memoryAfterOpening(Store store, const fs::path& path) {
 
 constexpr const char* kScreensChildFlag = "--report-screens";
 
-// What the screens' process measured (each registered screen's opening, median of three, and
-// the process's peak once every screen has been open), and the game's first launches, each in a
-// process of its own.
+// What the screens' process measured: each registered screen's opening, median of three, and
+// the process's peak once every screen has been open.
 struct ScreensReport {
-  std::vector<double> launchMs;  // from starting the game to its home screen drawn
-  std::vector<double> loadMs;    // of it, the save's load
-  std::vector<double> beforeMainMs;  // of it, the process's start before the game's first line
-  std::vector<double> applicationMs;  // of it, the application (the platform, its fonts)
   std::vector<std::pair<std::string, double>> screenMs;  // slowest first
   std::vector<std::string> notShown;
   double peakBytes = 0;
@@ -940,12 +935,21 @@ void benchStudioFinanceScreens(benchmark::State& state) {
   });
 }
 
-// One first launch of the game itself (the binary beside this one), as a player starts it, on the
-// save in `folder`: the time from starting its process to the home screen drawn, as this process
-// sees it, and the steps the game tells of with --time-launch, in `report`.
-void timeFirstLaunch(const fs::path& folder, ScreensReport& report) {
+// The first launch of the game, each in a fresh process on a fresh copy of the save, against
+// its floor: the least a Qt Widgets program does before its first frame (launch_floor, built
+// beside this program: a phone-sized window, a label with an emoji, four buttons). Each is timed
+// from starting its process to the first line it prints, once its window is drawn.
+struct LaunchTimes {
+  std::vector<double> launchMs, floorMs, ratios;  // ratios pair by pair
+  std::vector<double> beforeMainMs;   // of the launch, the process's start before the game's first line
+  std::vector<double> applicationMs;  // the application (the platform, its fonts)
+  std::vector<double> loadMs;         // the save's load
+};
+
+// One first launch of the game (the binary beside this one) on the save in `folder`, as a player
+// starts it, and the steps the game tells of with --time-launch.
+void timeFirstLaunch(const fs::path& folder, LaunchTimes& times) {
   const std::string game = besideThisProgram("lumora").string();
-  setenv("QT_QPA_PLATFORM", "offscreen", 1);
   double launchMs = 0;
   const std::string output = runChild(
       {game, "--data-dir", folder.string(), "--seed", std::to_string(benchSeed()), "--time-launch"}, &launchMs);
@@ -957,10 +961,40 @@ void timeFirstLaunch(const fs::path& folder, ScreensReport& report) {
   const std::size_t loaded = output.find("the save loaded ");
   if (loaded == std::string::npos || std::sscanf(output.c_str() + loaded, "the save loaded %lf", &load) != 1)
     throw std::runtime_error(game + " --time-launch said: " + output);
-  report.launchMs.push_back(launchMs);
-  report.beforeMainMs.push_back(std::max(0.0, launchMs - sinceMain));
-  report.applicationMs.push_back(application);
-  report.loadMs.push_back(load);
+  times.launchMs.push_back(launchMs);
+  times.beforeMainMs.push_back(std::max(0.0, launchMs - sinceMain));
+  times.applicationMs.push_back(application);
+  times.loadMs.push_back(load);
+}
+
+// Seven pairs, the floor and the game in turn, on the save of range(0) years (0: a new game).
+void benchFirstLaunch(benchmark::State& state) {
+  syncing() = false;
+  guarded(state, [&] {
+    setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int years = int(state.range(0));
+    const std::string floor = besideThisProgram("launch_floor").string();
+    LaunchTimes times;
+    constexpr int kPairs = 7;
+    for (auto _ : state) {
+      for (int pair = 0; pair < kPairs; ++pair) {
+        double floorMs = 0;
+        runChild({floor}, &floorMs);
+        times.floorMs.push_back(floorMs);
+        const fs::path folder = scratch().path() / "first-launch";
+        if (years > 0) copyFolder(careerSave(years), folder);
+        timeFirstLaunch(folder, times);
+        fs::remove_all(folder);
+        times.ratios.push_back(times.launchMs.back() / floorMs);
+      }
+    }
+    state.counters["launch_ms"] = median(times.launchMs);
+    state.counters["floor_ms"] = median(times.floorMs);
+    state.counters["launch_ratio"] = median(times.ratios);
+    state.counters["launch_before_main_ms"] = median(times.beforeMainMs);
+    state.counters["launch_application_ms"] = median(times.applicationMs);
+    state.counters["launch_load_ms"] = median(times.loadMs);
+  });
 }
 
 // The game on its screens, on the longest save: once, in a process of its own (see reportScreens).
@@ -975,15 +1009,6 @@ void benchScreens(benchmark::State& state) {
     std::string output;
     ScreensReport& report = screensReport();
     report = {};
-    // A player's launch is always the first in its process: each is timed in a fresh one, on a
-    // fresh copy of the save as the last game closed it.
-    constexpr int kFirstLaunches = 7;
-    for (int launch = 0; launch < kFirstLaunches; ++launch) {
-      const fs::path launchFolder = scratch().path() / "first-launch";
-      copyFolder(careerSave(int(state.range(0))), launchFolder);
-      timeFirstLaunch(launchFolder, report);
-      fs::remove_all(launchFolder);
-    }
     for (auto _ : state) output = runChild({besideThisProgram("career_bench"), kScreensChildFlag, folder.string()});
     fs::remove_all(folder);
     std::istringstream lines(output);
@@ -1004,10 +1029,6 @@ void benchScreens(benchmark::State& state) {
     if (report.screenMs.empty()) throw std::runtime_error("the screens' process said nothing");
     std::sort(report.screenMs.begin(), report.screenMs.end(),
               [](const auto& a, const auto& b) { return a.second > b.second; });
-    state.counters["launch_ms"] = median(report.launchMs);
-    state.counters["launch_before_main_ms"] = median(report.beforeMainMs);
-    state.counters["launch_application_ms"] = median(report.applicationMs);
-    state.counters["launch_load_ms"] = median(report.loadMs);
     state.counters["screens"] = double(report.screenMs.size());
     state.counters["slowest_screen_ms"] = report.screenMs.front().second;
     state.counters["peak_MB"] = report.peakBytes / (1024.0 * 1024.0);
@@ -1127,6 +1148,15 @@ void registerBenchmarks() {
       ->Iterations(1)
       ->UseRealTime()
       ->Unit(benchmark::kMillisecond);
+  // A player's launch is always the first in its process: a new game, a year's save and the
+  // longest.
+  benchmark::RegisterBenchmark("FirstLaunch/ours", benchFirstLaunch)
+      ->Args({0})
+      ->Args({1})
+      ->Args({kLongestCareer})
+      ->Iterations(1)
+      ->UseRealTime()
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("SimulatorMemory/ours", benchSimulatorMemory)
       ->Arg(kLongestCareer)
       ->Iterations(1)
@@ -1236,13 +1266,22 @@ class RatioReporter : public benchmark::ConsoleReporter {
              slowest <= 16.0);
       target(out, "the game's peak memory with every screen opened, under 100 MB",
              format(screens100->peakMB, " MB"), screens100->peakMB < 100.0);
+    }
+    for (int years : {0, 1, kLongestCareer}) {
+      const Measure* launch = find("FirstLaunch/ours/" + std::to_string(years));
+      if (!launch) continue;
       const auto counter = [&](const char* name) {
-        return screens100->counters.count(name) ? screens100->counters.at(name) : 0.0;
+        return launch->counters.count(name) ? launch->counters.at(name) : 0.0;
       };
-      const double launch = counter("launch_ms");
-      target(out, "a first launch to the home screen drawn within 100 ms (median of 7, each a fresh process)",
-             format(launch, " ms"), launch <= 100.0);
-      out << "        (of it: the process's start before the game's first line "
+      const double ratio = counter("launch_ratio");
+      const std::string save = years == 0 ? "a new game" : "the " + std::to_string(years) + "-year save";
+      target(out,
+             "a first launch to the home screen drawn within 1.5\u00d7 its floor, a minimal Qt Widgets "
+             "program's first frame (" + save + "; median of 7 pairs, each a fresh process)",
+             format(counter("launch_ms"), " ms") + " against " + format(counter("floor_ms"), " ms") + ", " +
+                 format(ratio, "\u00d7"),
+             ratio <= 1.5);
+      out << "        (of the launch: the process's start before the game's first line "
           << format(counter("launch_before_main_ms"), " ms") << ", the application "
           << format(counter("launch_application_ms"), " ms") << ", the save's load "
           << format(counter("launch_load_ms"), " ms") << ")\n";

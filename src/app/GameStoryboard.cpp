@@ -56,10 +56,12 @@ void registerGameScreens(Storyboard& storyboard) {
   // (AppSession), so no tab depends on another having loaded first.
   storyboard.setInitialScreen(storyboardName<HomeViewController>());
   // The game's texts send the player to the career hub as "the first tab" and to acting as
-  // "the second"; the week's home follows them, the rest of life after it, settings last.
+  // "the second"; the week's home follows them, the rest of life after it, settings last. The
+  // home loads at launch whichever tab opens: its redraws on the refresh signal roll the year
+  // over and report the scores.
   storyboard.setInitialTabs({{storyboardName<MovieManagementViewController>(), "Career", "🎬"},
                              {storyboardName<MyActingViewController>(), "Acting", "🎭"},
-                             {storyboardName<HomeViewController>(), "Home", "🏠"},
+                             {storyboardName<HomeViewController>(), "Home", "🏠", true},
                              {storyboardName<LifestyleViewController>(), "Lifestyle", "🌴"},
                              {storyboardName<FinancialViewController>(), "Money", "💰"},
                              {storyboardName<SettingsViewController>(), "Settings", "⚙️"}});

@@ -1,7 +1,6 @@
 #include "app/MovieManagementViewController.hpp"
 
 #include <QGridLayout>
-#include <QScrollArea>
 
 #include "actions/PlayerActions.hpp"
 #include "app/AppRoutes.hpp"
@@ -33,18 +32,9 @@ MovieManagementViewController::MovieManagementViewController(Game& game) : game_
 
 void MovieManagementViewController::loadView() {
   insertGradient(GradientLayer{{toQColor(palette::blush), toQColor(palette::mint)}, {0, 0}, {1, 1}, {}});
-  auto* screen = new QVBoxLayout(this);
-  screen->setContentsMargins(16, 52, 16, 12);
-  screen->setSpacing(10);
-
-  screen->addWidget(screenTitleLabel(this, "🎬 Career"));
-
-  QScrollArea* scroll = transparentScrollArea(this);
-  screen->addWidget(scroll, 1);
-
-  summaryView = outlet(cardView(nullptr, toQColor(palette::frosted)), "summaryView");
-  scroll->setWidget(summaryView);
-  auto* summary = columnLayout(summaryView, 12, 10);
+  const HubPage page = makeHubPage(this, "🎬 Career", toQColor(palette::frosted));
+  summaryView = page.summaryView;
+  QVBoxLayout* summary = page.column;
 
   castingButton = outlet(tileButton(summaryView, "🔎 SEARCH CASTING CALLS · ⚡️5",
                                     toQColor(palette::castingPink), 54, TextSize::Headline),

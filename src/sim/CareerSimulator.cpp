@@ -97,10 +97,15 @@ CareerSimulator::CareerSimulator(const SimulatorOptions& options)
   act(kRollOverYearAction);
   // The player opens the career hub once a sitting.
   act(kCareerHubAction);
-  // The tab bar loads the acting tab at launch too: it stores the fame level and counts the
-  // first visit that pulses its "LIST" button.
+}
+
+void CareerSimulator::showActingTab() {
+  if (!actingTabLoaded_) {
+    actingTabLoaded_ = true;
+    act(kActingTabAction);
+    act(kListPulseAction);
+  }
   act(kActingTabAction);
-  act(kListPulseAction);
 }
 
 CareerSimulator::~CareerSimulator() {

@@ -179,6 +179,9 @@ class CareerSimulator {
   void playerTurn();
   // Runs one action through runAction as a tap (one store transaction), then the after-tap hook.
   ActionOutcome act(const ActionEntry& entry, const ActionChoice& choice = {});
+  // The acting tab shown, as the tab bar shows it: loaded on its first showing of the sitting
+  // (the fame level stored, the "LIST" hint counted), then appearing (the fame level again).
+  void showActingTab();
   // True with the given chance, from the player's own stream (never the game's).
   bool chance(int percent);
   // A draw below `bound` from the player's own stream.
@@ -223,6 +226,7 @@ class CareerSimulator {
   std::optional<std::filesystem::path> dataDirectory_;
   std::unique_ptr<KeyValueStore> store_;
   std::size_t asideAtOpen_ = 0;  // values already set aside once the save was loaded
+  bool actingTabLoaded_ = false;  // this sitting
   NotificationCenter notifications_;
   SystemRandom gameRandom_;
   SystemRandom policyRandom_;

@@ -214,7 +214,7 @@ void endEndorsements(CareerSimulator& sim) {
 
 // The acting tab every week: it stores the fame level the rest of the game reads.
 void openActingTab(CareerSimulator& sim) {
-  sim.act(kActingTabAction);
+  sim.showActingTab();
 }
 
 // A class now and then when the cash allows: mostly when none runs, sometimes on top of one.

@@ -52,7 +52,9 @@ TEST(AppSessionTest, LaunchLoadsTheWholeSaveBeforeTheFirstScreenActs) {
   const std::size_t tabs = session.storyboard().initialTabs().size();
   ASSERT_GE(tabs, 4u);  // home, career, lifestyle, acting, money, settings
   ASSERT_EQ(session.window().tabCount(), tabs);
-  for (std::size_t i = 0; i < tabs; ++i) EXPECT_TRUE(session.window().tabScreen(i)->isViewLoaded()) << i;
+  // The home (shown, and observing from the start) is loaded; the other tabs wait to be shown.
+  for (std::size_t i = 0; i < tabs; ++i)
+    EXPECT_EQ(session.window().tabScreen(i)->isViewLoaded(), i == session.window().selectedTab()) << i;
   const Game& game = *session.game();
   EXPECT_EQ(game.state.totalCashAvailable, 4321.5);
   ASSERT_EQ(game.allAuditionList.size(), 1u);
@@ -100,14 +102,23 @@ TEST(AppSessionTest, TheCastingPulseShowsOnTheFirstLaunchOnly) {
     EXPECT_EQ(first->className(), "EnterPlayerDetailsViewController");  // a first launch: the hub's form
     auto* hub = dynamic_cast<MovieManagementViewController*>(session.window().rootScreen());
     ASSERT_NE(hub, nullptr);
-    // Every tab loads at launch: the acting tab's "LIST" pulses on its first load too.
-    EXPECT_EQ(session.window().feedback().pulses, (std::vector<std::string>{"castingButton", "listButton"}));
+    EXPECT_EQ(session.window().feedback().pulses, (std::vector<std::string>{"castingButton"}));
     EXPECT_TRUE(hasRunningAnimations(hub->castingButton));
     EXPECT_EQ(session.store().integerForKey("tutorialPulse"), 1);
+    // The acting tab loads when first visited, and its "LIST" pulses then, where it is seen.
+    ScreenDriver driver(session.window());
+    session.game()->set(&GameState::enterPlayerDetails, std::int64_t{1});  // named: the form stays away
+    ASSERT_EQ(driver.dismiss(), "");
+    ASSERT_EQ(driver.selectTab("Acting"), "");
+    EXPECT_EQ(session.window().feedback().pulses, (std::vector<std::string>{"castingButton", "listButton"}));
+    EXPECT_EQ(session.store().integerForKey("listPulse"), 1);
   }
   AppSession again(optionsFor(dir));
   launch(again);
-  auto* hub = dynamic_cast<MovieManagementViewController*>(again.window().rootScreen());
+  ScreenDriver driver(again.window());
+  ASSERT_EQ(driver.selectTab("Career"), "");
+  ASSERT_EQ(driver.selectTab("Acting"), "");
+  auto* hub = dynamic_cast<MovieManagementViewController*>(again.window().tabScreen(0));
   ASSERT_NE(hub, nullptr);
   EXPECT_TRUE(again.window().feedback().pulses.empty());
   EXPECT_FALSE(hasRunningAnimations(hub->castingButton));

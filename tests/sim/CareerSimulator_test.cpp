@@ -172,8 +172,9 @@ TEST_F(CareerSimulatorTest, TheLogHoldsEveryActionOnALineOfItsOwn) {
     ASSERT_TRUE(parseLoggedAction(line)) << "line " << read + 1 << ": " << line;
   // Seed 5 posts a chirp with a line break in week 11: it stays on its line, escaped.
   EXPECT_NE(log.str().find("Post Chirp\tWeek 11 on set.   Back to rehearsals.\\n\tran"), std::string::npos);
-  // The opening's own taps ran before the log was set.
-  const std::int64_t opening = 4;
+  // The opening's own taps ran before the log was set: the year's roll-over and the career hub
+  // (the acting tab loads when first shown, in the weeks).
+  const std::int64_t opening = 2;
   EXPECT_EQ(read, tallied - opening);
 }
 

@@ -8,6 +8,14 @@
 
 namespace lumora {
 
+namespace {
+// A feature film or a series, released before the tracked week.
+bool releasedMedia(const Film& film, std::int64_t weekNumberForTracking) {
+  return (film.typeOfFilm == kFeatureFilm || film.typeOfFilm == kTelevisionSeries) &&
+         film.weekReleased < weekNumberForTracking;
+}
+}  // namespace
+
 std::vector<TopTenRatings> topTenRatingsChart(const std::vector<Ratings>& ratings,
                                               std::int64_t weekNumberForTracking,
                                               std::int64_t changeWeeksByIncrement) {
@@ -34,6 +42,13 @@ std::string emptyChartText(const std::vector<Ratings>& ratings) {
          (ratings.empty() ? "None of yours has aired yet." : "None of yours was watched that week.");
 }
 
+std::string emptyPopularText(const std::vector<Film>& films, std::int64_t weekNumberForTracking) {
+  const bool released = std::any_of(films.begin(), films.end(),
+                                    [&](const Film& f) { return releasedMedia(f, weekNumberForTracking); });
+  return std::string("This list ranks your own films and series.\n") +
+         (released ? "None of yours is popular enough this week." : "None of yours has been released yet.");
+}
+
 std::string chartWeekText(std::int64_t changeWeeksByIncrement) {
   if (changeWeeksByIncrement == 0) return "LAST WEEK";
   return std::to_string(changeWeeksByIncrement + 1) + " WEEKS AGO";
@@ -56,8 +71,7 @@ ViewerChange hoursChange(std::int64_t thisWeekHours, std::int64_t lastWeekHours)
 std::vector<Film> popularMedia(const std::vector<Film>& films, std::int64_t weekNumberForTracking) {
   std::vector<Film> popular;
   std::copy_if(films.begin(), films.end(), std::back_inserter(popular), [&](const Film& f) {
-    return (f.typeOfFilm == kFeatureFilm || f.typeOfFilm == kTelevisionSeries) &&
-           f.weekReleased < weekNumberForTracking && f.currentPopularity > kPopularMediaFloor;
+    return releasedMedia(f, weekNumberForTracking) && f.currentPopularity > kPopularMediaFloor;
   });
   std::stable_sort(popular.begin(), popular.end(),
                    [](const Film& a, const Film& b) { return a.currentPopularity > b.currentPopularity; });

@@ -31,6 +31,10 @@ std::vector<TopTenRatings> topTenRatingsChart(const std::vector<Ratings>& rating
 // player's own series alone, and none has aired yet, or none was watched in the charted week.
 std::string emptyChartText(const std::vector<Ratings>& ratings);
 
+// The same for an empty "Popular" list: it ranks the player's own films and series, and none is
+// released yet, or none of those released is popular enough to be listed.
+std::string emptyPopularText(const std::vector<Film>& films, std::int64_t weekNumberForTracking);
+
 // "LAST WEEK", or "2 WEEKS AGO" one step back.
 std::string chartWeekText(std::int64_t changeWeeksByIncrement);
 

@@ -1,7 +1,6 @@
 #include "money/screens/FinancialViewController.hpp"
 
 #include <QGridLayout>
-#include <QScrollArea>
 
 #include "money/MoneyActions.hpp"
 #include "money/screens/MoneyRoutes.hpp"
@@ -30,16 +29,9 @@ FinancialViewController::FinancialViewController(Game& game) : game_(game) {}
 
 void FinancialViewController::loadView() {
   insertGradient(GradientLayer{{toQColor(palette::mint), toQColor(palette::blush)}, {0, 0}, {1, 1}, {}});
-  auto* screen = new QVBoxLayout(this);
-  screen->setContentsMargins(Spacing::Margin, 52, Spacing::Margin, 12);
-  screen->setSpacing(Spacing::Loose);
-  screen->addWidget(screenTitleLabel(this, "💰 Money"));
-
-  QScrollArea* scroll = transparentScrollArea(this);
-  screen->addWidget(scroll, 1);
-  summaryView = outlet(cardView(nullptr, toQColor(palette::frosted)), "summaryView");
-  scroll->setWidget(summaryView);
-  auto* summary = columnLayout(summaryView, 12, Spacing::Loose);
+  const HubPage page = makeHubPage(this, "💰 Money", toQColor(palette::frosted));
+  summaryView = page.summaryView;
+  QVBoxLayout* summary = page.column;
 
   // The three statements.
   balanceSheetButtonOutlet = outlet(

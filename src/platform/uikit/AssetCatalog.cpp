@@ -189,8 +189,8 @@ QImage carPicture(const CarProfile& car) {
   return image;
 }
 
-// The catalogue's fast cars by picture number: the sports coupé, the sports saloon, the supercar
-// and the grand tourer.
+// The catalogue's cars drawn in profile by picture number: the sports coupé, the sports saloon,
+// the supercar, the grand tourer and the stretched limousine.
 const std::map<int, CarProfile>& carProfiles() {
   static const std::map<int, CarProfile> cars{
       {6,
@@ -221,6 +221,13 @@ const std::map<int, CarProfile>& carProfiles() {
         368,
         27,
         0xff1f5e3c}},
+      {13,
+       {{{20, 166}, {26, 144}, {100, 134}, {432, 132}, {458, 142}, {460, 170}, {444, 178}, {36, 178}},
+        {{130, 136}, {160, 102}, {392, 102}, {424, 134}},
+        78,
+        404,
+        24,
+        0xff22232a}},
   };
   return cars;
 }
@@ -281,14 +288,42 @@ constexpr std::array<Wordmark, 9> kWordmarks{{
     {"screenactorsunion", "SAU", 0xff1c2a4a, 0xfff2c14e, 0xfff2c14e},
 }};
 
-// The vehicles by picture number; the fast cars (6, 8, 10, 11) are drawn in profile instead.
+// The vehicles by picture number; the fast cars (6, 8, 10, 11) and the limousine (13), which the
+// emoji face draws alike or as a taxi, are drawn in profile instead.
 constexpr std::array<const char*, 21> kVehicles{
     "🛴", "🚗", "🚙",       "🚙",       "🛻",    "",  "🚘",      "",       "🚙",       "", "",
-    "🚘",    "🚖", "🛥️", "🛳️", "🛩️", "🚁", "✈️", "✈️", "🛩️", "🚢"};
+    "🚘",    "", "🛥️", "🛳️", "🛩️", "🚁", "✈️", "✈️", "🛩️", "🚢"};
+// The homes by picture number, each as its listing reads (1 to 7 the first seven listings, 17 the
+// vineyard, the others their listing's last two digits).
 constexpr std::array<const char*, 27> kHouses{
-    "🏠",       "🏔️", "🏡",      "🌴",       "🏢",       "🏚️", "🏞️", "🏘️", "🌊",
-    "🌅",       "🐎",       "⛰️", "🏖️", "🏝️", "🏰",       "🏝️", "🏡",       "🍇",
-    "🏛️", "🏖️", "🏯",      "🏙️", "🌾",       "🏖️", "🌇",       "🏡",       "💎"};
+    "🏠",  // Quaint and Cute
+    "🏔️",  // Peak Living
+    "🏡",  // Modern Farmhouse
+    "🌴",  // Tropical Taste
+    "🏢",  // Clean Lines
+    "🐄",  // Barnyard Red
+    "🏞️",  // Lake Life
+    "🌊",  // Coastal View
+    "🌅",  // Edge of the World
+    "🦬",  // Yellowstone Ranch (Land)
+    "🐎",  // Mountain Ranch
+    "🏖️",  // Toes in the Sand (Land)
+    "🏝️",  // Privacy Island
+    "🏰",  // Seaside Castle
+    "🐚",  // Heart Key (Land)
+    "🏡",  // Family Relaxation
+    "🍇",  // Estate and Vineyard
+    "🏛️",  // Lavish Luxury
+    "🌺",  // Private Hawaiian Beach (Land)
+    "🏰",  // The Stone Estate
+    "🏙️",  // Manhattan Penthouse
+    "🌾",  // Modern Country
+    "🏖️",  // Oceanside Villa
+    "🌇",  // Billionaires Row (Oceanfront)
+    "🏄",  // Pacific Coast Dreams
+    "🌳",  // Quiet Serenity
+    "💎",  // Crystal Waters
+};
 constexpr std::array<QRgb, 7> kRingStones{0xffd6f0ff, 0xffe8f7ff, 0xffffd6e5, 0xffd6fff2,
                                           0xfffff0c2, 0xffe2d6ff, 0xffc2fff4};
 constexpr std::array<QRgb, 4> kStudioInks{0xffffd166, 0xff06d6a0, 0xffef476f, 0xff118ab2};
@@ -321,12 +356,23 @@ QImage award(bool television) {
   return image;
 }
 
-// The game's own picture for a name that has no image file.
-QImage drawnPicture(const std::string& name) {
+// The name without its extension, in lower case.
+std::string pictureKey(const std::string& name) {
   std::string stem = name.substr(0, name.rfind('.'));
   if (stem.empty()) stem = name;
   std::string key;
   for (unsigned char c : stem) key += char(std::tolower(c));
+  return key;
+}
+
+const char* houseMotif(const std::string& key) {
+  const int n = trailingNumber(key, "house");
+  return n >= 1 && n <= int(kHouses.size()) ? kHouses[std::size_t(n - 1)] : nullptr;
+}
+
+// The game's own picture for a name that has no image file.
+QImage drawnPicture(const std::string& name) {
+  const std::string key = pictureKey(name);
 
   for (const Wordmark& mark : kWordmarks)
     if (key == mark.key)
@@ -336,9 +382,8 @@ QImage drawnPicture(const std::string& name) {
     if (const auto car = carProfiles().find(n); car != carProfiles().end()) return carPicture(car->second);
     return vehicleTile(QString::fromUtf8(kVehicles[std::size_t(n - 1)]));
   }
-  if (int n = trailingNumber(key, "house"); n >= 1 && n <= int(kHouses.size()))
-    return emojiTile(QString::fromUtf8(kHouses[std::size_t(n - 1)]), QColor(255, 243, 214),
-                     QColor(190, 226, 200));
+  if (const char* home = houseMotif(key))
+    return emojiTile(QString::fromUtf8(home), QColor(255, 243, 214), QColor(190, 226, 200));
   if (int n = trailingNumber(key, "ring"); n >= 1 && n <= int(kRingStones.size()))
     return emojiTile(QStringLiteral("💍"), QColor::fromRgba(kRingStones[std::size_t(n - 1)]),
                      QColor(40, 40, 60));
@@ -385,6 +430,14 @@ bool AssetCatalog::isValidName(const std::string& name) {
   for (unsigned char c : name)
     if (c == '/' || c == '\\' || c < 0x20) return false;
   return true;
+}
+
+std::string AssetCatalog::listingMotif(const std::string& name) {
+  const std::string key = pictureKey(name);
+  if (const char* home = houseMotif(key)) return home;
+  if (int n = trailingNumber(key, "transport"); n >= 1 && n <= int(kVehicles.size()))
+    return carProfiles().count(n) ? "profile" : kVehicles[std::size_t(n - 1)];
+  return {};
 }
 
 bool AssetCatalog::contains(const std::string& name) {

@@ -210,9 +210,14 @@ ViewController* PhoneWindow::setRootTabs(const std::vector<TabItem>& tabs, std::
     auto* column = new QVBoxLayout(button);
     column->setContentsMargins(0, 0, 0, 0);
     column->setSpacing(0);
-    auto* icon = new Label(tabs[i].icon, button);
+    // The sign in the emoji face alone, without the emoji selector (U+FE0F), which that face
+    // lacks: drawn in a text face, the selector made its line taller than the other tabs', its
+    // title and sign lower.
+    QString sign = QString::fromStdString(tabs[i].icon);
+    sign.remove(QChar(0xFE0F));
+    auto* icon = new Label(sign.toStdString(), button);
     icon->setObjectName(QString::fromStdString("qt_tabIcon:" + tabs[i].title));
-    icon->setFont(uiFont("Avenir Next Medium", 22));
+    icon->setFont(emojiFont(uiFont("Avenir Next Medium", 22)));
     auto* caption = new Label(tabs[i].title, button);
     caption->setObjectName(QString::fromStdString("qt_tabTitle:" + tabs[i].title));
     caption->setFont(uiFont("Avenir Next Demi Bold", 11));
@@ -228,8 +233,10 @@ ViewController* PhoneWindow::setRootTabs(const std::vector<TabItem>& tabs, std::
   selectedTab_ = selected;
   ViewController* root = tabs_[selected].screen;
   stack_.push_back(Entry{root, SegueKind::Modal, PresentationStyle::FullScreen});
-  // Every tab's view loads now, so each one observes and draws from the start.
-  for (auto& tab : tabs_) tab.screen->loadViewIfNeeded();
+  // The other tabs load when first shown: a launch makes only what it draws, and what must
+  // observe from the start.
+  for (std::size_t i = 0; i < tabs_.size(); ++i)
+    if (i == selected || tabs[i].loadsAtLaunch) tabs_[i].screen->loadViewIfNeeded();
   return appearAsRoot(root);
 }
 
@@ -243,6 +250,7 @@ bool PhoneWindow::selectTab(std::size_t index) {
   QPointer<ViewController> hidden = stack_[0].screen;
   QPointer<ViewController> shown = tabs_[index].screen;
   if (!shown) return false;
+  shown->loadViewIfNeeded();
   if (hidden) hidden->viewWillDisappear();
   shown->viewWillAppear();
   stack_[0].screen = shown;

@@ -68,9 +68,10 @@ class PhoneWindow : public QWidget {
   // (and reports through the storyboard) when the class cannot be built.
   ViewController* setRootScreen(const std::string& className);
   ViewController* setRootScreen(std::unique_ptr<ViewController> screen);
-  // Replaces every screen with a tab bar of root screens. Every tab is built and its view
-  // loaded now, in tab order, so each observes from the start; `selected` is shown. Returns
-  // the selected screen, or null (reported through the storyboard) when a tab cannot be built.
+  // Replaces every screen with a tab bar of root screens. Every tab is built now; the selected
+  // one's view and those that load at launch (TabItem::loadsAtLaunch) are loaded now, in tab
+  // order, each other tab's when it is first selected. Returns the selected screen, or null
+  // (reported through the storyboard) when a tab cannot be built.
   ViewController* setRootTabs(const std::vector<TabItem>& tabs, std::size_t selected);
   // Shows another tab, as a tap on its button does. False when there is no such tab, or a
   // presented screen or an alert covers the tab bar.

@@ -25,6 +25,9 @@ struct TabItem {
   std::string className;
   std::string title;  // "Home"; what the driver selects it by
   std::string icon;   // an emoji shown before the title
+  // A tab's view loads when it is first shown, as on the phone, unless its screen must observe
+  // from the launch on (the week's home, whose redraws roll the year over).
+  bool loadsAtLaunch = false;
 };
 
 namespace detail {

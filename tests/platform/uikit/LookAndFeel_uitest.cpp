@@ -126,7 +126,7 @@ TEST(AssetCatalogTest, EveryVehicleFitsItsRowAndTheFastCarsDiffer) {
     EXPECT_LT(borderStep(shown), 16) << name << " is cut by its row";
     pictures.push_back(AssetCatalog::image(name));
   }
-  for (int car : {6, 8, 10, 11}) {
+  for (int car : {6, 8, 10, 11, 13}) {
     for (std::size_t other = 0; other < pictures.size(); ++other) {
       if (int(other) + 1 != car) {
         EXPECT_NE(pictures[std::size_t(car - 1)], pictures[other])

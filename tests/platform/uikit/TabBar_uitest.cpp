@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <optional>
+
 #include "app/GameStoryboard.hpp"
 #include "platform/uikit/Label.hpp"
 #include "support/ui/LayoutAudit.hpp"
@@ -19,23 +22,32 @@ class TabBarTest : public ::testing::Test {
                                  }));
           board.registerSegue("Hub", "goToDetail", "Detail");
           board.setInitialTabs(
-              {{"Home", "Home", "🏠"}, {"Hub", "Career", "🎬"}, {"Settings", "Settings", "⚙️"}});
+              {{"Home", "Home", "🏠"}, {"Hub", "Career", "🎬"}, {"Settings", "Settings", "⚙️", true}});
         }) {}
 
   std::vector<std::string> journal;
   UiHarness ui;
 };
 
-TEST_F(TabBarTest, EveryTabLoadsAtOnceAndOnlyTheSelectedOneAppears) {
+// A launch loads the shown tab and those that observe from the start; any other tab loads
+// when first shown, once.
+TEST_F(TabBarTest, TheShownTabLoadsAtLaunchTheOthersWhenFirstShown) {
   ui.showTabs("Career");
-  const std::vector<std::string> expected{"Home.viewDidLoad", "Hub.viewDidLoad", "Settings.viewDidLoad",
-                                          "Hub.viewWillAppear", "Hub.viewDidAppear"};
-  EXPECT_EQ(journal, expected);
+  const std::vector<std::string> expected{"Hub.viewDidLoad", "Settings.viewDidLoad", "Hub.viewWillAppear",
+                                          "Hub.viewDidAppear"};
+  EXPECT_EQ(journal, expected) << "Settings loads at launch; Home waits to be shown";
   EXPECT_EQ(ui.top()->className(), "Hub");
   EXPECT_EQ(ui.window().rootScreen(), ui.top());
   EXPECT_EQ(ui.top()->geometry(),
             QRect(0, 0, PhoneWindow::kWidth, PhoneWindow::kHeight - PhoneWindow::kTabBarHeight));
   EXPECT_FALSE(ui.window().tabScreen(0)->isVisible());
+  EXPECT_FALSE(ui.window().tabScreen(0)->isViewLoaded());
+  journal.clear();
+  ui.selectTab("Home");
+  ui.selectTab("Career");
+  ui.selectTab("Home");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Home.viewDidLoad"), 1);
+  EXPECT_EQ(journal.front(), "Home.viewDidLoad") << "loaded before it appears";
 }
 
 TEST_F(TabBarTest, SwitchingTabsRunsTheAppearanceCallsOfBoth) {
@@ -95,6 +107,9 @@ TEST(GameTabBarTest, CareerAndActingComeFirstAndEveryTitleShowsWhole) {
   QWidget* bar = ui.window().findChild<QWidget*>("qt_tabBar");
   ASSERT_NE(bar, nullptr);
   EXPECT_EQ(auditLayout(*bar, ui.window()), std::vector<std::string>{});
+  // Every title on one line and every icon on another: the text of each where the first tab has
+  // its own (an icon's sign can bring a face of other heights with it).
+  std::optional<double> titleTop, iconTop;
   for (const TabItem& tab : tabs) {
     auto* icon = bar->findChild<Label*>(QString::fromStdString("qt_tabIcon:" + tab.title));
     auto* title = bar->findChild<Label*>(QString::fromStdString("qt_tabTitle:" + tab.title));
@@ -102,6 +117,11 @@ TEST(GameTabBarTest, CareerAndActingComeFirstAndEveryTitleShowsWhole) {
     EXPECT_EQ(title->text(), tab.title);
     EXPECT_LE(icon->mapTo(bar, QPoint(0, icon->height())).y(), title->mapTo(bar, QPoint(0, 0)).y() + 1)
         << tab.title << ": the icon stands above its title";
+    const double titleAt = title->mapTo(bar, QPoint(0, 0)).y() + title->textRect().top();
+    const double iconAt = icon->mapTo(bar, QPoint(0, 0)).y() + icon->textRect().center().y();
+    if (!titleTop) titleTop = titleAt, iconTop = iconAt;
+    EXPECT_NEAR(titleAt, *titleTop, 0.5) << tab.title << "'s title is not level with " << tabs[0].title << "'s";
+    EXPECT_NEAR(iconAt, *iconTop, 0.5) << tab.title << "'s icon is not level with " << tabs[0].title << "'s";
   }
 }
 

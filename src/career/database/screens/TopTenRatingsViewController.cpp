@@ -140,6 +140,8 @@ void TopTenRatingsViewController::buildChart() {
 
 void TopTenRatingsViewController::buildPopularList() {
   allPopularMedia = popularMedia(game_.allFilmList, game_.state.weekNumberForTracking);
+  emptyChartLabel->setText(emptyPopularText(game_.allFilmList, game_.state.weekNumberForTracking));
+  emptyChartLabel->setVisible(allPopularMedia.empty());
 }
 
 void TopTenRatingsViewController::previousWeekButtonAction() {
@@ -171,7 +173,6 @@ void TopTenRatingsViewController::switchToPopularButton() {
     lastWeekLabel->setText("THIS WEEK");
     tvShowLabel->setText("MEDIA");
     hoursViewedLabel->setText("POPULARITY");
-    emptyChartLabel->hide();
     buildPopularList();
   } else {
     switchButton->setSystemImage("arrow.up.circle.fill");

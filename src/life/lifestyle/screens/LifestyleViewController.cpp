@@ -25,14 +25,7 @@ LifestyleViewController::LifestyleViewController(Game& game) : game_(game) {}
 
 void LifestyleViewController::loadView() {
   setBackgroundColor(toQColor(palette::whiteUI));
-  auto* outer = new QVBoxLayout(this);
-  outer->setContentsMargins(0, 52, 0, 0);
-  // The title where the other tabs have theirs; the cards keep the full width of the scroll.
-  auto* title = new QVBoxLayout;
-  title->setContentsMargins(Spacing::Margin, 0, Spacing::Margin, 0);
-  title->addWidget(screenTitleLabel(this, "🌴 Lifestyle"));
-  outer->addLayout(title);
-  QVBoxLayout* column = makeScrollingColumn(this, outer);
+  QVBoxLayout* column = makeHubPage(this, "🌴 Lifestyle").column;
 
   buildLivingCards(column);
   buildOwningCards(column);

@@ -134,6 +134,29 @@ QScrollArea* transparentScrollArea(QWidget* parent) {
   return scroll;
 }
 
+HubPage makeHubPage(View* screen, const std::string& title, std::optional<QColor> summaryBackground) {
+  auto* outer = new QVBoxLayout(screen);
+  outer->setContentsMargins(Spacing::Margin, 52, Spacing::Margin, 12);
+  outer->setSpacing(Spacing::Loose);
+  HubPage page;
+  page.title = screenTitleLabel(screen, title);
+  page.title->setObjectName(QStringLiteral("titleLabel"));
+  outer->addWidget(page.title);
+  QScrollArea* scroll = transparentScrollArea(screen);
+  outer->addWidget(scroll, 1);
+  QWidget* content = nullptr;
+  if (summaryBackground) {
+    page.summaryView = cardView(nullptr, *summaryBackground);
+    page.summaryView->setObjectName(QStringLiteral("summaryView"));
+    content = page.summaryView;
+  } else {
+    content = new QWidget;
+  }
+  scroll->setWidget(content);
+  page.column = columnLayout(content, summaryBackground ? 12 : 0, Spacing::Loose);
+  return page;
+}
+
 ChartPage makeChartPage(View* screen, const Color& background, const Color& ink, double headerSize,
                         const std::string& title, const std::string& switchImage) {
   screen->setBackgroundColor(toQColor(background));

@@ -238,6 +238,17 @@ inline Button* makeLinkButton(QWidget* parent, const char* name, const std::stri
   return button;
 }
 
+// A tab's hub: its title (named "titleLabel") where every hub has it, and below it the scrolling
+// column its tiles go into, over the page's own background. With `summaryBackground` the column
+// lies on a card of that colour (the hub's `summaryView`), else straight on the page.
+struct HubPage {
+  Label* title = nullptr;
+  View* summaryView = nullptr;
+  QVBoxLayout* column = nullptr;
+};
+HubPage makeHubPage(View* screen, const std::string& title,
+                    std::optional<QColor> summaryBackground = std::nullopt);
+
 // A white page of the database: a close button beside the centred `headerLabel`, and the column
 // the page's content goes into (inside a scroll area for the long pages).
 struct DatabasePage {

@@ -106,6 +106,39 @@ TEST_F(ChartScreensTest, AChartWithNoSeriesYetSaysSo) {
   EXPECT_EQ(ui.text("emptyChartLabel"), "This chart ranks your own series.\nNone of yours has aired yet.");
 }
 
+// An empty "Popular" side says why, as the chart does: nothing released yet (a new game), or
+// nothing released popular enough; the line goes once a title is listed.
+TEST_F(ChartScreensTest, AnEmptyPopularListSaysWhy) {
+  const std::vector<Film> films = game().allFilmList;
+  struct Case {
+    const char* what;
+    std::function<void(Film&)> change;
+    std::string line;
+  } cases[] = {
+      {"nothing released", [](Film& film) { film.weekReleased = 100; },
+       "This list ranks your own films and series.\nNone of yours has been released yet."},
+      {"released, none popular", [](Film& film) { film.currentPopularity = 5; },
+       "This list ranks your own films and series.\nNone of yours is popular enough this week."},
+      {"one listed", [](Film& film) { film.currentPopularity = 40; }, ""},
+  };
+  for (const Case& c : cases) {
+    game().allFilmList = films;
+    for (Film& film : game().allFilmList) c.change(film);
+    ui.show("TopTenRatingsViewController");
+    ui.tap("switchButton");
+    EXPECT_EQ(rows("topTenRatingsTableView").empty(), !c.line.empty()) << c.what;
+    EXPECT_EQ(hidden("emptyChartLabel"), c.line.empty()) << c.what;
+    if (!c.line.empty()) EXPECT_EQ(ui.text("emptyChartLabel"), c.line) << c.what;
+  }
+  game().allFilmList.clear();  // a new game
+  ui.show("TopTenRatingsViewController");
+  ui.tap("switchButton");
+  EXPECT_EQ(ui.text("emptyChartLabel"),
+            "This list ranks your own films and series.\nNone of yours has been released yet.");
+  ui.tap("switchButton");  // the chart's own line again
+  EXPECT_EQ(ui.text("emptyChartLabel").rfind("This chart ranks your own series.", 0), 0u);
+}
+
 TEST_F(ChartScreensTest, TheRatingsChartShowsTheGamesOwnNetwork) {
   ui.show("TopTenRatingsViewController");
   EXPECT_EQ(ui.find<ImageView>("imageView")->imageName(), "metflix");

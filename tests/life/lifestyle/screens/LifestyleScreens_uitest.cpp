@@ -3,12 +3,15 @@
 #include <cmath>
 
 #include "career/database/screens/DatabaseRoutes.hpp"
+#include "life/lifestyle/Homes.hpp"
 #include "life/lifestyle/Lifestyle.hpp"
+#include "life/lifestyle/Vehicles.hpp"
 #include "life/lifestyle/screens/LifestyleRoutes.hpp"
 #include "life/lifestyle/screens/PropertyListingViewController.hpp"
 #include "life/lifestyle/screens/TransportationOptionsViewController.hpp"
 #include "life/relationships/screens/SocialRoutes.hpp"
 #include "platform/foundation/Formatting.hpp"
+#include "platform/uikit/AssetCatalog.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
@@ -229,6 +232,67 @@ TEST_F(LifestyleScreensTest, SecurityPlansAndTheirHistory) {
   EXPECT_EQ(ui.text("descriptionLabel"),
             "Most recently, your security team thwarted an attempted kidnapping.");
   EXPECT_EQ(rows("securityDetailTableView"), 2);
+}
+
+// Every listing, homes and vehicles, shows a picture of what it is: read through the listing's
+// own picture name, so a table out of step with the pictures' numbers fails here.
+TEST(ListingPicturesTest, EachListingShowsItsOwnPicture) {
+  const std::map<std::string, std::string> homes{
+      {"Quaint and Cute", "🏠"},
+      {"Peak Living", "🏔️"},
+      {"Modern Farmhouse", "🏡"},
+      {"Tropical Taste", "🌴"},
+      {"Clean Lines", "🏢"},
+      {"Barnyard Red", "🐄"},
+      {"Lake Life", "🏞️"},
+      {"Estate and Vineyard", "🍇"},
+      {"Coastal View", "🌊"},
+      {"Edge of the World", "🌅"},
+      {"Yellowstone Ranch (Land)", "🦬"},
+      {"Mountain Ranch", "🐎"},
+      {"Toes in the Sand (Land)", "🏖️"},
+      {"Privacy Island", "🏝️"},
+      {"Seaside Castle", "🏰"},
+      {"Heart Key (Land)", "🐚"},
+      {"Family Relaxation", "🏡"},
+      {"Lavish Luxury", "🏛️"},
+      {"Private Hawaiian Beach (Land)", "🌺"},
+      {"The Stone Estate", "🏰"},
+      {"Manhattan Penthouse", "🏙️"},
+      {"Modern Country", "🌾"},
+      {"Oceanside Villa", "🏖️"},
+      {"Billionaires Row (Oceanfront)", "🌇"},
+      {"Pacific Coast Dreams", "🏄"},
+      {"Quiet Serenity", "🌳"},
+      {"Crystal Waters", "💎"},
+  };
+  const std::map<std::string, std::string> vehicles{
+      {"Scooter", "🛴"},         {"Beater", "🚗"},
+      {"Classic 4x4", "🚙"},     {"Crossover", "🚙"},
+      {"Trail Jeep", "🛻"},      {"Sports Coupé", "profile"},
+      {"Electric Saloon", "🚘"}, {"Electric Sports Saloon", "profile"},
+      {"Luxury 4x4", "🚙"},      {"Supercar", "profile"},
+      {"Grand Tourer", "profile"}, {"Luxury Grand Tourer", "🚘"},
+      {"Limousine", "profile"},  {"Prop Plane", "🛩️"},
+      {"Helicopter", "🚁"},      {"Yacht", "🛥️"},
+      {"Mega Yacht", "🛳️"},     {"Private Jet", "✈️"},
+      {"Military Transport", "✈️"}, {"Stealth Bomber", "🛩️"},
+      {"Aircraft Carrier", "🚢"},
+  };
+  TestGame t;
+  const std::vector<PropertyOptions>& listings = propertyCatalogue(t.game);
+  ASSERT_EQ(listings.size(), homes.size());
+  for (const PropertyOptions& row : listings) {
+    ASSERT_TRUE(homes.count(row.propertyTitle)) << row.propertyTitle;
+    EXPECT_EQ(AssetCatalog::listingMotif(row.imageName), homes.at(row.propertyTitle))
+        << row.propertyTitle << " (" << row.imageName << ")";
+  }
+  ASSERT_EQ(transportationCatalogue().size(), vehicles.size());
+  for (const TransportationOptions& row : transportationCatalogue()) {
+    ASSERT_TRUE(vehicles.count(row.title)) << row.title;
+    EXPECT_EQ(AssetCatalog::listingMotif(row.imageName), vehicles.at(row.title))
+        << row.title << " (" << row.imageName << ")";
+  }
 }
 
 }  // namespace
