@@ -5,11 +5,41 @@
 
 namespace lumora {
 
+namespace {
+
+struct ActionObservers {
+  ActionObserver each;
+  RogueActionObserver rogue;
+};
+
+ActionObservers& observersOf(Game& game) {
+  if (!game.actionObservers.has_value()) game.actionObservers = ActionObservers{};
+  return std::any_cast<ActionObservers&>(game.actionObservers);
+}
+
+const ActionObservers* observersOf(const Game& game) {
+  return std::any_cast<ActionObservers>(&game.actionObservers);
+}
+
+}  // namespace
+
 void observeActions(Game& game, ActionObserver observer) {
-  if (observer)
-    game.actionObserver = std::move(observer);
-  else
-    game.actionObserver.reset();
+  observersOf(game).each = std::move(observer);
+}
+
+void observeRogueActions(Game& game, RogueActionObserver observer) {
+  observersOf(game).rogue = std::move(observer);
+}
+
+void tellActionObserver(const Game& game, const ActionEntry& entry, const ActionChoice& choice,
+                        const ActionOutcome& outcome) {
+  if (const ActionObservers* observers = observersOf(game); observers && observers->each)
+    observers->each(entry, choice, outcome);
+}
+
+void tellRogueActionObserver(const Game& game, const ActionEntry& entry) {
+  if (const ActionObservers* observers = observersOf(game); observers && observers->rogue)
+    observers->rogue(entry);
 }
 
 std::optional<std::int64_t> choiceNumber(std::string_view choice) {

@@ -65,35 +65,49 @@ class Availability {
 };
 
 // What an action did: its verdict (a refusal changed nothing) and what the screen shows next.
-struct ActionOutcome {
+// What it gave is read only in ways that say what happens when it gave nothing (a refusal, and
+// some actions' other ends): a reader called with the value, or a fallback. There is no pointer
+// or reference to it to read past the empty case.
+class ActionOutcome {
+ public:
   Verdict verdict;
-  std::any value;
 
   ActionOutcome() = default;
   ActionOutcome(Verdict refused) : verdict(std::move(refused)) {}  // NOLINT: a refusal converts
   template <class T>
   static ActionOutcome with(T value) {
     ActionOutcome outcome;
-    outcome.value = std::move(value);
+    outcome.value_ = std::move(value);
     return outcome;
   }
-  // What the action gave the screen, or none: a refusal, and some actions' other ends, give
-  // nothing, so the pointer is checked before it is read.
-  template <class T>
-  const T* as() const {
-    return std::any_cast<T>(&value);
+
+  // Calls `read` with what the action gave, when it gave a T; says whether it did.
+  template <class T, class Read>
+  bool ifValue(Read&& read) const {
+    const T* given = std::any_cast<T>(&value_);
+    if (given) std::forward<Read>(read)(*given);
+    return given != nullptr;
   }
-  // What the action gave, or `fallback` where it gave nothing: a read that needs no check.
+  // Whether the action gave a T; whether it gave anything.
+  template <class T>
+  bool holds() const {
+    return std::any_cast<T>(&value_) != nullptr;
+  }
+  bool hasValue() const { return value_.has_value(); }
+  // What the action gave, or `fallback` where it gave nothing.
   template <class T>
   T valueOr(T fallback = T{}) const& {
-    const T* given = as<T>();
+    const T* given = std::any_cast<T>(&value_);
     return given ? *given : std::move(fallback);
   }
   template <class T>
   T valueOr(T fallback = T{}) && {
-    T* given = std::any_cast<T>(&value);
+    T* given = std::any_cast<T>(&value_);
     return given ? std::move(*given) : std::move(fallback);
   }
+
+ private:
+  std::any value_;
 };
 
 struct ActionEntry {
@@ -122,6 +136,19 @@ using ActionObserver = std::function<void(const ActionEntry&, const ActionChoice
 // Replaces the observer of this game's actions; an empty one removes it. The game holds it, so
 // it goes with the game.
 void observeActions(Game& game, ActionObserver observer);
+
+// Called when runAction refuses an entry the catalogue does not list: a screen's own action,
+// which would change the game where no log, replay or simulator sees it. The game only logs it;
+// the audit (actions/ActionAudit) that the screen tests, the scenarios and the monkey watch each
+// input with fails the input that ran it. Replaces the one before; an empty one removes it.
+using RogueActionObserver = std::function<void(const ActionEntry&)>;
+void observeRogueActions(Game& game, RogueActionObserver observer);
+
+// For the runner: tells this game's observers of an action it ran (or refused), and of an entry
+// it refused for not being the catalogue's.
+void tellActionObserver(const Game& game, const ActionEntry& entry, const ActionChoice& choice,
+                        const ActionOutcome& outcome);
+void tellRogueActionObserver(const Game& game, const ActionEntry& entry);
 
 // A choice as a whole number; none when it is not one.
 std::optional<std::int64_t> choiceNumber(std::string_view choice);

@@ -13,12 +13,6 @@ namespace lumora {
 
 namespace {
 
-void report(const Game& game, const ActionEntry& entry, const ActionChoice& choice,
-            const ActionOutcome& outcome) {
-  if (const auto* observer = std::any_cast<ActionObserver>(&game.actionObserver))
-    (*observer)(entry, choice, outcome);
-}
-
 int& performing() {
   static thread_local int depth = 0;
   return depth;
@@ -41,6 +35,7 @@ ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice
   if (!catalogued(entry)) {
     consolePrint(std::string("Refused \"") + entry.name + "\": it is not an action of the catalogue.");
     outcome = ActionOutcome(Verdict::no(entry.name, "\nThis is not one of the game's actions; nothing changed."));
+    tellRogueActionObserver(game, entry);
   } else if (Verdict verdict = entry.available(game, choice); !verdict) {
     outcome = ActionOutcome(std::move(verdict));
   } else {
@@ -53,7 +48,7 @@ ActionOutcome runAction(Game& game, const ActionEntry& entry, const ActionChoice
   }
   // Heard before the posts: the actions a screen runs in answer to them come after this one, so
   // a log lists the actions in the order they changed the save.
-  report(game, entry, choice, outcome);
+  tellActionObserver(game, entry, choice, outcome);
   if (outcome.verdict)
     for (const std::string& name : entry.posts) game.notifications.post(name, sender);
   return outcome;

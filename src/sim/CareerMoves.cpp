@@ -54,13 +54,11 @@ void takePartTimeJob(CareerSimulator& sim) {
                        [](const JobList& a, const JobList& b) { return a.energyCost < b.energyCost; });
   if (lightest == randomJobList().end() || state.totalEnergyMax - lightest->energyCost < perSearch) return;
   if (!sim.act(kOpenJobBoardAction).verdict) return;
-  const ActionOutcome shown = sim.act(kJobBoardAction);
-  const auto* board = shown.as<std::vector<JobOpening>>();
-  if (!board) return;
+  const std::vector<JobOpening> board = sim.act(kJobBoardAction).valueOr<std::vector<JobOpening>>({});
   std::optional<std::size_t> best;
   double bestPay = 0.0;
-  for (std::size_t row = 0; row < board->size(); ++row) {
-    const JobList& job = randomJobList()[(*board)[row].index];
+  for (std::size_t row = 0; row < board.size(); ++row) {
+    const JobList& job = randomJobList()[board[row].index];
     if (state.totalEnergyMax - job.energyCost < perSearch || (best && job.jobPay <= bestPay)) continue;
     best = row;
     bestPay = job.jobPay;
@@ -118,8 +116,7 @@ void promoteWrappedRoles(CareerSimulator& sim) {
   for (std::int64_t filmId : offered) {
     if (sim.game().state.totalEnergyAvailable < kPromotionEnergyCost || !sim.chance(90)) continue;
     const ActionOutcome promoted = sim.act(kRehearseAction, asChoice(filmId));
-    const auto* result = promoted.as<BoostResult>();
-    if (!result || *result != BoostResult::PromotionStarted) continue;
+    if (promoted.valueOr(BoostResult::Refused) != BoostResult::PromotionStarted) continue;
     sim.act(kTalkShowAction);
     if (sim.chance(70))
       sim.act(kAnswerTalkShowAction, "It was the role of a lifetime 🎬\nI loved every minute.");
@@ -132,10 +129,11 @@ void promoteWrappedRoles(CareerSimulator& sim) {
 void readReviews(CareerSimulator& sim) {
   if (!sim.chance(4)) return;
   const ActionOutcome shown = sim.act(kActorReviewPageAction, asChoice(sim.pick(2)));
-  const auto* page = shown.as<ActorReviewPage>();
-  if (!page || page->rows.empty()) return;
-  sim.act(kFilmReviewPageAction,
-          asChoice(page->rows[std::size_t(sim.pick(std::int64_t(page->rows.size())))].filmId));
+  shown.ifValue<ActorReviewPage>([&](const ActorReviewPage& page) {
+    if (page.rows.empty()) return;
+    sim.act(kFilmReviewPageAction,
+            asChoice(page.rows[std::size_t(sim.pick(std::int64_t(page.rows.size())))].filmId));
+  });
 }
 
 // A later season's renewal, asking a few steps above the offer.
@@ -161,13 +159,13 @@ void searchAndSubmit(CareerSimulator& sim) {
       state.totalEnergyMax >= 2 * perSearch + kRehearsalReserve ? kRehearsalReserve : 0;
   while (state.totalEnergyAvailable >= perSearch + reserve) {
     if (!sim.act(kCastingSearchAction).verdict) return;
-    const ActionOutcome network = sim.act(kCastingNetworkAction);
-    const auto* postings = network.as<CastingNetworkPostings>();
-    if (!postings) return;
+    ActionOutcome network = sim.act(kCastingNetworkAction);
+    if (!network.holds<CastingNetworkPostings>()) return;
+    const CastingNetworkPostings postings = std::move(network).valueOr(CastingNetworkPostings{});
     int submitted = 0;
-    for (std::size_t row = 0; row < postings->size(); ++row) {
+    for (std::size_t row = 0; row < postings.size(); ++row) {
       if (submitted == kMostSubmissionsPerSearch || state.totalEnergyAvailable < kSubmissionEnergyCost) break;
-      if (!sim.chance(55) || !postingVerdict(sim.game(), (*postings)[row])) continue;
+      if (!sim.chance(55) || !postingVerdict(sim.game(), postings[row])) continue;
       if (sim.act(kSubmitAction, asChoice(std::int64_t(row))).verdict) ++submitted;
     }
   }

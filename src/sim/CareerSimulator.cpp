@@ -188,9 +188,7 @@ void CareerSimulator::endWeekAndCloseSummary() {
   const ActionOutcome due = act(kLeaderboardScoresAction);
   for (const LeaderboardScore& score : due.valueOr<std::vector<LeaderboardScore>>())
     act(kSubmitLeaderboardScoreAction, score.leaderboard + " " + std::to_string(score.score));
-  const ActionOutcome appeared = act(kSummaryAppearsAction);
-  if (const auto* appearance = appeared.as<WeeklySummaryAppearance>();
-      appearance && appearance->offersFreeEnergy)
+  if (act(kSummaryAppearsAction).valueOr(WeeklySummaryAppearance{}).offersFreeEnergy)
     act(kFreeEnergyAction, std::to_string(pick(std::int64_t(freeEnergyAnswers().size()))));
   for (const PolicyMove& move : *summaryPolicy_) move.play(*this);
   act(kCloseSummaryAction);

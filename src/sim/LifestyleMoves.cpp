@@ -68,14 +68,12 @@ void buyTheBestHome(CareerSimulator& sim, double budget, std::int64_t toBeat) {
   if (game.state.totalEnergyAvailable < kPropertyListingsEnergy + kPropertyDealEnergy ||
       !sim.act(kOpenPropertyListingsAction).verdict)
     return;
-  const ActionOutcome visit = sim.act(kPropertyMarketAction);
-  const auto* market = visit.as<PropertyOffers>();
-  if (!market) return;
+  const PropertyOffers market = sim.act(kPropertyMarketAction).valueOr(PropertyOffers{});
   const double index = game.state.realEstateIndex;
   const auto row = bestBoostWithin(
-      market->offers, budget, [index](const PropertyOptions& o) { return propertyPrice(o, index); },
+      market.offers, budget, [index](const PropertyOptions& o) { return propertyPrice(o, index); },
       [](const PropertyOptions& o) { return o.energyBoost; });
-  if (row && market->offers[*row].energyBoost > toBeat)
+  if (row && market.offers[*row].energyBoost > toBeat)
     sim.act(kBuyPropertyAction, asChoice(std::int64_t(*row)));
 }
 
@@ -185,19 +183,18 @@ void liveWell(CareerSimulator& sim) {
   // The dealer, now and then, and often while the garage is empty.
   auto& garage = game.allTransportationOwnedList;
   if (sim.chance(garage.empty() ? 10 : 1)) {
-    const ActionOutcome visit = sim.act(kVehicleDealerAction);
-    if (const auto* dealer = visit.as<VehicleOffers>()) {
+    sim.act(kVehicleDealerAction).ifValue<VehicleOffers>([&](const VehicleOffers& dealer) {
       // The best energy bonus within a quarter of the spare cash, when it beats the garage's.
       std::int64_t owned = -1;
       for (const Transportation& vehicle : garage) owned = std::max(owned, vehicle.energyBonus);
-      const double adjustment = dealer->priceAdjustment;
+      const double adjustment = dealer.priceAdjustment;
       const auto row = bestBoostWithin(
-          dealer->offers, spare / 4.0,
+          dealer.offers, spare / 4.0,
           [adjustment](const TransportationOptions& o) { return askingPrice(o, adjustment); },
           [](const TransportationOptions& o) { return o.energyBonus; });
-      if (row && dealer->offers[*row].energyBonus > owned)
+      if (row && dealer.offers[*row].energyBonus > owned)
         sim.act(kBuyVehicleAction, asChoice(std::int64_t(*row)));
-    }
+    });
   }
   // The food and health tiers: the best whose year takes at most a quarter of the spare cash, once
   // it beats the tier held.

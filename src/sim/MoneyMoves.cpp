@@ -29,11 +29,12 @@ void checkTheMoney(CareerSimulator& sim) {
   // when its film exists, the two reports.
   if (sim.chance(3)) {
     Game& game = sim.game();
-    const ActionOutcome listed =
-        angelInvestmentListVerdict(game) ? sim.act(kAngelInvestmentListAction) : ActionOutcome{};
-    if (const auto* list = listed.as<AngelInvestmentList>(); list && !list->rows.empty()) {
+    const AngelInvestmentList list = angelInvestmentListVerdict(game)
+                                         ? sim.act(kAngelInvestmentListAction).valueOr(AngelInvestmentList{})
+                                         : AngelInvestmentList{};
+    if (!list.rows.empty()) {
       const std::string filmId =
-          asChoice(list->rows[std::size_t(sim.pick(std::int64_t(list->rows.size())))].filmId);
+          asChoice(list.rows[std::size_t(sim.pick(std::int64_t(list.rows.size())))].filmId);
       if (kAngelInvestmentDetailAction.available(game, filmId)) sim.act(kAngelInvestmentDetailAction, filmId);
     }
     sim.act(kRoyaltyReportAction);
@@ -66,22 +67,21 @@ void hearOutPassiveOffers(CareerSimulator& sim) {
     const bool royalty = button && button->code == kRoyaltyDealEvent;
     if (!pitch && !royalty) continue;
     const ActionOutcome taken = sim.act(kWeeklyEventAction, asChoice(std::int64_t(i)));
-    const auto* event = taken.as<WeeklyEventOutcome>();
-    if (!event || event->segue.empty()) continue;
-    if (event->segue == kAngelInvestingSegue) {
-      const ActionOutcome heard = sim.act(kAngelInvestmentPitchAction);
-      const auto* drawn = heard.as<std::optional<InvestmentPitch>>();
-      if (!drawn || !*drawn) continue;
-      InvestmentPitch asked = **drawn;
+    const std::string segue = taken.valueOr(WeeklyEventOutcome{}).segue;
+    if (segue.empty()) continue;
+    if (segue == kAngelInvestingSegue) {
+      const auto drawn =
+          sim.act(kAngelInvestmentPitchAction).valueOr<std::optional<InvestmentPitch>>(std::nullopt);
+      if (!drawn) continue;
+      InvestmentPitch asked = *drawn;
       for (std::int64_t step = sim.pick(3); step > 0 && sim.chance(50); --step) raiseEquityAsk(asked);
       // Mostly only what the cash covers; now and then a bid beyond it, which the game turns down.
       const bool affordable = stakePrice(asked) <= spareCash(sim.game());
       if (sim.chance(affordable ? 60 : 5)) sim.act(kInvestInFilmAction, asChoice(asked.equityPercentage));
-    } else if (event->segue == kRoyaltyDealSegue) {
-      const ActionOutcome fielded = sim.act(kRoyaltyOfferAction);
-      const auto* drawn = fielded.as<std::optional<RoyaltyOffer>>();
-      if (!drawn || !*drawn) continue;
-      RoyaltyOffer asked = **drawn;
+    } else if (segue == kRoyaltyDealSegue) {
+      const auto drawn = sim.act(kRoyaltyOfferAction).valueOr<std::optional<RoyaltyOffer>>(std::nullopt);
+      if (!drawn) continue;
+      RoyaltyOffer asked = *drawn;
       for (std::int64_t step = sim.pick(3); step > 0 && sim.chance(50); --step) raiseRoyaltyPercentage(asked);
       if (sim.chance(80)) sim.act(kNegotiateRoyaltyAction, asChoice(asked.stepsAsked));
     }

@@ -105,16 +105,17 @@ void keepDating(CareerSimulator& sim) {
   static constexpr const char* kWays[] = {"left", "right", "cross", "heart", "star"};
   for (int i = 0; i < 3 && game.state.totalEnergyAvailable >= kSwipeEnergyCost + kCastingSearchEnergyCost;
        ++i) {
-    const ActionOutcome swiped = sim.act(kSwipeAction, kWays[sim.pick(5)]);
-    const auto* result = swiped.as<SwipeResult>();
-    if (result && result->matched && sim.chance(80)) sim.act(kSendFirstMessageAction);
+    const bool matched = sim.act(kSwipeAction, kWays[sim.pick(5)]).valueOr(SwipeResult{}).matched;
+    if (matched && sim.chance(80)) sim.act(kSendFirstMessageAction);
   }
   if (game.allMatchesList.empty()) return;
   sim.act(kMatchListAction);
   const ActionOutcome tapped =
       sim.act(kChooseMatchAction, asChoice(sim.pick(std::int64_t(game.allMatchesList.size()))));
-  const auto* tap = tapped.as<MatchTapResult>();
-  if (!tap || tap->kind != MatchTap::OpenCard) return;
+  bool opensCard = false;
+  tapped.ifValue<MatchTapResult>(
+      [&](const MatchTapResult& tap) { opensCard = tap.kind == MatchTap::OpenCard; });
+  if (!opensCard) return;
   sim.act(kMatchCardAction);
   if (kAskOutAction.available(game, {})) sim.act(kAskOutAction);
 }
@@ -148,12 +149,11 @@ void keepAPartner(CareerSimulator& sim) {
   while (ring >= 1 && (ringRefusal(game, ring) || ringTable()[ring - 1].price > forARing)) --ring;
   if (currentPartner(game)->relationshipState == 1 && ring == 0) return;
   if (currentPartner(game)->relationshipState >= 3 && !familyHasRoom(game)) return;
-  const ActionOutcome outcome = sim.act(kRelationshipEventAction);
-  const auto* event = outcome.as<RelationshipEvent>();
-  if (event == nullptr) return;
-  if (event->step == RelationshipStep::Prenup) sim.act(kMarryAction, sim.chance(50) ? "prenup" : "combine");
-  if (event->step == RelationshipStep::RingShop)
-    sim.act(kBuyRingAction, asChoice(static_cast<std::int64_t>(ring)));
+  sim.act(kRelationshipEventAction).ifValue<RelationshipEvent>([&](const RelationshipEvent& event) {
+    if (event.step == RelationshipStep::Prenup) sim.act(kMarryAction, sim.chance(50) ? "prenup" : "combine");
+    if (event.step == RelationshipStep::RingShop)
+      sim.act(kBuyRingAction, asChoice(static_cast<std::int64_t>(ring)));
+  });
 }
 
 // A family grown beyond what the energy bears gives a child up, first in a turn, while the

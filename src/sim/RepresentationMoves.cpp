@@ -176,20 +176,19 @@ void weighEndorsementOffers(CareerSimulator& sim) {
     const auto& button = events->buttons[i];
     if (!button || button->code != kEndorsementOrFamilyEvent || !button->showsBoltImage) continue;
     const ActionOutcome taken = sim.act(kWeeklyEventAction, asChoice(std::int64_t(i)));
-    const auto* event = taken.as<WeeklyEventOutcome>();
-    if (!event || event->segue != kEndorsementsSegue) return;
-    const ActionOutcome shown = sim.act(kEndorsementOfferAction);
-    const auto* offer = shown.as<std::optional<EndorsementOffer>>();
-    if (!offer || !*offer) return;
+    if (taken.valueOr(WeeklyEventOutcome{}).segue != kEndorsementsSegue) return;
+    const std::optional<EndorsementOffer> offer =
+        sim.act(kEndorsementOfferAction).valueOr<std::optional<EndorsementOffer>>(std::nullopt);
+    if (!offer) return;
     const GameState& state = sim.game().state;
-    std::int64_t claims = state.endorsementWeeklyEnergyCost + (*offer)->endorsementEnergyCost;
-    for (const Endorsement& ended : (*offer)->dealsToEnd) claims -= ended.weeklyEnergyCost;
+    std::int64_t claims = state.endorsementWeeklyEnergyCost + offer->endorsementEnergyCost;
+    for (const Endorsement& ended : offer->dealsToEnd) claims -= ended.weeklyEnergyCost;
     if (claims > state.totalEnergyMax / kEnergyThirds || retiring(sim.game())) return;
     // A house hunt needs the week's energy free.
     if (wantsAFirstHome(sim.game()) &&
-        state.totalEnergyMax - (weeklyClaims(sim.game()) + (*offer)->endorsementEnergyCost) < kHouseHunt)
+        state.totalEnergyMax - (weeklyClaims(sim.game()) + offer->endorsementEnergyCost) < kHouseHunt)
       return;
-    sim.act(kSignEndorsementAction, asChoice(1 + sim.pick(2)) + " " + asChoice((*offer)->numberOfYears));
+    sim.act(kSignEndorsementAction, asChoice(1 + sim.pick(2)) + " " + asChoice(offer->numberOfYears));
     return;
   }
 }
@@ -220,11 +219,9 @@ void openActingTab(CareerSimulator& sim) {
 // A class now and then when the cash allows: mostly when none runs, sometimes on top of one.
 void takeActingClass(CareerSimulator& sim) {
   if (!sim.chance(hasRunningClass(sim.game()) ? 5 : 30)) return;
-  const ActionOutcome shown = sim.act(kActingClassesAction);
-  const auto* offers = shown.as<ActingClassOffers>();
-  if (!offers) return;
-  for (std::size_t row = 0; row < offers->size(); ++row) {
-    const ActingClassOffer& offer = (*offers)[row];
+  const ActingClassOffers offers = sim.act(kActingClassesAction).valueOr(ActingClassOffers{});
+  for (std::size_t row = 0; row < offers.size(); ++row) {
+    const ActingClassOffer& offer = offers[row];
     // A class that would leave no energy for a casting is not worth its lessons.
     const GameState& state = sim.game().state;
     const std::int64_t left = state.totalEnergyMax - state.weeklyEnergyCost -

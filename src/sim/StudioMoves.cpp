@@ -123,11 +123,9 @@ void equipTheStudio(CareerSimulator& sim) {
 void launchStudioTitles(CareerSimulator& sim) {
   const GameState& state = sim.game().state;
   if (state.isStudioLaunched == 0 || !sim.chance(8)) return;
-  const ActionOutcome shown = sim.act(kScreenplayOptionsAction);
-  const auto* options = shown.as<ScreenplayOptions>();
-  if (!options) return;
-  for (std::size_t row = 0; row < options->options.size(); ++row) {
-    const Screenplay& screenplay = options->options[row];
+  const ScreenplayOptions options = sim.act(kScreenplayOptionsAction).valueOr(ScreenplayOptions{});
+  for (std::size_t row = 0; row < options.options.size(); ++row) {
+    const Screenplay& screenplay = options.options[row];
     const double price = isOwnScreenplay(state, screenplay) ? 0.0 : screenplay.sellingPrice;
     if (state.totalCashAvailable >= price + 2.0 * kLowestStudioBudget) {
       sim.act(kLaunchStudioTitleAction, asChoice(std::int64_t(row)));
@@ -162,20 +160,18 @@ std::string sequelName(const std::string& title, std::int64_t seasonNumber) {
 void renewStudioTitles(CareerSimulator& sim) {
   Game& game = sim.game();
   if (game.state.isStudioLaunched == 0 || !sim.chance(10)) return;
-  const ActionOutcome shown = sim.act(kRenewalOptionsAction);
-  const auto* options = shown.as<RenewalOptions>();
-  if (!options) return;
-  for (const Audition& title : options->titles) {
+  const RenewalOptions options = sim.act(kRenewalOptionsAction).valueOr(RenewalOptions{});
+  for (const Audition& title : options.titles) {
     if (!isReleasedStudioTitle(title, game.state.weekNumberForTracking)) continue;
     // The chooser's row tap hands the title to the renewal screen.
-    const ActionOutcome source = sim.act(kRenewalSourceAction, asChoice(title.filmId));
-    const auto* renewed = source.as<RenewalSource>();
-    if (!renewed) return;
-    const std::string name = renewed->typeOfFilm == kFeatureFilm
-                                 ? sequelName(renewed->title, renewed->seasonNumber)
-                                 : renewed->title;
-    const std::string again = " And then it happens again.";
-    sim.act(kRenewStudioTitleAction, renewalChoice(name, withoutEnding(renewed->plot, again) + again));
+    sim.act(kRenewalSourceAction, asChoice(title.filmId))
+        .ifValue<RenewalSource>([&](const RenewalSource& renewed) {
+          const std::string name = renewed.typeOfFilm == kFeatureFilm
+                                       ? sequelName(renewed.title, renewed.seasonNumber)
+                                       : renewed.title;
+          const std::string again = " And then it happens again.";
+          sim.act(kRenewStudioTitleAction, renewalChoice(name, withoutEnding(renewed.plot, again) + again));
+        });
     return;
   }
 }
@@ -246,7 +242,7 @@ void sellSeriesAtAuction(CareerSimulator& sim) {
   }
   for (std::int64_t filmId : unsold) {
     sim.act(kOpenStudioTitleAction, asChoice(filmId));
-    if (!sim.act(kNetworkBiddingAction).as<NetworkAuction>()) continue;
+    if (!sim.act(kNetworkBiddingAction).holds<NetworkAuction>()) continue;
     while (kNetworkBidAction.available(game, {})) sim.act(kNetworkBidAction);
     sim.act(kCompleteSaleAction);
   }
@@ -258,15 +254,15 @@ void sellSeriesAtAuction(CareerSimulator& sim) {
 void readTheStudioReports(CareerSimulator& sim) {
   const Game& game = sim.game();
   if (game.state.weekNumber != 26 || game.state.isStudioLaunched == 0) return;
-  const ActionOutcome overview = sim.act(kStudioFinancialsAction);
-  if (const auto* shown = overview.as<StudioFinancialOverview>(); shown && !shown->titles.empty()) {
-    const Audition& title = shown->titles[std::size_t(sim.pick(std::int64_t(shown->titles.size())))];
-    sim.act(kFinancialSnapshotAction, asChoice(title.filmId));
-  }
-  const ActionOutcome listed = sim.act(kSyndicationListAction);
-  if (const auto* films = listed.as<std::vector<Film>>(); films && !films->empty())
+  const std::vector<Audition> titles =
+      sim.act(kStudioFinancialsAction).valueOr(StudioFinancialOverview{}).titles;
+  if (!titles.empty())
+    sim.act(kFinancialSnapshotAction,
+            asChoice(titles[std::size_t(sim.pick(std::int64_t(titles.size())))].filmId));
+  const std::vector<Film> films = sim.act(kSyndicationListAction).valueOr<std::vector<Film>>({});
+  if (!films.empty())
     sim.act(kSyndicationDetailAction,
-            asChoice((*films)[std::size_t(sim.pick(std::int64_t(films->size())))].filmId));
+            asChoice(films[std::size_t(sim.pick(std::int64_t(films.size())))].filmId));
 }
 
 }  // namespace lumora::policy

@@ -166,9 +166,10 @@ class Game {
   // Told before and after each weekly step runs, by the step's name: the simulator's report and
   // the per-step benchmark listen. Empty in play.
   std::function<void(const char* stepName, bool finished)> weekStepObserver;
-  // The actions layer's observer of this game's actions (actions/Action: observeActions). Held
-  // here so it lives and dies with its game; the state never looks inside.
-  std::any actionObserver;
+  // The actions layer's observers of this game's actions (actions/Action: observeActions,
+  // observeRogueActions). Held here so they live and die with their game; the state never looks
+  // inside.
+  std::any actionObservers;
   // Where the records of some long lists lie, and which of them the week can still change, for
   // the weekly steps (state/ListIndex.hpp): each checks its list before it answers, so nothing
   // needs to tell it of a change but a settled record set running again in place.

@@ -17,10 +17,15 @@
 namespace lumora::testing {
 namespace {
 
-TEST(ActionAudit, NotesTheKeysWrittenOutsideAnyActionWhileWatching) {
+// An entry the catalogue does not list, as a screen might write for itself.
+const ActionEntry kRogueAction{
+    "Rogue", "", alwaysAvailable, [](Game&, const ActionChoice&) { return ActionOutcome{}; }, {}};
+
+TEST(ActionAudit, NotesTheKeysWrittenOutsideAnyActionAndTheRogueEntriesWhileWatching) {
   TestGame t;
   ActionAudit audit(t.game);
   t.game.set(&GameState::totalFans, 3);  // not watched: a test's own setting up
+  runAction(t.game, kRogueAction);
   audit.begin();
   runAction(t.game, kSavePlayerDetailsAction, "Ann");
   EXPECT_TRUE(audit.end().empty());
@@ -37,13 +42,21 @@ TEST(ActionAudit, NotesTheKeysWrittenOutsideAnyActionWhileWatching) {
     t.store->setInteger(2, "leaderboard.HIGHESTNET");
     audit.begin();  // nested: told once, at the outermost end
     t.game.set(&GameState::totalFans, 5);
+    EXPECT_FALSE(runAction(t.game, kRogueAction).verdict);
     EXPECT_TRUE(audit.end().empty());
   }
-  const std::vector<std::string> stray = audit.end();
-  EXPECT_EQ(stray, (std::vector<std::string>{"totalFans", Game::listKey<Chirp>(), "leaderboard.HIGHESTNET"}));
-  EXPECT_EQ(strayWritesText(stray), "wrote totalFans, " + std::string(Game::listKey<Chirp>()) +
-                                        ", leaderboard.HIGHESTNET outside any action");
-  EXPECT_EQ(strayWritesText({}), "");
+  const AuditFindings found = audit.end();
+  EXPECT_EQ(found.strayWrites,
+            (std::vector<std::string>{"totalFans", Game::listKey<Chirp>(), "leaderboard.HIGHESTNET"}));
+  EXPECT_EQ(found.rogueActions, std::vector<std::string>{"Rogue"});
+  EXPECT_EQ(findingsText(found),
+            "wrote totalFans, " + std::string(Game::listKey<Chirp>()) +
+                ", leaderboard.HIGHESTNET outside any action; ran \"Rogue\", which is no "
+                "action of the catalogue");
+  EXPECT_EQ(findingsText({}), "");
+  // An audit gone stops listening: a rogue entry after it is only refused.
+  { ActionAudit brief(t.game); }
+  EXPECT_FALSE(runAction(t.game, kRogueAction).verdict);
 }
 
 TEST(ActionCatalogue, NamesEveryActionOnceAndFindsItByName) {

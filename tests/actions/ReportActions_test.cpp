@@ -12,6 +12,7 @@
 #include "money/Statements.hpp"
 #include "studio/finance/StudioFinancialActions.hpp"
 #include "studio/finance/StudioFinancials.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora::testing {
@@ -90,7 +91,7 @@ TEST_P(ReportActionsTest, ShowsTakesTheRowFromItsChoiceAndWritesNothing) {
   const ReportCase& c = GetParam();
   const ActionOutcome outcome = runAction(t.game, *c.action, c.choice);
   ASSERT_TRUE(outcome.verdict) << outcome.verdict.message;
-  EXPECT_TRUE(outcome.value.has_value());
+  EXPECT_TRUE(outcome.hasValue());
   if (c.selected) {
     EXPECT_EQ(t.game.selection.*c.selected, c.expected);
   }
@@ -126,9 +127,9 @@ TEST_F(ReportChoiceTest, TheSnapshotTakesTheTitlesKindAndAnEmptyChoiceKeepsTheRo
   Selection& selection = t.game.selection;
   const ActionOutcome shown = runAction(t.game, kFinancialSnapshotAction, "4242");
   EXPECT_EQ(selection.selectedStudioContentType, kTelevisionSeries);
-  const auto* snapshot = shown.as<std::optional<StudioSnapshot>>();
-  ASSERT_TRUE(snapshot && *snapshot);
-  EXPECT_TRUE((*snapshot)->series);
+  const auto& snapshot = given<std::optional<StudioSnapshot>>(shown);
+  ASSERT_TRUE(snapshot);
+  EXPECT_TRUE(snapshot->series);
 
   selection.selectedSyndicationFilmId = kSeries;
   EXPECT_TRUE(runAction(t.game, kSyndicationDetailAction, "").verdict);

@@ -5,6 +5,7 @@
 #include "actions/Action.hpp"
 #include "money/AngelInvestingActions.hpp"
 #include "platform/foundation/Formatting.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -123,7 +124,7 @@ TEST_F(AngelInvestingTest, ANegativeCreditRatingIsRedrawnFromOneToSeven) {
 TEST_F(AngelInvestingTest, WithoutAManagerNothingIsPitchedOrBought) {
   const std::size_t pending = t.random.pendingInts();
   const ActionOutcome shown = runAction(t.game, kAngelInvestmentPitchAction);
-  EXPECT_FALSE(*shown.as<std::optional<InvestmentPitch>>());
+  EXPECT_FALSE(given<std::optional<InvestmentPitch>>(shown));
   EXPECT_EQ(t.random.pendingInts(), pending);
   EXPECT_EQ(s().filmId, 40);
   const ActionOutcome offered = runAction(t.game, kInvestInFilmAction, "10");
@@ -140,7 +141,7 @@ TEST_F(AngelInvestingTest, AStakeBoughtAtFortyNineCostsThePitchedShare) {
   t.random.ints({100});
   const ActionOutcome offered = runAction(t.game, kInvestInFilmAction, "49");
   ASSERT_TRUE(offered.verdict);
-  const auto& outcome = *offered.as<InvestmentOutcome>();
+  const auto& outcome = given<InvestmentOutcome>(offered);
   EXPECT_TRUE(outcome.invested);
   EXPECT_EQ(outcome.alertTitle, "💰🤝 Deal 🤝💰");
   EXPECT_EQ(outcome.alertMessage,
@@ -182,9 +183,9 @@ TEST_F(AngelInvestingTest, AnOfferThatFailsSpendsThePitchAndChangesNothing) {
     t.random.ints({c.roll});
     const ActionOutcome offered = runAction(t.game, kInvestInFilmAction, "20");
     ASSERT_TRUE(offered.verdict);
-    EXPECT_FALSE(offered.as<InvestmentOutcome>()->invested);
-    EXPECT_EQ(offered.as<InvestmentOutcome>()->alertTitle, c.title);
-    EXPECT_EQ(offered.as<InvestmentOutcome>()->alertMessage, c.message);
+    EXPECT_FALSE(given<InvestmentOutcome>(offered).invested);
+    EXPECT_EQ(given<InvestmentOutcome>(offered).alertTitle, c.title);
+    EXPECT_EQ(given<InvestmentOutcome>(offered).alertMessage, c.message);
     EXPECT_TRUE(t.game.allAuditionList.empty());
     EXPECT_DOUBLE_EQ(s().totalCashAvailable, c.cash);
     EXPECT_FALSE(runAction(t.game, kInvestInFilmAction, "20").verdict);

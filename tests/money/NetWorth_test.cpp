@@ -7,6 +7,7 @@
 
 #include "actions/Action.hpp"
 #include "money/MoneyActions.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -91,7 +92,7 @@ TEST(NetWorth, RichListTexts) {
 TEST(NetWorth, TheRichListKeepsASnapshotAcrossOpenings) {
   TestGame t;
   t.state().totalCashAvailable = 5'000.0;
-  const auto open = [&] { return *runAction(t.game, kRichListAction).as<NetWorthCheck>(); };
+  const auto open = [&] { return given<NetWorthCheck>(runAction(t.game, kRichListAction)); };
 
   const NetWorthCheck first = open();  // a new life: the whole worth is a rise
   EXPECT_DOUBLE_EQ(first.netWorth, 5'000.0);

@@ -5,6 +5,7 @@
 #include "actions/Action.hpp"
 #include "money/AngelInvestingActions.hpp"
 #include "platform/foundation/Formatting.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -153,7 +154,7 @@ TEST_F(RoyaltyOfferTest, NoOfferWithoutAnAgentWhoseRateReachesTheLowestRoyalty) 
     t.game.allTalentAgents.clear();
     signAgent(rate);
     const std::size_t pending = t.random.pendingInts();
-    EXPECT_FALSE(*runAction(t.game, kRoyaltyOfferAction).as<std::optional<RoyaltyOffer>>()) << rate;
+    EXPECT_FALSE(given<std::optional<RoyaltyOffer>>(runAction(t.game, kRoyaltyOfferAction))) << rate;
     EXPECT_EQ(t.random.pendingInts(), pending);
     EXPECT_EQ(s().filmId, 40);
     EXPECT_FALSE(runAction(t.game, kNegotiateRoyaltyAction, "0").verdict);
@@ -171,8 +172,8 @@ TEST_F(RoyaltyOfferTest, OneNegotiationBooksTheRoleAtTheRoyaltyAsked) {
   t.random.ints({63});  // a roll of 64 against a chance of 64 after four steps: declined
   const ActionOutcome failed = runAction(t.game, kNegotiateRoyaltyAction, "4");
   ASSERT_TRUE(failed.verdict);
-  EXPECT_EQ(failed.as<RoyaltyOutcome>()->alertTitle, "❌ Negotiation Failed! ❌");
-  EXPECT_EQ(failed.as<RoyaltyOutcome>()->alertMessage,
+  EXPECT_EQ(given<RoyaltyOutcome>(failed).alertTitle, "❌ Negotiation Failed! ❌");
+  EXPECT_EQ(given<RoyaltyOutcome>(failed).alertMessage,
             "\nThe team declined your counter at that percentage.");
   EXPECT_TRUE(t.game.allAuditionList.empty());
   EXPECT_FALSE(runAction(t.game, kNegotiateRoyaltyAction, "0").verdict) << "one negotiation per offer";
@@ -183,10 +184,10 @@ TEST_F(RoyaltyOfferTest, OneNegotiationBooksTheRoleAtTheRoyaltyAsked) {
   t.random.ints({62});
   const ActionOutcome booked = runAction(t.game, kNegotiateRoyaltyAction, "4");
   ASSERT_TRUE(booked.verdict);
-  EXPECT_EQ(booked.as<RoyaltyOutcome>()->alertTitle, "🎭 Booked 🎭");
+  EXPECT_EQ(given<RoyaltyOutcome>(booked).alertTitle, "🎭 Booked 🎭");
   ASSERT_EQ(t.game.allAuditionList.size(), 1u);
   const Audition& role = t.game.allAuditionList[0];
-  EXPECT_EQ(booked.as<RoyaltyOutcome>()->alertMessage,
+  EXPECT_EQ(given<RoyaltyOutcome>(booked).alertMessage,
             "\nYou came to an agreement resulting in a booked role in " + role.title +
                 ".\n\nIn exchange, you will receive a lifetime royalty of 0.90% on all earnings.");
   EXPECT_NEAR(role.royalty, 0.9, 1e-12);

@@ -735,7 +735,7 @@ TEST(AbsurdValues, AValueFoundByItsScreenIsSaidUntilThePlayerIsTold) {
     audit.begin();
     EXPECT_FALSE(t.game.load(&GameState::featureArtistNamedChanges));
     EXPECT_TRUE(t.game.load(&GameState::rejectionCount));
-    EXPECT_EQ(strayWritesText(audit.end()), "");
+    EXPECT_EQ(findingsText(audit.end()), "");
     EXPECT_EQ(t.game.state.rejectionCount, 0);
     EXPECT_EQ(t.store->damage().setAside.size(), 2u);
     // The game ends before the player is told.

@@ -393,7 +393,7 @@ class Runner {
       session_->storyboard().setFailureHandler([this](const std::string& m) { failures_.push_back(m); });
       session_->window().show();
       driver_ = std::make_unique<lumora::ScreenDriver>(session_->window());
-      // Every change the screens make goes through an action: a write outside one fails the line.
+      // A write outside a catalogued action, or an action not catalogued, fails the line.
       audit_ = std::make_unique<lumora::ActionAudit>(*session_->game());
       lumora::observeActions(*session_->game(),
                              [this](const lumora::ActionEntry& entry, const lumora::ActionChoice&,
@@ -405,8 +405,8 @@ class Runner {
         if (started) {
           auditedScreen_ = top ? top->className() : std::string("no screen");
           audit_->begin();
-        } else if (const std::string stray = lumora::strayWritesText(audit_->end()); !stray.empty()) {
-          failures_.push_back(auditedScreen_ + " " + stray);
+        } else if (const std::string found = lumora::findingsText(audit_->end()); !found.empty()) {
+          failures_.push_back(auditedScreen_ + " " + found);
         }
       });
     }
@@ -557,7 +557,7 @@ struct ScriptCommandLine {
              "select-content points every selection at records the save holds (after launch), and\n"
              "with CLASS those that screen reads at a record the game would open it on.\n"
              "act runs a catalogue action by name, its choice escaped as lumora-sim --log writes it.\n"
-             "A screen that writes the save outside an action of the catalogue fails its line.\n"
+             "A write outside a catalogued action, or an action not catalogued, fails the line.\n"
              "Prints one JSON object per line; stops with a non-zero exit at the first bad line.") {
     line.operand("SCENARIO", "the scenario's file; standard input when none or \"-\"", scenario);
     line.text("--data-dir", "DIR", "a folder", "keep the save on disk in DIR instead of in memory",

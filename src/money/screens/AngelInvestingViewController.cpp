@@ -61,8 +61,8 @@ void AngelInvestingViewController::offerButtonAction() {
   if (!pitch) return;
   const ActionOutcome ran =
       runAction(game_, kInvestInFilmAction, std::to_string(pitch->equityPercentage), this);
-  const auto* outcome = ran.as<InvestmentOutcome>();
-  answerOffer(ran, outcome ? outcome->alertTitle : "", outcome ? outcome->alertMessage : "");
+  const InvestmentOutcome outcome = ran.valueOr(InvestmentOutcome{});
+  answerOffer(ran, outcome.alertTitle, outcome.alertMessage);
 }
 
 }  // namespace lumora

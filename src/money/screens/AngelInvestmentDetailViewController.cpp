@@ -69,8 +69,7 @@ void AngelInvestmentDetailViewController::viewDidLoad() {
 void AngelInvestmentDetailViewController::showInvestmentDetail() {
   const ActionOutcome shown = runAction(game_, kAngelInvestmentDetailAction,
                                         std::to_string(game_.selection.selectedAngelInvestmentFilmId), this);
-  const auto* drawn = shown.as<std::optional<AngelInvestmentDetail>>();
-  detail = drawn ? *drawn : std::nullopt;
+  detail = shown.valueOr<std::optional<AngelInvestmentDetail>>(std::nullopt);
   if (!detail) return;
   headerLabel->setText(detail->header);
   offerTitleLabel->setText("PAYOUTS");

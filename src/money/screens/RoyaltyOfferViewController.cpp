@@ -65,8 +65,8 @@ void RoyaltyOfferViewController::offerButtonAction() {
   if (!offer) return;
   const ActionOutcome ran =
       runAction(game_, kNegotiateRoyaltyAction, std::to_string(offer->stepsAsked), this);
-  const auto* outcome = ran.as<RoyaltyOutcome>();
-  answerOffer(ran, outcome ? outcome->alertTitle : "", outcome ? outcome->alertMessage : "");
+  const RoyaltyOutcome outcome = ran.valueOr(RoyaltyOutcome{});
+  answerOffer(ran, outcome.alertTitle, outcome.alertMessage);
 }
 
 }  // namespace lumora

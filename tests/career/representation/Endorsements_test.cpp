@@ -8,6 +8,7 @@
 #include "career/representation/EndorsementActions.hpp"
 #include "career/representation/EndorsementTestRecords.hpp"
 #include "platform/foundation/Formatting.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 #include "week/SummaryTestSupport.hpp"
 
@@ -45,7 +46,7 @@ class EndorsementTest : public ::testing::Test {
   EndorsementOffer showOffer(std::int64_t yearsDraw, std::int64_t thousandsDraw, std::int64_t energyDraw,
                              bool exclusive) {
     t.random.ints({yearsDraw, thousandsDraw, energyDraw, exclusive ? 99 : 0});
-    const auto offer = *runAction(game, kEndorsementOfferAction).as<std::optional<EndorsementOffer>>();
+    const auto offer = given<std::optional<EndorsementOffer>>(runAction(game, kEndorsementOfferAction));
     EXPECT_TRUE(offer.has_value());
     return *offer;
   }
@@ -54,7 +55,7 @@ class EndorsementTest : public ::testing::Test {
     t.random.ints({rollDraw});
     const ActionOutcome ran = runAction(game, kSignEndorsementAction, choice);
     EXPECT_TRUE(ran.verdict) << ran.verdict.message;
-    return ran.verdict ? *ran.as<SigningOutcome>() : SigningOutcome{};
+    return ran.verdict ? given<SigningOutcome>(ran) : SigningOutcome{};
   }
 
   TestGame t;

@@ -6,6 +6,7 @@
 
 #include "career/representation/ActingActions.hpp"
 #include "platform/foundation/Console.hpp"
+#include "support/core/Given.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {
@@ -117,10 +118,10 @@ TEST_F(TraitTrainingTest, TheActionTellsTheScreenWhatThePressDid) {
   EXPECT_EQ(studio.verdict.message, "\nOpen a movie studio to start working on these traits.");
   const ActionOutcome trained = runAction(game, kTrainTraitAction, "1");
   ASSERT_TRUE(trained.verdict);
-  EXPECT_EQ(*trained.as<TraitPress>(), TraitPress::Trained);
+  EXPECT_EQ(given<TraitPress>(trained), TraitPress::Trained);
   const ActionOutcome tired = runAction(game, kTrainTraitAction, "1");
   EXPECT_FALSE(tired.verdict);
-  EXPECT_EQ(*tired.as<TraitPress>(), TraitPress::NotEnoughEnergy);
+  EXPECT_EQ(given<TraitPress>(tired), TraitPress::NotEnoughEnergy);
   for (const char* bad : {"0", "11", "x", ""})
     EXPECT_FALSE(runAction(game, kTrainTraitAction, bad).verdict) << bad;
   EXPECT_EQ(posted.size(), 1u);
@@ -173,9 +174,9 @@ TEST_F(TraitTrainingTest, TheTabStoresTheFameLevelOnlyOnceThereIsReleasedWork) {
 }
 
 TEST_F(TraitTrainingTest, ListPulsesOnTheFirstVisitOnly) {
-  EXPECT_TRUE(*runAction(game, kListPulseAction).as<bool>());
+  EXPECT_TRUE(given<bool>(runAction(game, kListPulseAction)));
   EXPECT_EQ(t.store->integerForKey("listPulse"), 1);
-  EXPECT_FALSE(*runAction(game, kListPulseAction).as<bool>());
+  EXPECT_FALSE(given<bool>(runAction(game, kListPulseAction)));
   EXPECT_EQ(state.listPulse, 1);
 }
 

@@ -7,6 +7,7 @@
 
 #include "actions/Action.hpp"
 #include "career/reviews_awards/AwardsActions.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -142,8 +143,8 @@ TEST(AwardAnnouncement, OpeningThePageStoresTheAwardCounter) {
   t.state().weeklyAwardIsEmme = 1;
   t.state().yearNumber = 2059;
   const ActionOutcome outcome = runAction(t.game, kAwardNominationsAction);
-  ASSERT_NE(outcome.as<AwardAnnouncement>(), nullptr);
-  EXPECT_EQ(outcome.as<AwardAnnouncement>()->editionLine, "111TH EMME NOMINATIONS ANNOUNCED");
+  ASSERT_TRUE(outcome.holds<AwardAnnouncement>());
+  EXPECT_EQ(given<AwardAnnouncement>(outcome).editionLine, "111TH EMME NOMINATIONS ANNOUNCED");
   EXPECT_EQ(t.store->integerForKey("awardId"), 57);
 }
 

@@ -6,6 +6,7 @@
 
 #include "life/family/FamilyActions.hpp"
 #include "state/content/GameContent.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -58,8 +59,8 @@ class AdoptionAttempts : public ::testing::Test {
     later.name = "Later";
     t.game.allMatchesList = {married, ex, later};
     const ActionOutcome shown = runAction(t.game, kAdoptionCandidateAction);
-    ASSERT_NE(shown.as<AdoptionCandidate>(), nullptr);
-    candidate = *shown.as<AdoptionCandidate>();
+    ASSERT_TRUE(shown.holds<AdoptionCandidate>());
+    candidate = given<AdoptionCandidate>(shown);
   }
   TestGame t;
   AdoptionCandidate candidate;
@@ -70,7 +71,7 @@ TEST_F(AdoptionAttempts, ExactlyTheFeeAdoptsAndLeavesNothing) {
   const AdoptionCandidate shown = candidate;
   t.random.ints({6});
   const ActionOutcome outcome = runAction(t.game, kAdoptChildAction);
-  ASSERT_TRUE(outcome.as<AdoptionAttempt>()->adopted);
+  ASSERT_TRUE(given<AdoptionAttempt>(outcome).adopted);
   EXPECT_EQ(t.state().totalCashAvailable, 0.0);
   EXPECT_EQ(t.store->doubleForKey("totalCashAvailable"), 0.0);
   EXPECT_EQ(t.state().childId, 9);
@@ -96,9 +97,9 @@ TEST_F(AdoptionAttempts, AnotherFamilyFirstCostsNothingAndEndsTheVisit) {
   t.game.set(&GameState::totalCashAvailable, 80'000.0);
   t.random.ints({5});
   const ActionOutcome outcome = runAction(t.game, kAdoptChildAction);
-  ASSERT_FALSE(outcome.as<AdoptionAttempt>()->adopted);
-  EXPECT_EQ(outcome.as<AdoptionAttempt>()->alert.title, "😃 BITTER SWEET 😭");
-  EXPECT_EQ(outcome.as<AdoptionAttempt>()->alert.message,
+  ASSERT_FALSE(given<AdoptionAttempt>(outcome).adopted);
+  EXPECT_EQ(given<AdoptionAttempt>(outcome).alert.title, "😃 BITTER SWEET 😭");
+  EXPECT_EQ(given<AdoptionAttempt>(outcome).alert.message,
             "\n" + candidate.name + " was adopted by another family! ");
   EXPECT_EQ(t.state().totalCashAvailable, 80'000.0);
   EXPECT_TRUE(t.game.allChildList.empty());
@@ -114,7 +115,7 @@ TEST_F(AdoptionAttempts, ShortOfTheFeeEveryAttemptIsRefused) {
   EXPECT_TRUE(t.game.allChildList.empty());
   // Refused before the attempt: the candidate may still be adopted once the cash is there.
   t.game.set(&GameState::totalCashAvailable, 50'000.0);
-  EXPECT_TRUE(runAction(t.game, kAdoptChildAction).as<AdoptionAttempt>()->adopted);
+  EXPECT_TRUE(given<AdoptionAttempt>(runAction(t.game, kAdoptChildAction)).adopted);
 }
 
 TEST(Adoption, WithoutAMarriageTheChildNamesNoOtherParent) {

@@ -8,6 +8,7 @@
 
 #include "actions/Action.hpp"
 #include "life/family/FamilyActions.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -170,11 +171,11 @@ TEST_F(ChildActions, ComplimentGrowsAdmirationOnHalfTheDrawsWithoutACap) {
   t.game.set(&GameState::totalEnergyAvailable, 10);
   t.random.ints({0, 1, 48, 0});
   const ActionOutcome grew = runAction(t.game, kComplimentChildAction, "0");
-  EXPECT_EQ(grew.as<FamilyAlert>()->title, "❤️ Ada ❤️");
-  EXPECT_EQ(grew.as<FamilyAlert>()->message, "\nI'm so proud of you\nAda's admiration of you grew by +1");
+  EXPECT_EQ(given<FamilyAlert>(grew).title, "❤️ Ada ❤️");
+  EXPECT_EQ(given<FamilyAlert>(grew).message, "\nI'm so proud of you\nAda's admiration of you grew by +1");
   EXPECT_EQ(t.game.allChildList[0].admiration, 101.0);
   const ActionOutcome same = runAction(t.game, kComplimentChildAction, "0");
-  EXPECT_EQ(same.as<FamilyAlert>()->message, "\nYou brighten my life");
+  EXPECT_EQ(given<FamilyAlert>(same).message, "\nYou brighten my life");
   EXPECT_EQ(t.game.allChildList[0].admiration, 101.0);
 }
 
@@ -183,14 +184,14 @@ TEST_F(ChildActions, TheOlderChildsExerciseStopsTalentsAt110) {
   Child& ada = t.game.allChildList[0];
   ada.improvization = 109;
   t.random.ints({0, 1, 0, 1, 2, 0});
-  EXPECT_EQ(runAction(t.game, kChildActivityAction, "0").as<FamilyAlert>()->message,
+  EXPECT_EQ(given<FamilyAlert>(runAction(t.game, kChildActivityAction, "0")).message,
             "\nYou and Ada worked on some improv together.\n\nAda became a better actor. +1 Improv.");
   EXPECT_EQ(ada.improvization, 110);
-  const FamilyAlert capped = *runAction(t.game, kChildActivityAction, "0").as<FamilyAlert>();
+  const FamilyAlert capped = given<FamilyAlert>(runAction(t.game, kChildActivityAction, "0"));
   EXPECT_EQ(capped.title, "🎭 Improvisation 🎭");
   EXPECT_EQ(capped.message, "\nYou and Ada worked on some improv together.\n\nWhat a great time!");
   EXPECT_EQ(ada.improvization, 110);
-  EXPECT_EQ(runAction(t.game, kChildActivityAction, "0").as<FamilyAlert>()->message,
+  EXPECT_EQ(given<FamilyAlert>(runAction(t.game, kChildActivityAction, "0")).message,
             "\nYou and Ada studied a scene. Ada's admiration of you grew by +1");
   EXPECT_EQ(ada.admiration, 101.0);
 }
@@ -199,18 +200,18 @@ TEST_F(ChildActions, TheYoungChildsFirstFilmIsALullaby) {
   t.game.set(&GameState::totalEnergyAvailable, 100);
   Child& ben = t.game.allChildList[1];
   t.random.ints({0, 0, 0});
-  const FamilyAlert lullaby = *runAction(t.game, kChildActivityAction, "1").as<FamilyAlert>();
+  const FamilyAlert lullaby = given<FamilyAlert>(runAction(t.game, kChildActivityAction, "1"));
   EXPECT_EQ(lullaby.title, "🎵 Lullably 🎵");
   EXPECT_EQ(lullaby.message, "\nYou sang a song but your voice cracked and Ben started crying.");
   EXPECT_EQ(ben.admiration, 90.0);
 
   ben.voice = 110;
   t.random.ints({0, 0, 5, 1, 3, 0, 0, 5, 1, 20});
-  const FamilyAlert capped = *runAction(t.game, kChildActivityAction, "1").as<FamilyAlert>();
+  const FamilyAlert capped = given<FamilyAlert>(runAction(t.game, kChildActivityAction, "1"));
   EXPECT_EQ(capped.title, "🍿 Movie Night 🍿");
   EXPECT_EQ(capped.message.find("'s voice"), std::string::npos);
   EXPECT_EQ(ben.voice, 110);
-  const FamilyAlert grew = *runAction(t.game, kChildActivityAction, "1").as<FamilyAlert>();
+  const FamilyAlert grew = given<FamilyAlert>(runAction(t.game, kChildActivityAction, "1"));
   EXPECT_NE(grew.message.find("\n\n and Ben smiled at you. Ben's admiration for you grew by +1"),
             std::string::npos);
   EXPECT_EQ(ben.admiration, 91.0);
@@ -219,7 +220,7 @@ TEST_F(ChildActions, TheYoungChildsFirstFilmIsALullaby) {
 TEST_F(ChildActions, QualityTimeAddsItsDraw) {
   t.game.set(&GameState::totalEnergyAvailable, 10);
   t.random.ints({18, 2});
-  EXPECT_EQ(runAction(t.game, kChildQualityTimeAction, "0").as<FamilyAlert>()->message,
+  EXPECT_EQ(given<FamilyAlert>(runAction(t.game, kChildQualityTimeAction, "0")).message,
             "\nYou and Ada went scuba diving.\n\nAda's admiration of you grew by +2");
   EXPECT_EQ(t.game.allChildList[0].admiration, 102.0);
 }

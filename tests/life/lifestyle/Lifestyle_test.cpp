@@ -7,6 +7,7 @@
 
 #include "life/lifestyle/LifestyleActions.hpp"
 #include "platform/foundation/Console.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora::testing {
@@ -138,7 +139,7 @@ TEST_F(LifestyleTest, BuyingAndSellingAVehicleKeepsItsLineAndBonus) {
   t.random.reals({1.1});
   t.random.ints(
       std::initializer_list<std::int64_t>{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0});
-  const VehicleOffers offers = *runAction(game, kVehicleDealerAction).as<VehicleOffers>();
+  const VehicleOffers offers = given<VehicleOffers>(runAction(game, kVehicleDealerAction));
   ASSERT_EQ(offers.offers.size(), 2u);
   EXPECT_EQ(offers.offers[1].id, 7012);
   EXPECT_DOUBLE_EQ(askingPrice(offers.offers[1], offers.priceAdjustment), 495'000);

@@ -5,6 +5,7 @@
 #include "actions/Action.hpp"
 #include "life/relationships/DatingActions.hpp"
 #include "life/relationships/RelationshipContent.hpp"
+#include "support/core/Given.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {
@@ -162,7 +163,7 @@ TEST_F(DatingTest, OnlyAMatchMadeByTheStarIsASuperLike) {
     if (like) random.ints({c.test});
     const ActionOutcome outcome = runAction(game, kSwipeAction, c.how);
     ASSERT_TRUE(outcome.verdict) << c.how;
-    EXPECT_EQ(outcome.as<SwipeResult>()->matched, c.matched) << c.how;
+    EXPECT_EQ(given<SwipeResult>(outcome).matched, c.matched) << c.how;
     EXPECT_EQ(game.selection.fxySuperLike, c.flagAfter) << c.how;
     if (c.matched) {
       runAction(game, kSendFirstMessageAction);
@@ -179,11 +180,10 @@ TEST_F(DatingTest, TheFirstMessageMakesOneRecordPerMatch) {
   state.matchId = 11;
   random.ints({42, 1, 4, 48});
   const ActionOutcome sent = runAction(game, kSendFirstMessageAction);
-  const auto* alert = sent.as<DatingAlert>();
-  ASSERT_NE(alert, nullptr);
-  EXPECT_EQ(alert->title, "♥️ Hey, You ♥️");
+  const DatingAlert& alert = given<DatingAlert>(sent);
+  EXPECT_EQ(alert.title, "♥️ Hey, You ♥️");
   EXPECT_EQ(
-      alert->message,
+      alert.message,
       "\nHi my name is Sam if anyone is looking to make a mistake tonight.\n\nTake the next step by tapping "
       "the message bubble on the main FXY screen.");
   ASSERT_EQ(game.allMatchesList.size(), 1u);
@@ -204,7 +204,7 @@ TEST_F(DatingTest, TheFirstMessageMakesOneRecordPerMatch) {
   EXPECT_TRUE(wrote("saveAllMatchesList"));
 
   // A second tap on the same match screen: no second record, no new id.
-  EXPECT_FALSE(runAction(game, kSendFirstMessageAction).as<DatingAlert>());
+  EXPECT_FALSE(runAction(game, kSendFirstMessageAction).holds<DatingAlert>());
   EXPECT_EQ(game.allMatchesList.size(), 1u);
   EXPECT_EQ(state.matchId, 12);
 }
@@ -243,17 +243,17 @@ TEST_F(DatingTest, DatingLengthsAndMatchAgesReadInTheirUnits) {
 TEST_F(DatingTest, ATapOpensTheCardWhileSingleAndRemindsWhileTaken) {
   add(-1, "Ex");
   add(0, "Kim");
-  ASSERT_EQ(runAction(game, kChooseMatchAction, "0").as<MatchTapResult>()->kind, MatchTap::OpenCard);
+  ASSERT_EQ(given<MatchTapResult>(runAction(game, kChooseMatchAction, "0")).kind, MatchTap::OpenCard);
   EXPECT_EQ(game.selection.selectedMatchRow, 0);
   EXPECT_FALSE(runAction(game, kChooseMatchAction, "2").verdict);
 
   add(2, "Lee");
   const ActionOutcome tapped = runAction(game, kChooseMatchAction, "0");
-  const auto* tap = tapped.as<MatchTapResult>();
-  EXPECT_EQ(tap->kind, MatchTap::Reminder);
-  EXPECT_EQ(tap->alert.message, "\nLee makes you feel on top of the world!");
+  const MatchTapResult& tap = given<MatchTapResult>(tapped);
+  EXPECT_EQ(tap.kind, MatchTap::Reminder);
+  EXPECT_EQ(tap.alert.message, "\nLee makes you feel on top of the world!");
   random.ints({1});
-  EXPECT_EQ(runAction(game, kChooseMatchAction, "1").as<MatchTapResult>()->kind, MatchTap::OpenCard);
+  EXPECT_EQ(given<MatchTapResult>(runAction(game, kChooseMatchAction, "1")).kind, MatchTap::OpenCard);
   EXPECT_EQ(game.selection.selectedMatchRow, 1);
 }
 
@@ -285,9 +285,8 @@ TEST_F(DatingTest, ASlideCaughtHitsTheMeterAndBelowZeroEndsTheRelationship) {
     else
       random.ints({0, 0, 2});
     const ActionOutcome tapped = runAction(game, kChooseMatchAction, "1");
-    const auto* tap = tapped.as<MatchTapResult>();
-    ASSERT_NE(tap, nullptr);
-    EXPECT_EQ(tap->kind, c.kind);
+    const MatchTapResult& tap = given<MatchTapResult>(tapped);
+    EXPECT_EQ(tap.kind, c.kind);
     EXPECT_EQ(state.totalEnergyMax, c.energyMax);
     EXPECT_DOUBLE_EQ(state.totalCashAvailable, c.cash);
     const bool ended = c.kind != MatchTap::Caught;
@@ -298,15 +297,15 @@ TEST_F(DatingTest, ASlideCaughtHitsTheMeterAndBelowZeroEndsTheRelationship) {
       EXPECT_EQ(game.allMatchesList[0].breakupLine, datingBreakupLines()[2]);
     }
     if (c.kind == MatchTap::Caught) {
-      EXPECT_EQ(tap->alert.message,
+      EXPECT_EQ(tap.alert.message,
                 "\nLee saw you sliding into Kim's DMs...\n\nYour relationship took a hit (-15).");
     }
     if (c.kind == MatchTap::BrokeUp) {
-      EXPECT_EQ(tap->alert.title, "SAM!🤬");
+      EXPECT_EQ(tap.alert.title, "SAM!🤬");
     }
     if (c.kind == MatchTap::Divorced && c.prenup == 0) {
-      EXPECT_NE(tap->alert.message.find("taking my share ($2K) of what WE built"), std::string::npos)
-          << tap->alert.message;
+      EXPECT_NE(tap.alert.message.find("taking my share ($2K) of what WE built"), std::string::npos)
+          << tap.alert.message;
     }
     EXPECT_TRUE(wrote("saveAllMatchesList"));
   }
@@ -323,11 +322,10 @@ TEST_F(DatingTest, AYesMakesThePartnerAddsTheBonusAndPosts) {
   runAction(game, kMatchCardAction);
   random.ints({3}).reals({0.1, 1'000.0, 0.5, 0.2});
   const ActionOutcome outcome = runAction(game, kAskOutAction);
-  const auto* result = outcome.as<AskOutResult>();
-  ASSERT_NE(result, nullptr);
-  EXPECT_TRUE(result->yes);
-  EXPECT_EQ(result->alert.title, "♥️ It's Official ♥️");
-  EXPECT_TRUE(result->alert.message.ends_with("Your weekly energy has been increased by +0"));
+  const AskOutResult& result = given<AskOutResult>(outcome);
+  EXPECT_TRUE(result.yes);
+  EXPECT_EQ(result.alert.title, "♥️ It's Official ♥️");
+  EXPECT_TRUE(result.alert.message.ends_with("Your weekly energy has been increased by +0"));
   EXPECT_EQ(game.allMatchesList[0].relationshipState, 1);
   EXPECT_EQ(game.allMatchesList[0].weekStartedDating, 40);
   EXPECT_EQ(state.totalEnergyMax, 100);
@@ -355,10 +353,10 @@ TEST_F(DatingTest, ANoRemovesTheShownMatchOnly) {
   game.selection.selectedMatchRow = 1;
   random.ints({10});
   const ActionOutcome outcome = runAction(game, kAskOutAction);
-  const auto* result = outcome.as<AskOutResult>();
-  EXPECT_FALSE(result->yes);
-  EXPECT_EQ(result->alert.title, "❌  ❌");
-  EXPECT_EQ(result->alert.message, "\nMy life is too complicated right now.");
+  const AskOutResult& result = given<AskOutResult>(outcome);
+  EXPECT_FALSE(result.yes);
+  EXPECT_EQ(result.alert.title, "❌  ❌");
+  EXPECT_EQ(result.alert.message, "\nMy life is too complicated right now.");
   ASSERT_EQ(game.allMatchesList.size(), 1u);
   EXPECT_EQ(game.allMatchesList[0].pickupLineResponse, "Nope...");
   EXPECT_EQ(state.rejectionCount, 1);

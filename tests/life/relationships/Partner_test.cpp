@@ -7,6 +7,7 @@
 #include "actions/Action.hpp"
 #include "life/relationships/PartnerActions.hpp"
 #include "life/relationships/RelationshipContent.hpp"
+#include "support/core/Given.hpp"
 #include "week/SummaryTestSupport.hpp"
 
 namespace lumora::testing {
@@ -259,8 +260,8 @@ TEST_F(PartnerTest, AnAdoptionSpendsTheEnergyAndOpensItsScreen) {
   EXPECT_TRUE(partnerHubView(game).eventShown);
   EXPECT_EQ(partnerHubView(game).eventTitle, "ADOPT A CHILD 25");
   const ActionOutcome outcome = runAction(game, kRelationshipEventAction);
-  ASSERT_NE(outcome.as<RelationshipEvent>(), nullptr);
-  EXPECT_EQ(outcome.as<RelationshipEvent>()->step, RelationshipStep::Adoption);
+  ASSERT_TRUE(outcome.holds<RelationshipEvent>());
+  EXPECT_EQ(given<RelationshipEvent>(outcome).step, RelationshipStep::Adoption);
   EXPECT_EQ(state.totalEnergyAvailable, 75);
 }
 
@@ -282,7 +283,7 @@ TEST_F(PartnerTest, ARingIsTheProposal) {
   state.totalCashAvailable = 5'000.0;
   const ActionOutcome again = runAction(game, kBuyRingAction, "1");
   EXPECT_FALSE(again.verdict);
-  EXPECT_EQ(again.as<PartnerAlert>(), nullptr);
+  EXPECT_FALSE(again.holds<PartnerAlert>());
   EXPECT_EQ(state.totalCashAvailable, 5'000.0);
   EXPECT_FALSE(runAction(game, kBuyRingAction, "8").verdict);
 }
@@ -292,8 +293,8 @@ TEST_F(PartnerTest, AskingForMoney) {
   // One time in three the money comes at once; the ask costs 5, then 10.
   random.ints({0, 30}).reals({0.2});
   ActionOutcome outcome = runAction(game, kAskForMoneyAction);
-  ASSERT_NE(outcome.as<PartnerAlert>(), nullptr);
-  EXPECT_EQ(outcome.as<PartnerAlert>()->message, "\nAna gave you $200");
+  ASSERT_TRUE(outcome.holds<PartnerAlert>());
+  EXPECT_EQ(given<PartnerAlert>(outcome).message, "\nAna gave you $200");
   EXPECT_EQ(state.totalCashAvailable, 50'200.0);
   EXPECT_EQ(state.totalEnergyAvailable, 95);
   EXPECT_EQ(state.askForMoneyEnergyCost, 10);
@@ -301,7 +302,7 @@ TEST_F(PartnerTest, AskingForMoney) {
   // A hit of exactly the meter leaves 0: the money still comes.
   random.ints({1, 0, 0}).reals({0.1});
   outcome = runAction(game, kAskForMoneyAction);
-  EXPECT_EQ(outcome.as<PartnerAlert>()->title, "😏 Just this once.. 😏");
+  EXPECT_EQ(given<PartnerAlert>(outcome).title, "😏 Just this once.. 😏");
   EXPECT_EQ(current().relationshipStatus, 0.0);
   EXPECT_EQ(state.totalEnergyAvailable, 85);
 
@@ -309,9 +310,9 @@ TEST_F(PartnerTest, AskingForMoney) {
   const std::size_t posts = game.allChirpList.size();
   random.ints({2, 0, 3}).reals({0.1});
   outcome = runAction(game, kAskForMoneyAction);
-  EXPECT_EQ(outcome.as<PartnerAlert>()->title, "🤬GOLD DIGGER!!🤬");
+  EXPECT_EQ(given<PartnerAlert>(outcome).title, "🤬GOLD DIGGER!!🤬");
   EXPECT_EQ(
-      outcome.as<PartnerAlert>()->message,
+      given<PartnerAlert>(outcome).message,
       "\n'" + badBreakupLines()[3] +
           ".'\n\n-Ana😡\n\nYou lost your energy bonus of 6 and an additional -1 for all the drama your now ex "
           "will be causing you.");
@@ -349,9 +350,9 @@ TEST_F(PartnerTest, AMarriedPartnerWhoLeavesFilesForDivorce) {
     state.totalEnergyMax = 120;
     random.ints({1, 20, 0}).reals({0.1});
     const ActionOutcome outcome = runAction(game, kAskForMoneyAction);
-    ASSERT_NE(outcome.as<PartnerAlert>(), nullptr);
-    const std::string& message = outcome.as<PartnerAlert>()->message;
-    EXPECT_EQ(outcome.as<PartnerAlert>()->title, "🤬 I WANT A DIVORCE!🤬");
+    ASSERT_TRUE(outcome.holds<PartnerAlert>());
+    const std::string& message = given<PartnerAlert>(outcome).message;
+    EXPECT_EQ(given<PartnerAlert>(outcome).title, "🤬 I WANT A DIVORCE!🤬");
     EXPECT_EQ(message.rfind("\nSam, I can't keep living like this with you using me.", 0), 0u);
     if (c.shareText != nullptr) {
       EXPECT_NE(message.find(std::string("my share (") + c.shareText + ")"), std::string::npos) << message;
@@ -402,8 +403,8 @@ TEST_F(PartnerTest, APaidDateShortOfCashSpendsNoEnergyYetSavesAndPosts) {
       game.notifications.addObserver(this, "mainNotification", [&](const Notification&) { ++posted; });
   random.ints({3}).reals({10.0});
   const ActionOutcome outcome = runAction(game, kQualityTimeAction);
-  ASSERT_NE(outcome.as<PartnerAlert>(), nullptr);
-  EXPECT_EQ(outcome.as<PartnerAlert>()->title, "💰 Not Enough Cash 💰 ");
+  ASSERT_TRUE(outcome.holds<PartnerAlert>());
+  EXPECT_EQ(given<PartnerAlert>(outcome).title, "💰 Not Enough Cash 💰 ");
   EXPECT_EQ(state.totalEnergyAvailable, 100);
   EXPECT_EQ(current().relationshipStatus, 90.0);
   EXPECT_TRUE(wrote("totalEnergyAvailable"));
@@ -414,7 +415,7 @@ TEST_F(PartnerTest, APaidDateShortOfCashSpendsNoEnergyYetSavesAndPosts) {
   state.totalCashAvailable = 100.0;
   random.ints({4, 0, 1}).reals({12.5});
   const ActionOutcome paid = runAction(game, kQualityTimeAction);
-  EXPECT_EQ(paid.as<PartnerAlert>()->message,
+  EXPECT_EQ(given<PartnerAlert>(paid).message,
             "\nYou and Ana decided to go on a picnic by the lake. It cost you $12.5\n\nYour relationship "
             "grew by +3");
   EXPECT_EQ(state.totalEnergyAvailable, 90);
@@ -446,8 +447,8 @@ TEST_F(PartnerTest, ThePlayersEndingsAndWhatTheyCost) {
     state.totalCashAvailable = 40'000.0;
     random.ints({c.goodLine, 0});
     const ActionOutcome outcome = runAction(game, kBreakUpAction);
-    ASSERT_NE(outcome.as<PartnerAlert>(), nullptr) << c.title;
-    EXPECT_EQ(outcome.as<PartnerAlert>()->title, c.title);
+    ASSERT_TRUE(outcome.holds<PartnerAlert>()) << c.title;
+    EXPECT_EQ(given<PartnerAlert>(outcome).title, c.title);
     EXPECT_EQ(state.totalEnergyMax, c.energyMax) << c.title;
     EXPECT_EQ(state.totalEnergyAvailable, 0);
     EXPECT_EQ(state.energyLossExDrama, c.drama);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "studio/development/StudioActions.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora::testing {
@@ -80,15 +81,13 @@ TEST_F(LaunchTest, AListedOwnScreenplayIsFreeAndLaunchedForFree) {
   state.totalCashAvailable = 10.0;
   addScreenplay(4, "Ada Vance", -1, 0, 80'000.0);
   const ActionOutcome shown = runAction(game, kScreenplayOptionsAction);
-  const auto* options = shown.as<ScreenplayOptions>();
-  ASSERT_NE(options, nullptr);
-  const Screenplay& own = options->options.front();
+  const Screenplay& own = given<ScreenplayOptions>(shown).options.front();
   EXPECT_TRUE(screenplayIsFree(state, own));
   EXPECT_EQ(launchConfirmationMessage(state, own), "\nWould you like to purchase \"Own 4\" for free?");
   t.random.ints({3, 5});  // r1, r2
   const ActionOutcome launched = runAction(game, kLaunchStudioTitleAction, "0");
   ASSERT_TRUE(launched.verdict);
-  EXPECT_EQ(*launched.as<std::int64_t>(), 78);
+  EXPECT_EQ(given<std::int64_t>(launched), 78);
   EXPECT_EQ(state.filmId, 80);
   EXPECT_DOUBLE_EQ(state.totalCashAvailable, 10.0);
   EXPECT_EQ(game.allScreenplays[0].result, 1);

@@ -4,6 +4,7 @@
 
 #include "state/TalentScore.hpp"
 #include "studio/development/StudioActions.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora::testing {
@@ -44,7 +45,7 @@ class RenewalTest : public ::testing::Test {
   RenewalSource renew(std::int64_t filmId) {
     game.selection.selectedRenewalFilmId = filmId;
     const ActionOutcome shown = runAction(game, kRenewalSourceAction);
-    return *shown.as<RenewalSource>();
+    return given<RenewalSource>(shown);
   }
 
   TestGame t;

@@ -6,6 +6,7 @@
 
 #include "platform/foundation/Formatting.hpp"
 #include "studio/finance/StudioFinancialActions.hpp"
+#include "support/core/Given.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora::testing {
@@ -168,10 +169,10 @@ TEST_F(NetworkBiddingTest, TheSalePaysTheStudiosShareOfTheHighestBidAndKeepsTheW
 
 TEST_F(NetworkBiddingTest, TheActionsPlayAnAuctionToItsSale) {
   t.game.selection.selectedStudioFilmId = 99;
-  EXPECT_EQ(runAction(t.game, kNetworkBiddingAction).as<NetworkAuction>(), nullptr);  // no such title
+  EXPECT_FALSE(runAction(t.game, kNetworkBiddingAction).holds<NetworkAuction>());  // no such title
   t.game.allAuditionList.push_back(studioSeries(7, 10.0));
   t.game.selection.selectedStudioFilmId = 7;
-  ASSERT_NE(runAction(t.game, kNetworkBiddingAction).as<NetworkAuction>(), nullptr);
+  ASSERT_TRUE(runAction(t.game, kNetworkBiddingAction).holds<NetworkAuction>());
   EXPECT_FALSE(runAction(t.game, kCompleteSaleAction).verdict);  // not before the end
   int steps = 0;
   while (kNetworkBidAction.available(t.game, {})) {
@@ -180,8 +181,8 @@ TEST_F(NetworkBiddingTest, TheActionsPlayAnAuctionToItsSale) {
   }
   EXPECT_EQ(steps, 5);
   const ActionOutcome sold = runAction(t.game, kCompleteSaleAction);
-  ASSERT_NE(sold.as<bool>(), nullptr);
-  EXPECT_TRUE(*sold.as<bool>());
+  ASSERT_TRUE(sold.holds<bool>());
+  EXPECT_TRUE(given<bool>(sold));
   ASSERT_EQ(t.game.allContentSales.size(), 1u);
   EXPECT_EQ(t.game.allContentSales[0].bids, 1);
   EXPECT_FALSE(kCompleteSaleAction.available(t.game, {}));  // the screen closes; nothing is sold twice

@@ -4,6 +4,7 @@
 
 #include "studio/finance/RaiseCapitalActions.hpp"
 #include "studio/production/StudioTitleFixture.hpp"
+#include "support/core/Given.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -34,14 +35,14 @@ TEST_F(RaiseCapitalTest, AnOfferSucceedsWhenTheChanceBeatsTheRoll) {
   random.ints({13, 14});
   auto won = runAction(game, kMakeCapitalOfferAction, "1");
   ASSERT_TRUE(won.verdict);
-  EXPECT_TRUE(won.as<CapitalOfferResult>()->dealt);
+  EXPECT_TRUE(given<CapitalOfferResult>(won).dealt);
   EXPECT_EQ(game.selection.raisedCapitalAmount, 20'000.0);
   EXPECT_EQ(game.selection.raisedCapitalPercentage, 1);
 
   runAction(game, kRaiseCapitalScreenAction);
   EXPECT_EQ(game.selection.raisedCapitalAmount, 0.0);
   const auto lost = runAction(game, kMakeCapitalOfferAction, "1");
-  EXPECT_EQ(lost.as<CapitalOfferResult>()->title, "😭 No Interest 😭");
+  EXPECT_EQ(given<CapitalOfferResult>(lost).title, "😭 No Interest 😭");
   EXPECT_EQ(game.selection.raisedCapitalPercentage, 0);
 }
 
@@ -49,7 +50,7 @@ TEST_F(RaiseCapitalTest, TheDealNamesTheRaiseAndTheStake) {
   state.mostReturnPerDollar = 1.0;
   random.ints({0});  // a roll of 1 under the chance of 97 at stake 10
   const auto outcome = runAction(game, kMakeCapitalOfferAction, "10");
-  const CapitalOfferResult& deal = *outcome.as<CapitalOfferResult>();
+  const CapitalOfferResult& deal = given<CapitalOfferResult>(outcome);
   EXPECT_EQ(deal.title, "💰🤝 Deal 🤝💰");
   EXPECT_THAT(deal.message, HasSubstr("\nYou raised $200K for production of your film \"Glass Harbour\".\n\n"
                                       "In exchange you gave up a 10% stake"));

@@ -30,10 +30,7 @@ UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens,
       audit_.begin();
       return;
     }
-    if (const std::string stray = strayWritesText(audit_.end()); !stray.empty()) {
-      strayWrites_.push_back(auditedScreen_ + " " + stray);
-      if (!expectStrayWrites_) ADD_FAILURE() << strayWrites_.back();
-    }
+    endAudit(auditedScreen_);
   });
 }
 
@@ -63,11 +60,15 @@ ViewController* UiHarness::showTabs(const std::string& selectedTitle) {
   audit_.begin();
   window_->runAction([&] { window_->setRootTabs(tabs, selected); });
   driver_->settle();
-  if (const std::string stray = strayWritesText(audit_.end()); !stray.empty()) {
-    strayWrites_.push_back("the tab bar " + stray);
-    if (!expectStrayWrites_) ADD_FAILURE() << strayWrites_.back();
-  }
+  endAudit("the tab bar");
   return top();
+}
+
+void UiHarness::endAudit(const std::string& where) {
+  if (const std::string found = findingsText(audit_.end()); !found.empty()) {
+    auditFindings_.push_back(where + " " + found);
+    if (!expectAuditFindings_) ADD_FAILURE() << auditFindings_.back();
+  }
 }
 
 QWidget* UiHarness::find(const std::string& outlet) const {
@@ -88,6 +89,9 @@ void UiHarness::tap(const std::string& outlet) {
 }
 void UiHarness::tapRow(const std::string& outlet, int row, int section) {
   check("tap-row " + outlet, driver_->tapRow(outlet, row, section));
+}
+void UiHarness::tapCell(const std::string& outlet, int row, const std::string& cellOutlet, int section) {
+  check("tap-cell " + outlet, driver_->tapCell(outlet, row, cellOutlet, section));
 }
 void UiHarness::type(const std::string& outlet, const std::string& text) {
   check("type " + outlet, driver_->type(outlet, text));

@@ -48,11 +48,12 @@ class UiHarness {
   ConsoleCapture& console() { return console_; }
   FeedbackLog& feedback() { return window_->feedback(); }
 
-  // Writes the screens made outside any action of the catalogue during an input, one line per
-  // input ("ScreenViewController wrote KEY outside any action"); each also fails the test unless
+  // What the action audit found during an input, one line per input: the writes the screens made
+  // outside any action of the catalogue, and the entries they ran that the catalogue does not
+  // list ("ScreenViewController wrote KEY outside any action"); each also fails the test unless
   // expected.
-  const std::vector<std::string>& strayWrites() const { return strayWrites_; }
-  void expectStrayWrites(bool expect) { expectStrayWrites_ = expect; }
+  const std::vector<std::string>& auditFindings() const { return auditFindings_; }
+  void expectAuditFindings(bool expect) { expectAuditFindings_ = expect; }
 
   // Storyboard failures (unknown segues); each also fails the test unless expected.
   const std::vector<std::string>& failures() const { return failures_; }
@@ -75,6 +76,7 @@ class UiHarness {
 
   void tap(const std::string& outlet);
   void tapRow(const std::string& outlet, int row, int section = 0);
+  void tapCell(const std::string& outlet, int row, const std::string& cellOutlet, int section = 0);
   void type(const std::string& outlet, const std::string& text);
   void select(const std::string& outlet, int index);
   void swipe(SwipeGestureRecognizer::Direction direction);
@@ -89,6 +91,8 @@ class UiHarness {
 
  private:
   void check(const std::string& what, const std::string& error);
+  // Fails the test on what the audit found during the input `where` took place.
+  void endAudit(const std::string& where);
 
   ConsoleCapture console_;
   TestGame test_;
@@ -100,8 +104,8 @@ class UiHarness {
   bool expectFailures_ = false;
   ActionAudit audit_{test_.game};
   std::string auditedScreen_;
-  std::vector<std::string> strayWrites_;
-  bool expectStrayWrites_ = false;
+  std::vector<std::string> auditFindings_;
+  bool expectAuditFindings_ = false;
 };
 
 }  // namespace lumora::testing

@@ -234,13 +234,12 @@ void AuditionDetailViewController::rehearsalBoostButton() {
   record = findAuditionDetail(game_);
   // A refusal of the title itself (gone since the page loaded) gives no result: the page says
   // why and stays as it is.
-  const BoostResult* result = outcome.as<BoostResult>();
-  if (!result) {
+  if (!outcome.holds<BoostResult>()) {
     if (!outcome.verdict.title.empty()) present(kit::noticeAlert(outcome.verdict));
     tapBounce(totalEnergyAvailableLabel);
     return;
   }
-  switch (*result) {
+  switch (outcome.valueOr(BoostResult::Refused)) {
     case BoostResult::Rehearsed:
       refreshRatingBar();
       refreshBoostButton();

@@ -113,9 +113,9 @@ void RenewalNegotiationViewController::negotiateButtonAction() {
     if (!ran.verdict.title.empty()) present(kit::noticeAlert(ran.verdict));
     return;
   }
-  const NegotiationOutcome* outcome = ran.as<NegotiationOutcome>();
-  if (!outcome) return;
-  present(AlertController(outcome->alertTitle, outcome->alertMessage).addAction("👍"));
+  if (!ran.holds<NegotiationOutcome>()) return;
+  const NegotiationOutcome outcome = ran.valueOr(NegotiationOutcome{});
+  present(AlertController(outcome.alertTitle, outcome.alertMessage).addAction("👍"));
   negotiateButton->hide();
 }
 

@@ -133,9 +133,9 @@ void EndorsementViewController::offerButtonAction() {
     present(kit::noticeAlert(ran.verdict));
     return;
   }
-  const SigningOutcome* outcome = ran.as<SigningOutcome>();
-  if (!outcome) return;
-  present(AlertController(outcome->alertTitle, outcome->alertMessage).addAction("👍"));
+  if (!ran.holds<SigningOutcome>()) return;
+  const SigningOutcome outcome = ran.valueOr(SigningOutcome{});
+  present(AlertController(outcome.alertTitle, outcome.alertMessage).addAction("👍"));
   offerButton->hide();
 }
 

@@ -227,14 +227,14 @@ void MyActingViewController::updateExperienceLabel() {
 
 void MyActingViewController::updateFameScore() {
   const ActionOutcome outcome = runAction(game_, kActingTabAction, {}, this);
-  const auto* fame = outcome.as<ActingTabFame>();
-  fameListLabel->setText(fame ? fame->grade : "D");
+  std::string grade = "D";
+  outcome.ifValue<ActingTabFame>([&](const ActingTabFame& fame) { grade = fame.grade; });
+  fameListLabel->setText(grade);
 }
 
 void MyActingViewController::pulseListButton() {
   const ActionOutcome outcome = runAction(game_, kListPulseAction, {}, this);
-  const auto* pulses = outcome.as<bool>();
-  if (pulses && *pulses)
+  if (outcome.valueOr(false))
     addScalePulse(listButton_, 0.5, 1.0, 1.0, true);
   else
     removeAllAnimations(listButton_);
@@ -243,9 +243,9 @@ void MyActingViewController::pulseListButton() {
 void MyActingViewController::traitButton(int row) {
   if (row < 1 || row > kRows || row == kExperienceRow) return;
   const ActionOutcome outcome = runAction(game_, kTrainTraitAction, std::to_string(traitOfRow(row)), this);
-  const auto* press = outcome.as<TraitPress>();
-  if (!press) return;
-  switch (*press) {
+  if (!outcome.holds<TraitPress>()) return;
+  const TraitPress press = outcome.valueOr(TraitPress{});
+  switch (press) {
     case TraitPress::StudioNeeded:
       present(kit::noticeAlert(outcome.verdict));
       return;

@@ -82,13 +82,13 @@ void FilmPromotionViewController::viewDidLoad() {
 
 void FilmPromotionViewController::setUpTalkShow() {
   const ActionOutcome outcome = runAction(game_, kTalkShowAction, {}, this);
-  const auto* show = outcome.as<TalkShow>();
-  if (!show) return;
-  totalHype = show->totalHype;
+  if (!outcome.holds<TalkShow>()) return;
+  const TalkShow show = outcome.valueOr(TalkShow{});
+  totalHype = show.totalHype;
   titleLabel->setAttributedText(
-      AttributedString(show->showName, face(kBold, TextSize::Title3))
-          .append("\n" + show->question, face(kDemiBold, TextSize::Subhead, palette::standardGrey)));
-  hypeAmountLabel->setText(show->hypeText);
+      AttributedString(show.showName, face(kBold, TextSize::Title3))
+          .append("\n" + show.question, face(kDemiBold, TextSize::Subhead, palette::standardGrey)));
+  hypeAmountLabel->setText(show.hypeText);
   skipButton->setTitle("SKIP  ");
   skipButton->setSystemImage("arrow.right.circle.fill");
   skipButton->setImageAfterTitle(true);

@@ -48,18 +48,18 @@ void MovieAwardViewController::loadView() {
 
 void MovieAwardViewController::viewDidLoad() {
   const ActionOutcome outcome = runAction(game_, kAwardNominationsAction, {}, this);
-  const auto* page = outcome.as<AwardAnnouncement>();
-  if (!page) return;
-  imageView->setImageNamed(page->picture);
-  awardTitleLabel->setText(page->showTitle);
-  headerLabel->setAttributedText(AttributedString(page->editionLine, face(kMedium, TextSize::Callout)));
+  if (!outcome.holds<AwardAnnouncement>()) return;
+  const AwardAnnouncement page = outcome.valueOr(AwardAnnouncement{});
+  imageView->setImageNamed(page.picture);
+  awardTitleLabel->setText(page.showTitle);
+  headerLabel->setAttributedText(AttributedString(page.editionLine, face(kMedium, TextSize::Callout)));
 
   const TextAttributes heading = face(kMedium, TextSize::Title2, goldUIColor);
   const TextAttributes caption = face(kMedium, TextSize::Caption, palette::standardGrey);
   const TextAttributes name = face(kDemiBold, TextSize::Subhead);
   const TextAttributes title = face(kMedium, TextSize::Small);
   AttributedString nominations;
-  for (const AwardCategoryBlock& block : page->categories) {
+  for (const AwardCategoryBlock& block : page.categories) {
     nominations.append("\n" + block.heading + "\n", heading);
     nominations.append("NOMINEES", caption);
     for (const AwardNominee& nominee : block.nominees) {

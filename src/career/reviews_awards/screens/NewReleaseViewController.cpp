@@ -39,13 +39,13 @@ void NewReleaseViewController::viewDidLoad() {
 
 void NewReleaseViewController::buildNewReleaseText() {
   const ActionOutcome outcome = runAction(game_, kNewReleasePageAction, {}, this);
-  const auto* blocks = outcome.as<std::vector<ReleaseBlock>>();
+  const auto blocks = outcome.valueOr<std::vector<ReleaseBlock>>({});
   // A week without releases leaves the label as laid out.
-  if (!blocks || blocks->empty()) return;
+  if (blocks.empty()) return;
   const Color gold = palette::yellowUI;
   const Color grey = palette::standardGrey;
   AttributedString page;
-  for (const ReleaseBlock& block : *blocks) {
+  for (const ReleaseBlock& block : blocks) {
     page.append(block.name, face(kDemiBold, TextSize::Subhead, gold));
     if (block.season) page.append(*block.season, face(kMedium, TextSize::Subhead, grey));
     if (block.stake) page.append(*block.stake, face(kMedium, TextSize::Caption, grey));

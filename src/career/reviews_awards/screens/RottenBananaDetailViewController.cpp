@@ -110,22 +110,22 @@ void RottenBananaDetailViewController::viewDidLoad() {
 }
 
 void RottenBananaDetailViewController::loadReviewPage() {
-  const ActionOutcome outcome =
-      runAction(game_, kFilmReviewPageAction, std::to_string(game_.selection.selectedReviewFilmId), this);
-  const auto* page = outcome.as<FilmReviewPage>();
+  const FilmReviewPage page =
+      runAction(game_, kFilmReviewPageAction, std::to_string(game_.selection.selectedReviewFilmId), this)
+          .valueOr(FilmReviewPage{});
   // A stale selection leaves the page as laid out.
-  if (!page || !page->found) return;
-  criticImageView->setImageNamed(page->criticIcon);
-  audienceImageView->setImageNamed(page->audienceIcon);
-  criticScoreLabel->setText(page->criticScoreText);
-  audienceScoreLabel->setText(page->audienceScoreText);
-  criticReviewCountLabel->setText(page->criticReviewCountText);
-  audienceReviewCountLabel->setText(page->audienceReviewCountText);
-  movieDescriptionLabel->setText(page->movieDescription);
-  headerLabel->setAttributedText(AttributedString(page->headerTitle, face(kDemiBold, TextSize::Title2))
-                                     .append(page->headerFacts, face(kDemiBold, TextSize::Subhead)));
-  allReviews = page->allReviews;
-  allAudienceReviews = page->allAudienceReviews;
+  if (!page.found) return;
+  criticImageView->setImageNamed(page.criticIcon);
+  audienceImageView->setImageNamed(page.audienceIcon);
+  criticScoreLabel->setText(page.criticScoreText);
+  audienceScoreLabel->setText(page.audienceScoreText);
+  criticReviewCountLabel->setText(page.criticReviewCountText);
+  audienceReviewCountLabel->setText(page.audienceReviewCountText);
+  movieDescriptionLabel->setText(page.movieDescription);
+  headerLabel->setAttributedText(AttributedString(page.headerTitle, face(kDemiBold, TextSize::Title2))
+                                     .append(page.headerFacts, face(kDemiBold, TextSize::Subhead)));
+  allReviews = page.allReviews;
+  allAudienceReviews = page.allAudienceReviews;
 }
 
 int RottenBananaDetailViewController::numberOfItemsInSection(CollectionView& collection, int) {

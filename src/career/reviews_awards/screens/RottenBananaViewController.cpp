@@ -155,15 +155,15 @@ void RottenBananaViewController::showActorHeadshot() {
 
 void RottenBananaViewController::buildActorReviewPage() {
   const ActionOutcome outcome = runAction(game_, kActorReviewPageAction, std::to_string(moviesOrTv), this);
-  const auto* page = outcome.as<ActorReviewPage>();
-  if (!page) return;
-  allFilmography = page->rows;
-  highestRatedTitleLabel->setText(page->best.titleText);
-  highestRatedScoreLabel->setText(page->best.scoreText);
-  highestRatedImage->setImageNamed(page->best.icon);
-  lowestRatedTitleLabel->setText(page->worst.titleText);
-  lowestRatedScoreLabel->setText(page->worst.scoreText);
-  lowestRatedImage->setImageNamed(page->worst.icon);
+  if (!outcome.holds<ActorReviewPage>()) return;
+  const ActorReviewPage page = outcome.valueOr(ActorReviewPage{});
+  allFilmography = page.rows;
+  highestRatedTitleLabel->setText(page.best.titleText);
+  highestRatedScoreLabel->setText(page.best.scoreText);
+  highestRatedImage->setImageNamed(page.best.icon);
+  lowestRatedTitleLabel->setText(page.worst.titleText);
+  lowestRatedScoreLabel->setText(page.worst.scoreText);
+  lowestRatedImage->setImageNamed(page.worst.icon);
 }
 
 void RottenBananaViewController::markChosenFilter() {

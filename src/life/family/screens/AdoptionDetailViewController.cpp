@@ -99,13 +99,13 @@ void AdoptionDetailViewController::attemptAdoption() {
     present(noticeAlert(outcome.verdict));
     return;
   }
-  const AdoptionAttempt* attempt = outcome.as<AdoptionAttempt>();
-  if (!attempt) return;
-  if (attempt->adopted) {
+  if (!outcome.holds<AdoptionAttempt>()) return;
+  const AdoptionAttempt attempt = outcome.valueOr(AdoptionAttempt{});
+  if (attempt.adopted) {
     dismiss();
     return;
   }
-  present(AlertController(attempt->alert.title, attempt->alert.message).addAction(attempt->alert.action));
+  present(AlertController(attempt.alert.title, attempt.alert.message).addAction(attempt.alert.action));
   adoptionButton->hide();
 }
 

@@ -204,8 +204,9 @@ void ChildDetailViewController::runChildAction(const ActionEntry& entry) {
     present(noticeAlert(outcome.verdict));
     return;
   }
-  if (const FamilyAlert* alert = outcome.as<FamilyAlert>())
-    present(AlertController(alert->title, alert->message).addAction(alert->action));
+  outcome.ifValue<FamilyAlert>([&](const FamilyAlert& alert) {
+    present(AlertController(alert.title, alert.message).addAction(alert.action));
+  });
   updateChildPage();
 }
 

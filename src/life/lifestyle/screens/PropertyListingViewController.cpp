@@ -59,7 +59,7 @@ void PropertyListingViewController::viewDidLoad() {
   portfolio_ = game_.selection.propertyScreenShowsPortfolio != 0;
   if (!portfolio_) {
     const ActionOutcome visit = runAction(game_, kPropertyMarketAction, {}, this);
-    if (const auto* offers = visit.as<PropertyOffers>()) getRandomProperties = offers->offers;
+    visit.ifValue<PropertyOffers>([&](const PropertyOffers& offers) { getRandomProperties = offers.offers; });
   }
   refreshPropertyScreen();
   energyLabel->setTextColor(toQColor(palette::secondaryText));
@@ -154,7 +154,8 @@ void PropertyListingViewController::offerButtonTapped(int row) {
   alert.addAction("❌");
   alert.addAction("✍️", AlertActionStyle::Default, [this, row] {
     const ActionOutcome outcome = runAction(game_, kBuyPropertyAction, std::to_string(row), this);
-    if (const auto* offers = outcome.as<PropertyOffers>()) getRandomProperties = offers->offers;
+    outcome.ifValue<PropertyOffers>(
+        [&](const PropertyOffers& offers) { getRandomProperties = offers.offers; });
     refreshPropertyScreen();
   });
   present(std::move(alert));

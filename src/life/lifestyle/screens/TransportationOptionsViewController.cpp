@@ -45,7 +45,7 @@ void TransportationOptionsViewController::loadView() {
 void TransportationOptionsViewController::viewDidLoad() {
   if (!garage()) {
     const ActionOutcome visit = runAction(game_, kVehicleDealerAction, {}, this);
-    if (const auto* offers = visit.as<VehicleOffers>()) getRandomTransportationOptions = *offers;
+    getRandomTransportationOptions = visit.valueOr(getRandomTransportationOptions);
   }
   refreshTransportationScreen();
   auto fill = [this](TransportationOptionTableViewCell& cell, const std::string& name,
@@ -125,7 +125,7 @@ void TransportationOptionsViewController::offerButtonTapped(int row) {
       present(std::move(refused));
       return;
     }
-    if (const auto* offers = outcome.as<VehicleOffers>()) getRandomTransportationOptions = *offers;
+    getRandomTransportationOptions = outcome.valueOr(getRandomTransportationOptions);
     refreshTransportationScreen();
   });
   present(std::move(alert));

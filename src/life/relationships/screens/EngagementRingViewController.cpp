@@ -67,10 +67,11 @@ void EngagementRingViewController::refreshRingShop() {
 void EngagementRingViewController::buyRing(std::size_t ring) {
   tapBounceWithHaptic(purchaseButtons[ring - 1]);
   const ActionOutcome outcome = runAction(game_, kBuyRingAction, std::to_string(ring), this);
-  if (const auto* alert = outcome.as<PartnerAlert>()) {
+  const bool bought = outcome.ifValue<PartnerAlert>([&](const PartnerAlert& alert) {
     for (Button* button : purchaseButtons) button->setVisible(false);
-    present(AlertController(alert->title, alert->message).addAction(alert->actionTitle));
-  } else if (!outcome.verdict.title.empty()) {
+    present(AlertController(alert.title, alert.message).addAction(alert.actionTitle));
+  });
+  if (!bought && !outcome.verdict.title.empty()) {
     present(noticeAlert(outcome.verdict));
   }
 }

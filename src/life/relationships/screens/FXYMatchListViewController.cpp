@@ -91,20 +91,20 @@ void FXYMatchListViewController::configureMatchRow(FxyMatchListTableViewCell& ce
 
 void FXYMatchListViewController::chooseMatch(int row) {
   const ActionOutcome outcome = runAction(game_, kChooseMatchAction, std::to_string(row), this);
-  const auto* tap = outcome.as<MatchTapResult>();
-  if (tap == nullptr) return;
-  switch (tap->kind) {
+  if (!outcome.holds<MatchTapResult>()) return;
+  const MatchTapResult tap = outcome.valueOr(MatchTapResult{});
+  switch (tap.kind) {
     case MatchTap::OpenCard:
       performSegue(kGoToYouMatchedWith);
       return;
     case MatchTap::Reminder:
-      present(AlertController(tap->alert.title, tap->alert.message).addAction(tap->alert.actionTitle));
+      present(AlertController(tap.alert.title, tap.alert.message).addAction(tap.alert.actionTitle));
       return;
     case MatchTap::Caught:
     case MatchTap::BrokeUp:
     case MatchTap::Divorced:
-      present(AlertController(tap->alert.title, tap->alert.message).addAction(tap->alert.actionTitle));
-      if (tap->kind != MatchTap::Caught) {
+      present(AlertController(tap.alert.title, tap.alert.message).addAction(tap.alert.actionTitle));
+      if (tap.kind != MatchTap::Caught) {
         refreshMatchList();
         fxyMatchListTableView->reloadData();
       }

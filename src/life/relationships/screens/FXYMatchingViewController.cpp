@@ -181,8 +181,7 @@ void FXYMatchingViewController::answer(Swipe how) {
     return;
   }
   showSuitor();
-  const auto* result = outcome.as<SwipeResult>();
-  if (result && result->matched) performSegue(kGoToMatched);
+  if (outcome.valueOr(SwipeResult{}).matched) performSegue(kGoToMatched);
 }
 
 void FXYMatchingViewController::closeButton() {

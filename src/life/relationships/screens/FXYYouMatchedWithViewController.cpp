@@ -163,11 +163,11 @@ void FXYYouMatchedWithViewController::showMatchCard() {
 void FXYYouMatchedWithViewController::askOutMatch() {
   tapBounceWithHaptic(askOutButton);
   const ActionOutcome outcome = runAction(game_, kAskOutAction, {}, this);
-  const auto* result = outcome.as<AskOutResult>();
-  if (result == nullptr) return;
-  if (result->yes) game_.notifications.post("relationshipNotification", this);
+  if (!outcome.holds<AskOutResult>()) return;
+  const AskOutResult result = outcome.valueOr(AskOutResult{});
+  if (result.yes) game_.notifications.post("relationshipNotification", this);
   game_.notifications.post("matchListNotification", this);
-  present(AlertController(result->alert.title, result->alert.message).addAction(result->alert.actionTitle));
+  present(AlertController(result.alert.title, result.alert.message).addAction(result.alert.actionTitle));
   askOutButton->setVisible(false);
 }
 

@@ -186,11 +186,12 @@ void RelationshipHomeViewController::showAlert(const PartnerAlert& alert) {
 void RelationshipHomeViewController::runPartnerAction(Button* button, const ActionEntry& entry) {
   tapBounceWithHaptic(button);
   const ActionOutcome outcome = runAction(game_, entry, {}, this);
-  if (const auto* alert = outcome.as<PartnerAlert>()) {
-    showAlert(*alert);
+  const bool answered = outcome.ifValue<PartnerAlert>([&](const PartnerAlert& alert) {
+    showAlert(alert);
     refreshPartnerHub();
     childrenTableView->reloadData();
-  } else if (!outcome.verdict.title.empty()) {
+  });
+  if (!answered && !outcome.verdict.title.empty()) {
     present(noticeAlert(outcome.verdict));
   }
 }
@@ -198,12 +199,12 @@ void RelationshipHomeViewController::runPartnerAction(Button* button, const Acti
 void RelationshipHomeViewController::relationshipEventButton() {
   tapBounceWithHaptic(dateButton4);
   const ActionOutcome outcome = runAction(game_, kRelationshipEventAction, {}, this);
-  const auto* event = outcome.as<RelationshipEvent>();
-  if (event == nullptr) {
+  if (!outcome.holds<RelationshipEvent>()) {
     if (!outcome.verdict.title.empty()) present(noticeAlert(outcome.verdict));
     return;
   }
-  switch (event->step) {
+  const RelationshipEvent event = outcome.valueOr(RelationshipEvent{});
+  switch (event.step) {
     case RelationshipStep::RingShop:
       performSegue(kGoToEngagementRing);
       return;
@@ -213,7 +214,7 @@ void RelationshipHomeViewController::relationshipEventButton() {
       return;
     case RelationshipStep::BabyAttempt:
       refreshPartnerHub();
-      showAlert(event->alert);
+      showAlert(event.alert);
       return;
     case RelationshipStep::Prenup: {
       // No way back: once the question shows, the couple marries either way.
@@ -221,7 +222,7 @@ void RelationshipHomeViewController::relationshipEventButton() {
         runAction(game_, kMarryAction, how, this);
         refreshPartnerHub();
       };
-      present(AlertController(event->alert.title, event->alert.message)
+      present(AlertController(event.alert.title, event.alert.message)
                   .addAction("Whats Mine is Yours", AlertActionStyle::Default, [marry] { marry("combine"); })
                   .addAction("Sign Prenup", AlertActionStyle::Default, [marry] { marry("prenup"); }));
       return;
@@ -240,7 +241,7 @@ void RelationshipHomeViewController::breakupButtonTapped() {
               .addAction("Nope")
               .addAction(question.alert.actionTitle, AlertActionStyle::Default, [this] {
                 const ActionOutcome outcome = runAction(game_, kBreakUpAction, {}, this);
-                if (const auto* alert = outcome.as<PartnerAlert>()) showAlert(*alert);
+                outcome.ifValue<PartnerAlert>([this](const PartnerAlert& alert) { showAlert(alert); });
                 refreshPartnerHub();
               }));
 }

@@ -76,9 +76,9 @@ void RelationshipMatchViewController::showMatchSummary() {
 
 void RelationshipMatchViewController::sendMessageButton() {
   const ActionOutcome sent = runAction(game_, kSendFirstMessageAction, {}, this);
-  const auto* alert = sent.as<DatingAlert>();
-  if (alert == nullptr) return;
-  present(AlertController(alert->title, alert->message).addAction(alert->actionTitle));
+  if (!sent.holds<DatingAlert>()) return;
+  const DatingAlert alert = sent.valueOr(DatingAlert{});
+  present(AlertController(alert.title, alert.message).addAction(alert.actionTitle));
   sendAMessageView->setVisible(false);
   tapBounceWithHaptic(messageButton);
 }

@@ -174,8 +174,7 @@ void TwitterProfileViewController::viewDidLoad() {
 
 void TwitterProfileViewController::viewDidAppear() {
   const ActionOutcome shown = runAction(game_, kSocialProfileAction, {}, this);
-  const bool* pulses = shown.as<bool>();
-  if (pulses && *pulses)
+  if (shown.valueOr(false))
     addScalePulse(followButton, 0.7, 1.0, 1.0, true);
   else
     removeAllAnimations(followButton);

@@ -89,7 +89,8 @@ void ChooseScreenplayViewController::loadForMode() {
 
 void ChooseScreenplayViewController::loadScreenplayOptions() {
   const ActionOutcome outcome = runAction(game_, kScreenplayOptionsAction, {}, this);
-  if (const auto* shown = outcome.as<ScreenplayOptions>()) myScreenplayOptions = shown->options;
+  outcome.ifValue<ScreenplayOptions>(
+      [&](const ScreenplayOptions& shown) { myScreenplayOptions = shown.options; });
   headerLabel->setText("Choose a Screenplay");
   descriptionLabel->setText(
       "Choose a screenplay to start development and planning of your new film. Self written screenplays are "
@@ -98,7 +99,7 @@ void ChooseScreenplayViewController::loadScreenplayOptions() {
 
 void ChooseScreenplayViewController::loadEligibleRenewals() {
   const ActionOutcome outcome = runAction(game_, kRenewalOptionsAction, {}, this);
-  if (const auto* shown = outcome.as<RenewalOptions>()) eligibleRenewals = shown->titles;
+  outcome.ifValue<RenewalOptions>([&](const RenewalOptions& shown) { eligibleRenewals = shown.titles; });
   headerLabel->setText("Choose a Renewal");
   descriptionLabel->setText("Select a running TV-Series to renew for another season.");
 }

@@ -108,7 +108,7 @@ void EditRenewalViewController::showRenewalSource() {
   createButton->setTitle("RENEW");
   const ActionOutcome outcome =
       runAction(game_, kRenewalSourceAction, std::to_string(game_.selection.selectedRenewalFilmId), this);
-  if (const auto* shown = outcome.as<RenewalSource>()) source = *shown;
+  source = outcome.valueOr(source);
   lastSeasonCastTitleLabel->setHidden(source.cast.empty());
   if (!source.hasTitle || !source.hasFilm) return;
 

@@ -119,9 +119,8 @@ void MovieStudioFinancialSnapshotViewController::viewDidLoad() {
 void MovieStudioFinancialSnapshotViewController::showSnapshot() {
   const ActionOutcome shown = runAction(game_, kFinancialSnapshotAction,
                                         std::to_string(game_.selection.selectedStudioContentFilmId), this);
-  const auto* drawn = shown.as<std::optional<StudioSnapshot>>();
-  if (!drawn || !*drawn) return;
-  const std::optional<StudioSnapshot>& snapshot = *drawn;
+  const auto snapshot = shown.valueOr<std::optional<StudioSnapshot>>(std::nullopt);
+  if (!snapshot) return;
   headerLabel->setText(snapshot->header);
   budgetLabel->setText(snapshot->budget);
   for (std::size_t i = 0; i < 6; ++i) {

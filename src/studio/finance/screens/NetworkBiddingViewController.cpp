@@ -90,22 +90,22 @@ void NetworkBiddingViewController::viewWillDisappear() {
 
 void NetworkBiddingViewController::startBidding() {
   const ActionOutcome opened = runAction(game_, kNetworkBiddingAction, {}, this);
-  const auto* auction = opened.as<NetworkAuction>();
-  if (!auction) return;
-  AttributedString header(auction->title + " ", face(kDemiBold, TextSize::Title1));
+  if (!opened.holds<NetworkAuction>()) return;
+  const NetworkAuction auction = opened.valueOr(NetworkAuction{});
+  AttributedString header(auction.title + " ", face(kDemiBold, TextSize::Title1));
   header.append("(", face(kMedium, TextSize::Small, palette::standardGrey));
-  header.append(std::to_string(auction->rating), face(kMedium, TextSize::Small, scoreColor(auction->rating)));
+  header.append(std::to_string(auction.rating), face(kMedium, TextSize::Small, scoreColor(auction.rating)));
   header.append(")", face(kMedium, TextSize::Small, palette::standardGrey));
   headerLabel->setAttributedText(header);
   descriptionLabel->setAttributedText(
-      AttributedString(biddingDescription(*auction), face(kMedium, TextSize::Small, palette::standardGrey)));
+      AttributedString(biddingDescription(auction), face(kMedium, TextSize::Small, palette::standardGrey)));
   // The auction is left only by completing the sale.
   closeButton->setHidden(true);
   lumora::setBackgroundColor(biddingFeedLabel, toQColor(palette::greenPaletteUI));
   showTicker(false);
   saveButton->setHidden(true);
   topBidderLabel->setHidden(true);
-  latestBid = auction->latestBid;
+  latestBid = auction.latestBid;
   // Until the first bid the box shows the asking price the networks open at; the first bid
   // counts up from it.
   highestBidLabel->setText("OPENING BID");
@@ -117,13 +117,13 @@ void NetworkBiddingViewController::startBidding() {
 
 void NetworkBiddingViewController::bidTick() {
   const ActionOutcome stepped = runAction(game_, kNetworkBidAction, {}, this);
-  const auto* step = stepped.as<BidStep>();
   const auto* auction = game_.selection.shown.find<NetworkAuction>();
-  if (!step || !auction) {
+  if (!stepped.holds<BidStep>() || !auction) {
     if (auctionTimer_) auctionTimer_->invalidate();
     return;
   }
-  if (*step == BidStep::Ended) {
+  const BidStep step = stepped.valueOr(BidStep{});
+  if (step == BidStep::Ended) {
     if (tickerFade_) tickerFade_->invalidate();
     biddingFeedLabel->setText("END");
     lumora::setBackgroundColor(biddingFeedLabel, toQColor(palette::pinkPaletteUI));
@@ -133,7 +133,7 @@ void NetworkBiddingViewController::bidTick() {
     return;
   }
   biddingFeedLabel->setText("NEW BID");
-  if (*step == BidStep::Bid) {
+  if (step == BidStep::Bid) {
     topBidderLabel->setHidden(false);
     topBidderLabel->setText(auction->bidders.front().name);
     highestBidLabel->setText("HIGHEST BID");
@@ -162,8 +162,7 @@ void NetworkBiddingViewController::animateLatestBid() {
 void NetworkBiddingViewController::completeButton() {
   tapBounceWithHaptic(saveButton);
   const ActionOutcome sale = runAction(game_, kCompleteSaleAction, {}, this);
-  const auto* sold = sale.as<bool>();
-  if (sold && *sold) dismiss();
+  if (sale.valueOr(false)) dismiss();
 }
 
 void NetworkBiddingViewController::closeButtonAction() {

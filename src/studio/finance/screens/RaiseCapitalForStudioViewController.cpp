@@ -117,9 +117,9 @@ void RaiseCapitalForStudioViewController::offerButtonAction() {
     present(noticeAlert(offered.verdict));
     return;
   }
-  const CapitalOfferResult* result = offered.as<CapitalOfferResult>();
-  if (!result) return;
-  present(noticeAlert(result->title, result->message));
+  if (!offered.holds<CapitalOfferResult>()) return;
+  const CapitalOfferResult result = offered.valueOr(CapitalOfferResult{});
+  present(noticeAlert(result.title, result.message));
   offerButton->hide();
   totalCashAvailableLabel->hide();
 }

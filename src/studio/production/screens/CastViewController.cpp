@@ -106,10 +106,10 @@ void CastViewController::selectCastRow(const Bankable& star) {
     present(noticeAlert(outcome.verdict));
     return;
   }
-  const CastRowTap* tap = outcome.as<CastRowTap>();
-  if (!tap) return;
-  if (*tap == CastRowTap::Rename) performSegue(kGoToChangeNameScreen);
-  if (*tap == CastRowTap::OpenOffer) performSegue(kGoToCastOffer);
+  if (!outcome.holds<CastRowTap>()) return;
+  const CastRowTap tap = outcome.valueOr(CastRowTap{});
+  if (tap == CastRowTap::Rename) performSegue(kGoToChangeNameScreen);
+  if (tap == CastRowTap::OpenOffer) performSegue(kGoToCastOffer);
 }
 
 void CastViewController::deselectCastRow(const Bankable& star) {

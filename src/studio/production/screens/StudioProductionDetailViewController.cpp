@@ -220,14 +220,14 @@ void StudioProductionDetailViewController::showProductionRatings() {
 
 void StudioProductionDetailViewController::rehearsalBoostButton() {
   const ActionOutcome outcome = runAction(game_, kProductionBoostAction, {}, this);
-  const ProductionBoostResult* result = outcome.as<ProductionBoostResult>();
-  if (!outcome.verdict || !result) {
+  if (!outcome.verdict || !outcome.holds<ProductionBoostResult>()) {
     tapBounce(totalEnergyAvailableLabel);
     return;
   }
-  if (*result == ProductionBoostResult::OpenCinemaPlan) {
+  const ProductionBoostResult result = outcome.valueOr(ProductionBoostResult{});
+  if (result == ProductionBoostResult::OpenCinemaPlan) {
     performSegue(kGoToStudioMarketingOptions);
-  } else if (*result == ProductionBoostResult::OpenTelevisionPlan) {
+  } else if (result == ProductionBoostResult::OpenTelevisionPlan) {
     performSegue(kGoToStudioTVMarketingOptions);
   } else {
     tapBounceWithHaptic(rehearseBoostButton);
