@@ -28,16 +28,15 @@ namespace {
 // The icon font's glyphs the table uses, by the font's own names.
 namespace glyph {
 constexpr char16_t add = 0xe145, addCircle = 0xe147, arrowCircleRight = 0xeaaa, arrowDropDown = 0xe5c5,
-                   arrowDropUp = 0xe5c7, bolt = 0xea0b, cancel = 0xe5c9, chatBubble = 0xe0ca,
-                   check = 0xe5ca, checkBox = 0xe834, checkCircle = 0xe86c, chevronLeft = 0xe5cb,
-                   chevronRight = 0xe5cc, circle = 0xef4a, close = 0xe5cd, disabledByDefault = 0xf230,
-                   edit = 0xe3c9, event = 0xe878, favorite = 0xe87d, flutterDash = 0xe00b,
-                   heartBroken = 0xeac2, home = 0xe88a, indeterminateCheckBox = 0xe909, info = 0xe88e,
-                   iosShare = 0xe6b8, localFireDepartment = 0xef55, mail = 0xe158, message = 0xe0c9,
-                   moreHoriz = 0xe5d3, person = 0xe7fd, publicGlobe = 0xe80b, pushPin = 0xf10d,
-                   radioButtonUnchecked = 0xe836, removeCircle = 0xe15c, repeat = 0xe040, star = 0xe838,
-                   stars = 0xe8d0, theaterComedy = 0xea66, tv = 0xe333,
-                   verified = 0xef76, watchLater = 0xe924;
+                   arrowDropUp = 0xe5c7, bolt = 0xea0b, cancel = 0xe5c9, chatBubble = 0xe0ca, check = 0xe5ca,
+                   checkBox = 0xe834, checkCircle = 0xe86c, chevronLeft = 0xe5cb, chevronRight = 0xe5cc,
+                   circle = 0xef4a, close = 0xe5cd, disabledByDefault = 0xf230, edit = 0xe3c9, event = 0xe878,
+                   favorite = 0xe87d, flutterDash = 0xe00b, heartBroken = 0xeac2, home = 0xe88a,
+                   indeterminateCheckBox = 0xe909, info = 0xe88e, iosShare = 0xe6b8,
+                   localFireDepartment = 0xef55, mail = 0xe158, message = 0xe0c9, moreHoriz = 0xe5d3,
+                   person = 0xe7fd, publicGlobe = 0xe80b, pushPin = 0xf10d, radioButtonUnchecked = 0xe836,
+                   removeCircle = 0xe15c, repeat = 0xe040, star = 0xe838, stars = 0xe8d0,
+                   theaterComedy = 0xea66, tv = 0xe333, verified = 0xef76, watchLater = 0xe924;
 }  // namespace glyph
 
 // How a symbol is made of the font's glyphs.
@@ -117,8 +116,8 @@ constexpr std::array kSymbols{
 };
 
 const SymbolRow* rowOf(const std::string& name) {
-  const auto found = std::find_if(kSymbols.begin(), kSymbols.end(),
-                                  [&](const SymbolRow& row) { return name == row.name; });
+  const auto found =
+      std::find_if(kSymbols.begin(), kSymbols.end(), [&](const SymbolRow& row) { return name == row.name; });
   return found == kSymbols.end() ? nullptr : &*found;
 }
 
@@ -182,11 +181,13 @@ Shape makeShape(const QRawFont& font, const SymbolRow& row) {
     path = row.form == Form::Edge ? path.intersected(around) : path.united(around);
   }
   if (row.cut >= 0xE000) {
-    path = path.subtracted(centred(glyphPath(font, QChar(row.cut)), row.cutScale, path.boundingRect().center()));
+    path =
+        path.subtracted(centred(glyphPath(font, QChar(row.cut)), row.cutScale, path.boundingRect().center()));
   } else if (row.cut != 0) {
     const QPainterPath letter =
         glyphPath(QRawFont::fromFont(uiFont("Avenir Next Bold", kUnits)), QChar(row.cut));
-    const double scale = row.cutScale * path.boundingRect().height() / std::max(1.0, letter.boundingRect().height());
+    const double scale =
+        row.cutScale * path.boundingRect().height() / std::max(1.0, letter.boundingRect().height());
     path = path.subtracted(centred(letter, scale, path.boundingRect().center()));
   }
   // The em box as the unit square (the glyphs stand on the baseline, their em above it), turned
@@ -218,7 +219,8 @@ SymbolTextObject& textObjects() {
 }
 
 // The text sign of the symbol, drawn where the icon font is missing.
-void drawSymbolSign(QPainter& painter, const QRectF& rect, const std::string& symbolName, const QColor& tint) {
+void drawSymbolSign(QPainter& painter, const QRectF& rect, const std::string& symbolName,
+                    const QColor& tint) {
   const double side = std::max(8.0, std::min(rect.height() * 0.7, rect.width() * 0.9));
   QTextLayout layout(QString::fromStdString(symbolGlyph(symbolName)),
                      symbolFont(uiFont("Avenir Next Medium", side)));
@@ -297,7 +299,8 @@ std::optional<QPainterPath> symbolOutline(const std::string& symbolName, double 
   const Shape* shape = shapeOf(symbolName);
   if (!shape) return std::nullopt;
   const double scale = size / std::max(1e-6, symbolExtent(shape->ink.size()));
-  return (QTransform::fromTranslate(-shape->ink.left(), -shape->ink.top()) * QTransform::fromScale(scale, scale))
+  return (QTransform::fromTranslate(-shape->ink.left(), -shape->ink.top()) *
+          QTransform::fromScale(scale, scale))
       .map(shape->path);
 }
 

@@ -24,7 +24,7 @@ std::optional<Placement> placementOf(const QTextFormat& format) {
   std::optional<QPainterPath> path =
       symbolOutline(format.stringProperty(SymbolTextObject::kName).toStdString(), size);
   if (!path) return std::nullopt;
-  return Placement{*path, path->boundingRect().size(), std::max(1.0, size * 0.1),
+  return Placement{*path, path->boundingRect().size(), std::max(1.5, size * 0.25),
                    format.doubleProperty(SymbolTextObject::kLowered)};
 }
 }  // namespace

@@ -193,7 +193,8 @@ TEST(ScreenLayoutTest, TheAuditMeasuresEverySymbol) {
   auto* sign = new Label(screen);
   sign->setObjectName("signLabel");
   sign->setTextColor(QColor(255, 255, 255));
-  sign->setAttributedText(AttributedString("SIGN 25 ").appendSymbol("bolt.fill").appendSymbol("arrow.right.circle.fill"));
+  sign->setAttributedText(
+      AttributedString("SIGN 25 ").appendSymbol("bolt.fill").appendSymbol("arrow.right.circle.fill"));
   sign->setGeometry(10, 60, 200, 30);
   auto* picture = new ImageView(screen);
   picture->setObjectName("pictureView");
@@ -207,7 +208,8 @@ TEST(ScreenLayoutTest, TheAuditMeasuresEverySymbol) {
     const std::string report = joined(auditLayout(*screen, window));
     EXPECT_NE(report.find("hairline: symbol \"star\" of starButton"), std::string::npos) << report;
     EXPECT_NE(report.find("hairline: symbol \"bolt.fill\" of signLabel"), std::string::npos) << report;
-    EXPECT_NE(report.find("too small: symbol \"arrow.right.circle.fill\" of signLabel"), std::string::npos) << report;
+    EXPECT_NE(report.find("too small: symbol \"arrow.right.circle.fill\" of signLabel"), std::string::npos)
+        << report;
   }
   // A faint tint, and a dark one on a dark page.
   star->setTintColor(QColor(70, 70, 76));

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QPainter>
 #include <QTextDocument>
 #include <algorithm>
@@ -237,8 +237,8 @@ TEST(SymbolImagesTest, ASymbolInTextIsAsTallAsTheCapitalsBesideIt) {
   EXPECT_NEAR(lowered.symbolBottom - lowered.symbolTop + 1, capitals / 2, 1.5);
   const QFont small = uiFont("Avenir Next Medium", 11);
   const InkRows beside = inkRows(text(1, 0), small);
-  EXPECT_NEAR(beside.symbolBottom - beside.symbolTop + 1, QFontMetricsF(uiFont("Avenir Next Medium", 17)).capHeight(),
-              1.5);
+  EXPECT_NEAR(beside.symbolBottom - beside.symbolTop + 1,
+              QFontMetricsF(uiFont("Avenir Next Medium", 17)).capHeight(), 1.5);
 }
 
 // A label cut to its width ("…") still draws the symbols it keeps.
@@ -246,7 +246,8 @@ TEST(SymbolImagesTest, ALabelCutToItsWidthKeepsItsSymbols) {
   requireIconFont();
   Label label;
   AttributedString text("A");
-  text.appendSymbol("star.fill", Color{0.9, 0.1, 0.1, 1.0}).append(" and a text far too long for its label to hold");
+  text.appendSymbol("star.fill", Color{0.9, 0.1, 0.1, 1.0})
+      .append(" and a text far too long for its label to hold");
   label.setAttributedText(text);
   label.resize(120, 30);
   ASSERT_NE(label.drawnText(), label.text());
@@ -281,7 +282,8 @@ TEST(SymbolImagesTest, WithoutTheIconFontSymbolsAreTextSigns) {
     drawnInText("bolt.fill", Qt::red);
   }
   ASSERT_EQ(console.lines().size(), 1u);
-  EXPECT_NE(console.lines()[0].find("fonts-material-design-icons-iconfont"), std::string::npos) << console.lines()[0];
+  EXPECT_NE(console.lines()[0].find("fonts-material-design-icons-iconfont"), std::string::npos)
+      << console.lines()[0];
   EXPECT_TRUE(symbolsFromIconFont());
 }
 

@@ -142,7 +142,8 @@ void checkContrast(const std::string& name, const std::vector<Ink>& colours,
     if (low < ink.minimum) {
       char buffer[32];
       std::snprintf(buffer, sizeof buffer, "%.1f:1", low);
-      problems.push_back("contrast " + std::string(buffer) + ": " + name + " " + ink.colour.name().toStdString() + " on " +
+      problems.push_back("contrast " + std::string(buffer) + ": " + name + " " +
+                         ink.colour.name().toStdString() + " on " +
                          backgrounds[backgrounds.size() / 2].name().toStdString());
       return;
     }

@@ -48,10 +48,10 @@ std::string nameOf(const QWidget& widget, const char* kind) {
 struct Drawn {
   std::string symbol;
   std::string where;
-  QImage alone;        // the symbol alone on a transparent picture, at its size
-  double needs = 0;    // the least extent it must reach
-  QImage onScreen;     // the symbol's part of the window, the symbol drawn in it alone
-  QImage underneath;   // the same part without it
+  QImage alone;       // the symbol alone on a transparent picture, at its size
+  double needs = 0;   // the least extent it must reach
+  QImage onScreen;    // the symbol's part of the window, the symbol drawn in it alone
+  QImage underneath;  // the same part without it
 };
 
 QImage transparent(QSize size) {
@@ -132,7 +132,8 @@ void check(const Drawn& drawn, std::vector<std::string>& problems) {
   const std::string what = "symbol \"" + drawn.symbol + "\" of " + drawn.where;
   const SymbolInk ink = measureSymbolInk(drawn.alone);
   if (ink.extent + kSizeTolerance < drawn.needs)
-    problems.push_back("too small: " + what + " " + pixels(ink.extent) + " px, needs " + pixels(drawn.needs) + " px");
+    problems.push_back("too small: " + what + " " + pixels(ink.extent) + " px, needs " + pixels(drawn.needs) +
+                       " px");
   if (ink.extent > 0 && ink.weight < kLeastWeight)
     problems.push_back("hairline: " + what + " has strokes " + pixels(ink.weight) + " px thick");
   // What lies under its ink on the screen: where the window changes when it is drawn (or all of
@@ -143,7 +144,8 @@ void check(const Drawn& drawn, std::vector<std::string>& problems) {
   for (int y = 0; y < with.height(); ++y)
     for (int x = 0; x < with.width(); ++x) {
       const QRgb a = with.pixel(x, y), b = without.pixel(x, y);
-      if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))}) > 8)
+      if (std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                    std::abs(qBlue(a) - qBlue(b))}) > 8)
         seen |= QRect(x, y, 1, 1);
     }
   if (seen.isEmpty()) seen = without.rect();
@@ -172,8 +174,8 @@ void check(const Drawn& drawn, std::vector<std::string>& problems) {
   const double ratio = ratios[ratios.size() / 2];
   if (ratio < kLeastContrast) {
     std::nth_element(under.begin(), under.begin() + long(under.size() / 2), under.end(), lightness);
-    problems.push_back("contrast " + pixels(ratio) + ":1: " + what + " " + colour.name().toStdString() + " on " +
-                       under[under.size() / 2].name().toStdString());
+    problems.push_back("contrast " + pixels(ratio) + ":1: " + what + " " + colour.name().toStdString() +
+                       " on " + under[under.size() / 2].name().toStdString());
   }
 }
 
@@ -182,7 +184,8 @@ void check(const Drawn& drawn, std::vector<std::string>& problems) {
 SymbolInk measureSymbolInk(const QImage& drawing) {
   const QImage image = drawing.convertToFormat(QImage::Format_ARGB32);
   auto alpha = [&](int x, int y) {
-    return x < 0 || y < 0 || x >= image.width() || y >= image.height() ? 0.0 : qAlpha(image.pixel(x, y)) / 255.0;
+    return x < 0 || y < 0 || x >= image.width() || y >= image.height() ? 0.0
+                                                                       : qAlpha(image.pixel(x, y)) / 255.0;
   };
   double area = 0, edge = 0;
   QRect box;
@@ -219,7 +222,8 @@ WithoutIconFont::~WithoutIconFont() {
   forgetSharedTexts();
 }
 
-void auditSymbols(QWidget& screen, QWidget& window, const QImage& behind, std::vector<std::string>& problems) {
+void auditSymbols(QWidget& screen, QWidget& window, const QImage& behind,
+                  std::vector<std::string>& problems) {
   const double ratio = behind.width() / double(std::max(1, window.width()));
   const QList<Label*> labels = screen.findChildren<Label*>();
   const QList<Button*> buttons = screen.findChildren<Button*>();
@@ -245,9 +249,9 @@ void auditSymbols(QWidget& screen, QWidget& window, const QImage& behind, std::v
       label->setAttributedText(onlyRun(text, i, label->textColor()));
       label->setDrawsText(true);
       const QRect area = visiblePart(*label, window);
-      drawn.push_back({run.symbolName, nameOf(*label, "label"), drawnAlone(text, i, label->font(), label->textColor()),
-                       capitalsTimesScale(run, label->font()), window.grab(area).toImage(),
-                       behind.copy(part(*label))});
+      drawn.push_back(
+          {run.symbolName, nameOf(*label, "label"), drawnAlone(text, i, label->font(), label->textColor()),
+           capitalsTimesScale(run, label->font()), window.grab(area).toImage(), behind.copy(part(*label))});
       label->setDrawsText(false);
       label->setAttributedText(text);
     }
