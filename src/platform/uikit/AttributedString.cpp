@@ -162,13 +162,20 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
                      : uiFont(run.attributes.fontName,
                               run.attributes.fontSize > 0 ? run.attributes.fontSize : basePixels);
     double size = run.attributes.fontSize > 0 ? run.attributes.fontSize : basePixels;
+    font.setPixelSize(std::max(1, int(size + 0.5)));
+    format.setForeground(toQColor(runColor(i, defaultColor)));
     if (!run.symbolName.empty()) {
+      // As tall as the capitals of its text times its scale (see symbolSizeInText), its foot on
+      // the baseline but for the offset it is given.
+      format.setFont(font);
+      if (insertSymbol(cursor, run.symbolName, format, symbolSizeInText(font, run.symbolScale),
+                       -run.baselineOffset))
+        continue;
       size *= run.symbolScale;
       font = symbolFont(font);
+      font.setPixelSize(std::max(1, int(size + 0.5)));
     }
-    font.setPixelSize(std::max(1, int(size + 0.5)));
     format.setFont(font);
-    format.setForeground(toQColor(runColor(i, defaultColor)));
     if (run.attributes.kern != 0) {
       format.setFontLetterSpacingType(QFont::AbsoluteSpacing);
       format.setFontLetterSpacing(run.attributes.kern);

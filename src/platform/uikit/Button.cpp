@@ -5,6 +5,7 @@
 #include <QIODevice>
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
 
 #include "platform/uikit/LaidOutText.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
@@ -120,8 +121,13 @@ QSize Button::sizeHint() const {
   return QSize(std::max(44, w), std::max(36, metrics.height() + 12));
 }
 
+bool Button::symbolIsWholeButton() const {
+  return !symbol_.empty() && title_.find_first_not_of(' ') == std::string::npos;
+}
+
 void Button::resizeEvent(QResizeEvent* event) {
   QAbstractButton::resizeEvent(event);
+  if (symbolIsWholeButton()) titleChanged();  // its symbol is as large as the button allows
   applyLayerClip(*this, layer_);
 }
 
@@ -139,6 +145,11 @@ AttributedString Button::content() const {
                   : AttributedString(AttributedString::elidedInTheMiddle(title_, kMostTitleBytes),
                                      TextAttributes{{}, 0, plainTitleColor()});
   const std::optional<Color> symbolTint = toColor(tint_ ? *tint_ : titleColor_);
+  if (symbolIsWholeButton()) {
+    constexpr double kMost = 28, kShare = 0.6;
+    const double size = std::clamp(kShare * std::min(width(), height()), kLeastWholeSymbol, kMost);
+    return content.appendSymbol(symbol_, symbolTint, size / symbolSizeInText(font(), 1));
+  }
   if (!symbol_.empty() && !imageAfter_) content.appendSymbol(symbol_, symbolTint).append(" ");
   content.append(titlePart);
   if (!symbol_.empty() && imageAfter_) content.appendSymbol(symbol_, symbolTint);

@@ -48,6 +48,10 @@ class Button : public QAbstractButton {
   // A named system symbol shown beside the title ("arrow.right.circle.fill"); "" removes it.
   void setSystemImage(const std::string& symbolName);
   const std::string& systemImage() const { return symbol_; }
+  // Whether the symbol is all the button shows (no words in its title): it is drawn as large as
+  // most of the button, at least kLeastWholeSymbol pixels (see symbolExtent).
+  bool symbolIsWholeButton() const;
+  static constexpr double kLeastWholeSymbol = 20;
   // Forced right-to-left content puts the image after the title.
   void setImageAfterTitle(bool after);
   bool imageAfterTitle() const { return imageAfter_; }

@@ -13,6 +13,7 @@
 #include <variant>
 
 #include "platform/uikit/Style.hpp"
+#include "platform/uikit/SymbolImages.hpp"
 
 namespace lumora {
 
@@ -96,6 +97,7 @@ bool mayDrawColourEmoji(const QString& text) {
 void keepShapedGlyphs(QTextDocument& document) {
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
     block.layout()->setCacheEnabled(true);
+  drawSymbolsIn(document);
 }
 
 QByteArray documentKey(const QTextDocument& document) {

@@ -24,7 +24,8 @@ bool mayDrawColourEmoji(const QString& text);
 
 // Lets each paragraph of `document` keep its shaped glyphs once laid out. Qt otherwise lets
 // them go at the end of each layout and shapes the text again at every paint, a colour emoji's
-// picture decoded again with it.
+// picture decoded again with it. Its symbols are drawn too (a copy of a document needs that
+// again, see drawSymbolsIn).
 void keepShapedGlyphs(QTextDocument& document);
 
 // What a filled document lays out from: its text, every block's and character's format, its

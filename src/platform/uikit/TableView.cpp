@@ -62,11 +62,9 @@ void TableViewCell::paintEvent(QPaintEvent* event) {
   ReusableCell::paintEvent(event);
   if (accessory_ == Accessory::None) return;
   QPainter painter(this);
-  painter.setPen(accessory_ == Accessory::Checkmark ? QColor(0, 122, 255) : QColor(199, 199, 204));
-  painter.setFont(symbolFont(uiFont("Avenir Next Demi Bold", 17)));
-  painter.drawText(QRectF(width() - 36, 0, 24, height()), Qt::AlignCenter,
-                   QString::fromStdString(
-                       symbolGlyph(accessory_ == Accessory::Checkmark ? "checkmark" : "chevron.right")));
+  drawSymbol(painter, QRectF(width() - 36, (height() - 24) / 2.0, 24, 24),
+             accessory_ == Accessory::Checkmark ? "checkmark" : "chevron.right",
+             accessory_ == Accessory::Checkmark ? QColor(0, 122, 255) : QColor(199, 199, 204));
 }
 
 TableView::TableView(QWidget* parent) : CellListView(parent) {}

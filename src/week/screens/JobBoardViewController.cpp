@@ -125,7 +125,7 @@ void JobBoardViewController::loadView() {
     bolt->setSystemImage("bolt.fill");
     bolt->setTitleColor(palette::yellowUI);
     bolt->setTitleFont(uiFont(kMedium, TextSize::Small));
-    bolt->setFixedWidth(18);
+    bolt->setFixedWidth(28);
     if (i == 0) lightningBoltButton1 = outlet(bolt, "lightningBoltButton1");
     energyRow->addWidget(bolt);
     energyRow->addStretch(1);

@@ -7,12 +7,14 @@
 
 #include "app/GameStoryboard.hpp"
 #include "platform/uikit/Button.hpp"
+#include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TextView.hpp"
 #include "platform/uikit/View.hpp"
 #include "sim/ScreenSelections.hpp"
 #include "state/Game.hpp"
 #include "support/ui/LayoutAudit.hpp"
+#include "support/ui/SymbolAudit.hpp"
 #include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing {
@@ -171,6 +173,51 @@ TEST(ScreenLayoutTest, TheAuditFindsFaintSymbolsAndTypedText) {
   EXPECT_NE(report.find("symbol \"bolt.fill\" of signButton"), std::string::npos) << report;
   EXPECT_NE(report.find("typed text of plotBox"), std::string::npos) << report;
   EXPECT_EQ(report.find("nameBox"), std::string::npos) << report;
+  delete screen;
+}
+
+// The audit measures each symbol where it is drawn: its size against the capitals of its text
+// (20 pixels for a whole button's), its strokes and its contrast on what lies under it. The
+// symbols of the text faces the game once drew fail it.
+TEST(ScreenLayoutTest, TheAuditMeasuresEverySymbol) {
+  UiHarness ui;
+  QWidget& window = ui.window();
+  auto* screen = new View(&window);
+  screen->setGeometry(window.rect());
+  screen->setBackgroundColor(QColor(28, 28, 30));
+  auto* star = new Button(screen);
+  star->setObjectName("starButton");
+  star->setSystemImage("star");
+  star->setTintColor(QColor(142, 142, 147));
+  star->setGeometry(10, 10, 36, 36);
+  auto* sign = new Label(screen);
+  sign->setObjectName("signLabel");
+  sign->setTextColor(QColor(255, 255, 255));
+  sign->setAttributedText(
+      AttributedString("SIGN 25 ").appendSymbol("bolt.fill").appendSymbol("arrow.right.circle.fill"));
+  sign->setGeometry(10, 60, 200, 30);
+  auto* picture = new ImageView(screen);
+  picture->setObjectName("pictureView");
+  picture->setSystemImage("theatermasks.fill", QColor(255, 255, 255));
+  picture->setGeometry(10, 100, 60, 60);
+  screen->show();
+  EXPECT_EQ(auditLayout(*screen, window), std::vector<std::string>{});
+
+  {
+    const WithoutIconFont textSigns;
+    const std::string report = joined(auditLayout(*screen, window));
+    EXPECT_NE(report.find("hairline: symbol \"star\" of starButton"), std::string::npos) << report;
+    EXPECT_NE(report.find("hairline: symbol \"bolt.fill\" of signLabel"), std::string::npos) << report;
+    EXPECT_NE(report.find("too small: symbol \"arrow.right.circle.fill\" of signLabel"), std::string::npos)
+        << report;
+  }
+  // A faint tint, and a dark one on a dark page.
+  star->setTintColor(QColor(70, 70, 76));
+  picture->setSystemImage("theatermasks.fill", QColor(40, 40, 44));
+  const std::string report = joined(auditLayout(*screen, window));
+  EXPECT_NE(report.find(": symbol \"star\" of starButton #46464c on #1c1c1e"), std::string::npos) << report;
+  EXPECT_NE(report.find(": symbol \"theatermasks.fill\" of pictureView"), std::string::npos) << report;
+  EXPECT_EQ(report.find("signLabel"), std::string::npos) << report;
   delete screen;
 }
 

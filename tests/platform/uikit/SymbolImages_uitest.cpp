@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -11,10 +13,14 @@
 #include <sstream>
 #include <string>
 
+#include "platform/foundation/Console.hpp"
 #include "platform/uikit/AttributedString.hpp"
+#include "platform/uikit/Button.hpp"
 #include "platform/uikit/ImageView.hpp"
+#include "platform/uikit/Label.hpp"
 #include "platform/uikit/Style.hpp"
 #include "platform/uikit/SymbolImages.hpp"
+#include "support/ui/SymbolAudit.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -72,17 +78,6 @@ std::set<std::string> symbolNamesInSource() {
   return names;
 }
 
-// The glyph in the symbols' faces, alone on a transparent square.
-QImage drawn(const QString& glyph) {
-  QImage image(48, 48, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  painter.setPen(Qt::black);
-  painter.setFont(symbolFont(uiFont("Avenir Next Medium", 28)));
-  painter.drawText(QRectF(image.rect()), Qt::AlignCenter, glyph);
-  return image;
-}
-
 // The symbol as a label draws it inline, on a transparent square.
 QImage drawnInText(const std::string& name, const QColor& tint) {
   AttributedString text;
@@ -124,39 +119,39 @@ std::string whyNotTinted(const QImage& drawing, const QColor& tint) {
   return inked < 4 ? "no ink" : "";
 }
 
-bool blank(const QImage& image) {
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (image.pixelColor(x, y).alpha() > 0) return false;
-  return true;
+// The icon font is one of the game's packages (scripts/install-deps): the suite needs it.
+void requireIconFont() {
+  ASSERT_TRUE(symbolsFromIconFont()) << kIconFontFile << " is missing: run scripts/install-deps";
 }
 
-// Each character of the glyph is drawn by some installed font: not blank, and not the box a
-// font draws for a character it lacks.
-std::string whyNotDrawn(const std::string& glyph) {
-  if (glyph.empty()) return "no glyph";
-  static const QImage missing = drawn(QString::fromUcs4(U"\U0010FFFD", 1));
-  for (char32_t c : QString::fromStdString(glyph).toStdU32String()) {
-    if (c == 0xFE0F || c == 0xFE0E || c == 0x200D) continue;
-    const QImage image = drawn(QString::fromUcs4(&c, 1));
-    if (blank(image) || image == missing) {
-      char code[16];
-      std::snprintf(code, sizeof code, "U+%04X", unsigned(c));
-      return std::string("no font draws ") + code;
-    }
-  }
-  return {};
-}
-
-TEST(SymbolImagesTest, EverySymbolTheGameUsesDraws) {
+// Every symbol the game names has its row in the table, and the font draws it: a name without
+// one would draw nothing.
+TEST(SymbolImagesTest, EverySymbolTheGameUsesIsDrawnFromTheIconFont) {
+  requireIconFont();
   const std::set<std::string> names = symbolNamesInSource();
   // The scan finds the calls it looks for: a symbol of each kind of call.
   for (const char* known : {"bolt.fill", "circle", "house", "bubble.left", "xmark", "minus.circle.fill",
                             "arrow.up.square.fill", "arrow.up.circle.fill"})
     EXPECT_TRUE(names.count(known)) << known << " was not found in the source";
+  const std::vector<std::string> table = symbolNames();
   for (const std::string& name : names) {
-    const std::string why = whyNotDrawn(symbolGlyph(name));
-    EXPECT_TRUE(why.empty()) << "\"" << name << "\": " << why;
+    EXPECT_NE(std::find(table.begin(), table.end(), name), table.end()) << "\"" << name << "\" has no row";
+    EXPECT_FALSE(symbolGlyph(name).empty()) << name;
+  }
+  // Every row is drawn as a shape of its size (as large as a whole button's), not a hairline.
+  for (const std::string& name : table) {
+    const std::optional<QPainterPath> outline = symbolOutline(name, Button::kLeastWholeSymbol);
+    ASSERT_TRUE(outline) << name;
+    QImage image(64, 64, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(8.3, 8.6);
+    painter.fillPath(*outline, Qt::black);
+    painter.end();
+    const SymbolInk ink = measureSymbolInk(image);
+    EXPECT_NEAR(ink.extent, Button::kLeastWholeSymbol, 1.5) << name;
+    EXPECT_GE(ink.weight, 1.5) << name << " is a hairline";
   }
 }
 
@@ -193,11 +188,103 @@ TEST(SymbolImagesTest, AnUntintedSymbolTakesTheColourOfItsWords) {
   EXPECT_EQ(alone.runColor(0, Qt::white), (Color{1.0, 1.0, 1.0, 1.0}));
 }
 
-TEST(SymbolImagesTest, AnUnknownNameDrawsNothingAndTheCheckSeesIt) {
+// The ink of the symbol drawn in red in `text` (the rest in black), and of the text's capitals.
+struct InkRows {
+  int symbolTop = -1, symbolBottom = -1, textTop = -1, textBottom = -1;
+};
+InkRows inkRows(const AttributedString& text, const QFont& font) {
+  QTextDocument document;
+  text.fillDocument(document, font, Qt::black, Qt::AlignLeft);
+  QImage image(document.size().toSize() + QSize(0, 20), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  document.drawContents(&painter);
+  painter.end();
+  InkRows rows;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x) {
+      const QColor c = image.pixelColor(x, y);
+      if (c.red() > 200 && c.green() < 110) {
+        if (rows.symbolTop < 0) rows.symbolTop = y;
+        rows.symbolBottom = y;
+      } else if (c.red() < 110 && c.green() < 110) {
+        if (rows.textTop < 0) rows.textTop = y;
+        rows.textBottom = y;
+      }
+    }
+  return rows;
+}
+
+// A symbol in text is as tall as the capitals beside it times its scale, its foot on the
+// baseline but for the offset it is given; beside small text it keeps the size of the body
+// text's capitals, as the phone's symbols do.
+TEST(SymbolImagesTest, ASymbolInTextIsAsTallAsTheCapitalsBesideIt) {
+  requireIconFont();
+  const Color red{0.9, 0.1, 0.1, 1.0};
+  auto text = [&](double scale, double offset) {
+    AttributedString line("HH ");
+    line.appendSymbol("minus.square.fill", red, scale, offset);
+    return line;
+  };
+  const QFont large = uiFont("Avenir Next Medium", 30);
+  const double capitals = QFontMetricsF(large).capHeight();
+  const InkRows level = inkRows(text(1, 0), large);
+  EXPECT_NEAR(level.symbolTop, level.textTop, 1);
+  EXPECT_NEAR(level.symbolBottom, level.textBottom, 1);
+  EXPECT_NEAR(level.symbolBottom - level.symbolTop + 1, capitals, 1.5);
+  const InkRows lowered = inkRows(text(0.5, -4), large);
+  EXPECT_NEAR(lowered.symbolBottom, level.textBottom + 4, 1);
+  EXPECT_NEAR(lowered.symbolBottom - lowered.symbolTop + 1, capitals / 2, 1.5);
+  const QFont small = uiFont("Avenir Next Medium", 11);
+  const InkRows beside = inkRows(text(1, 0), small);
+  EXPECT_NEAR(beside.symbolBottom - beside.symbolTop + 1,
+              QFontMetricsF(uiFont("Avenir Next Medium", 17)).capHeight(), 1.5);
+}
+
+// A label cut to its width ("…") still draws the symbols it keeps.
+TEST(SymbolImagesTest, ALabelCutToItsWidthKeepsItsSymbols) {
+  requireIconFont();
+  Label label;
+  AttributedString text("A");
+  text.appendSymbol("star.fill", Color{0.9, 0.1, 0.1, 1.0})
+      .append(" and a text far too long for its label to hold");
+  label.setAttributedText(text);
+  label.resize(120, 30);
+  ASSERT_NE(label.drawnText(), label.text());
+  QImage image(label.size(), QImage::Format_ARGB32);
+  image.fill(Qt::white);
+  label.render(&image);
+  int red = 0;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (const QColor c = image.pixelColor(x, y); c.red() > 200 && c.green() < 110) ++red;
+  EXPECT_GT(red, 20);
+}
+
+TEST(SymbolImagesTest, AnUnknownNameDrawsNothing) {
   EXPECT_EQ(symbolGlyph("no.such.symbol"), "");
-  EXPECT_EQ(whyNotDrawn(""), "no glyph");
-  EXPECT_EQ(whyNotDrawn("\xF4\x8F\xBF\xBD"), "no font draws U+10FFFD");
-  EXPECT_EQ(whyNotDrawn(symbolGlyph("star.fill")), "");
+  EXPECT_FALSE(symbolOutline("no.such.symbol", 20));
+  EXPECT_TRUE(whyNotTinted(drawnInText("no.such.symbol", Qt::red), Qt::red) == "no ink");
+  EXPECT_TRUE(whyNotTinted(drawnAsPicture("no.such.symbol", Qt::red), Qt::red) == "no ink");
+}
+
+// Without the icon font the symbols are drawn as signs of the text faces, and the log says so
+// once.
+TEST(SymbolImagesTest, WithoutTheIconFontSymbolsAreTextSigns) {
+  requireIconFont();
+  ConsoleCapture console;
+  {
+    const WithoutIconFont without;
+    EXPECT_FALSE(symbolsFromIconFont());
+    EXPECT_FALSE(symbolOutline("star.fill", 20));
+    EXPECT_EQ(whyNotTinted(drawnInText("star.fill", Qt::red), Qt::red), "");
+    EXPECT_EQ(whyNotTinted(drawnAsPicture("star.fill", Qt::red), Qt::red), "");
+    drawnInText("bolt.fill", Qt::red);
+  }
+  ASSERT_EQ(console.lines().size(), 1u);
+  EXPECT_NE(console.lines()[0].find("fonts-material-design-icons-iconfont"), std::string::npos)
+      << console.lines()[0];
+  EXPECT_TRUE(symbolsFromIconFont());
 }
 
 }  // namespace

@@ -26,6 +26,7 @@
 #include "state/Game.hpp"
 #include "state/SavedGame.hpp"
 #include "state/content/GameContent.hpp"
+#include "support/ui/SymbolAudit.hpp"
 #include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing {
@@ -93,70 +94,16 @@ double minimumContrast(const QFont& font, const TextAttributes& run) {
 struct Ink {
   QColor colour;
   double minimum;
-  std::string symbol;  // the symbol drawn in this ink, if it is one
 };
 
-// The colour most of a drawing's opaque pixels have (the one of middle lightness): for a
-// symbol, what a player sees, whatever its tint asked for (a colour emoji keeps its own).
-QColor drawnColour(QImage image) {
-  image = image.convertToFormat(QImage::Format_ARGB32);
-  std::vector<QColor> opaque;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (const QColor c = image.pixelColor(x, y); c.alphaF() >= 0.5) opaque.push_back(c);
-  if (opaque.empty()) return Qt::transparent;
-  auto middle = opaque.begin() + long(opaque.size() / 2);
-  std::nth_element(opaque.begin(), middle, opaque.end(),
-                   [](const QColor& a, const QColor& b) { return luminance(a) < luminance(b); });
-  QColor c = *middle;
-  c.setAlphaF(1);
-  return c;
-}
-
-// A symbol run of `text` drawn alone, as the text draws it.
-QColor drawnSymbolColour(const AttributedString& text, std::size_t index, const QFont& font,
-                         const QColor& plain) {
-  const TextRun& run = text.runs()[index];
-  AttributedString alone;
-  alone.appendSymbol(run.symbolName, text.runColor(index, plain), run.symbolScale, 0,
-                     run.attributes.fontSize);
-  QTextDocument document;
-  alone.fillDocument(document, font, plain, Qt::AlignLeft);
-  const QSize size = document.size().toSize().expandedTo(QSize(1, 1));
-  QImage image(size, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  document.drawContents(&painter);
-  painter.end();
-  return drawnColour(image);
-}
-
-// A picture's symbol drawn alone, as its view draws it.
-QColor drawnSymbolColour(const ImageView& view) {
-  ImageView alone;
-  alone.resize(view.size());
-  alone.setSystemImage(view.imageName().substr(7), view.tintColor());
-  QImage image(view.size().expandedTo(QSize(1, 1)), QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  alone.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
-  return drawnColour(image);
-}
-
-// The colours of a text's runs that hold words, each with the contrast its size needs, and of
-// its symbols as drawn, each needing 3:1 as any graphic does.
+// The colours of a text's runs that hold words, each with the contrast its size needs (its
+// symbols are audited on their own, see SymbolAudit.hpp).
 std::vector<Ink> inks(const AttributedString& text, const QColor& plain, const QFont& font) {
   std::vector<Ink> out;
-  for (std::size_t i = 0; i < text.runs().size(); ++i) {
-    const TextRun& run = text.runs()[i];
-    if (!run.symbolName.empty()) {
-      if (!symbolGlyph(run.symbolName).empty())
-        out.push_back({drawnSymbolColour(text, i, font, plain), kLargeTextContrast, run.symbolName});
-      continue;
-    }
-    if (!hasWords(run.text)) continue;
+  for (const TextRun& run : text.runs()) {
+    if (!run.symbolName.empty() || !hasWords(run.text)) continue;
     out.push_back({run.attributes.color ? toQColor(*run.attributes.color) : plain,
-                   minimumContrast(font, run.attributes),
-                   {}});
+                   minimumContrast(font, run.attributes)});
   }
   return out;
 }
@@ -164,7 +111,7 @@ std::vector<Ink> inks(const AttributedString& text, const QColor& plain, const Q
 std::vector<Ink> textColours(const Label& label) {
   if (!label.hasAttributedText()) {
     if (!hasWords(label.text())) return {};
-    return {{label.textColor(), minimumContrast(label.font(), {}), {}}};
+    return {{label.textColor(), minimumContrast(label.font(), {})}};
   }
   return inks(label.attributedText(), label.textColor(), label.font());
 }
@@ -188,16 +135,14 @@ void checkContrast(const std::string& name, const std::vector<Ink>& colours,
     std::vector<double> ratios;
     for (const QColor& back : backgrounds) ratios.push_back(contrast(over(ink.colour, back), back));
     // The worst tenth of the background decides: text over a busy picture must stay legible
-    // over most of it, and a thin border behind the text does not fail it. A symbol is small: what
-    // most of its text stands on decides (a border can be a fifth of a short label).
-    const std::size_t decides = ink.symbol.empty() ? ratios.size() / 10 : ratios.size() / 2;
+    // over most of it, and a thin border behind the text does not fail it.
+    const std::size_t decides = ratios.size() / 10;
     std::nth_element(ratios.begin(), ratios.begin() + long(decides), ratios.end());
     const double low = ratios[decides];
     if (low < ink.minimum) {
       char buffer[32];
       std::snprintf(buffer, sizeof buffer, "%.1f:1", low);
-      problems.push_back("contrast " + std::string(buffer) + ": " +
-                         (ink.symbol.empty() ? "" : "symbol \"" + ink.symbol + "\" of ") + name + " " +
+      problems.push_back("contrast " + std::string(buffer) + ": " + name + " " +
                          ink.colour.name().toStdString() + " on " +
                          backgrounds[backgrounds.size() / 2].name().toStdString());
       return;
@@ -302,7 +247,7 @@ void auditTypedText(QWidget& screen, QWidget& window, std::vector<std::string>& 
     field->setPalette(typing);
     const QRectF area(QRectF(field->rect()).translated(field->mapTo(&window, QPoint(0, 0))));
     checkContrast("typed text of " + outletName(*field, "field"),
-                  {{typing.color(QPalette::Text), minimumContrast(field->font(), {}), {}}},
+                  {{typing.color(QPalette::Text), minimumContrast(field->font(), {})}},
                   sampled(behind, area, behind.width() / double(std::max(1, window.width()))), problems);
   }
 }
@@ -386,11 +331,7 @@ std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
         s.label ? textColours(*s.label) : inks(s.button->content(), s.button->titleColor(), s.button->font());
     checkContrast(s.name, colours, sampled(behind, s.visible, ratio), problems);
   }
-  for (auto& [view, symbol] : symbolViews) {
-    const QRectF area(QRectF(view->rect()).translated(view->mapTo(&window, QPoint(0, 0))));
-    checkContrast(outletName(*view, "image view"), {{drawnSymbolColour(*view), kLargeTextContrast, symbol}},
-                  sampled(behind, area, ratio), problems);
-  }
+  auditSymbols(screen, window, behind, problems);
   auditTypedText(screen, window, problems);
   return problems;
 }

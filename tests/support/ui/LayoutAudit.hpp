@@ -18,8 +18,8 @@ class UiHarness;
 // What a player would see wrong on the shown screen, one line each: a label or button whose
 // text does not fit its rectangle (or is cut off by a card or cell around it), two labels whose
 // texts overlap, text below a contrast of 4.5:1 against what is drawn behind it (3:1 for large
-// text), a symbol that draws nothing or is drawn below 3:1 (in the colour it is drawn in, not
-// the one asked for), a picture left empty, a list light below its rows on a dark page, and text
+// text), a symbol that draws nothing, is too small, a hairline or below 3:1 on what lies under
+// it (see SymbolAudit.hpp), a picture left empty, a list light below its rows on a dark page, and text
 // typed into a field below 4.5:1 once typed (the fields are typed into, last).
 std::vector<std::string> auditLayout(QWidget& screen, QWidget& window);
 

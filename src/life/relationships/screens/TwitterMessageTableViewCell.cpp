@@ -44,7 +44,7 @@ TwitterMessageTableViewCell::TwitterMessageTableViewCell(QWidget* parent) : Tabl
   optionButton = makeButton(this, "optionButton");
   optionButton->setSystemImage("ellipsis");
   optionButton->setTintColor(palette::mainGrey);
-  optionButton->setFixedSize(32, 24);
+  optionButton->setFixedSize(44, 28);
   top->addWidget(optionButton);
   column->addLayout(top);
   titleLabel = darkLabel(this, "titleLabel", 0);
