@@ -135,25 +135,30 @@ QScrollArea* transparentScrollArea(QWidget* parent) {
 }
 
 HubPage makeHubPage(View* screen, const std::string& title, std::optional<QColor> summaryBackground) {
+  // The scroll spans the screen, its bar at the edge; the title and the tiles keep the margins.
   auto* outer = new QVBoxLayout(screen);
-  outer->setContentsMargins(Spacing::Margin, 52, Spacing::Margin, 12);
+  outer->setContentsMargins(0, 52, 0, 12);
   outer->setSpacing(Spacing::Loose);
   HubPage page;
   page.title = screenTitleLabel(screen, title);
   page.title->setObjectName(QStringLiteral("titleLabel"));
-  outer->addWidget(page.title);
+  auto* titleRow = new QVBoxLayout;
+  titleRow->setContentsMargins(Spacing::Margin, 0, Spacing::Margin, 0);
+  titleRow->addWidget(page.title);
+  outer->addLayout(titleRow);
   QScrollArea* scroll = transparentScrollArea(screen);
   outer->addWidget(scroll, 1);
-  QWidget* content = nullptr;
-  if (summaryBackground) {
-    page.summaryView = cardView(nullptr, *summaryBackground);
-    page.summaryView->setObjectName(QStringLiteral("summaryView"));
-    content = page.summaryView;
-  } else {
-    content = new QWidget;
-  }
+  auto* content = new QWidget;
   scroll->setWidget(content);
-  page.column = columnLayout(content, summaryBackground ? 12 : 0, Spacing::Loose);
+  QVBoxLayout* inside = columnLayout(content, 0, Spacing::Loose);
+  inside->setContentsMargins(Spacing::Margin, 0, Spacing::Margin, 0);
+  page.column = inside;
+  if (summaryBackground) {
+    page.summaryView = cardView(content, *summaryBackground);
+    page.summaryView->setObjectName(QStringLiteral("summaryView"));
+    inside->addWidget(page.summaryView);
+    page.column = columnLayout(page.summaryView, 12, Spacing::Loose);
+  }
   return page;
 }
 
