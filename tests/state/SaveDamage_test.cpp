@@ -880,6 +880,25 @@ TEST(SaveDamage, ASaveDamagedWhilePlayingGoesOnInAFreshFileLosingNothing) {
   }
 }
 
+// A variable-length integer as the database writes it (below 2^56).
+std::string varintBytes(std::uint64_t value) {
+  std::string bytes(1, static_cast<char>(value & 0x7F));
+  for (value >>= 7; value != 0; value >>= 7)
+    bytes.insert(bytes.begin(), static_cast<char>(0x80 | (value & 0x7F)));
+  return bytes;
+}
+
+// Reads a variable-length integer of `bytes` at `at`, moving `at` past it.
+std::uint64_t readVarint(const std::string& bytes, std::size_t& at) {
+  std::uint64_t value = 0;
+  for (int i = 0; i < 8; ++i) {
+    const auto byte = static_cast<unsigned char>(bytes[at++]);
+    value = (value << 7) | (byte & 0x7F);
+    if ((byte & 0x80) == 0) return value;
+  }
+  return (value << 8) | static_cast<unsigned char>(bytes[at++]);
+}
+
 // Inverts the byte at `offset` of the file.
 void invertByte(const fs::path& file, std::uintmax_t offset) {
   std::fstream f(file, std::ios::in | std::ios::out | std::ios::binary);
@@ -901,8 +920,7 @@ std::string damageSecondValuesCell(const fs::path& file, std::uintmax_t page) {
   const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(bytes[at]); };
   const std::size_t cell = (std::size_t(byte(10)) << 8) | byte(11);
   std::size_t header = cell;
-  while (byte(header) & 0x80) ++header;
-  ++header;
+  readVarint(bytes, header);
   const std::size_t length = (byte(header + 1) - 13) / 2;
   invertByte(file, pageStart(page) + cell);
   return bytes.substr(header + byte(header), length);
@@ -933,6 +951,60 @@ TEST(SaveDamage, APageOfValuesWithItsCountAndFirstPointerDamagedKeepsEveryWholeV
       expectSaid(outcome, 0);
     }
   }
+}
+
+// A page's unwritten space (between its cell pointers and its cells) may hold an older copy of a
+// row, left there as the page was rewritten, whose end the live cells were written over. With the
+// page's header and pointers damaged, the page is read from its content: the copy, which runs
+// into the first live cell, must not hide it.
+TEST(SaveDamage, AStaleCopyOfARowInAPagesUnwrittenSpaceHidesNoLiveRow) {
+  TempDirectory dir;
+  const fs::path save = saveIn(dir.path());
+  fs::copy_file(saveIn(fixtureFolder()), save);
+  std::string page(4096, '\0');
+  std::uintmax_t chosen = 0;
+  std::string stale;
+  std::size_t staleAt = 0;
+  for (const std::uintmax_t leaf : pagesOf(save, "list_element", "leaf")) {
+    std::ifstream in(save, std::ios::binary);
+    in.seekg(std::streamoff(pageStart(leaf)));
+    in.read(page.data(), std::streamsize(page.size()));
+    const auto be16 = [&](std::size_t at) {
+      return (std::size_t(static_cast<unsigned char>(page[at])) << 8) |
+             static_cast<unsigned char>(page[at + 1]);
+    };
+    const std::size_t pointersEnd = 8 + 2 * be16(3), contentStart = be16(5);
+    // The first live cell (a table's: its payload's size, its row's number, then its record: the
+    // header's size, a type for each column, the columns), copied with 40 more bytes in its last
+    // column, a blob, so that the copy's end runs into the cell itself.
+    std::size_t at = contentStart;
+    const std::uint64_t payload = readVarint(page, at);
+    const std::uint64_t rowid = readVarint(page, at);
+    const std::size_t record = at;
+    const std::uint64_t headerSize = readVarint(page, at);
+    std::vector<std::uint64_t> types;
+    while (at < record + headerSize) types.push_back(readVarint(page, at));
+    if (payload > 1000 || types.size() != 3 || types[2] < 12 || types[2] % 2 != 0) continue;
+    constexpr std::uint64_t kLonger = 40;
+    std::string header = varintBytes(types[0]) + varintBytes(types[1]) + varintBytes(types[2] + 2 * kLonger);
+    header = varintBytes(header.size() + 1) + header;
+    const std::string body = page.substr(record + headerSize, payload - headerSize);
+    const std::string copy =
+        varintBytes(header.size() + body.size() + kLonger) + varintBytes(rowid) + header + body;
+    if (contentStart < pointersEnd + copy.size() + 16) continue;
+    chosen = leaf;
+    stale = copy;
+    staleAt = contentStart - copy.size();
+    break;
+  }
+  ASSERT_NE(chosen, 0u) << "no page of records with room for a stale copy";
+  overwrite(save, pageStart(chosen) + staleAt, stale);
+  damageHeaderAndPointers(save, {chosen});
+  const Outcome outcome = openDamaged(dir.path());
+  EXPECT_FALSE(outcome.damage.damagedCopy.empty()) << outcome.message;
+  EXPECT_TRUE(outcome.lost.empty()) << outcome.message;
+  EXPECT_TRUE(outcome.damage.setAside.empty()) << outcome.message;
+  expectSaid(outcome, 0);
 }
 
 // Opening the save in `folder` is refused, the message saying `said`.

@@ -530,7 +530,8 @@ void addValueNames(const std::uint8_t* p, std::uint32_t usable, std::set<std::st
 
 }  // namespace
 
-std::vector<PageRecord> readPageRecords(const std::filesystem::path& file, std::vector<std::string>* tableOfPage,
+std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
+                                        std::vector<std::string>* tableOfPage,
                                         std::set<std::string>* valueNames) {
   const Pages pages = load(file);
   const std::optional<std::unordered_set<std::uint32_t>> listed = freePages(pages);
