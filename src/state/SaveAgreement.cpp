@@ -18,18 +18,27 @@ bool within(std::int64_t value, std::int64_t low, std::int64_t high) {
   return value >= low && value <= high;
 }
 
+// What a replaced value was: damaged (past what play can reach), or a value that reads well and
+// only disagrees with the rest of the save (a counter behind its records).
+enum class Found { Damage, Disagreement };
+
 // Keeps the stored bytes of `field` aside, then stores `now` in its place: the stored value `why`
-// ("is past what play can reach"), `now` is `how` it was found.
+// ("is past what play can reach"), `now` is `how` it was found. A value that only disagrees is
+// said as a disagreement, its stored value named, and no copy kept.
 void replaceValue(Game& game, std::int64_t GameState::*field, const char* key, std::int64_t now,
-                  const std::string& how, const char* why = "is past what play can reach") {
+                  const std::string& how, const char* why = "is past what play can reach",
+                  Found found = Found::Damage) {
   const std::int64_t stored = game.state.*field;
   const std::string reason =
       std::to_string(stored) + " " + why + "; it is now " + std::to_string(now) + ", " + how;
+  const std::string note = std::string("\u201C") + key + "\u201D: " + reason;
   // A value never stored (a lost key) has nothing to keep aside: the mending is said instead.
-  if (std::optional<PlistData> bytes = game.store.rawBytesForKey(key))
-    game.store.setAside(key, *bytes, reason);
+  if (std::optional<PlistData> bytes = game.store.rawBytesForKey(key); !bytes)
+    game.store.noteMended(note);
+  else if (found == Found::Disagreement)
+    game.store.noteDisagreed(note);
   else
-    game.store.noteMended(std::string("\u201C") + key + "\u201D: " + reason);
+    game.store.setAside(key, *bytes, reason);
   consolePrint(std::string("The saved \"") + key + "\": " + reason + ".");
   game.set(field, now);
 }
@@ -51,15 +60,15 @@ void agreeOnTheWeek(Game& game, std::int64_t latest) {
   const bool counterHolds = !counterLost && (calendarLost || s.yearNumber == year || s.weekNumber == week);
   if (!counterHolds && within(fromCalendar, std::max<std::int64_t>(latest, 1), kMostWeeksPlayed)) {
     replaceValue(game, &GameState::weekNumberForTracking, "weekNumberForTracking", fromCalendar,
-                 "counted from the calendar", "is not the calendar's week");
+                 "counted from the calendar", "is not the calendar's week", Found::Disagreement);
     return;
   }
   if (s.weekNumber != week)
     replaceValue(game, &GameState::weekNumber, "weekNumber", week, "counted from the week counter",
-                 "is not the week counter's week");
+                 "is not the week counter's week", Found::Disagreement);
   if (s.yearNumber != year)
     replaceValue(game, &GameState::yearNumber, "yearNumber", year, "counted from the week counter",
-                 "is not the week counter's year");
+                 "is not the week counter's year", Found::Disagreement);
 }
 
 void boundCalendar(Game& game) {
@@ -146,7 +155,7 @@ void keepCounterAhead(Game& game, std::int64_t GameState::*counter, const char* 
     return;
   }
   if (game.state.*counter >= reached) return;
-  replaceValue(game, counter, key, reached, how, why);
+  replaceValue(game, counter, key, reached, how, why, Found::Disagreement);
 }
 
 // What the running brand deals take each week is what they add up to: a count that says more

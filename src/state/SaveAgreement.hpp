@@ -16,7 +16,8 @@ namespace lumora {
 // exist) and reported with the rest of the damage. A lost count of fans is counted again from the
 // followers. An id counter behind the ids its records carry is raised to the highest, the week
 // counter to the last week a payment or a release was booked in, and the counter and the calendar
-// are made to agree again; the energy the brand deals take is counted again from the running
+// are made to agree again: values that each read well are said as parts that did not agree, the
+// value each held named, no copy set aside. The energy the brand deals take is counted again from the running
 // deals, when the save says otherwise. The weekly lines are made to agree with what the player
 // has: a line lost is made again from its home, vehicle, membership or manager, and a line whose
 // owner is gone, or a second one of an owner, is dropped. Each talent and its training cost are

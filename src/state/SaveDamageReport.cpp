@@ -89,8 +89,7 @@ SaveDamage damageSince(const SaveDamage& damage, const DamageTold& told) {
     since.problem.clear();
     since.rowsRecovered = 0;
     since.valuesLost.clear();
-    since.logSetAside.clear();
-    since.logLinkedTo.clear();
+    since.logsSetAside.clear();
   }
   since.recordsMissing =
       damage.recordsMissing > told.recordsMissing ? damage.recordsMissing - told.recordsMissing : 0;
@@ -116,15 +115,28 @@ std::string saveDamageMessage(const SaveDamage& damage) {
                " that still read went on in a fresh save. The damaged file is kept as " +
                quotedKey(damage.damagedCopy.string()) + ".";
   }
-  if (!damage.logSetAside.empty() && !damage.logLinkedTo.empty()) {
-    message += "\n\n\u2022 The log file beside the save was a link to " + quotedKey(damage.logLinkedTo.string()) +
-               ", not a log of its own. The link was not used and is kept as " +
-               quotedKey(damage.logSetAside.string()) + ".";
-  } else if (!damage.logSetAside.empty()) {
-    message +=
-        "\n\n\u2022 A log file beside the save was not its own (another database's, or another copy's). "
-        "It was not used and is kept as " +
-        quotedKey(damage.logSetAside.string()) + ".";
+  for (const LogSetAside& log : damage.logsSetAside) {
+    const std::string kept = quotedKey(log.keptAs.string()) + ".";
+    const std::string place = quotedKey(log.place.filename().string());
+    switch (log.kind) {
+      case LogSetAside::Kind::AnotherFilesLog:
+        message += "\n\n\u2022 The log file " + place +
+                   " beside the save was not its own (another database's, or another copy's). It was not "
+                   "used and is kept as " +
+                   kept;
+        break;
+      case LogSetAside::Kind::Link:
+        message += "\n\n\u2022 The log file " + place + " beside the save was a link to " +
+                   quotedKey(log.linkedTo.string()) +
+                   ", not a log of its own. The link was not used and is kept as " + kept;
+        break;
+      case LogSetAside::Kind::Folder:
+      case LogSetAside::Kind::NotAFile:
+        message += "\n\n\u2022 The log file " + place + " beside the save was " +
+                   (log.kind == LogSetAside::Kind::Folder ? "a folder" : "a pipe or a device") +
+                   ", not a file. It was not used and is kept as " + kept;
+        break;
+    }
   }
   if (!damage.valuesLost.empty()) {
     message += "\n\n\u2022 These values could not be read and start again:";

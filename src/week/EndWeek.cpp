@@ -15,9 +15,4 @@ void endWeek(Game& game) {
   game.store.checkpointSoon();
 }
 
-bool runIdleStep(KeyValueStore& store) {
-  if (!store.checkpointDue() || store.inAction()) return false;
-  return store.checkpoint();
-}
-
 }  // namespace lumora

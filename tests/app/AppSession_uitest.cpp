@@ -241,54 +241,67 @@ TEST(AppSessionTest, ASaveDamagedWhereTheGameNeverWritesIsMadeAfreshAtClose) {
   EXPECT_TRUE(again.game()->allWeeklyEarnings == payments);
 }
 
-// A save the disk refuses is said on screen at once, the week cannot end until it is written,
-// and nothing played meanwhile is lost once the disk takes writes again.
+// A save the disk refuses (full, an I/O error, gone read-only) is said on screen at once, the
+// week cannot end until it is written, and nothing played meanwhile is lost once the disk takes
+// writes again: the first End Week tapped after that is taken.
 TEST(AppSessionTest, ASaveTheDiskRefusesIsSaidAndHoldsTheWeekUntilItIsWritten) {
-  test::TempDirectory dir;
-  test::FailingDisk disk;
-  {
-    TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
-    earlier.game.set(&GameState::enterPlayerDetails, 1);
+  struct Case {
+    const char* name;
+    int code;
+    int systemError;
+    const char* said;
+  };
+  for (const Case& c : {Case{"a full disk", SQLITE_FULL, 0, "no room left on the disk"},
+                        Case{"an I/O error", SQLITE_IOERR_WRITE, EIO, "could not be written"},
+                        Case{"a disk gone read-only", SQLITE_IOERR_WRITE, EROFS, "is read-only"}}) {
+    SCOPED_TRACE(c.name);
+    test::TempDirectory dir;
+    test::FailingDisk disk;
+    {
+      TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
+      earlier.game.set(&GameState::enterPlayerDetails, 1);
+    }
+    std::int64_t week = 0;
+    double cash = 0;
+    {
+      AppSession session(optionsFor(dir));
+      ASSERT_NE(launch(session), nullptr);
+      PhoneWindow& window = session.window();
+      ScreenDriver driver(window);
+      const std::int64_t before = session.game()->state.weekNumberForTracking;
+      disk.fail(c.code, c.systemError);
+      window.runAction([&] { session.game()->set(&GameState::totalCashAvailable, 777.0); });
+      ASSERT_NE(window.presentedAlert(), nullptr);
+      EXPECT_EQ(window.presentedAlert()->title, kSaveFailedTitle);
+      EXPECT_NE(window.presentedAlert()->message.find(c.said), std::string::npos)
+          << window.presentedAlert()->message;
+      EXPECT_EQ(driver.answer("OK"), "");
+      // Said once: another refused write does not stack alerts.
+      window.runAction([&] { session.game()->set(&GameState::totalCashAvailable, 778.0); });
+      EXPECT_EQ(window.presentedAlert(), nullptr);
+      // End Week is refused, and says why.
+      EXPECT_EQ(driver.tap("endWeekButton"), "");
+      ASSERT_NE(window.presentedAlert(), nullptr);
+      EXPECT_NE(window.presentedAlert()->message.find("The week can end once the game is saved again"),
+                std::string::npos);
+      EXPECT_EQ(session.game()->state.weekNumberForTracking, before);
+      EXPECT_EQ(driver.answer("👍"), "");
+      EXPECT_GT(disk.refusedWrites(), 0);
+      // The disk takes writes again: the next tap of End Week saves everything and ends the week,
+      // before the window's retry comes round.
+      disk.recover();
+      EXPECT_EQ(driver.tap("endWeekButton"), "");
+      EXPECT_EQ(window.presentedAlert(), nullptr) << window.presentedAlert()->message;
+      EXPECT_EQ(session.store().lastError(), "");
+      week = session.game()->state.weekNumberForTracking;
+      cash = session.game()->state.totalCashAvailable;
+      EXPECT_EQ(week, before + 1);
+    }
+    AppSession again(optionsFor(dir));
+    launch(again);
+    EXPECT_EQ(again.game()->state.totalCashAvailable, cash);
+    EXPECT_EQ(again.game()->state.weekNumberForTracking, week);
   }
-  std::int64_t week = 0;
-  double cash = 0;
-  {
-    AppSession session(optionsFor(dir));
-    ASSERT_NE(launch(session), nullptr);
-    PhoneWindow& window = session.window();
-    ScreenDriver driver(window);
-    const std::int64_t before = session.game()->state.weekNumberForTracking;
-    disk.fail(SQLITE_FULL);
-    window.runAction([&] { session.game()->set(&GameState::totalCashAvailable, 777.0); });
-    ASSERT_NE(window.presentedAlert(), nullptr);
-    EXPECT_EQ(window.presentedAlert()->title, kSaveFailedTitle);
-    EXPECT_NE(window.presentedAlert()->message.find("no room left on the disk"), std::string::npos)
-        << window.presentedAlert()->message;
-    EXPECT_EQ(driver.answer("OK"), "");
-    // Said once: another refused write does not stack alerts.
-    window.runAction([&] { session.game()->set(&GameState::totalCashAvailable, 778.0); });
-    EXPECT_EQ(window.presentedAlert(), nullptr);
-    // End Week is refused, and says why.
-    EXPECT_EQ(driver.tap("endWeekButton"), "");
-    ASSERT_NE(window.presentedAlert(), nullptr);
-    EXPECT_NE(window.presentedAlert()->message.find("The week can end once the game is saved again"),
-              std::string::npos);
-    EXPECT_EQ(session.game()->state.weekNumberForTracking, before);
-    EXPECT_EQ(driver.answer("👍"), "");
-    EXPECT_GT(disk.refusedWrites(), 0);
-    // Room again: the next write takes everything, and the week ends.
-    disk.recover();
-    window.runAction([] {});
-    EXPECT_EQ(session.store().lastError(), "");
-    EXPECT_EQ(driver.tap("endWeekButton"), "");
-    week = session.game()->state.weekNumberForTracking;
-    cash = session.game()->state.totalCashAvailable;
-    EXPECT_EQ(week, before + 1);
-  }
-  AppSession again(optionsFor(dir));
-  launch(again);
-  EXPECT_EQ(again.game()->state.totalCashAvailable, cash);
-  EXPECT_EQ(again.game()->state.weekNumberForTracking, week);
 }
 
 // What the save holds damaged is said on screen: an absurd week counter at launch, a value that

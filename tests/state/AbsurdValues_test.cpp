@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <fstream>
 #include <functional>
 #include <limits>
 #include <set>
@@ -148,12 +149,19 @@ std::vector<AbsurdCase> absurdCases() {
                        .find("\u201CweekNumberForTracking\u201D: 1 is not the calendar's week"),
                    std::string::npos);
        }},
-      {"a year damaged within range",
+      // Each value reads well; only their agreement is mended, and said so, with what each held.
+      {"a year at odds with the week counter",
        [](Game& g) { g.store.setInteger(g.state.yearNumber + 3, "yearNumber"); },
-       {"yearNumber"},
+       {},
        [](Game& g, const Game& before) {
          EXPECT_EQ(g.state.yearNumber, before.state.yearNumber);
          EXPECT_EQ(g.state.weekNumber, before.state.weekNumber);
+         const std::string message = saveDamageMessage(g.store.damage());
+         EXPECT_EQ(message.rfind("Parts of your save did not agree with each other.", 0), 0u) << message;
+         EXPECT_NE(message.find("\u201CyearNumber\u201D: " + std::to_string(before.state.yearNumber + 3) +
+                                " is not the week counter's year"),
+                   std::string::npos)
+             << message;
        }},
       {"a lost calendar",
        [](Game& g) {
@@ -324,6 +332,22 @@ std::vector<AbsurdCase> absurdCases() {
                    std::string::npos)
              << message;
        }},
+      {"the film counter behind the ids given",
+       [](Game& g) { g.store.setInteger(1, "filmId"); },
+       {},
+       [](Game& g, const Game& before) {
+         std::int64_t highest = 0;
+         for (const Audition& role : before.allAuditionList) highest = std::max(highest, role.filmId);
+         for (const Film& film : before.allFilmList) highest = std::max(highest, film.filmId);
+         ASSERT_GT(highest, 1);
+         EXPECT_EQ(g.state.filmId, highest);
+         const std::string message = saveDamageMessage(g.store.damage());
+         EXPECT_EQ(message.rfind("Parts of your save did not agree with each other.", 0), 0u) << message;
+         EXPECT_NE(message.find("\u201CfilmId\u201D: 1 is behind an id already given; it is now " +
+                                std::to_string(highest)),
+                   std::string::npos)
+             << message;
+       }},
       {"id counters behind the ids given, one of them lost",
        [](Game& g) {
          g.store.setInteger(0, "filmId");
@@ -332,7 +356,7 @@ std::vector<AbsurdCase> absurdCases() {
          g.save(g.allChildList);
          g.store.removeObjectForKey("childId");
        },
-       {"filmId"},
+       {},
        [](Game& g, const Game& before) {
          std::int64_t highest = 0;
          for (const Audition& role : before.allAuditionList) highest = std::max(highest, role.filmId);
@@ -720,47 +744,60 @@ TEST(AbsurdValues, ASyndicationDealFromBeforeAnyCalendarEndsItsWeek) {
 
 // A value only its screen reads is found damaged when the screen reads it: set aside (or held
 // within its range) by the store, which is no player's change, and said at every launch until
-// the player is told, even when the game ends before it shows.
+// the player is told, even when the game ends before it shows, and when the file is found
+// damaged at the next launch and what still reads goes on in a fresh save.
 TEST(AbsurdValues, AValueFoundByItsScreenIsSaidUntilThePlayerIsTold) {
-  TempDirectory dir;
-  const fs::path save = dir / "save.sqlite";
-  {
-    TestGame earlier(KeyValueStore::open(save));
-    earlier.store->setString("not names", "featureArtistNamedChanges");
-    earlier.store->setInteger(kMost, "rejectionCount");
+  for (const bool damagedFile : {false, true}) {
+    SCOPED_TRACE(damagedFile ? "the file damaged since" : "the file as the game left it");
+    TempDirectory dir;
+    const fs::path save = dir / "save.sqlite";
+    {
+      TestGame earlier(KeyValueStore::open(save));
+      earlier.store->setString("not names", "featureArtistNamedChanges");
+      earlier.store->setInteger(kMost, "rejectionCount");
+    }
+    {
+      TestGame t(KeyValueStore::open(save));
+      ActionAudit audit(t.game);
+      audit.begin();
+      EXPECT_FALSE(t.game.load(&GameState::featureArtistNamedChanges));
+      EXPECT_TRUE(t.game.load(&GameState::rejectionCount));
+      EXPECT_EQ(findingsText(audit.end()), "");
+      EXPECT_EQ(t.game.state.rejectionCount, 0);
+      EXPECT_EQ(t.store->damage().setAside.size(), 2u);
+      // The game ends before the player is told.
+    }
+    if (damagedFile) {
+      // A field of the file's header out of range: the file is kept aside and salvaged.
+      std::fstream f(save, std::ios::in | std::ios::out | std::ios::binary);
+      f.seekp(21);
+      f.put('\x7F');
+    }
+    const std::set<std::string> found = {"featureArtistNamedChanges", "rejectionCount"};
+    for (int launch = 0; launch < 2; ++launch) {
+      SCOPED_TRACE(launch);
+      ConsoleCapture quiet;
+      TestGame t(KeyValueStore::open(save));
+      EXPECT_EQ(!t.store->damage().damagedCopy.empty(), damagedFile && launch == 0);
+      std::set<std::string> said;
+      for (const SetAsideValue& aside : t.store->damage().setAside) said.insert(aside.key);
+      EXPECT_EQ(said, found);
+      const std::string message = saveDamageMessage(t.store->damage());
+      EXPECT_NE(
+          message.find("rejectionCount\u201D: 1 value (9223372036854775807 is past what play can reach"),
+          std::string::npos)
+          << message;
+      EXPECT_EQ(t.store->integerForKey("rejectionCount"), 0);
+      EXPECT_FALSE(t.store->hasKey("featureArtistNamedChanges"));
+    }
+    {
+      TestGame t(KeyValueStore::open(save));
+      t.store->damageTold();
+    }
+    TestGame told(KeyValueStore::open(save));
+    EXPECT_FALSE(told.store->damage().any()) << saveDamageMessage(told.store->damage());
+    EXPECT_EQ(told.store->setAsideValues().size(), 2u);
   }
-  {
-    TestGame t(KeyValueStore::open(save));
-    ActionAudit audit(t.game);
-    audit.begin();
-    EXPECT_FALSE(t.game.load(&GameState::featureArtistNamedChanges));
-    EXPECT_TRUE(t.game.load(&GameState::rejectionCount));
-    EXPECT_EQ(findingsText(audit.end()), "");
-    EXPECT_EQ(t.game.state.rejectionCount, 0);
-    EXPECT_EQ(t.store->damage().setAside.size(), 2u);
-    // The game ends before the player is told.
-  }
-  const std::set<std::string> found = {"featureArtistNamedChanges", "rejectionCount"};
-  for (int launch = 0; launch < 2; ++launch) {
-    SCOPED_TRACE(launch);
-    TestGame t(KeyValueStore::open(save));
-    std::set<std::string> said;
-    for (const SetAsideValue& aside : t.store->damage().setAside) said.insert(aside.key);
-    EXPECT_EQ(said, found);
-    const std::string message = saveDamageMessage(t.store->damage());
-    EXPECT_NE(message.find("rejectionCount\u201D: 1 value (9223372036854775807 is past what play can reach"),
-              std::string::npos)
-        << message;
-    EXPECT_EQ(t.store->integerForKey("rejectionCount"), 0);
-    EXPECT_FALSE(t.store->hasKey("featureArtistNamedChanges"));
-  }
-  {
-    TestGame t(KeyValueStore::open(save));
-    t.store->damageTold();
-  }
-  TestGame told(KeyValueStore::open(save));
-  EXPECT_FALSE(told.store->damage().any()) << saveDamageMessage(told.store->damage());
-  EXPECT_EQ(told.store->setAsideValues().size(), 2u);
 }
 
 }  // namespace

@@ -179,7 +179,9 @@ void expectSaid(const Outcome& outcome, std::size_t silentAllowance) {
   }
   for (const std::string& key : outcome.damage.valuesLost)
     EXPECT_NE(outcome.message.find(escapedUtf8(key)), std::string::npos) << key;
-  for (const fs::path& kept : {outcome.damage.damagedCopy, outcome.damage.logSetAside}) {
+  std::vector<fs::path> keptFiles{outcome.damage.damagedCopy};
+  for (const LogSetAside& log : outcome.damage.logsSetAside) keptFiles.push_back(log.keptAs);
+  for (const fs::path& kept : keptFiles) {
     if (kept.empty()) continue;
     EXPECT_TRUE(fs::exists(fs::symlink_status(kept)));  // a log that was a link is kept as the link
     EXPECT_NE(outcome.message.find(kept.filename().string()), std::string::npos);
@@ -695,36 +697,78 @@ TEST(SaveDamage, TheFirstEndWeekOnceTheDiskRecoversIsTaken) {
   }
 }
 
-// A log beside the save that is a link (to a file that is not there, in a folder that is or is
-// not; to another file) is no log of the save's: the link is moved aside and said, and what it
-// names is left as it was.
-TEST(SaveDamage, ALogThatIsALinkIsMovedAsideAndSaid) {
+// What stands at the place of a log and is no file (a link to a file that is not there, in a
+// folder that is or is not; to another file; a folder; a pipe) is no log of the save's: each is
+// moved aside and named, and what a link names is left as it was. A pipe would take the week's
+// log and keep none of it; a folder would keep the save from opening.
+TEST(SaveDamage, ALogThatIsNoFileOfItsOwnIsMovedAsideAndSaid) {
   TempDirectory elsewhere;
   const fs::path notes = elsewhere / "notes.txt";
   std::ofstream(notes) << "my notes";
-  const std::vector<std::pair<const char*, fs::path>> cases = {
-      {"-wal", elsewhere / "gone" / "lumora.sqlite-wal"},
-      {"-wal", elsewhere / "lumora.sqlite-wal"},
-      {"-wal", notes},
-      {"-journal", notes},
+  struct Placed {
+    const char* suffix;
+    fs::path linkTo;  // empty: a folder or a pipe
+    bool folder = false;
   };
-  for (const auto& [suffix, target] : cases) {
-    SCOPED_TRACE(std::string(suffix) + " to " + target.string());
+  const auto link = [](const char* suffix, fs::path to) { return Placed{suffix, std::move(to)}; };
+  const std::vector<std::vector<Placed>> cases = {
+      {link("-wal", elsewhere / "gone" / "lumora.sqlite-wal")},
+      {link("-wal", elsewhere / "lumora.sqlite-wal")},
+      {link("-wal", notes)},
+      {link("-journal", notes)},
+      {link("-wal", notes), link("-journal", elsewhere / "gone" / "lumora.sqlite-journal")},
+      {Placed{"-wal", {}, true}},
+      {Placed{"-journal", {}, true}},
+      {Placed{"-wal", {}}},
+      {Placed{"-journal", {}}},
+  };
+  for (const std::vector<Placed>& placed : cases) {
+    std::string trace;
+    for (const Placed& p : placed)
+      trace += std::string(p.suffix) + (p.folder           ? " a folder; "
+                                        : p.linkTo.empty() ? " a pipe; "
+                                                           : " to " + p.linkTo.string() + "; ");
+    SCOPED_TRACE(trace);
     TempDirectory dir;
     fs::copy_file(saveIn(fixtureFolder()), saveIn(dir.path()));
-    const fs::path link = fs::path(saveIn(dir.path())).concat(suffix);
-    fs::create_symlink(target, link);
+    for (const Placed& p : placed) {
+      const fs::path at = fs::path(saveIn(dir.path())).concat(p.suffix);
+      if (p.folder) {
+        fs::create_directory(at);
+        std::ofstream(at / "inside.txt") << "kept";
+      } else if (p.linkTo.empty()) {
+        ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
+      } else {
+        fs::create_symlink(p.linkTo, at);
+      }
+    }
     const Outcome outcome = openDamaged(dir.path());
     EXPECT_TRUE(outcome.lost.empty()) << outcome.message;
     EXPECT_TRUE(outcome.changed.empty()) << outcome.message;
     EXPECT_TRUE(outcome.damage.damagedCopy.empty()) << outcome.message;
-    ASSERT_FALSE(outcome.damage.logSetAside.empty()) << outcome.message;
-    EXPECT_TRUE(fs::is_symlink(outcome.damage.logSetAside));
-    EXPECT_NE(outcome.message.find("was a link to \u201c" + target.string() + "\u201d"), std::string::npos)
-        << outcome.message;
+    ASSERT_EQ(outcome.damage.logsSetAside.size(), placed.size()) << outcome.message;
+    for (const Placed& p : placed) {
+      const fs::path at = fs::path(saveIn(dir.path())).concat(p.suffix);
+      const auto log = std::find_if(outcome.damage.logsSetAside.begin(), outcome.damage.logsSetAside.end(),
+                                    [&](const LogSetAside& l) { return l.place == at; });
+      ASSERT_NE(log, outcome.damage.logsSetAside.end()) << p.suffix;
+      const fs::file_status kept = fs::symlink_status(log->keptAs);
+      const std::string said = p.folder           ? "was a folder, not a file"
+                               : p.linkTo.empty() ? "was a pipe or a device, not a file"
+                                                  : "was a link to \u201c" + p.linkTo.string() + "\u201d";
+      EXPECT_NE(outcome.message.find("\u201c" + at.filename().string() + "\u201d beside the save " + said),
+                std::string::npos)
+          << outcome.message;
+      EXPECT_TRUE(p.folder           ? fs::is_directory(kept)
+                  : p.linkTo.empty() ? fs::is_fifo(kept)
+                                     : fs::is_symlink(kept));
+      if (p.folder) {
+        EXPECT_TRUE(fs::exists(log->keptAs / "inside.txt"));
+      }
+      EXPECT_FALSE(fs::exists(fs::symlink_status(at)));
+    }
     expectSaid(outcome, 0);
-    EXPECT_FALSE(fs::exists(fs::symlink_status(link)));
-    // What the link named is as it was: nothing made where none was, the other file untouched.
+    // What the links named is as it was: nothing made where none was, the other file untouched.
     std::ifstream kept(notes);
     EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "my notes");
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()), 1);

@@ -29,7 +29,8 @@ class MonkeyFailure : public std::runtime_error {
 };
 
 struct MonkeyHooks {
-  // Called before each step: a moment passes, as between a player's taps.
+  // Called before each step: a moment passes, as between a player's taps, and the game runs
+  // its idle step (the checkpoint a week's end asked for), as it does before its loop waits.
   std::function<void()> passTime;
   // Called after each step; `full` asks for the thorough checks. Throws what is broken.
   std::function<void(bool full)> check;

@@ -487,7 +487,10 @@ class Runner {
     if (steps < 0) throw ScriptError{"STEPS must not be negative"};
     const std::size_t asideAtOpen = session().store().setAsideValues().size();
     lumora::script::MonkeyHooks hooks;
-    hooks.passTime = [this] { session().manualClock()->advance(1.0); };
+    hooks.passTime = [this] {
+      session().manualClock()->advance(1.0);
+      idle();
+    };
     hooks.check = [&](bool full) {
       if (!failures_.empty()) {
         const std::string first = failures_.front();

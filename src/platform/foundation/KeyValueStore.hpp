@@ -42,6 +42,20 @@ struct SetAsideValue {
   bool untilTold = false;
 };
 
+// What stood at the place of the save's log and was no log of its own, moved aside unused.
+struct LogSetAside {
+  enum class Kind {
+    AnotherFilesLog,  // another database's, or another copy's
+    Link,             // where it led: `linkedTo`
+    Folder,
+    NotAFile,  // a pipe, a socket or a device
+  };
+  Kind kind = Kind::AnotherFilesLog;
+  std::filesystem::path place;  // where it stood ("lumora.sqlite-wal", "lumora.sqlite-journal")
+  std::filesystem::path keptAs;
+  std::filesystem::path linkedTo;
+};
+
 // What opening the save found damaged, and what became of it: said to the player once, at launch.
 struct SaveDamage {
   // When the file itself failed its check: the damaged file as it was, kept beside the save
@@ -51,11 +65,9 @@ struct SaveDamage {
   std::size_t rowsRecovered = 0;
   // Values whose name could still be read in the damaged file but whose value could not.
   std::vector<std::string> valuesLost;
-  // A log beside the save that was not its own (another database's, another copy's): moved
-  // here, never played into the save.
-  std::filesystem::path logSetAside;
-  // When that log was a link: where it led (a file that is not there, or another file).
-  std::filesystem::path logLinkedTo;
+  // Each log beside the save that was not its own (another database's, another copy's, a link,
+  // a folder, a pipe): moved aside, never played into the save.
+  std::vector<LogSetAside> logsSetAside;
   // Lists kept as far as they went, keys found again under a damaged name.
   std::vector<std::string> mended;
   // Parts that each read well but did not agree with one another (a membership without its
@@ -69,7 +81,7 @@ struct SaveDamage {
   std::vector<std::string> failures;
 
   bool any() const {
-    return !damagedCopy.empty() || !logSetAside.empty() || !mended.empty() || !setAside.empty() ||
+    return !damagedCopy.empty() || !logsSetAside.empty() || !mended.empty() || !setAside.empty() ||
            !failures.empty() || !disagreed.empty();
   }
 };
@@ -261,7 +273,9 @@ class KeyValueStore {
   std::vector<std::size_t> elementsToWriteWhole(const std::string& key) const;
 
   // Flushes what is pending outside an action; inside an action it is a no-op (the
-  // action's end commits). Returns false when the write failed.
+  // action's end commits). Returns false when the write failed, inside an action when the
+  // last commit failed: the outermost action's beginning tries a failed commit again, before
+  // the action writes anything (beginAction).
   bool synchronize();
 
   // Why the last commit failed (disk full, file gone read-only), as a message for the
@@ -358,6 +372,12 @@ class ActionScope {
  private:
   KeyValueStore& store_;
 };
+
+// The game's idle step, run whenever it waits on the player with no action under way: the app as
+// its event loop is about to block, the simulator and the scenario driver after each week, the
+// monkey between its taps. It takes the checkpoint a week's end asked for (checkpointSoon), so a
+// power cut loses at most the week under way. True when it checkpointed.
+bool runIdleStep(KeyValueStore& store);
 
 // The default save folder: $XDG_DATA_HOME/lumora, else ~/.local/share/lumora.
 std::filesystem::path defaultDataDirectory();

@@ -2081,8 +2081,8 @@ TEST(KeyValueStore, ALogThatIsNotTheSavesOwnIsMovedAsideNeverPlayedIn) {
       EXPECT_EQ(store->stringForKey("myName"), "Ava");
       EXPECT_EQ(store->dataForKey("headshotImage"), PlistData(20000, 9));
       EXPECT_FALSE(store->hasKey("note0"));
-      ASSERT_FALSE(store->damage().logSetAside.empty());
-      EXPECT_TRUE(readFile(store->damage().logSetAside) == log) << "the log is kept as it was";
+      ASSERT_EQ(store->damage().logsSetAside.size(), 1u);
+      EXPECT_TRUE(readFile(store->damage().logsSetAside[0].keptAs) == log) << "the log is kept as it was";
       EXPECT_TRUE(store->damage().damagedCopy.empty());
       store->setInteger(2, "weekNumber");
     }

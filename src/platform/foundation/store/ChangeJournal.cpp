@@ -80,8 +80,8 @@ bool KeyValueStore::Impl::writeAside(const SetAsideValue& v) {
   sqlite3_clear_bindings(s);
   // A copy the player has yet to be told of is named in a table of its own, made when first needed.
   if (rc == SQLITE_DONE && v.untilTold) {
-    for (const char* sql : {"CREATE TABLE IF NOT EXISTS set_aside_untold (id INTEGER PRIMARY KEY)",
-                            "INSERT INTO set_aside_untold (id) VALUES (last_insert_rowid())"}) {
+    for (const char* sql :
+         {kCreateUntoldTable, "INSERT INTO set_aside_untold (id) VALUES (last_insert_rowid())"}) {
       rc = sqlite3_exec(d, sql, nullptr, nullptr, nullptr);
       if (rc != SQLITE_OK) break;
       rc = SQLITE_DONE;
@@ -399,6 +399,14 @@ bool KeyValueStore::synchronize() {
 }
 
 void KeyValueStore::beginAction() {
+  // A commit the disk refused is tried again before the action writes anything: once the disk
+  // takes writes again, the action finds the save written (a week ends only then), and what it
+  // writes does not wait on the retry timer. Later in the action, a commit would take its first
+  // half with the earlier ones.
+  if (impl_->actionDepth == 0 && !impl_->lastError.empty()) {
+    impl_->settle();
+    impl_->commit();
+  }
   ++impl_->actionDepth;
 }
 
@@ -490,6 +498,11 @@ void KeyValueStore::checkpointSoon() {
 
 bool KeyValueStore::checkpointDue() const {
   return impl_->checkpointDue;
+}
+
+bool runIdleStep(KeyValueStore& store) {
+  if (!store.checkpointDue() || store.inAction()) return false;
+  return store.checkpoint();
 }
 
 }  // namespace lumora

@@ -238,7 +238,11 @@ std::vector<std::string> KeyValueStore::allKeys() const {
 
 std::vector<SetAsideValue> KeyValueStore::Impl::storedAside(const char* only) {
   std::vector<SetAsideValue> out;
-  Statement s = prepare(("SELECT key, bytes, time, reason FROM set_aside " + std::string(only) + " ORDER BY id").c_str());
+  // Each with its mark when the player is yet to be told of it.
+  const std::string untold = hasTable("set_aside_untold") ? "id IN (SELECT id FROM set_aside_untold)" : "0";
+  Statement s = prepare(
+      ("SELECT key, bytes, time, reason, " + untold + " FROM set_aside " + std::string(only) + " ORDER BY id")
+          .c_str());
   while (sqlite3_step(s.get()) == SQLITE_ROW) {
     SetAsideValue v;
     v.key = columnText(s.get(), 0);
@@ -246,6 +250,7 @@ std::vector<SetAsideValue> KeyValueStore::Impl::storedAside(const char* only) {
     v.bytes.assign(blob, blob + sqlite3_column_bytes(s.get(), 1));
     v.time = sqlite3_column_double(s.get(), 2);
     v.reason = columnText(s.get(), 3);
+    v.untilTold = sqlite3_column_int(s.get(), 4) != 0;
     out.push_back(std::move(v));
   }
   if (*only == '\0') out.insert(out.end(), pendingAside.begin(), pendingAside.end());

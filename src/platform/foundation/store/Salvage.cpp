@@ -60,6 +60,9 @@ const SalvagedTable kSalvagedTables[] = {
      "INSERT OR IGNORE INTO set_aside (id, key, bytes, time, reason) VALUES (?1, coalesce(?2, ''), "
      "coalesce(?3, x''), coalesce(?4, 0), coalesce(?5, ''))",
      true},
+    // The marks of the copies the player is yet to be told of (the table made only where the
+    // damaged file has one).
+    {"set_aside_untold", "id, id", "INSERT OR IGNORE INTO set_aside_untold (id) VALUES (?1)", true},
 };
 
 // Copies every row of one table that still reads: forward in order until a damaged page stops
@@ -281,9 +284,16 @@ SaveDamage KeyValueStore::salvage(const std::filesystem::path& file, const std::
 
     Salvage target(file, fresh);
     sqlite3_exec(target.db(), "BEGIN", nullptr, nullptr, nullptr);
+    const bool untold =
+        sqlite3_exec(raw, "SELECT 1 FROM set_aside_untold LIMIT 0", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (untold) sqlite3_exec(target.db(), kCreateUntoldTable, nullptr, nullptr, nullptr);
     for (const SalvagedTable& table : kSalvagedTables)
       damage.rowsRecovered += salvageTable(raw, target.db(), table);
     damage.rowsRecovered += salvagePages(source, target.db(), damage);
+    // A mark whose copy did not come through would mark the next copy given its id.
+    if (untold)
+      sqlite3_exec(target.db(), "DELETE FROM set_aside_untold WHERE id NOT IN (SELECT id FROM set_aside)",
+                   nullptr, nullptr, nullptr);
     if (sqlite3_exec(target.db(), "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) {
       const std::string why = sqlite3_errmsg(target.db());
       removeWithLog(source);

@@ -137,26 +137,32 @@ fs::path keepDamagedCopy(const fs::path& file) {
   return copy;
 }
 
-// Moves a log that is not the save's own (`suffix`: "-wal" or "-journal") aside under a dated
-// name, with the shared-memory file beside it; only the newest few are kept. `what` says what it
-// was, for the console.
-fs::path moveLogAside(const fs::path& file, const char* suffix,
-                      const std::string& what = "was not its own") {
+// Moves what stands at the place of a log of the save (`suffix`: "-wal" or "-journal") and is not
+// its own aside under a dated name, with the shared-memory file beside it; only the newest few
+// are kept.
+LogSetAside moveLogAside(const fs::path& file, const char* suffix,
+                         LogSetAside::Kind kind = LogSetAside::Kind::AnotherFilesLog,
+                         const fs::path& linkedTo = {}) {
+  const fs::path place = sibling(file, suffix);
   const fs::path aside = datedSibling(file, "unused-log");
   std::error_code ec;
-  fs::rename(sibling(file, suffix), aside, ec);
+  fs::rename(place, aside, ec);
   if (ec) {
     throw StoreError("The save file " + quoted(file) +
                      " has a log beside it that is not its own, and it could " + "not be moved away (" +
-                     ec.message() + "). Nothing was changed. Move " + quoted(sibling(file, suffix)) +
+                     ec.message() + "). Nothing was changed. Move " + quoted(place) +
                      " away, then start Lumora again.");
   }
   if (fs::exists(sibling(file, "-shm"))) fs::rename(sibling(file, "-shm"), sibling(aside, "-shm"), ec);
   syncPath(file.parent_path().empty() ? fs::path(".") : file.parent_path());
+  const std::string what = kind == LogSetAside::Kind::Link       ? "was a link to " + quoted(linkedTo)
+                           : kind == LogSetAside::Kind::Folder   ? std::string("was a folder")
+                           : kind == LogSetAside::Kind::NotAFile ? std::string("was a pipe or a device")
+                                                                 : std::string("was not its own");
   consolePrint("A log beside the save file " + quoted(file) + " " + what + "; it is kept as " + quoted(aside) +
                " and was not used.");
   pruneCopies(file, "unused-log");
-  return aside;
+  return {kind, place, aside, linkedTo};
 }
 
 // The file's header says it keeps a write-ahead log.
@@ -312,22 +318,28 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
         kElsewhere + ".");
   }
   SaveDamage found;
-  // A log that is a link is no log of the save's: the engine would read the pages of the file it
-  // names into the save and write the save's log over that file, or fail to open the save at all
-  // where it names none. The link itself is moved aside; what it names is left as it is.
+  // What stands at the place of a log and is no file is no log of the save's, and is moved aside
+  // before the engine looks there. A link: the engine would read the pages of the file it names
+  // into the save and write the save's log over that file, or fail to open the save where it
+  // names none; what it names is left as it is. A folder: the save would not open at all. A pipe
+  // or a device: it would take the log's writes and keep none of them, or wait for ever.
   for (const char* suffix : {"-wal", "-journal"}) {
     const fs::path log = sibling(file, suffix);
-    if (!fs::is_symlink(log, ec)) continue;
-    found.logLinkedTo = fs::read_symlink(log, ec);
-    found.logSetAside = moveLogAside(file, suffix, "was a link to " + quoted(found.logLinkedTo));
+    const fs::file_status status = fs::symlink_status(log, ec);
+    if (!fs::exists(status) || fs::is_regular_file(status)) continue;
+    using Kind = LogSetAside::Kind;
+    const Kind kind = fs::is_symlink(status)     ? Kind::Link
+                      : fs::is_directory(status) ? Kind::Folder
+                                                 : Kind::NotAFile;
+    found.logsSetAside.push_back(
+        moveLogAside(file, suffix, kind, kind == Kind::Link ? fs::read_symlink(log, ec) : fs::path()));
   }
   // The save keeps a write-ahead log: a rollback journal beside it is another file's, and played
   // back it would write that file's pages into the save.
-  if (fs::exists(sibling(file, "-journal")) && inWalMode(file)) {
-    found.logSetAside = moveLogAside(file, "-journal");
-    found.logLinkedTo.clear();
-  }
-  if (looksLikeOurSave(file) && logIsNotTheFilesOwn(file)) found.logSetAside = moveLogAside(file, "-wal");
+  if (fs::exists(sibling(file, "-journal")) && inWalMode(file))
+    found.logsSetAside.push_back(moveLogAside(file, "-journal"));
+  if (looksLikeOurSave(file) && logIsNotTheFilesOwn(file))
+    found.logsSetAside.push_back(moveLogAside(file, "-wal"));
   return openExisting(file, std::move(found));
 }
 
@@ -369,9 +381,12 @@ void KeyValueStore::Impl::openFile(std::unique_ptr<Impl>& impl, const std::files
   // A log that is not the file's own (another database's, or one left by another copy of the
   // save) is moved aside, never played into the save; the file then opens alone.
   // Once: a file that fails alone as well is damaged itself, and salvaged below.
-  if (found.logSetAside.empty() && fs::exists(sibling(file, "-wal")) && (foreign || fileAloneIsGood(file))) {
+  const bool logMoved =
+      std::any_of(found.logsSetAside.begin(), found.logsSetAside.end(),
+                  [&](const LogSetAside& log) { return log.place == sibling(file, "-wal"); });
+  if (!logMoved && fs::exists(sibling(file, "-wal")) && (foreign || fileAloneIsGood(file))) {
     impl.reset();
-    found.logSetAside = moveLogAside(file, "-wal");
+    found.logsSetAside.push_back(moveLogAside(file, "-wal"));
     openFile(impl, file, std::move(found), mayLeaveChecksRunning);
     return;
   }
@@ -380,8 +395,7 @@ void KeyValueStore::Impl::openFile(std::unique_ptr<Impl>& impl, const std::files
   impl = std::make_unique<Impl>();
   impl->path = file;
   SaveDamage damage = salvage(file, problem, copy);
-  damage.logSetAside = found.logSetAside;
-  damage.logLinkedTo = found.logLinkedTo;
+  damage.logsSetAside = found.logsSetAside;
   impl->damage = std::move(damage);
   // Opened with its checks ended: an opening again would not know what the salvage found.
   impl->openDatabase(file.string());
@@ -467,6 +481,9 @@ bool KeyValueStore::Impl::startAfresh() {
   values = std::move(kept);
   for (const auto& [key, value] : values) dirty.insert(key);
   pendingAside = std::move(aside);
+  // What the player is yet to be told of stays so in the fresh file (written with its mark).
+  untold += static_cast<std::size_t>(std::count_if(pendingAside.begin(), pendingAside.end(),
+                                                   [](const SetAsideValue& v) { return v.untilTold; }));
   if (syncs) {
     syncEachCommit = true;
     applySyncs();

@@ -39,6 +39,9 @@ constexpr int kApplicationId = 0x4C4D5241;
 // version 3 is marked 4 by the commit that first writes it a packed row.
 constexpr int kSchemaVersion = 4;
 constexpr int kUnpackedChangesVersion = 3;
+// The ids of the copies set aside that the player is yet to be told of, made when first needed.
+constexpr const char* kCreateUntoldTable =
+    "CREATE TABLE IF NOT EXISTS set_aside_untold (id INTEGER PRIMARY KEY)";
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -314,6 +317,7 @@ struct KeyValueStore::Impl {
   bool startAfresh();
   // The values set aside: the table's rows, as far as they read, then those still to be written.
   // The copies set aside, and those pending; or only the stored ones the condition `only` picks.
+  // Each stored one the player is yet to be told of is marked so (untilTold).
   std::vector<SetAsideValue> storedAside(const char* only = "");
   [[noreturn]] void failWith(int rc, std::string detail) const;
 
