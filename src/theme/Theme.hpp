@@ -62,13 +62,15 @@ inline constexpr const char* kRegular = faceName(Face::Regular);
 inline constexpr const char* kPalatinoBold = faceName(Face::PalatinoBold);
 inline constexpr const char* kPalatino = faceName(Face::Palatino);
 
-// The type scale, in points (one point is one pixel of the 390-wide window).
+// The type scale, in points (one point is one pixel of the 390-wide window). No text is drawn
+// under a caption: a phone's screen shows 7 to 10 points sharply at three pixels a point, this
+// window at one, where they cannot be read; those sizes keep their names and draw as captions.
 struct TextSize {
-  static constexpr double Fine = 7;
-  static constexpr double Micro = 8;
-  static constexpr double Minute = 9;
-  static constexpr double Tiny = 10;
   static constexpr double Caption = 11;
+  static constexpr double Fine = Caption;    // 7 on the phone
+  static constexpr double Micro = Caption;   // 8
+  static constexpr double Minute = Caption;  // 9
+  static constexpr double Tiny = Caption;    // 10
   static constexpr double Footnote = 12;
   static constexpr double Small = 13;
   static constexpr double Subhead = 14;
