@@ -109,7 +109,9 @@ TEST_F(StudioScreensTest, ALongTitleInDevelopmentIsReadWhole) {
   ui.game().selection.screenplayChooserMode = 1;
   ui.show("ChooseScreenplayViewController");
   ASSERT_EQ(rows("chooseScreenplayTableView"), 1);
-  auto* label = ui.find<Label>("titleLabel");
+  Label* label = nullptr;  // the row's
+  for (Label* shown : ui.top()->findChildren<Label*>())
+    if (shown->objectName() == "titleLabel") label = shown;
   ASSERT_NE(label, nullptr);
   EXPECT_EQ(label->text(), longestCatalogueTitle() + " (In Development)");
   EXPECT_EQ(label->drawnText(), label->text());
