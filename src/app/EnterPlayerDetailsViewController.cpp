@@ -41,9 +41,11 @@ void EnterPlayerDetailsViewController::loadView() {
   artistNameField = outlet(new TextField(summaryView), "artistNameField");
   artistNameField->setFont(uiFont(kMedium, TextSize::Title3));
   artistNameField->setMinimumHeight(44);
+  // A light box on the white card, edged so a player sees where to type.
   artistNameField->setStyleSheet(
-      QStringLiteral("QLineEdit { background: #F2F2F7; border: none; border-radius: 10px; padding: 0 12px; "
-                     "color: #1C1C1E; }"));
+      QStringLiteral("QLineEdit { background: #F2F2F7; border: 1px solid %1; border-radius: 10px; padding: 0 12px; "
+                     "color: #1C1C1E; }")
+          .arg(toQColor(palette::legibleOn(palette::hairlineGrey, palette::whiteUI, palette::kSymbolContrast)).name()));
   form->addWidget(artistNameField);
   form->addSpacing(8);
   form->addWidget(sectionHeaderLabel(summaryView, "SEX"));

@@ -142,8 +142,7 @@ void MovieManagementViewController::buildStudioPanels(QVBoxLayout* summary) {
   studioNameLabel = outlet(new Label(button10), "studioNameLabel");
   studioNameLabel->setFont(uiFont(kDemiBold, TextSize::Body));
   studioNameLabel->setAlignment(Qt::AlignCenter);
-  // A long name shrinks no smaller than a caption, then ends with "…".
-  studioNameLabel->setAdjustsFontSizeToFitWidth(true, TextSize::Caption / TextSize::Body);
+  studioNameLabel->setAdjustsFontSizeToFitWidth(true);
   studioNameLabel->setAttribute(Qt::WA_TransparentForMouseEvents);
   columnLayout(button10, 6, 0)->addWidget(studioNameLabel);
   button11 = outlet(tileButton(view9, "✍️ Screenplays", kStudio, 44), "button11");

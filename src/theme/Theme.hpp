@@ -62,13 +62,15 @@ inline constexpr const char* kRegular = faceName(Face::Regular);
 inline constexpr const char* kPalatinoBold = faceName(Face::PalatinoBold);
 inline constexpr const char* kPalatino = faceName(Face::Palatino);
 
-// The type scale, in points (one point is one pixel of the 390-wide window).
+// The type scale, in points (one point is one pixel of the 390-wide window). No text is drawn
+// under a caption: a phone's screen shows 7 to 10 points sharply at three pixels a point, this
+// window at one, where they cannot be read; those sizes keep their names and draw as captions.
 struct TextSize {
-  static constexpr double Fine = 7;
-  static constexpr double Micro = 8;
-  static constexpr double Minute = 9;
-  static constexpr double Tiny = 10;
   static constexpr double Caption = 11;
+  static constexpr double Fine = Caption;    // 7 on the phone
+  static constexpr double Micro = Caption;   // 8
+  static constexpr double Minute = Caption;  // 9
+  static constexpr double Tiny = Caption;    // 10
   static constexpr double Footnote = 12;
   static constexpr double Small = 13;
   static constexpr double Subhead = 14;
@@ -266,15 +268,19 @@ inline double contrast(const Color& a, const Color& b) {
 // The contrast a symbol needs (3:1, as any graphic), with a little to spare.
 inline constexpr double kSymbolContrast = 3.1;
 
-// A run of text in one of the game's colours that shares its line with black text on a light
-// page (a score inside a sentence): no background suits both, so the run keeps its hue and is
-// darkened just enough to read at 4.5:1 (or at `minimum`: kSymbolContrast for a symbol).
+// A colour made legible on `background` at `minimum` (4.5:1 for text with a little to spare,
+// kSymbolContrast for a symbol), keeping its hue: lightened towards white on a dark background,
+// darkened towards black on a light one, just enough. A run in one of the game's colours that
+// shares its line with black text on a light page (a score inside a sentence) keeps its hue so;
+// so does a grey on a dark page, which darkening would only sink into the page.
 inline Color legibleOn(const Color& color, const Color& background, double minimum = 4.6) {
+  const bool lighten = contrast(Color{1, 1, 1, 1}, background) > contrast(Color{0, 0, 0, 1}, background);
   Color shade = color;
-  for (int step = 0; step < 40 && contrast(shade, background) < minimum; ++step) {
-    shade.red *= 0.95;
-    shade.green *= 0.95;
-    shade.blue *= 0.95;
+  auto move = [lighten](double& channel) { channel = lighten ? 1.0 - (1.0 - channel) * 0.95 : channel * 0.95; };
+  for (int step = 0; step < 80 && contrast(shade, background) < minimum; ++step) {
+    move(shade.red);
+    move(shade.green);
+    move(shade.blue);
   }
   return shade;
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -53,6 +55,49 @@ TEST(Palette, EveryRoleIsADistinctColour) {
   // A role reads as its own row's colour.
   EXPECT_EQ(Color(palette::castingPink), palette::kInkValues[palette::castingPink.index]);
   EXPECT_STREQ(palette::kInkNames[palette::castingPink.index], "castingPink");
+}
+
+// The hue of a colour in degrees (-1 for a grey).
+double hue(const Color& c) {
+  const double high = std::max({c.red, c.green, c.blue}), low = std::min({c.red, c.green, c.blue});
+  if (high - low < 1e-9) return -1;
+  double h = high == c.red ? std::fmod((c.green - c.blue) / (high - low), 6.0)
+             : high == c.green ? (c.blue - c.red) / (high - low) + 2
+                               : (c.red - c.green) / (high - low) + 4;
+  return std::fmod(h * 60 + 360, 360);
+}
+
+// A colour too faint for its background reaches the contrast asked for, lighter on a dark page
+// and darker on a light one, with its hue; one that already reads is left as it is.
+TEST(Palette, LegibleOnReachesTheContrastBothWays) {
+  const Color darkPage = palette::unitRgb(62 / 255.0, 62 / 255.0, 73 / 255.0);  // a dark track
+  const Color charcoal = palette::unitRgb(0.17, 0.17, 0.19);
+  const struct {
+    Color colour, background;
+    double minimum;
+    int direction;  // +1 lighter, -1 darker, 0 unchanged
+  } cases[] = {
+      {palette::unitRgb(54 / 255.0, 54 / 255.0, 66 / 255.0), darkPage, 4.6, +1},  // darker than its dark page
+      {palette::unitRgb(0.2, 0.1, 0.4), charcoal, palette::kSymbolContrast, +1},   // a deep violet symbol
+      {color(palette::standardGrey), charcoal, 4.6, +1},
+      {color(palette::yellowUI), color(palette::whiteUI), 4.6, -1},       // light on light
+      {palette::unitRgb(0.9, 0.5, 0.2), color(palette::yellowPaletteUI), 4.6, -1},
+      {color(palette::whiteUI), charcoal, 4.6, 0},
+      {color(palette::blackUI), color(palette::whiteUI), 4.6, 0},
+  };
+  for (const auto& c : cases) {
+    const Color legible = palette::legibleOn(c.colour, c.background, c.minimum);
+    const double before = palette::luminance(c.colour), after = palette::luminance(legible);
+    EXPECT_GE(palette::contrast(legible, c.background), c.minimum) << before;
+    EXPECT_NEAR(hue(legible), hue(c.colour), 0.5) << before;
+    if (c.direction == 0) {
+      EXPECT_EQ(legible, c.colour);
+      continue;
+    }
+    EXPECT_EQ(after > before, c.direction > 0) << before;
+    // Just enough: the colour does not overshoot to white or black.
+    EXPECT_LT(palette::contrast(legible, c.background), c.minimum * 1.25) << before;
+  }
 }
 
 TEST(Faces, EveryFaceHasItsOwnName) {

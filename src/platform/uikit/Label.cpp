@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/uikit/LaidOutText.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -102,6 +103,8 @@ void Label::rebuild() {
   // The document is filled when the text is first measured or drawn: a label is set up by a few
   // calls in a row (text, font, colour, lines), and each would otherwise fill one.
   shared_.reset();
+  wrapped_.reset();
+  wrappedSize_ = QSize(-1, -1);
   cut_.reset();
   cutWidth_ = -1;
   keyed_ = false;
@@ -127,11 +130,29 @@ const QTextDocument& Label::laidOutAt(int width) const {
   return *shared_;
 }
 
+namespace {
+
+// The smallest scale a text may shrink to: its label's minimum, but none of its runs drawn smaller
+// than a caption (a run already smaller does not shrink at all). What still does not fit is cut
+// and ends with "…": a shrunk text a player cannot read is no better than a cut one.
+double smallestScale(double minimumScale, const AttributedString& text, const QFont& font) {
+  double smallest = 0;
+  for (const TextRun& run : text.runs()) {
+    if (run.text.find_first_not_of(" \n") == std::string::npos) continue;
+    const double size = run.attributes.fontSize > 0 ? run.attributes.fontSize : font.pixelSize();
+    if (size > 0 && (smallest == 0 || size < smallest)) smallest = size;
+  }
+  if (smallest == 0) return minimumScale;
+  return std::clamp(TextSize::Caption / smallest, minimumScale, 1.0);
+}
+
+}  // namespace
+
 double Label::fittingScale() const {
   if (!adjustsFontSize_ || lines_ != 1 || width() <= 0) return 1.0;
   const double ideal = laidOutAt(-1).idealWidth();
   if (ideal <= width()) return 1.0;
-  return std::max(minimumScale_, double(width()) / ideal);
+  return std::max(smallestScale(minimumScale_, content_, font()), double(width()) / ideal);
 }
 
 QSize Label::sizeHint() const {
@@ -166,13 +187,14 @@ void Label::resizeEvent(QResizeEvent* event) {
 }
 
 QRectF Label::textRect() const {
-  const QTextDocument& document = laidOutAt(std::max(1, width()));
+  const QTextDocument* wrapped = wrappedToFit();
+  const QTextDocument& document = wrapped ? *wrapped : laidOutAt(std::max(1, width()));
   const double scale = fittingScale();
   const QSizeF size = document.size();
-  const double drawnWidth = (lines_ == 1 ? document.idealWidth() : size.width()) * scale;
+  const double drawnWidth = (lines_ == 1 && !wrapped ? document.idealWidth() : size.width()) * scale;
   const double drawnHeight = size.height() * scale;
   double x = 0;
-  if (lines_ == 1) {
+  if (lines_ == 1 && !wrapped) {
     const auto h = alignment_ & Qt::AlignHorizontal_Mask;
     if (h & Qt::AlignHCenter)
       x = (width() - drawnWidth) / 2;
@@ -214,11 +236,30 @@ void Label::paintEvent(QPaintEvent*) {
   }
   painter.translate(drawn.topLeft());
   painter.scale(scale, scale);
-  laidOutAt(std::max(1, width())).documentLayout()->draw(&painter, context);
+  const QTextDocument* wrapped = wrappedToFit();
+  (wrapped ? *wrapped : laidOutAt(std::max(1, width()))).documentLayout()->draw(&painter, context);
+}
+
+const QTextDocument* Label::wrappedToFit() const {
+  if (lines_ != 1 || !adjustsFontSize_ || width() <= 0) return nullptr;
+  if (wrappedSize_ == size()) return wrapped_.get();
+  wrappedSize_ = size();
+  wrapped_.reset();
+  const double scale = fittingScale();
+  const QTextDocument& whole = laidOutAt(-1);
+  if (whole.idealWidth() * scale <= width() + 0.5) return nullptr;
+  auto document = std::unique_ptr<QTextDocument>(whole.clone());
+  keepShapedGlyphs(*document);
+  QTextOption option = document->defaultTextOption();
+  option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+  document->setDefaultTextOption(option);
+  document->setTextWidth(width() / scale);
+  if (document->size().height() * scale <= height() + 0.5) wrapped_ = std::move(document);
+  return wrapped_.get();
 }
 
 const QTextDocument* Label::cutToFit() const {
-  if (lines_ != 1 || width() <= 0) return nullptr;
+  if (lines_ != 1 || width() <= 0 || wrappedToFit()) return nullptr;
   const double room = width() / fittingScale();
   const QTextDocument& whole = laidOutAt(-1);
   if (whole.idealWidth() <= room + 0.5 || whole.blockCount() != 1) return nullptr;

@@ -38,6 +38,9 @@ class Label : public QWidget {
   // 0: as many lines as needed; 1 (the default): one line.
   void setNumberOfLines(int lines);
   int numberOfLines() const { return lines_; }
+  // One line shrinks to fit its width, down to `minimumScaleFactor` but with no text under
+  // caption size; what still does not fit wraps where the label is tall enough for its lines,
+  // else ends with "…".
   void setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor = 0.5);
   // The scale the text is drawn at after shrinking to fit (1 when it fits).
   double fittingScale() const;
@@ -76,6 +79,9 @@ class Label : public QWidget {
   // The text laid out at `width` (a text of one line is not wrapped): a document shared with
   // every label of the same content and look at that width (see LaidOutText.hpp).
   const QTextDocument& laidOutAt(int width) const;
+  // The one line of a label that shrinks to fit, wrapped at its smallest scale where even that
+  // is too wide and the label's height has room for the lines; null otherwise.
+  const QTextDocument* wrappedToFit() const;
   // The one line cut to `width` (at the drawing scale) with "…" at its end; null when it fits.
   const QTextDocument* cutToFit() const;
 
@@ -99,6 +105,9 @@ class Label : public QWidget {
   // the text stays.
   mutable std::array<std::pair<int, int>, 4> measured_{};
   mutable std::size_t nextMeasured_ = 0;
+  // The line wrapped at the size it was last drawn at (see wrappedToFit).
+  mutable std::unique_ptr<QTextDocument> wrapped_;
+  mutable QSize wrappedSize_{-1, -1};
   // The line cut to the width it was last drawn at (see cutToFit).
   mutable std::unique_ptr<QTextDocument> cut_;
   mutable double cutWidth_ = -1;

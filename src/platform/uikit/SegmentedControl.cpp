@@ -1,10 +1,12 @@
 #include "platform/uikit/SegmentedControl.hpp"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/Style.hpp"
+#include "platform/uikit/View.hpp"
 
 namespace lumora {
 
@@ -57,26 +59,47 @@ void SegmentedControl::mouseReleaseEvent(QMouseEvent* event) {
   tapSegment(std::clamp(index, 0, int(titles_.size()) - 1));
 }
 
+QRectF SegmentedControl::segmentRect(int index) const {
+  const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+  const double w = bounds.width() / double(std::max<std::size_t>(1, titles_.size()));
+  return QRectF(bounds.left() + w * index, bounds.top(), w, bounds.height());
+}
+
+QRectF SegmentedControl::titleRect(int index) const {
+  if (index < 0 || index >= int(titles_.size())) return {};
+  const QFontMetricsF metrics(titleFont(index == selected_));
+  const QRectF segment = segmentRect(index);
+  const QSizeF size(metrics.horizontalAdvance(QString::fromStdString(titles_[std::size_t(index)])), metrics.height());
+  return QRectF(segment.center() - QPointF(size.width() / 2, size.height() / 2), size);
+}
+
+QColor SegmentedControl::trackColor() const {
+  // The normal titles are the screen's; the track is the control's own, so it gives way.
+  constexpr double kTitleContrast = 4.6;
+  const QColor track = colorOver(QColor(118, 118, 128, 30), pageColorBehind(*this));
+  return contrastOf(track, normalColor_) >= kTitleContrast ? track
+                                                           : legibleColorOn(track, normalColor_, kTitleContrast);
+}
+
 void SegmentedControl::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.setRenderHint(QPainter::Antialiasing, true);
   applyWidgetScale(painter, *this);
   const QRectF bounds = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
   painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(118, 118, 128, 30));
+  painter.setBrush(trackColor());
   painter.drawRoundedRect(bounds, 8, 8);
-  if (titles_.empty()) return;
-  const double w = bounds.width() / double(titles_.size());
-  for (std::size_t i = 0; i < titles_.size(); ++i) {
-    QRectF segment(bounds.left() + w * double(i), bounds.top(), w, bounds.height());
-    const bool selected = int(i) == selected_;
+  for (int i = 0; i < int(titles_.size()); ++i) {
+    const QRectF segment = segmentRect(i);
+    const bool selected = i == selected_;
     if (selected) {
       painter.setBrush(tint_);
       painter.drawRoundedRect(segment.adjusted(2, 2, -2, -2), 7, 7);
     }
-    painter.setFont(selected ? selectedFont_ : normalFont_);
-    painter.setPen(selected ? selectedColor_ : normalColor_);
-    drawTextLine(painter, segment, Qt::AlignCenter, QString::fromStdString(titles_[i]));
+    if (!drawsText_) continue;
+    painter.setFont(titleFont(selected));
+    painter.setPen(titleColor(selected));
+    drawTextLine(painter, segment, Qt::AlignCenter, QString::fromStdString(titles_[std::size_t(i)]));
     painter.setPen(Qt::NoPen);
   }
 }

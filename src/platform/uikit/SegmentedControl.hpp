@@ -26,6 +26,20 @@ class SegmentedControl : public QWidget {
   // Title looks for the normal and the selected segment.
   void setTitleAttributes(const QFont& font, const QColor& color, bool forSelected);
 
+  QFont titleFont(bool selected) const { return selected ? selectedFont_ : normalFont_; }
+  QColor titleColor(bool selected) const { return selected ? selectedColor_ : normalColor_; }
+  // Where segment `index` draws its title, in the control's coordinates.
+  QRectF titleRect(int index) const;
+  // The track behind the unselected segments: the system's translucent grey on the page, made
+  // lighter or darker where the unselected titles would not read on it.
+  QColor trackColor() const;
+  // Off: the control draws its track and selection only (the layout checks read what is behind
+  // the titles).
+  void setDrawsText(bool draws) {
+    drawsText_ = draws;
+    update();
+  }
+
   std::function<void()> onValueChanged;  // run as a player action
   // What a tap on segment `index` does.
   void tapSegment(int index);
@@ -37,7 +51,10 @@ class SegmentedControl : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  QRectF segmentRect(int index) const;
+
   std::vector<std::string> titles_;
+  bool drawsText_ = true;
   int selected_ = 0;
   QColor tint_{Qt::white};
   QFont normalFont_, selectedFont_;

@@ -15,6 +15,7 @@
 #include <cmath>
 
 #include "platform/uikit/LaidOutText.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -48,6 +49,29 @@ QColor toQColor(const Color& c) {
   auto channel = [](double v) { return std::clamp(v, 0.0, 1.0); };
   return QColor::fromRgbF(float(channel(c.red)), float(channel(c.green)), float(channel(c.blue)),
                           float(channel(c.alpha)));
+}
+
+namespace {
+Color fromQColor(const QColor& c) {
+  return Color{c.redF(), c.greenF(), c.blueF(), c.alphaF()};
+}
+}  // namespace
+
+QColor colorOver(const QColor& color, const QColor& below) {
+  const double a = color.alphaF();
+  return QColor::fromRgbF(float(color.redF() * a + below.redF() * (1 - a)),
+                          float(color.greenF() * a + below.greenF() * (1 - a)),
+                          float(color.blueF() * a + below.blueF() * (1 - a)));
+}
+
+double contrastOf(const QColor& a, const QColor& b) {
+  return palette::contrast(fromQColor(a), fromQColor(b));
+}
+
+QColor legibleColorOn(const QColor& color, const QColor& background, double minimum) {
+  QColor legible = toQColor(palette::legibleOn(fromQColor(color), fromQColor(background), minimum));
+  legible.setAlpha(color.alpha());
+  return legible;
 }
 
 int platformMajorVersion() {

@@ -16,6 +16,12 @@ class QWidget;
 namespace lumora {
 
 QColor toQColor(const Color& color);
+// `color` laid over the opaque `below`.
+QColor colorOver(const QColor& color, const QColor& below);
+// Contrast of two opaque colours, as legibility is measured (1 to 21).
+double contrastOf(const QColor& a, const QColor& b);
+// `color` lightened or darkened, with its hue, until it reads at `minimum` on `background`.
+QColor legibleColorOn(const QColor& color, const QColor& background, double minimum);
 
 // The phone system version that screens consult for version-dependent looks (the bold
 // heading font is chosen by it). Defaults to a current version; tests may lower it.

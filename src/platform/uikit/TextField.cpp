@@ -2,21 +2,28 @@
 
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <QPainter>
 #include <limits>
 
 #include "platform/foundation/TextTransforms.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/Style.hpp"
+#include "platform/uikit/View.hpp"
 
 namespace lumora {
+
+namespace {
+// The line the text stands on is drawn over the transparent border (see paintEvent).
+const QString kOwnLook =
+    QStringLiteral("QLineEdit { background: transparent; border: none; border-bottom: 1px solid transparent; }");
+}  // namespace
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {
   setFont(uiFont("Avenir Next Medium", 17));
   setFrame(false);
   // Qt cuts a line edit's text at 32,767 characters without a word; a name or a title keeps all of it.
   setMaxLength(std::numeric_limits<int>::max());
-  setStyleSheet(QStringLiteral(
-      "QLineEdit { background: transparent; border: none; border-bottom: 1px solid #c7c7cc; }"));
+  setStyleSheet(kOwnLook);
   connect(this, &QLineEdit::textEdited, this, [this] {
     if (onEditingChanged) runAsAction(this, onEditingChanged);
   });
@@ -86,6 +93,14 @@ void TextField::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QLineEdit::keyPressEvent(event);
+}
+
+void TextField::paintEvent(QPaintEvent* event) {
+  QLineEdit::paintEvent(event);
+  // A field a screen gives a look of its own draws its own edge.
+  if (styleSheet() != kOwnLook) return;
+  QPainter painter(this);
+  painter.fillRect(QRectF(0, height() - 1, width(), 1), fieldEdgeColor(*this));
 }
 
 void TextField::focusInEvent(QFocusEvent* event) {

@@ -8,7 +8,8 @@
 
 namespace lumora {
 
-// A one-line text field with the phone's editing callbacks. Any text is accepted as typed.
+// A one-line text field with the phone's editing callbacks. Any text is accepted as typed. It
+// stands on a line that shows on its page, so a player sees where to type.
 class TextField : public QLineEdit {
   Q_OBJECT
  public:
@@ -47,6 +48,7 @@ class TextField : public QLineEdit {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
 

@@ -3,12 +3,14 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QPainter>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <algorithm>
 
 #include "platform/uikit/PhoneWindow.hpp"
 #include "platform/uikit/Style.hpp"
+#include "platform/uikit/View.hpp"
 
 namespace lumora {
 
@@ -20,6 +22,7 @@ namespace lumora {
 TextView::TextView(QWidget* parent) : QPlainTextEdit(parent) {
   setFont(uiFont("Avenir Next Medium", 15));
   setFrameShape(QFrame::NoFrame);
+  setViewportMargins(1, 1, 1, 1);  // room for the edge (see event)
   connect(document(), &QTextDocument::contentsChange, this, [this](int position, int removed, int added) {
     if (!settingText_) followChange(position, removed, added);
   });
@@ -132,6 +135,18 @@ void TextView::endEditing() {
   if (!firstResponder_) return;
   firstResponder_ = false;
   if (onDidEndEditing) runAsAction(this, onDidEndEditing);
+}
+
+bool TextView::event(QEvent* event) {
+  const bool handled = QPlainTextEdit::event(event);
+  // The box's own paint (its viewport paints the text): the edge, in the margin left for it.
+  if (event->type() == QEvent::Paint) {
+    QPainter painter(this);
+    painter.setPen(QPen(fieldEdgeColor(*this), 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5));
+  }
+  return handled;
 }
 
 void TextView::focusInEvent(QFocusEvent* event) {

@@ -7,7 +7,8 @@
 
 namespace lumora {
 
-// A multi-line text box with the phone's editing callbacks.
+// A multi-line text box with the phone's editing callbacks, framed by an edge that shows on its
+// page, so a player sees where to type.
 class TextView : public QPlainTextEdit {
   Q_OBJECT
  public:
@@ -36,6 +37,7 @@ class TextView : public QPlainTextEdit {
   static constexpr int kMostBlockLength = 1000;
 
  protected:
+  bool event(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;

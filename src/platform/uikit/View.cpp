@@ -1,10 +1,13 @@
 #include "platform/uikit/View.hpp"
 
 #include <QPainter>
+#include <optional>
+#include <vector>
 
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora {
 
@@ -56,6 +59,30 @@ LayerStyle* layerStyleOf(QWidget* widget) {
   if (auto* l = qobject_cast<Label*>(widget)) return &l->layer();
   if (auto* i = qobject_cast<ImageView*>(widget)) return &i->layer();
   return nullptr;
+}
+
+QColor pageColorBehind(const QWidget& widget) {
+  std::vector<QColor> translucent;  // nearest first
+  QColor page = toQColor(palette::whiteUI);
+  for (QWidget* w = widget.parentWidget(); w; w = w->parentWidget()) {
+    std::optional<QColor> colour;
+    if (const LayerStyle* layer = layerStyleOf(w))
+      colour = layer->backgroundColor;
+    else if (w->autoFillBackground())
+      colour = w->palette().color(w->backgroundRole());
+    if (!colour || colour->alpha() == 0) continue;
+    if (colour->alpha() == 255) {
+      page = *colour;
+      break;
+    }
+    translucent.push_back(*colour);
+  }
+  for (auto c = translucent.rbegin(); c != translucent.rend(); ++c) page = colorOver(*c, page);
+  return page;
+}
+
+QColor fieldEdgeColor(const QWidget& field) {
+  return legibleColorOn(toQColor(palette::hairlineGrey), pageColorBehind(field), palette::kSymbolContrast);
 }
 
 void setCornerRadius(QWidget* widget, double radius, bool clipsToBounds) {

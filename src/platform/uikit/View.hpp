@@ -37,4 +37,11 @@ void setBackgroundColor(QWidget* widget, const QColor& color);
 void setBorder(QWidget* widget, double width, const QColor& color);
 LayerStyle* layerStyleOf(QWidget* widget);
 
+// The colour of the page `widget` stands on: the nearest view around it with a background of its
+// own (translucent ones laid over what is below them), white where none has one.
+QColor pageColorBehind(const QWidget& widget);
+// The edge of a field a player types into, on the page behind it: the system's hairline grey,
+// lightened or darkened until it shows there (3:1, as any boundary).
+QColor fieldEdgeColor(const QWidget& field);
+
 }  // namespace lumora

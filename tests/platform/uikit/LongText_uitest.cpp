@@ -83,7 +83,7 @@ TEST(LongTextTest, ALineTooLongForItsLabelShowsItsStartAndEndsWithAnEllipsis) {
       {"left", Qt::AlignLeft, 0, 150, title, true},
       {"centred header", Qt::AlignCenter, 0.5, 150, title, true},
       {"right", Qt::AlignRight, 0, 150, title, true},
-      {"fits once shrunk", Qt::AlignCenter, 0.2, 300, title, false},
+      {"fits once shrunk", Qt::AlignCenter, 0.2, 390, title, false},  // to a caption's size
       {"fits", Qt::AlignLeft, 0, 390, "The Last Stand", false},
       {"emoji", Qt::AlignLeft, 0, 120, "🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿🎬🍿", true},
   };

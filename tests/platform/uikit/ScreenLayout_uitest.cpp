@@ -9,6 +9,8 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
+#include "platform/uikit/SegmentedControl.hpp"
+#include "platform/uikit/TextField.hpp"
 #include "platform/uikit/TextView.hpp"
 #include "platform/uikit/View.hpp"
 #include "sim/ScreenSelections.hpp"
@@ -218,6 +220,59 @@ TEST(ScreenLayoutTest, TheAuditMeasuresEverySymbol) {
   EXPECT_NE(report.find(": symbol \"star\" of starButton #46464c on #1c1c1e"), std::string::npos) << report;
   EXPECT_NE(report.find(": symbol \"theatermasks.fill\" of pictureView"), std::string::npos) << report;
   EXPECT_EQ(report.find("signLabel"), std::string::npos) << report;
+  delete screen;
+}
+
+// The audit reads every segment's title, the edge of every field a player types into, and the
+// size every text is drawn at.
+TEST(ScreenLayoutTest, TheAuditFindsFaintSegmentsHiddenFieldsAndSmallText) {
+  UiHarness ui;
+  QWidget& window = ui.window();
+  auto* screen = new View(&window);
+  screen->setGeometry(window.rect());
+  screen->setBackgroundColor(QColor(28, 28, 30));
+  auto* seeking = new SegmentedControl({"Women", "Men"}, screen);
+  seeking->setObjectName("seekingControl");
+  seeking->setGeometry(10, 10, 300, 32);
+  seeking->setTitleAttributes(uiFont("Avenir Next Demi Bold", 13), Qt::white, false);
+  seeking->setTitleAttributes(uiFont("Avenir Next Demi Bold", 13), Qt::black, true);
+  auto* plot = new TextView(screen);
+  plot->setObjectName("plotBox");
+  plot->setGeometry(10, 60, 300, 100);
+  plot->setBackgroundColor(QColor(28, 28, 30));
+  plot->setTextColor(Qt::white);
+  auto* title = new TextField(screen);
+  title->setObjectName("titleField");
+  title->setGeometry(10, 180, 300, 40);
+  title->setTextColor(Qt::white);
+  auto* caption = new Label("Caption", screen);
+  caption->setObjectName("caption");
+  caption->setFont(uiFont("Avenir Next Medium", 11));
+  caption->setTextColor(Qt::white);
+  caption->setGeometry(10, 240, 300, 20);
+  screen->show();
+  EXPECT_EQ(auditLayout(*screen, window), std::vector<std::string>{});
+
+  // A selected title in its segment's own colour, a box that draws no edge of its own on its
+  // page, and a text under a caption's size.
+  seeking->setSelectedSegmentTintColor(Qt::black);
+  auto* bare = new TextField(screen);
+  bare->setObjectName("bareField");
+  bare->setStyleSheet("QLineEdit { background: transparent; border: none; }");
+  bare->setGeometry(10, 280, 300, 40);
+  bare->show();
+  auto* fine = new Label("Fine print", screen);
+  fine->setObjectName("finePrint");
+  fine->setFont(uiFont("Avenir Next Medium", 8));
+  fine->setTextColor(Qt::white);
+  fine->setGeometry(10, 340, 300, 20);
+  fine->show();
+  const std::string report = joined(auditLayout(*screen, window));
+  EXPECT_NE(report.find("seekingControl \"Women\""), std::string::npos) << report;
+  EXPECT_EQ(report.find("seekingControl \"Men\""), std::string::npos) << report;
+  EXPECT_NE(report.find("no visible edge: bareField"), std::string::npos) << report;
+  EXPECT_NE(report.find("text under 11.0 px: finePrint"), std::string::npos) << report;
+  for (const char* good : {"plotBox", "titleField", "caption"}) EXPECT_EQ(report.find(good), std::string::npos) << report;
   delete screen;
 }
 

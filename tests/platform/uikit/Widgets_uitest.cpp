@@ -17,6 +17,7 @@
 #include "platform/uikit/Style.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "platform/uikit/TextField.hpp"
+#include "platform/uikit/View.hpp"
 #include "support/ui/UiHarness.hpp"
 #include "ui/common/screens/TapFeedback.hpp"
 
@@ -291,6 +292,74 @@ TEST(LabelTest, ShrinkToFitStopsAtTheMinimumScale) {
   EXPECT_DOUBLE_EQ(label.fittingScale(), 0.5);
   label.setText("$1");
   EXPECT_DOUBLE_EQ(label.fittingScale(), 1.0);
+}
+
+// A label that shrinks to fit draws no run under a caption, whatever minimum scale it was given
+// (a renewal's title once shrank to half, its " (In Development)" to 6 pixels); a run already a
+// caption does not shrink. What still does not fit wraps where the label is tall enough for its
+// lines, else ends with "…".
+TEST(LabelTest, ShrinkToFitStopsAtCaptionSizeThenWrapsOrCuts) {
+  UiHarness ui;
+  const struct {
+    const char* what;
+    double titleSize, tailSize, minimumScale;
+    int height;
+    bool wraps;
+  } cases[] = {
+      {"plain", 28, 0, 0.2, 20, false},
+      {"a smaller tail", 17, 13, 0.5, 20, false},
+      {"a caption tail", 17, 11, 0.5, 20, false},
+      {"room for its lines", 17, 13, 0.5, 100, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Label label(&ui.window());
+    label.setFont(uiFont("Avenir Next Demi Bold", c.titleSize));
+    AttributedString text("The Last Stand Returns Returns Returns");
+    if (c.tailSize > 0) text.append(" (In Development)", TextAttributes{"Avenir Next Demi Bold", c.tailSize});
+    label.setAttributedText(text);
+    label.setAdjustsFontSizeToFitWidth(true, c.minimumScale);
+    label.resize(150, c.height);
+    EXPECT_NEAR((c.tailSize > 0 ? c.tailSize : c.titleSize) * label.fittingScale(), 11, 0.01);
+    if (c.wraps) {
+      EXPECT_EQ(label.drawnText(), label.text());
+      EXPECT_TRUE(QRectF(label.rect()).adjusted(-1, -1, 1, 1).contains(label.textRect()));
+      EXPECT_GT(label.textRect().height(), 30);  // more than one line
+    } else {
+      EXPECT_TRUE(label.drawnText().ends_with("…")) << label.drawnText();
+    }
+  }
+}
+
+// Every segment's title reads on what it is drawn on: the track gives way to the titles a screen
+// chose, on any page (the dating app's grey titles on its grey page once drew on a track of
+// nearly their own colour, 1.1:1), and stays the system's grey where they read on it.
+TEST(SegmentedControlTest, UnselectedTitlesReadOnTheTrack) {
+  UiHarness ui;
+  const QColor grey = toQColor(Color{0.21, 0.21, 0.26, 1});
+  const struct {
+    QColor page, title;
+  } cases[] = {{grey, grey}, {QColor(28, 28, 30), Qt::white}, {Qt::white, QColor(60, 60, 67)}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.page.name().toStdString());
+    View page(&ui.window());
+    page.setBackgroundColor(c.page);
+    page.resize(300, 60);
+    SegmentedControl control({"Women", "Men"}, &page);
+    control.setGeometry(10, 10, 280, 32);
+    control.setTitleAttributes(uiFont("Avenir Next Demi Bold", 13), c.title, false);
+    control.setDrawsText(false);
+    page.show();
+    const QImage drawn = page.grab().toImage();
+    // In the unselected segment, beside where its title goes.
+    const QColor track = drawn.pixelColor(QPoint(10 + 140 + 8, 10 + 16) * drawn.devicePixelRatio());
+    EXPECT_GE(contrastOf(track, c.title), 4.5) << track.name().toStdString();
+    if (c.page == Qt::white) {
+      const QColor system = colorOver(QColor(118, 118, 128, 30), Qt::white);
+      EXPECT_LE(std::abs(track.red() - system.red()) + std::abs(track.blue() - system.blue()), 4)
+          << track.name().toStdString();
+    }
+  }
 }
 
 TEST(StyleTest, TheBoldHeadingFontFollowsThePlatformVersion) {

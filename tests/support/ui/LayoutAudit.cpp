@@ -16,6 +16,7 @@
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/Outlets.hpp"
+#include "platform/uikit/SegmentedControl.hpp"
 #include "platform/uikit/Style.hpp"
 #include "platform/uikit/SymbolImages.hpp"
 #include "platform/uikit/TextField.hpp"
@@ -252,6 +253,142 @@ void auditTypedText(QWidget& screen, QWidget& window, std::vector<std::string>& 
   }
 }
 
+// The smallest text a player can read here, in window pixels.
+constexpr double kSmallestText = 11;
+
+std::string pixels(double size) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.1f px", size);
+  return buffer;
+}
+
+bool showing(const QWidget& widget, const QWidget& window) {
+  return widget.isVisibleTo(&window) && widget.width() > 0 && widget.height() > 0;
+}
+
+// Every drawn text at least kSmallestText high: each run of a label at the scale it is drawn at
+// (a label that shrinks to fit included), a button's title and a field's text.
+void findSmallText(QWidget& screen, QWidget& window, std::vector<std::string>& problems) {
+  auto check = [&](const QWidget& widget, const std::string& text, const AttributedString& content,
+                   const QFont& font, double scale, const char* kind) {
+    for (const TextRun& run : content.runs()) {
+      if (!run.symbolName.empty() || !hasWords(run.text)) continue;
+      const double size = (run.attributes.fontSize > 0 ? run.attributes.fontSize : font.pixelSize()) * scale;
+      if (size < kSmallestText - 0.01) {
+        std::string part = run.text.size() > 20 ? run.text.substr(0, 17) + "..." : run.text;
+        std::replace(part.begin(), part.end(), '\n', ' ');
+        problems.push_back("text under " + pixels(kSmallestText) + ": " + describe(widget, text, kind) + " (\"" +
+                           part + "\") at " + pixels(size));
+        return;
+      }
+    }
+  };
+  for (Label* label : screen.findChildren<Label*>())
+    if (!label->text().empty() && showing(*label, window))
+      check(*label, label->drawnText(), label->attributedText(), label->font(), label->fittingScale(), "label");
+  for (Button* button : screen.findChildren<Button*>())
+    if (hasWords(button->title()) && showing(*button, window))
+      check(*button, button->visibleText(), button->content(), button->font(), 1.0, "button");
+  for (QWidget* field : screen.findChildren<QWidget*>())
+    if ((qobject_cast<TextField*>(field) || qobject_cast<TextView*>(field)) && showing(*field, window))
+      check(*field, "", AttributedString("Typed"), field->font(), 1.0, "field");
+}
+
+// The title of every segment of every segmented control: it fits its segment and reads on what is
+// drawn behind it (the track, or the selected segment's tint).
+void auditSegments(QWidget& screen, QWidget& window, std::vector<std::string>& problems) {
+  std::vector<SegmentedControl*> controls;
+  for (SegmentedControl* control : screen.findChildren<SegmentedControl*>())
+    if (control->numberOfSegments() > 0 && showing(*control, window)) controls.push_back(control);
+  if (controls.empty()) return;
+  for (SegmentedControl* control : controls) control->setDrawsText(false);
+  const QImage behind = window.grab().toImage();
+  for (SegmentedControl* control : controls) control->setDrawsText(true);
+  const double ratio = behind.width() / double(std::max(1, window.width()));
+  for (SegmentedControl* control : controls) {
+    const double segmentWidth = control->width() / double(control->numberOfSegments());
+    for (int i = 0; i < control->numberOfSegments(); ++i) {
+      const bool selected = i == control->selectedSegmentIndex();
+      const std::string name = describe(*control, control->titles()[std::size_t(i)], "segmented control");
+      const QRectF title = control->titleRect(i);
+      const QFont font = control->titleFont(selected);
+      if (title.width() > segmentWidth - 2 * kTolerance)
+        problems.push_back("does not fit: " + name + " needs " + rectText(title) + " in a segment " +
+                           pixels(segmentWidth) + " wide");
+      if (font.pixelSize() < kSmallestText)
+        problems.push_back("text under " + pixels(kSmallestText) + ": " + name + " at " + pixels(font.pixelSize()));
+      checkContrast(name, {{control->titleColor(selected), minimumContrast(font, {}), {}}},
+                    sampled(behind, title.translated(control->mapTo(&window, QPoint(0, 0))), ratio), problems);
+    }
+  }
+}
+
+// The colour of most of `colours` (the one of middle lightness).
+QColor middleColour(std::vector<QColor> colours) {
+  auto middle = colours.begin() + long(colours.size() / 2);
+  std::nth_element(colours.begin(), middle, colours.end(),
+                   [](const QColor& a, const QColor& b) { return luminance(a) < luminance(b); });
+  return *middle;
+}
+
+// Every field a player can type into shows where it is: its fill, or an edge of it (a line along
+// most of one side), at 3:1 against the page around it. Read with the fields' text and
+// placeholders left out.
+void auditFieldEdges(QWidget& screen, QWidget& window, std::vector<std::string>& problems) {
+  std::vector<std::pair<QWidget*, QPalette>> fields;
+  for (QWidget* field : screen.findChildren<QWidget*>()) {
+    auto* line = qobject_cast<TextField*>(field);
+    auto* box = qobject_cast<TextView*>(field);
+    if ((!line || line->isReadOnly()) && (!box || box->isReadOnly())) continue;
+    if (!showing(*field, window) || !field->isEnabled() || field->focusPolicy() == Qt::NoFocus) continue;
+    fields.emplace_back(field, field->palette());
+  }
+  if (fields.empty()) return;
+  for (auto& [field, palette] : fields) {
+    QPalette hidden = palette;
+    hidden.setColor(QPalette::Text, Qt::transparent);
+    hidden.setColor(QPalette::PlaceholderText, Qt::transparent);
+    field->setPalette(hidden);
+  }
+  const QImage behind = window.grab().toImage();
+  for (auto& [field, palette] : fields) field->setPalette(palette);
+  const double ratio = behind.width() / double(std::max(1, window.width()));
+  for (auto& [field, palette] : fields) {
+    const QRectF area(QRectF(field->rect()).translated(field->mapTo(&window, QPoint(0, 0))));
+    // The page: a ring a few pixels outside the field.
+    std::vector<QColor> ring;
+    for (const QRectF& side : {QRectF(area.left(), area.top() - 4, area.width(), 2),
+                               QRectF(area.left(), area.bottom() + 2, area.width(), 2),
+                               QRectF(area.left() - 4, area.top(), 2, area.height()),
+                               QRectF(area.right() + 2, area.top(), 2, area.height())}) {
+      const std::vector<QColor> part = sampled(behind, side, ratio);
+      ring.insert(ring.end(), part.begin(), part.end());
+    }
+    const std::vector<QColor> inside = sampled(behind, area.adjusted(3, 3, -3, -3), ratio);
+    if (ring.empty() || inside.empty()) continue;
+    const QColor page = middleColour(ring), fill = middleColour(inside);
+    if (contrast(fill, page) >= kLargeTextContrast) continue;
+    // An edge: a line of pixels along most of a side, within the side's outer 2 pixels.
+    auto shows = [&](const QRectF& line) {
+      const QRect px = QRectF(line.topLeft() * ratio, line.size() * ratio).toAlignedRect() & behind.rect();
+      int seen = 0, total = 0;
+      for (int y = px.top(); y <= px.bottom(); ++y)
+        for (int x = px.left(); x <= px.right(); ++x, ++total)
+          seen += contrast(behind.pixelColor(x, y), page) >= kLargeTextContrast;
+      return total > 0 && seen * 10 >= total * 8;
+    };
+    bool edged = false;
+    for (double at = 0; at < 2 && !edged; ++at)
+      edged = shows(QRectF(area.left() + 4, area.top() + at, area.width() - 8, 1)) ||
+              shows(QRectF(area.left() + 4, area.bottom() - 1 - at, area.width() - 8, 1)) ||
+              shows(QRectF(area.left() + at, area.top() + 4, 1, area.height() - 8)) ||
+              shows(QRectF(area.right() - 1 - at, area.top() + 4, 1, area.height() - 8));
+    if (!edged)
+      problems.push_back("no visible edge: " + outletName(*field, "field") + " " + fill.name().toStdString() +
+                         " on " + page.name().toStdString());
+  }
+}
+
 }  // namespace
 
 std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
@@ -332,6 +469,9 @@ std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
     checkContrast(s.name, colours, sampled(behind, s.visible, ratio), problems);
   }
   auditSymbols(screen, window, behind, problems);
+  findSmallText(screen, window, problems);
+  auditSegments(screen, window, problems);
+  auditFieldEdges(screen, window, problems);
   auditTypedText(screen, window, problems);
   return problems;
 }

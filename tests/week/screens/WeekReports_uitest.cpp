@@ -266,17 +266,17 @@ TEST_F(WeekReportsTest, TheCareerSnapshotSetsThisYearAgainstLast) {
 
   const std::vector<TextRun>& submissions = label("totalSubmissionLabel")->attributedText().runs();
   ASSERT_EQ(submissions.size(), 2u);
-  expectRun(submissions[0], "-2↓", "Avenir Next Demi Bold", 10, SnapshotViewController::redUIColor);
+  expectRun(submissions[0], "-2↓", "Avenir Next Demi Bold", TextSize::Caption, SnapshotViewController::redUIColor);
   expectRun(submissions[1], "2", bold, 18, std::nullopt);
 
   const std::vector<TextRun>& bookings = label("totalBookingsLabel")->attributedText().runs();
   ASSERT_EQ(bookings.size(), 2u);
-  expectRun(bookings[0], "+1↑", "Avenir Next Demi Bold", 10, SnapshotViewController::greenUIColor);
+  expectRun(bookings[0], "+1↑", "Avenir Next Demi Bold", TextSize::Caption, SnapshotViewController::greenUIColor);
   expectRun(bookings[1], "1", bold, 18, std::nullopt);
 
   const std::vector<TextRun>& pay = label("totalEarningsLabel")->attributedText().runs();
   ASSERT_EQ(pay.size(), 2u);
-  expectRun(pay[0], "+50%", "Avenir Next Demi Bold", 10, SnapshotViewController::greenUIColor);
+  expectRun(pay[0], "+50%", "Avenir Next Demi Bold", TextSize::Caption, SnapshotViewController::greenUIColor);
   expectRun(pay[1], " $1,500", bold, 18, std::nullopt);
   EXPECT_EQ(ui.text("totalResidualLabel"), "-25% $150");
 

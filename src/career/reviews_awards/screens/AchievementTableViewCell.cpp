@@ -14,13 +14,14 @@ AchievementTableViewCell::AchievementTableViewCell(QWidget* parent) : TableViewC
   setBackgroundColor(toQColor(palette::darkRow));
   setSelectionHighlight(false);
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(Spacing::Margin, 4, Spacing::Margin, 4);
-  row->setSpacing(Spacing::Loose);
+  // Narrow margins and columns: the longest description fits on its line at a caption's size.
+  row->setContentsMargins(Spacing::Loose, 4, Spacing::Loose, 4);
+  row->setSpacing(Spacing::Tight);
   emojiLabel = makeLabel(this, "emojiLabel", 1);
   emojiLabel->setFontName(kMedium, TextSize::LargeTitle);
   emojiLabel->setTextColor(toQColor(palette::whiteUI));
   emojiLabel->setAlignment(Qt::AlignCenter);
-  emojiLabel->setFixedWidth(56);
+  emojiLabel->setFixedWidth(44);
   row->addWidget(emojiLabel);
 
   auto* texts = new QVBoxLayout();
@@ -44,7 +45,7 @@ AchievementTableViewCell::AchievementTableViewCell(QWidget* parent) : TableViewC
   checkmarkLabel->setFontName(kBold, TextSize::Title2);
   checkmarkLabel->setTextColor(toQColor(palette::achievementGold));
   checkmarkLabel->setText("✓");
-  checkmarkLabel->setFixedWidth(24);
+  checkmarkLabel->setFixedWidth(20);
   row->addWidget(checkmarkLabel);
 }
 

@@ -16,18 +16,20 @@ ChooseScreenplayTableViewCell::ChooseScreenplayTableViewCell(QWidget* parent) : 
   auto* outer = new QVBoxLayout(this);
   outer->setContentsMargins(12, 4, 12, 4);
   outer->addWidget(mainView);
+  // The title takes what the price leaves of its line, and what the description leaves below it:
+  // a long title that shrinks to a caption's size and still does not fit wraps there.
   titleLabel = lightLabel(mainView, "titleLabel", 1);
+  titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   priceLabel = lightLabel(mainView, "priceLabel", 1);
-  priceLabel->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  priceLabel->setMinimumWidth(110);
+  priceLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
   descriptionLabel = makeLabel(mainView, "descriptionLabel", 4);
   descriptionLabel->setTextColor(toQColor(palette::lightText));
   auto* top = new QHBoxLayout;
   top->addWidget(titleLabel, 1);
   top->addWidget(priceLabel);
   auto* column = columnLayout(mainView, 12, 4);
-  column->addLayout(top);
-  column->addWidget(descriptionLabel, 1);
+  column->addLayout(top, 1);
+  column->addWidget(descriptionLabel);
 }
 
 }  // namespace lumora

@@ -3,7 +3,9 @@
 #include "app/GameStoryboard.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
+#include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
+#include "support/ui/LayoutAudit.hpp"
 #include "support/ui/UiHarness.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
@@ -88,6 +90,33 @@ TEST_F(StudioScreensTest, ARichActorFoundsLaunchesFindsAndRenewsATitle) {
   EXPECT_EQ(ui.top()->className(), "ChooseScreenplayViewController");
   ASSERT_EQ(ui.game().allAuditionList.size(), 2u);
   EXPECT_EQ(ui.game().allAuditionList[1].isContinued, 1);
+}
+
+// A renewal's long title and its " (In Development)" are read whole, at a caption's size or more:
+// they once shrank to 6 pixels and were still cut.
+TEST_F(StudioScreensTest, ALongTitleInDevelopmentIsReadWhole) {
+  Audition title{};
+  title.filmId = 7001;
+  title.isPrincipal = 2;
+  title.typeOfFilm = 1;
+  title.seasonNumber = 1;
+  title.parentSeriesFilmId = -1;
+  title.title = longestCatalogueTitle();
+  title.genres = {"Drama"};
+  title.directorName = "Ada Vance";
+  title.description = "A story told once.";
+  ui.game().allAuditionList.push_back(title);
+  ui.game().selection.screenplayChooserMode = 1;
+  ui.show("ChooseScreenplayViewController");
+  ASSERT_EQ(rows("chooseScreenplayTableView"), 1);
+  Label* label = nullptr;  // the row's
+  for (Label* shown : ui.top()->findChildren<Label*>())
+    if (shown->objectName() == "titleLabel") label = shown;
+  ASSERT_NE(label, nullptr);
+  EXPECT_EQ(label->text(), longestCatalogueTitle() + " (In Development)");
+  EXPECT_EQ(label->drawnText(), label->text());
+  EXPECT_TRUE(QRectF(label->rect()).adjusted(-1, -1, 1, 1).contains(label->textRect()));
+  EXPECT_GE(TextSize::Small * label->fittingScale(), TextSize::Caption - 0.01);
 }
 
 TEST_F(StudioScreensTest, TheTopLevelHidesItsButtonAtOnceAndAnAbandonedTitleOpensNothing) {
