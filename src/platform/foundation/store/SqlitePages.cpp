@@ -562,8 +562,7 @@ std::vector<PageRecord> readPageRecords(const std::filesystem::path& file,
   for (const auto& [n, damaged] : unread) {
     if (overflow.count(n) != 0) continue;
     chain.clear();
-    // A damaged page's pointers past its true count name what their bytes hold (cells long freed,
-    // bytes of cells): no measure for the reading from its content, which takes in those that fit.
+    // A damaged page's pointers past its true count lead to freed cells: its content's reading wins.
     std::size_t most = damaged ? 0 : byPage[n].size();
     for (std::uint8_t type : {kTableLeaf, kIndexLeaf, kIndexInterior}) {
       bool failed = false;
