@@ -245,15 +245,7 @@ TEST(AppSessionTest, ASaveDamagedWhereTheGameNeverWritesIsMadeAfreshAtClose) {
 // week cannot end until it is written, and nothing played meanwhile is lost once the disk takes
 // writes again: the first End Week tapped after that is taken.
 TEST(AppSessionTest, ASaveTheDiskRefusesIsSaidAndHoldsTheWeekUntilItIsWritten) {
-  struct Case {
-    const char* name;
-    int code;
-    int systemError;
-    const char* said;
-  };
-  for (const Case& c : {Case{"a full disk", SQLITE_FULL, 0, "no room left on the disk"},
-                        Case{"an I/O error", SQLITE_IOERR_WRITE, EIO, "could not be written"},
-                        Case{"a disk gone read-only", SQLITE_IOERR_WRITE, EROFS, "is read-only"}}) {
+  for (const test::DiskFailure& c : test::kDiskFailures) {
     SCOPED_TRACE(c.name);
     test::TempDirectory dir;
     test::FailingDisk disk;

@@ -11,6 +11,19 @@
 // counts the syncs asked of the saves and of their logs, and the writes of the logs.
 namespace lumora::test {
 
+// The ways a disk refuses writes that the game tells apart, each with words of what it says.
+struct DiskFailure {
+  const char* name;
+  int code;
+  int systemError;
+  const char* said;
+};
+inline constexpr DiskFailure kDiskFailures[] = {
+    {"a full disk", SQLITE_FULL, 0, "no room left on the disk"},
+    {"an I/O error", SQLITE_IOERR_WRITE, EIO, "could not be written"},
+    {"a disk gone read-only", SQLITE_IOERR_WRITE, EROFS, "is read-only"},
+};
+
 class FailingDisk {
  public:
   FailingDisk() {
