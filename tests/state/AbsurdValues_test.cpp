@@ -262,7 +262,8 @@ std::vector<AbsurdCase> absurdCases() {
          g.save(g.allEndorsements);
        },
        // The film id past play's reach is mended first, the film counter moved past it.
-       {"saveAllChildList", "saveAllFilmList", "saveAllEndorsements", "filmId"},
+       // The film counter moved past the ids kept is said as a disagreement, no copy set aside.
+       {"saveAllChildList", "saveAllFilmList", "saveAllEndorsements"},
        [](Game& g, const Game& before) {
          // The first keeps the id; the second is kept aside whole, readable.
          ASSERT_EQ(g.allChildList.size(), before.allChildList.size() + 1);
@@ -432,7 +433,8 @@ std::vector<AbsurdCase> absurdCases() {
          g.save(g.allScreenplays);
          g.save(g.allAuditionList);
        },
-       {"saveAllChildList", "saveAllScreenplays", "saveAllAuditionList", "filmId"},
+       // The film counter moved past the ids kept is said as a disagreement, no copy set aside.
+       {"saveAllChildList", "saveAllScreenplays", "saveAllAuditionList"},
        [](Game& g, const Game&) {
          ASSERT_FALSE(g.allChildList.empty());
          const Child& heir = g.allChildList.back();
@@ -456,6 +458,7 @@ std::vector<AbsurdCase> absurdCases() {
              message.find("past what play can reach in \u201Cid\u201D (now 520000000), \u201Cgender\u201D (now 1)"),
              std::string::npos)
              << message;
+         EXPECT_NE(message.find("\u201CfilmId\u201D"), std::string::npos) << message;
        }},
       {"a home and a vehicle whose weekly lines were lost",
        [](Game& g) {

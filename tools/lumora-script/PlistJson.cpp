@@ -16,14 +16,14 @@ constexpr double kReferenceDateOffset = 978307200.0;
 
 Json dataToJson(const lumora::PlistData& data) {
   // A record list is stored as an encoded array: show its records, not its bytes.
-  if (auto decoded = lumora::decodeBinaryPlist(data); decoded && decoded->isArray()) return toJson(*decoded);
+  if (auto decoded = lumora::decodeBinaryPlist(data); decoded && decoded->isArray()) return plistToJson(*decoded);
   const QByteArray bytes(reinterpret_cast<const char*>(data.data()), qsizetype(data.size()));
   return Json{{"data", bytes.toBase64().toStdString()}};
 }
 
 }  // namespace
 
-Json toJson(const lumora::PlistValue& value) {
+Json plistToJson(const lumora::PlistValue& value) {
   if (auto i = value.asInteger()) return Json(*i);
   if (auto d = value.asReal()) return Json(*d);
   if (auto b = value.asBool()) return Json(*b);
@@ -36,20 +36,20 @@ Json toJson(const lumora::PlistValue& value) {
   }
   if (auto array = value.asArray()) {
     Json out = Json::array();
-    for (const auto& item : *array) out.push_back(toJson(item));
+    for (const auto& item : *array) out.push_back(plistToJson(item));
     return out;
   }
   if (auto dict = value.asDictionary()) {
     Json out = Json::object();
-    for (const auto& [key, item] : *dict) out[key] = toJson(item);
+    for (const auto& [key, item] : *dict) out[key] = plistToJson(item);
     return out;
   }
   return Json();
 }
 
-// The inverse of toJson, for the shape `list` prints: {"date": ISO text} is a date and
+// The inverse of plistToJson, for the shape `list` prints: {"date": ISO text} is a date and
 // {"data": base64} is data. Nullopt and the reason in `why` for what has no stored form.
-std::optional<lumora::PlistValue> toPlist(const Json& json, std::string& why) {
+std::optional<lumora::PlistValue> jsonToPlist(const Json& json, std::string& why) {
   if (const auto i = jsonInteger(json)) return lumora::PlistValue(*i);
   if (json.is_number()) return lumora::PlistValue(json.get<double>());
   if (json.is_boolean()) return lumora::PlistValue(json.get<bool>());
@@ -57,7 +57,7 @@ std::optional<lumora::PlistValue> toPlist(const Json& json, std::string& why) {
   if (json.is_array()) {
     lumora::PlistArray out;
     for (const Json& item : json) {
-      auto value = toPlist(item, why);
+      auto value = jsonToPlist(item, why);
       if (!value) return std::nullopt;
       out.push_back(std::move(*value));
     }
@@ -84,7 +84,7 @@ std::optional<lumora::PlistValue> toPlist(const Json& json, std::string& why) {
     }
     lumora::PlistDictionary out;
     for (const auto& [key, item] : json.items()) {
-      auto value = toPlist(item, why);
+      auto value = jsonToPlist(item, why);
       if (!value) return std::nullopt;
       out[key] = std::move(*value);
     }

@@ -11,10 +11,10 @@ namespace lumora::script {
 
 // A stored value as JSON: a record list's records, a date as {"date": ISO text}, data as
 // {"data": base64}.
-Json toJson(const lumora::PlistValue& value);
+Json plistToJson(const lumora::PlistValue& value);
 
-// The inverse of toJson, for the shape `list` prints. Nullopt and the reason in `why` for what has
+// The inverse of plistToJson, for the shape `list` prints. Nullopt and the reason in `why` for what has
 // no stored form.
-std::optional<lumora::PlistValue> toPlist(const Json& json, std::string& why);
+std::optional<lumora::PlistValue> jsonToPlist(const Json& json, std::string& why);
 
 }  // namespace lumora::script

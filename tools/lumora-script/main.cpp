@@ -43,8 +43,8 @@ using lumora::script::dumpJson;
 using lumora::script::Json;
 using lumora::script::jsonInteger;
 using lumora::script::parseJson;
-using lumora::script::toJson;
-using lumora::script::toPlist;
+using lumora::script::plistToJson;
+using lumora::script::jsonToPlist;
 
 struct ScriptError {
   std::string message;
@@ -107,7 +107,7 @@ class Runner {
     } else if (cmd == "store") {
       need(1, "store KEY");
       auto value = session().store().valueForKey(w[1]);
-      print(Json{{"cmd", "store"}, {"key", w[1]}, {"value", value ? toJson(*value) : Json()}});
+      print(Json{{"cmd", "store"}, {"key", w[1]}, {"value", value ? plistToJson(*value) : Json()}});
     } else if (cmd == "set") {
       need(2, "set KEY VALUE");
       std::string why;
@@ -121,7 +121,7 @@ class Runner {
       std::string why;
       const auto json = parseJson(restAfter(line, 2), &why);
       if (!json) throw ScriptError{"JSON must be JSON: " + why};
-      const auto records = toPlist(*json, why);
+      const auto records = jsonToPlist(*json, why);
       if (!records) throw ScriptError{why};
       session().window().runAction([&] { why = lumora::script::setRecordList(game(), w[1], *records); });
       if (!why.empty()) throw ScriptError{why};
@@ -131,7 +131,7 @@ class Runner {
       std::string why;
       const auto value = parseJson(restAfter(line, 2), &why);
       if (!value) throw ScriptError{"VALUE must be JSON: " + why};
-      const auto stored = toPlist(*value, why);
+      const auto stored = jsonToPlist(*value, why);
       if (!stored) throw ScriptError{why};
       why = lumora::script::setSelection(game(), w[1], *stored);
       if (!why.empty()) throw ScriptError{why};
@@ -182,7 +182,7 @@ class Runner {
       requireLaunch(cmd);
       auto list = lumora::script::recordList(game(), w[1]);
       if (!list) throw ScriptError{"unknown record list \"" + w[1] + "\""};
-      print(Json{{"cmd", "list"}, {"name", w[1]}, {"value", toJson(*list)}});
+      print(Json{{"cmd", "list"}, {"name", w[1]}, {"value", plistToJson(*list)}});
     } else if (cmd == "show") {
       need(1, "show CLASS");
       check(driver().show(w[1]));

@@ -317,7 +317,7 @@ void auditSegments(QWidget& screen, QWidget& window, std::vector<std::string>& p
                            pixels(segmentWidth) + " wide");
       if (font.pixelSize() < kSmallestText)
         problems.push_back("text under " + pixels(kSmallestText) + ": " + name + " at " + pixels(font.pixelSize()));
-      checkContrast(name, {{control->titleColor(selected), minimumContrast(font, {}), {}}},
+      checkContrast(name, {{control->titleColor(selected), minimumContrast(font, {})}},
                     sampled(behind, title.translated(control->mapTo(&window, QPoint(0, 0))), ratio), problems);
     }
   }

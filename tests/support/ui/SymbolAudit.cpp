@@ -122,7 +122,7 @@ QRect inPixels(const QRect& area, double ratio) {
   return QRectF(QPointF(area.topLeft()) * ratio, QSizeF(area.size()) * ratio).toAlignedRect();
 }
 
-std::string pixels(double value) {
+std::string symbolPixels(double value) {
   char text[32];
   std::snprintf(text, sizeof text, "%.1f", value);
   return text;
@@ -132,10 +132,10 @@ void check(const Drawn& drawn, std::vector<std::string>& problems) {
   const std::string what = "symbol \"" + drawn.symbol + "\" of " + drawn.where;
   const SymbolInk ink = measureSymbolInk(drawn.alone);
   if (ink.extent + kSizeTolerance < drawn.needs)
-    problems.push_back("too small: " + what + " " + pixels(ink.extent) + " px, needs " + pixels(drawn.needs) +
+    problems.push_back("too small: " + what + " " + symbolPixels(ink.extent) + " px, needs " + symbolPixels(drawn.needs) +
                        " px");
   if (ink.extent > 0 && ink.weight < kLeastWeight)
-    problems.push_back("hairline: " + what + " has strokes " + pixels(ink.weight) + " px thick");
+    problems.push_back("hairline: " + what + " has strokes " + symbolPixels(ink.weight) + " px thick");
   // What lies under its ink on the screen: where the window changes when it is drawn (or all of
   // its part, where it cannot be seen at all).
   const QImage with = drawn.onScreen.convertToFormat(QImage::Format_ARGB32);
@@ -174,7 +174,7 @@ void check(const Drawn& drawn, std::vector<std::string>& problems) {
   const double ratio = ratios[ratios.size() / 2];
   if (ratio < kLeastContrast) {
     std::nth_element(under.begin(), under.begin() + long(under.size() / 2), under.end(), lightness);
-    problems.push_back("contrast " + pixels(ratio) + ":1: " + what + " " + colour.name().toStdString() +
+    problems.push_back("contrast " + symbolPixels(ratio) + ":1: " + what + " " + colour.name().toStdString() +
                        " on " + under[under.size() / 2].name().toStdString());
   }
 }

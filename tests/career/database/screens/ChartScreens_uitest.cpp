@@ -128,7 +128,9 @@ TEST_F(ChartScreensTest, AnEmptyPopularListSaysWhy) {
     ui.tap("switchButton");
     EXPECT_EQ(rows("topTenRatingsTableView").empty(), !c.line.empty()) << c.what;
     EXPECT_EQ(hidden("emptyChartLabel"), c.line.empty()) << c.what;
-    if (!c.line.empty()) EXPECT_EQ(ui.text("emptyChartLabel"), c.line) << c.what;
+    if (!c.line.empty()) {
+      EXPECT_EQ(ui.text("emptyChartLabel"), c.line) << c.what;
+    }
   }
   game().allFilmList.clear();  // a new game
   ui.show("TopTenRatingsViewController");
