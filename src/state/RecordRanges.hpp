@@ -62,6 +62,7 @@ inline constexpr RecordRange kWeeks{-1, kMostWeeksPlayed};
 inline constexpr RecordRange kEnergy{0, kMostEnergy};
 inline constexpr RecordRange kEnergyGain{-kMostEnergy, kMostEnergy};
 inline constexpr RecordRange kTalent{0, kMostTalentLevel};
+inline constexpr RecordRange kChildTrait{-10, kMostTalentLevel};
 // A rating or score drawn from 1 to 100, and what bonuses and the years add to it.
 inline constexpr RecordRange kRating{0, 10'000};
 // What the player does, counted up from zero.
@@ -169,14 +170,15 @@ LUMORA_RANGES_(Matches, {&Matches::matchId, kId}, {&Matches::weekMatched, kWeek}
                {&Matches::maintenance, kRating}, {&Matches::superLike, kFlag},
                {&Matches::interested, kRating}, {&Matches::relationshipState, {-1, 3}},
                {&Matches::timeToPropose, kWeeks}, {&Matches::timeToBirth, kWeeks})
-// A child's traits are averaged with the weakest of them (childTalentScore). Its weekly energy
+// A child's traits are averaged with the weakest of them (childTalentScore); each is drawn at
+// birth or adoption from -10 to 10, and only grows from there. Its weekly energy
 // (drawn from 3 to 10), its most energy (100 to 135, an heir's once it takes over) and its
 // followers (none) are drawn once: a hundred times what play draws, and a billion followers.
 LUMORA_RANGES_(Child, {&Child::id, kId}, {&Child::gender, kFlag}, {&Child::birthYear, kYear},
                {&Child::birthWeek, {1, 53}}, {&Child::birthWeekForTracking, kWeek},
-               {&Child::weeklyEnergyCost, {0, 1'000}}, {&Child::improvization, kTalent},
-               {&Child::movement, kTalent}, {&Child::sceneStudy, kTalent}, {&Child::voice, kTalent},
-               {&Child::experience, kTalent}, {&Child::charisma, kTalent},
+               {&Child::weeklyEnergyCost, {0, 1'000}}, {&Child::improvization, kChildTrait},
+               {&Child::movement, kChildTrait}, {&Child::sceneStudy, kChildTrait}, {&Child::voice, kChildTrait},
+               {&Child::experience, kTalent}, {&Child::charisma, kChildTrait},
                {&Child::totalEnergyMax, {0, 13'500}}, {&Child::followers, {0, 1'000'000'000}},
                {&Child::typeOfRelationship, {-1, 1}}, {&Child::ageofDeath, kAge})
 LUMORA_RANGES_(Legacy, {&Legacy::netWorth, kMoney}, {&Legacy::yearBorn, kYear}, {&Legacy::yearPassed, kYear},

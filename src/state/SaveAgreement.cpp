@@ -189,8 +189,8 @@ bool inItsRange(const GameState& s, IntegerMember member) {
 // plus one (twice the level for trait 5): the cost is always what the next press trains to, from
 // the level up to a step above it. A level and a cost parted by a damaged save are bounded
 // together, never one against the other (a cost held at 2 beside a level of 50 would take the
-// level to 2 at the next press): a level past its range is the one its cost follows, when the cost
-// is within reach, else the nearest; then a cost the level does not lead to is the one a step
+// level to 2 at the next press): a level past its range, or lost beside a cost that reads, is the
+// one its cost follows, when the cost is within reach, else the nearest; then a cost the level does not lead to is the one a step
 // of 1 leaves.
 void boundTalentsWithTheirCosts(Game& game) {
   GameState& s = game.state;
@@ -201,7 +201,10 @@ void boundTalentsWithTheirCosts(Game& game) {
     const ScalarRange levels = *scalarRange(level);
     const bool costFits = inItsRange(s, cost);
     const std::int64_t trainsTo = halves ? s.*cost / 2 : s.*cost;
-    if (!inItsRange(s, level))
+    // A level lost with a damaged part of the save, its cost read whole: the cost says the level.
+    const bool levelLost = !game.store.rawBytesForKey(keyOf(level)).has_value();
+    if (!inItsRange(s, level) ||
+        (levelLost && costFits && !within(trainsTo, s.*level, s.*level + kMostTalentStep)))
       replaceValue(game, level, keyOf(level),
                    std::clamp(costFits ? trainsTo - 1 : s.*level, levels.low, levels.high),
                    costFits ? "the level its training cost follows" : "the nearest play can reach");

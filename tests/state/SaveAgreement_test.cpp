@@ -99,6 +99,28 @@ TEST(SaveAgreement, ATalentAndItsCostAreBoundedTogether) {
   }
 }
 
+// A level lost with a damaged part of the save, its cost read whole: the cost says what the level
+// was, and the cost stays as it was read. A fresh game's pair, both unstored, is left alone.
+TEST(SaveAgreement, ALostTalentIsTheLevelItsCostFollows) {
+  ConsoleCapture quiet;
+  for (const int trait : {3, 5}) {
+    SCOPED_TRACE(trait);
+    TestGame t;
+    const std::int64_t cost = trait == 5 ? 186 : 93;
+    t.store->setInteger(cost, costKey(trait));
+    t.store->removeObjectForKey(traitKey(trait));
+    loadSavedGame(t.game);
+    const std::size_t at = std::size_t(trait - 1);
+    EXPECT_EQ(t.state().*kTalentTraits[at], 92);
+    EXPECT_EQ(t.state().*kTalentTraitCosts[at], cost);
+    EXPECT_EQ(t.store->integerForKey(costKey(trait)), cost);
+    EXPECT_EQ(keysSetAside(*t.store), std::set<std::string>{});
+  }
+  TestGame fresh;
+  loadSavedGame(fresh.game);
+  EXPECT_FALSE(fresh.store->damage().any()) << saveDamageMessage(fresh.store->damage());
+}
+
 // The details flag sends the player to the new actor's form while it is 0. A save that holds a
 // life (its actor's name, or weeks played) is never sent there: not with the flag past its range
 // (every stored whole number at a 64-bit bound), lost, or at 0 beside that life.
