@@ -1,4 +1,4 @@
-# Fails when a file under -DROOT (src/ or tools/ of the source tree) has more than -DMOST lines, naming each
+# Fails when a file under -DROOT (src/, tools/ or bench/ of the source tree) has more than -DMOST lines, naming each
 # such file with its count: a file that long holds more than one responsibility, and is split by
 # them before it grows further.
 if(NOT DEFINED ROOT OR NOT DEFINED MOST)
