@@ -4,6 +4,9 @@
 
 #include "career/auditions/AuditionDetail.hpp"
 #include "career/database/FilmPage.hpp"
+#include "life/family/Legacy.hpp"
+#include "life/lifestyle/LifestyleTiers.hpp"
+#include "life/relationships/Dating.hpp"
 #include "money/AngelInvestments.hpp"
 #include "state/Game.hpp"
 #include "studio/development/LaunchStudioTitle.hpp"
@@ -46,13 +49,12 @@ const Audition* titleOpeningPlan(const Game& game, Test test) {
 }
 
 // Points `field` at the record, or at none (0) where the save holds none the game would open the
-// screen on: the screen then shows its empty page, never a record it would not show. The record's
-// title, when there is one.
+// screen on: no player opens the screen then.
 template <class Record>
-std::optional<std::string> pointAt(std::int64_t& field, const Record* record) {
+ScreenRecord pointAt(std::int64_t& field, const Record* record) {
   field = record ? record->filmId : 0;
-  if (!record) return std::nullopt;
-  return record->title;
+  if (!record) return {false, std::nullopt};
+  return {true, record->title};
 }
 
 // An offer (isSigned 0) where there is one, else the signed representative.
@@ -122,12 +124,16 @@ void pointSelectionsAtContent(Game& game) {
   const AngelInvestmentList stakes = angelInvestmentList(game);
   if (!stakes.rows.empty()) s.selectedAngelInvestmentFilmId = stakes.rows.back().filmId;
   if (!game.listOfBankableStars.empty()) s.selectedCastId = game.listOfBankableStars.front().id;
+  // The food or health page, as the lifestyle hub's buttons open it.
+  if (s.selectedLifestyleCategory != kLifestyleFoodCategory &&
+      s.selectedLifestyleCategory != kLifestyleHealthCategory)
+    s.selectedLifestyleCategory = kLifestyleFoodCategory;
   s.selectedChildIndex = 0;
   s.selectedMatchRow = 0;
   s.selectedDynastyRow = 0;
 }
 
-std::optional<std::string> pointSelectionsAtContent(Game& game, std::string_view screen) {
+ScreenRecord pointSelectionsAtContent(Game& game, std::string_view screen) {
   pointSelectionsAtContent(game);
   const std::int64_t now = game.state.weekNumberForTracking;
   Selection& s = game.selection;
@@ -164,14 +170,32 @@ std::optional<std::string> pointSelectionsAtContent(Game& game, std::string_view
       if (!hasNominations(game, show)) continue;
       game.state.weeklyAwardIsEmme = show;
       // The first of them heads its category on the page.
-      return std::find_if(
-                 game.allMovieAwards.begin(), game.allMovieAwards.end(),
-                 [&](const Award& a) { return a.yearAwarded == game.state.yearNumber && a.filmType == show; })
-          ->filmTitle;
+      return {true, std::find_if(game.allMovieAwards.begin(), game.allMovieAwards.end(), [&](const Award& a) {
+                      return a.yearAwarded == game.state.yearNumber && a.filmType == show;
+                    })->filmTitle};
     }
-    return std::nullopt;
+    return {false, std::nullopt};
   }
-  return std::nullopt;
+  // The casting board shows the postings the casting network's list hands it as it opens it,
+  // and none opened on its own.
+  if (screen == "CastingBoardViewController") return {false, std::nullopt};
+  if (screen == "DynastyDetailViewController") {
+    // A row of the dynasty's list: a life retired or handed on.
+    if (game.allLegacyList.empty()) return {false, std::nullopt};
+    s.selectedDynastyRow = static_cast<std::int64_t>(game.allLegacyList.size()) - 1;
+    return {true, legacyAt(game, s.selectedDynastyRow)->name};
+  }
+  if (screen == "RelationshipMatchViewController") {
+    // A like answered with a match leaves the profile liked as the pending match; the profile
+    // shown is the one a like would answer.
+    if (s.pendingMatchProfile.name.empty()) {
+      const Suitor* shown = s.shown.find<Suitor>();
+      s.pendingMatchProfile = shown != nullptr ? *shown : generateNewSuitor(game);
+      s.pendingMatchMessaged = false;
+    }
+    return {true, s.pendingMatchProfile.name};
+  }
+  return {};
 }
 
 }  // namespace lumora

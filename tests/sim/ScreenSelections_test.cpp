@@ -106,17 +106,21 @@ TEST(ScreenSelections, EachScreenOpensOnARecordItsTapWouldOpen) {
       {"EditRenewalViewController", "Old Feature", &Selection::selectedRenewalFilmId, 30},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(pointSelectionsAtContent(t.game, c.screen), std::optional<std::string>(c.shown)) << c.screen;
+    const ScreenRecord record = pointSelectionsAtContent(t.game, c.screen);
+    EXPECT_TRUE(record.opens) << c.screen;
+    EXPECT_EQ(record.shown, std::optional<std::string>(c.shown)) << c.screen;
     EXPECT_EQ(s.*c.field, c.filmId) << c.screen;
   }
 
   // Only the television show has nominations this year: the award show is the Emmes.
   t.game.state.weeklyAwardIsEmme = 0;
-  EXPECT_EQ(pointSelectionsAtContent(t.game, "MovieAwardViewController"),
+  EXPECT_EQ(pointSelectionsAtContent(t.game, "MovieAwardViewController").shown,
             std::optional<std::string>("Night Shift"));
   EXPECT_EQ(t.game.state.weeklyAwardIsEmme, 1);
   // Screens that read no record of their own kind are left to the general pointing.
-  EXPECT_FALSE(pointSelectionsAtContent(t.game, "SettingsViewController"));
+  const ScreenRecord settings = pointSelectionsAtContent(t.game, "SettingsViewController");
+  EXPECT_TRUE(settings.opens);
+  EXPECT_FALSE(settings.shown);
 }
 
 TEST(ScreenSelections, AScreenTheGameWouldNotOpenOnThisSaveGetsNoRecord) {
@@ -125,7 +129,8 @@ TEST(ScreenSelections, AScreenTheGameWouldNotOpenOnThisSaveGetsNoRecord) {
   t.game.allAuditionList[0].didNegotiate = 1;
   for (Audition& a : t.game.allAuditionList) a.promoteHypeCount = a.isPrincipal == 2 ? 1 : 0;
   t.game.allMovieAwards.front().yearAwarded = 2039;
-  // Each then opens on nothing rather than on a record the game would not open it on.
+  // Each then opens on nothing rather than on a record the game would not open it on: no player
+  // opens it on this save.
   Selection& s = t.game.selection;
   const std::pair<const char*, std::int64_t Selection::*> pointed[] = {
       {"RenewalNegotiationViewController", &Selection::selectedAuditionId},
@@ -133,14 +138,39 @@ TEST(ScreenSelections, AScreenTheGameWouldNotOpenOnThisSaveGetsNoRecord) {
       {"NetworkBiddingViewController", &Selection::selectedStudioFilmId},
       {"StudioMarketingDetailViewController", &Selection::selectedStudioFilmId}};
   for (const auto& [screen, field] : pointed) {
-    EXPECT_FALSE(pointSelectionsAtContent(t.game, screen)) << screen;
+    EXPECT_FALSE(pointSelectionsAtContent(t.game, screen).opens) << screen;
     EXPECT_EQ(s.*field, 0) << screen;
   }
-  EXPECT_FALSE(pointSelectionsAtContent(t.game, "MovieAwardViewController"));
+  EXPECT_FALSE(pointSelectionsAtContent(t.game, "MovieAwardViewController").opens);
   // The renewal never opens on the player's own audition, even the newest released one.
   t.game.allAuditionList.erase(t.game.allAuditionList.begin() + 6);  // the studio's released film
-  EXPECT_FALSE(pointSelectionsAtContent(t.game, "EditRenewalViewController"));
+  EXPECT_FALSE(pointSelectionsAtContent(t.game, "EditRenewalViewController").opens);
   EXPECT_EQ(s.selectedRenewalFilmId, 0);
+}
+
+// A life of the dynasty opens on a row of its list, the match on the profile a like answers; with
+// no life retired yet, no player opens the life's page.
+TEST(ScreenSelections, ALifeOfTheDynastyAndAMatchOpenOnTheirRecords) {
+  Career t;
+  Selection& s = t.game.selection;
+  EXPECT_FALSE(pointSelectionsAtContent(t.game, "DynastyDetailViewController").opens);
+  Legacy founder{};
+  founder.name = "Ada Quill";
+  Legacy heir{};
+  heir.name = "Ben Quill";
+  t.game.allLegacyList = {founder, heir};
+  const ScreenRecord life = pointSelectionsAtContent(t.game, "DynastyDetailViewController");
+  EXPECT_TRUE(life.opens);
+  EXPECT_EQ(life.shown, std::optional<std::string>("Ben Quill"));
+  EXPECT_EQ(s.selectedDynastyRow, 1);
+
+  Suitor shown{};
+  shown.name = "Cleo Marsh";
+  s.shown.show(shown);
+  const ScreenRecord match = pointSelectionsAtContent(t.game, "RelationshipMatchViewController");
+  EXPECT_TRUE(match.opens);
+  EXPECT_EQ(match.shown, std::optional<std::string>("Cleo Marsh"));
+  EXPECT_EQ(s.pendingMatchProfile.name, "Cleo Marsh");
 }
 
 }  // namespace

@@ -42,9 +42,9 @@ namespace {
 using lumora::script::dumpJson;
 using lumora::script::Json;
 using lumora::script::jsonInteger;
+using lumora::script::jsonToPlist;
 using lumora::script::parseJson;
 using lumora::script::plistToJson;
-using lumora::script::jsonToPlist;
 
 struct ScriptError {
   std::string message;
@@ -139,11 +139,13 @@ class Runner {
     } else if (cmd == "select-content") {
       requireLaunch(cmd);
       if (w.size() > 1) {
-        lumora::pointSelectionsAtContent(game(), w[1]);
+        // Whether a player opens the screen on this save: the screenshots leave out one that none does.
+        const lumora::ScreenRecord record = lumora::pointSelectionsAtContent(game(), w[1]);
+        print(Json{{"cmd", cmd}, {"ok", true}, {"screen", w[1]}, {"opens", record.opens}});
       } else {
         lumora::pointSelectionsAtContent(game());
+        ok(cmd);
       }
-      ok(cmd);
     } else if (cmd == "career") {
       need(1, "career YEARS");
       career(toInt(w[1], "YEARS"));
@@ -478,7 +480,8 @@ struct ScriptCommandLine {
              "expect checks a game-state value (OP: == != < <= > >=), expect-ran that an action ran\n"
              "at least TIMES times since the start; either stops the scenario when it fails.\n"
              "select-content points every selection at records the save holds (after launch), and\n"
-             "with CLASS those that screen reads at a record the game would open it on.\n"
+             "with CLASS those that screen reads at a record the game would open it on (opens is\n"
+             "false where the save holds none: no player opens that screen on it).\n"
              "act runs a catalogue action by name, its choice escaped as lumora-sim --log writes it.\n"
              "A write outside a catalogued action, or an action not catalogued, fails the line.\n"
              "Prints one JSON object per line; stops with a non-zero exit at the first bad line.") {

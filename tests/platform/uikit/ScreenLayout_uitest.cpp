@@ -18,6 +18,7 @@
 #include "support/ui/LayoutAudit.hpp"
 #include "support/ui/SymbolAudit.hpp"
 #include "support/ui/UiHarness.hpp"
+#include "support/ui/UnfilledTextAudit.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -70,7 +71,8 @@ TEST(ScreenLayoutTest, EveryScreenShowsLongTextsLegibly) {
 
 // Every registered screen, shown on a long career's save with every selection on content, a
 // screen opened on records of its own kind on a record the game would open it on: where the save
-// holds one, the screen shows it, never an empty page. The save loads once; each screen is shown
+// holds one, the screen shows it, and no screen leaves out a name or text the game fills in;
+// where it holds none, no player opens that screen on this save. The save loads once; each screen is shown
 // over a root screen and closed again.
 TEST(ScreenLayoutTest, EveryScreenShowsALongCareerLegibly) {
   std::unique_ptr<UiHarness> ui;
@@ -92,14 +94,18 @@ TEST(ScreenLayoutTest, EveryScreenShowsALongCareerLegibly) {
     EXPECT_FALSE(game.allEndorsements.empty());
   }
   for (const std::string& name : ui->storyboard().screenNames()) {
-    const std::optional<std::string> record = pointSelectionsAtContent(ui->game(), name);
+    const ScreenRecord record = pointSelectionsAtContent(ui->game(), name);
+    // A screen no player opens on this save (no record of its own the game would open it on).
+    if (!record.opens) continue;
     ViewController* screen = ui->show(name);
     ASSERT_NE(screen, nullptr) << name;
     const std::vector<std::string> problems = unpinned(name, auditLayout(*screen, ui->window()));
     EXPECT_TRUE(problems.empty()) << name << ":\n" << joined(problems);
-    if (record) {
-      EXPECT_TRUE(showsText(*screen, ui->window(), *record))
-          << name << " is left empty: it never shows \"" << *record << "\"";
+    const std::vector<std::string> unfilled = auditUnfilledText(*screen, ui->window());
+    EXPECT_TRUE(unfilled.empty()) << name << " leaves out what the game fills in:\n" << joined(unfilled);
+    if (record.shown) {
+      EXPECT_TRUE(showsText(*screen, ui->window(), *record.shown))
+          << name << " is left empty: it never shows \"" << *record.shown << "\"";
     }
     ui->dismiss();
     // A screen that opened another or left an alert: start again from the save.
@@ -272,7 +278,8 @@ TEST(ScreenLayoutTest, TheAuditFindsFaintSegmentsHiddenFieldsAndSmallText) {
   EXPECT_EQ(report.find("seekingControl \"Men\""), std::string::npos) << report;
   EXPECT_NE(report.find("no visible edge: bareField"), std::string::npos) << report;
   EXPECT_NE(report.find("text under 11.0 px: finePrint"), std::string::npos) << report;
-  for (const char* good : {"plotBox", "titleField", "caption"}) EXPECT_EQ(report.find(good), std::string::npos) << report;
+  for (const char* good : {"plotBox", "titleField", "caption"})
+    EXPECT_EQ(report.find(good), std::string::npos) << report;
   delete screen;
 }
 
