@@ -271,7 +271,8 @@ void timeFirstLaunch(const fs::path& folder, LaunchTimes& times) {
   times.loadMs.push_back(load);
 }
 
-// Seven pairs, the floor and the game in turn, on the save of range(0) years (0: a new game).
+// 21 pairs, the floor and the game in turn, on the save of range(0) years (0: a new game): fewer
+// let a few slow runs on a busy machine move the median.
 void benchFirstLaunch(benchmark::State& state) {
   syncing() = false;
   guarded(state, [&] {
@@ -279,7 +280,7 @@ void benchFirstLaunch(benchmark::State& state) {
     const int years = int(state.range(0));
     const std::string floor = besideThisProgram("launch_floor").string();
     LaunchTimes times;
-    constexpr int kPairs = 7;
+    constexpr int kPairs = 21;
     for (auto _ : state) {
       for (int pair = 0; pair < kPairs; ++pair) {
         double floorMs = 0;
@@ -295,6 +296,7 @@ void benchFirstLaunch(benchmark::State& state) {
     state.counters["launch_ms"] = median(times.launchMs);
     state.counters["floor_ms"] = median(times.floorMs);
     state.counters["launch_ratio"] = median(times.ratios);
+    state.counters["launch_pairs"] = double(times.ratios.size());
     state.counters["launch_before_main_ms"] = median(times.beforeMainMs);
     state.counters["launch_application_ms"] = median(times.applicationMs);
     state.counters["launch_load_ms"] = median(times.loadMs);
@@ -488,8 +490,8 @@ void registerBenchmarks() {
 
 }  // namespace lumora::career_bench
 
-using namespace lumora::career_bench;
 
+using namespace lumora::career_bench;
 
 int main(int argc, char** argv) {
 #ifdef LUMORA_BENCH_SCREENS
