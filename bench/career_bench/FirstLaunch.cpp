@@ -32,11 +32,13 @@ struct LaunchTimes {
 void timeFirstLaunch(const fs::path& folder, LaunchTimes& times) {
   const std::string game = besideThisProgram("lumora").string();
   double launchMs = 0;
-  const std::string output = runChild(
-      {game, "--data-dir", folder.string(), "--seed", std::to_string(benchSeed()), "--time-launch"}, &launchMs);
+  const std::string output =
+      runChild({game, "--data-dir", folder.string(), "--seed", std::to_string(benchSeed()), "--time-launch"},
+               &launchMs);
   // "launch: T ms from the game's start ...: the application A ms, ... the save loaded L ms, ..."
   double sinceMain = 0, application = 0, load = 0;
-  if (std::sscanf(output.c_str(), "launch: %lf ms from the game's start to the home screen drawn: the application %lf ms",
+  if (std::sscanf(output.c_str(),
+                  "launch: %lf ms from the game's start to the home screen drawn: the application %lf ms",
                   &sinceMain, &application) != 2)
     throw std::runtime_error(game + " --time-launch said: " + output);
   const std::size_t loaded = output.find("the save loaded ");
@@ -50,7 +52,8 @@ void timeFirstLaunch(const fs::path& folder, LaunchTimes& times) {
 
 }  // namespace
 
-// Seven pairs, the floor and the game in turn, on the save of range(0) years (0: a new game).
+// 21 pairs, the floor and the game in turn, on the save of range(0) years (0: a new game): fewer
+// let a few slow runs on a busy machine move the median.
 void benchFirstLaunch(benchmark::State& state) {
   syncing() = false;
   guarded(state, [&] {
@@ -58,7 +61,7 @@ void benchFirstLaunch(benchmark::State& state) {
     const int years = int(state.range(0));
     const std::string floor = besideThisProgram("launch_floor").string();
     LaunchTimes times;
-    constexpr int kPairs = 7;
+    constexpr int kPairs = 21;
     for (auto _ : state) {
       for (int pair = 0; pair < kPairs; ++pair) {
         double floorMs = 0;
@@ -74,6 +77,7 @@ void benchFirstLaunch(benchmark::State& state) {
     state.counters["launch_ms"] = median(times.launchMs);
     state.counters["floor_ms"] = median(times.floorMs);
     state.counters["launch_ratio"] = median(times.ratios);
+    state.counters["launch_pairs"] = double(times.ratios.size());
     state.counters["launch_before_main_ms"] = median(times.beforeMainMs);
     state.counters["launch_application_ms"] = median(times.applicationMs);
     state.counters["launch_load_ms"] = median(times.loadMs);

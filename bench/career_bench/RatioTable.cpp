@@ -98,7 +98,8 @@ void RatioReporter::Finalize() {
     target(out,
            "a first launch to the home screen drawn within 1.5\u00d7 its floor, a minimal Qt Widgets "
            "program's first frame (" +
-               save + "; median of 7 pairs, each a fresh process)",
+               save + "; median of " + std::to_string(int(counter("launch_pairs"))) +
+               " pairs, each a fresh process)",
            format(counter("launch_ms"), " ms") + " against " + format(counter("floor_ms"), " ms") + ", " +
                format(ratio, "\u00d7"),
            ratio <= 1.5);

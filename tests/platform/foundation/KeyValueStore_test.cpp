@@ -288,6 +288,30 @@ TEST(KeyValueStoreSyncs, OnlyCheckpointsAndClosingSyncUnlessEachCommitIsToBe) {
   }
 }
 
+// A new save is made beside its place and synced once, whole, before it is moved in: the engine
+// is asked for no sync while it is made (each was a wait on the disk at a new game's launch), and
+// the file moved in is a whole save in its log's mode, which keeps what is written to it.
+TEST(KeyValueStoreSyncs, ANewSaveIsMadeWithoutTheEnginesSyncs) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  test::FailingDisk disk;
+  {
+    auto store = KeyValueStore::open(file);
+    EXPECT_EQ(disk.fileSyncs, 0);
+    EXPECT_EQ(disk.logSyncs, 0);
+    EXPECT_FALSE(std::filesystem::exists(dir / "lumora.sqlite.new"));
+    EXPECT_FALSE(std::filesystem::exists(dir / "lumora.sqlite.new-wal"));
+    store->setInteger(1, "week");
+    ASSERT_TRUE(store->checkpoint());
+  }
+  char header[20] = {};
+  std::ifstream(file, std::ios::binary).read(header, sizeof header);
+  EXPECT_EQ(header[18], 2) << "the file is in the log's mode";
+  auto store = KeyValueStore::open(file);
+  EXPECT_EQ(store->integerForKey("week"), 1);
+  EXPECT_FALSE(store->damage().any());
+}
+
 // A game that never checkpoints still has its log copied into the file once it passes 16 MB,
 // with the checkpoint's syncs, and emptied.
 TEST(KeyValueStoreSyncs, ALongLogIsCopiedIntoTheFileSynced) {

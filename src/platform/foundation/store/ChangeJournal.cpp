@@ -332,7 +332,8 @@ bool KeyValueStore::Impl::commit() {
 // all. Its own checkpoints (when the log grows long, at close) would then not sync either: the
 // store makes them itself, and closing syncs (DatabaseCloser).
 void KeyValueStore::Impl::applySyncs() {
-  const char* syncs = syncEachCommit     ? "PRAGMA synchronous = FULL"
+  const char* syncs = beforeMovedIn      ? "PRAGMA synchronous = OFF"
+                      : syncEachCommit   ? "PRAGMA synchronous = FULL"
                       : checkpointFailed ? "PRAGMA synchronous = NORMAL"
                                          : "PRAGMA synchronous = OFF";
   exec(syncs);

@@ -178,6 +178,7 @@ void KeyValueStore::Impl::openDatabase(const std::string& location, bool mayLeav
   // and lets WAL work without a shared-memory file.
   exec("PRAGMA locking_mode = EXCLUSIVE");
   exec("PRAGMA busy_timeout = 250");
+  if (beforeMovedIn) exec("PRAGMA synchronous = OFF");  // its tables are made before the log
   // The file is read through the engine's small page cache, never mapped: the check reads every
   // page of it, and mapped pages would count as the game's memory, a long career's whole file.
   // Recognise the file before changing anything in it: a foreign database stays as it was,

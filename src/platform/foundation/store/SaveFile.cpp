@@ -512,10 +512,16 @@ void KeyValueStore::createSave(const std::filesystem::path& file) {
   {
     KeyValueStore fresh;
     fresh.impl_->path = file;
+    fresh.impl_->beforeMovedIn = true;
     fresh.impl_->openDatabase(next.string());
+    // The log folded into the file and emptied unsynced, so closing has nothing to copy or sync:
+    // the one sync below puts the whole file on the disk before it takes the save's place.
+    fresh.impl_->exec("PRAGMA wal_checkpoint(TRUNCATE)");
     fresh.impl_.reset();
   }
-  syncPath(next);
+  if (!syncPath(next))
+    throw StoreError("The save file " + quoted(file) +
+                     " could not be made: the disk did not keep it. Try again, " + kElsewhere + ".");
   fs::rename(next, file);
   syncPath(file.parent_path().empty() ? fs::path(".") : file.parent_path());
 }

@@ -282,6 +282,9 @@ struct KeyValueStore::Impl {
   // failed, also the log's first header written after it (applySyncs).
   bool syncEachCommit = false;
   bool checkpointFailed = false;
+  // A new save made beside its place (createSave): nothing is synced while it is made, since no
+  // launch reads it until it is moved in, after one sync of the whole file.
+  bool beforeMovedIn = false;
   std::string lastError;
   SaveDamage damage;
   // The file the connection writes, as its path found it at opening (device, inode), and what
