@@ -15,7 +15,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-fs::path styledSources() { return sourceTree(); }
+fs::path styledSources() {
+  return sourceTree();
+}
 
 // The theme is the one place that names faces, sizes and colours.
 constexpr const char* kTheme = "theme/";
@@ -32,6 +34,9 @@ const std::vector<Exemption>& exemptions() {
   static const std::vector<Exemption> all = {
       {"platform/uikit/AssetCatalog.cpp",
        "paints the stand-in pictures: their inks, tiles and wordmark faces"},
+      {"platform/uikit/ListingPictures.cpp",
+       "paints the homes' and vehicles' pictures: their skies, paints and shapes"},
+      {"platform/uikit/PictureDrawing.cpp", "draws the stand-in pictures' emoji in the emoji face"},
       {"platform/uikit/Style.cpp", "maps face names and \"System\" onto installed fonts and the emoji face"},
       {"platform/uikit/Style.hpp", "the default border colour of the platform's layers"},
       {"platform/uikit/Button.hpp", "the system blue of a plain button's title"},

@@ -16,6 +16,8 @@
 
 #include "platform/foundation/EmbeddedResources.hpp"
 #include "platform/uikit/LaidOutText.hpp"
+#include "platform/uikit/ListingPictures.hpp"
+#include "platform/uikit/PictureDrawing.hpp"
 #include "platform/uikit/Style.hpp"
 
 namespace lumora {
@@ -36,55 +38,10 @@ std::uint32_t stableHash(const std::string& text) {
   return h;
 }
 
-constexpr int kSide = 240;
+constexpr int kSide = kPictureSide;
 
 QColor hueColor(std::uint32_t seed, int saturation, int value) {
   return QColor::fromHsv(int(seed % 360), saturation, value);
-}
-
-void fillGradient(QPainter& painter, const QColor& top, const QColor& bottom,
-                  QSize size = QSize(kSide, kSide)) {
-  QLinearGradient gradient(0, 0, size.width(), size.height());
-  gradient.setColorAt(0, top);
-  gradient.setColorAt(1, bottom);
-  painter.fillRect(QRect(QPoint(0, 0), size), gradient);
-}
-
-// A picture's emoji, centred in `area`, drawn from the face's own bitmaps. Drawn as text, each
-// glyph would stay in the painter's glyph cache of its size for as long as the game runs, and the
-// pictures' large sizes filled caches of 4 MB each (a long career's portraits, homes and cars).
-void drawEmoji(QPainter& painter, const QString& emoji, double size,
-               QRectF area = QRectF(0, 0, kSide, kSide)) {
-  const QFont font = emojiFont(uiFont("Avenir Next Regular", size));
-  const std::shared_ptr<QTextLayout> layout = sharedTextLine(emoji, font);
-  if (layout->lineCount() == 0) return;
-  const QTextLine line = layout->lineAt(0);
-  const QPointF origin(area.center().x() - line.naturalTextWidth() / 2,
-                       area.center().y() - line.height() / 2);
-  for (const QGlyphRun& run : layout->glyphRuns()) {
-    const QRawFont face = run.rawFont();
-    const QList<quint32> glyphs = run.glyphIndexes();
-    const QList<QPointF> positions = run.positions();
-    for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-      const QImage bitmap = face.alphaMapForGlyph(glyphs[i]);
-      if (bitmap.isNull()) continue;
-      // A sign the emoji face lacks comes from a face without colour: drawn as text.
-      if (bitmap.format() != QImage::Format_ARGB32_Premultiplied &&
-          bitmap.format() != QImage::Format_ARGB32) {
-        QGlyphRun one = run;
-        one.setGlyphIndexes({glyphs[i]});
-        one.setPositions({positions[i]});
-        painter.drawGlyphRun(origin, one);
-        continue;
-      }
-      // Placed on whole pixels as the painter places its cached glyphs.
-      const QPointF pen = origin + positions[i];
-      const QRectF box = face.boundingRect(glyphs[i]);
-      painter.drawImage(
-          QPointF(std::floor(pen.x()) + std::floor(box.x()), std::round(pen.y()) + std::floor(box.y())),
-          bitmap);
-    }
-  }
 }
 
 void drawWordmark(QPainter& painter, const QString& text, const QColor& color, double size, QRectF area) {
@@ -95,14 +52,6 @@ void drawWordmark(QPainter& painter, const QString& text, const QColor& color, d
   painter.setFont(font);
   painter.setPen(color);
   drawTextLine(painter, area, Qt::AlignCenter, text);
-}
-
-// The number at the end of a name ("house12" gives 12), or -1.
-int trailingNumber(const std::string& stem, const std::string& prefix) {
-  if (stem.size() <= prefix.size() || stem.compare(0, prefix.size(), prefix) != 0) return -1;
-  const std::string digits = stem.substr(prefix.size());
-  if (digits.size() > 4 || digits.find_first_not_of("0123456789") != std::string::npos) return -1;
-  return std::stoi(digits);
 }
 
 QString skinTone(std::uint32_t seed, bool darker) {
@@ -130,106 +79,6 @@ QImage emojiTile(const QString& emoji, const QColor& top, const QColor& bottom) 
   fillGradient(painter, top, bottom);
   drawEmoji(painter, emoji, 140);
   return image;
-}
-
-// A vehicle's picture is as wide as the rows that show it (twice its height), the vehicle well
-// inside it: a square one was cropped to the row, and the vehicle cut with it.
-constexpr QSize kVehicleSize(2 * kSide, kSide);
-const QColor kVehicleSky(226, 240, 255), kVehicleGround(180, 205, 235);
-
-QImage vehicleTile(const QString& emoji) {
-  QImage image(kVehicleSize, QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  fillGradient(painter, kVehicleSky, kVehicleGround, kVehicleSize);
-  drawEmoji(painter, emoji, 130, QRectF(QPointF(0, 0), QSizeF(kVehicleSize)));
-  return image;
-}
-
-// The fast cars, which the emoji face draws alike, in profile, each of its own kind: the
-// outline of the body (nose on the left) through these points, its cabin's, and where the
-// wheels stand, on the 480 x 240 picture.
-struct CarProfile {
-  std::vector<QPointF> body;
-  std::vector<QPointF> cabin;
-  double frontWheel, rearWheel, wheelRadius;
-  QRgb paint;
-};
-
-QImage carPicture(const CarProfile& car) {
-  QImage image(kVehicleSize, QImage::Format_ARGB32_Premultiplied);
-  QPainter painter(&image);
-  painter.setRenderHint(QPainter::Antialiasing, true);
-  fillGradient(painter, kVehicleSky, kVehicleGround, kVehicleSize);
-  constexpr double kGround = 186;
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(0, 0, 0, 40));
-  painter.drawEllipse(
-      QRectF(car.body.front().x(), kGround - 6, car.body.back().x() - car.body.front().x(), 14));
-  const QColor paint = QColor::fromRgb(car.paint);
-  painter.setPen(QPen(paint.darker(160), 3));
-  painter.setBrush(paint.darker(115));
-  painter.drawPolygon(QPolygonF(QList<QPointF>(car.cabin.begin(), car.cabin.end())));
-  painter.setBrush(paint);
-  painter.drawPolygon(QPolygonF(QList<QPointF>(car.body.begin(), car.body.end())));
-  // The glass: the cabin drawn smaller towards its middle.
-  QPolygonF glass(QList<QPointF>(car.cabin.begin(), car.cabin.end()));
-  const QPointF middle = glass.boundingRect().center();
-  for (QPointF& point : glass) point = middle + (point - middle) * 0.78 + QPointF(0, 4);
-  painter.setPen(Qt::NoPen);
-  painter.setBrush(QColor(40, 60, 80, 220));
-  painter.drawPolygon(glass);
-  for (double x : {car.frontWheel, car.rearWheel}) {
-    const QPointF centre(x, kGround - car.wheelRadius);
-    painter.setBrush(QColor(30, 30, 34));
-    painter.drawEllipse(centre, car.wheelRadius, car.wheelRadius);
-    painter.setBrush(QColor(190, 195, 205));
-    painter.drawEllipse(centre, car.wheelRadius * 0.5, car.wheelRadius * 0.5);
-  }
-  return image;
-}
-
-// The catalogue's cars drawn in profile by picture number: the sports coupé, the sports saloon,
-// the supercar, the grand tourer and the stretched limousine.
-const std::map<int, CarProfile>& carProfiles() {
-  static const std::map<int, CarProfile> cars{
-      {6,
-       {{{62, 168}, {70, 142}, {150, 128}, {380, 128}, {418, 140}, {420, 172}, {404, 178}, {80, 178}},
-        {{190, 130}, {250, 92}, {320, 92}, {400, 132}},
-        135,
-        350,
-        27,
-        0xffd7263d}},
-      {8,
-       {{{58, 166}, {64, 140}, {160, 126}, {400, 124}, {420, 132}, {422, 170}, {406, 178}, {74, 178}},
-        {{175, 128}, {225, 88}, {340, 88}, {385, 126}},
-        130,
-        355,
-        27,
-        0xff3a6ea5}},
-      {10,
-       {{{40, 170}, {48, 156}, {170, 142}, {400, 136}, {432, 146}, {434, 172}, {416, 180}, {58, 180}},
-        {{200, 144}, {262, 110}, {318, 110}, {384, 140}},
-        122,
-        362,
-        24,
-        0xfff5b700}},
-      {11,
-       {{{50, 166}, {58, 140}, {200, 126}, {392, 124}, {428, 134}, {430, 170}, {412, 178}, {66, 178}},
-        {{240, 128}, {286, 94}, {350, 94}, {410, 128}},
-        128,
-        368,
-        27,
-        0xff1f5e3c}},
-      {13,
-       {{{40, 166}, {46, 144}, {112, 134}, {418, 132}, {438, 142}, {440, 170}, {426, 178}, {54, 178}},
-        {{136, 136}, {164, 102}, {384, 102}, {410, 134}},
-        96,
-        386,
-        24,
-        0xff22232a}},
-  };
-  return cars;
 }
 
 QImage wordmarkTile(const QString& text, const QColor& background, const QColor& ink, const QColor& accent) {
@@ -288,42 +137,6 @@ constexpr std::array<Wordmark, 9> kWordmarks{{
     {"screenactorsunion", "SAU", 0xff1c2a4a, 0xfff2c14e, 0xfff2c14e},
 }};
 
-// The vehicles by picture number; the fast cars (6, 8, 10, 11) and the limousine (13), which the
-// emoji face draws alike or as a taxi, are drawn in profile instead.
-constexpr std::array<const char*, 21> kVehicles{
-    "🛴", "🚗", "🚙",       "🚙",       "🛻",    "",  "🚘",      "",       "🚙",       "", "",
-    "🚘",    "", "🛥️", "🛳️", "🛩️", "🚁", "✈️", "✈️", "🛩️", "🚢"};
-// The homes by picture number, each as its listing reads (1 to 7 the first seven listings, 17 the
-// vineyard, the others their listing's last two digits).
-constexpr std::array<const char*, 27> kHouses{
-    "🏠",  // Quaint and Cute
-    "🏔️",  // Peak Living
-    "🏡",  // Modern Farmhouse
-    "🌴",  // Tropical Taste
-    "🏢",  // Clean Lines
-    "🐄",  // Barnyard Red
-    "🏞️",  // Lake Life
-    "🌊",  // Coastal View
-    "🌅",  // Edge of the World
-    "🦬",  // Yellowstone Ranch (Land)
-    "🐎",  // Mountain Ranch
-    "🏖️",  // Toes in the Sand (Land)
-    "🏝️",  // Privacy Island
-    "🏰",  // Seaside Castle
-    "🐚",  // Heart Key (Land)
-    "🏡",  // Family Relaxation
-    "🍇",  // Estate and Vineyard
-    "🏛️",  // Lavish Luxury
-    "🌺",  // Private Hawaiian Beach (Land)
-    "🏰",  // The Stone Estate
-    "🏙️",  // Manhattan Penthouse
-    "🌾",  // Modern Country
-    "🏖️",  // Oceanside Villa
-    "🌇",  // Billionaires Row (Oceanfront)
-    "🏄",  // Pacific Coast Dreams
-    "🌳",  // Quiet Serenity
-    "💎",  // Crystal Waters
-};
 constexpr std::array<QRgb, 7> kRingStones{0xffd6f0ff, 0xffe8f7ff, 0xffffd6e5, 0xffd6fff2,
                                           0xfffff0c2, 0xffe2d6ff, 0xffc2fff4};
 constexpr std::array<QRgb, 4> kStudioInks{0xffffd166, 0xff06d6a0, 0xffef476f, 0xff118ab2};
@@ -365,11 +178,6 @@ std::string pictureKey(const std::string& name) {
   return key;
 }
 
-const char* houseMotif(const std::string& key) {
-  const int n = trailingNumber(key, "house");
-  return n >= 1 && n <= int(kHouses.size()) ? kHouses[std::size_t(n - 1)] : nullptr;
-}
-
 // The game's own picture for a name that has no image file.
 QImage drawnPicture(const std::string& name) {
   const std::string key = pictureKey(name);
@@ -378,16 +186,11 @@ QImage drawnPicture(const std::string& name) {
     if (key == mark.key)
       return wordmarkTile(QString::fromUtf8(mark.text), QColor::fromRgba(mark.background),
                           QColor::fromRgba(mark.ink), QColor::fromRgba(mark.accent));
-  if (int n = trailingNumber(key, "transport"); n >= 1 && n <= int(kVehicles.size())) {
-    if (const auto car = carProfiles().find(n); car != carProfiles().end()) return carPicture(car->second);
-    return vehicleTile(QString::fromUtf8(kVehicles[std::size_t(n - 1)]));
-  }
-  if (const char* home = houseMotif(key))
-    return emojiTile(QString::fromUtf8(home), QColor(255, 243, 214), QColor(190, 226, 200));
-  if (int n = trailingNumber(key, "ring"); n >= 1 && n <= int(kRingStones.size()))
+  if (listingPictureOfKey(key)) return drawListingPicture(key);
+  if (int n = pictureNumber(key, "ring"); n >= 1 && n <= int(kRingStones.size()))
     return emojiTile(QStringLiteral("💍"), QColor::fromRgba(kRingStones[std::size_t(n - 1)]),
                      QColor(40, 40, 60));
-  if (int n = trailingNumber(key, "studiooption"); n >= 1) return studioLogo(n);
+  if (int n = pictureNumber(key, "studiooption"); n >= 1) return studioLogo(n);
   if (key == "oskaraward") return award(false);
   if (key == "emmeaward") return award(true);
   // The offer sheets' pictures: a brand's deal, a film's pitch, a royalty.
@@ -414,8 +217,8 @@ QImage drawnPicture(const std::string& name) {
 
   // People: partners and matches ("woman17"), children ("femalechildb2"); any other name is a
   // portrait too (a star's picture is named after the star).
-  if (trailingNumber(key, "woman") >= 0) return portrait(key, QStringLiteral("👩"));
-  if (trailingNumber(key, "man") >= 0) return portrait(key, QStringLiteral("👨"));
+  if (pictureNumber(key, "woman") >= 0) return portrait(key, QStringLiteral("👩"));
+  if (pictureNumber(key, "man") >= 0) return portrait(key, QStringLiteral("👨"));
   for (const auto& [prefix, person] : {std::pair{"femalechild", "👧"}, std::pair{"malechild", "👦"}})
     if (key.rfind(prefix, 0) == 0 && key.size() > std::strlen(prefix)) {
       // The child's picture set follows the parent's (set "b" or "w").
@@ -432,12 +235,8 @@ bool AssetCatalog::isValidName(const std::string& name) {
   return true;
 }
 
-std::string AssetCatalog::listingMotif(const std::string& name) {
-  const std::string key = pictureKey(name);
-  if (const char* home = houseMotif(key)) return home;
-  if (int n = trailingNumber(key, "transport"); n >= 1 && n <= int(kVehicles.size()))
-    return carProfiles().count(n) ? "profile" : kVehicles[std::size_t(n - 1)];
-  return {};
+std::optional<ListingPicture> AssetCatalog::listingPicture(const std::string& name) {
+  return isValidName(name) ? listingPictureOfKey(pictureKey(name)) : std::nullopt;
 }
 
 bool AssetCatalog::contains(const std::string& name) {

@@ -1,7 +1,10 @@
 #pragma once
 
 #include <QImage>
+#include <optional>
 #include <string>
+
+#include "platform/uikit/ListingPictures.hpp"
 
 namespace lumora {
 
@@ -16,9 +19,8 @@ class AssetCatalog {
   static bool contains(const std::string& name);
   // The image file of that name, else the game's drawn picture for it.
   static QImage image(const std::string& name);
-  // What the drawn picture of a home or a vehicle shows: its emoji, or "profile" for a car drawn
-  // in profile; empty for any other name.
-  static std::string listingMotif(const std::string& name);
+  // What the drawn picture of a home or a vehicle shows; none for any other name.
+  static std::optional<ListingPicture> listingPicture(const std::string& name);
 };
 
 }  // namespace lumora

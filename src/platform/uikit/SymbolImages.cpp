@@ -42,7 +42,8 @@ constexpr char16_t add = 0xe145, addCircle = 0xe147, arrowCircleRight = 0xeaaa, 
 // How a symbol is made of the font's glyphs.
 enum class Form {
   Glyph,  // the glyph as it is
-  Edge,   // only the glyph's edge, three units of the font's 24 thick (an unchosen "star")
+  Edge,   // only the glyph's edge, `edge` units of the font's 24 thick (an unchosen "star")
+  Ring,   // only the edge of the glyph's outer contour: an outline hollow to its edge, holes and all
   Bold,   // the glyph with every stroke a unit and a half thicker (the font's thin line icons)
   Tile,   // only the glyph's outer contour, filled (the rounded square of a check box)
 };
@@ -57,13 +58,18 @@ struct SymbolRow {
   // bold text face, scaled by `cutScale` (a glyph) or to that share of the shape's height.
   char16_t cut = 0;
   double cutScale = 1;
+  // How thick an outline's edge is, in units of the font's 24: thin enough to leave most of the
+  // shape hollow beside its filled form, thick enough to stay a line at the smallest size drawn.
+  double edge = 3;
 };
 
 // Every symbol the game names, with the font's glyph for it: a filled one where the phone's
 // symbol is filled, and where the phone's is a thin outline too ("heart", "bubble.left", in rows
 // of small text), since a thin line at that size is a hairline a player cannot make out; the
-// font's line icons are drawn bolder for it. The rating's unchosen "star" and an unchosen
-// "house" stay outlines, drawn thick: they show a choice not made.
+// font's line icons are drawn bolder for it. An outline beside its filled form ("star" and
+// "star.fill" in a rating, "house" and "house.fill" for the primary home, "heart" and
+// "heart.fill") stays an outline, hollow to a thick edge: it shows a choice not made, and must
+// differ from the filled form at a glance.
 constexpr std::array kSymbols{
     SymbolRow{"arrow.2.squarepath", "⇄", glyph::repeat, 0, Form::Bold},
     SymbolRow{"arrow.down.circle.fill", "⇩", glyph::arrowCircleRight, 1},
@@ -88,11 +94,11 @@ constexpr std::array kSymbols{
     SymbolRow{"envelope.fill", "✉", glyph::mail},
     SymbolRow{"flame.fill", "🜂", glyph::localFireDepartment},
     SymbolRow{"globe", "🌍", glyph::publicGlobe},
-    SymbolRow{"heart", "♡", glyph::favorite},
+    SymbolRow{"heart", "♡", glyph::favorite, 0, Form::Edge},
     SymbolRow{"heart.fill", "♥", glyph::favorite},
     SymbolRow{"heart.slash.fill", "♥\u0338", glyph::heartBroken},
-    SymbolRow{"house", "⌂", glyph::home, 0, Form::Edge},
-    SymbolRow{"house.fill", "🏠", glyph::home},
+    SymbolRow{"house", "⌂", glyph::home, 0, Form::Ring, 0, 1, 1.5},
+    SymbolRow{"house.fill", "🏠", glyph::home, 0, Form::Tile},
     SymbolRow{"info.circle", "ⓘ", glyph::info},
     SymbolRow{"m.square.fill", "Ⓜ", glyph::checkBox, 0, Form::Tile, u'M', 0.58},
     SymbolRow{"message.fill", "🗩", glyph::message},
@@ -105,7 +111,7 @@ constexpr std::array kSymbols{
     SymbolRow{"plus.circle.fill", "⊕", glyph::addCircle},
     SymbolRow{"square.and.arrow.up", "⇪", glyph::iosShare, 0, Form::Bold},
     SymbolRow{"square.and.pencil", "✎", glyph::checkBox, 0, Form::Tile, glyph::edit, 0.65},
-    SymbolRow{"star", "☆", glyph::star, 0, Form::Edge},
+    SymbolRow{"star", "☆", glyph::star, 0, Form::Edge, 0, 1, 1.75},
     SymbolRow{"star.circle.fill", "✪", glyph::stars},
     SymbolRow{"star.fill", "★", glyph::star},
     SymbolRow{"theatermasks.fill", "🎭", glyph::theaterComedy},
@@ -172,13 +178,15 @@ QPainterPath outerContour(const QPainterPath& path) {
 Shape makeShape(const QRawFont& font, const SymbolRow& row) {
   QPainterPath path = glyphPath(font, QChar(row.glyph));
   if (path.isEmpty()) return {};
-  if (row.form == Form::Tile) path = outerContour(path);
-  if (row.form == Form::Edge || row.form == Form::Bold) {
+  if (row.form == Form::Tile || row.form == Form::Ring) path = outerContour(path);
+  const bool edgeOnly = row.form == Form::Edge || row.form == Form::Ring;
+  if (edgeOnly || row.form == Form::Bold) {
     QPainterPathStroker stroke;
-    stroke.setWidth((row.form == Form::Edge ? 6 : 1.5) * kUnits / 24);
+    // The stroke runs along the edge, half of it inside the shape.
+    stroke.setWidth((edgeOnly ? 2 * row.edge : 1.5) * kUnits / 24);
     stroke.setJoinStyle(Qt::MiterJoin);
     const QPainterPath around = stroke.createStroke(path);
-    path = row.form == Form::Edge ? path.intersected(around) : path.united(around);
+    path = edgeOnly ? path.intersected(around) : path.united(around);
   }
   if (row.cut >= 0xE000) {
     path =

@@ -155,6 +155,19 @@ TEST(SymbolImagesTest, EverySymbolTheGameUsesIsDrawnFromTheIconFont) {
   }
 }
 
+// An outline and its filled form ("house" for a home, "house.fill" for the primary one) differ at a
+// glance at the sizes buttons draw them: a hole cut in the filled shape's roof read the same.
+TEST(SymbolImagesTest, AnOutlineAndItsFilledFormDifferAtAGlance) {
+  requireIconFont();
+  for (const int side : {30, 36, 60}) EXPECT_EQ(alikeSymbolPairs(side), std::vector<std::string>{}) << side;
+  // The measure: a shape leaves none of itself hollow, a bare picture all of it.
+  const QImage filled = drawnAsPicture("house.fill", Qt::black);
+  EXPECT_EQ(hollowShare(filled, filled), 0);
+  QImage bare(filled.size(), QImage::Format_ARGB32_Premultiplied);
+  bare.fill(Qt::transparent);
+  EXPECT_EQ(hollowShare(bare, filled), 1);
+}
+
 // Every symbol takes the colour it is given, inline in text and as a picture, as the phone's
 // symbols do: none is a colour emoji that keeps its own ("⚡" stayed yellow on yellow buttons).
 TEST(SymbolImagesTest, EverySymbolTheGameUsesTakesItsTint) {

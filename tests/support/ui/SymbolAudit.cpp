@@ -29,6 +29,10 @@ constexpr double kLeastWeight = 1.5;
 // fainter than half a pixel's ink).
 constexpr double kSizeTolerance = 1.0;
 constexpr int kMargin = 24;  // room around a symbol drawn alone: a lowered one reaches below its line
+// An outline tells itself from its filled form at a glance when nearly a third of the filled
+// form's ink is hollow in it (a star's narrow points stay ink all through); a hole cut in the
+// filled shape leaves a tenth.
+constexpr double kLeastHollow = 0.3;
 
 Color toColor(const QColor& c) {
   return Color{c.redF(), c.greenF(), c.blueF(), 1.0};
@@ -132,8 +136,8 @@ void check(const Drawn& drawn, std::vector<std::string>& problems) {
   const std::string what = "symbol \"" + drawn.symbol + "\" of " + drawn.where;
   const SymbolInk ink = measureSymbolInk(drawn.alone);
   if (ink.extent + kSizeTolerance < drawn.needs)
-    problems.push_back("too small: " + what + " " + symbolPixels(ink.extent) + " px, needs " + symbolPixels(drawn.needs) +
-                       " px");
+    problems.push_back("too small: " + what + " " + symbolPixels(ink.extent) + " px, needs " +
+                       symbolPixels(drawn.needs) + " px");
   if (ink.extent > 0 && ink.weight < kLeastWeight)
     problems.push_back("hairline: " + what + " has strokes " + symbolPixels(ink.weight) + " px thick");
   // What lies under its ink on the screen: where the window changes when it is drawn (or all of
@@ -210,6 +214,40 @@ SymbolInk measureSymbolInk(const QImage& drawing) {
   std::nth_element(covered.begin(), quartile, covered.end());
   ink.coverage = *quartile;
   return ink;
+}
+
+double hollowShare(const QImage& outline, const QImage& filled) {
+  const QImage hollow = outline.convertToFormat(QImage::Format_ARGB32);
+  const QImage full = filled.convertToFormat(QImage::Format_ARGB32);
+  double ink = 0, empty = 0;
+  for (int y = 0; y < full.height(); ++y)
+    for (int x = 0; x < full.width(); ++x) {
+      const double a = qAlpha(full.pixel(x, y)) / 255.0;
+      const double b = hollow.valid(x, y) ? qAlpha(hollow.pixel(x, y)) / 255.0 : 0.0;
+      ink += a;
+      empty += std::max(0.0, a - b);
+    }
+  return ink > 0 ? empty / ink : 0;
+}
+
+std::vector<std::string> alikeSymbolPairs(int side) {
+  auto drawn = [side](const std::string& name) {
+    QImage image = transparent(QSize(side, side));
+    QPainter painter(&image);
+    drawSymbol(painter, QRectF(image.rect()), name, Qt::black);
+    return image;
+  };
+  const std::vector<std::string> names = symbolNames();
+  std::vector<std::string> problems;
+  for (const std::string& name : names) {
+    if (std::find(names.begin(), names.end(), name + ".fill") == names.end()) continue;
+    const double share = hollowShare(drawn(name), drawn(name + ".fill"));
+    if (share < kLeastHollow)
+      problems.push_back("alike: \"" + name + "\" leaves " + symbolPixels(100 * share) + "% of \"" + name +
+                         ".fill\" hollow at " + std::to_string(side) + " px, needs " +
+                         symbolPixels(100 * kLeastHollow) + "%");
+  }
+  return problems;
 }
 
 WithoutIconFont::WithoutIconFont() {

@@ -24,6 +24,16 @@ struct SymbolInk {
 };
 SymbolInk measureSymbolInk(const QImage& drawing);
 
+// How much an outline symbol and its filled form differ, both drawn alike on transparent
+// pictures: the share of the filled form's ink that the outline leaves empty. An outline of a
+// shape's edge leaves most of it; a filled shape with a small hole cut in it leaves a tenth.
+double hollowShare(const QImage& outline, const QImage& filled);
+
+// Every outline in the symbol table whose filled form is there too ("house" and "house.fill")
+// that does not differ from it at a glance, drawn as a whole button `side` pixels square: one line
+// each.
+std::vector<std::string> alikeSymbolPairs(int side);
+
 // While it lives, the game draws without the icon font (its symbols as the text signs it falls
 // back to), as on a machine without the font's package; the font is loaded again after.
 class WithoutIconFont {

@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
+#include <optional>
 
 #include "career/database/screens/DatabaseRoutes.hpp"
 #include "life/lifestyle/Homes.hpp"
@@ -234,65 +237,129 @@ TEST_F(LifestyleScreensTest, SecurityPlansAndTheirHistory) {
   EXPECT_EQ(rows("securityDetailTableView"), 2);
 }
 
-// Every listing, homes and vehicles, shows a picture of what it is: read through the listing's
-// own picture name, so a table out of step with the pictures' numbers fails here.
-TEST(ListingPicturesTest, EachListingShowsItsOwnPicture) {
-  const std::map<std::string, std::string> homes{
-      {"Quaint and Cute", "🏠"},
-      {"Peak Living", "🏔️"},
-      {"Modern Farmhouse", "🏡"},
-      {"Tropical Taste", "🌴"},
-      {"Clean Lines", "🏢"},
-      {"Barnyard Red", "🐄"},
-      {"Lake Life", "🏞️"},
-      {"Estate and Vineyard", "🍇"},
-      {"Coastal View", "🌊"},
-      {"Edge of the World", "🌅"},
-      {"Yellowstone Ranch (Land)", "🦬"},
-      {"Mountain Ranch", "🐎"},
-      {"Toes in the Sand (Land)", "🏖️"},
-      {"Privacy Island", "🏝️"},
-      {"Seaside Castle", "🏰"},
-      {"Heart Key (Land)", "🐚"},
-      {"Family Relaxation", "🏡"},
-      {"Lavish Luxury", "🏛️"},
-      {"Private Hawaiian Beach (Land)", "🌺"},
-      {"The Stone Estate", "🏰"},
-      {"Manhattan Penthouse", "🏙️"},
-      {"Modern Country", "🌾"},
-      {"Oceanside Villa", "🏖️"},
-      {"Billionaires Row (Oceanfront)", "🌇"},
-      {"Pacific Coast Dreams", "🏄"},
-      {"Quiet Serenity", "🌳"},
-      {"Crystal Waters", "💎"},
+// The share of the pixels two pictures of one size show differently (by more than a faint
+// shade): a listing's picture is its own where another's shows the same.
+double differingShare(const QImage& a, const QImage& b) {
+  const QImage one = a.convertToFormat(QImage::Format_ARGB32), two = b.convertToFormat(QImage::Format_ARGB32);
+  if (one.size() != two.size()) return 1;
+  int differing = 0;
+  for (int y = 0; y < one.height(); ++y)
+    for (int x = 0; x < one.width(); ++x) {
+      const QRgb p = one.pixel(x, y), q = two.pixel(x, y);
+      differing += std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
+                             std::abs(qBlue(p) - qBlue(q))}) > 24;
+    }
+  return differing / double(std::max(1, one.width() * one.height()));
+}
+
+// No two listings of one list show one picture: each differs from every other in what it draws,
+// and in a patch of pixels at least (a picture shared by two differs in none).
+void expectNoTwoAlike(const std::vector<std::pair<std::string, std::string>>& listings) {
+  for (std::size_t i = 0; i < listings.size(); ++i)
+    for (std::size_t j = i + 1; j < listings.size(); ++j) {
+      const auto& [title, name] = listings[i];
+      const auto& [otherTitle, otherName] = listings[j];
+      const ListingPicture one = *AssetCatalog::listingPicture(name),
+                           two = *AssetCatalog::listingPicture(otherName);
+      EXPECT_FALSE(one.subject == two.subject && one.motif == two.motif) << title << " and " << otherTitle;
+      EXPECT_GE(differingShare(AssetCatalog::image(name), AssetCatalog::image(otherName)), 0.03)
+          << title << " and " << otherTitle << " look alike";
+    }
+}
+
+// Every listing shows a picture of what it is, read through the listing's own picture name: a
+// home a dwelling, a plot of land its landscape, a vehicle of its sort.
+TEST(ListingPicturesTest, EachListingShowsAPictureOfItsKindAndNoTwoAlike) {
+  using K = ListingKind;
+  const std::map<std::string, ListingKind> vehicleKinds{
+      {"Scooter", K::Scooter},
+      {"Beater", K::Car},
+      {"Classic 4x4", K::Car},
+      {"Crossover", K::Car},
+      {"Trail Jeep", K::Car},
+      {"Sports Coupé", K::Car},
+      {"Electric Saloon", K::Car},
+      {"Electric Sports Saloon", K::Car},
+      {"Luxury 4x4", K::Car},
+      {"Supercar", K::Car},
+      {"Grand Tourer", K::Car},
+      {"Luxury Grand Tourer", K::Car},
+      {"Limousine", K::Car},
+      {"Prop Plane", K::Plane},
+      {"Helicopter", K::Helicopter},
+      {"Yacht", K::Ship},
+      {"Mega Yacht", K::Ship},
+      {"Private Jet", K::Plane},
+      {"Military Transport", K::Plane},
+      {"Stealth Bomber", K::Plane},
+      {"Aircraft Carrier", K::Ship},
   };
-  const std::map<std::string, std::string> vehicles{
-      {"Scooter", "🛴"},         {"Beater", "🚗"},
-      {"Classic 4x4", "🚙"},     {"Crossover", "🚙"},
-      {"Trail Jeep", "🛻"},      {"Sports Coupé", "profile"},
-      {"Electric Saloon", "🚘"}, {"Electric Sports Saloon", "profile"},
-      {"Luxury 4x4", "🚙"},      {"Supercar", "profile"},
-      {"Grand Tourer", "profile"}, {"Luxury Grand Tourer", "🚘"},
-      {"Limousine", "profile"},  {"Prop Plane", "🛩️"},
-      {"Helicopter", "🚁"},      {"Yacht", "🛥️"},
-      {"Mega Yacht", "🛳️"},     {"Private Jet", "✈️"},
-      {"Military Transport", "✈️"}, {"Stealth Bomber", "🛩️"},
-      {"Aircraft Carrier", "🚢"},
+  // What each subject a picture may have is a picture of: the emoji by what they show, and the
+  // shapes the game draws by their names.
+  const std::map<std::string, ListingKind> subjectKinds{
+      {"🏠", K::Dwelling},
+      {"🏡", K::Dwelling},
+      {"🏘️", K::Dwelling},
+      {"🏰", K::Dwelling},
+      {"🏛️", K::Dwelling},
+      {"🏢", K::Dwelling},
+      {"modern house", K::Dwelling},
+      {"⛰️", K::Land},
+      {"🏔️", K::Land},
+      {"🏖️", K::Land},
+      {"🏝️", K::Land},
+
+      {"🛴", K::Scooter},
+      {"🚗", K::Car},
+      {"🚙", K::Car},
+      {"🚘", K::Car},
+      {"🛻", K::Car},
+      {"classic 4x4", K::Car},
+      {"crossover", K::Car},
+      {"sports coupé", K::Car},
+      {"electric saloon", K::Car},
+      {"sports saloon", K::Car},
+      {"luxury 4x4", K::Car},
+      {"supercar", K::Car},
+      {"grand tourer", K::Car},
+      {"luxury grand tourer", K::Car},
+      {"limousine", K::Car},
+      {"🛩️", K::Plane},
+      {"✈️", K::Plane},
+      {"cargo plane", K::Plane},
+      {"flying wing", K::Plane},
+      {"🚁", K::Helicopter},
+      {"🛥️", K::Ship},
+      {"🛳️", K::Ship},
+      {"🚢", K::Ship},
+      {"aircraft carrier", K::Ship},
+  };
+  auto kindOf = [&](const ListingPicture& picture) {
+    const auto found = subjectKinds.find(picture.subject);
+    return found == subjectKinds.end() ? std::optional<ListingKind>() : found->second;
   };
   TestGame t;
-  const std::vector<PropertyOptions>& listings = propertyCatalogue(t.game);
-  ASSERT_EQ(listings.size(), homes.size());
-  for (const PropertyOptions& row : listings) {
-    ASSERT_TRUE(homes.count(row.propertyTitle)) << row.propertyTitle;
-    EXPECT_EQ(AssetCatalog::listingMotif(row.imageName), homes.at(row.propertyTitle))
-        << row.propertyTitle << " (" << row.imageName << ")";
+  std::vector<std::pair<std::string, std::string>> homes, vehicles;
+  for (const PropertyOptions& row : propertyCatalogue(t.game)) {
+    const std::optional<ListingPicture> picture = AssetCatalog::listingPicture(row.imageName);
+    ASSERT_TRUE(picture) << row.propertyTitle << " (" << row.imageName << ")";
+    // A plot of land is the listing without rooms.
+    const ListingKind kind = row.bedrooms > 0 ? K::Dwelling : K::Land;
+    EXPECT_EQ(picture->kind, kind) << row.propertyTitle;
+    EXPECT_EQ(kindOf(*picture), kind) << row.propertyTitle << " shows " << picture->subject;
+    homes.emplace_back(row.propertyTitle, row.imageName);
   }
-  ASSERT_EQ(transportationCatalogue().size(), vehicles.size());
+  ASSERT_EQ(transportationCatalogue().size(), vehicleKinds.size());
   for (const TransportationOptions& row : transportationCatalogue()) {
-    ASSERT_TRUE(vehicles.count(row.title)) << row.title;
-    EXPECT_EQ(AssetCatalog::listingMotif(row.imageName), vehicles.at(row.title))
-        << row.title << " (" << row.imageName << ")";
+    const std::optional<ListingPicture> picture = AssetCatalog::listingPicture(row.imageName);
+    ASSERT_TRUE(picture) << row.title << " (" << row.imageName << ")";
+    ASSERT_TRUE(vehicleKinds.count(row.title)) << row.title;
+    EXPECT_EQ(picture->kind, vehicleKinds.at(row.title)) << row.title;
+    EXPECT_EQ(kindOf(*picture), vehicleKinds.at(row.title)) << row.title << " shows " << picture->subject;
+    vehicles.emplace_back(row.title, row.imageName);
   }
+  expectNoTwoAlike(homes);
+  expectNoTwoAlike(vehicles);
 }
 
 }  // namespace
