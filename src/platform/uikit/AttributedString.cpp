@@ -111,6 +111,19 @@ AttributedString AttributedString::shortened(std::size_t bytes) const {
   return *this;
 }
 
+AttributedString AttributedString::shortenedInFirstRun(std::size_t bytes) const {
+  if (runs_.size() < 2) return shortened(bytes);
+  std::size_t tail = 0;
+  for (std::size_t i = 1; i < runs_.size(); ++i) tail += runs_[i].text.size();
+  if (runs_.front().text.size() + tail <= bytes) return *this;
+  AttributedString head;
+  head.runs_.push_back(runs_.front());
+  AttributedString cut = head.shortened(bytes > tail ? bytes - tail : 0);
+  cut.paragraph_ = paragraph_;
+  cut.runs_.insert(cut.runs_.end(), runs_.begin() + 1, runs_.end());
+  return cut;
+}
+
 std::string AttributedString::elidedInTheMiddle(const std::string& text, std::size_t bytes) {
   if (text.size() <= bytes) return text;
   auto inside = [&](std::size_t at) { return (static_cast<unsigned char>(text[at]) & 0xC0) == 0x80; };

@@ -66,6 +66,9 @@ class AttributedString {
   // At most `bytes` bytes of the visible text (cut between characters), then "…" in the last
   // run's attributes; the text itself when it is no longer.
   AttributedString shortened(std::size_t bytes) const;
+  // The same, cut in the first run alone: the runs after it (a title's tag) stay whole after the
+  // "…", though the text then passes `bytes` by their length.
+  AttributedString shortenedInFirstRun(std::size_t bytes) const;
   // At most about `bytes` bytes of the text: its beginning and its end (a price, a count), the
   // middle given as "…"; the text itself when it is no longer.
   static std::string elidedInTheMiddle(const std::string& text, std::size_t bytes);

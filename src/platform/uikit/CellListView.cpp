@@ -14,9 +14,53 @@ namespace lumora {
 
 ReusableCell::ReusableCell(QWidget* parent) : View(parent) {}
 
+namespace {
+
+// The shade of a selected row. It lies over the row's content, not under it: a row made of a card,
+// a picture or a coloured panel covers its own background, and a shade there would not show. One
+// translucent grey gives the phone's selected rows both ways: about (209, 209, 214) over white and
+// (58, 58, 60) over the game's dark rows, so their texts still read.
+class SelectionMark : public QWidget {
+ public:
+  explicit SelectionMark(QWidget* cell) : QWidget(cell) {
+    setObjectName(QStringLiteral("qt_selectionMark"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_NoSystemBackground);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    painter.fillRect(rect(), QColor(120, 120, 128, 90));
+  }
+};
+
+}  // namespace
+
 void ReusableCell::setSelected(bool selected) {
   selected_ = selected;
-  update();
+  updateSelectionMark();
+}
+
+void ReusableCell::setSelectionHighlight(bool highlight) {
+  highlight_ = highlight;
+  updateSelectionMark();
+}
+
+void ReusableCell::updateSelectionMark() {
+  if (!showsSelection()) {
+    if (selectionMark_) selectionMark_->hide();
+    return;
+  }
+  if (!selectionMark_) selectionMark_ = new SelectionMark(this);
+  selectionMark_->setGeometry(rect());
+  selectionMark_->raise();  // above whatever the row's filling added since
+  selectionMark_->show();
+}
+
+void ReusableCell::resizeEvent(QResizeEvent* event) {
+  View::resizeEvent(event);
+  if (selectionMark_) selectionMark_->setGeometry(rect());
 }
 
 std::vector<std::string> ReusableCell::visibleTexts() const {
@@ -40,14 +84,6 @@ int ReusableCell::contentHeightForWidth(int width) const {
   if (!content) return 0;
   return content->hasHeightForWidth() ? content->totalHeightForWidth(width)
                                       : content->totalMinimumSize().height();
-}
-
-void ReusableCell::paintEvent(QPaintEvent* event) {
-  View::paintEvent(event);
-  if (selected_ && highlight_) {
-    QPainter painter(this);
-    painter.fillRect(rect(), QColor(209, 209, 214, 120));
-  }
 }
 
 void ReusableCell::mouseReleaseEvent(QMouseEvent* event) {

@@ -33,11 +33,9 @@ class ReusableCell : public View {
   virtual void setSelected(bool selected);
   // Called before the cell is handed out again by a dequeue.
   virtual void prepareForReuse() {}
-  // Grey highlight of a selected row; none keeps the look unchanged.
-  void setSelectionHighlight(bool highlight) {
-    highlight_ = highlight;
-    update();
-  }
+  // The shade of a selected row, drawn over all the row shows; none keeps the look unchanged.
+  void setSelectionHighlight(bool highlight);
+  bool showsSelection() const { return selected_ && highlight_; }
 
   // The least height that shows all of the cell's content at this width: a table row is never
   // shorter, whatever height its delegate asks for. 0 when the cell has no layout.
@@ -47,15 +45,19 @@ class ReusableCell : public View {
   std::vector<std::string> visibleTexts() const;
 
  protected:
-  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   friend class CellListView;
+  // Shows or hides the shade over the row's content.
+  void updateSelectionMark();
+
   std::string reuseIdentifier_;
   IndexPath indexPath_;
   bool selected_ = false;
   bool highlight_ = true;
+  QWidget* selectionMark_ = nullptr;  // made the first time the row shows a selection
 };
 
 // Shared by tables and collections: cells built through a data source for the items in view

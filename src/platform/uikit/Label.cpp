@@ -68,6 +68,11 @@ void Label::setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor
   update();
 }
 
+void Label::setCutsFirstRunOnly(bool only) {
+  cutsFirstRunOnly_ = only;
+  rebuild();
+}
+
 namespace {
 
 // What a label lays out of a long text: no more than its lines can show (a line of the phone
@@ -91,7 +96,9 @@ std::unique_ptr<QTextDocument> Label::filledDocument() const {
   auto document = std::make_unique<QTextDocument>();
   const std::size_t most = mostBytesShown(lines_, font());
   // Attributed text keeps its own colours; plain text takes the label's.
-  (plain_.size() > most ? content_.shortened(most) : content_)
+  (plain_.size() <= most ? content_
+   : cutsFirstRunOnly_   ? content_.shortenedInFirstRun(most)
+                         : content_.shortened(most))
       .fillDocument(*document, font(), color_, alignment_ & Qt::AlignHorizontal_Mask);
   QTextOption option = document->defaultTextOption();
   option.setWrapMode(lines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -119,7 +126,8 @@ const QTextDocument& Label::laidOutAt(int width) const {
     // What the document is filled from (see filledDocument).
     sharedKey_.clear();
     QDataStream out(&sharedKey_, QIODevice::WriteOnly);
-    out << font() << color_ << int(alignment_) << lines_ << quint64(mostBytesShown(lines_, font()));
+    out << font() << color_ << int(alignment_) << lines_ << quint64(mostBytesShown(lines_, font()))
+        << cutsFirstRunOnly_;
     content_.appendLayoutKey(sharedKey_);
   }
   const int wrapped = lines_ == 1 ? -1 : width;
@@ -270,14 +278,27 @@ const QTextDocument* Label::cutToFit() const {
   cut_->setTextWidth(-1);
   cut_->idealWidth();  // lays the copy out, so its line can be read
   QTextCursor cursor(cut_.get());
+  cursor.movePosition(QTextCursor::End);
+  // What is cut ends where the kept tail begins: the end of the line, or of its first run.
+  const int end = cursor.position();
+  int tail = end;
+  if (cutsFirstRunOnly_) {
+    int tailLength = 0;
+    for (std::size_t i = 1; i < content_.runs().size(); ++i) {
+      const TextRun& run = content_.runs()[i];
+      tailLength += run.symbolName.empty() ? int(QString::fromStdString(run.text).size()) : 1;
+    }
+    tail = std::max(0, tail - tailLength);
+  }
   const QTextLine line = cut_->firstBlock().layout()->lineAt(0);
   const double ellipsis = QFontMetricsF(font()).horizontalAdvance(QStringLiteral("…"));
-  int keep = line.isValid() ? line.xToCursor(std::max(0.0, room - ellipsis)) : 0;
+  const double tailWidth = line.isValid() ? line.cursorToX(end) - line.cursorToX(tail) : 0;
+  int keep = line.isValid() ? std::min(tail, line.xToCursor(std::max(0.0, room - ellipsis - tailWidth))) : 0;
   // Cut further while the line and its "…" do not fit (a wider run at the cut can push it past).
   for (;;) {
     cursor.setPosition(keep);
     const QTextCharFormat format = cursor.charFormat();  // of the last character kept
-    cursor.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+    cursor.setPosition(tail, QTextCursor::KeepAnchor);
     cursor.removeSelectedText();
     while (keep > 0 && cut_->characterAt(keep - 1).isSpace()) {  // no space before the "…"
       cursor.deletePreviousChar();
@@ -286,6 +307,7 @@ const QTextDocument* Label::cutToFit() const {
     cursor.insertText(QStringLiteral("…"), format);
     if (keep == 0 || cut_->idealWidth() <= room + 0.5) break;
     cursor.deletePreviousChar();
+    tail = cursor.position();                             // the "…" gone, the tail begins here
     cursor.movePosition(QTextCursor::PreviousCharacter);  // a whole character, emoji included
     keep = cursor.position();
   }

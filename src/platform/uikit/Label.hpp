@@ -42,6 +42,9 @@ class Label : public QWidget {
   // caption size; what still does not fit wraps where the label is tall enough for its lines,
   // else ends with "…".
   void setAdjustsFontSizeToFitWidth(bool adjusts, double minimumScaleFactor = 0.5);
+  // A line that does not fit is cut inside its first run (a title a player typed), and the runs
+  // after it (its tag, " (In Development)") stay whole after the "…".
+  void setCutsFirstRunOnly(bool only);
   // The scale the text is drawn at after shrinking to fit (1 when it fits).
   double fittingScale() const;
   // Where the whole text goes, in the label's coordinates, after alignment and shrinking; it
@@ -92,6 +95,7 @@ class Label : public QWidget {
   Qt::Alignment alignment_ = Qt::AlignLeft;
   int lines_ = 1;
   bool adjustsFontSize_ = false;
+  bool cutsFirstRunOnly_ = false;
   double minimumScale_ = 0.5;
   bool drawsText_ = true;
   LayerStyle layer_;

@@ -9,6 +9,23 @@
 
 namespace lumora {
 
+namespace {
+
+// One spinning column: its chosen row stays in the middle when the column is laid out again (a
+// row chosen before the screen has its size is centred once it has).
+class PickerColumn : public QListWidget {
+ public:
+  using QListWidget::QListWidget;
+
+ protected:
+  void resizeEvent(QResizeEvent* event) override {
+    QListWidget::resizeEvent(event);
+    if (QListWidgetItem* chosen = currentItem()) scrollToItem(chosen, QAbstractItemView::PositionAtCenter);
+  }
+};
+
+}  // namespace
+
 PickerView::PickerView(QWidget* parent) : QWidget(parent) {
   auto* layout = new QHBoxLayout(this);
   layout->setContentsMargins(0, 0, 0, 0);
@@ -22,11 +39,12 @@ void PickerView::reloadAllComponents() {
   filling_ = true;
   const int components = std::max(0, dataSource_->numberOfComponents(*this));
   for (int c = 0; c < components; ++c) {
-    auto* column = new QListWidget(this);
+    auto* column = new PickerColumn(this);
     column->setObjectName(QStringLiteral("qt_pickerColumn"));
     column->setFrameShape(QFrame::NoFrame);
-    column->setStyleSheet(QStringLiteral("QListWidget { background: transparent; } "
-                                         "QListWidget::item:selected { background: rgba(118,118,128,40); }"));
+    column->setStyleSheet(
+        QStringLiteral("QListWidget { background: transparent; } "
+                       "QListWidget::item:selected { background: rgba(118,118,128,40); }"));
     const int rows = std::max(0, dataSource_->numberOfRowsInComponent(*this, c));
     for (int r = 0; r < rows; ++r) {
       auto* item = new QListWidgetItem(column);
@@ -37,15 +55,15 @@ void PickerView::reloadAllComponents() {
         item->setForeground(label->textColor());
         item->setTextAlignment(Qt::AlignCenter);
       } else {
-        item->setText(QString::fromStdString(delegate_ ? delegate_->titleForRow(*this, r, c) : std::string()));
+        item->setText(
+            QString::fromStdString(delegate_ ? delegate_->titleForRow(*this, r, c) : std::string()));
         item->setFont(uiFont("Avenir Next Medium", 17));
         item->setTextAlignment(Qt::AlignCenter);
       }
     }
     if (rows > 0) column->setCurrentRow(0);
-    connect(column, &QListWidget::itemClicked, this, [this, column, c](QListWidgetItem* item) {
-      chooseRow(column->row(item), c);
-    });
+    connect(column, &QListWidget::itemClicked, this,
+            [this, column, c](QListWidgetItem* item) { chooseRow(column->row(item), c); });
     layout()->addWidget(column);
     columns_.push_back(column);
   }
@@ -57,12 +75,16 @@ int PickerView::numberOfRows(int component) const {
 }
 
 int PickerView::selectedRow(int component) const {
-  return component >= 0 && component < int(columns_.size()) ? columns_[std::size_t(component)]->currentRow() : -1;
+  return component >= 0 && component < int(columns_.size()) ? columns_[std::size_t(component)]->currentRow()
+                                                            : -1;
 }
 
 void PickerView::selectRow(int row, int component) {
   if (row < 0 || row >= numberOfRows(component)) return;
-  columns_[std::size_t(component)]->setCurrentRow(row);
+  QListWidget* column = columns_[std::size_t(component)];
+  column->setCurrentRow(row);
+  // The chosen row stands in the middle of its column, as a spun wheel leaves it.
+  column->scrollToItem(column->item(row), QAbstractItemView::PositionAtCenter);
 }
 
 bool PickerView::chooseRow(int row, int component) {

@@ -303,6 +303,14 @@ double symbolSizeInText(const QFont& textFont, double scale) {
   return std::max(capitals(std::max(textFont.pixelSize(), kBodySize)) * scale, capitals(kSmallestTextSize));
 }
 
+double leastSymbolSizeInText(const std::string& symbolName) {
+  const SymbolRow* row = rowOf(symbolName);
+  if (!row || row->cut == 0 || row->cut >= 0xE000) return 0;
+  // The letter is cut out of the bold text face, to `cutScale` of the shape's height.
+  constexpr int kSmallestTextSize = 11;
+  return QFontMetricsF(uiFont("Avenir Next Bold", kSmallestTextSize)).capHeight() / row->cutScale;
+}
+
 std::optional<QPainterPath> symbolOutline(const std::string& symbolName, double size) {
   const Shape* shape = shapeOf(symbolName);
   if (!shape) return std::nullopt;
@@ -334,6 +342,7 @@ void drawSymbol(QPainter& painter, const QRectF& rect, const std::string& symbol
 bool insertSymbol(QTextCursor& cursor, const std::string& symbolName, const QTextCharFormat& format,
                   double size, double lowered) {
   if (!shapeOf(symbolName)) return false;
+  size = std::max(size, leastSymbolSizeInText(symbolName));
   QTextCharFormat object = format;
   object.setObjectType(SymbolTextObject::kType);
   object.setProperty(SymbolTextObject::kName, QString::fromStdString(symbolName));

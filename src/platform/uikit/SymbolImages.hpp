@@ -53,6 +53,11 @@ double symbolExtent(const QSizeF& ink);
 // smaller than the capitals of the smallest text the game draws (11 points).
 double symbolSizeInText(const QFont& textFont, double scale);
 
+// The least size a symbol is drawn at in text: a sign with a letter inside ("m.square.fill") is
+// drawn where its letter is as tall as the capitals of the smallest text (11 points), else the
+// letter cannot be read; 0 for every other symbol.
+double leastSymbolSizeInText(const std::string& symbolName);
+
 // The symbol's outline from the icon font at size `size` (see symbolExtent), its ink's top left
 // corner at the origin; none for an unknown name or without the font.
 std::optional<QPainterPath> symbolOutline(const std::string& symbolName, double size);

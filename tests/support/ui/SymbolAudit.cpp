@@ -140,6 +140,13 @@ void check(const Drawn& drawn, std::vector<std::string>& problems) {
                        symbolPixels(drawn.needs) + " px");
   if (ink.extent > 0 && ink.weight < kLeastWeight)
     problems.push_back("hairline: " + what + " has strokes " + symbolPixels(ink.weight) + " px thick");
+  // A sign with a letter inside (the critics' M) is read by its letter, as a text is.
+  if (leastSymbolSizeInText(drawn.symbol) > 0 && symbolsFromIconFont()) {
+    const double letter = QFontMetricsF(uiFont("Avenir Next Bold", TextSize::Caption)).capHeight();
+    if (ink.enclosed + kSizeTolerance < letter)
+      problems.push_back("letter too small: " + what + " " + symbolPixels(ink.enclosed) + " px, needs " +
+                         symbolPixels(letter) + " px");
+  }
   // What lies under its ink on the screen: where the window changes when it is drawn (or all of
   // its part, where it cannot be seen at all).
   const QImage with = drawn.onScreen.convertToFormat(QImage::Format_ARGB32);
@@ -183,7 +190,42 @@ void check(const Drawn& drawn, std::vector<std::string>& problems) {
   }
 }
 
+// The height of the clear pixels the ink closes in: those no path of clear pixels joins to the
+// picture's edge (the letter cut out of a filled square).
+double enclosedHeight(const QImage& image) {
+  const int w = image.width(), h = image.height();
+  auto clear = [&](int x, int y) { return qAlpha(image.pixel(x, y)) < 128; };
+  std::vector<char> outside(std::size_t(w) * std::size_t(h), 0);
+  std::vector<QPoint> next;
+  auto reach = [&](int x, int y) {
+    if (x < 0 || y < 0 || x >= w || y >= h || !clear(x, y)) return;
+    char& seen = outside[std::size_t(y) * std::size_t(w) + std::size_t(x)];
+    if (seen) return;
+    seen = 1;
+    next.emplace_back(x, y);
+  };
+  for (int x = 0; x < w; ++x) reach(x, 0), reach(x, h - 1);
+  for (int y = 0; y < h; ++y) reach(0, y), reach(w - 1, y);
+  while (!next.empty()) {
+    const QPoint p = next.back();
+    next.pop_back();
+    reach(p.x() + 1, p.y()), reach(p.x() - 1, p.y()), reach(p.x(), p.y() + 1), reach(p.x(), p.y() - 1);
+  }
+  int top = h, bottom = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (clear(x, y) && !outside[std::size_t(y) * std::size_t(w) + std::size_t(x)]) {
+        top = std::min(top, y);
+        bottom = std::max(bottom, y);
+      }
+  return bottom < top ? 0 : bottom - top + 1;
+}
+
 }  // namespace
+
+SymbolInk measureSymbolRun(const Label& label, std::size_t run) {
+  return measureSymbolInk(drawnAlone(label.attributedText(), run, label.font(), label.textColor()));
+}
 
 SymbolInk measureSymbolInk(const QImage& drawing) {
   const QImage image = drawing.convertToFormat(QImage::Format_ARGB32);
@@ -207,6 +249,7 @@ SymbolInk measureSymbolInk(const QImage& drawing) {
   SymbolInk ink;
   if (box.isEmpty() || edge <= 0) return ink;
   ink.extent = symbolExtent(QSizeF(box.size()));
+  ink.enclosed = enclosedHeight(image);
   // A stroke of width w and length l has an area of w·l and an edge twice as long.
   ink.weight = 2 * area / edge;
   // A filled shape covers whole pixels inside its edge; a hairline's ink is spread over two.

@@ -1,19 +1,24 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 class QImage;
 class QWidget;
 
+namespace lumora {
+class Label;
+}
+
 namespace lumora::testing {
 
 // What a player would see wrong with the symbols the shown screen draws (in its labels' and
 // buttons' texts, as a whole button, or as a picture), one line each: a symbol smaller than the
 // capitals of its text times the scale it is given (or under 20 pixels where it is the whole
-// button), a hairline instead of a filled shape, or under 3:1 on what lies under its ink, its
-// strokes' coverage counted (a thin line blends into the page). `behind` is the window drawn
-// with none of the screen's texts and symbols.
+// button), a sign whose letter is smaller than the capitals of the smallest text (11 points), a hairline
+// instead of a filled shape, or under 3:1 on what lies under its ink, its strokes' coverage counted (a thin
+// line blends into the page). `behind` is the window drawn with none of the screen's texts and symbols.
 void auditSymbols(QWidget& screen, QWidget& window, const QImage& behind, std::vector<std::string>& problems);
 
 // How a symbol drawn alone on a transparent picture measures up.
@@ -21,8 +26,11 @@ struct SymbolInk {
   double extent = 0;    // see symbolExtent: its height, or two thirds of a wide one's width
   double weight = 0;    // the thickness of its strokes in pixels: about 1 for a hairline
   double coverage = 0;  // how much of a pixel its ink covers, in its upper quartile (1 where filled)
+  double enclosed = 0;  // the height of what its ink encloses (the letter cut out of a sign), else 0
 };
 SymbolInk measureSymbolInk(const QImage& drawing);
+// A label's symbol run measured as the label draws it, alone.
+SymbolInk measureSymbolRun(const Label& label, std::size_t run);
 
 // How much an outline symbol and its filled form differ, both drawn alike on transparent
 // pictures: the share of the filled form's ink that the outline leaves empty. An outline of a

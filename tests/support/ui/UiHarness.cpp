@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QImage>
+#include <cstdint>
 
 namespace lumora::testing {
 
@@ -115,6 +117,14 @@ void UiHarness::dismiss() {
 void UiHarness::advance(double seconds) {
   test_.clock.advance(seconds);
   driver_->settle();
+}
+
+double shareOfPixelsChanged(const QImage& before, const QImage& after) {
+  if (before.size() != after.size() || before.isNull()) return 1;
+  std::int64_t changed = 0;
+  for (int y = 0; y < before.height(); ++y)
+    for (int x = 0; x < before.width(); ++x) changed += before.pixel(x, y) != after.pixel(x, y);
+  return double(changed) / (double(before.width()) * before.height());
 }
 
 }  // namespace lumora::testing

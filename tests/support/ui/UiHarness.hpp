@@ -108,4 +108,8 @@ class UiHarness {
   bool expectAuditFindings_ = false;
 };
 
+// The share of the pixels of two pictures of one view that differ (1 when their sizes do): how
+// much of a row a selection's mark shades, for one.
+double shareOfPixelsChanged(const QImage& before, const QImage& after);
+
 }  // namespace lumora::testing

@@ -56,9 +56,8 @@ void CastingNetworkViewController::loadView() {
   headerLabel = makeLabel(this, "headerLabel", 1);
   headerLabel->setFontName(boldFontName(), TextSize::Heading);
   headerLabel->setAlignment(Qt::AlignHCenter);
-  infoButton_ = makeButton(this, "infoButton1", "🧐");
+  infoButton_ = makeInfoButton(this);
   infoButton_->setTitleColor(toQColor(palette::mutedText));
-  infoButton_->setFixedSize(36, 36);
   auto* bar = new QHBoxLayout();
   bar->addWidget(closeButton_);
   bar->addWidget(headerLabel, 1);
@@ -74,7 +73,8 @@ void CastingNetworkViewController::loadView() {
 }
 
 void CastingNetworkViewController::viewDidLoad() {
-  castingNetworkPostings_ = runAction(game_, kCastingNetworkAction, {}, this).valueOr<CastingNetworkPostings>();
+  castingNetworkPostings_ =
+      runAction(game_, kCastingNetworkAction, {}, this).valueOr<CastingNetworkPostings>();
   headerLabel->setText("Casting Network");
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   castingNetworkTableView->setRowHeight(280);

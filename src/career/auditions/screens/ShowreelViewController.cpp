@@ -37,9 +37,8 @@ void ShowreelViewController::loadView() {
   currentShowreelLabel = makeLabel(this, "currentShowreelLabel", 1);
   currentShowreelLabel->setFontName(boldFontName(), TextSize::Title2);
   currentShowreelLabel->setAlignment(Qt::AlignHCenter);
-  Button* info = makeButton(this, "infoButton1", "🧐");
+  Button* info = makeInfoButton(this);
   info->setTitleColor(toQColor(palette::mutedText));
-  info->setFixedSize(36, 36);
   auto* bar = new QHBoxLayout();
   bar->addWidget(close);
   bar->addStretch(1);

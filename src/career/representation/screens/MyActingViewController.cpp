@@ -57,8 +57,7 @@ void MyActingViewController::loadView() {
   title->setText("Acting");
   title->setFontName(boldFontName(), TextSize::ScreenTitle);
   title->setTextColor(toQColor(palette::whiteUI));
-  Button* info = makeButton(this, "infoButton1", "🧐");
-  info->setFixedSize(36, 36);
+  Button* info = makeInfoButton(this);
   auto* bar = new QHBoxLayout();
   bar->setContentsMargins(Spacing::Margin, 0, Spacing::Margin, 0);
   bar->addWidget(title, 1);

@@ -20,6 +20,8 @@ ChooseScreenplayTableViewCell::ChooseScreenplayTableViewCell(QWidget* parent) : 
   // a long title that shrinks to a caption's size and still does not fit wraps there.
   titleLabel = lightLabel(mainView, "titleLabel", 1);
   titleLabel->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // A typed title of any length is cut, never its rating or " (In Development)" after it.
+  titleLabel->setCutsFirstRunOnly(true);
   priceLabel = lightLabel(mainView, "priceLabel", 1);
   priceLabel->setAlignment(Qt::AlignRight | Qt::AlignTop);
   descriptionLabel = makeLabel(mainView, "descriptionLabel", 4);

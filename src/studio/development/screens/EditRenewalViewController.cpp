@@ -126,9 +126,10 @@ void EditRenewalViewController::showRenewalSource() {
 
   const TextAttributes grey = face(kMedium, TextSize::Small, palette::standardGrey);
   AttributedString summary(renewalSummaryLead(source), grey);
-  summary.appendSymbol("star.fill", palette::standardGrey, 1.0 / 1.5, -2)
+  // Both signs as large as the text's capitals, the critics' sign larger where its M needs it.
+  summary.appendSymbol("star.fill", palette::standardGrey, 1.0, -2)
       .append(" " + fixedPointText(source.audienceScore, 1) + " while critics gave it ", grey)
-      .appendSymbol("m.square.fill", palette::standardGrey, 1.0 / 1.5, -2)
+      .appendSymbol("m.square.fill", palette::standardGrey, 1.0, -2)
       .append(" " + std::to_string(source.criticScore) + ".", grey);
   descriptionLabel->setAttributedText(summary);
   returnLabel->setText("Return " + formatter.format(source.totalReturn));

@@ -112,11 +112,9 @@ void ScreenplayForSaleViewController::postForSaleButtonAction() {
   refreshLabels();
   const ActionOutcome outcome = runAction(
       game_, kListScreenplayAction, std::to_string(game_.selection.selectedScreenplayId) + " " + typed, this);
-  // The screen stays: a price of 0 without a word, what is no price with the field's alert.
-  if (!outcome.verdict) {
-    if (!outcome.verdict.title.empty()) present(noticeAlert(outcome.verdict));
-    return;
-  }
+  // The screen stays, without a word: a price of 0 lists nothing, and what is no price the field
+  // said as it was typed (every text in it was read by amountChanged), once.
+  if (!outcome.verdict) return;
   dismiss();
 }
 

@@ -98,6 +98,9 @@ void WriteScreenplayViewController::viewDidLoad() {
   genrePicker->setDataSource(this);
   genrePicker->setDelegate(this);
   genrePicker->reloadAllComponents();
+  // The picker shows the genre an untouched screen writes, not its first row.
+  if (const auto shown = std::find(genres.begin(), genres.end(), selectedGenre); shown != genres.end())
+    genrePicker->selectRow(int(shown - genres.begin()), 0);
   sceenplayTitleTextField->becomeFirstResponder();
   new TapGestureRecognizer(this, [this] { didTapView(); });
 }

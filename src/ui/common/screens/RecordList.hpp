@@ -68,7 +68,9 @@ class RecordList final : public TableViewDataSource, public TableViewDelegate {
   }
   TableViewCell* cellForRowAt(TableView& table, IndexPath path) override {
     auto* cell = table.dequeueReusableCell<Cell>(reuseIdentifier_, path);
-    if (!select_ || !highlights_) cell->setSelectionHighlight(false);
+    // Every time: a cell built before `setSelect` or reused from a list that hid its selection
+    // keeps what it was last given.
+    cell->setSelectionHighlight(highlights_);
     fill_(*cell, record(path), path.row);
     return cell;
   }

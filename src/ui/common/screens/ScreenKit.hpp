@@ -96,6 +96,15 @@ inline Button* makeButton(QWidget* parent, const char* name, const std::string& 
   return button;
 }
 
+// The 🧐 that opens a screen's explanation, in a 36-point square: as large as a button that is a
+// symbol (Button::kLeastWholeSymbol), where the body face drew it 13 pixels high.
+inline Button* makeInfoButton(QWidget* parent, const char* name = "infoButton1") {
+  Button* button = makeButton(parent, name, "🧐");
+  button->setTitleFont(uiFont(kMedium, TextSize::Heading));
+  button->setFixedSize(36, 36);
+  return button;
+}
+
 // The round close button of the game's sheets, its grey deepened where the page it stands on is
 // too light for it.
 inline Button* makeCloseButton(QWidget* parent, const char* name = "closeButton") {

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "app/GameStoryboard.hpp"
 #include "career/representation/screens/ActingClassesViewController.hpp"
 #include "career/representation/screens/ActingTrackerViewController.hpp"
 #include "career/representation/screens/MyActingViewController.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Animations.hpp"
+#include "platform/uikit/Button.hpp"
 #include "platform/uikit/ProgressView.hpp"
+#include "platform/uikit/SymbolImages.hpp"
 #include "support/ui/UiHarness.hpp"
 #include "week/screens/FameTransparencyViewController.hpp"
 
@@ -32,6 +36,23 @@ class ActingScreensTest : public ::testing::Test {
 
   UiHarness ui;
 };
+
+// The tab's one info control is as large as every button that is a symbol (20 pixels or more): its
+// 🧐 was drawn 13 pixels high.
+TEST_F(ActingScreensTest, TheInfoControlIsAsLargeAsASymbolButton) {
+  ui.showTabs("Acting");
+  auto* info = ui.find<Button>("infoButton1");
+  ASSERT_NE(info, nullptr);
+  const QImage face = info->grab().toImage();
+  info->setDrawsText(false);
+  const QImage bare = info->grab().toImage();
+  info->setDrawsText(true);
+  QRect ink;
+  for (int y = 0; y < face.height(); ++y)
+    for (int x = 0; x < face.width(); ++x)
+      if (face.pixel(x, y) != bare.pixel(x, y)) ink |= QRect(x, y, 1, 1);
+  EXPECT_GE(symbolExtent(QSizeF(ink.size()) / face.devicePixelRatio()), Button::kLeastWholeSymbol);
+}
 
 TEST_F(ActingScreensTest, TheActingTabTrainsGatesTheStudioTraitsAndOpensTheFameBreakdown) {
   ui.state().totalEnergyAvailable = 5;

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QListWidget>
+
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Label.hpp"
+#include "platform/uikit/PickerView.hpp"
 #include "platform/uikit/ProgressView.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "studio/development/screens/ScreenplayDetailViewController.hpp"
@@ -79,6 +82,25 @@ TEST_F(ScreenplayScreensTest, WriteScreenWritesWhatWasTypedAndTakesNoEnergy) {
   EXPECT_LE(s.weeksLeftToComplete, 25);
   EXPECT_EQ(game().state.totalEnergyAvailable, 20);
   EXPECT_EQ(ui.top<WriteScreenplayViewController>(), nullptr);
+}
+
+// An untouched picker shows, in view, the genre the screenplay gets ("Drama"), not its first row.
+TEST_F(ScreenplayScreensTest, TheGenrePickerShowsTheGenreAnUntouchedScreenWrites) {
+  ui.show("WriteScreenplayViewController");
+  auto* picker = ui.find<PickerView>("genrePicker");
+  ASSERT_NE(picker, nullptr);
+  const int chosen = picker->selectedRow(0);
+  EXPECT_EQ(picker->rowText(chosen, 0), "DRAMA");
+  auto* column = picker->findChild<QListWidget*>("qt_pickerColumn");
+  ASSERT_NE(column, nullptr);
+  EXPECT_TRUE(column->viewport()->rect().contains(column->visualItemRect(column->item(chosen))));
+  EXPECT_TRUE(column->item(chosen)->isSelected());
+
+  ui.type("sceenplayTitleTextField", "Quiet Harbour");
+  ui.type("screenplayTextField", "A town waits for a ship.");
+  ui.tap("createButton");
+  ASSERT_EQ(game().allScreenplays.size(), 1u);
+  EXPECT_EQ(game().allScreenplays[0].genre, "Drama");
 }
 
 TEST_F(ScreenplayScreensTest, WriteScreenRefusesBelowTwentyEnergyAndShowsTheSlowPaceInRed) {
@@ -192,8 +214,8 @@ TEST_F(ScreenplayScreensTest, LastWeekShowsBothButtonsButRefusesTheBoostAndLists
             "Set a price for your screenplay, \"Draft 5\". Your manager will promote it among interested "
             "buyers and let you know if it is purchased.");
 
-  // Not a price: the field's alert as it is typed and again at the tap; nothing listed, the
-  // screen stays and shows $0.
+  // Not a price: the field's alert as it is typed, said once (the tap refuses it again without a
+  // second alert); nothing listed, the screen stays and shows $0.
   for (const char* typed : {"abc", "nan", "inf", "0x1F", "-500", "1e999", "12abc"}) {
     ui.type("amountTextField", typed);
     ASSERT_NE(ui.alert(), nullptr) << typed;
@@ -202,9 +224,7 @@ TEST_F(ScreenplayScreensTest, LastWeekShowsBothButtonsButRefusesTheBoostAndLists
     ui.answer("👍");
     EXPECT_EQ(ui.text("setPriceLabel"), "$0") << typed;
     ui.tap("postForSaleButton");
-    ASSERT_NE(ui.alert(), nullptr) << typed;
-    EXPECT_EQ(ui.alert()->title, "💰 Not A Valid Price 💰") << typed;
-    ui.answer("👍");
+    EXPECT_EQ(ui.alert(), nullptr) << typed;
     ASSERT_NE(ui.top<ScreenplayForSaleViewController>(), nullptr) << typed;
     EXPECT_DOUBLE_EQ(game().allScreenplays[0].sellingPrice, 0.0) << typed;
   }

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QFontMetricsF>
+
 #include "app/GameStoryboard.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "support/ui/LayoutAudit.hpp"
+#include "support/ui/SymbolAudit.hpp"
 #include "support/ui/UiHarness.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
@@ -27,6 +30,21 @@ class StudioScreensTest : public ::testing::Test {
   ~StudioScreensTest() override { setCurrentLocale(""); }
 
   int rows(const char* table) { return ui.find<TableView>(table)->numberOfRows(0); }
+  // A first season of the studio's own, out in week `weekReleased` (0: in development).
+  static Audition studioSeries(std::int64_t filmId, const std::string& name, std::int64_t weekReleased) {
+    Audition title{};
+    title.filmId = filmId;
+    title.isPrincipal = 2;
+    title.typeOfFilm = 1;
+    title.seasonNumber = 1;
+    title.parentSeriesFilmId = -1;
+    title.title = name;
+    title.genres = {"Drama"};
+    title.directorName = "Ada Vance";
+    title.description = "A story told once.";
+    title.weekReleased = weekReleased;
+    return title;
+  }
 
   UiHarness ui;
 };
@@ -92,31 +110,79 @@ TEST_F(StudioScreensTest, ARichActorFoundsLaunchesFindsAndRenewsATitle) {
   EXPECT_EQ(ui.game().allAuditionList[1].isContinued, 1);
 }
 
-// A renewal's long title and its " (In Development)" are read whole, at a caption's size or more:
-// they once shrank to 6 pixels and were still cut.
-TEST_F(StudioScreensTest, ALongTitleInDevelopmentIsReadWhole) {
-  Audition title{};
-  title.filmId = 7001;
-  title.isPrincipal = 2;
-  title.typeOfFilm = 1;
-  title.seasonNumber = 1;
-  title.parentSeriesFilmId = -1;
-  title.title = longestCatalogueTitle();
-  title.genres = {"Drama"};
-  title.directorName = "Ada Vance";
-  title.description = "A story told once.";
-  ui.game().allAuditionList.push_back(title);
-  ui.game().selection.screenplayChooserMode = 1;
-  ui.show("ChooseScreenplayViewController");
-  ASSERT_EQ(rows("chooseScreenplayTableView"), 1);
-  Label* label = nullptr;  // the row's
-  for (Label* shown : ui.top()->findChildren<Label*>())
-    if (shown->objectName() == "titleLabel") label = shown;
-  ASSERT_NE(label, nullptr);
-  EXPECT_EQ(label->text(), longestCatalogueTitle() + " (In Development)");
-  EXPECT_EQ(label->drawnText(), label->text());
-  EXPECT_TRUE(QRectF(label->rect()).adjusted(-1, -1, 1, 1).contains(label->textRect()));
-  EXPECT_GE(TextSize::Small * label->fittingScale(), TextSize::Caption - 0.01);
+// A renewal's title keeps its tag whatever its length (titles are typed): it shrinks to a caption's
+// size, wraps where the row has room and is cut only before " (In Development)" or its rating, which
+// stay whole and read. The tag once shrank to 6 pixels, then was cut off.
+TEST_F(StudioScreensTest, ALongTitleKeepsItsTag) {
+  std::string typed;
+  for (int i = 0; i < 300; ++i) typed += "Long Night ";
+  const struct {
+    const char* what;
+    std::string title;
+    bool released;
+    const char* tag;
+    bool cut;  // else read whole, wrapped where the row has room
+  } cases[] = {
+      {"the catalogue's longest", longestCatalogueTitle(), false, " (In Development)", false},
+      {"typed, 40 words", typed.substr(0, 40 * 11), false, " (In Development)", true},
+      {"typed, 600 words", typed + typed, false, " (In Development)", true},
+      {"typed and released", typed.substr(0, 40 * 11), true, " (73)", true},
+  };
+  ui.show("MovieManagementViewController");  // each case's chooser is presented over it
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    Audition title = studioSeries(7001, c.title, c.released ? 190 : 0);
+    title.performanceRating = 73;
+    ui.game().allAuditionList = {title};
+    ui.game().selection.screenplayChooserMode = 1;
+    ui.show("ChooseScreenplayViewController");
+    ASSERT_EQ(rows("chooseScreenplayTableView"), 1);
+    Label* label = nullptr;  // the row's
+    for (Label* shown : ui.top()->findChildren<Label*>())
+      if (shown->objectName() == "titleLabel") label = shown;
+    ASSERT_NE(label, nullptr);
+    const std::string drawn = label->drawnText();
+    EXPECT_TRUE(drawn.ends_with(c.tag)) << drawn.substr(drawn.size() > 60 ? drawn.size() - 60 : 0);
+    if (c.cut) {
+      EXPECT_TRUE(drawn.ends_with("…" + std::string(c.tag))) << drawn.substr(0, 60);
+    } else {
+      EXPECT_EQ(drawn, label->text());
+      EXPECT_TRUE(QRectF(label->rect()).adjusted(-1, -1, 1, 1).contains(label->textRect()));
+    }
+    EXPECT_GE(TextSize::Small * label->fittingScale(), TextSize::Caption - 0.01);
+    ui.dismiss();
+  }
+}
+
+// The renewal's summary draws its star as large as the capitals of its text, and the critics' sign
+// where its M reads as an 11-point capital does: they were 8 pixels high, the M 5.
+TEST_F(StudioScreensTest, TheRenewalSummarysSignsRead) {
+  Audition title = studioSeries(7002, "Harbour Lights", 190);
+  title.funnelStage = 3;
+  ui.game().allAuditionList = {title};
+  Film film;
+  film.filmId = 7002;
+  film.imbdRating = 7.4;
+  film.imbdMetascore = 68;
+  ui.game().allFilmList = {film};
+  ui.game().selection.selectedRenewalFilmId = 7002;
+  ui.show("EditRenewalViewController");
+  auto* summary = ui.find<Label>("descriptionLabel");
+  ASSERT_NE(summary, nullptr);
+  const double capitals = QFontMetricsF(uiFont(kMedium, TextSize::Small)).capHeight();
+  const double letter = QFontMetricsF(uiFont(kBold, TextSize::Caption)).capHeight();
+  std::vector<std::string> signs;
+  for (std::size_t i = 0; i < summary->attributedText().runs().size(); ++i) {
+    const std::string& sign = summary->attributedText().runs()[i].symbolName;
+    if (sign.empty()) continue;
+    signs.push_back(sign);
+    const SymbolInk ink = measureSymbolRun(*summary, i);
+    EXPECT_GE(ink.extent + 0.5, capitals) << sign;
+    if (sign == "m.square.fill") {
+      EXPECT_GE(ink.enclosed + 0.5, letter);
+    }
+  }
+  EXPECT_EQ(signs, (std::vector<std::string>{"star.fill", "m.square.fill"}));
 }
 
 TEST_F(StudioScreensTest, TheTopLevelHidesItsButtonAtOnceAndAnAbandonedTitleOpensNothing) {

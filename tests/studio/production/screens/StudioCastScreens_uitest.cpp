@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+
 #include "career/database/screens/DatabaseRoutes.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/ProgressView.hpp"
+#include "platform/uikit/TableView.hpp"
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/LocationCatalogue.hpp"
 #include "studio/production/StudioLocationChoice.hpp"
@@ -111,6 +114,39 @@ TEST_F(StudioCastScreensTest, ASortDropsThePicksAndRestoresTheBudget) {
   EXPECT_GE(stored.rating, first.exoticRating);  // the highest rating comes first
 }
 
+// Two places picked and one refused for want of money stay marked on their cards, as the table's
+// selection gives, until tapped again: the second tap gives a place up, or unmarks the refused
+// one without a word. No pixel of a row once changed when it was picked.
+TEST_F(StudioCastScreensTest, PickedAndRefusedPlacesAreMarkedUntilTappedAgain) {
+  addTitle(1).genres = {"Drama"};
+  const std::vector<FilmLocation>& places = filmLocationCatalogue(game());
+  const auto cost = [&](std::size_t row) { return double(locationCost(places[row].exoticRating)); };
+  ASSERT_GT(cost(2), 0);
+  game().allBudgets[0].location = cost(0) + cost(1);
+  ui.show("StudioLocationViewController");
+  auto* table = ui.find<TableView>("studioLocationTableView");
+  const auto look = [&](int row) { return table->cellForRow({0, row})->grab().toImage(); };
+  const QImage unmarked[] = {look(0), look(1), look(2)};
+
+  ui.tapRow("studioLocationTableView", 0);
+  ui.tapRow("studioLocationTableView", 1);
+  ui.tapRow("studioLocationTableView", 2);
+  ASSERT_NE(ui.alert(), nullptr);
+  EXPECT_EQ(ui.alert()->title, "💰 Not Enough Cash 💰");
+  ui.answer("👍");
+  EXPECT_EQ(game().selection.studioLocationChoices.size(), 2u);
+  EXPECT_EQ(ui.text("totalCashAvailableLabel"), "LOCATION BUDGET • $0");
+  for (int row : {0, 1, 2}) EXPECT_GT(shareOfPixelsChanged(unmarked[row], look(row)), 0.9) << "row " << row;
+
+  ui.tapRow("studioLocationTableView", 2);
+  EXPECT_EQ(ui.alert(), nullptr);
+  ui.tapRow("studioLocationTableView", 0);
+  EXPECT_EQ(game().selection.studioLocationChoices.size(), 1u);
+  EXPECT_EQ(shareOfPixelsChanged(unmarked[0], look(0)), 0);
+  EXPECT_EQ(shareOfPixelsChanged(unmarked[2], look(2)), 0);
+  EXPECT_GT(shareOfPixelsChanged(unmarked[1], look(1)), 0.9);
+}
+
 TEST_F(StudioCastScreensTest, TheFilmingBonusAndTheScores) {
   addTitle(2);
   CastMember m;
@@ -137,7 +173,8 @@ TEST_F(StudioCastScreensTest, AWrappedFilmOpensItsPlanAndTheWideReleaseShowsItsS
   EXPECT_EQ(ui.text("rehearsalTitleLabel"), "BUZZ");
   ui.tap("rehearseBoostButton");
   EXPECT_EQ(ui.segues().back(),
-            "StudioProductionDetailViewController -goToStudioMarketingOptions-> StudioMarketingDetailViewController");
+            "StudioProductionDetailViewController -goToStudioMarketingOptions-> "
+            "StudioMarketingDetailViewController");
   EXPECT_EQ(ui.text("releaseOptionLabel"), "Exclusive Release (10%)\n~100 SCREENS");
   EXPECT_EQ(ui.text("totalPercentageLabel"), "100%");
   EXPECT_EQ(ui.text("bonusLabel1"), "+45.00% BOX OFFICE BONUS");

@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QVBoxLayout>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
+#include "platform/uikit/View.hpp"
 #include "support/ui/UiHarness.hpp"
 #include "ui/common/screens/RecordList.hpp"
 
@@ -84,6 +87,54 @@ TEST_F(RecordListTest, TapsReachTheRecordOnlyWhereTheScreenListens) {
   EXPECT_EQ(screen->journal,
             (std::vector<std::string>{"pick Cy Okafor 2", "pick Ana Reyes 0", "drop Cy Okafor"}));
   EXPECT_EQ(screen->table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 0}}));
+}
+
+// A row made of a card that covers it, as most of the game's rows are.
+class CardCell : public TableViewCell {
+ public:
+  CardCell() {
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    auto* card = new View(this);
+    card->setBackgroundColor(QColor(26, 26, 31));
+    layout->addWidget(card);
+    nameLabel = new Label(card);
+    nameLabel->setTextColor(QColor(255, 255, 255));
+  }
+  Label* nameLabel;
+};
+
+// A tapped row is marked whatever it is made of, though the screen named its tap action after
+// binding the rows (as the screens do), and a second tap of a multiple selection clears it.
+template <class Cell>
+void expectTapsMarkTheRow(UiHarness& ui) {
+  const std::vector<std::string> names{"Ana Reyes", "Bo Chen"};
+  TableView table(&ui.window());
+  table.setGeometry(0, 0, 390, 200);
+  auto list = bindRecords<Cell>(
+      &table, names, "cell", [](Cell& cell, const std::string& name, int) { cell.nameLabel->setText(name); });
+  list->setSelect([](const std::string&, int) {});
+  list->setDeselect([](const std::string&, int) {});
+  table.setAllowsMultipleSelection(true);
+  table.show();
+  const auto look = [&table] { return table.cellForRow({0, 0})->grab().toImage(); };
+  const QImage unmarked = look();
+  table.tapRow({0, 0});
+  EXPECT_GT(shareOfPixelsChanged(unmarked, look()), 0.9);
+  table.tapRow({0, 0});
+  EXPECT_EQ(shareOfPixelsChanged(unmarked, look()), 0);
+}
+
+TEST(RecordListSelectionTest, ATappedRowIsMarkedOnEveryRowStyle) {
+  UiHarness ui;
+  {
+    SCOPED_TRACE("plain row");
+    expectTapsMarkTheRow<NameCell>(ui);
+  }
+  {
+    SCOPED_TRACE("a card over the whole row");
+    expectTapsMarkTheRow<CardCell>(ui);
+  }
 }
 
 }  // namespace
