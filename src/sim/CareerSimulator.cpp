@@ -146,6 +146,7 @@ ActionOutcome CareerSimulator::act(const ActionEntry& entry, const ActionChoice&
   YearOfPlay& year = yearUnderWay();
   year.energySpent += std::max<std::int64_t>(0, energyBefore - state.totalEnergyAvailable);
   if (state.totalCashAvailable < cashBefore) year.cashSpent += cashBefore - state.totalCashAvailable;
+  year.cashLowest = std::min(year.cashLowest, state.totalCashAvailable);
   if (game_->allFilmList.size() > titlesBefore)
     year.titlesWrapped += std::int64_t(game_->allFilmList.size() - titlesBefore);
   if (afterEachTap_) afterEachTap_();

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <map>
 #include <memory>
 #include <optional>
@@ -111,12 +112,14 @@ struct ActionTally {
 };
 
 // How the actor lived one in-game year: titles added to the credits, the energy and cash the
-// taps spent (each tap's fall, never netted against a later gain), and where the year ended,
-// the fame level included (reckoned once, when the year's last week is over).
+// taps spent (each tap's fall, never netted against a later gain), the least cash after any tap,
+// and where the year ended, the fame level included (reckoned once, when the year's last week is
+// over).
 struct YearOfPlay {
   std::int64_t titlesWrapped = 0;
   std::int64_t energySpent = 0;
   double cashSpent = 0.0;
+  double cashLowest = std::numeric_limits<double>::infinity();
   double cashAtEnd = 0.0;
   std::int64_t energyMax = 0;
   std::int64_t age = 0;
@@ -145,6 +148,9 @@ struct SimulatorReport {
   // The spans of `span` years (a shorter last one included) in which the actor wrapped no title,
   // spent no energy or spent no cash: a career gone idle. One line each, empty when it never was.
   std::vector<std::string> idleSpans(std::size_t span) const;
+  // The spans whose cash fell below `floor` after some tap: a player who spent what it did not
+  // have. One line each, with the least cash; empty when the cash always held.
+  std::vector<std::string> spansShortOfCash(std::size_t span, double floor) const;
 };
 
 // What one week of play cost, in wall time.
@@ -225,7 +231,7 @@ class CareerSimulator {
 
   std::optional<std::filesystem::path> dataDirectory_;
   std::unique_ptr<KeyValueStore> store_;
-  std::size_t asideAtOpen_ = 0;  // values already set aside once the save was loaded
+  std::size_t asideAtOpen_ = 0;   // values already set aside once the save was loaded
   bool actingTabLoaded_ = false;  // this sitting
   NotificationCenter notifications_;
   SystemRandom gameRandom_;

@@ -117,7 +117,7 @@ void lookForAHome(CareerSimulator& sim) {
   const GameState& state = game.state;
   if (wantsAFirstHome(game)) {
     if (state.totalEnergyAvailable >= kHouseHunt)
-      buyTheBestHome(sim, state.totalCashAvailable / 2.0, -1);
+      buyTheBestHome(sim, cashNotAgreed(game) / 2.0, -1);
     else if (state.totalEnergyMax - (weeklyClaims(game) - state.endorsementWeeklyEnergyCost) >= kHouseHunt)
       endDealsUntilFree(sim, kHouseHunt);
     return;
@@ -130,7 +130,7 @@ void lookForAHome(CareerSimulator& sim) {
   // more often, and within half the cash, once the cash has outgrown the home.
   else if (const bool outgrown = homes.size() == 1 && cashOutgrewTheHome(game, homes.front());
            homes.size() == 1 && sim.chance(outgrown ? 5 : 1))
-    buyTheBestHome(sim, state.totalCashAvailable / (outgrown ? 2.0 : 3.0), bestHomeBoost(game));
+    buyTheBestHome(sim, cashNotAgreed(game) / (outgrown ? 2.0 : 3.0), bestHomeBoost(game));
   const auto best = std::max_element(homes.begin(), homes.end(), [](const Property& a, const Property& b) {
     return a.energyBoost < b.energyBoost;
   });

@@ -119,14 +119,19 @@ bool retiring(const Game& game) {
   return heirReady(game) && takeOverReach(game) >= 0;
 }
 
-// The cash the good life, gifts, stakes, rings and the vault may spend.
+// The cash the good life, gifts, stakes, rings and the vault may spend: none of what the studio's
+// titles have agreed to pay at filming.
 double spareCash(const Game& game) {
-  return game.state.totalCashAvailable - setAsideForStudio(game) - kCashCushion;
+  return cashNotAgreed(game) - setAsideForStudio(game) - kCashCushion;
 }
 
 // The energy next week's refill will leave free.
 std::int64_t freeNextWeek(const Game& game) {
   return game.state.totalEnergyMax - weeklyClaims(game);
+}
+
+std::int64_t freeOfLastingClaims(const Game& game) {
+  return freeNextWeek(game) + game.state.weeklyEnergyCost + runningClassLoad(game);
 }
 
 }  // namespace lumora::policy
@@ -141,6 +146,7 @@ const std::vector<PolicyMove>& engagedPlayerPolicy() {
       {"enter details", enterDetails},
       {"retire as an heir", retireAsHeir},
       {"give up a child", giveUpAChild},
+      {"keep energy to act", keepEnergyToAct},
       {"take a part-time job", takePartTimeJob},
       {"join the union", joinTheUnion},
       {"buy a headshot", buyHeadshot},

@@ -9,8 +9,10 @@
 #include <optional>
 #include <string>
 
+#include "career/auditions/CastingBoard.hpp"
 #include "life/lifestyle/Homes.hpp"
 #include "life/lifestyle/Lifestyle.hpp"
+#include "state/CareerHub.hpp"
 
 namespace lumora {
 
@@ -26,8 +28,14 @@ constexpr std::int64_t kRehearsalReserve = 16;
 constexpr std::int64_t kTakeOverMargin = 10;
 // The player spends on the career what is left above a cushion of this many weeks of upkeep.
 constexpr double kCashCushion = 2'000.0;
+// The least cash a careful player's life comes to: it pays what it agreed to from what it holds.
+// Only the week's bills (a manager's salary, the homes, the family), taken whatever the cash, may
+// leave it behind, by a season of them at most while an income that stopped is cut back to.
+constexpr double kCarefulCashFloor = -100'000.0;
 // The reserve saved beside the founding cost, for the studio's first titles.
 constexpr double kStudioCushion = 1'500'000.0;
+// The energy of a casting: a search and a submission.
+constexpr std::int64_t kCastingEnergy = kCastingSearchEnergyCost + kSubmissionEnergyCost;
 // The energy a house hunt takes: the listings, then the purchase.
 constexpr std::int64_t kHouseHunt = kPropertyListingsEnergy + kPropertyDealEnergy;
 
@@ -43,6 +51,8 @@ std::int64_t weeklyClaims(const Game& game);
 bool retiring(const Game& game);
 double spareCash(const Game& game);
 std::int64_t freeNextWeek(const Game& game);
+// The energy the claims that last (all but the job and the classes) leave free each week.
+std::int64_t freeOfLastingClaims(const Game& game);
 // LifestyleMoves.cpp
 bool wantsAFirstHome(const Game& game);
 // RepresentationMoves.cpp
@@ -85,6 +95,7 @@ void keepAPartner(CareerSimulator& sim);
 void giveUpAChild(CareerSimulator& sim);
 void raiseTheFamily(CareerSimulator& sim);
 void retireAsHeir(CareerSimulator& sim);
+void keepEnergyToAct(CareerSimulator& sim);
 
 // LifestyleMoves.cpp
 void hireGuards(CareerSimulator& sim);
@@ -105,6 +116,11 @@ void renewStudioTitles(CareerSimulator& sim);
 void produceStudioTitles(CareerSimulator& sim);
 void sellSeriesAtAuction(CareerSimulator& sim);
 void readTheStudioReports(CareerSimulator& sim);
+// What the studio's titles in development have agreed to pay beyond their cast and location
+// budgets: the game takes it when each starts filming, whatever the cash then.
+double agreedOverspend(const Game& game);
+// The cash less that: what a new commitment of the studio may count on.
+double cashNotAgreed(const Game& game);
 
 }  // namespace policy
 }  // namespace lumora

@@ -122,8 +122,8 @@ void keepDating(CareerSimulator& sim) {
 
 // With a partner: now and then a compliment, a date or a poem, rarely a request for money; the
 // next step whenever the partner is ready (the dearest ring within a tenth of the spare cash,
-// either answer to the prenup, a baby or an adoption), and once in a long while a break-up
-// before the wedding.
+// a prenup, since a divorce without one takes a share of what was built whatever the cash, a baby
+// or an adoption), and once in a long while a break-up before the wedding.
 void keepAPartner(CareerSimulator& sim) {
   const Game& game = sim.game();
   if (currentPartner(game) == nullptr) return;
@@ -150,7 +150,7 @@ void keepAPartner(CareerSimulator& sim) {
   if (currentPartner(game)->relationshipState == 1 && ring == 0) return;
   if (currentPartner(game)->relationshipState >= 3 && !familyHasRoom(game)) return;
   sim.act(kRelationshipEventAction).ifValue<RelationshipEvent>([&](const RelationshipEvent& event) {
-    if (event.step == RelationshipStep::Prenup) sim.act(kMarryAction, sim.chance(50) ? "prenup" : "combine");
+    if (event.step == RelationshipStep::Prenup) sim.act(kMarryAction, "prenup");
     if (event.step == RelationshipStep::RingShop)
       sim.act(kBuyRingAction, asChoice(static_cast<std::int64_t>(ring)));
   });
@@ -221,6 +221,17 @@ void retireAsHeir(CareerSimulator& sim) {
   if (!retiring(game)) return;
   endDealsUntilFree(sim, kTakeOverEnergy);
   if (freeNextWeek(game) < kTakeOverEnergy && game.state.isStudioLaunched != 0) sim.act(kCloseStudioAction);
+}
+
+// The claims that last (the children, the security worries, the brand deals and the studio) leave
+// an actor too little energy for a casting: the deals end, then the studio closes, so that age
+// never leaves a life that can only watch the weeks go by.
+void keepEnergyToAct(CareerSimulator& sim) {
+  Game& game = sim.game();
+  if (retiring(game) || freeOfLastingClaims(game) >= kCastingEnergy) return;
+  endDealsUntilFree(sim, freeNextWeek(game) - freeOfLastingClaims(game) + kCastingEnergy);
+  if (freeOfLastingClaims(game) < kCastingEnergy && game.state.isStudioLaunched != 0)
+    sim.act(kCloseStudioAction);
 }
 
 }  // namespace lumora::policy

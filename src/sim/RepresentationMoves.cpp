@@ -67,8 +67,11 @@ void seeToRepresentatives(CareerSimulator& sim, const std::vector<R>& list, std:
                           const ActionEntry& open, const ActionEntry& sign, const ActionEntry& reject,
                           const ActionEntry& fire) {
   const double cash = sim.game().state.totalCashAvailable;
-  if (const R* hired = findSigned(list);
-      hired && cash < 0.0 && yearlyCost(*hired) > 0.0 && fire.available(sim.game(), {})) {
+  // In debt, a salaried representative goes once the contract is over: the fee for leaving early
+  // would only deepen the debt.
+  if (const R* hired = findSigned(list); hired && cash < 0.0 && yearlyCost(*hired) > 0.0 &&
+                                         hired->weekContractEnds <= sim.game().state.weekNumberForTracking &&
+                                         fire.available(sim.game(), {})) {
     sim.act(fire);
     return;
   }

@@ -1,5 +1,7 @@
 // What a simulated run did, read back: the actions that never ran and the years gone idle.
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -7,6 +9,16 @@
 #include "sim/CareerSimulator.hpp"
 
 namespace lumora {
+
+namespace {
+
+std::string wholeDollars(double amount) {
+  char text[64];
+  std::snprintf(text, sizeof text, "%s$%.0f", amount < 0.0 ? "-" : "", std::abs(amount));
+  return text;
+}
+
+}  // namespace
 
 std::vector<std::string> SimulatorReport::neverRan() const {
   std::vector<std::string> names;
@@ -47,6 +59,7 @@ std::vector<SimulatorReport::Span> SimulatorReport::spans(std::size_t span) cons
       sum.lived.titlesWrapped += years[i].titlesWrapped;
       sum.lived.energySpent += years[i].energySpent;
       sum.lived.cashSpent += years[i].cashSpent;
+      sum.lived.cashLowest = std::min(sum.lived.cashLowest, years[i].cashLowest);
     }
     result.push_back(sum);
   }
@@ -61,6 +74,15 @@ std::vector<std::string> SimulatorReport::idleSpans(std::size_t span) const {
     if (sum.lived.energySpent == 0) lines.push_back(when + " spent no energy");
     if (!(sum.lived.cashSpent > 0.0)) lines.push_back(when + " spent no cash");
   }
+  return lines;
+}
+
+std::vector<std::string> SimulatorReport::spansShortOfCash(std::size_t span, double floor) const {
+  std::vector<std::string> lines;
+  for (const Span& sum : spans(span))
+    if (sum.lived.cashLowest < floor)
+      lines.push_back("years " + std::to_string(sum.firstYear) + " to " + std::to_string(sum.lastYear) +
+                      " came down to " + wholeDollars(sum.lived.cashLowest) + " in cash");
   return lines;
 }
 }  // namespace lumora

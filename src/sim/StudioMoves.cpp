@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -23,6 +24,7 @@
 #include "studio/finance/StudioFinancials.hpp"
 #include "studio/production/Budget.hpp"
 #include "studio/production/BudgetActions.hpp"
+#include "studio/production/CastList.hpp"
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/Casting.hpp"
 #include "studio/production/CastingActions.hpp"
@@ -36,14 +38,27 @@ namespace {
 constexpr double kStudioBudgetShare = 0.6;
 
 // What the title would spend beyond its cast and location budget, paid when its filming starts,
-// once `more` is spent on its cast.
+// once `more` is spent on its cast: the offers still waiting for an answer count as spent, since
+// each star who takes one is paid it, whatever the budget then.
 double overspendWith(const Game& game, std::int64_t filmId, double more) {
   const Budget* budget = findStudioBudget(game, filmId);
-  if (!budget) return 0.0;
-  return std::max(0.0, budget->castSpent + more + budget->locationSpent - budget->cast - budget->location);
+  const std::optional<CastBudgetLeft> castLeft = castBudgetLeft(game, filmId);
+  if (!budget || !castLeft) return 0.0;
+  return std::max(0.0, more - castLeft->money + budget->locationSpent - budget->location);
 }
 
 }  // namespace
+
+double agreedOverspend(const Game& game) {
+  double agreed = 0.0;
+  for (const Audition& title : game.allAuditionList)
+    if (title.isPrincipal == 2 && title.funnelStage == 1) agreed += overspendWith(game, title.filmId, 0.0);
+  return agreed;
+}
+
+double cashNotAgreed(const Game& game) {
+  return game.state.totalCashAvailable - agreedOverspend(game);
+}
 
 // A studio owner keeps one screenplay in the works, writing the next once the last is done.
 void writeAScreenplay(CareerSimulator& sim) {
@@ -88,12 +103,12 @@ void listAScreenplay(CareerSimulator& sim) {
   }
 }
 
-// A studio once the cash holds the founding cost and the studio's reserve; never by an actor
-// about to retire.
+// A studio once the cash holds the founding cost and the studio's reserve, and the energy its
+// week takes leaves a casting's; never by an actor about to retire.
 void foundAStudio(CareerSimulator& sim) {
   const GameState& state = sim.game().state;
   if (state.isStudioLaunched != 0 || state.totalCashAvailable < kStudioFoundingCost + kStudioCushion ||
-      retiring(sim.game()))
+      freeOfLastingClaims(sim.game()) - kStudioWeeklyEnergyCost < kCastingEnergy || retiring(sim.game()))
     return;
   sim.act(kFoundStudioAction,
           foundingChoice(std::size_t(1 + sim.pick(4)), "Sim Pictures " + asChoice(sim.pick(100)),
@@ -113,13 +128,14 @@ void equipTheStudio(CareerSimulator& sim) {
       cheapest = kind;
   }
   if (cheapest == equipmentKinds().size() ||
-      state.totalCashAvailable < nextEquipmentLevelPrice(state, equipmentKinds()[cheapest]) + kStudioCushion)
+      cashNotAgreed(sim.game()) < nextEquipmentLevelPrice(state, equipmentKinds()[cheapest]) + kStudioCushion)
     return;
   sim.act(kUpgradeStudioEquipmentAction, asChoice(std::int64_t(cheapest + 1)));
 }
 
 // A new title every few months: the player's own screenplay when one is ready, else one for
-// sale, while the cash covers its price and twice the smallest budget.
+// sale, while the cash beside what the titles in development agreed to pay covers its price and
+// twice the smallest budget.
 void launchStudioTitles(CareerSimulator& sim) {
   const GameState& state = sim.game().state;
   if (state.isStudioLaunched == 0 || !sim.chance(8)) return;
@@ -127,7 +143,7 @@ void launchStudioTitles(CareerSimulator& sim) {
   for (std::size_t row = 0; row < options.options.size(); ++row) {
     const Screenplay& screenplay = options.options[row];
     const double price = isOwnScreenplay(state, screenplay) ? 0.0 : screenplay.sellingPrice;
-    if (state.totalCashAvailable >= price + 2.0 * kLowestStudioBudget) {
+    if (cashNotAgreed(sim.game()) >= price + 2.0 * kLowestStudioBudget) {
       sim.act(kLaunchStudioTitleAction, asChoice(std::int64_t(row)));
       return;
     }
@@ -179,7 +195,7 @@ void renewStudioTitles(CareerSimulator& sim) {
 // The studio's titles as the portfolio shows them: a planned title gets a budget the cash can
 // carry (now and then with investors, and with a share moved from marketing to editing), a
 // title in development its counter-offers answered, sometimes the player in its cast, and its
-// filming once no star is left to hear from.
+// filming once no star is left to hear from and the cash pays what it goes over its budget.
 void produceStudioTitles(CareerSimulator& sim) {
   Game& game = sim.game();
   std::vector<std::pair<std::int64_t, std::int64_t>> titles;  // filmId, stage
@@ -189,8 +205,9 @@ void produceStudioTitles(CareerSimulator& sim) {
   for (const auto& [filmId, stage] : titles) {
     sim.act(kOpenStudioTitleAction, asChoice(filmId));  // the portfolio row's tap
     if (stage == 0) {
-      const double budget = std::floor(
-          std::min(game.state.totalCashAvailable * kStudioBudgetShare, kHighestStudioBudget - 1.0));
+      // The overspends other titles agreed to are paid when they film: the budget leaves them be.
+      const double budget =
+          std::floor(std::min(cashNotAgreed(game) * kStudioBudgetShare, kHighestStudioBudget - 1.0));
       if (budget < kLowestStudioBudget) continue;
       sim.act(kStudioBudgetScreenAction);
       sim.act(kEnterStudioBudgetAction, asChoice(static_cast<std::int64_t>(budget)));
@@ -216,15 +233,21 @@ void produceStudioTitles(CareerSimulator& sim) {
     bool waiting = false;
     for (std::size_t row = 0; row < cast.size(); ++row) {
       const CastMember& member = cast[row];
-      // A counter-offer is taken now and then, while the spare cash pays what it would put the
-      // title over its cast and location budget (paid when filming starts).
+      // A counter-offer is taken now and then, while the spare cash pays what more it would put
+      // the title over its cast and location budget (paid when filming starts); the spare cash
+      // already keeps back what every title in development agreed to pay beyond its own.
+      const double more =
+          overspendWith(game, filmId, member.revisedCashOffer) - overspendWith(game, filmId, 0.0);
       if (member.typeOfResponse == kCastCounterOffer && sim.chance(60) &&
-          overspendWith(game, filmId, member.revisedCashOffer) <= std::max(0.0, spareCash(game)))
+          more <= std::max(0.0, spareCash(game)))
         sim.act(kAcceptRevisedOfferAction, asChoice(static_cast<std::int64_t>(row)));
       else if (member.typeOfResponse < kCastAccepted)
         waiting = true;
     }
-    if (!waiting || sim.chance(5)) sim.act(kStartFilmingAction);
+    // Filming takes the overspend whatever the cash: it waits until the cash pays it.
+    if ((!waiting || sim.chance(5)) &&
+        overspendWith(game, filmId, 0.0) <= game.state.totalCashAvailable - kCashCushion)
+      sim.act(kStartFilmingAction);
   }
 }
 

@@ -119,6 +119,25 @@ TEST(SimulatorReportTest, NamesEverySpanInWhichTheCareerWentIdle) {
   EXPECT_TRUE(SimulatorReport{}.idleSpans(10).empty());
 }
 
+TEST(SimulatorReportTest, NamesEverySpanWhoseCashFellBelowTheFloor) {
+  const auto year = [](double lowest) { return YearOfPlay{.energySpent = 10, .cashLowest = lowest}; };
+  SimulatorReport report;
+  report.years = {year(5'000.0), year(-1'999.0), year(0.0), year(-919'903'910.4), year(12.0)};
+  EXPECT_TRUE(report.spansShortOfCash(2, -1e9).empty());
+  EXPECT_EQ(report.spansShortOfCash(2, 0.0), (std::vector<std::string>{
+                                                 "years 1 to 2 came down to -$1999 in cash",
+                                                 "years 3 to 4 came down to -$919903910 in cash",
+                                             }));
+  // The least of a span, the shorter last one included; a year no tap ran in is no fall.
+  report.years.push_back(YearOfPlay{});
+  EXPECT_EQ(report.spansShortOfCash(3, 1'000.0), (std::vector<std::string>{
+                                                     "years 1 to 3 came down to -$1999 in cash",
+                                                     "years 4 to 6 came down to -$919903910 in cash",
+                                                 }));
+  EXPECT_EQ(report.spansShortOfCash(10, 13.0),
+            std::vector<std::string>{"years 1 to 6 came down to -$919903910 in cash"});
+}
+
 TEST(SimulatorReportTest, OnlyTheShortListOfActionsNoLifeNeedsMayNeverRun) {
   ASSERT_LE(actionsNoLifeNeeds().size(), 4u);
   for (const ActionNoLifeNeeds& allowed : actionsNoLifeNeeds()) {

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "life/lifestyle/Lifestyle.hpp"
 #include "platform/foundation/Console.hpp"
@@ -166,6 +167,65 @@ INSTANTIATE_TEST_SUITE_P(
                       // The child's claim alone leaves 73 free: giving up the rest would not do.
                       RetirementCase{"HeirReadyButTheTakeOverOutOfReach", 50, 78, false}),
     [](const ::testing::TestParamInfo<RetirementCase>& c) { return std::string(c.param.name); });
+
+// ---- the claims an ageing actor carries -------------------------------------------------------
+
+struct ClaimsCase {
+  const char* name;
+  std::int64_t age;
+  std::int64_t energyMax;
+  std::vector<std::int64_t> children;  // each one's weekly claim, the eldest first
+  bool studioKept;
+};
+
+void PrintTo(const ClaimsCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
+class ClaimsTest : public PlayedWeek<::testing::TestWithParam<ClaimsCase>> {};
+
+// A studio owner whose lasting claims leave too little energy to act gives the studio up, so that
+// the weeks have their castings again; an actor the studio leaves a casting's energy keeps it.
+TEST_P(ClaimsTest, AnActorLeftNoEnergyToActGivesUpTheStudio) {
+  const ClaimsCase& c = GetParam();
+  Game& g = game();
+  g.set(&GameState::totalCashAvailable, 20'000'000.0);
+  lifeMove("found a studio").play(sim_);
+  ASSERT_EQ(g.state.isStudioLaunched, 1);
+  std::int64_t claims = 0;
+  for (std::size_t i = 0; i < c.children.size(); ++i) {
+    const std::int64_t years = i == 0 ? 15 : 10;
+    g.allChildList.push_back(
+        familyChild(g, std::int64_t(i + 1), "Child " + std::to_string(i + 1), years, c.children[i]));
+    claims += c.children[i];
+  }
+  g.save(g.allChildList);
+  g.set(&GameState::childId, std::int64_t(c.children.size()));
+  g.set(&GameState::childEnergyCost, claims);
+  g.set(&GameState::weeklyJobContractRemaining, std::int64_t{0});
+  g.set(&GameState::weeklyEnergyCost, std::int64_t{0});
+  g.set(&GameState::ageCount, c.age);
+  g.set(&GameState::totalEnergyMax, c.energyMax);
+  g.set(&GameState::totalEnergyAvailable, std::max<std::int64_t>(0, c.energyMax - claims - 30));
+
+  lifeMove("retire as an heir").play(sim_);
+  lifeMove("keep energy to act").play(sim_);
+  EXPECT_EQ(g.state.isStudioLaunched, c.studioKept ? 1 : 0);
+  EXPECT_NO_THROW(sim_.checkFullInvariants());
+}
+
+INSTANTIATE_TEST_SUITE_P(Energy, ClaimsTest,
+                         ::testing::Values(
+                             // No family: the studio's 30 of 50 leave 20, short of a casting's 25.
+                             ClaimsCase{"OldAndAloneClosesTheStudio", 70, 50, {}, false},
+                             ClaimsCase{"TheStudioLeavesACastingKeepsIt", 70, 60, {}, true},
+                             // The children's 20 beside the studio's 30 leave 20 of 70; the take-over (75) is
+                             // out of reach whatever is given up.
+                             ClaimsCase{"AFamilyLeavingLittleClosesTheStudio", 50, 70, {10, 10}, false},
+                             ClaimsCase{"AFamilyLeavingACastingKeepsTheStudio", 50, 80, {10, 10}, true}),
+                         [](const ::testing::TestParamInfo<ClaimsCase>& c) {
+                           return std::string(c.param.name);
+                         });
 
 // ---- the family -------------------------------------------------------------------------------
 

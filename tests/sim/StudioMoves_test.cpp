@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 
 #include "platform/foundation/Console.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "sim/PolicyMoves.hpp"
+#include "studio/production/Budget.hpp"
+#include "studio/production/CastReplies.hpp"
 
 namespace lumora {
 namespace {
@@ -94,6 +97,76 @@ TEST_F(StudioMovesTest, ARichPlayerFoundsEquipsLaunchesAndRenews) {
   }
   EXPECT_EQ(renewals, ran(sim, "Renew Studio Title"));
   EXPECT_NO_THROW(sim.checkFullInvariants());
+}
+
+// A studio title in development with a budget of `cast` for its cast (and nothing for places).
+void addTitleInDevelopment(Game& game, std::int64_t filmId, double cast, double castSpent) {
+  Audition title;
+  title.filmId = filmId;
+  title.isPrincipal = 2;
+  title.role = "Director";
+  title.title = "Title " + std::to_string(filmId);
+  title.genres = {"Drama"};
+  title.funnelStage = 1;
+  title.weekSubmitted = game.state.weekNumberForTracking;
+  title.weekAudition = game.state.weekNumberForTracking + 10;
+  title.isActive = true;
+  game.allAuditionList.push_back(title);
+  game.save(game.allAuditionList);
+  Budget budget;
+  budget.filmId = filmId;
+  budget.totalBudget = 2.0 * cast;
+  budget.cast = cast;
+  budget.castSpent = castSpent;
+  game.allBudgets.push_back(budget);
+  game.save(game.allBudgets);
+}
+
+CastMember castOffer(std::int64_t filmId, std::int64_t castId, std::int64_t response, double cash,
+                     double revised) {
+  CastMember member;
+  member.filmId = filmId;
+  member.castId = castId;
+  member.name = "Star " + std::to_string(castId);
+  member.rating = 80.0;
+  member.cashOffer = cash;
+  member.revisedCashOffer = revised;
+  member.typeOfResponse = response;
+  member.weeksRemaining = response == kCastWaiting ? 3 : -1;
+  member.chanceOfAccepting = 90.0;
+  return member;
+}
+
+// What the studio agreed to pay at filming is kept back: title 1 is already 500,000 over its
+// cast's budget, title 2 has a star's 700,000 still waiting for an answer within its 1,000,000,
+// and a counter-offer of 800,000 that would put it 500,000 over. The counter-offer is taken only
+// while the cash pays both overspends and the cushion.
+TEST_F(StudioMovesTest, ACounterOfferIsTakenOnlyFromCashNotAgreedAlready) {
+  const struct {
+    double cash;
+    bool accepted;
+  } cases[] = {{1'003'000.0, true}, {999'000.0, false}, {600'000.0, false}};
+  for (const auto& c : cases) {
+    CareerSimulator sim(SimulatorOptions{.seed = 7});
+    sim.playWeek();
+    Game& game = sim.game();
+    game.set(&GameState::totalCashAvailable, 20'000'000.0);
+    policy::foundAStudio(sim);
+    ASSERT_EQ(game.state.isStudioLaunched, 1);
+    addTitleInDevelopment(game, 9'001, 1'000'000.0, 1'500'000.0);
+    addTitleInDevelopment(game, 9'002, 1'000'000.0, 0.0);
+    game.allCastMembers.push_back(castOffer(9'001, 10, kCastWaiting, 0.0, 0.0));
+    game.allCastMembers.push_back(castOffer(9'002, 11, kCastWaiting, 700'000.0, 0.0));
+    game.allCastMembers.push_back(castOffer(9'002, 12, kCastCounterOffer, 600'000.0, 800'000.0));
+    game.save(game.allCastMembers);
+    game.set(&GameState::totalCashAvailable, c.cash);
+    EXPECT_EQ(policy::agreedOverspend(game), 500'000.0);
+
+    // A turn takes a counter-offer three times in five: ten turns take it for certain enough.
+    for (int turn = 0; turn < 10 && ran(sim, "Accept Revised Offer") == 0; ++turn)
+      policy::produceStudioTitles(sim);
+    EXPECT_EQ(ran(sim, "Accept Revised Offer"), c.accepted ? 1 : 0) << "with " << c.cash << " in cash";
+  }
 }
 
 }  // namespace

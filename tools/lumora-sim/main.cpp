@@ -25,6 +25,7 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "sim/CareerSimulator.hpp"
+#include "sim/PolicyMoves.hpp"
 #include "sim/SimOptions.hpp"
 #include "state/SaveDamageReport.hpp"
 
@@ -58,13 +59,13 @@ void printRunReport(const lumora::CareerSimulator& sim) {
   std::printf("records per list:\n");
   for (const auto& [name, count] : sim.listSizes()) std::printf("  %-28s %9zu\n", name.c_str(), count);
   std::printf(
-      "the life, by decade (titles wrapped, energy spent, cash spent; at its end: cash, energy max, age, "
-      "fame):\n");
+      "the life, by decade (titles wrapped, energy spent, cash spent, least cash; at its end: cash, energy "
+      "max, age, fame):\n");
   for (const lumora::SimulatorReport::Span& decade : report.spans(kDecade)) {
     const lumora::YearOfPlay& lived = decade.lived;
-    std::printf("  years %3zu-%-3zu %6lld %9lld %16.0f %16.0f %4lld %4lld %4lld\n", decade.firstYear,
+    std::printf("  years %3zu-%-3zu %6lld %9lld %16.0f %16.0f %16.0f %4lld %4lld %4lld\n", decade.firstYear,
                 decade.lastYear, static_cast<long long>(lived.titlesWrapped),
-                static_cast<long long>(lived.energySpent), lived.cashSpent, lived.cashAtEnd,
+                static_cast<long long>(lived.energySpent), lived.cashSpent, lived.cashLowest, lived.cashAtEnd,
                 static_cast<long long>(lived.energyMax), static_cast<long long>(lived.age),
                 static_cast<long long>(lived.fame));
   }
@@ -72,6 +73,8 @@ void printRunReport(const lumora::CareerSimulator& sim) {
     std::fprintf(stderr, "lumora-sim: warning: the action \"%s\" never ran\n", name.c_str());
   for (const std::string& line : report.idleSpans(kDecade))
     std::fprintf(stderr, "lumora-sim: warning: the career went idle: %s\n", line.c_str());
+  for (const std::string& line : report.spansShortOfCash(kDecade, lumora::policy::kCarefulCashFloor))
+    std::fprintf(stderr, "lumora-sim: warning: the player spent what it did not have: %s\n", line.c_str());
 }
 
 // Plays a logged run's actions again on a fresh game of the same seed: the opening's own taps
@@ -211,7 +214,7 @@ int main(int argc, char** argv) {
       const std::int64_t year = (sim.weeksPlayed() + 51) / 52;
       if (report && !headerWritten) {
         report << "year\tweeks\tweek_ms_median\tweek_ms_max\tend_week_ms_median\tend_week_ms_max\tsave_bytes"
-               << "\ttitles_wrapped\tenergy_spent\tcash_spent\tcash\tenergy_max\tage\tfame";
+               << "\ttitles_wrapped\tenergy_spent\tcash_spent\tcash_lowest\tcash\tenergy_max\tage\tfame";
         for (const auto& [name, count] : sizes) report << '\t' << name;
         report << '\n';
         headerWritten = true;
@@ -224,7 +227,8 @@ int main(int argc, char** argv) {
                << median(endWeekMs) << '\t' << endWeekMax << '\t' << bytes;
         const lumora::YearOfPlay& lived = sim.report().years.back();
         report << '\t' << lived.titlesWrapped << '\t' << lived.energySpent << '\t' << lived.cashSpent << '\t'
-               << lived.cashAtEnd << '\t' << lived.energyMax << '\t' << lived.age << '\t' << lived.fame;
+               << lived.cashLowest << '\t' << lived.cashAtEnd << '\t' << lived.energyMax << '\t' << lived.age
+               << '\t' << lived.fame;
         for (const auto& [name, count] : sizes) report << '\t' << count;
         report << '\n' << std::flush;
       }

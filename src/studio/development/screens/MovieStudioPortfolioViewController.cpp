@@ -90,6 +90,8 @@ void MovieStudioPortfolioViewController::fillRow(MovieStudioPortfolioTableViewCe
   cell.descriptionLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell.filmView->setCornerRadius(15);
   cell.stageLabel->setCornerRadius(8);
+  // "Development" is the longest stage: it shrinks to the pill rather than lose its ends.
+  cell.stageLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell.progressBar->hide();
   cell.boostPreviewLabel->hide();
 
