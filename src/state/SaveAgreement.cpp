@@ -29,17 +29,20 @@ void replaceValue(Game& game, std::int64_t GameState::*field, const char* key, s
                   const std::string& how, const char* why = "is past what play can reach",
                   Found found = Found::Damage) {
   const std::int64_t stored = game.state.*field;
+  const std::optional<PlistData> bytes = game.store.rawBytesForKey(key);
+  // A value the save does not hold (a lost key) is said as lost, never by the value it starts at.
+  const std::string nowHow = "it is now " + std::to_string(now) + ", " + how;
   const std::string reason =
-      std::to_string(stored) + " " + why + "; it is now " + std::to_string(now) + ", " + how;
-  const std::string note = std::string("\u201C") + key + "\u201D: " + reason;
+      bytes ? std::to_string(stored) + " " + why + "; " + nowHow : "was lost; " + nowHow;
+  const std::string note = std::string("\u201C") + key + "\u201D" + (bytes ? ": " : " ") + reason;
   // A value never stored (a lost key) has nothing to keep aside: the mending is said instead.
-  if (std::optional<PlistData> bytes = game.store.rawBytesForKey(key); !bytes)
+  if (!bytes)
     game.store.noteMended(note);
   else if (found == Found::Disagreement)
     game.store.noteDisagreed(note);
   else
     game.store.setAside(key, *bytes, reason);
-  consolePrint(std::string("The saved \"") + key + "\": " + reason + ".");
+  consolePrint(std::string("The saved \"") + key + "\"" + (bytes ? ": " : " ") + reason + ".");
   game.set(field, now);
 }
 
@@ -190,8 +193,8 @@ bool inItsRange(const GameState& s, IntegerMember member) {
 // the level up to a step above it. A level and a cost parted by a damaged save are bounded
 // together, never one against the other (a cost held at 2 beside a level of 50 would take the
 // level to 2 at the next press): a level past its range, or lost beside a cost that reads, is the
-// one its cost follows, when the cost is within reach, else the nearest; then a cost the level does not lead to is the one a step
-// of 1 leaves.
+// one its cost follows, when the cost is within reach, else the nearest; then a cost the level does not lead
+// to is the one a step of 1 leaves.
 void boundTalentsWithTheirCosts(Game& game) {
   GameState& s = game.state;
   for (std::size_t i = 0; i < kTalentTraits.size(); ++i) {
@@ -231,12 +234,13 @@ void keepBegun(Game& game, IntegerMember flag, bool held, const char* how) {
 }
 
 // The details flag opens the home screen rather than the new actor's form; a life has begun once
-// the save holds the actor's name or a week played. A studio is founded with a name and closed
-// with it cleared, and takes its weekly energy while it runs, none once closed.
+// the save holds the actor's name. A week played is no sign of one: a restarted life may end
+// weeks from the home tab before the career tab first asks for the name. A studio is founded
+// with a name and closed with it cleared, and takes its weekly energy while it runs, none once
+// closed.
 void keepTheLifeAndTheStudioBegun(Game& game) {
   const GameState& s = game.state;
-  keepBegun(game, &GameState::enterPlayerDetails, !s.myName.empty() || s.weekNumberForTracking > 1,
-            "a life begun (the actor's name or a week played)");
+  keepBegun(game, &GameState::enterPlayerDetails, !s.myName.empty(), "a life begun (the actor's name)");
   keepBegun(game, &GameState::isStudioLaunched, !s.myStudioName.empty(), "a studio (its name)");
   const std::int64_t takes = s.isStudioLaunched == 1 ? kStudioWeeklyEnergyCost : 0;
   if (s.openStudioEnergyCost == takes) return;

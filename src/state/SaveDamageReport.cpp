@@ -100,10 +100,54 @@ SaveDamage damageSince(const SaveDamage& damage, const DamageTold& told) {
   return since;
 }
 
+namespace {
+
+// What stood at the place of the save's log and was no file of its own (a link, a folder, a
+// pipe): nothing of the save was damaged, so it is said apart from damage. Another file's log is
+// damage: it stood where the save's own log was.
+bool isPlaced(const LogSetAside& log) {
+  return log.kind != LogSetAside::Kind::AnotherFilesLog;
+}
+
+std::string logLine(const LogSetAside& log) {
+  const std::string kept = quotedKey(log.keptAs.string()) + ".";
+  const std::string place = quotedKey(log.place.filename().string());
+  switch (log.kind) {
+    case LogSetAside::Kind::AnotherFilesLog:
+      return "\n\n\u2022 The log file " + place +
+             " beside the save was not its own (another database's, or another copy's). It was not used and "
+             "is "
+             "kept as " +
+             kept;
+    case LogSetAside::Kind::Link:
+      return "\n\n\u2022 The log file " + place + " beside the save was a link to " +
+             quotedKey(log.linkedTo.string()) +
+             ", not a log of its own. The link was not used and is kept as " + kept;
+    case LogSetAside::Kind::Folder:
+    case LogSetAside::Kind::NotAFile:
+      break;
+  }
+  return "\n\n\u2022 The log file " + place + " beside the save was " +
+         (log.kind == LogSetAside::Kind::Folder ? "a folder" : "a pipe or a device") +
+         ", not a file. It was not used and is kept as " + kept;
+}
+
+}  // namespace
+
 std::string saveDamageMessage(const SaveDamage& damage) {
   if (!damage.any()) return {};
   SaveDamage damaged = damage;
   damaged.disagreed.clear();
+  std::erase_if(damaged.logsSetAside, isPlaced);
+  std::string placed;
+  for (const LogSetAside& log : damage.logsSetAside)
+    if (isPlaced(log)) placed += logLine(log);
+  if (!placed.empty())
+    placed =
+        "Something that was no log of your save stood where its log is kept. It was moved aside "
+        "unused; nothing of the save was damaged, and the game goes on saving." +
+        placed;
+  if (!damaged.any() && damage.disagreed.empty()) return placed;
   std::string message =
       damaged.any() ? "Part of your save was damaged. Everything that could still be read was kept, and the "
                       "game goes on saving."
@@ -115,29 +159,7 @@ std::string saveDamageMessage(const SaveDamage& damage) {
                " that still read went on in a fresh save. The damaged file is kept as " +
                quotedKey(damage.damagedCopy.string()) + ".";
   }
-  for (const LogSetAside& log : damage.logsSetAside) {
-    const std::string kept = quotedKey(log.keptAs.string()) + ".";
-    const std::string place = quotedKey(log.place.filename().string());
-    switch (log.kind) {
-      case LogSetAside::Kind::AnotherFilesLog:
-        message += "\n\n\u2022 The log file " + place +
-                   " beside the save was not its own (another database's, or another copy's). It was not "
-                   "used and is kept as " +
-                   kept;
-        break;
-      case LogSetAside::Kind::Link:
-        message += "\n\n\u2022 The log file " + place + " beside the save was a link to " +
-                   quotedKey(log.linkedTo.string()) +
-                   ", not a log of its own. The link was not used and is kept as " + kept;
-        break;
-      case LogSetAside::Kind::Folder:
-      case LogSetAside::Kind::NotAFile:
-        message += "\n\n\u2022 The log file " + place + " beside the save was " +
-                   (log.kind == LogSetAside::Kind::Folder ? "a folder" : "a pipe or a device") +
-                   ", not a file. It was not used and is kept as " + kept;
-        break;
-    }
-  }
+  for (const LogSetAside& log : damaged.logsSetAside) message += logLine(log);
   if (!damage.valuesLost.empty()) {
     message += "\n\n\u2022 These values could not be read and start again:";
     for (std::size_t i = 0; i < damage.valuesLost.size(); ++i)
@@ -175,6 +197,7 @@ std::string saveDamageMessage(const SaveDamage& damage) {
     }
   }
   for (const std::string& failure : damage.failures) message += "\n\n\u2022 " + escapedUtf8(failure);
+  if (!placed.empty()) message += "\n\n" + placed;
   return message;
 }
 

@@ -328,6 +328,40 @@ TEST(AppSessionTest, DamageIsSaidOnScreenWhenItIsFound) {
   EXPECT_EQ(session.window().presentedAlert(), nullptr);
 }
 
+// A restarted life may end a week from the home tab before the career tab asks for the new
+// actor: no name, a week played. That is a healthy save: the next launch says nothing and the
+// career tab still asks for the name.
+TEST(AppSessionTest, ARestartedLifeEndingAWeekBeforeItsNameIsStillAskedForIt) {
+  test::TempDirectory dir;
+  {
+    TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
+    earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.game.set(&GameState::myName, std::string("Old Star"));
+  }
+  {
+    AppSession session(optionsFor(dir));
+    ASSERT_EQ(launch(session)->className(), "HomeViewController");
+    ScreenDriver driver(session.window());
+    ASSERT_EQ(driver.selectTab("Settings"), "");
+    ASSERT_EQ(driver.tap("restartButton"), "");
+    ASSERT_EQ(driver.answer("Restart"), "");
+    ASSERT_EQ(driver.selectTab("Home"), "");
+    ASSERT_EQ(driver.tap("endWeekButton"), "");
+    EXPECT_EQ(session.game()->state.enterPlayerDetails, 0);
+    EXPECT_EQ(session.game()->state.weekNumberForTracking, 2);
+    EXPECT_EQ(session.game()->state.myName, "");
+  }
+  AppSession again(optionsFor(dir));
+  ViewController* first = launch(again);
+  const AlertController* alert = again.window().presentedAlert();
+  EXPECT_EQ(alert, nullptr) << alert->message;
+  EXPECT_EQ(again.game()->state.enterPlayerDetails, 0);
+  // The career tab opens first, on the new actor's form.
+  ASSERT_NE(first, nullptr);
+  EXPECT_EQ(first->className(), "EnterPlayerDetailsViewController");
+  EXPECT_EQ(again.window().selectedTab(), 0u);
+}
+
 // A value its screen found damaged in a run that ended before the alert showed is said at the
 // next launch, and once shown, never again.
 TEST(AppSessionTest, DamageAScreenFoundIsSaidAtTheNextLaunchUntilShown) {

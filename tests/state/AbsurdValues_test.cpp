@@ -146,7 +146,7 @@ std::vector<AbsurdCase> absurdCases() {
        [](Game& g, const Game& before) {
          EXPECT_EQ(g.state.weekNumberForTracking, before.state.weekNumberForTracking);
          EXPECT_NE(saveDamageMessage(g.store.damage())
-                       .find("\u201CweekNumberForTracking\u201D: 1 is not the calendar's week"),
+                       .find("\u201CweekNumberForTracking\u201D was lost; it is now"),
                    std::string::npos);
        }},
       // Each value reads well; only their agreement is mended, and said so, with what each held.
@@ -366,8 +366,7 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(g.state.filmId, highest);
          EXPECT_EQ(g.state.childId, 7);
          const std::string message = saveDamageMessage(g.store.damage());
-         EXPECT_NE(message.find("\u201CchildId\u201D: 0 is behind an id already given"), std::string::npos)
-             << message;
+         EXPECT_NE(message.find("\u201CchildId\u201D was lost; it is now 7"), std::string::npos) << message;
        }},
       {"brand deals' energy that no running deal takes",
        [](Game& g) {

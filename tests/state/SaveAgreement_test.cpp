@@ -115,6 +115,11 @@ TEST(SaveAgreement, ALostTalentIsTheLevelItsCostFollows) {
     EXPECT_EQ(t.state().*kTalentTraitCosts[at], cost);
     EXPECT_EQ(t.store->integerForKey(costKey(trait)), cost);
     EXPECT_EQ(keysSetAside(*t.store), std::set<std::string>{});
+    // Said as lost, not by the value it started at.
+    const std::string message = saveDamageMessage(t.store->damage());
+    EXPECT_NE(message.find("\u201C" + traitKey(trait) + "\u201D was lost; it is now 92"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("past what play can reach"), std::string::npos) << message;
   }
   TestGame fresh;
   loadSavedGame(fresh.game);
@@ -122,8 +127,9 @@ TEST(SaveAgreement, ALostTalentIsTheLevelItsCostFollows) {
 }
 
 // The details flag sends the player to the new actor's form while it is 0. A save that holds a
-// life (its actor's name, or weeks played) is never sent there: not with the flag past its range
-// (every stored whole number at a 64-bit bound), lost, or at 0 beside that life.
+// life (its actor's name) is never sent there: not with the flag past its range (every stored
+// whole number at a 64-bit bound), lost, or at 0 beside that life. Weeks played without a name
+// are a restarted life that has not been named yet: sent to the form, and nothing said.
 TEST(SaveAgreement, ALifeBegunStaysBegun) {
   struct Case {
     const char* name;
@@ -137,10 +143,11 @@ TEST(SaveAgreement, ALifeBegunStaysBegun) {
   const Case cases[] = {
       {"a century, every whole number at -2^63", kLeast, "Ava Stone", 5'200, kLeast, 1, true},
       {"a century, every whole number at 2^63-1", kMost, "Ava Stone", 5'200, kMost, 1, true},
-      {"a century without its name, every whole number at -2^63", kLeast, nullptr, 5'200, kLeast, 1, true},
+      {"a century without its name, every whole number at -2^63", kLeast, nullptr, 5'200, kLeast, 0, true},
       {"a named actor, the flag lost", 0, "Ava Stone", 0, std::nullopt, 1, true},
       {"a named actor, the flag at 0", 0, "Ava Stone", 0, 0, 1, true},
-      {"weeks played, the flag lost", 0, nullptr, 300, std::nullopt, 1, true},
+      {"weeks played without a name, the flag lost", 0, nullptr, 300, std::nullopt, 0, false},
+      {"a restarted life a week on, not named yet", 0, nullptr, 2, 0, 0, false},
       {"no life yet, the flag at 2^63-1", 0, nullptr, 0, kMost, 0, true},
       {"no life yet", 0, nullptr, 0, 0, 0, false},
       {"a form saved with an empty name", 0, "", 0, 1, 1, false},

@@ -36,5 +36,40 @@ TEST(SaveDamageReport, PartsThatOnlyDisagreeAreNotSaidAsDamage) {
   EXPECT_NE(message.find("union dues were lost"), std::string::npos) << message;
 }
 
+// A link, a folder or a pipe at the log's place damaged nothing of the save: said as what it was,
+// apart from damage, whatever else the opening found.
+TEST(SaveDamageReport, SomethingAtTheLogsPlaceIsSaidApartFromDamage) {
+  const LogSetAside link{LogSetAside::Kind::Link, "lumora.sqlite-wal", "lumora.sqlite-wal.kept",
+                         "/elsewhere"};
+  const std::string placed = "Something that was no log of your save stood where its log is kept.";
+  SaveDamage alone;
+  alone.logsSetAside = {link};
+  std::string message = saveDamageMessage(alone);
+  EXPECT_EQ(message.rfind(placed, 0), 0u) << message;
+  EXPECT_EQ(message.find("Part of your save"), std::string::npos) << message;
+  EXPECT_NE(message.find("was a link to \u201C/elsewhere\u201D"), std::string::npos) << message;
+
+  // Beside damage and a disagreement, each is said under its own words.
+  SaveDamage both = alone;
+  both.mended = {"\u201CsaveAllAwards\u201D was kept as far as it went"};
+  both.disagreed = {"the weekly union dues were lost; they are made again from the membership"};
+  message = saveDamageMessage(both);
+  EXPECT_EQ(message.rfind("Part of your save was damaged.", 0), 0u) << message;
+  EXPECT_GT(message.find(placed), message.find("union dues")) << message;
+  SaveDamage disagreed = alone;
+  disagreed.disagreed = both.disagreed;
+  message = saveDamageMessage(disagreed);
+  EXPECT_EQ(message.rfind("Parts of your save did not agree with each other.", 0), 0u) << message;
+  EXPECT_NE(message.find(placed), std::string::npos) << message;
+
+  // Another file's log stood where the save's own was: that is damage.
+  SaveDamage another;
+  another.logsSetAside = {
+      {LogSetAside::Kind::AnotherFilesLog, "lumora.sqlite-wal", "lumora.sqlite-wal.kept", {}}};
+  message = saveDamageMessage(another);
+  EXPECT_EQ(message.rfind("Part of your save was damaged.", 0), 0u) << message;
+  EXPECT_EQ(message.find(placed), std::string::npos) << message;
+}
+
 }  // namespace
 }  // namespace lumora

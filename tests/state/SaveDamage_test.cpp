@@ -171,8 +171,8 @@ void expectSaid(const Outcome& outcome, std::size_t silentAllowance) {
   std::string withoutBreaks = outcome.message;
   std::replace(withoutBreaks.begin(), withoutBreaks.end(), '\n', ' ');
   EXPECT_EQ(escapedUtf8(withoutBreaks), withoutBreaks);
-  for (const char* engine :
-       {"malformed", "Tree ", "Page ", "btreeInitPage", "SQLITE", "not a database", "unsupported file format"})
+  for (const char* engine : {"malformed", "Tree ", "Page ", "btreeInitPage", "SQLITE", "not a database",
+                             "unsupported file format"})
     EXPECT_EQ(outcome.message.find(engine), std::string::npos) << outcome.message;
   for (const SetAsideValue& aside : outcome.damage.setAside) {
     EXPECT_NE(outcome.message.find(escapedUtf8(aside.key)), std::string::npos) << aside.key;
@@ -528,10 +528,17 @@ std::vector<DamageCase> damageCases() {
        {},
        true},
       // The engine would take the file as read-only, and every save after would fail.
-      {"a header's format version that forbids writing", [](const fs::path& f) { overwrite(f, 18, "a"); }, {}, {},
+      {"a header's format version that forbids writing",
+       [](const fs::path& f) { overwrite(f, 18, "a"); },
+       {},
+       {},
        true},
       // Refused as a file of another format.
-      {"a header's schema format past any", [](const fs::path& f) { overwrite(f, 47, "\x14"); }, {}, {}, true},
+      {"a header's schema format past any",
+       [](const fs::path& f) { overwrite(f, 47, "\x14"); },
+       {},
+       {},
+       true},
       {"that header with another program's log beside it",
        [](const fs::path& f) {
          foreignLogBeside(f);
@@ -746,6 +753,11 @@ TEST(SaveDamage, ALogThatIsNoFileOfItsOwnIsMovedAsideAndSaid) {
     EXPECT_TRUE(outcome.lost.empty()) << outcome.message;
     EXPECT_TRUE(outcome.changed.empty()) << outcome.message;
     EXPECT_TRUE(outcome.damage.damagedCopy.empty()) << outcome.message;
+    // Said as what it is: nothing of the save was damaged.
+    EXPECT_EQ(outcome.message.rfind("Something that was no log of your save stood where its log is kept.", 0),
+              0u)
+        << outcome.message;
+    EXPECT_EQ(outcome.message.find("Part of your save was damaged"), std::string::npos) << outcome.message;
     ASSERT_EQ(outcome.damage.logsSetAside.size(), placed.size()) << outcome.message;
     for (const Placed& p : placed) {
       const fs::path at = fs::path(saveIn(dir.path())).concat(p.suffix);
@@ -770,7 +782,8 @@ TEST(SaveDamage, ALogThatIsNoFileOfItsOwnIsMovedAsideAndSaid) {
     expectSaid(outcome, 0);
     // What the links named is as it was: nothing made where none was, the other file untouched.
     std::ifstream kept(notes);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()), "my notes");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), std::istreambuf_iterator<char>()),
+              "my notes");
     EXPECT_EQ(std::distance(fs::directory_iterator(elsewhere.path()), fs::directory_iterator()), 1);
   }
 }
@@ -847,12 +860,13 @@ TEST(SaveDamage, ChangesLeftOnAFreedPageAreNeverApplied) {
     if (const std::int64_t* n = value.asInteger()) stale.emplace(field, PlistValue(*n + 1));
   }
   ASSERT_FALSE(stale.empty());
-  const PlistData change =
-      encodeBinaryPlist(PlistValue(PlistArray{PlistValue(std::int64_t{0}), PlistValue(encodeBinaryPlist(PlistValue(stale)))}));
-  runSql(save, "PRAGMA secure_delete = FAST; CREATE TABLE old (key TEXT, number INTEGER, changes BLOB); "
-               "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
-               "INSERT INTO old SELECT '" + std::string(kAuditions) + "', i, " + hex(change) +
-                   " FROM n; DROP TABLE old");
+  const PlistData change = encodeBinaryPlist(
+      PlistValue(PlistArray{PlistValue(std::int64_t{0}), PlistValue(encodeBinaryPlist(PlistValue(stale)))}));
+  runSql(save,
+         "PRAGMA secure_delete = FAST; CREATE TABLE old (key TEXT, number INTEGER, changes BLOB); "
+         "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 99) "
+         "INSERT INTO old SELECT '" +
+             std::string(kAuditions) + "', i, " + hex(change) + " FROM n; DROP TABLE old");
   overwrite(save, 32, std::string("\x00\x00\xFF\xF0", 4));  // the first trunk page
   const auto interior = pagesOf(save, "list_element", "internal");
   ASSERT_FALSE(interior.empty());
@@ -993,6 +1007,38 @@ TEST(SaveDamage, APageOfValuesWithItsCountAndFirstPointerDamagedKeepsEveryWholeV
           << ::testing::PrintToString(changed) << outcome.message;
       EXPECT_EQ(outcome.damage.valuesLost, lost) << outcome.message;
       expectSaid(outcome, 0);
+    }
+  }
+}
+
+// Random bytes over a whole page of values: no name on it reads, yet every value it held is named
+// as lost, from the save's list of the values it holds, and no value the career never stored is.
+// A save of a game before that list names none it cannot read: nothing it never held.
+TEST(SaveDamage, APageOfValuesLostWholeNamesEveryValueItHeld) {
+  for (const bool listed : {true, false}) {
+    for (const std::uintmax_t page : pagesOf(saveIn(fixtureFolder()), "kv", "leaf")) {
+      SCOPED_TRACE("page " + std::to_string(page) + (listed ? "" : ", a save without the list"));
+      TempDirectory dir;
+      const fs::path save = saveIn(dir.path());
+      fs::copy_file(saveIn(fixtureFolder()), save);
+      if (!listed) runSql(save, "DROP TABLE value_key");
+      std::mt19937_64 random(page);
+      std::string garbage(4096, '\0');
+      for (char& byte : garbage) byte = static_cast<char>(random());
+      overwrite(save, pageStart(page), garbage);
+      const Outcome outcome = openDamaged(dir.path());
+      EXPECT_FALSE(outcome.damage.damagedCopy.empty()) << outcome.message;
+      const std::set<std::string> named(outcome.damage.valuesLost.begin(), outcome.damage.valuesLost.end());
+      for (const std::string& key : named) EXPECT_EQ(original().values.count(key), 1u) << key;
+      // A record whose owner's value was lost (a security plan's line, its bonus gone) is dropped
+      // with it, and said so.
+      expectSaid(outcome, outcome.damage.disagreed.size());
+      if (!listed) continue;
+      EXPECT_FALSE(named.empty()) << outcome.message;
+      std::set<std::string> said = named;
+      for (const SetAsideValue& aside : outcome.damage.setAside) said.insert(aside.key);
+      for (const std::string& key : withoutWhatFollowed(outcome.changed, said))
+        EXPECT_EQ(said.count(key), 1u) << key << "\n" << outcome.message;
     }
   }
 }

@@ -717,6 +717,58 @@ TEST(KeyValueStoreElements, AListMadeAgainUnderItsKeyTakesTheElementsWrittenAfte
   }
 }
 
+// The names the save's list of its values holds, in order, joined by commas.
+std::string valueNames(const std::filesystem::path& file) {
+  sqlite3* db = nullptr;
+  EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+  sqlite3_stmt* s = nullptr;
+  EXPECT_EQ(sqlite3_prepare_v2(db, "SELECT key FROM value_key ORDER BY key", -1, &s, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  std::string names;
+  while (sqlite3_step(s) == SQLITE_ROW)
+    names +=
+        (names.empty() ? "" : ",") + std::string(reinterpret_cast<const char*>(sqlite3_column_text(s, 0)));
+  sqlite3_finalize(s);
+  sqlite3_close(db);
+  return names;
+}
+
+// The save's list of the values it holds follows each value stored and removed (a key kept
+// element by element is a list's, not a value's). A save without the list (of a game before it),
+// or whose list a game of that age left behind, has it made again from its values at the first
+// commit, without a word.
+TEST(KeyValueStore, TheListOfValueNamesFollowsTheValues) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  {
+    auto store = KeyValueStore::open(file);
+    store->setInteger(1, "alpha");
+    store->setString("b", "beta");
+    store->setInteger(3, "films");
+    setElements(*store, "films", {element("First", 1)});
+  }
+  EXPECT_EQ(valueNames(file), "alpha,beta");
+  {
+    auto store = KeyValueStore::open(file);
+    store->removeObjectForKey("alpha");
+    store->setInteger(2, "beta");
+    store->setInteger(3, "gamma");
+  }
+  EXPECT_EQ(valueNames(file), "beta,gamma");
+  for (const char* older :
+       {"DROP TABLE value_key",
+        "DELETE FROM value_key WHERE key = 'beta'; INSERT INTO value_key VALUES ('gone')"}) {
+    SCOPED_TRACE(older);
+    runSql(file, older);
+    {
+      auto store = KeyValueStore::open(file);
+      EXPECT_FALSE(store->damage().any());
+      store->setInteger(static_cast<std::int64_t>(std::strlen(older)), "gamma");
+    }
+    EXPECT_EQ(valueNames(file), "beta,gamma");
+  }
+}
+
 TEST(KeyValueStoreElements, ASaveOfTheFirstVersionIsUpgradedInPlace) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";
@@ -1420,7 +1472,9 @@ bool asFields(const PlistDictionary& entries, const std::function<void(std::span
 // bytes instead.
 void changeInPlace(KeyValueStore& store, const std::string& key, std::size_t position,
                    const PlistDictionary& entries) {
-  const auto take = [&](std::span<const PlistField> fields) { store.changeElementFields(key, position, fields); };
+  const auto take = [&](std::span<const PlistField> fields) {
+    store.changeElementFields(key, position, fields);
+  };
   if (!asFields(entries, take)) store.changeElement(key, position, changes(entries));
 }
 
@@ -1972,7 +2026,8 @@ TEST(KeyValueStoreChanges, ChangesToAListFoundOnceWriteTheRowsOfChangesMadeOneBy
           for (const auto& [position, entries] : action) {
             if (file == oneByOne) {
               changeInPlace(store, key, position, entries);
-            } else if (!asFields(entries, [&](std::span<const PlistField> f) { changes.changeFields(position, f); })) {
+            } else if (!asFields(entries,
+                                 [&](std::span<const PlistField> f) { changes.changeFields(position, f); })) {
               _exit(5);
             }
           }

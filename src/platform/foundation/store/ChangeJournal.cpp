@@ -128,15 +128,18 @@ bool KeyValueStore::Impl::writeRows() {
     const std::string& key = *keyOf;
     const auto saved = savedValues.find(key);
     const bool hasRow = saved != savedValues.end();
+    const auto removeRow = [&] {
+      return bindKey(remove.get(), key) && run(remove.get()) && noteValueKey(key, false);
+    };
     if (list != nullptr) {
-      if (hasRow && (!bindKey(remove.get(), key) || !run(remove.get()))) return false;
+      if (hasRow && !removeRow()) return false;
       if (!writeElements(key, *list)) return false;
       continue;
     }
     if (committedLists.count(key) != 0 && !removeElements(key)) return false;
     auto it = values.find(key);
     if (it == values.end()) {
-      if (hasRow && (!bindKey(remove.get(), key) || !run(remove.get()))) return false;
+      if (hasRow && !removeRow()) return false;
       continue;
     }
     PlistData bytes = encodeBinaryPlist(it->second);
@@ -144,9 +147,10 @@ bool KeyValueStore::Impl::writeRows() {
     bindKey(upsert.get(), key);
     bindBytes(upsert.get(), 2, bytes);
     if (!run(upsert.get())) return false;
+    if (!hasRow && !noteValueKey(key, true)) return false;
     writtenValues.emplace_back(key, std::move(bytes));
   }
-  return true;
+  return writeValueKeys();
 }
 
 // Before the transaction: the changes made since the last commit as one change row, or, past
@@ -273,6 +277,7 @@ bool KeyValueStore::Impl::commit() {
     consolePrint(lastError);
     return false;
   }
+  valueKeysStale = false;  // made afresh by this commit, when it did not agree
   for (const auto& [keyOf, found] : dirtyLists) {
     const std::string& key = *keyOf;
     if (found != nullptr) {

@@ -235,6 +235,7 @@ void KeyValueStore::Impl::setUpAndRead(const std::string& location, bool listsAs
   }
   prepareStatements();
   loadRows();
+  checkValueKeys();
   if (listsAsCounted) takeListsAsCounted();
   loadLists();
   loadChanges();
@@ -279,9 +280,9 @@ void KeyValueStore::Impl::limitLogWrites() {
 }
 
 void KeyValueStore::Impl::finalizeStatements() {
-  for (Statement* made :
-       {&beginWrites, &commitWrites, &upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList,
-        &trimElements, &insertChanges, &removeChanges, &selectElement, &selectElements})
+  for (Statement* made : {&beginWrites, &commitWrites, &upsert, &remove, &insertAside, &selectRow,
+                          &upsertList, &removeList, &trimElements, &insertChanges, &removeChanges,
+                          &selectElement, &selectElements, &addValueKey, &dropValueKey})
     made->reset();
   for (Statement& made : writeElementRows) made.reset();
 }
@@ -458,7 +459,8 @@ bool KeyValueStore::checkBeforeClosing() {
   if (s.path.empty() || !s.db || s.actionDepth > 0 || !s.lastError.empty()) return s.lastError.empty();
   if (!s.checkpointLog()) return false;
   PageCheck found;
-  if (Database alone = openFileAlone(s.path.string())) found = checkPages(alone.get(), "PRAGMA quick_check(5)");
+  if (Database alone = openFileAlone(s.path.string()))
+    found = checkPages(alone.get(), "PRAGMA quick_check(5)");
   if (found.rc == SQLITE_DONE && found.problems.empty()) return true;
   consolePrint("The check of the save file " + quoted(s.path) +
                " at close found: " + (found.problems.empty() ? found.error : found.problems));

@@ -1,5 +1,6 @@
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <set>
@@ -235,6 +236,30 @@ std::size_t salvagePages(const fs::path& source, sqlite3* to, SaveDamage& damage
   return added;
 }
 
+// The names of the values the damaged file held, as far as its list of them still reads: each
+// that did not come through is named as lost, as a list's count names the records it lost, even
+// where a whole page of values went with their names. A save of a game before the list names only
+// what its pages still say. The fresh save's list is then made from the values it holds.
+void nameLostValues(sqlite3* from, sqlite3* to, SaveDamage& damage) {
+  if (sqlite3_exec(to, kCreateValueKeyTable, nullptr, nullptr, nullptr) != SQLITE_OK) return;
+  salvageTable(from, to,
+               {"value_key", "key, key", "INSERT OR IGNORE INTO value_key (key) VALUES (?1)", false});
+  sqlite3_stmt* raw = nullptr;
+  sqlite3_prepare_v2(
+      to,
+      "SELECT key FROM value_key WHERE key NOT IN (SELECT key FROM kv) AND key NOT IN (SELECT key "
+      "FROM list) ORDER BY key",
+      -1, &raw, nullptr);
+  Statement lost(raw);
+  while (lost && sqlite3_step(lost.get()) == SQLITE_ROW) {
+    std::string key = columnText(lost.get(), 0);
+    if (std::find(damage.valuesLost.begin(), damage.valuesLost.end(), key) == damage.valuesLost.end())
+      damage.valuesLost.push_back(std::move(key));
+  }
+  lost.reset();
+  sqlite3_exec(to, kValueKeysFromValues, nullptr, nullptr, nullptr);
+}
+
 }  // namespace
 
 // A fresh save being filled from a damaged one: its database open, with the save's tables.
@@ -290,6 +315,7 @@ SaveDamage KeyValueStore::salvage(const std::filesystem::path& file, const std::
     for (const SalvagedTable& table : kSalvagedTables)
       damage.rowsRecovered += salvageTable(raw, target.db(), table);
     damage.rowsRecovered += salvagePages(source, target.db(), damage);
+    nameLostValues(raw, target.db(), damage);
     // A mark whose copy did not come through would mark the next copy given its id.
     if (untold)
       sqlite3_exec(target.db(), "DELETE FROM set_aside_untold WHERE id NOT IN (SELECT id FROM set_aside)",

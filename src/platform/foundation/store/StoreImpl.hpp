@@ -43,6 +43,14 @@ constexpr int kUnpackedChangesVersion = 3;
 constexpr const char* kCreateUntoldTable =
     "CREATE TABLE IF NOT EXISTS set_aside_untold (id INTEGER PRIMARY KEY)";
 
+// The names of the values the save holds (ValueKeys.cpp): made by the first commit of a save
+// without it, so that a game before it still opens the save.
+constexpr const char* kCreateValueKeyTable =
+    "CREATE TABLE IF NOT EXISTS value_key (key TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID";
+// The list made afresh from the values the save holds.
+constexpr const char* kValueKeysFromValues =
+    "DELETE FROM value_key; INSERT INTO value_key (key) SELECT key FROM kv WHERE typeof(key) = 'text'";
+
 struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
 };
@@ -240,6 +248,9 @@ struct KeyValueStore::Impl {
   store::Statement upsert, remove, insertAside, selectRow;
   store::Statement upsertList, removeList, trimElements, insertChanges, removeChanges;
   store::Statement selectElement, selectElements;
+  // The list of the values' names (ValueKeys.cpp), made once it agrees with the values.
+  store::Statement addValueKey, dropValueKey;
+  bool valueKeysStale = true;
   // Elements written (inserted, or over the row at their position) 1, 2, 4, 8 and 16 at a time:
   // a long career's week appends a dozen records to a few lists, and each statement's own work
   // is paid once for many rows.
@@ -400,7 +411,8 @@ struct KeyValueStore::Impl {
                          std::span<const std::uint8_t> change);
   // The same, for a change packed in place at the end of the list's new changes (NewChanges::room
   // for `position`).
-  static void takePacked(store::ElementList& list, std::size_t position, std::span<const std::uint8_t> change) {
+  static void takePacked(store::ElementList& list, std::size_t position,
+                         std::span<const std::uint8_t> change) {
     list.unfolded.add(position, change);
     list.newChanges.take(change.size());
     list.whole.reset();
@@ -413,6 +425,12 @@ struct KeyValueStore::Impl {
   PlistData packing;  // a change as it is packed, before the list takes it
   const PlistValue* wholeList(const std::string& key, store::ElementList& list);
   const PlistValue* find(const std::string& key);
+
+  // ---- the names of the values the save holds (ValueKeys.cpp) ----
+  // After the rows are read: whether the list names them all, and no other.
+  void checkValueKeys();
+  bool noteValueKey(const std::string& key, bool stored);
+  bool writeValueKeys();
 
   // ---- the change journal (ChangeJournal.cpp) ----
   void changed(const std::string& key);

@@ -1,0 +1,54 @@
+#include <sqlite3.h>
+
+#include "platform/foundation/store/StoreImpl.hpp"
+
+// The names of the values the save holds, kept in a table of their own beside the values: a page
+// of values lost whole takes their names with it, and this list still says which were there, as
+// each list's count says how many records it had. Written in the commit that first stores a key
+// or removes it (a value written again changes nothing here), so an action pays for it only when
+// it stores a value the save did not hold.
+
+namespace lumora {
+
+using namespace store;
+
+// Whether the table names exactly the values the save holds: a save of a game before the list
+// has none, and one that a game of that age played since has a list that no longer agrees. Either
+// is made afresh from the values at the next commit.
+void KeyValueStore::Impl::checkValueKeys() {
+  valueKeysStale = true;
+  addValueKey.reset();
+  dropValueKey.reset();
+  sqlite3_stmt* raw = nullptr;
+  if (sqlite3_prepare_v2(db.get(), "SELECT key FROM value_key", -1, &raw, nullptr) != SQLITE_OK) return;
+  Statement s(raw);
+  std::size_t named = 0;
+  int rc;
+  while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
+    if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT || savedValues.count(columnText(s.get(), 0)) == 0)
+      return;
+    ++named;
+  }
+  valueKeysStale = rc != SQLITE_DONE || named != savedValues.size();
+}
+
+// A value's row stored (`stored`) or removed in the commit under way: its name joins or leaves
+// the list. False when the write failed.
+bool KeyValueStore::Impl::noteValueKey(const std::string& key, bool stored) {
+  // A list made afresh at this commit's end names every value anyway.
+  if (valueKeysStale) return true;
+  Statement& statement = stored ? addValueKey : dropValueKey;
+  if (!statement)
+    statement = prepare(stored ? "INSERT OR IGNORE INTO value_key (key) VALUES (?1)"
+                               : "DELETE FROM value_key WHERE key = ?1");
+  return bindKey(statement.get(), key) && run(statement.get());
+}
+
+// At the end of a commit's writes: a list that did not agree is made afresh from the values.
+bool KeyValueStore::Impl::writeValueKeys() {
+  if (!valueKeysStale) return true;
+  return sqlite3_exec(db.get(), kCreateValueKeyTable, nullptr, nullptr, nullptr) == SQLITE_OK &&
+         sqlite3_exec(db.get(), kValueKeysFromValues, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+}  // namespace lumora
