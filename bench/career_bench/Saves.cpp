@@ -23,7 +23,7 @@ namespace lumora::career_bench {
 std::uint64_t benchSeed() {
   static const std::uint64_t seed = [] {
     const char* chosen = std::getenv("LUMORA_BENCH_SEED");
-    return chosen && *chosen ? std::stoull(chosen) : std::uint64_t{16};
+    return chosen && *chosen ? std::stoull(chosen) : std::uint64_t{1};
   }();
   return seed;
 }

@@ -13,7 +13,8 @@ namespace lumora::career_bench {
 
 namespace fs = std::filesystem;
 
-// The career the saves come from: seed 16, or LUMORA_BENCH_SEED.
+// The career the saves come from: seed 1, or LUMORA_BENCH_SEED. Its life runs the whole century
+// without a take-over, so its record lists are never started afresh.
 std::uint64_t benchSeed();
 // The longest save is a rich one when it holds this many records in this many lists.
 constexpr std::size_t kRichRecords = 20000;
