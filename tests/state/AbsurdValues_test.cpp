@@ -405,7 +405,7 @@ std::vector<AbsurdCase> absurdCases() {
        [](Game& g, const Game&) {
          ASSERT_FALSE(g.allEndorsements.empty());
          EXPECT_EQ(g.allEndorsements.back().companyName, "Boundless");
-         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, kMostEnergy / 1'000);
+         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, kMostWeeklyEnergy);
          std::int64_t taken = 0;
          for (const Endorsement& deal : g.allEndorsements)
            if (deal.weeksRemaining >= 1) taken += deal.weeklyEnergyCost;
@@ -444,7 +444,7 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(childTalentScore(heir), (5 * kMostTalentLevel + 100) / 6);
          // Born a week before the first: as old as the life.
          EXPECT_EQ(childAgeWeeks(g.state, heir), g.state.weekNumberForTracking);
-         EXPECT_EQ(heir.weeklyEnergyCost, 1'000);
+         EXPECT_EQ(heir.weeklyEnergyCost, kMostWeeklyEnergy);
          ASSERT_FALSE(g.allScreenplays.empty());
          const Screenplay& script = g.allScreenplays.back();
          EXPECT_EQ(script.creativityBoost, 0);
@@ -455,7 +455,8 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(g.state.filmId, kMostIdsGiven);
          const std::string message = saveDamageMessage(g.store.damage());
          EXPECT_NE(
-             message.find("past what play can reach in \u201Cid\u201D (now 520000000), \u201Cgender\u201D (now 1)"),
+             message.find(
+                 "past what play can reach in \u201Cid\u201D (now 520000000), \u201Cgender\u201D (now 1)"),
              std::string::npos)
              << message;
          EXPECT_NE(message.find("\u201CfilmId\u201D"), std::string::npos) << message;
@@ -463,9 +464,9 @@ std::vector<AbsurdCase> absurdCases() {
       {"a home and a vehicle whose weekly lines were lost",
        [](Game& g) {
          g.allPropertyList.push_back(Property{
-             .propertyTitle = "Hill House", .propertyId = 90'001, .propertyTax = 310, .isPrimary = 0});
+             .propertyTitle = "Hill House", .propertyId = 5'024, .propertyTax = 310, .isPrimary = 0});
          g.allTransportationOwnedList.push_back(Transportation{.title = "Roadster",
-                                                               .id = 90'002,
+                                                               .id = 7'019,
                                                                .weeklyCost = 120.75,
                                                                .energyBonus = 3,
                                                                .yearPurchased = 2025});
@@ -479,11 +480,11 @@ std::vector<AbsurdCase> absurdCases() {
              return l.category == category && l.typeOfExpense == id;
            });
          };
-         const auto tax = line(3, 90'001);
+         const auto tax = line(3, 5'024);
          ASSERT_NE(tax, g.allWeeklyLineItems.end());
          EXPECT_EQ(tax->amount, 310.0);
          EXPECT_TRUE(tax->isExpense);
-         const auto insurance = line(2, 90'002);
+         const auto insurance = line(2, 7'019);
          ASSERT_NE(insurance, g.allWeeklyLineItems.end());
          EXPECT_EQ(insurance->amount, 120.0);
          EXPECT_EQ(insurance->energyBoost, 3);
@@ -494,8 +495,8 @@ std::vector<AbsurdCase> absurdCases() {
        [](Game& g) {
          for (Manager& manager : g.allManagers) manager.isSigned = 0;
          g.save(g.allManagers);
-         g.allWeeklyLineItems.push_back(propertyTaxLineItem("Sold House", 250.0, 2025, 90'003));
-         g.allWeeklyLineItems.push_back(insuranceLineItem(80.0, 2025, 90'004, 4));
+         g.allWeeklyLineItems.push_back(propertyTaxLineItem("Sold House", 250.0, 2025, 5'026));
+         g.allWeeklyLineItems.push_back(insuranceLineItem(80.0, 2025, 7'018, 4));
          g.allWeeklyLineItems.push_back(managerPayrollLineItem(52'000.0, 2025));
          g.allWeeklyLineItems.push_back(WeeklyLineItem{.category = 5,
                                                        .title = "Bodyguard",
@@ -616,9 +617,9 @@ std::vector<AbsurdCase> absurdCases() {
          hired.annualSalary = 52'000.0;
          g.allManagers.push_back(hired);
          const Transportation roadster{
-             .title = "Roadster", .id = 90'022, .weeklyCost = 120.0, .energyBonus = 3};
+             .title = "Roadster", .id = 7'020, .weeklyCost = 120.0, .energyBonus = 3};
          g.allTransportationOwnedList.push_back(roadster);
-         const Property house{.propertyTitle = "Hill House", .propertyId = 90'023, .propertyTax = 310};
+         const Property house{.propertyTitle = "Hill House", .propertyId = 5'025, .propertyTax = 310};
          g.allPropertyList.push_back(house);
          g.allWeeklyLineItems.push_back(managerPayrollLineItem(hired.annualSalary, 2025));
          g.allWeeklyLineItems.push_back(insuranceLineItem(120.0, 2025, roadster.id, roadster.energyBonus));
@@ -638,7 +639,7 @@ std::vector<AbsurdCase> absurdCases() {
            SCOPED_TRACE(category);
            EXPECT_FALSE(
                std::any_of(g.allWeeklyLineItems.begin(), g.allWeeklyLineItems.end(), [&](const auto& l) {
-                 return l.category == category && (l.typeOfExpense == 90'022 || l.typeOfExpense == 90'023 ||
+                 return l.category == category && (l.typeOfExpense == 7'020 || l.typeOfExpense == 5'025 ||
                                                    l.typeOfExpense == kManagerPayrollExpense);
                }));
          }
@@ -704,21 +705,21 @@ TEST(AbsurdValues, EachIsSetAsideAndSaidAndTheCareerGoesOn) {
   }
 }
 
-// Every whole number of every saved record has its range, which a damaged save's extremes are
-// outside of.
-TEST(AbsurdValues, EveryWholeNumberOfARecordHasItsRange) {
+// Every whole number of every saved record has exactly one range (a row copied over another
+// would leave its neighbour unbounded), which a damaged save's extremes are outside of.
+TEST(AbsurdValues, EveryWholeNumberOfARecordHasExactlyOneRange) {
   std::vector<std::string> without;
   const auto check = [&]<class R>(const R&) {
     R::visitFields([&](const char* name, auto member) {
       using M = std::remove_reference_t<decltype(std::declval<R&>().*member)>;
-      bool ranged = true;
+      std::ptrdiff_t rows = 1;
       if constexpr (std::is_same_v<M, std::int64_t>)
-        ranged = std::any_of(kRecordRanges<R>.begin(), kRecordRanges<R>.end(),
+        rows = std::count_if(kRecordRanges<R>.begin(), kRecordRanges<R>.end(),
                              [&](const auto& row) { return row.field == member; });
       else if constexpr (std::is_same_v<M, std::vector<std::int64_t>>)
-        ranged = std::any_of(kRecordListRanges<R>.begin(), kRecordListRanges<R>.end(),
+        rows = std::count_if(kRecordListRanges<R>.begin(), kRecordListRanges<R>.end(),
                              [&](const auto& row) { return row.field == member; });
-      if (!ranged) without.push_back(std::string(R::typeName) + "::" + name);
+      if (rows != 1) without.push_back(std::string(R::typeName) + "::" + name + ": " + std::to_string(rows));
     });
     for (const auto& row : kRecordRanges<R>) {
       EXPECT_LT(row.range.low, row.range.high);
