@@ -23,6 +23,7 @@
 #include "state/SavedGame.hpp"
 #include "state/ScalarRanges.hpp"
 #include "studio/finance/Syndication.hpp"
+#include "support/core/HalfYearSave.hpp"
 #include "support/core/TempDirectory.hpp"
 #include "support/core/TestGame.hpp"
 
@@ -37,18 +38,6 @@ constexpr std::uint64_t kSeed = 5;
 constexpr std::int64_t kHuge = std::int64_t{1} << 40;
 constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Half a year played, once per run of the tests.
-const fs::path& fixtureSave() {
-  static TempDirectory dir;
-  static const fs::path save = [] {
-    ConsoleCapture quiet;
-    CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
-    while (sim.weeksPlayed() < 26) sim.playWeek();
-    return dir / CareerSimulator::kSaveFileName;
-  }();
-  return save;
-}
 
 Child child(std::int64_t id, const std::string& name) {
   Child c;
@@ -669,8 +658,8 @@ TEST(AbsurdValues, EachIsSetAsideAndSaidAndTheCareerGoesOn) {
     SCOPED_TRACE(c.name);
     TempDirectory dir;
     const fs::path save = dir / CareerSimulator::kSaveFileName;
-    fs::copy_file(fixtureSave(), save);
-    fs::copy_file(fixtureSave(), dir / "before.sqlite");
+    fs::copy_file(testing::halfYearSave(kSeed), save);
+    fs::copy_file(testing::halfYearSave(kSeed), dir / "before.sqlite");
     TestGame before(KeyValueStore::open(dir / "before.sqlite"));
     loadSavedGame(before.game);
     {

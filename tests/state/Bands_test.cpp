@@ -24,6 +24,7 @@
 #include "state/ScalarRanges.hpp"
 #include "state/content/GameContent.hpp"
 #include "studio/production/ProductionContent.hpp"
+#include "support/core/HalfYearSave.hpp"
 #include "support/core/TempDirectory.hpp"
 #include "support/core/TestGame.hpp"
 
@@ -103,23 +104,11 @@ TEST(Bands, HoldEveryValueTheTablesMake) {
   fits("an acting class's energy", 10 + 4 * 2 + 3, kWeeklyEnergy);
 }
 
-// Half a year played, once per run of the tests.
-const fs::path& fixtureSave() {
-  static TempDirectory dir;
-  static const fs::path save = [] {
-    ConsoleCapture quiet;
-    CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
-    while (sim.weeksPlayed() < 26) sim.playWeek();
-    return dir / CareerSimulator::kSaveFileName;
-  }();
-  return save;
-}
-
 // A copy of the fixture, damaged by `damage` as a played save would store it.
 struct DamagedSave {
   TempDirectory dir;
   explicit DamagedSave(const std::function<void(Game&)>& damage) {
-    fs::copy_file(fixtureSave(), dir / CareerSimulator::kSaveFileName);
+    fs::copy_file(testing::halfYearSave(kSeed), dir / CareerSimulator::kSaveFileName);
     TestGame damaged(KeyValueStore::open(dir / CareerSimulator::kSaveFileName));
     loadSavedGame(damaged.game);
     damage(damaged.game);
