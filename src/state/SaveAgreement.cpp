@@ -134,9 +134,12 @@ std::int64_t highest(const std::vector<R>& records, std::int64_t R::*field, std:
     if (record.*field <= most) found = std::max(found, record.*field);
   return found;
 }
+// The highest id within what play gives: one past it (mended to it, or damaged within the ids a
+// save keeps) moves no counter, which keeps a whole life's ids of room below the last id a save
+// keeps (keepCounterAhead).
 template <class R>
 std::int64_t highestId(const std::vector<R>& records, std::int64_t R::*id) {
-  return highest(records, id, kMostIdsKept);
+  return highest(records, id, kMostIdsGiven);
 }
 
 // The last week a payment or a release was booked in: each is booked in the week it happens.
@@ -149,11 +152,15 @@ std::int64_t latestWeekBooked(const Game& game) {
 // counter behind an id already given (a damaged value) would give that id again, to a second
 // title that would then share the first's box office, ratings and payouts, to a second post or
 // award, or to a child or a match that the next launch would set aside as the same record twice.
+// It is raised only to ids play can give (highestId), so that no id it gives is ever past the ids
+// a save keeps (which the next launch would mend, and the one after set aside as a second record
+// of the same id). A counter already past play's reach has counted on from a mended id, and only
+// play moves it.
 void keepCounterAhead(Game& game, std::int64_t GameState::*counter, const char* key, std::int64_t reached,
                       const char* how = "the highest id the save's records carry",
                       const char* why = "is behind an id already given") {
-  // Past every id a save may carry, the next would overflow: it goes on from the highest given.
-  if (game.state.*counter > kMostIdsKept) {
+  // Past every id a save may carry (or below the first), it goes on from the highest given.
+  if (!bands::kIdCounter.holds(game.state.*counter)) {
     replaceValue(game, counter, key, reached, how);
     return;
   }

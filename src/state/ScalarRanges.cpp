@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <limits>
 
 #include "state/GameState.hpp"
 
@@ -19,104 +18,117 @@ std::int64_t mostInterestedManagers(const GameState& state) {
 namespace {
 
 using S = GameState;
+using namespace bands;
 
-constexpr std::int64_t kMostInteger = std::numeric_limits<std::int64_t>::max();
-// An age counted over the longest life: ten thousand years, and a start at 18.
-constexpr std::int64_t kMostAge = kMostWeeksPlayed / 52 + 18;
-constexpr std::int64_t kLastCalendarYear = kFirstCalendarYear + kMostWeeksPlayed / 52;
-
-struct Row {
-  IntegerMember member;
-  ScalarRange range;
-};
-
-constexpr ScalarRange kFlag{0, 1};
-// The flag that a life (a studio) has begun: never bounded back to none while the save holds one.
-constexpr ScalarRange kBegunFlag{0, 1, Mend::Together};
+constexpr ScalarRange kBegunFlag{kFlag, Mend::Together};
 // A talent and its training cost, kept in step by training (SaveAgreement).
-constexpr ScalarRange kTalent{1, kMostTalentLevel, Mend::Together};
-constexpr ScalarRange kTalentCost{2, kMostTalentCost, Mend::Together};
-constexpr ScalarRange kEnergy{0, kMostEnergy};
+constexpr ScalarRange kTalentLevel{{1, kMostTalentLevel}, Mend::Together};
+constexpr ScalarRange kTalentCost{{2, kMostTalentCost}, Mend::Together};
 // An energy the weeks add to, or take from.
-constexpr ScalarRange kEnergyMoved{0, kMostEnergy, Mend::FirstLaunch};
-constexpr ScalarRange kTimesDone{0, kMostTimesDone, Mend::FirstLaunch};
-// A best only ever rises from 0.
-constexpr ScalarRange kBest{0, kMostInteger};
-constexpr ScalarRange kEquipment{1, kTopStoredEquipmentLevel};
+constexpr ScalarRange kEnergyMoved{kEnergy, Mend::FirstLaunch};
+// An energy lost (or a cost raised) a few points at a time, with no cap.
+constexpr ScalarRange kEnergyLost{kEnergyAddedUp, Mend::FirstLaunch};
+constexpr ScalarRange kCounted{kTimesDone, Mend::FirstLaunch};
+// An id counter, checked against the ids its records carry (SaveAgreement).
+constexpr ScalarRange kCounter{kIdCounter, Mend::Together};
+constexpr ScalarRange kEquipment{{1, kTopStoredEquipmentLevel}};
+constexpr Band kBest{0, kMostMoney};
 
 constexpr std::array kRanges = {
-    Row{&S::ageCount, {0, kMostAge, Mend::FirstLaunch}},
-    Row{&S::enterPlayerDetails, kBegunFlag},
-    Row{&S::tutorialPulse, kTimesDone},
-    Row{&S::talentTrait1, kTalent},
-    Row{&S::talentTrait2, kTalent},
-    Row{&S::talentTrait3, kTalent},
-    Row{&S::talentTrait4, kTalent},
-    Row{&S::talentTrait5, kTalent},
-    Row{&S::talentTrait6, kTalent},
-    Row{&S::talentTrait7, kTalent},
-    Row{&S::talentTrait8, kTalent},
-    Row{&S::talentTrait9, kTalent},
-    Row{&S::talentTrait10, kTalent},
-    Row{&S::talentTraitCost1, kTalentCost},
-    Row{&S::talentTraitCost2, kTalentCost},
-    Row{&S::talentTraitCost3, kTalentCost},
-    Row{&S::talentTraitCost4, kTalentCost},
-    Row{&S::talentTraitCost5, kTalentCost},
-    Row{&S::talentTraitCost6, kTalentCost},
-    Row{&S::talentTraitCost7, kTalentCost},
-    Row{&S::talentTraitCost8, kTalentCost},
-    Row{&S::talentTraitCost9, kTalentCost},
-    Row{&S::talentTraitCost10, kTalentCost},
-    Row{&S::totalFans, {0, kMostFans, Mend::FirstLaunch}},
-    Row{&S::weeklyJobContractRemaining, {0, kMostWeeksPlayed}},
-    Row{&S::totalEnergyAvailable, kEnergyMoved},
+    ScalarRangeRow{&S::ageCount, {kAge, Mend::FirstLaunch}},
+    ScalarRangeRow{&S::enterPlayerDetails, kBegunFlag},
+    ScalarRangeRow{&S::tutorialPulse, kCounted},
+    ScalarRangeRow{&S::talentTrait1, kTalentLevel},
+    ScalarRangeRow{&S::talentTrait2, kTalentLevel},
+    ScalarRangeRow{&S::talentTrait3, kTalentLevel},
+    ScalarRangeRow{&S::talentTrait4, kTalentLevel},
+    ScalarRangeRow{&S::talentTrait5, kTalentLevel},
+    ScalarRangeRow{&S::talentTrait6, kTalentLevel},
+    ScalarRangeRow{&S::talentTrait7, kTalentLevel},
+    ScalarRangeRow{&S::talentTrait8, kTalentLevel},
+    ScalarRangeRow{&S::talentTrait9, kTalentLevel},
+    ScalarRangeRow{&S::talentTrait10, kTalentLevel},
+    ScalarRangeRow{&S::talentTraitCost1, kTalentCost},
+    ScalarRangeRow{&S::talentTraitCost2, kTalentCost},
+    ScalarRangeRow{&S::talentTraitCost3, kTalentCost},
+    ScalarRangeRow{&S::talentTraitCost4, kTalentCost},
+    ScalarRangeRow{&S::talentTraitCost5, kTalentCost},
+    ScalarRangeRow{&S::talentTraitCost6, kTalentCost},
+    ScalarRangeRow{&S::talentTraitCost7, kTalentCost},
+    ScalarRangeRow{&S::talentTraitCost8, kTalentCost},
+    ScalarRangeRow{&S::talentTraitCost9, kTalentCost},
+    ScalarRangeRow{&S::talentTraitCost10, kTalentCost},
+    ScalarRangeRow{&S::totalFans, {kFans, Mend::FirstLaunch}},
+    ScalarRangeRow{&S::filmId, kCounter},
+    // The calendar and the week counter are bounded against each other (SaveAgreement); between a
+    // week's end and the home screen's redraw the week is 53 of the old year.
+    ScalarRangeRow{&S::weekNumber, {{1, 53}, Mend::Together}},
+    ScalarRangeRow{&S::yearNumber, {{kFirstCalendarYear, kLastCalendarYear}, Mend::Together}},
+    ScalarRangeRow{&S::weekNumberForTracking, {{1, kMostWeeksPlayed}, Mend::Together}},
+    ScalarRangeRow{&S::weeklyJobContractRemaining, {{0, kMostWeeksPlayed}}},
+    ScalarRangeRow{&S::totalEnergyAvailable, kEnergyMoved},
     // A checkup may take two points of the maximum at a time.
-    Row{&S::totalEnergyMax, {-kMostEnergy, kMostEnergy, Mend::FirstLaunch}},
-    Row{&S::weeklyEnergyCost, kEnergy},
-    Row{&S::writtenReview, kTimesDone},
-    Row{&S::permanentEnergyUpgrade, kEnergy},
-    Row{&S::annualCheckupTotal, {-kMostEnergy, kMostEnergy, Mend::FirstLaunch}},
-    Row{&S::bestNetworth, kBest},
-    Row{&S::leaderboardNet, kBest},
-    Row{&S::leaderboardStar, kBest},
-    Row{&S::leaderboardReturn, kBest},
-    Row{&S::showreelScore, {0, kMostScore}},
-    Row{&S::isSAG, kFlag},
+    ScalarRangeRow{&S::totalEnergyMax, {{-kMostEnergy, kMostEnergy}, Mend::FirstLaunch}},
+    // The week's job's energy (a job of the table takes 17 at most): past it, no job's.
+    ScalarRangeRow{&S::weeklyEnergyCost, {kWeeklyEnergy, Mend::FirstLaunch}},
+    ScalarRangeRow{&S::writtenReview, kCounted},
+    ScalarRangeRow{&S::permanentEnergyUpgrade, {kEnergy}},
+    ScalarRangeRow{&S::annualCheckupTotal, {{-kMostEnergyAddedUp, kMostEnergyAddedUp}, Mend::FirstLaunch}},
+    // The bests only ever rise from 0: sums of money, and a return in hundredths of a dollar.
+    ScalarRangeRow{&S::bestNetworth, {kBest}},
+    ScalarRangeRow{&S::leaderboardNet, {kBest}},
+    ScalarRangeRow{&S::leaderboardStar, {kBest}},
+    ScalarRangeRow{&S::leaderboardReturn, {kBest}},
+    ScalarRangeRow{&S::showreelScore, {kScore}},
+    ScalarRangeRow{&S::isSAG, {kFlag}},
     // A restart makes the membership year 2023.
-    Row{&S::memberSince, {kFirstCalendarYear - 2, kLastCalendarYear}},
-    Row{&S::listPulse, kTimesDone},
-    Row{&S::saveFameLevel, {-kMostScore, kMostScore}},
-    Row{&S::endorsementWeeklyEnergyCost, kEnergy},
-    Row{&S::hasAgentRoyalty, kFlag},
-    Row{&S::childEnergyCost, kEnergyMoved},
-    Row{&S::childAbandonmentEnergyLoss, kEnergyMoved},
-    Row{&S::ageAtTakeover, {0, kMostAge}},
-    Row{&S::securityBonus, {0, kMostScore}},
-    Row{&S::securityConcernEnergyLoss, kEnergyMoved},
-    Row{&S::followerCount, {0, kMostFans, Mend::FirstLaunch}},
-    Row{&S::askForMoneyEnergyCost, kEnergyMoved},
-    Row{&S::signPrenup, kFlag},
-    Row{&S::energyLossExDrama, kEnergyMoved},
-    Row{&S::savePulse, kTimesDone},
-    Row{&S::rejectionCount, kTimesDone},
-    Row{&S::slideIntoDmsCount, kTimesDone},
-    Row{&S::isStudioLaunched, kBegunFlag},
+    ScalarRangeRow{&S::memberSince, {{kFirstCalendarYear - 2, kLastCalendarYear}}},
+    // Counted against the offers the save holds (SaveAgreement).
+    ScalarRangeRow{&S::numberOfInterestedTalentAgents, {{-kMostTimesDone, kMostTimesDone}, Mend::Together}},
+    ScalarRangeRow{&S::numberOfInterestedManagers, {{-kMostTimesDone, kMostTimesDone}, Mend::Together}},
+    ScalarRangeRow{&S::listPulse, kCounted},
+    ScalarRangeRow{&S::saveFameLevel, {{-kMostScore, kMostScore}}},
+    ScalarRangeRow{&S::endorsementId, kCounter},
+    // What the running deals take, counted again from them (SaveAgreement).
+    ScalarRangeRow{&S::endorsementWeeklyEnergyCost, {kEnergy}},
+    ScalarRangeRow{&S::hasAgentRoyalty, {kFlag}},
+    ScalarRangeRow{&S::awardId, kCounter},
+    ScalarRangeRow{&S::childEnergyCost, kEnergyMoved},
+    ScalarRangeRow{&S::childAbandonmentEnergyLoss, kEnergyLost},
+    ScalarRangeRow{&S::ageAtTakeover, {kAge}},
+    ScalarRangeRow{&S::childId, kCounter},
+    ScalarRangeRow{&S::securityBonus, {kScore}},
+    ScalarRangeRow{&S::securityConcernEnergyLoss, kEnergyLost},
+    ScalarRangeRow{&S::followerCount, {kFans, Mend::FirstLaunch}},
+    ScalarRangeRow{&S::chirpId, kCounter},
+    ScalarRangeRow{&S::askForMoneyEnergyCost, kEnergyLost},
+    ScalarRangeRow{&S::signPrenup, {kFlag}},
+    ScalarRangeRow{&S::energyLossExDrama, kEnergyLost},
+    ScalarRangeRow{&S::savePulse, kCounted},
+    ScalarRangeRow{&S::rejectionCount, kCounted},
+    ScalarRangeRow{&S::slideIntoDmsCount, kCounted},
+    ScalarRangeRow{&S::matchId, kCounter},
+    ScalarRangeRow{&S::isStudioLaunched, kBegunFlag},
+    ScalarRangeRow{&S::screenplayId, kCounter},
     // The running studio's energy, or none: kept with the studio's flag.
-    Row{&S::openStudioEnergyCost, {0, kMostEnergy, Mend::Together}},
-    Row{&S::studioCamera, kEquipment},
-    Row{&S::studioCostume, kEquipment},
-    Row{&S::studioLighting, kEquipment},
-    Row{&S::studioSoundStage, kEquipment},
-    Row{&S::studioSpecialEffects, kEquipment},
+    ScalarRangeRow{&S::openStudioEnergyCost, {{0, kStudioWeeklyEnergyCost}, Mend::Together}},
+    ScalarRangeRow{&S::studioCamera, kEquipment},
+    ScalarRangeRow{&S::studioCostume, kEquipment},
+    ScalarRangeRow{&S::studioLighting, kEquipment},
+    ScalarRangeRow{&S::studioSoundStage, kEquipment},
+    ScalarRangeRow{&S::studioSpecialEffects, kEquipment},
 };
 
 }  // namespace
 
+std::span<const ScalarRangeRow> scalarRangeRows() {
+  return kRanges;
+}
+
 std::optional<ScalarRange> scalarRange(IntegerMember member) {
   if (!member) return std::nullopt;
-  const auto found =
-      std::find_if(kRanges.begin(), kRanges.end(), [&](const Row& row) { return row.member == member; });
+  const auto found = std::find_if(kRanges.begin(), kRanges.end(),
+                                  [&](const ScalarRangeRow& row) { return row.member == member; });
   if (found == kRanges.end()) return std::nullopt;
   return found->range;
 }

@@ -23,6 +23,7 @@
 #include "state/SavedGame.hpp"
 #include "state/ScalarRanges.hpp"
 #include "studio/finance/Syndication.hpp"
+#include "support/core/HalfYearSave.hpp"
 #include "support/core/TempDirectory.hpp"
 #include "support/core/TestGame.hpp"
 
@@ -37,18 +38,6 @@ constexpr std::uint64_t kSeed = 5;
 constexpr std::int64_t kHuge = std::int64_t{1} << 40;
 constexpr std::int64_t kMost = std::numeric_limits<std::int64_t>::max();
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-// Half a year played, once per run of the tests.
-const fs::path& fixtureSave() {
-  static TempDirectory dir;
-  static const fs::path save = [] {
-    ConsoleCapture quiet;
-    CareerSimulator sim(SimulatorOptions{kSeed, dir.path()});
-    while (sim.weeksPlayed() < 26) sim.playWeek();
-    return dir / CareerSimulator::kSaveFileName;
-  }();
-  return save;
-}
 
 Child child(std::int64_t id, const std::string& name) {
   Child c;
@@ -404,7 +393,7 @@ std::vector<AbsurdCase> absurdCases() {
        [](Game& g, const Game&) {
          ASSERT_FALSE(g.allEndorsements.empty());
          EXPECT_EQ(g.allEndorsements.back().companyName, "Boundless");
-         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, kMostEnergy / 1'000);
+         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, kMostWeeklyEnergy);
          std::int64_t taken = 0;
          for (const Endorsement& deal : g.allEndorsements)
            if (deal.weeksRemaining >= 1) taken += deal.weeklyEnergyCost;
@@ -443,7 +432,7 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(childTalentScore(heir), (5 * kMostTalentLevel + 100) / 6);
          // Born a week before the first: as old as the life.
          EXPECT_EQ(childAgeWeeks(g.state, heir), g.state.weekNumberForTracking);
-         EXPECT_EQ(heir.weeklyEnergyCost, 1'000);
+         EXPECT_EQ(heir.weeklyEnergyCost, kMostWeeklyEnergy);
          ASSERT_FALSE(g.allScreenplays.empty());
          const Screenplay& script = g.allScreenplays.back();
          EXPECT_EQ(script.creativityBoost, 0);
@@ -454,7 +443,8 @@ std::vector<AbsurdCase> absurdCases() {
          EXPECT_EQ(g.state.filmId, kMostIdsGiven);
          const std::string message = saveDamageMessage(g.store.damage());
          EXPECT_NE(
-             message.find("past what play can reach in \u201Cid\u201D (now 520000000), \u201Cgender\u201D (now 1)"),
+             message.find(
+                 "past what play can reach in \u201Cid\u201D (now 520000000), \u201Cgender\u201D (now 1)"),
              std::string::npos)
              << message;
          EXPECT_NE(message.find("\u201CfilmId\u201D"), std::string::npos) << message;
@@ -462,9 +452,9 @@ std::vector<AbsurdCase> absurdCases() {
       {"a home and a vehicle whose weekly lines were lost",
        [](Game& g) {
          g.allPropertyList.push_back(Property{
-             .propertyTitle = "Hill House", .propertyId = 90'001, .propertyTax = 310, .isPrimary = 0});
+             .propertyTitle = "Hill House", .propertyId = 5'024, .propertyTax = 310, .isPrimary = 0});
          g.allTransportationOwnedList.push_back(Transportation{.title = "Roadster",
-                                                               .id = 90'002,
+                                                               .id = 7'019,
                                                                .weeklyCost = 120.75,
                                                                .energyBonus = 3,
                                                                .yearPurchased = 2025});
@@ -478,11 +468,11 @@ std::vector<AbsurdCase> absurdCases() {
              return l.category == category && l.typeOfExpense == id;
            });
          };
-         const auto tax = line(3, 90'001);
+         const auto tax = line(3, 5'024);
          ASSERT_NE(tax, g.allWeeklyLineItems.end());
          EXPECT_EQ(tax->amount, 310.0);
          EXPECT_TRUE(tax->isExpense);
-         const auto insurance = line(2, 90'002);
+         const auto insurance = line(2, 7'019);
          ASSERT_NE(insurance, g.allWeeklyLineItems.end());
          EXPECT_EQ(insurance->amount, 120.0);
          EXPECT_EQ(insurance->energyBoost, 3);
@@ -493,8 +483,8 @@ std::vector<AbsurdCase> absurdCases() {
        [](Game& g) {
          for (Manager& manager : g.allManagers) manager.isSigned = 0;
          g.save(g.allManagers);
-         g.allWeeklyLineItems.push_back(propertyTaxLineItem("Sold House", 250.0, 2025, 90'003));
-         g.allWeeklyLineItems.push_back(insuranceLineItem(80.0, 2025, 90'004, 4));
+         g.allWeeklyLineItems.push_back(propertyTaxLineItem("Sold House", 250.0, 2025, 5'026));
+         g.allWeeklyLineItems.push_back(insuranceLineItem(80.0, 2025, 7'018, 4));
          g.allWeeklyLineItems.push_back(managerPayrollLineItem(52'000.0, 2025));
          g.allWeeklyLineItems.push_back(WeeklyLineItem{.category = 5,
                                                        .title = "Bodyguard",
@@ -615,9 +605,9 @@ std::vector<AbsurdCase> absurdCases() {
          hired.annualSalary = 52'000.0;
          g.allManagers.push_back(hired);
          const Transportation roadster{
-             .title = "Roadster", .id = 90'022, .weeklyCost = 120.0, .energyBonus = 3};
+             .title = "Roadster", .id = 7'020, .weeklyCost = 120.0, .energyBonus = 3};
          g.allTransportationOwnedList.push_back(roadster);
-         const Property house{.propertyTitle = "Hill House", .propertyId = 90'023, .propertyTax = 310};
+         const Property house{.propertyTitle = "Hill House", .propertyId = 5'025, .propertyTax = 310};
          g.allPropertyList.push_back(house);
          g.allWeeklyLineItems.push_back(managerPayrollLineItem(hired.annualSalary, 2025));
          g.allWeeklyLineItems.push_back(insuranceLineItem(120.0, 2025, roadster.id, roadster.energyBonus));
@@ -637,7 +627,7 @@ std::vector<AbsurdCase> absurdCases() {
            SCOPED_TRACE(category);
            EXPECT_FALSE(
                std::any_of(g.allWeeklyLineItems.begin(), g.allWeeklyLineItems.end(), [&](const auto& l) {
-                 return l.category == category && (l.typeOfExpense == 90'022 || l.typeOfExpense == 90'023 ||
+                 return l.category == category && (l.typeOfExpense == 7'020 || l.typeOfExpense == 5'025 ||
                                                    l.typeOfExpense == kManagerPayrollExpense);
                }));
          }
@@ -667,8 +657,8 @@ TEST(AbsurdValues, EachIsSetAsideAndSaidAndTheCareerGoesOn) {
     SCOPED_TRACE(c.name);
     TempDirectory dir;
     const fs::path save = dir / CareerSimulator::kSaveFileName;
-    fs::copy_file(fixtureSave(), save);
-    fs::copy_file(fixtureSave(), dir / "before.sqlite");
+    fs::copy_file(testing::halfYearSave(kSeed), save);
+    fs::copy_file(testing::halfYearSave(kSeed), dir / "before.sqlite");
     TestGame before(KeyValueStore::open(dir / "before.sqlite"));
     loadSavedGame(before.game);
     {
@@ -703,21 +693,21 @@ TEST(AbsurdValues, EachIsSetAsideAndSaidAndTheCareerGoesOn) {
   }
 }
 
-// Every whole number of every saved record has its range, which a damaged save's extremes are
-// outside of.
-TEST(AbsurdValues, EveryWholeNumberOfARecordHasItsRange) {
+// Every whole number of every saved record has exactly one range (a row copied over another
+// would leave its neighbour unbounded), which a damaged save's extremes are outside of.
+TEST(AbsurdValues, EveryWholeNumberOfARecordHasExactlyOneRange) {
   std::vector<std::string> without;
   const auto check = [&]<class R>(const R&) {
     R::visitFields([&](const char* name, auto member) {
       using M = std::remove_reference_t<decltype(std::declval<R&>().*member)>;
-      bool ranged = true;
+      std::ptrdiff_t rows = 1;
       if constexpr (std::is_same_v<M, std::int64_t>)
-        ranged = std::any_of(kRecordRanges<R>.begin(), kRecordRanges<R>.end(),
+        rows = std::count_if(kRecordRanges<R>.begin(), kRecordRanges<R>.end(),
                              [&](const auto& row) { return row.field == member; });
       else if constexpr (std::is_same_v<M, std::vector<std::int64_t>>)
-        ranged = std::any_of(kRecordListRanges<R>.begin(), kRecordListRanges<R>.end(),
+        rows = std::count_if(kRecordListRanges<R>.begin(), kRecordListRanges<R>.end(),
                              [&](const auto& row) { return row.field == member; });
-      if (!ranged) without.push_back(std::string(R::typeName) + "::" + name);
+      if (rows != 1) without.push_back(std::string(R::typeName) + "::" + name + ": " + std::to_string(rows));
     });
     for (const auto& row : kRecordRanges<R>) {
       EXPECT_LT(row.range.low, row.range.high);

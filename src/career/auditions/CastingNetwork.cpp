@@ -2,10 +2,12 @@
 
 #include <algorithm>
 #include <string_view>
+#include <unordered_set>
 
 #include "career/auditions/AuditionContent.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Numbers.hpp"
+#include "state/Bands.hpp"
 #include "state/TalentScore.hpp"
 
 namespace lumora {
@@ -167,9 +169,16 @@ CastingNetworkPostings generateRolePostings(Game& game, const std::vector<Movie>
   const GameState& state = game.state;
   const std::int64_t counter = state.filmId;
   // Identifiers start above every title the actor already holds: an earlier submission can
-  // never share an identifier with a new posting.
+  // never share an identifier with a new posting. A title's id past what play gives (kept from a
+  // damaged save) is stepped over, never started from: the ids given stay within the ids a save
+  // keeps (state/Bands.hpp), where the next launch reads them clean.
+  const std::int64_t reach = std::max(counter, kMostIdsGiven);
   std::int64_t base = counter;
-  for (const Audition& audition : game.allAuditionList) base = std::max(base, audition.filmId);
+  std::unordered_set<std::int64_t> held;
+  for (const Audition& audition : game.allAuditionList) {
+    held.insert(audition.filmId);
+    if (audition.filmId <= reach) base = std::max(base, audition.filmId);
+  }
   const std::int64_t overall = overallTalentScore(state);
   const std::int64_t now = state.weekNumberForTracking;
 
@@ -186,7 +195,10 @@ CastingNetworkPostings generateRolePostings(Game& game, const std::vector<Movie>
     } else {
       p.role = pick(random, castingTypesOfBackground());
     }
-    p.id = addSaturating(base, 1 + i);
+    do {
+      base = addSaturating(base, 1);
+    } while (held.count(base) != 0);
+    p.id = base;
 
     const std::int64_t z = random.randomBelow(3);
     const bool rolledUnion = (state.isSAG != 0 && z < 2) || (state.isSAG == 0 && z == 2);

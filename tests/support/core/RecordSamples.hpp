@@ -58,7 +58,9 @@ R sampleRecord(int variant = 0) {
     const std::int64_t base = (std::int64_t{1} << 33) * (variant + 1) + 1000 * n++;
     std::int64_t value = variant % 2 ? -base : base;
     const std::optional<RecordRange> range = recordRange(member);
-    if (range) value = withinRange(value, *range);
+    // Moved into a narrow range, each variant its own value (two records of a list whose id is a
+    // kind, five at most, would otherwise be the same kind twice).
+    if (range) value = withinRange(range->holds(value) ? value : value + 7 * variant, *range);
     const std::string text = std::string(name) + " ⭐️ " + std::to_string(variant);
     if constexpr (std::is_same_v<T, std::int64_t>) {
       field = value;
