@@ -81,27 +81,29 @@ class ActionOutcome {
     return outcome;
   }
 
-  // Calls `read` with what the action gave, when it gave a T; says whether it did.
+  // Calls `read` with what the action gave, when it gave a T; says whether it did, which the
+  // caller answers: what happens when it gave nothing is the caller's to say.
   template <class T, class Read>
-  bool ifValue(Read&& read) const {
+  [[nodiscard]] bool ifValue(Read&& read) const {
     const T* given = std::any_cast<T>(&value_);
     if (given) std::forward<Read>(read)(*given);
     return given != nullptr;
   }
   // Whether the action gave a T; whether it gave anything.
   template <class T>
-  bool holds() const {
+  [[nodiscard]] bool holds() const {
     return std::any_cast<T>(&value_) != nullptr;
   }
   bool hasValue() const { return value_.has_value(); }
-  // What the action gave, or `fallback` where it gave nothing.
+  // What the action gave, or `fallback` where it gave nothing. The fallback is always written:
+  // a default one would read a refusal as a value (an enum's first enumerator, an empty page).
   template <class T>
-  T valueOr(T fallback = T{}) const& {
+  [[nodiscard]] T valueOr(T fallback) const& {
     const T* given = std::any_cast<T>(&value_);
     return given ? *given : std::move(fallback);
   }
   template <class T>
-  T valueOr(T fallback = T{}) && {
+  [[nodiscard]] T valueOr(T fallback) && {
     T* given = std::any_cast<T>(&value_);
     return given ? std::move(*given) : std::move(fallback);
   }

@@ -217,7 +217,7 @@ void MovieManagementViewController::showStudioLabel() {
 }
 
 void MovieManagementViewController::startCastingPulse() {
-  if (runAction(game_, kCareerHubAction, {}, this).valueOr<bool>()) {
+  if (runAction(game_, kCareerHubAction, {}, this).valueOr(false)) {
     addScalePulse(castingButton, 0.5, 1.0, 1.0, true);
   } else {
     removeAllAnimations(castingButton);

@@ -129,11 +129,11 @@ void promoteWrappedRoles(CareerSimulator& sim) {
 void readReviews(CareerSimulator& sim) {
   if (!sim.chance(4)) return;
   const ActionOutcome shown = sim.act(kActorReviewPageAction, asChoice(sim.pick(2)));
-  shown.ifValue<ActorReviewPage>([&](const ActorReviewPage& page) {
-    if (page.rows.empty()) return;
-    sim.act(kFilmReviewPageAction,
-            asChoice(page.rows[std::size_t(sim.pick(std::int64_t(page.rows.size())))].filmId));
-  });
+  // A page refused has no rows to open.
+  const ActorReviewPage page = shown.valueOr(ActorReviewPage{});
+  if (page.rows.empty()) return;
+  sim.act(kFilmReviewPageAction,
+          asChoice(page.rows[std::size_t(sim.pick(std::int64_t(page.rows.size())))].filmId));
 }
 
 // A later season's renewal, asking a few steps above the offer.

@@ -187,7 +187,7 @@ void CareerSimulator::endWeekAndCloseSummary() {
   act(kWeeklySummaryAction);
   act(kRollOverYearAction);
   const ActionOutcome due = act(kLeaderboardScoresAction);
-  for (const LeaderboardScore& score : due.valueOr<std::vector<LeaderboardScore>>())
+  for (const LeaderboardScore& score : due.valueOr(std::vector<LeaderboardScore>{}))
     act(kSubmitLeaderboardScoreAction, score.leaderboard + " " + std::to_string(score.score));
   if (act(kSummaryAppearsAction).valueOr(WeeklySummaryAppearance{}).offersFreeEnergy)
     act(kFreeEnergyAction, std::to_string(pick(std::int64_t(freeEnergyAnswers().size()))));

@@ -183,18 +183,18 @@ void liveWell(CareerSimulator& sim) {
   // The dealer, now and then, and often while the garage is empty.
   auto& garage = game.allTransportationOwnedList;
   if (sim.chance(garage.empty() ? 10 : 1)) {
-    sim.act(kVehicleDealerAction).ifValue<VehicleOffers>([&](const VehicleOffers& dealer) {
-      // The best energy bonus within a quarter of the spare cash, when it beats the garage's.
-      std::int64_t owned = -1;
-      for (const Transportation& vehicle : garage) owned = std::max(owned, vehicle.energyBonus);
-      const double adjustment = dealer.priceAdjustment;
-      const auto row = bestBoostWithin(
-          dealer.offers, spare / 4.0,
-          [adjustment](const TransportationOptions& o) { return askingPrice(o, adjustment); },
-          [](const TransportationOptions& o) { return o.energyBonus; });
-      if (row && dealer.offers[*row].energyBonus > owned)
-        sim.act(kBuyVehicleAction, asChoice(std::int64_t(*row)));
-    });
+    // A visit refused shows no offers to buy.
+    const VehicleOffers dealer = sim.act(kVehicleDealerAction).valueOr(VehicleOffers{});
+    // The best energy bonus within a quarter of the spare cash, when it beats the garage's.
+    std::int64_t owned = -1;
+    for (const Transportation& vehicle : garage) owned = std::max(owned, vehicle.energyBonus);
+    const double adjustment = dealer.priceAdjustment;
+    const auto row = bestBoostWithin(
+        dealer.offers, spare / 4.0,
+        [adjustment](const TransportationOptions& o) { return askingPrice(o, adjustment); },
+        [](const TransportationOptions& o) { return o.energyBonus; });
+    if (row && dealer.offers[*row].energyBonus > owned)
+      sim.act(kBuyVehicleAction, asChoice(std::int64_t(*row)));
   }
   // The food and health tiers: the best whose year takes at most a quarter of the spare cash, once
   // it beats the tier held.

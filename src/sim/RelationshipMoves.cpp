@@ -112,10 +112,11 @@ void keepDating(CareerSimulator& sim) {
   sim.act(kMatchListAction);
   const ActionOutcome tapped =
       sim.act(kChooseMatchAction, asChoice(sim.pick(std::int64_t(game.allMatchesList.size()))));
+  // A refused tap opens nothing (its result's default kind would read as the card).
   bool opensCard = false;
-  tapped.ifValue<MatchTapResult>(
+  const bool tappedARow = tapped.ifValue<MatchTapResult>(
       [&](const MatchTapResult& tap) { opensCard = tap.kind == MatchTap::OpenCard; });
-  if (!opensCard) return;
+  if (!tappedARow || !opensCard) return;
   sim.act(kMatchCardAction);
   if (kAskOutAction.available(game, {})) sim.act(kAskOutAction);
 }
@@ -149,11 +150,15 @@ void keepAPartner(CareerSimulator& sim) {
   while (ring >= 1 && (ringRefusal(game, ring) || ringTable()[ring - 1].price > forARing)) --ring;
   if (currentPartner(game)->relationshipState == 1 && ring == 0) return;
   if (currentPartner(game)->relationshipState >= 3 && !familyHasRoom(game)) return;
-  sim.act(kRelationshipEventAction).ifValue<RelationshipEvent>([&](const RelationshipEvent& event) {
-    if (event.step == RelationshipStep::Prenup) sim.act(kMarryAction, "prenup");
-    if (event.step == RelationshipStep::RingShop)
-      sim.act(kBuyRingAction, asChoice(static_cast<std::int64_t>(ring)));
-  });
+  // A step refused (the partner not ready after all) leaves nothing to answer; its default step
+  // would read as the ring shop.
+  RelationshipStep step{};
+  if (!sim.act(kRelationshipEventAction).ifValue<RelationshipEvent>([&](const RelationshipEvent& event) {
+        step = event.step;
+      }))
+    return;
+  if (step == RelationshipStep::Prenup) sim.act(kMarryAction, "prenup");
+  if (step == RelationshipStep::RingShop) sim.act(kBuyRingAction, asChoice(static_cast<std::int64_t>(ring)));
 }
 
 // A family grown beyond what the energy bears gives a child up, first in a turn, while the

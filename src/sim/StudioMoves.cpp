@@ -179,16 +179,17 @@ void renewStudioTitles(CareerSimulator& sim) {
   const RenewalOptions options = sim.act(kRenewalOptionsAction).valueOr(RenewalOptions{});
   for (const Audition& title : options.titles) {
     if (!isReleasedStudioTitle(title, game.state.weekNumberForTracking)) continue;
-    // The chooser's row tap hands the title to the renewal screen.
-    sim.act(kRenewalSourceAction, asChoice(title.filmId))
-        .ifValue<RenewalSource>([&](const RenewalSource& renewed) {
-          const std::string name = renewed.typeOfFilm == kFeatureFilm
-                                       ? sequelName(renewed.title, renewed.seasonNumber)
-                                       : renewed.title;
-          const std::string again = " And then it happens again.";
-          sim.act(kRenewStudioTitleAction, renewalChoice(name, withoutEnding(renewed.plot, again) + again));
-        });
-    return;
+    // The chooser's row tap hands the title to the renewal screen; a title it refuses, the next.
+    const bool opened = sim.act(kRenewalSourceAction, asChoice(title.filmId))
+                            .ifValue<RenewalSource>([&](const RenewalSource& renewed) {
+                              const std::string name = renewed.typeOfFilm == kFeatureFilm
+                                                           ? sequelName(renewed.title, renewed.seasonNumber)
+                                                           : renewed.title;
+                              const std::string again = " And then it happens again.";
+                              sim.act(kRenewStudioTitleAction,
+                                      renewalChoice(name, withoutEnding(renewed.plot, again) + again));
+                            });
+    if (opened) return;
   }
 }
 

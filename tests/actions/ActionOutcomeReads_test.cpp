@@ -22,6 +22,11 @@ concept DereferencesTheReader = requires(const O& outcome) { *outcome.template i
 static_assert(!ReadsTheValueItself<ActionOutcome>);
 static_assert(!ReadsThroughAPointer<ActionOutcome>);
 static_assert(!DereferencesTheReader<ActionOutcome>);
+// Nor does a read whose fallback is left to the type's default (an enum's first enumerator); an
+// ignored reader's answer fails the build too (tests/actions/refused_reads, run by CTest).
+template <class O>
+concept ReadsWithADefaultFallback = requires(const O& outcome) { outcome.template valueOr<int>(); };
+static_assert(!ReadsWithADefaultFallback<ActionOutcome>);
 // The checks can tell: a type that hands its value out fails each.
 struct Open {
   std::any value;
@@ -29,8 +34,12 @@ struct Open {
   const T* as() const {
     return std::any_cast<T>(&value);
   }
+  template <class T>
+  T valueOr(T fallback = T{}) const {
+    return as<T>() ? *as<T>() : fallback;
+  }
 };
-static_assert(ReadsTheValueItself<Open> && ReadsThroughAPointer<Open>);
+static_assert(ReadsTheValueItself<Open> && ReadsThroughAPointer<Open> && ReadsWithADefaultFallback<Open>);
 
 // A refusal leaves an outcome without a value, and a value of another type reads as none: what an
 // action gave reaches a reader only when it is there, or stands behind a fallback.

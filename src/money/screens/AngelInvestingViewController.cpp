@@ -34,7 +34,8 @@ void AngelInvestingViewController::viewDidLoad() {
 }
 
 void AngelInvestingViewController::showInvestmentPitch() {
-  pitch = runAction(game_, kAngelInvestmentPitchAction, {}, this).valueOr<std::optional<InvestmentPitch>>();
+  pitch = runAction(game_, kAngelInvestmentPitchAction, {}, this)
+              .valueOr<std::optional<InvestmentPitch>>(std::nullopt);
   showCashAndOffer(pitch.has_value());
   if (pitch) titleLabel->setAttributedText(attributedString(investmentPitchText(*pitch)));
 }

@@ -27,7 +27,7 @@ void AngelInvestmentListViewController::viewDidLoad() {
 }
 
 void AngelInvestmentListViewController::loadAngelInvestments() {
-  investments = runAction(game_, kAngelInvestmentListAction, {}, this).valueOr<AngelInvestmentList>();
+  investments = runAction(game_, kAngelInvestmentListAction, {}, this).valueOr(AngelInvestmentList{});
   descriptionLabel->setAttributedText(attributedString(investments.summary));
   rows_ = bindRecords<AngelInvestmentListTableViewCell>(
       angelInvestmentListTableView, investments.rows, "angelInvestmentListViewCell",

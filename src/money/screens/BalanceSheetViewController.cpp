@@ -108,7 +108,7 @@ void BalanceSheetViewController::loadView() {
 }
 
 void BalanceSheetViewController::viewDidLoad() {
-  const BalanceSheet sheet = runAction(game_, kBalanceSheetAction, {}, this).valueOr<BalanceSheet>();
+  const BalanceSheet sheet = runAction(game_, kBalanceSheetAction, {}, this).valueOr(BalanceSheet{});
   lifestyleExpenseLabel->setText(fullMoneyText(sheet.lifestyle));
   insuranceLabel->setText(fullMoneyText(sheet.insurance));
   propertyTaxLabel->setText(fullMoneyText(sheet.propertyTax));

@@ -39,7 +39,7 @@ void ExpenseViewController::loadView() {
 
 void ExpenseViewController::viewDidLoad() {
   summaryView->setCornerRadius(20);
-  allWeeklyLineItems = runAction(game_, kExpenseListAction, {}, this).valueOr<std::vector<WeeklyLineItem>>();
+  allWeeklyLineItems = runAction(game_, kExpenseListAction, {}, this).valueOr(std::vector<WeeklyLineItem>{});
   rows_ = bindRecords<ExpenseTableViewCell>(
       expenseTableView, allWeeklyLineItems, "expenseViewCell",
       [](ExpenseTableViewCell& cell, const WeeklyLineItem& item, int) {

@@ -33,7 +33,7 @@ void FarbesDetailViewController::viewDidLoad() {
 
 void FarbesDetailViewController::showNetWorthAndStatistics() {
   // Reads the last snapshot back, takes the worth now and stores it for the next visit.
-  const NetWorthCheck check = runAction(game_, kRichListAction, {}, this).valueOr<NetWorthCheck>();
+  const NetWorthCheck check = runAction(game_, kRichListAction, {}, this).valueOr(NetWorthCheck{});
   netWorth = check.netWorth;
 
   AttributedString worth(richListMoneyText(netWorth), face(kPalatinoBold, TextSize::Fortune));

@@ -39,7 +39,7 @@ void MovieSalesViewController::viewDidLoad() {
 
 void MovieSalesViewController::loadMovieSales() {
   const std::int64_t mode = game_.selection.movieSalesSection;
-  SalesReport report = runAction(game_, kMovieSalesAction, std::to_string(mode), this).valueOr<SalesReport>();
+  SalesReport report = runAction(game_, kMovieSalesAction, std::to_string(mode), this).valueOr(SalesReport{});
   allFilmsReleased = std::move(report.rows);
   if (mode == kSalesBoxOffice || mode == kSalesSyndication) {
     headerLabel->setText(report.header);

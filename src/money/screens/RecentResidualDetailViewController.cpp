@@ -18,7 +18,7 @@ void RecentResidualDetailViewController::loadView() {
 }
 
 void RecentResidualDetailViewController::viewDidLoad() {
-  report = runAction(game_, kResidualReportAction, {}, this).valueOr<PaymentReport>();
+  report = runAction(game_, kResidualReportAction, {}, this).valueOr(PaymentReport{});
   descriptionLabel->setAttributedText(attributedString(report.summary));
   rows_ = bindPaymentRows(recentResidualTableView, report, "recentResidualDetailViewCell",
                           &RecentResidualDetailTableViewCell::residualsPaidLabel);

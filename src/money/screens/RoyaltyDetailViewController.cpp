@@ -18,7 +18,7 @@ void RoyaltyDetailViewController::loadView() {
 }
 
 void RoyaltyDetailViewController::viewDidLoad() {
-  report = runAction(game_, kRoyaltyReportAction, {}, this).valueOr<PaymentReport>();
+  report = runAction(game_, kRoyaltyReportAction, {}, this).valueOr(PaymentReport{});
   descriptionLabel->setAttributedText(attributedString(report.summary));
   rows_ = bindPaymentRows(recentRoyaltiesTableView, report, "recentRoyaltiesViewCell",
                           &RoyaltyDetailTableViewCell::royaltiesPaidLabel);

@@ -35,7 +35,7 @@ void RoyaltyOfferViewController::viewDidLoad() {
 }
 
 void RoyaltyOfferViewController::buildRoyaltyOffer() {
-  offer = runAction(game_, kRoyaltyOfferAction, {}, this).valueOr<std::optional<RoyaltyOffer>>();
+  offer = runAction(game_, kRoyaltyOfferAction, {}, this).valueOr<std::optional<RoyaltyOffer>>(std::nullopt);
   showCashAndOffer(offer.has_value());
   if (!offer) return;
   royaltyOfferTitleLabel->setTextColor(palette::standardGrey);

@@ -78,7 +78,7 @@ void HomeViewController::refreshHome() {
   Services* outside = services();
   if (!outside) return;
   Leaderboards& leaderboards = outside->leaderboards;
-  for (const LeaderboardScore& score : due.valueOr<std::vector<LeaderboardScore>>()) {
+  for (const LeaderboardScore& score : due.valueOr(std::vector<LeaderboardScore>{})) {
     runAction(game_, kSubmitLeaderboardScoreAction, score.leaderboard + " " + std::to_string(score.score),
               this);
     leaderboards.reportScore(score.leaderboard, score.score, [](const std::string& error) {

@@ -142,7 +142,7 @@ void JobBoardViewController::viewDidLoad() {
 
 void JobBoardViewController::fillJobBoard() {
   const std::vector<JobOpening> board =
-      runAction(game_, kJobBoardAction, {}, this).valueOr<std::vector<JobOpening>>();
+      runAction(game_, kJobBoardAction, {}, this).valueOr(std::vector<JobOpening>{});
   for (const SlotMembers& slot : kSlots) (this->*slot.view)->hide();
   if (board.empty()) {
     jobTitleLabel1->setText("NO JOBS AVAILABLE");

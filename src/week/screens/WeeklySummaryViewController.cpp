@@ -130,7 +130,7 @@ void WeeklySummaryViewController::viewDidLoad() {
   observer_ = game_.notifications.addObserver(
       this, "mainNotification", [this](const Notification&) { onNotificationWithNotification(); });
 
-  const WeeklySummary summary = runAction(game_, kWeeklySummaryAction, {}, this).valueOr<WeeklySummary>();
+  const WeeklySummary summary = runAction(game_, kWeeklySummaryAction, {}, this).valueOr(WeeklySummary{});
 
   totalEnergyAvailableLabel->setText(std::to_string(summary.energy));
   showPayDay(summary.payDay);
@@ -160,7 +160,7 @@ void WeeklySummaryViewController::viewDidLoad() {
 
 void WeeklySummaryViewController::viewDidAppear() {
   const WeeklySummaryAppearance appearance =
-      runAction(game_, kSummaryAppearsAction, {}, this).valueOr<WeeklySummaryAppearance>();
+      runAction(game_, kSummaryAppearsAction, {}, this).valueOr(WeeklySummaryAppearance{});
   if (appearance.offersFreeEnergy) offerFreeEnergy();
   if (appearance.partnerAlert) {
     AlertController alert(appearance.partnerAlert->title, appearance.partnerAlert->message);
@@ -210,7 +210,7 @@ void WeeklySummaryViewController::runEventButton(std::size_t index, Button* butt
   const std::optional<WeeklyEventButton>& event = events_.buttons[index];
   if (event) {
     const ActionOutcome ran = runAction(game_, kWeeklyEventAction, std::to_string(index), this);
-    const WeeklyEventOutcome outcome = ran.verdict ? ran.valueOr<WeeklyEventOutcome>() : WeeklyEventOutcome{};
+    const WeeklyEventOutcome outcome = ran.valueOr(WeeklyEventOutcome{});
     totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
     if (!outcome.segue.empty()) performSegue(outcome.segue);
     if (outcome.showsAlert) {

@@ -13,8 +13,7 @@ namespace lumora {
 template <class T>
 const T& given(const ActionOutcome& outcome) {
   const T* value = nullptr;
-  outcome.ifValue<T>([&](const T& given) { value = &given; });
-  if (!value)
+  if (!outcome.ifValue<T>([&](const T& given) { value = &given; }))
     throw std::logic_error(std::string("the action gave no ") + typeid(T).name() +
                            (outcome.verdict
                                 ? std::string(" (it ran)")

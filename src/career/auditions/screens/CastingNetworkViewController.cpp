@@ -74,7 +74,7 @@ void CastingNetworkViewController::loadView() {
 
 void CastingNetworkViewController::viewDidLoad() {
   castingNetworkPostings_ =
-      runAction(game_, kCastingNetworkAction, {}, this).valueOr<CastingNetworkPostings>();
+      runAction(game_, kCastingNetworkAction, {}, this).valueOr(CastingNetworkPostings{});
   headerLabel->setText("Casting Network");
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   castingNetworkTableView->setRowHeight(280);

@@ -76,7 +76,7 @@ void RenewalNegotiationViewController::viewDidLoad() {
   downButton->setTintColor(palette::standardGrey);
   const RenewalPage page =
       runAction(game_, kRenewalNegotiationAction, std::to_string(game_.selection.selectedAuditionId), this)
-           .valueOr<RenewalPage>();
+          .valueOr(RenewalPage{});
   terms = page.terms;
   if (page.history) {
     titleLabel->setAttributedText(attributedString(

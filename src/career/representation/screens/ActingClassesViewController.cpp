@@ -63,7 +63,7 @@ void ActingClassesViewController::loadView() {
 }
 
 void ActingClassesViewController::viewDidLoad() {
-  offers_ = runAction(game_, kActingClassesAction, {}, this).valueOr<ActingClassOffers>();
+  offers_ = runAction(game_, kActingClassesAction, {}, this).valueOr(ActingClassOffers{});
   decimalformatter = wholeCurrencyFormatter();
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   offerList_ = bindRecords<ActingClassTableViewCell>(

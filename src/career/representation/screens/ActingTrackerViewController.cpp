@@ -65,7 +65,7 @@ void ActingTrackerViewController::viewDidLoad() {
   for (const std::string& name : actingClassNames()) names += (names.empty() ? "" : ", ") + name;
   consolePrint("[" + names + "]");
   summaryView->setCornerRadius(20);
-  rows_ = runAction(game_, kClassTrackerAction, {}, this).valueOr<std::vector<ActingTrackerRow>>();
+  rows_ = runAction(game_, kClassTrackerAction, {}, this).valueOr(std::vector<ActingTrackerRow>{});
   rowList_ = bindRecords<ActingTrackerTableViewCell>(
       actingTrackerTableView, rows_, kTrackerCell,
       [this](ActingTrackerTableViewCell& cell, const ActingTrackerRow& row, int) {

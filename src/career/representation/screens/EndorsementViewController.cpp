@@ -83,7 +83,8 @@ void EndorsementViewController::viewDidLoad() {
 void EndorsementViewController::buildEndorsementOffer() {
   totalCashAvailableLabel->setTextColor(palette::standardGrey);
   totalCashAvailableLabel->setText("CASH AVAILABLE: " + formatter.format(game_.state.totalCashAvailable));
-  offer = runAction(game_, kEndorsementOfferAction, {}, this).valueOr<std::optional<EndorsementOffer>>();
+  offer = runAction(game_, kEndorsementOfferAction, {}, this)
+              .valueOr<std::optional<EndorsementOffer>>(std::nullopt);
   if (!offer) {
     // Nothing to negotiate or sign.
     for (Button* button : {offerButton, upButton1, downButton1, upButton2, downButton2}) button->hide();

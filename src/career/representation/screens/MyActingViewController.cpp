@@ -226,9 +226,8 @@ void MyActingViewController::updateExperienceLabel() {
 
 void MyActingViewController::updateFameScore() {
   const ActionOutcome outcome = runAction(game_, kActingTabAction, {}, this);
-  std::string grade = "D";
-  outcome.ifValue<ActingTabFame>([&](const ActingTabFame& fame) { grade = fame.grade; });
-  fameListLabel->setText(grade);
+  // A fame not computed shows the lowest grade.
+  fameListLabel->setText(outcome.valueOr(ActingTabFame{}).grade);
 }
 
 void MyActingViewController::pulseListButton() {

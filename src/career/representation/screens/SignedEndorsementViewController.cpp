@@ -70,7 +70,7 @@ void SignedEndorsementViewController::onNotificationWithNotification(const Notif
 }
 
 void SignedEndorsementViewController::showSignedEndorsements() {
-  myEndorsements = runAction(game_, kSignedDealsAction, {}, this).valueOr<std::vector<Endorsement>>();
+  myEndorsements = runAction(game_, kSignedDealsAction, {}, this).valueOr(std::vector<Endorsement>{});
   descriptionLabel->setAttributedText(attributedString(
       signedEndorsementsSentence(myEndorsements, game_.state.managerCommission, Face::DemiBold)));
 }

@@ -67,7 +67,8 @@ void AdoptionDetailViewController::viewDidLoad() {
 }
 
 void AdoptionDetailViewController::generateAdoptionCandidate() {
-  const AdoptionCandidate c = runAction(game_, kAdoptionCandidateAction, {}, this).valueOr<AdoptionCandidate>();
+  const AdoptionCandidate c =
+      runAction(game_, kAdoptionCandidateAction, {}, this).valueOr(AdoptionCandidate{});
   imageView->setImageNamed(c.imageString);
   nameLabel->setAttributedText(AttributedString(c.name, face(kBold, TextSize::Figure)));
   const TextAttributes heading = face(kDemiBold, TextSize::Subhead);

@@ -204,9 +204,11 @@ void ChildDetailViewController::runChildAction(const ActionEntry& entry) {
     present(noticeAlert(outcome.verdict));
     return;
   }
-  outcome.ifValue<FamilyAlert>([&](const FamilyAlert& alert) {
-    present(AlertController(alert.title, alert.message).addAction(alert.action));
-  });
+  if (!outcome.ifValue<FamilyAlert>([&](const FamilyAlert& alert) {
+        present(AlertController(alert.title, alert.message).addAction(alert.action));
+      })) {
+    // Giving a child up answers with no alert: the page shows who is left.
+  }
   updateChildPage();
 }
 

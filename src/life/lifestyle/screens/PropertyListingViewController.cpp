@@ -59,7 +59,7 @@ void PropertyListingViewController::viewDidLoad() {
   portfolio_ = game_.selection.propertyScreenShowsPortfolio != 0;
   if (!portfolio_) {
     const ActionOutcome visit = runAction(game_, kPropertyMarketAction, {}, this);
-    visit.ifValue<PropertyOffers>([&](const PropertyOffers& offers) { getRandomProperties = offers.offers; });
+    getRandomProperties = visit.valueOr(PropertyOffers{}).offers;
   }
   refreshPropertyScreen();
   energyLabel->setTextColor(toQColor(palette::secondaryText));
@@ -154,8 +154,9 @@ void PropertyListingViewController::offerButtonTapped(int row) {
   alert.addAction("❌");
   alert.addAction("✍️", AlertActionStyle::Default, [this, row] {
     const ActionOutcome outcome = runAction(game_, kBuyPropertyAction, std::to_string(row), this);
-    outcome.ifValue<PropertyOffers>(
-        [&](const PropertyOffers& offers) { getRandomProperties = offers.offers; });
+    if (!outcome.ifValue<PropertyOffers>(
+            [&](const PropertyOffers& offers) { getRandomProperties = offers.offers; }))
+      return showVerdict(outcome.verdict);
     refreshPropertyScreen();
   });
   present(std::move(alert));

@@ -33,7 +33,8 @@ void SecurityEventDetailListViewController::loadView() {
 
 void SecurityEventDetailListViewController::viewDidLoad() {
   summaryView->setCornerRadius(20);
-  if (auto summary = runAction(game_, kSecurityHistoryAction, {}, this).valueOr<std::optional<std::string>>())
+  if (auto summary = runAction(game_, kSecurityHistoryAction, {}, this)
+                         .valueOr<std::optional<std::string>>(std::nullopt))
     descriptionLabel->setAttributedText(
         AttributedString(*summary, face(kMedium, TextSize::Tiny, palette::standardGrey)));
   events_ = bindRecords<SecurityEventDetailTableViewCell>(

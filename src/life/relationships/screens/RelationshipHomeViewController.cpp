@@ -241,7 +241,9 @@ void RelationshipHomeViewController::breakupButtonTapped() {
               .addAction("Nope")
               .addAction(question.alert.actionTitle, AlertActionStyle::Default, [this] {
                 const ActionOutcome outcome = runAction(game_, kBreakUpAction, {}, this);
-                outcome.ifValue<PartnerAlert>([this](const PartnerAlert& alert) { showAlert(alert); });
+                const bool ended =
+                    outcome.ifValue<PartnerAlert>([this](const PartnerAlert& alert) { showAlert(alert); });
+                if (!ended && !outcome.verdict.title.empty()) present(noticeAlert(outcome.verdict));
                 refreshPartnerHub();
               }));
 }

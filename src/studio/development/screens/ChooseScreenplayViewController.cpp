@@ -89,8 +89,7 @@ void ChooseScreenplayViewController::loadForMode() {
 
 void ChooseScreenplayViewController::loadScreenplayOptions() {
   const ActionOutcome outcome = runAction(game_, kScreenplayOptionsAction, {}, this);
-  outcome.ifValue<ScreenplayOptions>(
-      [&](const ScreenplayOptions& shown) { myScreenplayOptions = shown.options; });
+  myScreenplayOptions = outcome.valueOr(ScreenplayOptions{}).options;
   headerLabel->setText("Choose a Screenplay");
   descriptionLabel->setText(
       "Choose a screenplay to start development and planning of your new film. Self written screenplays are "
@@ -99,7 +98,7 @@ void ChooseScreenplayViewController::loadScreenplayOptions() {
 
 void ChooseScreenplayViewController::loadEligibleRenewals() {
   const ActionOutcome outcome = runAction(game_, kRenewalOptionsAction, {}, this);
-  outcome.ifValue<RenewalOptions>([&](const RenewalOptions& shown) { eligibleRenewals = shown.titles; });
+  eligibleRenewals = outcome.valueOr(RenewalOptions{}).titles;
   headerLabel->setText("Choose a Renewal");
   descriptionLabel->setText("Select a running TV-Series to renew for another season.");
 }

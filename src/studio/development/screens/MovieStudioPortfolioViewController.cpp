@@ -72,7 +72,7 @@ void MovieStudioPortfolioViewController::viewDidLoad() {
 }
 
 void MovieStudioPortfolioViewController::loadStudioPortfolio() {
-  portfolio = runAction(game_, kStudioPortfolioAction, {}, this).valueOr<StudioPortfolio>();
+  portfolio = runAction(game_, kStudioPortfolioAction, {}, this).valueOr(StudioPortfolio{});
   headerLabel->setAttributedText(AttributedString("All Studio Films", face(kDemiBold, TextSize::Title2)));
   fillCounterLabel(submissionLabel, portfolio.development, std::nullopt, "\nDEVELOPMENT");
   fillCounterLabel(auditionLabel, portfolio.production, palette::yellowUI, "\nPRODUCTION");

@@ -55,7 +55,7 @@ void ScreenplayPortfolioViewController::viewDidLoad() {
   portfolioObserver_ =
       game_.notifications.addObserver(this, "screenplayPortfolioNotification",
                                       [this](const Notification& n) { onNotificationWithNotification(n); });
-  screenplays = runAction(game_, kScreenplayPortfolioAction, {}, this).valueOr<std::vector<Screenplay>>();
+  screenplays = runAction(game_, kScreenplayPortfolioAction, {}, this).valueOr(std::vector<Screenplay>{});
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   list_ = bindRecords<ScreenplayPortfolioTableViewCell>(
       screenplayPortfolioTableView, screenplays, kCellIdentifier,
@@ -65,7 +65,7 @@ void ScreenplayPortfolioViewController::viewDidLoad() {
 }
 
 void ScreenplayPortfolioViewController::onNotificationWithNotification(const Notification&) {
-  screenplays = runAction(game_, kScreenplayPortfolioAction, {}, this).valueOr<std::vector<Screenplay>>();
+  screenplays = runAction(game_, kScreenplayPortfolioAction, {}, this).valueOr(std::vector<Screenplay>{});
   screenplayPortfolioTableView->reloadData();
 }
 

@@ -58,7 +58,7 @@ void MovieStudioFinancialViewController::viewDidLoad() {
 
 void MovieStudioFinancialViewController::showStudioFinancialSummary() {
   const ActionOutcome shown = runAction(game_, kStudioFinancialsAction, {}, this);
-  StudioFinancialOverview overview = shown.valueOr<StudioFinancialOverview>();
+  StudioFinancialOverview overview = shown.valueOr(StudioFinancialOverview{});
   headerLabel->setText(overview.header);
   descriptionLabel->setAttributedText(attributedString(studioFinancialSummaryText(overview)));
   myStudioMovies = std::move(overview.titles);

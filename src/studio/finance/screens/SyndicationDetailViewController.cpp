@@ -37,7 +37,8 @@ void SyndicationDetailViewController::viewDidLoad() {
   headerLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   const ActionOutcome shown = runAction(game_, kSyndicationDetailAction,
                                         std::to_string(game_.selection.selectedSyndicationFilmId), this);
-  const std::optional<SyndicationDetail> detail = shown.valueOr<std::optional<SyndicationDetail>>();
+  const std::optional<SyndicationDetail> detail =
+      shown.valueOr<std::optional<SyndicationDetail>>(std::nullopt);
   if (!detail) {
     offerTitleLabel->setText("");
     historicalLabel->setText("");

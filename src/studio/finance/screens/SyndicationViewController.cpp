@@ -33,7 +33,7 @@ void SyndicationViewController::loadView() {
 }
 
 void SyndicationViewController::viewDidLoad() {
-  eligibleFilms = runAction(game_, kSyndicationListAction, {}, this).valueOr<std::vector<Film>>();
+  eligibleFilms = runAction(game_, kSyndicationListAction, {}, this).valueOr(std::vector<Film>{});
   rowMaker_.emplace(game_);
   totalEnergyLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
   list_ = bindRecords<SyndicationTableViewCell>(
