@@ -6,7 +6,10 @@
 #include <QRawFont>
 #include <QTextLayout>
 #include <cmath>
+#include <list>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "platform/uikit/LaidOutText.hpp"
 #include "platform/uikit/Style.hpp"
@@ -20,39 +23,90 @@ void fillGradient(QPainter& painter, const QColor& top, const QColor& bottom, QS
   painter.fillRect(QRect(QPoint(0, 0), size), gradient);
 }
 
-// From the bitmaps: drawn as text, each glyph would stay in the painter's glyph cache of its size for as long
-// as the game runs, and the pictures' large sizes filled caches of 4 MB each (a long career's portraits,
-// homes and cars).
-void drawEmoji(QPainter& painter, const QString& emoji, double size, QRectF area) {
+namespace {
+
+// An emoji laid out at one size: its glyphs' bitmaps (or, for a sign the colour face lacks, the
+// glyph to draw as text), where each goes, and the line they make.
+struct LaidOutEmoji {
+  struct Glyph {
+    QImage bitmap;  // null for a glyph drawn as text
+    QRectF box;
+    QPointF position;
+    QGlyphRun asText;
+  };
+  std::vector<Glyph> glyphs;
+  double width = 0;
+  double height = 0;
+};
+
+LaidOutEmoji layOutEmoji(const QString& emoji, double size) {
+  LaidOutEmoji laidOut;
   const QFont font = emojiFont(uiFont("Avenir Next Regular", size));
   const std::shared_ptr<QTextLayout> layout = sharedTextLine(emoji, font);
-  if (layout->lineCount() == 0) return;
+  if (layout->lineCount() == 0) return laidOut;
   const QTextLine line = layout->lineAt(0);
-  const QPointF origin(area.center().x() - line.naturalTextWidth() / 2,
-                       area.center().y() - line.height() / 2);
+  laidOut.width = line.naturalTextWidth();
+  laidOut.height = line.height();
   for (const QGlyphRun& run : layout->glyphRuns()) {
     const QRawFont face = run.rawFont();
     const QList<quint32> glyphs = run.glyphIndexes();
     const QList<QPointF> positions = run.positions();
     for (qsizetype i = 0; i < glyphs.size() && i < positions.size(); ++i) {
-      const QImage bitmap = face.alphaMapForGlyph(glyphs[i]);
-      if (bitmap.isNull()) continue;
+      LaidOutEmoji::Glyph glyph;
+      glyph.bitmap = face.alphaMapForGlyph(glyphs[i]);
+      if (glyph.bitmap.isNull()) continue;
+      glyph.position = positions[i];
       // A sign the emoji face lacks comes from a face without colour: drawn as text.
-      if (bitmap.format() != QImage::Format_ARGB32_Premultiplied &&
-          bitmap.format() != QImage::Format_ARGB32) {
-        QGlyphRun one = run;
-        one.setGlyphIndexes({glyphs[i]});
-        one.setPositions({positions[i]});
-        painter.drawGlyphRun(origin, one);
-        continue;
+      if (glyph.bitmap.format() != QImage::Format_ARGB32_Premultiplied &&
+          glyph.bitmap.format() != QImage::Format_ARGB32) {
+        glyph.bitmap = QImage();
+        glyph.asText = run;
+        glyph.asText.setGlyphIndexes({glyphs[i]});
+        glyph.asText.setPositions({positions[i]});
+      } else {
+        glyph.box = face.boundingRect(glyphs[i]);
       }
-      // Placed on whole pixels as the painter places its cached glyphs.
-      const QPointF pen = origin + positions[i];
-      const QRectF box = face.boundingRect(glyphs[i]);
-      painter.drawImage(
-          QPointF(std::floor(pen.x()) + std::floor(box.x()), std::round(pen.y()) + std::floor(box.y())),
-          bitmap);
+      laidOut.glyphs.push_back(std::move(glyph));
     }
+  }
+  return laidOut;
+}
+
+// The emoji laid out last, by text and size: shaping an emoji and decoding its bitmap cost far
+// more than drawing it, and a list's pictures share their buildings, cars and motifs. A few, of
+// at most about 100 KB each.
+const LaidOutEmoji& laidOutEmoji(const QString& emoji, double size) {
+  constexpr std::size_t kKept = 16;
+  static std::list<std::pair<std::pair<QString, double>, LaidOutEmoji>> kept;  // most recent first
+  const std::pair<QString, double> key(emoji, size);
+  for (auto it = kept.begin(); it != kept.end(); ++it) {
+    if (it->first != key) continue;
+    kept.splice(kept.begin(), kept, it);
+    return kept.front().second;
+  }
+  kept.emplace_front(key, layOutEmoji(emoji, size));
+  if (kept.size() > kKept) kept.pop_back();
+  return kept.front().second;
+}
+
+}  // namespace
+
+// From the bitmaps: drawn as text, each glyph would stay in the painter's glyph cache of its size for
+// as long as the game runs, and the pictures' large sizes filled caches of 4 MB each (a long career's
+// portraits, homes and cars).
+void drawEmoji(QPainter& painter, const QString& emoji, double size, QRectF area) {
+  const LaidOutEmoji& laidOut = laidOutEmoji(emoji, size);
+  const QPointF origin(area.center().x() - laidOut.width / 2, area.center().y() - laidOut.height / 2);
+  for (const LaidOutEmoji::Glyph& glyph : laidOut.glyphs) {
+    if (glyph.bitmap.isNull()) {
+      painter.drawGlyphRun(origin, glyph.asText);
+      continue;
+    }
+    // Placed on whole pixels as the painter places its cached glyphs.
+    const QPointF pen = origin + glyph.position;
+    painter.drawImage(QPointF(std::floor(pen.x()) + std::floor(glyph.box.x()),
+                              std::round(pen.y()) + std::floor(glyph.box.y())),
+                      glyph.bitmap);
   }
 }
 
