@@ -204,11 +204,10 @@ void ChildDetailViewController::runChildAction(const ActionEntry& entry) {
     present(noticeAlert(outcome.verdict));
     return;
   }
-  if (!outcome.ifValue<FamilyAlert>([&](const FamilyAlert& alert) {
-        present(AlertController(alert.title, alert.message).addAction(alert.action));
-      })) {
-    // Giving a child up answers with no alert: the page shows who is left.
-  }
+  // Giving a child up answers with no alert: the page shows who is left.
+  [[maybe_unused]] const bool alerted = outcome.ifValue<FamilyAlert>([&](const FamilyAlert& alert) {
+    present(AlertController(alert.title, alert.message).addAction(alert.action));
+  });
   updateChildPage();
 }
 
