@@ -44,7 +44,7 @@ const std::vector<Exemption>& exemptions() {
       {"platform/uikit/Label.cpp", "a label's system face and size"},
       {"platform/uikit/Label.hpp", "a label's default text colour"},
       {"platform/uikit/Button.cpp", "a button's system face and size"},
-      {"platform/uikit/CellListView.cpp", "a row's pressed shade and a section header's system look"},
+      {"platform/uikit/CellListView.cpp", "a chosen row's mark and a section header's system look"},
       {"platform/uikit/PhoneWindow.cpp", "the window's alerts, navigation and tab bar in the system look"},
       {"platform/uikit/PickerView.cpp", "a picker's rows and selection in the system look"},
       {"platform/uikit/ProgressView.hpp", "a progress view's default track and tint"},

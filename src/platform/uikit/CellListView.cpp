@@ -16,12 +16,14 @@ ReusableCell::ReusableCell(QWidget* parent) : View(parent) {}
 
 namespace {
 
-// The shade of a selected row. It lies over the row's content, not under it: a row made of a card,
-// a picture or a coloured panel covers its own background, and a shade there would not show. One
-// translucent grey gives the phone's selected rows both ways: about (209, 209, 214) over white and
-// (58, 58, 60) over the game's dark rows, so their texts still read.
+// The mark of a chosen row: a tinted edge around the row. It lies over the row (a card, a picture
+// or a coloured panel covers the row's own background) but only along its edge, where a card
+// leaves its margin, so the row's texts keep their full contrast and the row never reads as
+// dimmed. The system blue stands at 4:1 or more on the phone's white rows and the game's dark pages.
 class SelectionMark : public QWidget {
  public:
+  static constexpr double kWidth = 3;
+
   explicit SelectionMark(QWidget* cell) : QWidget(cell) {
     setObjectName(QStringLiteral("qt_selectionMark"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -31,7 +33,11 @@ class SelectionMark : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
-    painter.fillRect(rect(), QColor(120, 120, 128, 90));
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0, 122, 255), kWidth));
+    painter.setBrush(Qt::NoBrush);
+    const double inset = kWidth / 2 + 0.5;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(inset, inset, -inset, -inset), 12, 12);
   }
 };
 

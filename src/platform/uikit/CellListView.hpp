@@ -33,7 +33,8 @@ class ReusableCell : public View {
   virtual void setSelected(bool selected);
   // Called before the cell is handed out again by a dequeue.
   virtual void prepareForReuse() {}
-  // The shade of a selected row, drawn over all the row shows; none keeps the look unchanged.
+  // The mark of a selected row, a tinted edge that leaves its content as it is; none keeps the
+  // look unchanged.
   void setSelectionHighlight(bool highlight);
   bool showsSelection() const { return selected_ && highlight_; }
 
@@ -50,7 +51,7 @@ class ReusableCell : public View {
 
  private:
   friend class CellListView;
-  // Shows or hides the shade over the row's content.
+  // Shows or hides the mark along the row's edge.
   void updateSelectionMark();
 
   std::string reuseIdentifier_;

@@ -6,6 +6,9 @@
 #include <QImage>
 #include <cstdint>
 
+#include "platform/uikit/CellListView.hpp"
+#include "theme/Theme.hpp"
+
 namespace lumora::testing {
 
 UiHarness::UiHarness(const std::function<void(Storyboard&)>& registerScreens, bool /*withGame*/)
@@ -95,6 +98,17 @@ void UiHarness::tapRow(const std::string& outlet, int row, int section) {
 void UiHarness::tapCell(const std::string& outlet, int row, const std::string& cellOutlet, int section) {
   check("tap-cell " + outlet, driver_->tapCell(outlet, row, cellOutlet, section));
 }
+QImage UiHarness::rowLook(const std::string& outlet, int row, int section) {
+  // The list may lie under the page its row opened: the topmost screen that has it.
+  const std::vector<ViewController*> screens = window_->screens();
+  for (auto it = screens.rbegin(); it != screens.rend(); ++it)
+    if (auto* table = qobject_cast<CellListView*>(findOutlet(**it, outlet))) {
+      ReusableCell* cell = table->scrollToItem({section, row});
+      return cell ? cell->grab().toImage() : QImage();
+    }
+  ADD_FAILURE() << "no list " << outlet << " on any screen";
+  return QImage();
+}
 void UiHarness::type(const std::string& outlet, const std::string& text) {
   check("type " + outlet, driver_->type(outlet, text));
 }
@@ -125,6 +139,11 @@ double shareOfPixelsChanged(const QImage& before, const QImage& after) {
   for (int y = 0; y < before.height(); ++y)
     for (int x = 0; x < before.width(); ++x) changed += before.pixel(x, y) != after.pixel(x, y);
   return double(changed) / (double(before.width()) * before.height());
+}
+
+double pixelContrast(QRgb a, QRgb b) {
+  const auto colour = [](QRgb p) { return Color{qRed(p) / 255.0, qGreen(p) / 255.0, qBlue(p) / 255.0, 1.0}; };
+  return palette::contrast(colour(a), colour(b));
 }
 
 }  // namespace lumora::testing

@@ -77,6 +77,10 @@ class UiHarness {
   void tap(const std::string& outlet);
   void tapRow(const std::string& outlet, int row, int section = 0);
   void tapCell(const std::string& outlet, int row, const std::string& cellOutlet, int section = 0);
+  // The row's picture as the player sees it (scrolled into view), to compare one row before and
+  // after an input, though a page or alert covers its list; a null picture when there is no such
+  // list or row.
+  QImage rowLook(const std::string& outlet, int row, int section = 0);
   void type(const std::string& outlet, const std::string& text);
   void select(const std::string& outlet, int index);
   void swipe(SwipeGestureRecognizer::Direction direction);
@@ -111,5 +115,7 @@ class UiHarness {
 // The share of the pixels of two pictures of one view that differ (1 when their sizes do): how
 // much of a row a selection's mark shades, for one.
 double shareOfPixelsChanged(const QImage& before, const QImage& after);
+// The contrast of two pixels, as legibility is measured (1 for the same colour, 21 at most).
+double pixelContrast(QRgb a, QRgb b);
 
 }  // namespace lumora::testing

@@ -88,7 +88,12 @@ void StudioLocationViewController::fillLocationCell(StudioLocationTableViewCell&
 
 void StudioLocationViewController::chooseLocation(int row) {
   const ActionOutcome outcome = runAction(game_, kPickFilmingLocationAction, std::to_string(row), this);
-  if (!outcome.verdict) present(noticeAlert(outcome.verdict));
+  if (!outcome.verdict) {
+    // A place refused (no money left for it, or five already) is not chosen, so its row is not
+    // marked as one; a tap on it asks again.
+    studioLocationTableView->deselectRow({0, row});
+    present(noticeAlert(outcome.verdict));
+  }
   showLocationBudget();
 }
 

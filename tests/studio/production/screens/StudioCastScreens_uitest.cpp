@@ -11,6 +11,7 @@
 #include "studio/production/StudioLocationChoice.hpp"
 #include "studio/production/screens/CastingRoutes.hpp"
 #include "studio/production/screens/ProductionDetailColours.hpp"
+#include "studio/production/screens/StudioLocationTableViewCell.hpp"
 #include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing {
@@ -114,10 +115,10 @@ TEST_F(StudioCastScreensTest, ASortDropsThePicksAndRestoresTheBudget) {
   EXPECT_GE(stored.rating, first.exoticRating);  // the highest rating comes first
 }
 
-// Two places picked and one refused for want of money stay marked on their cards, as the table's
-// selection gives, until tapped again: the second tap gives a place up, or unmarks the refused
-// one without a word. No pixel of a row once changed when it was picked.
-TEST_F(StudioCastScreensTest, PickedAndRefusedPlacesAreMarkedUntilTappedAgain) {
+// A picked place is marked along its card's edge, its texts as bright as before (never dimmed); a
+// place refused for want of money is not chosen and looks as it did, never like a picked one, and
+// a tap on it asks again; a second tap on a picked place gives it up and clears its mark.
+TEST_F(StudioCastScreensTest, PickedPlacesAreMarkedAndRefusedOnesAreNot) {
   addTitle(1).genres = {"Drama"};
   const std::vector<FilmLocation>& places = filmLocationCatalogue(game());
   const auto cost = [&](std::size_t row) { return double(locationCost(places[row].exoticRating)); };
@@ -125,7 +126,7 @@ TEST_F(StudioCastScreensTest, PickedAndRefusedPlacesAreMarkedUntilTappedAgain) {
   game().allBudgets[0].location = cost(0) + cost(1);
   ui.show("StudioLocationViewController");
   auto* table = ui.find<TableView>("studioLocationTableView");
-  const auto look = [&](int row) { return table->cellForRow({0, row})->grab().toImage(); };
+  const auto look = [&](int row) { return ui.rowLook("studioLocationTableView", row); };
   const QImage unmarked[] = {look(0), look(1), look(2)};
 
   ui.tapRow("studioLocationTableView", 0);
@@ -136,15 +137,28 @@ TEST_F(StudioCastScreensTest, PickedAndRefusedPlacesAreMarkedUntilTappedAgain) {
   ui.answer("👍");
   EXPECT_EQ(game().selection.studioLocationChoices.size(), 2u);
   EXPECT_EQ(ui.text("totalCashAvailableLabel"), "LOCATION BUDGET • $0");
-  for (int row : {0, 1, 2}) EXPECT_GT(shareOfPixelsChanged(unmarked[row], look(row)), 0.9) << "row " << row;
+  for (int row : {0, 1}) {
+    const QImage picked = look(row);
+    auto* cell = dynamic_cast<StudioLocationTableViewCell*>(table->cellForRow({0, row}));
+    ASSERT_NE(cell, nullptr);
+    // The card inside its rounded corners, which the mark's own corners pass over.
+    const QRect card =
+        QRect(cell->mainView->mapTo(cell, QPoint(0, 0)), cell->mainView->size()).adjusted(3, 3, -3, -3);
+    EXPECT_EQ(shareOfPixelsChanged(unmarked[row].copy(card), picked.copy(card)), 0)
+        << "row " << row << ": its card and texts are drawn as before";
+    const QPoint edge(2, picked.height() / 2);
+    EXPECT_GE(pixelContrast(unmarked[row].pixel(edge), picked.pixel(edge)), 3.0) << "row " << row << " is marked";
+  }
+  EXPECT_EQ(shareOfPixelsChanged(unmarked[2], look(2)), 0) << "the refused place is not marked";
 
   ui.tapRow("studioLocationTableView", 2);
-  EXPECT_EQ(ui.alert(), nullptr);
+  ASSERT_NE(ui.alert(), nullptr) << "a tap on the refused place asks again";
+  ui.answer("👍");
   ui.tapRow("studioLocationTableView", 0);
   EXPECT_EQ(game().selection.studioLocationChoices.size(), 1u);
   EXPECT_EQ(shareOfPixelsChanged(unmarked[0], look(0)), 0);
   EXPECT_EQ(shareOfPixelsChanged(unmarked[2], look(2)), 0);
-  EXPECT_GT(shareOfPixelsChanged(unmarked[1], look(1)), 0.9);
+  EXPECT_GT(shareOfPixelsChanged(unmarked[1], look(1)), 0);
 }
 
 TEST_F(StudioCastScreensTest, TheFilmingBonusAndTheScores) {

@@ -104,23 +104,31 @@ class CardCell : public TableViewCell {
   Label* nameLabel;
 };
 
-// A tapped row is marked whatever it is made of, though the screen named its tap action after
-// binding the rows (as the screens do), and a second tap of a multiple selection clears it.
+// A tapped row is marked along its edge whatever it is made of, its text drawn as before (at its
+// full contrast, never dimmed), though the screen named its tap action after binding the rows (as
+// the screens do); a second tap of a multiple selection clears it.
 template <class Cell>
 void expectTapsMarkTheRow(UiHarness& ui) {
   const std::vector<std::string> names{"Ana Reyes", "Bo Chen"};
   TableView table(&ui.window());
   table.setGeometry(0, 0, 390, 200);
-  auto list = bindRecords<Cell>(
-      &table, names, "cell", [](Cell& cell, const std::string& name, int) { cell.nameLabel->setText(name); });
+  auto list = bindRecords<Cell>(&table, names, "cell", [](Cell& cell, const std::string& name, int) {
+    cell.nameLabel->setText(name);
+    cell.nameLabel->setGeometry(16, 10, 200, 24);
+  });
   list->setSelect([](const std::string&, int) {});
   list->setDeselect([](const std::string&, int) {});
   table.setAllowsMultipleSelection(true);
   table.show();
+  auto* cell = dynamic_cast<Cell*>(table.cellForRow({0, 0}));
   const auto look = [&table] { return table.cellForRow({0, 0})->grab().toImage(); };
   const QImage unmarked = look();
   table.tapRow({0, 0});
-  EXPECT_GT(shareOfPixelsChanged(unmarked, look()), 0.9);
+  const QImage marked = look();
+  const QRect text(cell->nameLabel->mapTo(cell, QPoint(0, 0)), cell->nameLabel->size());
+  EXPECT_EQ(shareOfPixelsChanged(unmarked.copy(text), marked.copy(text)), 0) << "the text is drawn as before";
+  const QPoint edge(2, marked.height() / 2);
+  EXPECT_GE(pixelContrast(unmarked.pixel(edge), marked.pixel(edge)), 3.0) << "the edge shows the mark";
   table.tapRow({0, 0});
   EXPECT_EQ(shareOfPixelsChanged(unmarked, look()), 0);
 }
