@@ -9,6 +9,7 @@
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/PhoneWindow.hpp"
+#include "platform/uikit/ViewController.hpp"
 
 namespace lumora {
 
@@ -262,6 +263,7 @@ void CellListView::deselectItem(IndexPath path) {
 bool CellListView::tapItem(IndexPath path) {
   if (!hasItem(path)) return false;
   if (!allowsSelection_ || !isEnabled()) return true;
+  QWidget* const coverBefore = cover();
   runAsAction(this, [&] {
     if (allowsMultiple_ && isSelected(path)) {
       deselectItem(path);
@@ -278,7 +280,37 @@ bool CellListView::tapItem(IndexPath path) {
     selectItem(path);
     notifySelect(path);
   });
+  if (QWidget* opened = cover(); !allowsMultiple_ && opened && opened != coverBefore && isSelected(path))
+    deselectWhenClosed(opened, path);
   return true;
+}
+
+QWidget* CellListView::cover() const {
+  PhoneWindow* window = PhoneWindow::forWidget(this);
+  if (!window) return nullptr;
+  if (window->presentedAlert())
+    return window->findChild<QWidget*>(QStringLiteral("qt_alertOverlay"), Qt::FindDirectChildrenOnly);
+  for (QWidget* w = parentWidget(); w; w = w->parentWidget())
+    if (auto* screen = qobject_cast<ViewController*>(w))
+      if (ViewController* over = window->presentedScreen(*screen)) return over;
+  return nullptr;
+}
+
+void CellListView::deselectWhenClosed(QWidget* cover, IndexPath path) {
+  if (tapCover_) tapCover_->removeEventFilter(this);
+  tapCover_ = cover;
+  tapCoveredPath_ = path;
+  cover->installEventFilter(this);
+}
+
+bool CellListView::eventFilter(QObject* watched, QEvent* event) {
+  // Closing hides an alert's cover and a dismissed screen at once; their deletion comes later.
+  if (watched == tapCover_ && event->type() == QEvent::HideToParent) {
+    tapCover_->removeEventFilter(this);
+    tapCover_.clear();
+    deselectItem(tapCoveredPath_);
+  }
+  return QScrollArea::eventFilter(watched, event);
 }
 
 void CellListView::resizeEvent(QResizeEvent* event) {

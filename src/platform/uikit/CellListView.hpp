@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPointer>
 #include <QScrollArea>
 #include <functional>
 #include <map>
@@ -84,7 +85,9 @@ class CellListView : public QScrollArea {
   std::vector<IndexPath> selectedIndexPaths() const { return {selected_.begin(), selected_.end()}; }
   bool isSelected(IndexPath path) const { return selected_.count(path) > 0; }
   // What a player's tap on the item does: selects or deselects it and tells the delegate.
-  // False when the item does not exist. The item need not be in view.
+  // False when the item does not exist. The item need not be in view. In a single selection,
+  // an item whose tap opened something over the list (an alert, a detail screen) is deselected
+  // when that closes, as a phone's list does: its row stays marked only while it is open.
   bool tapItem(IndexPath path);
 
   int sectionCount() const { return int(counts_.size()); }
@@ -127,6 +130,7 @@ class CellListView : public QScrollArea {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void scrollContentsBy(int dx, int dy) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   int flatIndex(IndexPath path) const { return starts_[std::size_t(path.section)] + path.row; }
@@ -144,6 +148,10 @@ class CellListView : public QScrollArea {
   // A table row's height from what is known of it so far.
   int rowHeight(int flat) const;
   void updateEmptyLook();
+  // What is open over the list: the window's alert, or a screen presented over the list's screen.
+  QWidget* cover() const;
+  // Deselects `path` once `cover` closes.
+  void deselectWhenClosed(QWidget* cover, IndexPath path);
 
   QWidget* content_;
   std::map<std::string, CellFactory> factories_;
@@ -158,6 +166,8 @@ class CellListView : public QScrollArea {
   std::vector<QRect> headerRects_;
   std::map<int, ReusableCell*> built_;  // by flat index
   std::set<IndexPath> selected_;
+  QPointer<QWidget> tapCover_;  // what the last tap opened over the list, while it is open
+  IndexPath tapCoveredPath_;
   int measuredWidth_ = -1;
   int longestItem_ = 0;  // along the scrolling axis
   bool ordered_ = true;  // items start in scrolling order (a binary search finds the view)

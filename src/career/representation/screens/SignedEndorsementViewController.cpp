@@ -62,6 +62,8 @@ void SignedEndorsementViewController::viewDidLoad() {
         cell.subTitleLabel->setAttributedText(subtitle);
       });
   endorsementList_->setSelect([this](const Endorsement& deal, int) { openSignedEndorsement(deal); });
+  // A tap opens the deal's page; the row is no choice to mark (an ended deal would look current).
+  endorsementList_->setHighlightsSelection(false);
 }
 
 void SignedEndorsementViewController::onNotificationWithNotification(const Notification&) {

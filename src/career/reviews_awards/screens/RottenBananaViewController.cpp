@@ -131,6 +131,8 @@ void RottenBananaViewController::viewDidLoad() {
     game_.selection.selectedReviewFilmId = row.filmId;
     performSegue(kGoToRottenBananaDetail);
   });
+  // A tap opens the title's reviews; the row is no choice to mark.
+  rows_->setHighlightsSelection(false);
   for (Button* button : {movieButton, tvButton}) button->setCornerRadius(5);
   profileImageView->setCornerRadius(5);
   markChosenFilter();

@@ -129,11 +129,14 @@ TEST_F(ActingScreensTest, TheHubOpensTheClassesWhichSignUpAndOpenTheTracker) {
       std::string::npos)
       << rows[0];
 
+  const QImage untapped = ui.rowLook("actingClassTableView", 0);
   ui.tapRow("actingClassTableView", 0);
   ASSERT_NE(ui.alert(), nullptr);
   EXPECT_EQ(ui.alert()->title, "🎭 " + offers[0].name + " Class 🎭");
   ui.answer("No");
   EXPECT_TRUE(ui.game().allActingClassList.empty());
+  EXPECT_EQ(shareOfPixelsChanged(untapped, ui.rowLook("actingClassTableView", 0)), 0)
+      << "a class answered No does not look joined";
   ui.tapRow("actingClassTableView", 0);
   ui.answer("Sign Up");
   ASSERT_EQ(ui.game().allActingClassList.size(), 1u);

@@ -161,6 +161,14 @@ TEST_F(EndorsementScreensTest, TheListOpensEachDealAndRedrawsAfterATermination) 
   EXPECT_EQ(ui.text("earningsLabel"), "$0");
   EXPECT_EQ(ui.text("weeksRemainingLabel"), "-");
   EXPECT_TRUE(hidden("fireButton"));
+
+  // The list marks no row: a tapped deal is drawn as it was, under its page and after it.
+  const QImage untapped = ui.rowLook("signedEndorsementTableView", 0);
+  ui.dismiss();
+  ui.tapRow("signedEndorsementTableView", 0);
+  EXPECT_EQ(shareOfPixelsChanged(untapped, ui.rowLook("signedEndorsementTableView", 0)), 0);
+  ui.dismiss();
+  EXPECT_EQ(shareOfPixelsChanged(untapped, ui.rowLook("signedEndorsementTableView", 0)), 0);
 }
 
 TEST_F(EndorsementScreensTest, TooLittleCashLeavesTheDealRunning) {

@@ -112,6 +112,7 @@ TEST_F(RepresentationScreensTest, TheSignedAgentHeadsTheListInGoldAndOpensItsPag
   EXPECT_NE(row("talentAgencyTableView", 1)->descriptionLabel->attributedText().runs()[0].attributes.color,
             palette::yellowUI);
 
+  const QImage untapped = ui.rowLook("talentAgencyTableView", 0);
   ui.tapRow("talentAgencyTableView", 0);
   EXPECT_EQ(ui.segues().back(), "TalentAgentViewController -goToMyTalentAgent-> MyAgentViewController");
   EXPECT_EQ(game().selection.selectedTalentAgentId, 2);
@@ -128,6 +129,8 @@ TEST_F(RepresentationScreensTest, TheSignedAgentHeadsTheListInGoldAndOpensItsPag
   EXPECT_EQ(ui.text("agentCutLabel"), "$0");
   EXPECT_DOUBLE_EQ(ui.find<ProgressView>("progressView")->progress(), 0.65);
   ui.tap("closeButton");
+  EXPECT_EQ(shareOfPixelsChanged(untapped, ui.rowLook("talentAgencyTableView", 0)), 0)
+      << "the row's mark goes with the page it opened";
 
   ui.tapRow("talentAgencyTableView", 1);
   EXPECT_EQ(ui.segues().back(),
@@ -250,6 +253,11 @@ TEST_F(RepresentationScreensTest, HiringAManagerAndTheManagersPage) {
   game().allManagers = {hiredManager(5, 0)};
   ui.show("ManagerViewController");
   EXPECT_EQ(row("managerTableView", 0)->descriptionLabel->text(), "Emma Reed\n$65,000 Salary");
+  // The row's mark goes with the letter it opened.
+  const QImage untapped = ui.rowLook("managerTableView", 0);
+  ui.tapRow("managerTableView", 0);
+  ui.dismiss();
+  EXPECT_EQ(shareOfPixelsChanged(untapped, ui.rowLook("managerTableView", 0)), 0);
   ui.tapRow("managerTableView", 0);
   EXPECT_EQ(ui.segues().back(), "ManagerViewController -goToManagerDetail-> ManagerDetailViewController");
   EXPECT_EQ(

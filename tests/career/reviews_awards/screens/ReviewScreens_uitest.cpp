@@ -59,7 +59,10 @@ TEST_F(ReviewScreensTest, TheHubOpensTheActorsPageAndItsRowsATitlesPage) {
   EXPECT_EQ(outletRows(ui.find("filmographyTableView")).size(), 1u);
   ui.tap("movieButton");
 
+  const QImage untapped = ui.rowLook("filmographyTableView", 0);
   ui.tapRow("filmographyTableView", 0);
+  EXPECT_EQ(shareOfPixelsChanged(untapped, ui.rowLook("filmographyTableView", 0)), 0)
+      << "the list marks no row";
   ASSERT_EQ(ui.top()->className(), "RottenBananaDetailViewController");
   EXPECT_EQ(ui.game().selection.selectedReviewFilmId, 8);
   EXPECT_EQ(ui.text("criticScoreLabel"), "95%");

@@ -145,5 +145,37 @@ TEST(RecordListSelectionTest, ATappedRowIsMarkedOnEveryRowStyle) {
   }
 }
 
+// A row of a single selection whose tap opens an alert or a page is marked while that is open, and
+// no longer once it closes, as a phone's list does: nothing stays shaded that nothing chose.
+TEST_F(RecordListTest, ARowStaysMarkedOnlyWhileWhatItsTapOpenedIsOpen) {
+  screen->list->setSelect([this](const std::string& name, int row) {
+    if (row == 0)
+      screen->present(AlertController(name, "").addAction("No"));
+    else if (row == 1)
+      screen->present(std::make_unique<ViewController>());
+  });
+  const QImage unmarked[] = {ui.rowLook("namesTableView", 0), ui.rowLook("namesTableView", 1)};
+  const std::vector<IndexPath> none;
+
+  ui.tapRow("namesTableView", 0);
+  ASSERT_NE(ui.alert(), nullptr);
+  EXPECT_EQ(screen->table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 0}}));
+  ui.answer("No");
+  EXPECT_EQ(screen->table->indexPathsForSelectedRows(), none) << "after the alert";
+  EXPECT_EQ(shareOfPixelsChanged(unmarked[0], ui.rowLook("namesTableView", 0)), 0);
+
+  ui.tapRow("namesTableView", 1);
+  ASSERT_NE(ui.top(), screen);
+  EXPECT_EQ(screen->table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 1}}));
+  ui.dismiss();
+  ASSERT_EQ(ui.top(), screen);
+  EXPECT_EQ(screen->table->indexPathsForSelectedRows(), none) << "after the page";
+  EXPECT_EQ(shareOfPixelsChanged(unmarked[1], ui.rowLook("namesTableView", 1)), 0);
+
+  // A tap that opens nothing leaves its row chosen.
+  ui.tapRow("namesTableView", 2);
+  EXPECT_EQ(screen->table->indexPathsForSelectedRows(), (std::vector<IndexPath>{{0, 2}}));
+}
+
 }  // namespace
 }  // namespace lumora::testing
