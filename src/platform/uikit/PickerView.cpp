@@ -42,9 +42,13 @@ void PickerView::reloadAllComponents() {
     auto* column = new PickerColumn(this);
     column->setObjectName(QStringLiteral("qt_pickerColumn"));
     column->setFrameShape(QFrame::NoFrame);
+    // The chosen row is ringed in the system blue, which stands at 4:1 or more on light and dark
+    // pages alike, and keeps its text as it is: a faint band beside rows of the same text could
+    // not be told from its neighbours.
     column->setStyleSheet(
-        QStringLiteral("QListWidget { background: transparent; } "
-                       "QListWidget::item:selected { background: rgba(118,118,128,40); }"));
+        QStringLiteral("QListWidget { background: transparent; outline: 0; } "
+                       "QListWidget::item:selected { background: transparent; "
+                       "border: 2px solid rgb(0,122,255); border-radius: 8px; }"));
     const int rows = std::max(0, dataSource_->numberOfRowsInComponent(*this, c));
     for (int r = 0; r < rows; ++r) {
       auto* item = new QListWidgetItem(column);

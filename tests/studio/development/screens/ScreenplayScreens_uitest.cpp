@@ -95,6 +95,18 @@ TEST_F(ScreenplayScreensTest, TheGenrePickerShowsTheGenreAnUntouchedScreenWrites
   ASSERT_NE(column, nullptr);
   EXPECT_TRUE(column->viewport()->rect().contains(column->visualItemRect(column->item(chosen))));
   EXPECT_TRUE(column->item(chosen)->isSelected());
+  // The chosen genre is marked at 3:1 or more against the page beside it, and its text is drawn
+  // as it is when another genre is chosen.
+  const auto rowIn = [&](const QImage& picture, int row) { return picture.copy(column->visualItemRect(column->item(row))); };
+  const QImage marked = column->viewport()->grab().toImage();
+  const QImage chosenRow = rowIn(marked, chosen), neighbour = rowIn(marked, chosen + 1);
+  const QPoint edge(1, chosenRow.height() / 2);
+  EXPECT_GE(pixelContrast(chosenRow.pixel(edge), neighbour.pixel(edge)), 3.0);
+  picker->selectRow(chosen + 1, 0);
+  const QImage unmarked = rowIn(column->viewport()->grab().toImage(), chosen);
+  const QRect text = chosenRow.rect().adjusted(4, 4, -4, -4);
+  EXPECT_EQ(shareOfPixelsChanged(chosenRow.copy(text), unmarked.copy(text)), 0);
+  picker->selectRow(chosen, 0);
 
   ui.type("sceenplayTitleTextField", "Quiet Harbour");
   ui.type("screenplayTextField", "A town waits for a ship.");
