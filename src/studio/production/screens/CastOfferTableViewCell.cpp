@@ -9,8 +9,10 @@ using namespace kit;
 
 namespace {
 
-// A rounded dark card filling the row, with a row layout inside.
+// A rounded dark card filling the row, with a row layout inside. The row around the card (its
+// gaps and rounded corners) shows the table, which takes the page's colour: no white seams.
 QHBoxLayout* rowCard(TableViewCell* cell, View*& card, const char* name, int gap, int spacing, int padding) {
+  cell->setBackgroundColor(toQColor(palette::clear));
   auto* outer = columnLayout(cell, 0, 0);
   outer->setContentsMargins(0, gap, 0, gap);
   card = makeCard(cell, name, palette::darkRow, 10);  // dark enough for the game's greys

@@ -4,6 +4,7 @@
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/SegmentedControl.hpp"
 #include "platform/uikit/Storyboard.hpp"
+#include "platform/uikit/Style.hpp"
 #include "platform/uikit/TableView.hpp"
 #include "studio/production/CastReplies.hpp"
 #include "studio/production/Casting.hpp"
@@ -12,6 +13,7 @@
 #include "studio/production/screens/MovieStudioCastingViewController.hpp"
 #include "studio/production/screens/ProductionRoutes.hpp"
 #include "support/ui/UiHarness.hpp"
+#include "theme/Theme.hpp"
 
 namespace lumora::testing {
 namespace {
@@ -38,6 +40,15 @@ class ProductionScreensTest : public ::testing::Test {
   }
 
   Game& game() { return ui.game(); }
+  static CastMember leoPark() {
+    CastMember offer;
+    offer.filmId = kFilmId;
+    offer.castId = 7;
+    offer.name = "Leo Park";
+    offer.rating = 82;
+    offer.cashOffer = 100'000.0;
+    return offer;
+  }
   bool hidden(const char* outlet) { return ui.find(outlet)->isHidden(); }
   CircularProgressView* ring() { return ui.find<CircularProgressView>("circularProgress"); }
 
@@ -102,12 +113,7 @@ TEST_F(ProductionScreensTest, TheRingAnimatesTheAllocationFromEmptyEachTime) {
   budget.cast = 300'000.0;
   budget.location = 100'000.0;
   budget.castSpent = 100'000.0;
-  CastMember offer;
-  offer.filmId = kFilmId;
-  offer.castId = 7;
-  offer.name = "Leo Park";
-  offer.rating = 82;
-  offer.cashOffer = 100'000.0;
+  CastMember offer = leoPark();
   offer.revisedCashOffer = 100'000.0;
   offer.typeOfResponse = kCastCounterOffer;
   game().allCastMembers.push_back(offer);
@@ -161,6 +167,29 @@ TEST_F(ProductionScreensTest, ThePlayerActsAndStartsFilming) {
   ui.answer("Yes");
   EXPECT_EQ(game().allAuditionList[0].funnelStage, 2);
   EXPECT_EQ(game().allAuditionList[0].didAct, 1);
+}
+
+// The principal cast and the locations are dark cards on the dark page: the gaps between the cards
+// and their rounded corners show the page, not a white table behind them.
+TEST_F(ProductionScreensTest, TheCastAndLocationCardsStandOnThePageWithoutSeams) {
+  game().allCastMembers = {leoPark(), leoPark()};
+  StudioLocation place;
+  place.filmId = kFilmId;
+  place.locationId = 1;
+  place.rating = 60;
+  game().allStudioLocations = {place, place};
+  ui.show("MovieStudioCastingViewController");
+  const QRgb page = toQColor(palette::charcoal).rgb();
+  for (const char* name : {"castOfferTableView", "castLocationTableView"}) {
+    SCOPED_TRACE(name);
+    auto* table = ui.find<TableView>(name);
+    ASSERT_EQ(table->numberOfRows(0), 2);
+    const QImage picture = table->viewport()->grab().toImage();
+    const QRect second = table->cellForRow({0, 1})->geometry();
+    for (const QPoint at : {QPoint(picture.width() / 2, 0), QPoint(picture.width() / 2, second.top()),
+                            QPoint(picture.width() / 2, picture.height() - 1), QPoint(1, second.top() + 4)})
+      EXPECT_LT(pixelContrast(picture.pixel(at), page), 1.1) << "at " << at.x() << "," << at.y();
+  }
 }
 
 // Offers a cast list left pending were never stored: the casting screen drops them as it loads,
