@@ -155,10 +155,10 @@ const std::map<std::string, CarProfile>& carProfiles() {
         27,
         0xff1f5e3c}},
       {"luxury grand tourer",
-       {{{36, 168}, {42, 148}, {96, 134}, {414, 130}, {440, 140}, {442, 170}, {426, 178}, {52, 178}},
-        {{262, 132}, {300, 100}, {356, 100}, {420, 130}},
-        112,
-        376,
+       {{{44, 168}, {50, 148}, {102, 134}, {408, 130}, {432, 140}, {434, 170}, {418, 178}, {60, 178}},
+        {{262, 132}, {298, 100}, {352, 100}, {412, 130}},
+        118,
+        370,
         26,
         0xffa9b1bb}},
       {"limousine",
@@ -197,7 +197,7 @@ void drawPropPlane(QPainter& painter) {
   painter.drawLine(QPointF(190, 146), QPointF(190, 166));  // the legs of the wheels
   painter.drawLine(QPointF(104, 146), QPointF(104, 170));
   drawShape(painter, {{356, 124}, {390, 64}, {418, 64}, {416, 126}}, paint);      // the fin
-  drawShape(painter, {{360, 126}, {446, 120}, {446, 130}, {366, 136}}, paint);    // the tail plane
+  drawShape(painter, {{360, 126}, {436, 120}, {436, 130}, {366, 136}}, paint);    // the tail plane
   drawShape(painter, {{80, 126}, {112, 112}, {250, 106}, {412, 118}, {414, 130}, {250, 148}, {112, 152}, {80, 144}},
             paint);  // the body, nose on the left
   drawShape(painter, {{90, 134}, {412, 124}, {413, 128}, {90, 140}}, stripe, 0);
@@ -223,7 +223,7 @@ void drawHelicopter(QPainter& painter) {
   drawBar(painter, QPointF(70, 170), QPointF(84, 180), light.darker(140), 4);
   drawBar(painter, QPointF(84, 180), QPointF(268, 180), light.darker(140), 4);
   drawShape(painter, {{250, 106}, {414, 112}, {414, 124}, {250, 138}}, paint);  // the boom
-  drawShape(painter, {{398, 114}, {412, 70}, {432, 70}, {428, 126}}, paint);   // the fin
+  drawShape(painter, {{398, 114}, {410, 70}, {428, 70}, {424, 126}}, paint);   // the fin
   painter.setPen(QPen(paint.darker(160), 2.5));
   painter.setBrush(paint);
   painter.drawRoundedRect(QRectF(84, 88, 184, 74), 37, 37);  // the cabin
@@ -232,10 +232,10 @@ void drawHelicopter(QPainter& painter) {
   drawShape(painter, {{160, 96}, {204, 96}, {204, 122}, {160, 122}}, glass, 0);
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(60, 60, 66, 110));  // the tail rotor, turning
-  painter.drawEllipse(QPointF(422, 92), 24, 24);
+  painter.drawEllipse(QPointF(412, 92), 22, 22);
   painter.setBrush(QColor(60, 60, 66));
   painter.drawRect(QRectF(170, 68, 10, 22));                   // the mast
-  painter.drawRoundedRect(QRectF(36, 60, 380, 8), 4, 4);       // the blades
+  painter.drawRoundedRect(QRectF(40, 60, 372, 8), 4, 4);       // the blades
   painter.drawRoundedRect(QRectF(154, 58, 42, 13), 6, 6);      // their hub
 }
 
@@ -243,7 +243,7 @@ void drawHelicopter(QPainter& painter) {
 void drawJet(QPainter& painter) {
   const QColor paint(248, 248, 250), trim(30, 50, 96);
   drawShape(painter, {{374, 112}, {398, 42}, {428, 42}, {424, 118}}, paint);    // the fin
-  drawShape(painter, {{386, 46}, {458, 38}, {458, 48}, {392, 54}}, paint);      // the tail plane on it
+  drawShape(painter, {{382, 46}, {436, 40}, {436, 48}, {388, 54}}, paint);      // the tail plane on it
   QPainterPath body(QPointF(38, 132));
   body.cubicTo(38, 114, 70, 108, 112, 108);
   body.lineTo(344, 108);
@@ -292,7 +292,7 @@ void drawYacht(QPainter& painter, const YachtProfile& yacht) {
   const QRectF outline = yacht.hull.boundingRect();
   painter.setPen(Qt::NoPen);
   painter.setBrush(QColor(255, 255, 255, 150));  // the wake
-  painter.drawEllipse(QRectF(outline.left() + 30, outline.bottom() - 8, outline.width() - 20, 14));
+  painter.drawEllipse(QRectF(outline.left() + 30, outline.bottom() - 8, outline.width() - 40, 14));
   drawShape(painter, yacht.hull, yacht.hullPaint);
   const QColor white(246, 246, 244);
   for (const QPolygonF& deck : yacht.decks) {
@@ -315,15 +315,15 @@ void drawMotorYacht(QPainter& painter) {
   painter.drawLine(QPointF(74, 142), QPointF(428, 142));  // the line along its hull
 }
 
-// Longer and taller: a dark hull under four tiers of white decks and a mast.
+// Taller: a dark hull under four tiers of white decks and a mast.
 void drawSuperyacht(QPainter& painter) {
-  drawYacht(painter, {{{30, 118}, {110, 132}, {458, 132}, {458, 164}, {130, 176}, {84, 164}},
+  drawYacht(painter, {{{40, 118}, {116, 132}, {440, 132}, {440, 164}, {136, 176}, {92, 164}},
                       QColor(28, 46, 84),
-                      {{{108, 132}, {150, 104}, {432, 104}, {450, 132}},
-                       {{152, 104}, {188, 80}, {404, 80}, {418, 104}},
-                       {{200, 80}, {232, 58}, {360, 58}, {374, 80}},
-                       {{248, 58}, {268, 40}, {330, 40}, {338, 58}}}});
-  drawShape(painter, {{294, 40}, {302, 14}, {308, 14}, {312, 40}}, QColor(246, 246, 244));  // the mast
+                      {{{114, 132}, {154, 104}, {414, 104}, {430, 132}},
+                       {{156, 104}, {190, 80}, {388, 80}, {400, 104}},
+                       {{204, 80}, {234, 58}, {348, 58}, {360, 80}},
+                       {{250, 58}, {268, 40}, {322, 40}, {330, 58}}}});
+  drawShape(painter, {{288, 40}, {296, 14}, {302, 14}, {306, 40}}, QColor(246, 246, 244));  // the mast
 }
 
 // The shapes seen from above: a four-engined transport and a flying wing.
