@@ -106,11 +106,10 @@ void drawTree(QPainter& painter, QPointF foot, double width, double height, cons
 void drawVineyardEstate(QPainter& painter, QPointF foot) {
   drawTree(painter, foot + QPointF(-150, 0), 52, 84, QColor(96, 150, 70));
   drawManor(painter, foot, {QColor(242, 232, 208), QColor(86, 92, 106), QColor(58, 96, 62), 2, 5, true});
-  for (double y : {202.0, 216.0, 232.0}) {
-    QPen vines(QColor(70, 120, 48), 9, Qt::DashLine, Qt::RoundCap);
-    vines.setDashPattern({0.6, 1.1});
-    painter.setPen(vines);
-    painter.drawLine(QPointF(0, y), QPointF(kSize.width(), y));
+  // Filled rectangles, not a dashed pen: a dash pattern over the picture's width drew slowly.
+  for (int y : {198, 212, 228}) {
+    painter.fillRect(QRect(0, y, kSize.width(), 8), QColor(70, 120, 48));
+    for (int x = 10; x < kSize.width(); x += 24) painter.fillRect(QRect(x, y - 3, 3, 11), QColor(110, 84, 56));
   }
 }
 
