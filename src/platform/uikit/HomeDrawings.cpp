@@ -44,8 +44,8 @@ void drawModernHouse(QPainter& painter, QPointF foot) {
 struct Manor {
   QColor wall, roof, shutter;
   int storeys;
-  int bays;     // of windows across the middle block, the door below the middle one
-  bool wings;   // a lower wing on each side
+  int bays;    // of windows across the middle block, the door below the middle one
+  bool wings;  // a lower wing on each side
 };
 
 void drawManor(QPainter& painter, QPointF foot, const Manor& manor) {
@@ -56,10 +56,14 @@ void drawManor(QPainter& painter, QPointF foot, const Manor& manor) {
   auto block = [&](double x0, double x1, int storeys, int columns, bool door) {
     const double top = base - storeys * kStorey, roof = kRoof * (x1 - x0 > 100 ? 1 : 0.6);
     const double chimney = x0 + (x1 - x0) * 0.72;
-    drawShape(painter, {{chimney, top - roof * 0.4}, {chimney, top - roof - 10}, {chimney + 12, top - roof - 10},
-                        {chimney + 12, top - roof * 0.4}},
+    drawShape(painter,
+              {{chimney, top - roof * 0.4},
+               {chimney, top - roof - 10},
+               {chimney + 12, top - roof - 10},
+               {chimney + 12, top - roof * 0.4}},
               manor.wall.darker(125));
-    drawShape(painter, {{x0 - 8, top}, {x0 + roof * 0.8, top - roof}, {x1 - roof * 0.8, top - roof}, {x1 + 8, top}},
+    drawShape(painter,
+              {{x0 - 8, top}, {x0 + roof * 0.8, top - roof}, {x1 - roof * 0.8, top - roof}, {x1 + 8, top}},
               manor.roof);
     painter.setPen(QPen(manor.wall.darker(150), 2));
     painter.setBrush(manor.wall);
@@ -109,7 +113,8 @@ void drawVineyardEstate(QPainter& painter, QPointF foot) {
   // Filled rectangles, not a dashed pen: a dash pattern over the picture's width drew slowly.
   for (int y : {198, 212, 228}) {
     painter.fillRect(QRect(0, y, kSize.width(), 8), QColor(70, 120, 48));
-    for (int x = 10; x < kSize.width(); x += 24) painter.fillRect(QRect(x, y - 3, 3, 11), QColor(110, 84, 56));
+    for (int x = 10; x < kSize.width(); x += 24)
+      painter.fillRect(QRect(x, y - 3, 3, 11), QColor(110, 84, 56));
   }
 }
 

@@ -22,7 +22,7 @@ namespace listing_art {
 // A listing's picture is as wide as the rows that show it (twice its height), its subject well
 // inside it: a square one was cropped to the row, and the subject cut with it.
 constexpr QSize kSize(2 * kPictureSide, kPictureSide);
-constexpr double kGround = 186;  // where a vehicle's wheels stand
+constexpr double kGround = 186;   // where a vehicle's wheels stand
 constexpr double kHorizon = 172;  // where a home's sky meets its ground
 
 // Draws the vehicle of that name ("supercar", "motor yacht") over the whole picture, its sky

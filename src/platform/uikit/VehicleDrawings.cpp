@@ -78,7 +78,15 @@ void drawCar(QPainter& painter, const CarProfile& car) {
 const std::map<std::string, CarProfile>& carProfiles() {
   static const std::map<std::string, CarProfile> cars{
       {"beater",
-       {{{58, 170}, {60, 142}, {82, 134}, {150, 130}, {400, 130}, {420, 138}, {422, 170}, {408, 178}, {70, 178}},
+       {{{58, 170},
+         {60, 142},
+         {82, 134},
+         {150, 130},
+         {400, 130},
+         {420, 138},
+         {422, 170},
+         {408, 178},
+         {70, 178}},
         {{150, 132}, {192, 88}, {328, 88}, {372, 132}},
         130,
         352,
@@ -177,11 +185,12 @@ void drawScooter(QPainter& painter) {
   const QColor paint(240, 120, 40);
   drawShadow(painter, 84, 400);
   drawBar(painter, QPointF(112, 164), QPointF(156, 42), paint.darker(110), 10);  // the steering bar
-  drawShape(painter, {{128, 160}, {150, 146}, {138, 118}, {122, 124}}, paint);  // the neck
+  drawShape(painter, {{128, 160}, {150, 146}, {138, 118}, {122, 124}}, paint);   // the neck
   painter.setPen(QPen(paint.darker(160), 2.5));
   painter.setBrush(paint);
   painter.drawRoundedRect(QRectF(130, 146, 236, 14), 6, 6);  // the deck
-  drawShape(painter, {{352, 146}, {370, 134}, {394, 138}, {402, 150}, {392, 150}, {370, 142}}, paint);  // the guard
+  drawShape(painter, {{352, 146}, {370, 134}, {394, 138}, {402, 150}, {392, 150}, {370, 142}},
+            paint);  // the guard
   painter.setPen(Qt::NoPen);
   painter.setBrush(kTyre);
   painter.drawRoundedRect(QRectF(134, 32, 44, 14), 7, 7);  // the grips
@@ -196,9 +205,10 @@ void drawPropPlane(QPainter& painter) {
   painter.setPen(QPen(QColor(60, 60, 66), 4));
   painter.drawLine(QPointF(190, 146), QPointF(190, 166));  // the legs of the wheels
   painter.drawLine(QPointF(104, 146), QPointF(104, 170));
-  drawShape(painter, {{356, 124}, {390, 64}, {418, 64}, {416, 126}}, paint);      // the fin
-  drawShape(painter, {{360, 126}, {436, 120}, {436, 130}, {366, 136}}, paint);    // the tail plane
-  drawShape(painter, {{80, 126}, {112, 112}, {250, 106}, {412, 118}, {414, 130}, {250, 148}, {112, 152}, {80, 144}},
+  drawShape(painter, {{356, 124}, {390, 64}, {418, 64}, {416, 126}}, paint);    // the fin
+  drawShape(painter, {{360, 126}, {436, 120}, {436, 130}, {366, 136}}, paint);  // the tail plane
+  drawShape(painter,
+            {{80, 126}, {112, 112}, {250, 106}, {412, 118}, {414, 130}, {250, 148}, {112, 152}, {80, 144}},
             paint);  // the body, nose on the left
   drawShape(painter, {{90, 134}, {412, 124}, {413, 128}, {90, 140}}, stripe, 0);
   drawShape(painter, {{140, 100}, {296, 100}, {298, 108}, {140, 108}}, paint);  // the wing over the cabin
@@ -223,7 +233,7 @@ void drawHelicopter(QPainter& painter) {
   drawBar(painter, QPointF(70, 170), QPointF(84, 180), light.darker(140), 4);
   drawBar(painter, QPointF(84, 180), QPointF(268, 180), light.darker(140), 4);
   drawShape(painter, {{250, 106}, {414, 112}, {414, 124}, {250, 138}}, paint);  // the boom
-  drawShape(painter, {{398, 114}, {410, 70}, {428, 70}, {424, 126}}, paint);   // the fin
+  drawShape(painter, {{398, 114}, {410, 70}, {428, 70}, {424, 126}}, paint);    // the fin
   painter.setPen(QPen(paint.darker(160), 2.5));
   painter.setBrush(paint);
   painter.drawRoundedRect(QRectF(84, 88, 184, 74), 37, 37);  // the cabin
@@ -234,16 +244,16 @@ void drawHelicopter(QPainter& painter) {
   painter.setBrush(QColor(60, 60, 66, 110));  // the tail rotor, turning
   painter.drawEllipse(QPointF(412, 92), 22, 22);
   painter.setBrush(QColor(60, 60, 66));
-  painter.drawRect(QRectF(170, 68, 10, 22));                   // the mast
-  painter.drawRoundedRect(QRectF(40, 60, 372, 8), 4, 4);       // the blades
-  painter.drawRoundedRect(QRectF(154, 58, 42, 13), 6, 6);      // their hub
+  painter.drawRect(QRectF(170, 68, 10, 22));               // the mast
+  painter.drawRoundedRect(QRectF(40, 60, 372, 8), 4, 4);   // the blades
+  painter.drawRoundedRect(QRectF(154, 58, 42, 13), 6, 6);  // their hub
 }
 
 // A business jet in flight: a slim body with its engines at the back under a high tail.
 void drawJet(QPainter& painter) {
   const QColor paint(248, 248, 250), trim(30, 50, 96);
-  drawShape(painter, {{374, 112}, {398, 42}, {428, 42}, {424, 118}}, paint);    // the fin
-  drawShape(painter, {{382, 46}, {436, 40}, {436, 48}, {388, 54}}, paint);      // the tail plane on it
+  drawShape(painter, {{374, 112}, {398, 42}, {428, 42}, {424, 118}}, paint);  // the fin
+  drawShape(painter, {{382, 46}, {436, 40}, {436, 48}, {388, 54}}, paint);    // the tail plane on it
   QPainterPath body(QPointF(38, 132));
   body.cubicTo(38, 114, 70, 108, 112, 108);
   body.lineTo(344, 108);
@@ -261,7 +271,7 @@ void drawJet(QPainter& painter) {
   painter.setBrush(kGlass);
   for (int i = 0; i < 7; ++i) painter.drawEllipse(QPointF(134 + 26 * i, 124), 6, 7);
   drawShape(painter, {{186, 144}, {250, 142}, {334, 164}, {302, 166}}, QColor(200, 204, 212));  // the wing
-  drawShape(painter, {{330, 108}, {350, 108}, {346, 118}, {334, 118}}, paint);                 // the pylon
+  drawShape(painter, {{330, 108}, {350, 108}, {346, 118}, {334, 118}}, paint);                  // the pylon
   painter.setPen(QPen(paint.darker(160), 2.5));
   painter.setBrush(paint);
   painter.drawRoundedRect(QRectF(300, 90, 80, 24), 12, 12);  // the engine
@@ -387,16 +397,16 @@ void drawCarrier(QPainter& painter) {
 
 bool drawVehicle(QPainter& painter, const std::string& subject) {
   const bool night = subject == "flying wing";
-  fillGradient(painter, night ? QColor(120, 140, 175) : kVehicleSky, night ? QColor(230, 170, 140) : kVehicleGround,
-               kSize);
+  fillGradient(painter, night ? QColor(120, 140, 175) : kVehicleSky,
+               night ? QColor(230, 170, 140) : kVehicleGround, kSize);
   if (const auto car = carProfiles().find(subject); car != carProfiles().end()) {
     drawCar(painter, car->second);
     return true;
   }
   static const std::map<std::string, void (*)(QPainter&)> shapes{
-      {"kick scooter", drawScooter},   {"prop plane", drawPropPlane},     {"helicopter", drawHelicopter},
-      {"business jet", drawJet},       {"motor yacht", drawMotorYacht},   {"superyacht", drawSuperyacht},
-      {"cargo plane", drawCargoPlane}, {"flying wing", drawFlyingWing},   {"aircraft carrier", drawCarrier},
+      {"kick scooter", drawScooter},   {"prop plane", drawPropPlane},   {"helicopter", drawHelicopter},
+      {"business jet", drawJet},       {"motor yacht", drawMotorYacht}, {"superyacht", drawSuperyacht},
+      {"cargo plane", drawCargoPlane}, {"flying wing", drawFlyingWing}, {"aircraft carrier", drawCarrier},
   };
   const auto shape = shapes.find(subject);
   if (shape == shapes.end()) return false;
