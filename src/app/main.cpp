@@ -9,6 +9,7 @@
 
 #include "app/AppOptions.hpp"
 #include "app/AppSession.hpp"
+#include "app/QuitSignals.hpp"
 #include "platform/foundation/CommandLine.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
@@ -64,6 +65,9 @@ int main(int argc, char** argv) {
 
   lumora::Application app(argc, argv);
   lumora::Application::setApplicationName(QStringLiteral("Lumora"));
+  // A quit the system asks for (a logout, kill, Ctrl-C) is a quit: the save closes as it does
+  // when the window closes.
+  lumora::quitOnSignals(app);
   // Number parsing and printing in the game never follow the desktop's locale.
   std::setlocale(LC_NUMERIC, "C");
   const auto applicationMade = std::chrono::steady_clock::now();

@@ -66,6 +66,15 @@ const WeeklyLineItem* heldLifestyleLine(const Game& game, std::int64_t category)
   return nullptr;
 }
 
+std::optional<std::size_t> heldLifestyleOption(const Game& game, std::int64_t category) {
+  const WeeklyLineItem* held = heldLifestyleLine(game, category);
+  const auto* tiers = lifestyleTiers(category);
+  if (!held || !tiers) return std::nullopt;
+  for (std::size_t i = 0; i < tiers->size(); ++i)
+    if (held->title == (*tiers)[i].title) return i;
+  return std::nullopt;
+}
+
 TierAlert lifestyleTierAlert(const Game& game, const LifestyleTier& tier, std::size_t option) {
   TierAlert alert;
   alert.title = upper(tier.title);

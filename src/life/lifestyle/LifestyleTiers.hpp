@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "state/Game.hpp"
@@ -29,6 +30,8 @@ std::string lifestyleDescription(const Game& game, std::int64_t category);
 std::string weeklyExpensesText(const Game& game);
 // The first line of the category's tier, if one is held.
 const WeeklyLineItem* heldLifestyleLine(const Game& game, std::int64_t category);
+// The held tier's option, 0 to 4, named by its line's title; none when no tier is held.
+std::optional<std::size_t> heldLifestyleOption(const Game& game, std::int64_t category);
 // The alert of a tier's option before confirming: title, and the message asking to confirm or
 // telling the cash is short (`affordable`).
 struct TierAlert {

@@ -210,14 +210,13 @@ void WeeklySummaryViewController::runEventButton(std::size_t index, Button* butt
   const std::optional<WeeklyEventButton>& event = events_.buttons[index];
   if (event) {
     const ActionOutcome ran = runAction(game_, kWeeklyEventAction, std::to_string(index), this);
-    const WeeklyEventOutcome outcome = ran.valueOr(WeeklyEventOutcome{});
     totalEnergyAvailableLabel->setText(std::to_string(game_.state.totalEnergyAvailable));
-    if (!outcome.segue.empty()) performSegue(outcome.segue);
-    if (outcome.showsAlert) {
-      AlertController alert(outcome.alertTitle, outcome.alertMessage);
-      alert.addAction("👍");
-      present(std::move(alert));
-    }
+    // A refusal (no event left to run) is said; the button goes all the same.
+    const bool ranEvent = ran.ifValue<WeeklyEventOutcome>([this](const WeeklyEventOutcome& outcome) {
+      if (!outcome.segue.empty()) performSegue(outcome.segue);
+      if (outcome.showsAlert) present(noticeAlert(outcome.alertTitle, outcome.alertMessage));
+    });
+    if (!ranEvent && !ran.verdict.title.empty()) present(noticeAlert(ran.verdict));
   }
   // An event runs at most once per summary.
   button->setVisible(false);

@@ -25,6 +25,7 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/store/ChangeRows.hpp"
 #include "support/core/FailingDisk.hpp"
+#include "support/core/RawSyncs.hpp"
 #include "support/core/TempDirectory.hpp"
 
 namespace lumora {
@@ -290,13 +291,22 @@ TEST(KeyValueStoreSyncs, OnlyCheckpointsAndClosingSyncUnlessEachCommitIsToBe) {
 
 // A new save is made beside its place and synced once, whole, before it is moved in: the engine
 // is asked for no sync while it is made (each was a wait on the disk at a new game's launch), and
-// the file moved in is a whole save in its log's mode, which keeps what is written to it.
+// the file moved in is a whole save in its log's mode, which keeps what is written to it. Its
+// folder is synced once it is moved, that the move is kept too: the system's syncs, counted
+// apart from the engine's, are those two and no more.
 TEST(KeyValueStoreSyncs, ANewSaveIsMadeWithoutTheEnginesSyncs) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";
+  const std::filesystem::path folder = std::filesystem::canonical(file.parent_path());
   test::FailingDisk disk;
   {
-    auto store = KeyValueStore::open(file);
+    std::unique_ptr<KeyValueStore> store;
+    {
+      test::RawSyncs raw;
+      store = KeyValueStore::open(file);
+      EXPECT_EQ(raw.paths(),
+                (std::vector<std::string>{(folder / "lumora.sqlite.new").string(), folder.string()}));
+    }
     EXPECT_EQ(disk.fileSyncs, 0);
     EXPECT_EQ(disk.logSyncs, 0);
     EXPECT_FALSE(std::filesystem::exists(dir / "lumora.sqlite.new"));

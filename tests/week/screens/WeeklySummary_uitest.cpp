@@ -8,6 +8,7 @@
 #include "state/Game.hpp"
 #include "support/ui/ProbeScreens.hpp"
 #include "support/ui/UiHarness.hpp"
+#include "week/RandomEvents.hpp"
 #include "week/screens/MyActivityFeedViewController.hpp"
 #include "week/screens/WeeklySummaryViewController.hpp"
 
@@ -99,6 +100,23 @@ TEST_F(WeeklySummaryUiTest, TheSummaryShowsTheWeekAndClosingItMovesTheRealEstate
   EXPECT_DOUBLE_EQ(state().realEstateIndex, 1.01);
   EXPECT_DOUBLE_EQ(ui.store().doubleForKey("realEstateIndex"), 1.01);
   EXPECT_EQ(ui.top()->className(), "HomeProbe");
+}
+
+// An event the game no longer offers (the summary's events gone from under its buttons) is
+// refused, and the refusal is said: the button goes, never silently.
+TEST_F(WeeklySummaryUiTest, ARefusedEventIsSaid) {
+  ui.random().ints({95, 0, 1, 2, 3});  // three events; then the tip
+  ui.show("WeeklySummaryViewController");
+  WeeklyEvents* shown = game->selection.shown.find<WeeklyEvents>();
+  ASSERT_NE(shown, nullptr);
+  for (auto& button : shown->buttons) button.reset();
+  ui.tap("randomEventButton2");
+  ASSERT_NE(ui.alert(), nullptr);
+  EXPECT_EQ(ui.alert()->title, "WEEKLY SUMMARY");
+  EXPECT_EQ(ui.alert()->message, "\nNo event is left this week.");
+  ui.answer("👍");
+  EXPECT_FALSE(ui.find("randomEventButton2")->isVisible());
+  EXPECT_EQ(state().totalEnergyAvailable, 100) << "nothing ran";
 }
 
 TEST_F(WeeklySummaryUiTest, Week31AsksTheFreeEnergyQuestionOnce) {

@@ -1,5 +1,6 @@
 #include "career/representation/screens/TalentAgentDetailViewController.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 #include "career/representation/RepresentationActions.hpp"
@@ -44,12 +45,15 @@ void TalentAgentDetailViewController::fillTalentAgentOffer() {
 
   const TextAttributes body = demiBold(TextSize::Small, palette::whiteUI);
   const std::vector<const Audition*> credits = agentKindCredits(game_.allAuditionList, agent);
+  // A commercial's credit has no title: the letter names the newest credit that has one, and
+  // reads as a letter without credits when none has.
+  const auto named = std::find_if(credits.begin(), credits.end(),
+                                  [](const Audition* credit) { return !credit->title.empty(); });
   AttributedString letter;
-  if (!credits.empty()) {
+  if (named != credits.end()) {
     letter.append("Your performance in ", body);
-    letter.append(
-        credits.front()->title,
-        demiBold(TextSize::Small, ratingColor(toInt64Saturating(credits.front()->performanceRating))));
+    letter.append((*named)->title,
+                  demiBold(TextSize::Small, ratingColor(toInt64Saturating((*named)->performanceRating))));
     letter.append(" grabbed my attention. My name is ", body);
   } else {
     letter.append("My name is ", body);

@@ -70,9 +70,9 @@ void LifestyleChoicesViewController::viewDidLoad() {
     option.costLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   }
   clearExpenseButtonOutlet->setCornerRadius(12);
-  resetOptionMarks();
   refreshWeeklyExpensesLabel();
   showLifestyleCategory();
+  markHeldOption();
 }
 
 void LifestyleChoicesViewController::refreshWeeklyExpensesLabel() {
@@ -98,6 +98,15 @@ void LifestyleChoicesViewController::resetOptionMarks() {
   for (Option& option : options) option.optionButton->setSystemImage("circle");
 }
 
+// The page says which tier the player pays for: its option is the one ticked, from the page's
+// opening and again once a tap's answer leaves it so.
+void LifestyleChoicesViewController::markHeldOption() {
+  resetOptionMarks();
+  if (const auto held = heldLifestyleOption(game_, category_))
+    options[*held].optionButton->setSystemImage("checkmark.circle");
+  descriptionLabel->setText(lifestyleDescription(game_, category_));
+}
+
 void LifestyleChoicesViewController::optionButton(std::size_t option) {
   const auto* tiers = lifestyleTiers(category_);
   if (!tiers || option < 1 || option > 5) return;
@@ -106,19 +115,20 @@ void LifestyleChoicesViewController::optionButton(std::size_t option) {
   const TierAlert text = lifestyleTierAlert(game_, (*tiers)[option - 1], option - 1);
   AlertController alert(text.title, text.message);
   if (text.affordable) {
-    alert.addAction("Nope");
+    alert.addAction("Nope", AlertActionStyle::Default, [this] { markHeldOption(); });
     alert.addAction("Confirm", AlertActionStyle::Default, [this, option] { recordTier(option); });
     present(std::move(alert));
   } else {
     alert.addAction("Ok");
     present(std::move(alert));
-    resetOptionMarks();
+    markHeldOption();
   }
 }
 
 void LifestyleChoicesViewController::recordTier(std::size_t option) {
   const ActionOutcome outcome = runAction(game_, kHoldLifestyleTierAction,
                                           std::to_string(category_) + " " + std::to_string(option), this);
+  markHeldOption();
   if (!outcome.verdict) {
     AlertController alert(outcome.verdict.title, outcome.verdict.message);
     alert.addAction("Ok");
@@ -143,6 +153,7 @@ void LifestyleChoicesViewController::clearExpenseButton() {
   alert.addAction("Confirm", AlertActionStyle::Default, [this] {
     runAction(game_, kClearLifestyleTierAction, std::to_string(category_), this);
     refreshWeeklyExpensesLabel();
+    markHeldOption();
   });
   present(std::move(alert));
 }

@@ -22,6 +22,8 @@ class LifestyleChoicesViewController : public ViewController {
   void refreshWeeklyExpensesLabel();
   void showLifestyleCategory();
   void resetOptionMarks();
+  // Ticks the option of the tier held (none when none is), and names it in the description.
+  void markHeldOption();
   // An option button, 1 to 5.
   void optionButton(std::size_t option);
   void clearExpenseButton();

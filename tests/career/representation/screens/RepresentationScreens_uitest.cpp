@@ -233,6 +233,47 @@ TEST_F(RepresentationScreensTest, TheAgentsLetterComparesAndSigns) {
   EXPECT_EQ(ui.state().hasAgentRoyalty, 1);
 }
 
+// A commercial's credit has no title: the letter names the newest credit that has one, and
+// without any it opens as a letter with no credits, never with a hole.
+TEST_F(RepresentationScreensTest, TheLetterNamesTheNewestCreditWithATitle) {
+  TalentAgent commercial = filmAgent(3, 0);
+  commercial.typeOfAgent = kCommercial;
+  game().allTalentAgents = {commercial};
+  game().selection.selectedTalentAgentId = 3;
+  const auto credit = [](const char* title, std::int64_t week, double rating) {
+    Audition a;
+    a.title = title;
+    a.typeOfFilm = kCommercial;
+    a.isPrincipal = 1;
+    a.funnelStage = kStageWrapped;
+    a.weekReleased = week;
+    a.performanceRating = rating;
+    return a;
+  };
+  struct Case {
+    const char* name;
+    std::vector<Audition> credits;
+    const char* opening;
+  };
+  const Case cases[] = {
+      {"the newest untitled",
+       {credit("Sun Cola", 120, 62), credit("", 140, 90)},
+       "Your performance in Sun Cola grabbed"},
+      {"none titled", {credit("", 120, 62), credit("", 140, 90)}, "My name is Owen Bennett"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    game().allAuditionList = c.credits;
+    ui.show("TalentAgentDetailViewController");
+    EXPECT_EQ(ui.text("titleLabel").rfind(c.opening, 0), 0u) << ui.text("titleLabel");
+    EXPECT_EQ(ui.text("titleLabel").find("  "), std::string::npos) << ui.text("titleLabel");
+  }
+  EXPECT_EQ(label("titleLabel")->attributedText().runs()[0].text, "My name is ");
+  game().allAuditionList = cases[0].credits;
+  ui.show("TalentAgentDetailViewController");
+  EXPECT_EQ(label("titleLabel")->attributedText().runs()[1].attributes.color, ratingColor(62));
+}
+
 TEST_F(RepresentationScreensTest, AStaleIdLeavesTheLetterAndPageAsLaidOut) {
   game().selection.selectedTalentAgentId = 99;
   game().selection.selectedManagerId = 99;

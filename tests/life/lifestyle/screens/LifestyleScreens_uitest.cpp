@@ -8,6 +8,8 @@
 #include "career/database/screens/DatabaseRoutes.hpp"
 #include "life/lifestyle/Homes.hpp"
 #include "life/lifestyle/Lifestyle.hpp"
+#include "life/lifestyle/LifestyleActions.hpp"
+#include "life/lifestyle/LifestyleTiers.hpp"
 #include "life/lifestyle/Vehicles.hpp"
 #include "life/lifestyle/screens/LifestyleRoutes.hpp"
 #include "life/lifestyle/screens/PropertyListingViewController.hpp"
@@ -187,6 +189,52 @@ TEST_F(LifestyleScreensTest, AFoodTierConfirmedShowsInTheSubtitleAndDescription)
   ui.answer("Confirm");
   EXPECT_EQ(ui.text("subtitleLabel"), " Weekly Expenses: $0");
   EXPECT_EQ(ui.state().totalEnergyMax, 100);
+}
+
+// The option ticked is the tier paid for: as the page opens, after a "Nope" or a tier refused for
+// cash, after a change, and none once the expense is cleared.
+TEST_F(LifestyleScreensTest, TheTierPaidForIsTheOneTicked) {
+  const auto ticked = [this] {
+    std::string marks;
+    for (int i = 1; i <= 5; ++i) {
+      const Button* option = ui.find<Button>("optionButton" + std::to_string(i));
+      marks += option->systemImage() == "checkmark.circle" ? 'x' : '.';
+    }
+    return marks;
+  };
+  struct Case {
+    const char* hubButton;
+    std::int64_t category;
+  };
+  for (const Case c : {Case{"button4", kLifestyleFoodCategory}, Case{"button2", kLifestyleHealthCategory}}) {
+    const auto& tiers = *lifestyleTiers(c.category);
+    SCOPED_TRACE(tiers[4].title);
+    ui.state().totalCashAvailable = 10'000;
+    ASSERT_TRUE(runAction(ui.game(), kHoldLifestyleTierAction, std::to_string(c.category) + " 5").verdict);
+    showHub();
+    ui.tap(c.hubButton);
+    EXPECT_EQ(ticked(), "....x");
+    EXPECT_NE(ui.text("descriptionLabel").find(std::string("paying for ") + tiers[4].title),
+              std::string::npos);
+    ui.tap("optionButton2");
+    EXPECT_EQ(ticked(), ".x...");
+    ui.answer("Nope");
+    EXPECT_EQ(ticked(), "....x");
+    ui.state().totalCashAvailable = 0;
+    ui.tap("optionButton3");
+    ui.answer("Ok");
+    EXPECT_EQ(ticked(), "....x");
+    ui.state().totalCashAvailable = 10'000;
+    ui.tap("optionButton2");
+    ui.answer("Confirm");
+    EXPECT_EQ(ticked(), ".x...");
+    EXPECT_NE(ui.text("descriptionLabel").find(std::string("paying for ") + tiers[1].title),
+              std::string::npos);
+    ui.tap("clearExpenseButton");
+    ui.answer("Confirm");
+    EXPECT_EQ(ticked(), ".....");
+    EXPECT_EQ(ui.text("descriptionLabel").find("paying for"), std::string::npos);
+  }
 }
 
 TEST_F(LifestyleScreensTest, APlanPriceCarriesTheLocalesSymbolAlone) {
