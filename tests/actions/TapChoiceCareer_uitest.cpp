@@ -342,6 +342,8 @@ std::vector<TapChoiceCase> careerTapChoiceCases() {
          return names;
        }},
       bookingCase("Rehearse", "rehearseBoostButton"),
+      // The negotiation opens on the season the row chose.
+      bookingCase("Renewal Negotiation", "negotiateButton"),
       {"ShowreelViewController",
        panelRows("viewOption", {"sceneCountLabel", "priceLabel"}, 3),
        "Buy Showreel",
@@ -372,6 +374,13 @@ std::vector<TapChoiceCase> careerTapChoiceCases() {
          ui.tap("rateButton");
        },
        filmNames(" 7")},
+      {"RottenBananaViewController",
+       tableRows("filmographyTableView"),
+       "Film Review Page",
+       releaseFilms,
+       {},
+       [](UiHarness& ui, int row) { ui.tapRow("filmographyTableView", row); },
+       filmNames()},
       letterCase("TalentAgentViewController", "talentAgencyTableView", "Sign Agent", "acceptButton",
                  &Game::allTalentAgents, draftTalentAgent),
       letterCase("TalentAgentViewController", "talentAgencyTableView", "Reject Agent", "rejectButton",

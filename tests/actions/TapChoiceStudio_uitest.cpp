@@ -8,11 +8,14 @@
 #include "studio/production/LocationCatalogue.hpp"
 #include "ui/common/screens/ScreenKit.hpp"
 
-// The studio's screens of the tap table (see TapChoice.hpp): its home and a title in production.
+// The studio's screens of the tap table (see TapChoice.hpp): its home, a title in production, and
+// the lists that open a title's page.
 
 namespace lumora::testing {
 
 namespace {
+
+constexpr const char* kTitleNames[] = {"Quiet Harbour", "Neon Tide", "Paper Kings"};
 
 // A studio title in production with money for its cast and its places.
 void titleInProduction(Game& game) {
@@ -52,6 +55,65 @@ TapChoiceCase locationCase(const char* action, bool drop) {
             if (drop) ui.tapRow("studioLocationTableView", row);
           },
           locationNames};
+}
+
+// Three of the studio's released titles, each with its film record.
+void releasedTitles(Game& game, std::int64_t typeOfFilm) {
+  game.state.myName = "Tap Tester";
+  game.state.myStudioName = "Lantern";
+  game.state.isStudioLaunched = 1;
+  game.state.weekNumberForTracking = 200;
+  for (const char* name : kTitleNames) {
+    Audition title;
+    title.filmId = 70 + std::int64_t(game.allAuditionList.size());
+    title.typeOfFilm = typeOfFilm;
+    title.isPrincipal = 2;
+    title.role = "Director";
+    title.title = name;
+    title.genres = {"Drama"};
+    title.directorName = "Tap Tester";
+    title.description = "A story told once.";
+    title.seasonNumber = 1;
+    title.parentSeriesFilmId = -1;
+    title.funnelStage = 3;
+    title.weekReleased = 150 + std::int64_t(game.allAuditionList.size());
+    title.budget = 1'000'000.0;
+    title.performanceRating = 50.0;
+    title.equityPercentage = 100.0;
+    game.allAuditionList.push_back(title);
+    Film film;
+    film.filmId = title.filmId;
+    film.typeOfFilm = typeOfFilm;
+    film.isPrincipal = 2;
+    film.title = name;
+    film.seasonNumber = 1;
+    film.weekReleased = title.weekReleased;
+    film.yearReleased = 2028;
+    film.budget = title.budget;
+    film.equityPercentage = 100.0;
+    film.directorName = "Tap Tester";
+    game.allFilmList.push_back(film);
+  }
+}
+
+ChoiceNames titleNames(const Game& game) {
+  ChoiceNames names;
+  for (const Audition& title : game.allAuditionList)
+    names.push_back({std::to_string(title.filmId), {title.title}});
+  return names;
+}
+
+// A list of the studio's titles whose row opens the title's page: the page's load acts on the
+// title the row chose.
+TapChoiceCase openingCase(const char* screen, const char* table, const char* action,
+                          std::function<void(Game&)> prepare) {
+  return {screen,
+          tableRows(table),
+          action,
+          std::move(prepare),
+          {},
+          [table](UiHarness& ui, int row) { ui.tapRow(table, row); },
+          titleNames};
 }
 
 }  // namespace
@@ -135,6 +197,30 @@ std::vector<TapChoiceCase> studioTapChoiceCases() {
            names.push_back({std::to_string(star.id) + " Nova", {castDisplayName(game, star)}});
          return names;
        }},
+      openingCase("ChooseScreenplayViewController", "chooseScreenplayTableView", "Renewal Source",
+                  [](Game& game) {
+                    releasedTitles(game, kTelevisionSeries);
+                    game.selection.screenplayChooserMode = 1;
+                  }),
+      openingCase("MovieStudioFinancialViewController", "myStudioFinancialTableView", "Financial Snapshot",
+                  [](Game& game) { releasedTitles(game, kFeatureFilm); }),
+      openingCase("SyndicationViewController", "syndicationTableView", "Syndication Detail",
+                  [](Game& game) {
+                    releasedTitles(game, kFeatureFilm);
+                    for (Film& film : game.allFilmList) {
+                      film.currentPopularity = 42;
+                      film.lastWeekPopularity = 40;
+                      Syndication deal;
+                      deal.filmId = film.filmId;
+                      deal.filmName = film.title;
+                      deal.networkNames = {"Tulu", "Metflix"};
+                      deal.networkOffers = {2'000'000, 1'000'000};
+                      deal.networkYears = {2, 1};
+                      deal.networkImages = {"tulu.png", "metflix.png"};
+                      deal.networkIndexWon = -1;
+                      game.allSyndication.push_back(deal);
+                    }
+                  }),
   };
 }
 

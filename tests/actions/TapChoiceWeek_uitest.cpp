@@ -5,7 +5,8 @@
 #include "week/RandomEvents.hpp"
 #include "week/WeeklySummarySteps.hpp"
 
-// The week's screens of the tap table (see TapChoice.hpp): the weekly summary's events and question.
+// The week's screens of the tap table (see TapChoice.hpp): the weekly summary's events and question,
+// and the money the weeks bring.
 
 namespace lumora::testing {
 
@@ -52,6 +53,44 @@ std::vector<TapChoiceCase> weekTapChoiceCases() {
          ChoiceNames names;
          for (std::size_t answer = 0; answer < freeEnergyAnswers().size(); ++answer)
            names.push_back({std::to_string(answer), {freeEnergyAnswers()[answer]}});
+         return names;
+       }},
+      // A stake's row opens its detail, whose load acts on the stake the row chose.
+      {"AngelInvestmentListViewController",
+       tableRows("angelInvestmentListTableView"),
+       "Angel Investment Detail",
+       [](Game& game) {
+         game.state.weekNumber = 30;
+         game.state.weekNumberForTracking = 82;
+         for (const char* name : {"Quiet Harbour", "Neon Tide", "Paper Kings"}) {
+           Audition stake;
+           stake.filmId = 5 + std::int64_t(game.allAuditionList.size());
+           stake.title = name;
+           stake.didAct = 0;
+           stake.isPrincipal = 1;
+           stake.funnelStage = 3;
+           stake.weekAudition = 40;
+           stake.weekReleased = 70;
+           stake.equityPercentage = 20;
+           stake.equityDollarsInvested = 400'000;
+           game.allAuditionList.push_back(stake);
+           Film film;
+           film.filmId = stake.filmId;
+           film.title = name;
+           film.didAct = 0;
+           film.isPrincipal = 1;
+           film.yearReleased = 2026;
+           film.equityPercentage = 20;
+           film.equityDollarsInvested = 400'000;
+           game.allFilmList.push_back(film);
+         }
+       },
+       {},
+       [](UiHarness& ui, int row) { ui.tapRow("angelInvestmentListTableView", row); },
+       [](const Game& game) {
+         ChoiceNames names;
+         for (const Audition& stake : game.allAuditionList)
+           names.push_back({std::to_string(stake.filmId), {stake.title}});
          return names;
        }},
   };

@@ -128,12 +128,13 @@ const std::set<std::string> kChoicesThatNameNoRow{
     "Negotiate Renewal", "Sign Endorsement", "Invest in Film", "Negotiate Royalty", "Make Capital Offer",
     "Save Studio Budget", "Make Cast Offer", "Apply Marketing Plan",
     "Choose Sex", "Seek Women Or Men", "Swipe", "Marry", "Act In Studio Title", "Sort Filming Locations",
-    "Clear Lifestyle Tier",
+    "Clear Lifestyle Tier", "Movie Sales", "Actor Review Page",
     "Choose Headshot Picture", "Submit Leaderboard Score"};
 // clang-format on
 
 // A screen that runs an action with a choice is in the table, or its choice names no row: a new
-// action of the catalogue that takes a choice fails here until one of the two is said.
+// action of the catalogue that takes a choice fails here until one of the two is said. A screen
+// that runs one as it loads is in too: it acts on the record another screen's row chose.
 TEST(TapChoiceTable, EveryActionWithAChosenRecordIsInTheTable) {
   std::set<std::string> inTable;
   for (const TapChoiceCase& c : tapChoiceCases()) inTable.insert(c.action);
@@ -141,8 +142,7 @@ TEST(TapChoiceTable, EveryActionWithAChosenRecordIsInTheTable) {
   for (const ActionEntry* entry : actionCatalogue()) {
     const std::string name = entry->name;
     catalogued.insert(name);
-    // A screen's load takes what another screen chose, and is not a tap.
-    if (entry->onScreenLoad || std::string(entry->choice).empty()) continue;
+    if (std::string(entry->choice).empty()) continue;
     EXPECT_EQ(int(inTable.count(name) + kChoicesThatNameNoRow.count(name)), 1)
         << "\"" << name << "\" (its choice: " << entry->choice
         << ") is in the tap table or among the choices that name no row: exactly one";
