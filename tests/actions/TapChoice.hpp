@@ -1,5 +1,7 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cctype>
 #include <functional>
 #include <string>
@@ -51,6 +53,27 @@ inline RowTexts panelRows(const char* view, std::vector<std::string> labels, int
   };
 }
 
+// The answers of an alert, each a row: the alert `opener` puts up (read, then put away), or the
+// one the screen shows as it appears (no opener).
+inline RowTexts alertRows(const char* opener = nullptr) {
+  return [opener](UiHarness& ui) {
+    std::vector<std::string> answers;
+    if (opener) ui.tap(opener);
+    if (const AlertController* alert = ui.alert())
+      for (const AlertAction& action : alert->actions) answers.push_back(action.title);
+    if (opener && ui.alert()) ui.dismiss();
+    return answers;
+  };
+}
+
+// Answers the alert with its answer on `row`, by the alert's own title.
+inline void answerRow(UiHarness& ui, int row) {
+  if (const AlertController* alert = ui.alert(); alert && std::size_t(row) < alert->actions.size())
+    ui.answer(alert->actions[std::size_t(row)].title);
+  else
+    ADD_FAILURE() << "no alert answer on row " << row;
+}
+
 struct TapChoiceCase {
   const char* screen;  // shown over an empty root
   RowTexts rows;
@@ -67,5 +90,7 @@ struct TapChoiceCase {
 // The cases of each group of screens.
 std::vector<TapChoiceCase> careerTapChoiceCases();
 std::vector<TapChoiceCase> lifeTapChoiceCases();
+std::vector<TapChoiceCase> studioTapChoiceCases();
+std::vector<TapChoiceCase> weekTapChoiceCases();
 
 }  // namespace lumora::testing

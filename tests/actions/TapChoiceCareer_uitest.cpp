@@ -3,10 +3,15 @@
 
 #include "actions/TapChoice.hpp"
 #include "career/auditions/AuditionActions.hpp"
+#include "career/auditions/AuditionTracker.hpp"
 #include "career/auditions/CastingNetwork.hpp"
 #include "career/auditions/Headshot.hpp"
+#include "career/auditions/Showreel.hpp"
+#include "career/database/DatabaseTestRecords.hpp"
 #include "career/representation/ActingActions.hpp"
 #include "career/representation/ActingClasses.hpp"
+#include "career/representation/Managers.hpp"
+#include "career/representation/TalentAgents.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "state/content/GameContent.hpp"
 #include "studio/development/StudioActions.hpp"
@@ -43,6 +48,110 @@ TapChoiceCase castCase(const char* action, bool drop) {
             ChoiceNames names;
             for (const Bankable& star : game.listOfBankableStars)
               names.push_back({std::to_string(star.id), {castDisplayName(game, star)}});
+            return names;
+          }};
+}
+
+// Three second seasons booked far ahead, each after a first season already out: the bookings tab
+// lists the second seasons, and a row opens its page, whose buttons rehearse or negotiate.
+void bookSecondSeasons(Game& game) {
+  game.state.totalEnergyAvailable = 500;
+  game.state.weekNumberForTracking = 10;
+  game.state.auditionSelection = kBookingsTab;
+  for (const char* name : {"Quiet Harbour", "Neon Tide", "Paper Kings"}) {
+    Audition first;
+    first.filmId = 40 + std::int64_t(game.allAuditionList.size());
+    first.typeOfFilm = kTelevisionSeries;
+    first.title = name;
+    first.role = "Lead";
+    first.directorName = "Dana Hill";
+    first.seasonNumber = 1;
+    first.parentSeriesFilmId = -1;
+    first.didAct = 1;
+    first.isPrincipal = 1;
+    first.funnelStage = kStageWrapped;
+    first.payment = 100000;
+    first.budget = 1000000;
+    first.weekToWork = 2;
+    first.weekReleased = 5;
+    Audition second = first;
+    second.filmId = first.filmId + 1;
+    second.seasonNumber = 2;
+    second.parentSeriesFilmId = first.filmId;
+    second.funnelStage = kStageBooked;
+    second.weekToWork = 40;
+    second.weekReleased = 60;
+    game.allAuditionList.push_back(first);
+    game.allAuditionList.push_back(second);
+  }
+}
+
+// Only the booked seasons are rows: a first season's id names none of them.
+ChoiceNames bookedSeasonNames(const Game& game) {
+  ChoiceNames names;
+  for (const Audition& title : game.allAuditionList)
+    if (title.funnelStage == kStageBooked) names.push_back({std::to_string(title.filmId), {title.title}});
+  return names;
+}
+
+TapChoiceCase bookingCase(const char* action, const char* button) {
+  return {"ActiveAuditionViewController",
+          tableRows("activeAuditionTableView"),
+          action,
+          bookSecondSeasons,
+          {},
+          [button](UiHarness& ui, int row) {
+            ui.tapRow("activeAuditionTableView", row);
+            ui.tap(button);
+          },
+          bookedSeasonNames};
+}
+
+// Three released films of the player's.
+void releaseFilms(Game& game) {
+  game.state.myName = "Tap Tester";
+  game.state.weekNumber = 30;
+  game.state.weekNumberForTracking = 30;
+  for (const char* name : {"Quiet Harbour", "Neon Tide", "Paper Kings"}) {
+    Film film = careerFilm(50 + std::int64_t(game.allFilmList.size()), name);
+    film.weekReleased = 10 + std::int64_t(game.allFilmList.size());
+    game.allFilmList.push_back(film);
+  }
+}
+
+// Each film's choice: its filmId, then `suffix`.
+std::function<ChoiceNames(const Game&)> filmNames(std::string suffix = "") {
+  return [suffix](const Game& game) {
+    ChoiceNames names;
+    for (const Film& film : game.allFilmList)
+      names.push_back({std::to_string(film.filmId) + suffix, {film.title}});
+    return names;
+  };
+}
+
+// Three offers in a representatives' list; a row opens the offer's letter, whose button answers it.
+template <class Rep>
+TapChoiceCase letterCase(const char* screen, const char* table, const char* action, const char* button,
+                         std::vector<Rep> Game::*list, Rep (*draft)(Game&, std::int64_t)) {
+  return {screen,
+          tableRows(table),
+          action,
+          [list, draft](Game& game) {
+            game.state.totalEnergyAvailable = 500;
+            for (const char* name : {"Ada Quill", "Bo Reyes", "Cy Marsh"}) {
+              Rep rep = draft(game, 50);
+              rep.name = name;
+              (game.*list).push_back(rep);
+            }
+          },
+          {},
+          [table, button](UiHarness& ui, int row) {
+            ui.tapRow(table, row);
+            ui.tap(button);
+          },
+          [list](const Game& game) {
+            ChoiceNames names;
+            for (const Rep& rep : game.*list) names.push_back({std::to_string(rep.id), {rep.name}});
             return names;
           }};
 }
@@ -232,6 +341,54 @@ std::vector<TapChoiceCase> careerTapChoiceCases() {
            names.push_back({std::to_string(deal.endorsementId), {deal.companyName}});
          return names;
        }},
+      bookingCase("Rehearse", "rehearseBoostButton"),
+      // The negotiation opens on the season the row chose.
+      bookingCase("Renewal Negotiation", "negotiateButton"),
+      {"ShowreelViewController",
+       panelRows("viewOption", {"sceneCountLabel", "priceLabel"}, 3),
+       "Buy Showreel",
+       [](Game& game) { game.state.totalCashAvailable = 1e7; },
+       {},
+       [](UiHarness& ui, int row) {
+         const char* buttons[] = {"oneSceneButton", "twoSceneButton", "threeSceneButton"};
+         ui.tap(buttons[row]);
+       },
+       [](const Game&) {
+         ChoiceNames names;
+         for (std::size_t scenes = 1; scenes <= kSceneCosts.size(); ++scenes)
+           names.push_back({std::to_string(scenes),
+                            {std::to_string(scenes) + " SCENE",
+                             kit::wholeCurrencyFormatter().format(kSceneCosts[scenes - 1])}});
+         return names;
+       }},
+      // A credit opens the title's page, whose rating screen rates it.
+      {"ImbdViewController",
+       tableRows("imbdTableView"),
+       "Rate Title",
+       releaseFilms,
+       {},
+       [](UiHarness& ui, int row) {
+         ui.tapRow("imbdTableView", row);
+         ui.tap("ratingButton");
+         ui.tap("starButton7");
+         ui.tap("rateButton");
+       },
+       filmNames(" 7")},
+      {"RottenBananaViewController",
+       tableRows("filmographyTableView"),
+       "Film Review Page",
+       releaseFilms,
+       {},
+       [](UiHarness& ui, int row) { ui.tapRow("filmographyTableView", row); },
+       filmNames()},
+      letterCase("TalentAgentViewController", "talentAgencyTableView", "Sign Agent", "acceptButton",
+                 &Game::allTalentAgents, draftTalentAgent),
+      letterCase("TalentAgentViewController", "talentAgencyTableView", "Reject Agent", "rejectButton",
+                 &Game::allTalentAgents, draftTalentAgent),
+      letterCase("ManagerViewController", "managerTableView", "Hire Manager", "acceptButton",
+                 &Game::allManagers, draftManager),
+      letterCase("ManagerViewController", "managerTableView", "Reject Manager", "rejectButton",
+                 &Game::allManagers, draftManager),
   };
 }
 

@@ -46,18 +46,22 @@ void tapHome(UiHarness& ui, int row, const char* button) {
   ui.answer("✍️");
 }
 
-// Three children; a row of the partner hub's list opens the child's page, whose buttons act on them.
+// Three grown children; a row of the partner hub's list opens the child's page, whose buttons act
+// on them (some only from an age on: quality time from 160 weeks, the take-over from 728 and with
+// the child's admiration).
 void haveChildren(Game& game) {
   game.state.totalEnergyAvailable = 500;
   game.state.totalCashAvailable = 1e7;
+  game.state.weekNumberForTracking = 1000;
   for (const char* name : {"Iris", "Otto", "Wren"}) {
     Child child;
     child.id = 300 + std::int64_t(game.allChildList.size());
     child.name = name;
     child.birthYear = game.state.yearNumber - 20;
     child.birthWeek = 1;
+    child.birthWeekForTracking = game.state.weekNumberForTracking - 800;
     child.weeklyEnergyCost = 10;
-    child.admiration = 50;
+    child.admiration = 90;
     child.typeOfRelationship = 1;
     game.allChildList.push_back(child);
   }
@@ -86,12 +90,13 @@ std::function<void(UiHarness&, int)> tapOnPage(const char* button) {
   return [button](UiHarness& ui, int) { ui.tap(button); };
 }
 
-// Three of the player's own chirps; each row's menu pins or deletes its post.
-TapChoiceCase chirpMenuCase(const char* action, const char* item) {
+// Three of the player's own chirps, all pinned or none; each row's menu pins, unpins or deletes its
+// post.
+TapChoiceCase chirpMenuCase(const char* action, const char* item, bool pinned = false) {
   return {"TwitterProfileViewController",
           tableRows("twitterMessageTableView"),
           action,
-          [](Game& game) {
+          [pinned](Game& game) {
             game.state.weekNumberForTracking = 40;
             for (const char* message : {"Wrapped the pilot", "Table read today", "Back on set"}) {
               Chirp chirp;
@@ -102,6 +107,7 @@ TapChoiceCase chirpMenuCase(const char* action, const char* item) {
               chirp.weekNumberForTracking = 37 + std::int64_t(game.allChirpList.size());
               chirp.typeOfAccount = 0;
               chirp.imageString = "boxOfficeNews.png";
+              chirp.isPinned = pinned ? 1 : 0;
               game.allChirpList.push_back(chirp);
             }
           },
@@ -289,7 +295,28 @@ std::vector<TapChoiceCase> lifeTapChoiceCases() {
             return names;
           }),
       chirpMenuCase("Pin Chirp", "Pin to your profile"),
+      chirpMenuCase("Unpin Chirp", "Unpin from profile", true),
       chirpMenuCase("Delete Chirp", "Delete Chirp"),
+      // Past the first weeks the follow button asks how the game is liked; each answer is a row.
+      {"TwitterProfileViewController",
+       alertRows("followButton"),
+       "Thank You Answer",
+       [](Game& game) { game.state.weekNumberForTracking = kLastWeekBeforeThankYou + 1; },
+       {},
+       [](UiHarness& ui, int row) {
+         ui.tap("followButton");
+         answerRow(ui, row);
+       },
+       [](const Game&) {
+         return ChoiceNames{{"0", {"A Top 5 Acting Game"}}, {"1", {"It's Enjoyable"}}, {"2", {"Needs Work"}}};
+       }},
+      childCase("Quality Time With Child", tapOnPage("childButton4")),
+      // The heir's page opens on the child the row chose.
+      childCase("Take Over As Heir",
+                [](UiHarness& ui, int) {
+                  ui.tap("switchButton");
+                  ui.tap("startOverButton");
+                }),
   };
 }
 

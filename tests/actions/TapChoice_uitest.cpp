@@ -30,7 +30,8 @@ bool shows(const std::string& row, const std::vector<std::string>& texts) {
 
 std::vector<TapChoiceCase> tapChoiceCases() {
   std::vector<TapChoiceCase> all = careerTapChoiceCases();
-  for (TapChoiceCase& c : lifeTapChoiceCases()) all.push_back(std::move(c));
+  for (auto group : {lifeTapChoiceCases, studioTapChoiceCases, weekTapChoiceCases})
+    for (TapChoiceCase& c : group()) all.push_back(std::move(c));
   return all;
 }
 
@@ -127,20 +128,13 @@ const std::set<std::string> kChoicesThatNameNoRow{
     "Negotiate Renewal", "Sign Endorsement", "Invest in Film", "Negotiate Royalty", "Make Capital Offer",
     "Save Studio Budget", "Make Cast Offer", "Apply Marketing Plan",
     "Choose Sex", "Seek Women Or Men", "Swipe", "Marry", "Act In Studio Title", "Sort Filming Locations",
-    "Clear Lifestyle Tier",
+    "Clear Lifestyle Tier", "Movie Sales", "Actor Review Page",
     "Choose Headshot Picture", "Submit Leaderboard Score"};
-
-// Actions with a chosen record whose screens the table does not cover yet: each is a gap, and the
-// list only shrinks.
-const std::set<std::string> kNotYetInTheTable{
-    "Rehearse", "Buy Showreel", "Rate Title", "Rename Star", "Unpin Chirp", "Accept Revised Offer",
-    "Sign Agent", "Reject Agent", "Hire Manager", "Reject Manager", "Weekly Event", "Free Energy",
-    "Thank You Answer", "Pick Filming Location", "Drop Filming Location", "Quality Time With Child",
-    "Take Over As Heir", "Upgrade Studio Equipment"};
 // clang-format on
 
 // A screen that runs an action with a choice is in the table, or its choice names no row: a new
-// action of the catalogue that takes a choice fails here until one of the two is said.
+// action of the catalogue that takes a choice fails here until one of the two is said. A screen
+// that runs one as it loads is in too: it acts on the record another screen's row chose.
 TEST(TapChoiceTable, EveryActionWithAChosenRecordIsInTheTable) {
   std::set<std::string> inTable;
   for (const TapChoiceCase& c : tapChoiceCases()) inTable.insert(c.action);
@@ -148,16 +142,13 @@ TEST(TapChoiceTable, EveryActionWithAChosenRecordIsInTheTable) {
   for (const ActionEntry* entry : actionCatalogue()) {
     const std::string name = entry->name;
     catalogued.insert(name);
-    // A screen's load takes what another screen chose, and is not a tap.
-    if (entry->onScreenLoad || std::string(entry->choice).empty()) continue;
-    const int said =
-        int(inTable.count(name) + kChoicesThatNameNoRow.count(name) + kNotYetInTheTable.count(name));
-    EXPECT_EQ(said, 1) << "\"" << name << "\" (its choice: " << entry->choice
-                       << ") is in the tap table, among the choices that name no row, or among the gaps: "
-                          "exactly one";
+    if (std::string(entry->choice).empty()) continue;
+    EXPECT_EQ(int(inTable.count(name) + kChoicesThatNameNoRow.count(name)), 1)
+        << "\"" << name << "\" (its choice: " << entry->choice
+        << ") is in the tap table or among the choices that name no row: exactly one";
   }
   const std::set<std::string>& tabled = inTable;
-  for (const std::set<std::string>* list : {&tabled, &kChoicesThatNameNoRow, &kNotYetInTheTable})
+  for (const std::set<std::string>* list : {&tabled, &kChoicesThatNameNoRow})
     for (const std::string& name : *list)
       EXPECT_TRUE(catalogued.count(name)) << "\"" << name << "\" is no action of the catalogue";
 }

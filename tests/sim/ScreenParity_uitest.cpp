@@ -88,7 +88,8 @@ TEST(ScreenParityTest, WeeksPlayedOnTheScreensAndInTheSimulatorEndInTheSameSave)
     ui.selectTab("Home");
     ui.tap("endWeekButton");
     ASSERT_EQ(ui.top()->className(), "WeeklySummaryViewController");
-    if (const AlertController* alert = ui.alert()) ui.answer(alert->actions.front().title);
+    // Answering destroys the alert, and with it its titles: answer with a copy.
+    if (const AlertController* alert = ui.alert()) ui.answer(std::string(alert->actions.front().title));
     ui.tap("closeButton");
   }
   setCurrentLocale("");

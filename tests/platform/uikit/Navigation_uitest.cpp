@@ -130,6 +130,22 @@ TEST_F(NavigationTest, OnlyOneAlertAtATimeAndHandlersRunAfterItHasGone) {
       << "an alert's dismissal is not a reappearance";
 }
 
+// A test answers with the alert's own title, which the answer destroys with the alert (the
+// sanitizers see a read of freed memory if the harness reads the title after answering).
+TEST_F(NavigationTest, AnAlertIsAnsweredByItsOwnActionsTitle) {
+  bool answered = false;
+  home()->onAction = [&](ProbeViewController& self) {
+    self.present(AlertController("A title long enough to live on the heap", "")
+                     .addAction("An action title long enough to live on the heap", AlertActionStyle::Default,
+                                [&] { answered = true; }));
+  };
+  ui.tap("actionButton");
+  ASSERT_NE(ui.alert(), nullptr);
+  ui.answer(ui.alert()->actions.front().title);
+  EXPECT_TRUE(answered);
+  EXPECT_EQ(ui.alert(), nullptr);
+}
+
 TEST_F(NavigationTest, EveryTapTimerAndAppearanceIsOneStoreAction) {
   ProbeViewController* screen = home();
   std::vector<bool> inAction;

@@ -119,7 +119,10 @@ void UiHarness::swipe(SwipeGestureRecognizer::Direction direction) {
   check("swipe", driver_->swipe(direction));
 }
 void UiHarness::answer(const std::string& actionTitle) {
-  check("answer " + actionTitle, driver_->answer(actionTitle));
+  // The title may be the alert's own, and answering destroys the alert: copy it first.
+  const std::string title = actionTitle;
+  const std::string error = driver_->answer(title);
+  check("answer " + title, error);
 }
 void UiHarness::selectTab(const std::string& title) {
   check("tab " + title, driver_->selectTab(title));

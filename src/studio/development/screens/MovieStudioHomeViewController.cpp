@@ -23,6 +23,9 @@ constexpr const char* kViewNames[8] = {"view1", "view2", "view3", "view4",
                                        "view5", "view6", "view7", "view8"};
 constexpr const char* kEquipmentTitles[5] = {"🎥 Camera", "👗 Costume", "💡 Lighting", "🎙 Sound Stage",
                                              "✨ Special Effects"};
+constexpr const char* kEquipmentTitleNames[5] = {"equipmentTitleLabel1", "equipmentTitleLabel2",
+                                                 "equipmentTitleLabel3", "equipmentTitleLabel4",
+                                                 "equipmentTitleLabel5"};
 constexpr const char* kEquipmentLabelNames[5] = {"equipmentLabel1", "equipmentLabel2", "equipmentLabel3",
                                                  "equipmentLabel4", "equipmentLabel5"};
 constexpr const char* kEquipmentCostNames[5] = {"equipmentCostLabel1", "equipmentCostLabel2",
@@ -142,7 +145,7 @@ void MovieStudioHomeViewController::buildEquipmentCards(QVBoxLayout* column) {
   }
   for (std::size_t i = 0; i < 5; ++i) {
     View* view = views[4 + std::min<std::size_t>(i, 3)];
-    Label* name = lightLabel(view, "equipmentTitleLabel", 1);
+    Label* name = lightLabel(view, kEquipmentTitleNames[i], 1);
     name->setText(kEquipmentTitles[i]);
     name->setFontName(kDemiBold, TextSize::Subhead);
     equipmentLabels[i] = makeLabel(view, kEquipmentLabelNames[i], 1);
