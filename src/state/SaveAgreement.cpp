@@ -9,6 +9,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Numbers.hpp"
+#include "state/WeeklyLineTypes.hpp"
 
 namespace lumora {
 
@@ -434,6 +435,7 @@ void makeSavedValuesAgree(Game& game) {
   keepCounterAhead(game, &GameState::chirpId, "chirpId", highestId(game.allChirpList, &Chirp::id));
   keepCounterAhead(game, &GameState::awardId, "awardId", highestId(game.allMovieAwards, &Award::id));
   countDealEnergyAgain(game);
+  giveWeeklyLinesTheirOwnersTypes(game);
   makeWeeklyLinesAgree(game);
 }
 
