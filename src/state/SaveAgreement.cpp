@@ -135,12 +135,27 @@ std::int64_t highest(const std::vector<R>& records, std::int64_t R::*field, std:
     if (record.*field <= most) found = std::max(found, record.*field);
   return found;
 }
-// The highest id within what play gives: one past it (mended to it, or damaged within the ids a
-// save keeps) moves no counter, which keeps a whole life's ids of room below the last id a save
-// keeps (keepCounterAhead).
+// The highest id a counter follows: every id play gives, those given on from an id mended to
+// kMostIdsGiven among them (kMostIdsFollowed).
 template <class R>
 std::int64_t highestId(const std::vector<R>& records, std::int64_t R::*id) {
-  return highest(records, id, kMostIdsGiven);
+  return highest(records, id, kMostIdsFollowed);
+}
+
+// The highest title id any record carries: a title's id is its audition's and its film's (a film
+// may come without an audition), and its box office, ratings, payments, awards, studio records
+// and payouts carry it. A counter behind any of them would give a new title a record of the old.
+std::int64_t highestTitleId(const Game& game) {
+  return std::max({highestId(game.allAuditionList, &Audition::filmId), highestId(game.allFilmList, &Film::filmId),
+                   highestId(game.allBoxOfficeList, &BoxOffice::filmId), highestId(game.allRatings, &Ratings::filmId),
+                   highestId(game.allWeeklyEarnings, &WeeklyEarnings::filmId),
+                   highestId(game.allMovieAwards, &Award::filmId), highestId(game.allBudgets, &Budget::filmId),
+                   highestId(game.allSyndication, &Syndication::filmId),
+                   highestId(game.allContentSales, &ContentSale::filmId),
+                   highestId(game.allStudioLocations, &StudioLocation::filmId),
+                   highestId(game.allCastMembers, &CastMember::filmId),
+                   highestId(game.allRoyaltyPayouts, &RoyaltyPayout::filmId),
+                   highestId(game.allEquityPayouts, &EquityPayout::filmId)});
 }
 
 // The last week a payment or a release was booked in: each is booked in the week it happens.
@@ -153,10 +168,9 @@ std::int64_t latestWeekBooked(const Game& game) {
 // counter behind an id already given (a damaged value) would give that id again, to a second
 // title that would then share the first's box office, ratings and payouts, to a second post or
 // award, or to a child or a match that the next launch would set aside as the same record twice.
-// It is raised only to ids play can give (highestId), so that no id it gives is ever past the ids
-// a save keeps (which the next launch would mend, and the one after set aside as a second record
-// of the same id). A counter already past play's reach has counted on from a mended id, and only
-// play moves it.
+// It is raised past every id its records carry up to kMostIdsFollowed (highestId), ids it gave on
+// from a mended id among them, so that no id it gives is ever past the ids a save keeps (which the
+// next launch would mend, and the one after set aside as a second record of the same id).
 void keepCounterAhead(Game& game, std::int64_t GameState::*counter, const char* key, std::int64_t reached,
                       const char* how = "the highest id the save's records carry",
                       const char* why = "is behind an id already given") {
@@ -422,10 +436,7 @@ void makeSavedValuesAgree(Game& game) {
                 game.allTalentAgents, mostInterestedTalentAgents(game.state));
   boundInterest(game, &GameState::numberOfInterestedManagers, "numberOfInterestedManagers", game.allManagers,
                 mostInterestedManagers(game.state));
-  // A title's id is its audition's and its film's (a film may come without an audition).
-  keepCounterAhead(game, &GameState::filmId, "filmId",
-                   std::max(highestId(game.allAuditionList, &Audition::filmId),
-                            highestId(game.allFilmList, &Film::filmId)));
+  keepCounterAhead(game, &GameState::filmId, "filmId", highestTitleId(game));
   keepCounterAhead(game, &GameState::screenplayId, "screenplayId",
                    highestId(game.allScreenplays, &Screenplay::id));
   keepCounterAhead(game, &GameState::endorsementId, "endorsementId",

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -11,6 +12,7 @@
 
 #include "career/representation/TraitTraining.hpp"
 #include "platform/foundation/Console.hpp"
+#include "state/CareerHub.hpp"
 #include "state/SaveDamageReport.hpp"
 #include "state/SavedGame.hpp"
 #include "support/core/TestGame.hpp"
@@ -218,6 +220,82 @@ TEST(SaveAgreement, AStudioThatIsThereStaysThereAndTakesItsEnergy) {
     if (c.flag && *c.flag != c.flagAfter) said.insert("isStudioLaunched");
     if (c.energy != c.energyAfter) said.insert("openStudioEnergyCost");
     EXPECT_EQ(keysSetAside(*t.store), said);
+  }
+}
+
+// Each counter is raised past every id its records carry, ids given on from an id mended to the
+// top of what play gives among them, and said: behind one (lost, or damaged within its band), it
+// would give a new title, post or child the id of one already there. The highest id may be any
+// record's that carries a title's id (a season's ratings, a payment). After the launch, the next
+// id given is one no record carries.
+TEST(SaveAgreement, ACounterIsRaisedPastEveryIdItsRecordsCarry) {
+  struct Case {
+    const char* name;
+    const char* key;
+    std::optional<std::int64_t> counter;  // none: lost
+    std::function<void(Game&)> records;
+    std::int64_t after;
+  };
+  constexpr std::int64_t kMended = kMostIdsGiven;
+  const auto titles = [](std::vector<std::int64_t> auditions, std::vector<std::int64_t> ratings) {
+    return [=](Game& g) {
+      for (const std::int64_t id : auditions) {
+        Audition role;
+        role.filmId = id;
+        role.title = "Role " + std::to_string(id);
+        g.allAuditionList.push_back(role);
+      }
+      for (const std::int64_t id : ratings) {
+        Ratings season;
+        season.filmId = id;
+        g.allRatings.push_back(season);
+      }
+      g.save(g.allAuditionList);
+      g.save(g.allRatings);
+    };
+  };
+  const Case cases[] = {
+      {"a title's id mended to the top, titles given on from it, the counter lost", "filmId", std::nullopt,
+       titles({4'000, kMended, kMended + 1, kMended + 529}, {}), kMended + 529},
+      {"the same, the counter damaged within its band", "filmId", 4'490,
+       titles({4'000, kMended, kMended + 529}, {}), kMended + 529},
+      {"a counter behind a title's id flipped at bit 29", "filmId", 4'490,
+       titles({4'000, 4'000 | (std::int64_t{1} << 29)}, {}), 4'000 | (std::int64_t{1} << 29)},
+      {"a counter behind a season's ratings alone", "filmId", 4'490, titles({4'000}, {4'600}), 4'600},
+      {"posts given on from a mended id, the counter lost", "chirpId", std::nullopt,
+       [](Game& g) {
+         for (const std::int64_t id : {std::int64_t{12}, kMended, kMended + 40}) {
+           Chirp post;
+           post.id = id;
+           post.weekNumberForTracking = 1;
+           g.allChirpList.push_back(post);
+         }
+         g.save(g.allChirpList);
+       },
+       kMended + 40},
+  };
+  ConsoleCapture quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    c.records(t.game);
+    if (c.counter)
+      t.store->setInteger(*c.counter, c.key);
+    else
+      t.store->removeObjectForKey(c.key);
+    loadSavedGame(t.game);
+    EXPECT_EQ(t.store->integerForKey(c.key), c.after);
+    const std::string message = saveDamageMessage(t.store->damage());
+    EXPECT_NE(message.find("\u201C" + std::string(c.key) + "\u201D"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::to_string(c.after)), std::string::npos) << message;
+    // The next id given is no record's.
+    if (std::string(c.key) == "filmId") {
+      t.state().totalEnergyAvailable = kCastingSearchEnergyCost;
+      ASSERT_TRUE(payForCastingSearch(t.game));
+      const std::int64_t given = t.state().filmId;
+      for (const Audition& role : t.game.allAuditionList) EXPECT_NE(role.filmId, given);
+      for (const Ratings& season : t.game.allRatings) EXPECT_NE(season.filmId, given);
+    }
   }
 }
 
