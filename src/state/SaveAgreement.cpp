@@ -257,11 +257,18 @@ void keepBegun(Game& game, IntegerMember flag, bool held, const char* how) {
 
 // The details flag opens the home screen rather than the new actor's form; a life has begun once
 // the save holds the actor's name. A week played is no sign of one: a restarted life may end
-// weeks from the home tab before the career tab first asks for the name. A studio is founded
-// with a name and closed with it cleared, and takes its weekly energy while it runs, none once
-// closed.
+// weeks from the home tab before the career tab first asks for the name. A named life whose name
+// was lost is asked for it again, as a restarted life is, its career kept: nameless, it would stay
+// so for good. A studio is founded with a name and closed with it cleared, and takes its weekly
+// energy while it runs, none once closed.
 void keepTheLifeAndTheStudioBegun(Game& game) {
   const GameState& s = game.state;
+  if (s.enterPlayerDetails == 1 && !game.store.hasKey("myName")) {
+    game.set(&GameState::enterPlayerDetails, std::int64_t{0});
+    game.store.noteMended("\u201CmyName\u201D is not in the save: the form asks for the actor's name again, and "
+                          "the career is kept");
+    consolePrint("The saved \"myName\" was lost; the actor's name is asked for again.");
+  }
   keepBegun(game, &GameState::enterPlayerDetails, !s.myName.empty(), "a life begun (the actor's name)");
   keepBegun(game, &GameState::isStudioLaunched, !s.myStudioName.empty(), "a studio (its name)");
   const std::int64_t takes = s.isStudioLaunched == 1 ? kStudioWeeklyEnergyCost : 0;

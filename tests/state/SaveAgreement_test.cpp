@@ -15,6 +15,7 @@
 #include "state/CareerHub.hpp"
 #include "state/SaveDamageReport.hpp"
 #include "state/SavedGame.hpp"
+#include "support/core/TempDirectory.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -221,6 +222,46 @@ TEST(SaveAgreement, AStudioThatIsThereStaysThereAndTakesItsEnergy) {
     if (c.energy != c.energyAfter) said.insert("openStudioEnergyCost");
     EXPECT_EQ(keysSetAside(*t.store), said);
   }
+}
+
+// A named actor's name lost (a garbled page, or missing from a whole file) would leave the life
+// nameless for good: the form asks for it again, as it asks a restarted life's, the career kept,
+// and the loss is said. A name the form saved empty is the player's.
+TEST(SaveAgreement, ALostNameIsAskedForAgain) {
+  ConsoleCapture quiet;
+  test::TempDirectory dir;
+  const auto path = dir / "save.sqlite";
+  {
+    TestGame t(KeyValueStore::open(path));
+    t.store->setInteger(1, "enterPlayerDetails");
+    t.store->setDouble(1'150'404, "totalCashAvailable");
+    t.store->setInteger(5'200, "weekNumberForTracking");
+    t.store->setInteger(52, "weekNumber");
+    t.store->setInteger(kFirstCalendarYear + 99, "yearNumber");
+    WeeklyEarnings paid;
+    paid.filmId = 7;
+    paid.filmTitle = "Night Shift";
+    paid.yearNumber = kFirstCalendarYear + 99;
+    paid.weekNumberForTracking = 5'200;
+    t.game.allWeeklyEarnings = {paid};
+    t.game.save(t.game.allWeeklyEarnings);
+  }
+  {
+    TestGame t(KeyValueStore::open(path));
+    loadSavedGame(t.game);
+    EXPECT_EQ(t.state().enterPlayerDetails, 0);
+    EXPECT_EQ(t.store->integerForKey("enterPlayerDetails"), 0);
+    EXPECT_EQ(t.state().totalCashAvailable, 1'150'404);
+    EXPECT_EQ(t.game.allWeeklyEarnings.size(), 1u);
+    const std::string message = saveDamageMessage(t.store->damage());
+    EXPECT_NE(message.find("\u201CmyName\u201D"), std::string::npos) << message;
+    // Named again, the life goes on, and the next launch finds nothing to say.
+    savePlayerDetails(t.game, "Ava Stone");
+  }
+  TestGame again(KeyValueStore::open(path));
+  loadSavedGame(again.game);
+  EXPECT_EQ(again.state().enterPlayerDetails, 1);
+  EXPECT_FALSE(again.store->damage().any()) << saveDamageMessage(again.store->damage());
 }
 
 // Each counter is raised past every id its records carry, ids given on from an id mended to the
