@@ -241,6 +241,11 @@ void boundTalentsWithTheirCosts(Game& game) {
   }
 }
 
+// The studio's equipment, which closing takes back to level 1.
+constexpr IntegerMember kStudioEquipment[] = {&GameState::studioCamera, &GameState::studioCostume,
+                                              &GameState::studioLighting, &GameState::studioSoundStage,
+                                              &GameState::studioSpecialEffects};
+
 // A flag that something has begun (a life, a studio) is never bounded back to "none" while the
 // save holds it (`held`, as `how` says): past its range, lost or at 0 beside it, the flag is 1;
 // past its range in a save without it, 0.
@@ -260,7 +265,9 @@ void keepBegun(Game& game, IntegerMember flag, bool held, const char* how) {
 // weeks from the home tab before the career tab first asks for the name. A named life whose name
 // was lost is asked for it again, as a restarted life is, its career kept: nameless, it would stay
 // so for good. A studio is founded with a name and closed with it cleared, and takes its weekly
-// energy while it runs, none once closed.
+// energy while it runs, none once closed: its flag lost (or past its range) with its name, what
+// closing clears and the save still holds (the energy it takes, its slogan, logo and equipment)
+// says it runs. Its titles and budgets stay after a closing, and say nothing of it.
 void keepTheLifeAndTheStudioBegun(Game& game) {
   const GameState& s = game.state;
   if (s.enterPlayerDetails == 1 && !game.store.hasKey("myName")) {
@@ -270,7 +277,15 @@ void keepTheLifeAndTheStudioBegun(Game& game) {
     consolePrint("The saved \"myName\" was lost; the actor's name is asked for again.");
   }
   keepBegun(game, &GameState::enterPlayerDetails, !s.myName.empty(), "a life begun (the actor's name)");
-  keepBegun(game, &GameState::isStudioLaunched, !s.myStudioName.empty(), "a studio (its name)");
+  const bool flagRead = game.store.hasKey("isStudioLaunched") && inItsRange(s, &GameState::isStudioLaunched);
+  const bool runs =
+      !s.myStudioName.empty() ||
+      (!flagRead && ((game.store.hasKey("openStudioEnergyCost") && s.openStudioEnergyCost == kStudioWeeklyEnergyCost) ||
+                     !s.myStudioSlogan.empty() || !s.myStudioLogo.empty() ||
+                     std::any_of(std::begin(kStudioEquipment), std::end(kStudioEquipment),
+                                 [&](IntegerMember level) { return s.*level > 1; })));
+  keepBegun(game, &GameState::isStudioLaunched, runs,
+            s.myStudioName.empty() ? "a running studio (what closing clears)" : "a studio (its name)");
   const std::int64_t takes = s.isStudioLaunched == 1 ? kStudioWeeklyEnergyCost : 0;
   if (s.openStudioEnergyCost == takes) return;
   replaceValue(game, &GameState::openStudioEnergyCost, keyOf(&GameState::openStudioEnergyCost), takes,

@@ -199,10 +199,15 @@ TEST(SaveAgreement, AStudioThatIsThereStaysThereAndTakesItsEnergy) {
       {"at the 64-bit bounds", "Red Door", kLeast, kMost, 1, kStudioWeeklyEnergyCost},
       {"the flag lost", "Red Door", std::nullopt, kStudioWeeklyEnergyCost, 1, kStudioWeeklyEnergyCost},
       {"the energy not the studio's", "Red Door", 1, 7, 1, kStudioWeeklyEnergyCost},
-      {"no studio, the flag past its range", nullptr, kMost, kStudioWeeklyEnergyCost, 0, 0},
+      {"no studio, the flag past its range", nullptr, kMost, 0, 0, 0},
       {"closed, its energy still taken", nullptr, 0, kStudioWeeklyEnergyCost, 0, 0},
       {"a running studio", "Red Door", 1, kStudioWeeklyEnergyCost, 1, kStudioWeeklyEnergyCost},
       {"a running studio whose name was lost", nullptr, 1, kStudioWeeklyEnergyCost, 1,
+       kStudioWeeklyEnergyCost},
+      // Lost with its name on one page: the energy it takes, which closing clears, says it runs.
+      {"a running studio whose flag and name were lost", nullptr, std::nullopt, kStudioWeeklyEnergyCost, 1,
+       kStudioWeeklyEnergyCost},
+      {"a running studio whose name was lost, the flag past its range", nullptr, kMost, kStudioWeeklyEnergyCost, 1,
        kStudioWeeklyEnergyCost},
   };
   ConsoleCapture quiet;
