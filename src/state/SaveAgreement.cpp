@@ -146,16 +146,17 @@ std::int64_t highestId(const std::vector<R>& records, std::int64_t R::*id) {
 // may come without an audition), and its box office, ratings, payments, awards, studio records
 // and payouts carry it. A counter behind any of them would give a new title a record of the old.
 std::int64_t highestTitleId(const Game& game) {
-  return std::max({highestId(game.allAuditionList, &Audition::filmId), highestId(game.allFilmList, &Film::filmId),
-                   highestId(game.allBoxOfficeList, &BoxOffice::filmId), highestId(game.allRatings, &Ratings::filmId),
-                   highestId(game.allWeeklyEarnings, &WeeklyEarnings::filmId),
-                   highestId(game.allMovieAwards, &Award::filmId), highestId(game.allBudgets, &Budget::filmId),
-                   highestId(game.allSyndication, &Syndication::filmId),
-                   highestId(game.allContentSales, &ContentSale::filmId),
-                   highestId(game.allStudioLocations, &StudioLocation::filmId),
-                   highestId(game.allCastMembers, &CastMember::filmId),
-                   highestId(game.allRoyaltyPayouts, &RoyaltyPayout::filmId),
-                   highestId(game.allEquityPayouts, &EquityPayout::filmId)});
+  return std::max(
+      {highestId(game.allAuditionList, &Audition::filmId), highestId(game.allFilmList, &Film::filmId),
+       highestId(game.allBoxOfficeList, &BoxOffice::filmId), highestId(game.allRatings, &Ratings::filmId),
+       highestId(game.allWeeklyEarnings, &WeeklyEarnings::filmId),
+       highestId(game.allMovieAwards, &Award::filmId), highestId(game.allBudgets, &Budget::filmId),
+       highestId(game.allSyndication, &Syndication::filmId),
+       highestId(game.allContentSales, &ContentSale::filmId),
+       highestId(game.allStudioLocations, &StudioLocation::filmId),
+       highestId(game.allCastMembers, &CastMember::filmId),
+       highestId(game.allRoyaltyPayouts, &RoyaltyPayout::filmId),
+       highestId(game.allEquityPayouts, &EquityPayout::filmId)});
 }
 
 // The last week a payment or a release was booked in: each is booked in the week it happens.
@@ -272,18 +273,20 @@ void keepTheLifeAndTheStudioBegun(Game& game) {
   const GameState& s = game.state;
   if (s.enterPlayerDetails == 1 && !game.store.hasKey("myName")) {
     game.set(&GameState::enterPlayerDetails, std::int64_t{0});
-    game.store.noteMended("\u201CmyName\u201D is not in the save: the form asks for the actor's name again, and "
-                          "the career is kept");
+    game.store.noteMended(
+        "\u201CmyName\u201D is not in the save: the form asks for the actor's name again, and "
+        "the career is kept");
     consolePrint("The saved \"myName\" was lost; the actor's name is asked for again.");
   }
   keepBegun(game, &GameState::enterPlayerDetails, !s.myName.empty(), "a life begun (the actor's name)");
   const bool flagRead = game.store.hasKey("isStudioLaunched") && inItsRange(s, &GameState::isStudioLaunched);
   const bool runs =
       !s.myStudioName.empty() ||
-      (!flagRead && ((game.store.hasKey("openStudioEnergyCost") && s.openStudioEnergyCost == kStudioWeeklyEnergyCost) ||
-                     !s.myStudioSlogan.empty() || !s.myStudioLogo.empty() ||
-                     std::any_of(std::begin(kStudioEquipment), std::end(kStudioEquipment),
-                                 [&](IntegerMember level) { return s.*level > 1; })));
+      (!flagRead &&
+       ((game.store.hasKey("openStudioEnergyCost") && s.openStudioEnergyCost == kStudioWeeklyEnergyCost) ||
+        !s.myStudioSlogan.empty() || !s.myStudioLogo.empty() ||
+        std::any_of(std::begin(kStudioEquipment), std::end(kStudioEquipment),
+                    [&](IntegerMember level) { return s.*level > 1; })));
   keepBegun(game, &GameState::isStudioLaunched, runs,
             s.myStudioName.empty() ? "a running studio (what closing clears)" : "a studio (its name)");
   const std::int64_t takes = s.isStudioLaunched == 1 ? kStudioWeeklyEnergyCost : 0;

@@ -58,7 +58,8 @@ std::optional<Owner> codedOwner(const WeeklyLineItem& line, std::int64_t year) {
     const char* what;
   };
   const Coded kinds[] = {
-      {kUnionDuesLineCategory, kUnionDuesExpense, line.title == unionDuesLineItem(year).title, "the union's dues"},
+      {kUnionDuesLineCategory, kUnionDuesExpense, line.title == unionDuesLineItem(year).title,
+       "the union's dues"},
       {kPayrollLineCategory, kManagerPayrollExpense, line.title == managerPayrollLineItem(0, year).title,
        "the manager's payroll"},
       {kSecurityLineCategory, kSecurityPlanExpense, isPlanLine(line), "the security plan it names"},
@@ -92,7 +93,8 @@ std::optional<Owner> ownedOwner(const WeeklyLineItem& line, const std::vector<We
                                    [&](const R* record) { return record->*title == line.title; });
   const R* owner = titled != unnamed.end() ? *titled : unnamed.size() == 1 ? unnamed.front() : nullptr;
   if (!owner) return std::nullopt;
-  return Owner{owner->*id, std::string("the ") + what + " \u201C" + owner->*title + "\u201D, which had no line"};
+  return Owner{owner->*id,
+               std::string("the ") + what + " \u201C" + owner->*title + "\u201D, which had no line"};
 }
 
 }  // namespace
@@ -126,7 +128,8 @@ void giveWeeklyLinesTheirOwnersTypes(Game& game) {
     }
     // A vehicle's or a home's line that names none the player has, and whose owner is not plain,
     // is left for the lines' agreement, which drops it as one of what the player no longer has.
-    const bool ownedKind = line.category == kInsuranceLineCategory || line.category == kPropertyTaxLineCategory;
+    const bool ownedKind =
+        line.category == kInsuranceLineCategory || line.category == kPropertyTaxLineCategory;
     if ((owner && owner->type == line.typeOfExpense) || (!owner && ownedKind)) {
       ++i;
       continue;

@@ -207,8 +207,8 @@ TEST(SaveAgreement, AStudioThatIsThereStaysThereAndTakesItsEnergy) {
       // Lost with its name on one page: the energy it takes, which closing clears, says it runs.
       {"a running studio whose flag and name were lost", nullptr, std::nullopt, kStudioWeeklyEnergyCost, 1,
        kStudioWeeklyEnergyCost},
-      {"a running studio whose name was lost, the flag past its range", nullptr, kMost, kStudioWeeklyEnergyCost, 1,
-       kStudioWeeklyEnergyCost},
+      {"a running studio whose name was lost, the flag past its range", nullptr, kMost,
+       kStudioWeeklyEnergyCost, 1, kStudioWeeklyEnergyCost},
   };
   ConsoleCapture quiet;
   for (const Case& c : cases) {

@@ -71,7 +71,9 @@ TEST(WeeklyLineTypes, ALineOfATypeNotItsOwnIsKnownByItsOwnerOrDroppedAndSaid) {
       {"a food tier's 51 flipped to the health tier's 50",
        {basicNeedsLineItem(2030), tierLine(kBootcamp, kHealthTierExpense), tierLine(kHouseChef, 50)},
        0,
-       {{"Basic Needs", kBasicNeedsExpense}, {"Bootcamp", kHealthTierExpense}, {"House Chef", kFoodTierExpense}},
+       {{"Basic Needs", kBasicNeedsExpense},
+        {"Bootcamp", kHealthTierExpense},
+        {"House Chef", kFoodTierExpense}},
        kEnergyMax,
        0,
        "\u201CHouse Chef\u201D"},
@@ -97,8 +99,8 @@ TEST(WeeklyLineTypes, ALineOfATypeNotItsOwnIsKnownByItsOwnerOrDroppedAndSaid) {
        0,
        "\u201CSpa Days\u201D"},
       {"lines play makes",
-       {basicNeedsLineItem(2030), tierLine(kHouseChef, kFoodTierExpense), tierLine(kBootcamp, kHealthTierExpense),
-        securityLine(kSecurityPlanExpense)},
+       {basicNeedsLineItem(2030), tierLine(kHouseChef, kFoodTierExpense),
+        tierLine(kBootcamp, kHealthTierExpense), securityLine(kSecurityPlanExpense)},
        40,
        {{"Basic Needs", kBasicNeedsExpense},
         {"House Chef", kFoodTierExpense},
@@ -128,7 +130,8 @@ TEST(WeeklyLineTypes, ALineOfATypeNotItsOwnIsKnownByItsOwnerOrDroppedAndSaid) {
     loadSavedGame(t.game);
 
     std::vector<std::pair<std::string, std::int64_t>> lines, expected;
-    for (const WeeklyLineItem& line : t.game.allWeeklyLineItems) lines.emplace_back(line.title, line.typeOfExpense);
+    for (const WeeklyLineItem& line : t.game.allWeeklyLineItems)
+      lines.emplace_back(line.title, line.typeOfExpense);
     for (const Expect& e : c.after) expected.emplace_back(e.title, e.type);
     std::sort(lines.begin(), lines.end());
     std::sort(expected.begin(), expected.end());
