@@ -211,8 +211,21 @@ void AttributedString::fillDocument(QTextDocument& document, const QFont& defaul
   };
   // Emoji take the colour face in every run, at the size of the text around them; a symbol (an
   // emoji among the text faces' signs) keeps its single-colour face.
-  setFaces(emojiSpans(document.toRawText()), emojiFont(defaultFont));
+  const std::vector<TextSpan> emoji = emojiSpans(document.toRawText());
+  setFaces(emoji, emojiFont(defaultFont));
   setFaces(symbols, symbolFont(defaultFont));
+  // An emoji beside small text is a sign as a symbol is (the bolt of "⚡️/WEEK"): never smaller
+  // than kLeastEmojiPixels.
+  for (const TextSpan& span : emoji) {
+    QTextCursor spanCursor(&document);
+    spanCursor.setPosition(span.start + 1);
+    if (spanCursor.charFormat().font().pixelSize() >= kLeastEmojiPixels) continue;
+    spanCursor.setPosition(span.start);
+    spanCursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+    QTextCharFormat format;
+    format.setProperty(QTextFormat::FontPixelSize, kLeastEmojiPixels);
+    spanCursor.mergeCharFormat(format);
+  }
   // A paragraph takes the style of the run its first character belongs to, else the whole text's.
   for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
     const auto after = std::upper_bound(runStarts.begin(), runStarts.end(), block.position());

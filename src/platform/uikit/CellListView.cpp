@@ -478,6 +478,11 @@ void CellListView::layoutVisible() {
     if (headers_[s]) headers_[s]->setGeometry(headerRects_[s]);
   updateEmptyLook();
   laying_ = false;
+  // Resized once laid out: the resize lays the list out again, the rows it now shows included.
+  if (sizesToRows_ && !horizontal_) {
+    const int rows = starts_.back() == 0 ? 0 : content_->height() + 2 * frameWidth();
+    if (height() != rows || minimumHeight() != rows) setFixedHeight(rows);
+  }
 }
 
 void CellListView::updateEmptyLook() {

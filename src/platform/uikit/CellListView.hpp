@@ -106,6 +106,12 @@ class CellListView : public QScrollArea {
   // Where the item sits in the list's content (its estimated place until it has been in view).
   QRect itemRect(IndexPath path) const;
   void setShowsScrollIndicator(bool shows);
+  // A list inside a scrolling page: as tall as all its rows, as each grows to its content. A
+  // list of a height of its own there cuts its last rows or scrolls them inside the page.
+  void setSizesToRows(bool sizes) {
+    sizesToRows_ = sizes;
+    if (sizes) layoutVisible();
+  }
 
  protected:
   ReusableCell* dequeue(const std::string& reuseIdentifier, IndexPath path);
@@ -174,6 +180,7 @@ class CellListView : public QScrollArea {
   bool laying_ = false;
   bool allowsSelection_ = true;
   bool allowsMultiple_ = false;
+  bool sizesToRows_ = false;
 };
 
 }  // namespace lumora

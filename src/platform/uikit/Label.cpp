@@ -76,29 +76,45 @@ void Label::setCutsFirstRunOnly(bool only) {
 namespace {
 
 // What a label lays out of a long text: no more than its lines can show (a line of the phone
-// never shows 300 characters, even shrunk to fit), and with no limit on lines no more than a screen of it at
-// its font; the rest would only cost layout time (a 100 KB biography took seconds). text() still holds all of
-// it.
+// never shows 300 characters, even shrunk to fit), and with no limit on lines (a label that grows
+// in a scrolling page) a few screens of lines at its font, each paragraph at least a line and none
+// more than a screen: more than any list the game writes into one label (the activity history's
+// 51 entries, each a short paragraph, once ended mid-line in a card with room when counted as full
+// lines of bytes), and the rest of a typed text would only cost layout time (a 100 KB biography
+// took seconds). text() still holds all of it.
 constexpr std::size_t kMostBytesPerLine = 300;
+constexpr double kMostScreens = 3;
 
-std::size_t mostBytesShown(int lines, const QFont& font) {
+std::size_t mostBytesShown(int lines, const QFont& font, const std::string& text) {
   if (lines > 0) return std::size_t(lines) * kMostBytesPerLine;
   const QFontMetricsF metrics(font);
   constexpr double kScreenWidth = 390, kScreenHeight = 844;
-  const double perLine = kScreenWidth / std::max(1.0, metrics.averageCharWidth());
-  const double linesOnScreen = kScreenHeight / std::max(1.0, metrics.height());
-  return std::size_t(perLine * linesOnScreen);
+  const auto perLine = std::size_t(std::max(1.0, kScreenWidth / std::max(1.0, metrics.averageCharWidth())));
+  const auto screen = std::size_t(kScreenHeight / std::max(1.0, metrics.height()));
+  auto left = std::size_t(kMostScreens * double(screen));
+  for (std::size_t at = 0; at < text.size();) {
+    const std::size_t end = std::min(text.find('\n', at), text.size());
+    const std::size_t paragraphLines = std::max<std::size_t>(1, (end - at + perLine - 1) / perLine);
+    if (paragraphLines > std::min(left, screen)) return at + std::min(left, screen) * perLine;
+    left -= paragraphLines;
+    at = end + 1;
+  }
+  return text.size();
+}
+
+// The text a label lays out: all of it, or its start cut to `most` bytes.
+AttributedString shownText(const AttributedString& content, std::size_t bytes, std::size_t most,
+                           bool cutsFirstRunOnly) {
+  if (bytes <= most) return content;
+  return cutsFirstRunOnly ? content.shortenedInFirstRun(most) : content.shortened(most);
 }
 
 }  // namespace
 
 std::unique_ptr<QTextDocument> Label::filledDocument() const {
   auto document = std::make_unique<QTextDocument>();
-  const std::size_t most = mostBytesShown(lines_, font());
   // Attributed text keeps its own colours; plain text takes the label's.
-  (plain_.size() <= most ? content_
-   : cutsFirstRunOnly_   ? content_.shortenedInFirstRun(most)
-                         : content_.shortened(most))
+  shownText(content_, plain_.size(), mostBytesShown(lines_, font(), plain_), cutsFirstRunOnly_)
       .fillDocument(*document, font(), color_, alignment_ & Qt::AlignHorizontal_Mask);
   QTextOption option = document->defaultTextOption();
   option.setWrapMode(lines_ == 1 ? QTextOption::NoWrap : QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -126,7 +142,7 @@ const QTextDocument& Label::laidOutAt(int width) const {
     // What the document is filled from (see filledDocument).
     sharedKey_.clear();
     QDataStream out(&sharedKey_, QIODevice::WriteOnly);
-    out << font() << color_ << int(alignment_) << lines_ << quint64(mostBytesShown(lines_, font()))
+    out << font() << color_ << int(alignment_) << lines_ << quint64(mostBytesShown(lines_, font(), plain_))
         << cutsFirstRunOnly_;
     content_.appendLayoutKey(sharedKey_);
   }
@@ -316,6 +332,8 @@ const QTextDocument* Label::cutToFit() const {
 
 std::string Label::drawnText() const {
   if (const QTextDocument* cut = cutToFit()) return cut->toPlainText().toStdString();
+  const std::size_t most = mostBytesShown(lines_, font(), plain_);
+  if (plain_.size() > most) return shownText(content_, plain_.size(), most, cutsFirstRunOnly_).plainText();
   return plain_;
 }
 

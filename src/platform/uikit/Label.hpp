@@ -51,7 +51,7 @@ class Label : public QWidget {
   // reaches outside the label where the text does not fit (the layout checks look for that).
   QRectF textRect() const;
   // The text as drawn: a line that does not fit even at the smallest scale shows its start and
-  // ends with "…", as on the phone.
+  // ends with "…", as on the phone; so does a text longer than a label lays out.
   std::string drawnText() const;
   // Off: the label draws its background only (the layout checks read what is behind the text).
   void setDrawsText(bool draws) {

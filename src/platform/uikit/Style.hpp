@@ -39,6 +39,10 @@ QFont uiFont(const std::string& faceName, double pointSize);
 
 // The colour emoji face, at the pixel size of `textFont`.
 QFont emojiFont(const QFont& textFont);
+// The least pixel size of an emoji in a label's or a button's text: its picture is then as tall
+// as the capitals of body text (17 pixels), as a symbol beside small text is (see
+// symbolSizeInText).
+inline constexpr int kLeastEmojiPixels = 14;
 
 struct TextSpan {
   int start = 0;  // in UTF-16 units

@@ -294,13 +294,10 @@ double symbolExtent(const QSizeF& ink) {
 }
 
 double symbolSizeInText(const QFont& textFont, double scale) {
-  constexpr int kBodySize = 17, kSmallestTextSize = 11;
-  auto capitals = [&textFont](int pixels) {
-    QFont font = textFont;
-    font.setPixelSize(pixels);
-    return QFontMetricsF(font).capHeight();
-  };
-  return std::max(capitals(std::max(textFont.pixelSize(), kBodySize)) * scale, capitals(kSmallestTextSize));
+  constexpr int kBodySize = 17;
+  QFont font = textFont;
+  font.setPixelSize(std::max(textFont.pixelSize(), kBodySize));
+  return QFontMetricsF(font).capHeight() * std::max(scale, 1.0);
 }
 
 double leastSymbolSizeInText(const std::string& symbolName) {

@@ -49,8 +49,9 @@ double symbolExtent(const QSizeF& ink);
 
 // The size (see symbolExtent) of a symbol at `scale` in text of `textFont`: the capitals of the
 // text times the scale. The phone makes its symbols at the size of its body text (17 points), so
-// beside smaller text they are as large as the body text's capitals would be; and no symbol is
-// smaller than the capitals of the smallest text the game draws (11 points).
+// beside smaller text they are as large as the body text's capitals would be; and a scale under
+// 1 never draws a sign smaller than those capitals, nor than its own text's: a sign a player
+// cannot make out beside a figure ("-4" and its bolt) says nothing.
 double symbolSizeInText(const QFont& textFont, double scale);
 
 // The least size a symbol is drawn at in text: a sign with a letter inside ("m.square.fill") is

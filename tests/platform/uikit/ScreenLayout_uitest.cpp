@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
+#include <QScrollArea>
+#include <QVBoxLayout>
 #include <algorithm>
 #include <map>
 #include <optional>
@@ -10,6 +13,7 @@
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/SegmentedControl.hpp"
+#include "platform/uikit/TableView.hpp"
 #include "platform/uikit/TextField.hpp"
 #include "platform/uikit/TextView.hpp"
 #include "platform/uikit/View.hpp"
@@ -148,6 +152,77 @@ TEST(ScreenLayoutTest, TheAuditFindsClippedOverlappingAndFaintText) {
   EXPECT_TRUE(showsText(*screen, window, "FINE"));
   label("hidden", "Season 2", QRect(10, 250, 200, 30))->hide();
   EXPECT_FALSE(showsText(*screen, window, "Season 2"));
+  delete screen;
+}
+
+// Rows that each grow to a content of 60 pixels, whatever height their table asks.
+class TallRows : public TableViewDataSource {
+ public:
+  int numberOfRowsInSection(TableView&, int) override { return 3; }
+  TableViewCell* cellForRowAt(TableView& table, IndexPath path) override {
+    TableViewCell* cell = table.dequeueReusableCell("tall", path);
+    if (!cell->layout()) {
+      auto* column = new QVBoxLayout(cell);
+      column->setContentsMargins(0, 0, 0, 0);
+      auto* block = new QWidget(cell);
+      block->setFixedHeight(60);
+      column->addWidget(block);
+    }
+    return cell;
+  }
+};
+
+// The audit finds a text or a list cut short while what holds it has room: a label of many lines
+// that shows the start of its text in a scrolling page (the activity history once ended mid-line
+// in its card), and a table whose rows run past its bottom above a blank part of its page (the
+// children's fourth row); a table as tall as its rows passes.
+TEST(ScreenLayoutTest, TheAuditFindsTextsAndListsCutShortWithRoom) {
+  UiHarness ui;
+  QWidget& window = ui.window();
+  auto* screen = new View(&window);
+  screen->setGeometry(window.rect());
+  screen->setBackgroundColor(QColor(255, 255, 255));
+  auto* scroll = new QScrollArea(screen);
+  scroll->setGeometry(0, 0, 390, 300);
+  scroll->setWidgetResizable(true);
+  auto* page = new QWidget;
+  auto* column = new QVBoxLayout(page);
+  auto* feed = new Label(page);
+  feed->setObjectName("feedLabel");
+  feed->setNumberOfLines(0);
+  feed->setFont(uiFont("Avenir Next Demi Bold", 11));
+  feed->setTextColor(QColor(0, 0, 0));
+  std::string history;
+  while (history.size() < 4'000) history += "• You received a residual check for $1,644\n";
+  feed->setText(history);
+  column->addWidget(feed);
+  scroll->setWidget(page);
+  TallRows rows;
+  auto table = [&](const char* name, int top) {
+    auto* list = new TableView(screen);
+    list->setObjectName(name);
+    list->registerCell<TableViewCell>("tall");
+    list->setDataSource(&rows);
+    list->setRowHeight(40);
+    list->setGeometry(0, top, 390, 120);
+    list->reloadData();
+    return list;
+  };
+  TableView* fitted = table("fittedTable", 320);
+  fitted->setSizesToRows(true);
+  table("cutTable", 600);
+  screen->show();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+  EXPECT_EQ(fitted->height(), 180);
+  EXPECT_EQ(feed->drawnText(), history);  // a long list, shown whole
+  std::string report = joined(auditLayout(*screen, window));
+  EXPECT_NE(report.find("cut short with room: cutTable hides 60 px"), std::string::npos) << report;
+  for (const char* whole : {"fittedTable", "feedLabel"})
+    EXPECT_EQ(report.find(whole), std::string::npos) << report;
+
+  feed->setText(history + std::string(40'000, 'x'));  // a typed text past what a label lays out
+  report = joined(auditLayout(*screen, window));
+  EXPECT_NE(report.find("cut short with room: feedLabel"), std::string::npos) << report;
   delete screen;
 }
 

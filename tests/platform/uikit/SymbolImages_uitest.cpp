@@ -230,7 +230,8 @@ InkRows inkRows(const AttributedString& text, const QFont& font) {
 
 // A symbol in text is as tall as the capitals beside it times its scale, its foot on the
 // baseline but for the offset it is given; beside small text it keeps the size of the body
-// text's capitals, as the phone's symbols do.
+// text's capitals, as the phone's symbols do, and a scale under 1 never makes it smaller than
+// those capitals or its own text's (Endorsements' "-4" bolt at half scale was 8 pixels).
 TEST(SymbolImagesTest, ASymbolInTextIsAsTallAsTheCapitalsBesideIt) {
   requireIconFont();
   const Color red{0.9, 0.1, 0.1, 1.0};
@@ -247,11 +248,33 @@ TEST(SymbolImagesTest, ASymbolInTextIsAsTallAsTheCapitalsBesideIt) {
   EXPECT_NEAR(level.symbolBottom - level.symbolTop + 1, capitals, 1.5);
   const InkRows lowered = inkRows(text(0.5, -4), large);
   EXPECT_NEAR(lowered.symbolBottom, level.textBottom + 4, 1);
-  EXPECT_NEAR(lowered.symbolBottom - lowered.symbolTop + 1, capitals / 2, 1.5);
+  EXPECT_NEAR(lowered.symbolBottom - lowered.symbolTop + 1, capitals, 1.5);
+  const double bodyCapitals = QFontMetricsF(uiFont("Avenir Next Medium", 17)).capHeight();
   const QFont small = uiFont("Avenir Next Medium", 11);
-  const InkRows beside = inkRows(text(1, 0), small);
-  EXPECT_NEAR(beside.symbolBottom - beside.symbolTop + 1,
-              QFontMetricsF(uiFont("Avenir Next Medium", 17)).capHeight(), 1.5);
+  for (double scale : {1.0, 0.5}) {
+    const InkRows beside = inkRows(text(scale, 0), small);
+    EXPECT_NEAR(beside.symbolBottom - beside.symbolTop + 1, bodyCapitals, 1.5) << scale;
+  }
+}
+
+// An emoji beside small text is a sign as a symbol is: as tall as the capitals of body text
+// (the bolt of the acting classes' "⚡️/WEEK" caption was 10 pixels), and beside larger text as
+// large as that text.
+TEST(SymbolImagesTest, AnEmojiBesideSmallTextIsAsTallAsBodyCapitals) {
+  auto boltHeight = [](double size) {
+    QTextDocument document;
+    AttributedString("⚡️").fillDocument(document, uiFont("Avenir Next Medium", size), Qt::black,
+                                            Qt::AlignLeft);
+    QImage image(96, 96, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    document.drawContents(&painter);
+    painter.end();
+    return measureSymbolInk(image).extent;
+  };
+  const double bodyCapitals = QFontMetricsF(uiFont("Avenir Next Medium", 17)).capHeight();
+  EXPECT_GE(boltHeight(11) + 1, bodyCapitals);
+  EXPECT_GE(boltHeight(30) + 1, QFontMetricsF(uiFont("Avenir Next Medium", 30)).capHeight() * 1.2);
 }
 
 // A label cut to its width ("…") still draws the symbols it keeps.

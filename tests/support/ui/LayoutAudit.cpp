@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 #include <QCoreApplication>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
 #include <QTextDocument>
@@ -266,6 +267,60 @@ bool showing(const QWidget& widget, const QWidget& window) {
   return widget.isVisibleTo(&window) && widget.width() > 0 && widget.height() > 0;
 }
 
+// Whether `widget` sits in a scrolling page or list: what it shows can grow, and the page scrolls.
+bool inScrollingContent(const QWidget& widget, const QWidget& window) {
+  for (const QWidget* w = widget.parentWidget(); w && w != &window; w = w->parentWidget())
+    if (scrolls(w)) return true;
+  return false;
+}
+
+// The blank height below `widget` in the view it sits in: down to that view's bottom, or to the
+// first thing shown below it.
+int blankBelow(const QWidget& widget) {
+  const QWidget* parent = widget.parentWidget();
+  if (!parent) return 0;
+  const int bottom = widget.geometry().bottom();
+  int next = parent->height();
+  for (const QObject* child : parent->children()) {
+    const auto* sibling = qobject_cast<const QWidget*>(child);
+    if (!sibling || sibling == &widget || !sibling->isVisible() || sibling->height() <= 0) continue;
+    const QRect r = sibling->geometry();
+    if (r.top() > bottom && r.left() < widget.geometry().right() && r.right() > widget.geometry().left())
+      next = std::min(next, r.top());
+  }
+  return std::max(0, next - bottom - 1);
+}
+
+// The height of a row a player can tap.
+constexpr int kLeastRow = 44;
+
+// A text or a list cut short while what holds it has room: a label of many lines that shows
+// only the start of its text ("…") in a scrolling page or above a blank part of its own, and a
+// list whose rows run past its bottom (cut off, or left to a scroll of its own) where its page
+// scrolls or a blank part below it could show them.
+void findCutShortContent(QWidget& screen, QWidget& window, std::vector<std::string>& problems) {
+  for (Label* label : screen.findChildren<Label*>()) {
+    if (label->numberOfLines() == 1 || label->text().empty() || !showing(*label, window)) continue;
+    const std::string drawn = label->drawnText();
+    if (drawn == label->text()) continue;
+    const double blank = label->height() - label->textRect().bottom();
+    if (inScrollingContent(*label, window) || blank >= QFontMetricsF(label->font()).height())
+      problems.push_back("cut short with room: " + describe(*label, label->text(), "label") + " shows " +
+                         std::to_string(drawn.size()) + " of " + std::to_string(label->text().size()) +
+                         " bytes");
+  }
+  for (CellListView* list : screen.findChildren<CellListView*>()) {
+    if (!showing(*list, window) || !list->widget()) continue;
+    const int hidden = list->widget()->height() - list->viewport()->height();
+    if (hidden <= kTolerance) continue;
+    const int blank = blankBelow(*list);
+    if (inScrollingContent(*list, window) || blank >= std::min(hidden, kLeastRow))
+      problems.push_back("cut short with room: " + outletName(*list, "list") + " hides " +
+                         std::to_string(hidden) + " px of its rows" +
+                         (blank > 0 ? " above " + std::to_string(blank) + " px of blank page" : ""));
+  }
+}
+
 // Every drawn text at least kSmallestText high: each run of a label at the scale it is drawn at
 // (a label that shrinks to fit included), a button's title and a field's text.
 void findSmallText(QWidget& screen, QWidget& window, std::vector<std::string>& problems) {
@@ -445,6 +500,7 @@ std::vector<std::string> auditLayout(QWidget& screen, QWidget& window) {
     }
 
   findBlankSymbols(screen, problems);
+  findCutShortContent(screen, window, problems);
   for (ImageView* image : screen.findChildren<ImageView*>())
     if (image->image().isNull() && image->imageName().rfind("symbol:", 0) != 0 &&
         image->isVisibleTo(&window) && image->width() > 0 && image->height() > 0)

@@ -4,7 +4,9 @@
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -15,6 +17,7 @@
 #include "platform/uikit/ImageView.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/LaidOutText.hpp"
+#include "platform/uikit/Style.hpp"
 #include "platform/uikit/SymbolImages.hpp"
 #include "theme/Theme.hpp"
 
@@ -56,6 +59,8 @@ struct Drawn {
   double needs = 0;   // the least extent it must reach
   QImage onScreen;    // the symbol's part of the window, the symbol drawn in it alone
   QImage underneath;  // the same part without it
+  double ratio = 1;   // device pixels of the pictures to a window pixel
+  bool inText = false;  // a sign beside text (not a whole button's, nor a picture)
 };
 
 QImage transparent(QSize size) {
@@ -102,10 +107,22 @@ QImage drawnAlone(const AttributedString& text, std::size_t index, const QFont& 
   return image;
 }
 
-// The capitals of a symbol run's text times its scale.
-double capitalsTimesScale(const TextRun& run, QFont font) {
-  if (run.attributes.fontSize > 0) font.setPixelSize(std::max(1, int(run.attributes.fontSize + 0.5)));
-  return QFontMetricsF(font).capHeight() * run.symbolScale;
+double capitalsAt(QFont font, double pixels) {
+  font.setPixelSize(std::max(1, int(pixels + 0.5)));
+  return QFontMetricsF(font).capHeight();
+}
+
+// The least a sign inside text of `font` at `pixels` must reach: the capitals of body text
+// (17 pixels), and its own text's capitals times the scale it is given, never under 1.
+double leastSignInText(const QFont& font, double pixels, double scale) {
+  constexpr double kBodyText = 17;
+  return std::max(capitalsAt(font, kBodyText), capitalsAt(font, pixels) * std::max(scale, 1.0));
+}
+
+// The same for a symbol run of a text in `font`.
+double leastSymbolInText(const TextRun& run, const QFont& font) {
+  return leastSignInText(font, run.attributes.fontSize > 0 ? run.attributes.fontSize : font.pixelSize(),
+                         run.symbolScale);
 }
 
 // The part of the window a widget shows, in window coordinates: its rectangle as far as the
@@ -159,6 +176,24 @@ void check(const Drawn& drawn, std::vector<std::string>& problems) {
                     std::abs(qBlue(a) - qBlue(b))}) > 8)
         seen |= QRect(x, y, 1, 1);
     }
+  // A sign beside text is made out by the part of it drawn at 3:1 on what lies under it (a thin
+  // stroke's blend is not): all of it but its anti-aliased ends, a pixel at each. A sign cut by
+  // the edge of what shows it (a row half scrolled out) is read where it shows whole.
+  const bool whole = !seen.isEmpty() && seen.top() > 0 && seen.left() > 0 &&
+                     seen.bottom() < with.height() - 1 && seen.right() < with.width() - 1;
+  if (drawn.inText && whole) {
+    QRect legible;
+    for (int y = seen.top(); y <= seen.bottom(); ++y)
+      for (int x = seen.left(); x <= seen.right(); ++x)
+        if (palette::contrast(toColor(with.pixelColor(x, y)), toColor(without.pixelColor(x, y))) >=
+            kLeastContrast)
+          legible |= QRect(x, y, 1, 1);
+    const double extent = symbolExtent(QSizeF(legible.size()) / drawn.ratio);
+    const double needs = std::round(drawn.needs) - 2;
+    if (extent < needs)
+      problems.push_back("faint: " + what + " " + symbolPixels(extent) + " px of it at " +
+                         symbolPixels(kLeastContrast) + ":1, needs " + symbolPixels(needs) + " px");
+  }
   if (seen.isEmpty()) seen = without.rect();
   // Its colour as drawn (a colour emoji keeps its own), blended as much as its strokes cover.
   const QImage alone = drawn.alone.convertToFormat(QImage::Format_ARGB32);
@@ -219,6 +254,61 @@ double enclosedHeight(const QImage& image) {
         bottom = std::max(bottom, y);
       }
   return bottom < top ? 0 : bottom - top + 1;
+}
+
+// The box of a picture's ink.
+QRect inkBox(const QImage& drawing) {
+  const QImage image = drawing.convertToFormat(QImage::Format_ARGB32);
+  QRect box;
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qAlpha(image.pixel(x, y)) >= 26) box |= QRect(x, y, 1, 1);
+  return box;
+}
+
+// Each emoji of a text drawn in `font` measured as the text draws it (its face and size in the
+// text's document), against the least a sign beside its text must reach (see
+// leastSignInText); its colours are its own.
+void checkEmoji(const AttributedString& text, const QFont& font, const QColor& plain,
+                const std::string& where, std::vector<std::string>& problems) {
+  const QString shown = QString::fromStdString(text.plainText());
+  if (emojiSpans(shown).empty()) return;
+  QTextDocument document;
+  text.fillDocument(document, font, plain, Qt::AlignLeft);
+  const QString raw = document.toRawText();
+  // The size of the text each character belongs to, by its run.
+  std::vector<double> sizes;
+  for (const TextRun& run : text.runs()) {
+    const int length = run.symbolName.empty() || !symbolsFromIconFont() || symbolGlyph(run.symbolName).empty()
+                           ? int(QString::fromStdString(run.text).size())
+                           : 1;
+    sizes.insert(sizes.end(), std::size_t(length),
+                 run.attributes.fontSize > 0 ? run.attributes.fontSize : font.pixelSize());
+  }
+  for (const TextSpan& span : emojiSpans(raw)) {
+    QTextCursor cursor(&document);
+    cursor.setPosition(span.start + 1);
+    QTextLayout layout(raw.mid(span.start, span.length), cursor.charFormat().font());
+    layout.beginLayout();
+    const QTextLine line = layout.createLine();
+    layout.endLayout();
+    QImage image = transparent(QSize(int(line.naturalTextWidth()), int(line.height())) +
+                               QSize(2 * kMargin, 2 * kMargin));
+    {
+      QPainter painter(&image);
+      layout.draw(&painter, QPointF(kMargin, kMargin));
+    }
+    const double pixels =
+        std::size_t(span.start) < sizes.size() ? sizes[std::size_t(span.start)] : double(font.pixelSize());
+    // Read against the game's text face: a label of emoji alone (a tab's icon) names only theirs.
+    const double needs = leastSignInText(uiFont("Avenir Next Medium", pixels), pixels, 1);
+    // An emoji is a square picture: a wide one (a handshake) is as large as its width.
+    const QRect ink = inkBox(image);
+    const double extent = std::max(ink.width(), ink.height());
+    if (extent + kSizeTolerance < needs)
+      problems.push_back("too small: emoji \"" + raw.mid(span.start, span.length).toStdString() + "\" of " +
+                         where + " " + symbolPixels(extent) + " px, needs " + symbolPixels(needs) + " px");
+  }
 }
 
 }  // namespace
@@ -330,9 +420,10 @@ void auditSymbols(QWidget& screen, QWidget& window, const QImage& behind,
       label->setAttributedText(onlyRun(text, i, label->textColor()));
       label->setDrawsText(true);
       const QRect area = visiblePart(*label, window);
-      drawn.push_back(
-          {run.symbolName, nameOf(*label, "label"), drawnAlone(text, i, label->font(), label->textColor()),
-           capitalsTimesScale(run, label->font()), window.grab(area).toImage(), behind.copy(part(*label))});
+      drawn.push_back({run.symbolName, nameOf(*label, "label"),
+                       drawnAlone(text, i, label->font(), label->textColor()),
+                       leastSymbolInText(run, label->font()), window.grab(area).toImage(),
+                       behind.copy(part(*label)), ratio, true});
       label->setDrawsText(false);
       label->setAttributedText(text);
     }
@@ -359,11 +450,11 @@ void auditSymbols(QWidget& screen, QWidget& window, const QImage& behind,
                           button->textRect().topLeft());
         document.documentLayout()->draw(&painter, {});
       }
-      drawn.push_back({run.symbolName, nameOf(*button, "button"),
-                       drawnAlone(content, i, button->font(), button->titleColor()),
-                       button->symbolIsWholeButton() ? Button::kLeastWholeSymbol
-                                                     : capitalsTimesScale(run, button->font()),
-                       onScreen, behind.copy(area)});
+      drawn.push_back(
+          {run.symbolName, nameOf(*button, "button"),
+           drawnAlone(content, i, button->font(), button->titleColor()),
+           button->symbolIsWholeButton() ? Button::kLeastWholeSymbol : leastSymbolInText(run, button->font()),
+           onScreen, behind.copy(area), ratio, !button->symbolIsWholeButton()});
     }
   }
   // A picture's symbol, drawn into its view's place.
@@ -379,11 +470,19 @@ void auditSymbols(QWidget& screen, QWidget& window, const QImage& behind,
       QPainter alonePainter(&alone);
       drawSymbol(alonePainter, QRectF(view->rect()), symbol, view->tintColor());
     }
-    drawn.push_back({symbol, nameOf(*view, "image view"), alone, 0, onScreen, behind.copy(area)});
+    drawn.push_back({symbol, nameOf(*view, "image view"), alone, 0, onScreen, behind.copy(area), ratio});
   }
 
   for (Label* label : labels) label->setDrawsText(true);
   for (Button* button : buttons) button->setDrawsText(true);
+  for (Label* label : labels)
+    if (!label->text().empty() && shows(*label, window))
+      checkEmoji(label->attributedText(), label->font(), label->textColor(), nameOf(*label, "label"),
+                 problems);
+  for (Button* button : buttons)
+    if (button->isEnabled() && shows(*button, window))
+      checkEmoji(button->content(), button->font(), button->titleColor(), nameOf(*button, "button"),
+                 problems);
   for (auto& [view, symbol] : pictures) view->setSystemImage(symbol, view->tintColor());
   for (const Drawn& symbol : drawn) check(symbol, problems);
 }

@@ -16,9 +16,11 @@ namespace lumora::testing {
 // What a player would see wrong with the symbols the shown screen draws (in its labels' and
 // buttons' texts, as a whole button, or as a picture), one line each: a symbol smaller than the
 // capitals of its text times the scale it is given (or under 20 pixels where it is the whole
-// button), a sign whose letter is smaller than the capitals of the smallest text (11 points), a hairline
-// instead of a filled shape, or under 3:1 on what lies under its ink, its strokes' coverage counted (a thin
-// line blends into the page). `behind` is the window drawn with none of the screen's texts and symbols.
+// button), a sign inside text (a symbol or an emoji) shorter than the capitals of 17-pixel text or
+// of its own text, a sign whose letter is smaller than the capitals of the smallest text (11 points), a
+// hairline instead of a filled shape, under 3:1 on what lies under its ink, its strokes' coverage counted
+// (a thin line blends into the page), or a symbol inside text that reads at 3:1 over less than all of it
+// but its anti-aliased ends. `behind` is the window drawn with none of the screen's texts and symbols.
 void auditSymbols(QWidget& screen, QWidget& window, const QImage& behind, std::vector<std::string>& problems);
 
 // How a symbol drawn alone on a transparent picture measures up.

@@ -15,8 +15,8 @@ AttributedString filmCreditRowText(const FilmCreditRow& row, const Color& blackU
   text.append("\n", face(kMedium, TextSize::Small));
   if (row.status == CreditStatus::Released) {
     // The stars' yellow, deepened to show on the white rows.
-    text.appendSymbol("star.fill", palette::legibleOn(yellowUI, palette::whiteUI, palette::kSymbolContrast),
-                      1 / 1.5, -1, TextSize::Small);
+    text.appendSymbol("star.fill", palette::legibleOn(yellowUI, palette::whiteUI), 1 / 1.5, -1,
+                      TextSize::Small);
     text.append(row.statusText, face(kMedium, TextSize::Small, blackUI));
     text.append(row.episodesText, face(kMedium, TextSize::Small));
   } else {

@@ -28,8 +28,7 @@ AttributedString detailsText(AttributedString text, std::int64_t boost, std::int
                              std::int64_t sqft, double acres) {
   text.append("   +" + std::to_string(boost), face(kDemiBold, TextSize::Footnote, palette::blackUI));
   // The bolt's pink, deepened to show on the white rows.
-  text.appendSymbol("bolt.fill",
-                    palette::legibleOn(palette::pinkPaletteUI, palette::whiteUI, palette::kSymbolContrast));
+  text.appendSymbol("bolt.fill", palette::legibleOn(palette::pinkPaletteUI, palette::whiteUI));
   text.append(propertyDetailsText(beds, baths, sqft, acres),
               face(kMedium, TextSize::Subhead, palette::secondaryText));
   return text;

@@ -98,6 +98,7 @@ void RelationshipHomeViewController::loadView() {
   childTitleLabel->setObjectName(QStringLiteral("childTitleLabel"));
   column->addWidget(childTitleLabel);
   childrenTableView = makeTable(this, "childrenTableView", 70);
+  childrenTableView->setSizesToRows(true);
   column->addWidget(childrenTableView);
   column->addStretch(1);
 
@@ -167,7 +168,6 @@ void RelationshipHomeViewController::refreshPartnerHub() {
     }
   }
   childTitleLabel->setVisible(view.childrenHeading);
-  childrenTableView->setFixedHeight(70 * static_cast<int>(game_.allChildList.size()));
 }
 
 void RelationshipHomeViewController::setPartnerActionCaptions() {

@@ -77,6 +77,7 @@ void EditRenewalViewController::loadView() {
   lastSeasonCastTitleLabel->setText("RETURNING CAST");
   column->addWidget(lastSeasonCastTitleLabel);
   seasonCastMemberTableView = makeTable(this, "seasonCastMemberTableView", 66);
+  seasonCastMemberTableView->setSizesToRows(true);
   fillTableBackground(seasonCastMemberTableView, palette::charcoal);
   column->addWidget(seasonCastMemberTableView);
 
@@ -97,7 +98,6 @@ void EditRenewalViewController::viewDidLoad() {
         fillCastRow(cell, member);
       });
   castList_->setHeight([](TableView&, const CastMember&) { return 66.0; });
-  seasonCastMemberTableView->setMinimumHeight(int(66 * std::min<std::size_t>(source.cast.size(), 4)));
   // The texts turn white when the player starts to edit them.
   for (TextView* view : {screenplayTextField, titleTextField})
     view->onDidBeginEditing = [view] { view->setTextColor(toQColor(palette::whiteUI)); };
