@@ -45,6 +45,9 @@ inline constexpr std::int64_t kMostEnergyBonus = 50;
 // What a week's job (17 at most), a brand deal (16), a child (10) or an acting class (21) takes
 // each week.
 inline constexpr std::int64_t kMostWeeklyEnergy = 50;
+// What a brand deal takes each week: 1 to 2 at the lowest fame, 8 to 16 at the highest.
+inline constexpr std::int64_t kLeastDealEnergy = 1;
+inline constexpr std::int64_t kMostDealEnergy = 16;
 // The energy a player has and its maximum: 100, and every bonus play gives at once (homes,
 // vehicles, tiers, a partner, an heir's 135 and the thank-yous), many times over.
 inline constexpr std::int64_t kMostEnergy = 10'000;
@@ -62,10 +65,15 @@ inline constexpr std::int64_t kMostScore = 1'000'000'000'000;
 inline constexpr std::int64_t kMostMoney = 10'000'000'000'000;
 // A home's weekly tax, a hundredth a year of the price (the dearest home is $300M): $57,692.
 inline constexpr std::int64_t kMostWeeklyTax = 200'000;
+// The cheapest home's ($500,000): $96.
+inline constexpr std::int64_t kLeastWeeklyTax = 96;
 // An agent's or a manager's deal: $1,010M at most (101 units of $10M).
 inline constexpr std::int64_t kMostDeal = 5'000'000'000;
 // What breaking a contract costs: an agent's $2.5M at most, a manager's half of ten years' pay.
 inline constexpr std::int64_t kMostContractPenalty = 20'000'000;
+// An agent's contract: $5,000 for the least talented actor an agent signs, $2.5M for the most.
+inline constexpr std::int64_t kLeastAgentPenalty = 5'000;
+inline constexpr std::int64_t kMostAgentPenalty = 2'500'000;
 // An acting class's price: $200 a week at the top level for its weeks, and $295.
 inline constexpr std::int64_t kMostClassPrice = 1'000'000;
 

@@ -9,6 +9,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Numbers.hpp"
+#include "state/SaveRebuilds.hpp"
 
 namespace lumora {
 
@@ -433,6 +434,7 @@ void makeSavedValuesAgree(Game& game) {
   keepCounterAhead(game, &GameState::matchId, "matchId", highestId(game.allMatchesList, &Matches::matchId));
   keepCounterAhead(game, &GameState::chirpId, "chirpId", highestId(game.allChirpList, &Chirp::id));
   keepCounterAhead(game, &GameState::awardId, "awardId", highestId(game.allMovieAwards, &Award::id));
+  rebuildFromTheSave(game);
   countDealEnergyAgain(game);
   makeWeeklyLinesAgree(game);
 }

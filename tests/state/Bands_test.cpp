@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "career/representation/Endorsements.hpp"
+#include "career/representation/TalentAgents.hpp"
 #include "life/lifestyle/Homes.hpp"
 #include "life/lifestyle/LifestyleTiers.hpp"
 #include "life/lifestyle/SecurityCheck.hpp"
@@ -66,14 +67,28 @@ TEST(Bands, HoldEveryValueTheTablesMake) {
     EXPECT_TRUE(band.holds(value)) << what << " " << value << " is outside [" << band.low << ", " << band.high
                                    << "]";
   };
+  std::int64_t cheapestTax = kMostWeeklyTax;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     SystemRandom random(seed);
     for (const PropertyOptions& home : buildPropertyCatalogue(random)) {
       fits("a home's id", home.propertyId, kHomeId);
       fits("a home's boost", home.energyBoost, kBonus);
-      fits("a home's tax", static_cast<std::int64_t>(propertyTax(home)), {0, kMostWeeklyTax});
+      fits("a home's tax", static_cast<std::int64_t>(propertyTax(home)), {kLeastWeeklyTax, kMostWeeklyTax});
+      cheapestTax = std::min(cheapestTax, static_cast<std::int64_t>(propertyTax(home)));
     }
   }
+  // What a mend costs where nothing says is what play gives at the least.
+  EXPECT_EQ(cheapestTax, kLeastWeeklyTax);
+  TestGame agents;
+  std::int64_t leastPenalty = kMostAgentPenalty;
+  for (int draw = 0; draw < 20; ++draw) {
+    for (std::int64_t talent = 21; talent <= 200; talent += 5) {
+      const std::int64_t penalty = draftTalentAgent(agents.game, talent).penaltyForBreakingContract;
+      fits("an agent's penalty", penalty, {kLeastAgentPenalty, kMostAgentPenalty});
+      leastPenalty = std::min(leastPenalty, penalty);
+    }
+  }
+  EXPECT_EQ(leastPenalty, kLeastAgentPenalty);
   for (const TransportationOptions& vehicle : transportationCatalogue()) {
     fits("a vehicle's id", vehicle.id, kVehicleId);
     fits("a vehicle's bonus", vehicle.energyBonus, kBonus);
@@ -87,7 +102,9 @@ TEST(Bands, HoldEveryValueTheTablesMake) {
     fits("a weekly line's type", type, kLineTypes);
   for (const std::int64_t score : {0, 20, 50, 60, 70, 80, 90, 95, 1'000}) {
     const FameBandTerms& terms = fameBandTerms(score);
-    fits("a brand deal's energy", terms.energyFrom + terms.energySpan - 1, kWeeklyEnergy);
+    fits("a brand deal's energy", terms.energyFrom, {kLeastDealEnergy, kMostDealEnergy});
+    fits("a brand deal's energy", terms.energyFrom + terms.energySpan - 1,
+         {kLeastDealEnergy, kMostDealEnergy});
   }
   for (const JobList& job : randomJobList()) fits("a job's energy", job.energyCost, kWeeklyEnergy);
   for (const std::int64_t kind : {kStalkingEvent, kBlackmailEvent})
@@ -154,7 +171,7 @@ std::vector<BitFlip> bitFlips() {
        "saveAllPropertyList",
        [](const Game& g) {
          ASSERT_FALSE(g.allPropertyList.empty());
-         EXPECT_EQ(g.allPropertyList.back().propertyTax, kMostWeeklyTax);
+         EXPECT_EQ(g.allPropertyList.back().propertyTax, 83'365);
        }},
       // The week's job's energy, 17 with bit 20 flipped: all the energy every week.
       {"a weekly energy",
@@ -176,7 +193,7 @@ std::vector<BitFlip> bitFlips() {
        "saveAllEndorsements",
        [](const Game& g) {
          ASSERT_FALSE(g.allEndorsements.empty());
-         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, kMostWeeklyEnergy);
+         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, 10);
        }},
       // A security incident's kind with bit 29 flipped is a kind its table has, not an id.
       {"an incident's kind",
