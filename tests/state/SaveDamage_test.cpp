@@ -174,11 +174,12 @@ void expectSaid(const Outcome& outcome, std::size_t silentAllowance) {
   for (const char* engine : {"malformed", "Tree ", "Page ", "btreeInitPage", "SQLITE", "not a database",
                              "unsupported file format"})
     EXPECT_EQ(outcome.message.find(engine), std::string::npos) << outcome.message;
-  for (const SetAsideValue& aside : outcome.damage.setAside) {
-    EXPECT_NE(outcome.message.find(escapedUtf8(aside.key)), std::string::npos) << aside.key;
-  }
-  for (const std::string& key : outcome.damage.valuesLost)
-    EXPECT_NE(outcome.message.find(escapedUtf8(key)), std::string::npos) << key;
+  // A damaged name is said as one, never as its bytes.
+  const auto told = [&](const std::string& key) {
+    return outcome.message.find(escapedUtf8(key) == key ? key : "damaged name") != std::string::npos;
+  };
+  for (const SetAsideValue& aside : outcome.damage.setAside) EXPECT_TRUE(told(aside.key)) << aside.key;
+  for (const std::string& key : outcome.damage.valuesLost) EXPECT_TRUE(told(key)) << key;
   std::vector<fs::path> keptFiles{outcome.damage.damagedCopy};
   for (const LogSetAside& log : outcome.damage.logsSetAside) keptFiles.push_back(log.keptAs);
   for (const fs::path& kept : keptFiles) {

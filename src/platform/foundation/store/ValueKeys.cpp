@@ -23,13 +23,23 @@ void KeyValueStore::Impl::checkValueKeys() {
   if (sqlite3_prepare_v2(db.get(), "SELECT key FROM value_key", -1, &raw, nullptr) != SQLITE_OK) return;
   Statement s(raw);
   std::size_t named = 0;
+  std::vector<std::string> missing;
   int rc;
   while ((rc = sqlite3_step(s.get())) == SQLITE_ROW) {
-    if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT || savedValues.count(columnText(s.get(), 0)) == 0)
-      return;
-    ++named;
+    if (sqlite3_column_type(s.get(), 0) != SQLITE_TEXT) return;
+    std::string key = columnText(s.get(), 0);
+    if (savedValues.count(key) == 0)
+      missing.push_back(std::move(key));
+    else
+      ++named;
   }
-  valueKeysStale = rc != SQLITE_DONE || named != savedValues.size();
+  if (rc != SQLITE_DONE) return;
+  // Every value the save holds named, and names left over: values gone from a file that reads
+  // whole (a row lost with no page damaged), said as lost, as a salvage says them. The list is
+  // then made again from the values.
+  if (named == savedValues.size())
+    for (std::string& key : missing) damage.valuesLost.push_back(std::move(key));
+  valueKeysStale = !missing.empty() || named != savedValues.size();
 }
 
 // A value's row stored (`stored`) or removed in the commit under way: its name joins or leaves
