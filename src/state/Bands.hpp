@@ -53,10 +53,14 @@ inline constexpr std::int64_t kMostDealEnergy = 16;
 inline constexpr std::int64_t kMostEnergy = 10'000;
 // What the player does at most a hundred times a week (reviews written, screens pulsed, swipes).
 inline constexpr std::int64_t kMostTimesDone = kMostWeeksPlayed * 100;
+// What happens at most once a week (a security incident tried, or prevented).
+inline constexpr std::int64_t kMostWeekly = kMostWeeksPlayed;
 // An energy lost or given a few points a week, added up over the longest life.
 inline constexpr std::int64_t kMostEnergyAddedUp = kMostWeeksPlayed * 10;
-// Fans and followers: far beyond the world's people, far within the 64-bit range.
-inline constexpr std::int64_t kMostFans = 1'000'000'000'000'000;
+// Fans and followers, and what the world does with a title (its ratings, reviews, likes, hours
+// watched): a hundred times the world's people, thousands of times the most the centuries of the
+// seeds reach (fans 1.8 x 10^7, a season's hours watched 2.6 x 10^8). Shown in 13 digits at most.
+inline constexpr std::int64_t kMostFans = 1'000'000'000'000;
 // A score or a level the rules draw from the player's figures (fame, the showreel).
 inline constexpr std::int64_t kMostScore = 1'000'000'000'000;
 // Money a record keeps as a whole number, in a tally of what play has paid (a gross, a net worth,
@@ -88,6 +92,7 @@ inline constexpr Band kEnergyBonus{0, kMostEnergyBonus};
 inline constexpr Band kWeeklyEnergy{0, kMostWeeklyEnergy};
 inline constexpr Band kEnergyAddedUp{0, kMostEnergyAddedUp};
 inline constexpr Band kTimesDone{0, kMostTimesDone};
+inline constexpr Band kWeekly{0, kMostWeekly};
 inline constexpr Band kFans{0, kMostFans};
 inline constexpr Band kScore{0, kMostScore};
 inline constexpr Band kMoney{-kMostMoney, kMostMoney};

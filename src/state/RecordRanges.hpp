@@ -182,7 +182,7 @@ LUMORA_RANGES_(Transportation, {&Transportation::id, kVehicleId},
                {&Transportation::transportationType, {0, 3}}, {&Transportation::energyBonus, kBonus},
                {&Transportation::yearPurchased, kYear})
 LUMORA_RANGES_(SecurityEvent, {&SecurityEvent::typeOfEvent, kIncidentKind},
-               {&SecurityEvent::attempts, kTimesDone}, {&SecurityEvent::prevented, kTimesDone},
+               {&SecurityEvent::attempts, kWeekly}, {&SecurityEvent::prevented, kWeekly},
                {&SecurityEvent::energyLosses, kEnergyLost}, {&SecurityEvent::fanLosses, kFans},
                {&SecurityEvent::mostRecentWeek, kWeek})
 LUMORA_RANGES_(Chirp, {&Chirp::id, kId}, {&Chirp::artistId, kIdAndOffset}, {&Chirp::isPinned, kFlag},

@@ -139,6 +139,10 @@ struct BitFlip {
   std::function<void(const Game&)> check;  // the save as opened
 };
 
+constexpr std::int64_t kBit49 = std::int64_t{1} << 49;
+// The most digits a count shows.
+constexpr std::int64_t kThirteenDigits = 10'000'000'000'000;
+
 std::vector<BitFlip> bitFlips() {
   return {
       // A partner's bonus of 4 with bit 23 flipped: a break-up would take 8,388,614 of the maximum.
@@ -194,6 +198,39 @@ std::vector<BitFlip> bitFlips() {
        [](const Game& g) {
          ASSERT_FALSE(g.allEndorsements.empty());
          EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, 10);
+       }},
+      // Counts a screen shows: one flipped bit 49 past what play reaches is said, never shown in
+      // 15 digits ("562949953421345 Reviews") nor moving the fame level.
+      {"the fans", [](Game& g) { g.store.setInteger(g.state.totalFans | kBit49, "totalFans"); }, "totalFans",
+       [](const Game& g) { EXPECT_LT(g.state.totalFans, kThirteenDigits); }},
+      {"the followers", [](Game& g) { g.store.setInteger(g.state.followerCount | kBit49, "followerCount"); },
+       "followerCount", [](const Game& g) { EXPECT_LT(g.state.followerCount, kThirteenDigits); }},
+      {"a title's rating count",
+       [](Game& g) {
+         Film title;
+         title.filmId = g.state.filmId + 1;
+         title.title = "Flipped Reviews";
+         title.numImbdRatings = 1'998'511 | kBit49;
+         g.allFilmList.push_back(title);
+         g.save(g.allFilmList);
+         g.set(&GameState::filmId, title.filmId);
+       },
+       "saveAllFilmList",
+       [](const Game& g) { EXPECT_LT(g.allFilmList.back().numImbdRatings, kThirteenDigits); }},
+      {"an incident's fans lost and times tried",
+       [](Game& g) {
+         SecurityEvent tally;
+         tally.typeOfEvent = kStalkingEvent;
+         tally.attempts = 171 | (std::int64_t{1} << 30);
+         tally.fanLosses = 13'678 | kBit49;
+         g.allSecurityEvents = {tally};
+         g.save(g.allSecurityEvents);
+       },
+       "saveAllSecurityEvents",
+       [](const Game& g) {
+         ASSERT_EQ(g.allSecurityEvents.size(), 1u);
+         EXPECT_LT(g.allSecurityEvents[0].fanLosses, kThirteenDigits);
+         EXPECT_LE(g.allSecurityEvents[0].attempts, kMostWeeksPlayed);
        }},
       // A security incident's kind with bit 29 flipped is a kind its table has, not an id.
       {"an incident's kind",
