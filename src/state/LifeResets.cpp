@@ -14,6 +14,8 @@ constexpr std::int64_t kFirstYear = 2025;
 constexpr std::int64_t kStartingAge = 18;
 // From this age on a roll-over takes 2 off the maximum instead of 1.
 constexpr std::int64_t kSteeperAgingAge = 45;
+// The most energy a child (born or adopted), and so an heir, is given: 100 and up to 35.
+constexpr std::int64_t kMostHeirEnergyMax = 135;
 
 template <class T>
 void resetKey(Game& game, T S::*field, const GameState& fresh) {
@@ -157,7 +159,13 @@ EnergyBonusesHeld energyBonusesHeld(const Game& game) {
 std::int64_t energyMaxFromTheLife(const Game& game) {
   const GameState& s = game.state;
   const EnergyBonusesHeld held = energyBonusesHeld(game);
-  std::int64_t most = subtractSaturating(newLifeEnergy(s), agingEnergyTaken(game));
+  // An heir began with its own maximum, drawn from 100 to 135 and no longer in the save: the
+  // most it could have been, which costs the player least.
+  const bool heir = firstYearOfPlay(game) != kFirstYear;
+  const std::int64_t start =
+      heir ? addSaturating(kMostHeirEnergyMax, std::max<std::int64_t>(s.permanentEnergyUpgrade, 0))
+           : newLifeEnergy(s);
+  std::int64_t most = subtractSaturating(start, agingEnergyTaken(game));
   for (const std::int64_t moved : {s.annualCheckupTotal, -s.energyLossExDrama, -s.childAbandonmentEnergyLoss,
                                    held.relationship, held.residence, held.transportation})
     most = addSaturating(most, moved);

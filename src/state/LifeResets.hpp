@@ -49,9 +49,10 @@ struct EnergyBonusesHeld {
 };
 EnergyBonusesHeld energyBonusesHeld(const Game& game);
 
-// The energy maximum this life's age and what the player holds give: the new life's, less
-// ageing, the checkups, the break-ups and a child given up, with each bonus the player holds (the
-// partner's, the tiers', the home lived in, the vehicles'); never below the lowest maximum.
+// The energy maximum this life's age and what the player holds give: the new life's (an heir's,
+// the most a child is given), less ageing, the checkups, the break-ups and a child given up, with
+// each bonus the player holds (the partner's, the tiers', the home lived in, the vehicles');
+// never below the lowest maximum.
 std::int64_t energyMaxFromTheLife(const Game& game);
 
 // The take-over column's resets, what the old life hands on and the heir's own values (the Heir

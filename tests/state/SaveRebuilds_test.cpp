@@ -10,6 +10,7 @@
 #include "platform/foundation/Console.hpp"
 #include "sim/CareerSimulator.hpp"
 #include "state/LifeResets.hpp"
+#include "state/SaveAgreement.hpp"
 #include "state/SaveDamageReport.hpp"
 #include "state/SavedGame.hpp"
 #include "support/core/HalfYearSave.hpp"
@@ -154,6 +155,19 @@ TEST(SaveRebuilds, AnEnergyMaximumPastItsRangeIsTheLifesOwn) {
   EXPECT_EQ(sim.game().state.totalEnergyMax, before);
   const std::string message = saveDamageMessage(sim.store().damage());
   EXPECT_NE(message.find("what the life's age and what the player holds give"), std::string::npos) << message;
+}
+
+// An heir's own starting maximum is no longer in the save: the most a child is given, less the
+// ten years of ageing since the take-over.
+TEST(SaveRebuilds, AnHeirsEnergyMaximumStartsFromTheMostAChildIsGiven) {
+  TestGame t;
+  t.state().yearNumber = 2060;
+  t.state().ageCount = 30;
+  t.state().weekNumberForTracking = (2060 - 2025) * 52 + t.state().weekNumber;
+  t.game.allLegacyList.push_back(Legacy{.yearPassed = 2050});
+  t.state().totalEnergyMax = std::int64_t{1} << 40;
+  makeSavedValuesAgree(t.game);
+  EXPECT_EQ(t.state().totalEnergyMax, 135 - 10);
 }
 
 }  // namespace
