@@ -58,8 +58,9 @@ inline constexpr std::int64_t kMostWeekly = kMostWeeksPlayed;
 // An energy lost or given a few points a week, added up over the longest life.
 inline constexpr std::int64_t kMostEnergyAddedUp = kMostWeeksPlayed * 10;
 // Fans and followers, and what the world does with a title (its ratings, reviews, likes, hours
-// watched): a hundred times the world's people, thousands of times the most the centuries of the
-// seeds reach (fans 1.8 x 10^7, a season's hours watched 2.6 x 10^8). Shown in 13 digits at most.
+// watched): a hundred times the world's people, hundreds of times the most the centuries of seeds
+// 1-7 and 16 reach (fans 1.8 x 10^7, a season's hours watched 1.2 x 10^9). Shown in 13 digits at
+// most.
 inline constexpr std::int64_t kMostFans = 1'000'000'000'000;
 // A score or a level the rules draw from the player's figures (fame, the showreel).
 inline constexpr std::int64_t kMostScore = 1'000'000'000'000;
