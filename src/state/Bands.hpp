@@ -51,15 +51,23 @@ inline constexpr std::int64_t kMostEnergyBonus = 50;
 // What a week's job (17 at most), a brand deal (16), a child (10) or an acting class (21) takes
 // each week.
 inline constexpr std::int64_t kMostWeeklyEnergy = 50;
+// What a brand deal takes each week: 1 to 2 at the lowest fame, 8 to 16 at the highest.
+inline constexpr std::int64_t kLeastDealEnergy = 1;
+inline constexpr std::int64_t kMostDealEnergy = 16;
 // The energy a player has and its maximum: 100, and every bonus play gives at once (homes,
 // vehicles, tiers, a partner, an heir's 135 and the thank-yous), many times over.
 inline constexpr std::int64_t kMostEnergy = 10'000;
 // What the player does at most a hundred times a week (reviews written, screens pulsed, swipes).
 inline constexpr std::int64_t kMostTimesDone = kMostWeeksPlayed * 100;
+// What happens at most once a week (a security incident tried, or prevented).
+inline constexpr std::int64_t kMostWeekly = kMostWeeksPlayed;
 // An energy lost or given a few points a week, added up over the longest life.
 inline constexpr std::int64_t kMostEnergyAddedUp = kMostWeeksPlayed * 10;
-// Fans and followers: far beyond the world's people, far within the 64-bit range.
-inline constexpr std::int64_t kMostFans = 1'000'000'000'000'000;
+// Fans and followers, and what the world does with a title (its ratings, reviews, likes, hours
+// watched): a hundred times the world's people, hundreds of times the most the centuries of seeds
+// 1-7 and 16 reach (fans 1.8 x 10^7, a season's hours watched 1.2 x 10^9). Shown in 13 digits at
+// most.
+inline constexpr std::int64_t kMostFans = 1'000'000'000'000;
 // A score or a level the rules draw from the player's figures (fame, the showreel).
 inline constexpr std::int64_t kMostScore = 1'000'000'000'000;
 // Money a record keeps as a whole number, in a tally of what play has paid (a gross, a net worth,
@@ -68,10 +76,15 @@ inline constexpr std::int64_t kMostScore = 1'000'000'000'000;
 inline constexpr std::int64_t kMostMoney = 10'000'000'000'000;
 // A home's weekly tax, a hundredth a year of the price (the dearest home is $300M): $57,692.
 inline constexpr std::int64_t kMostWeeklyTax = 200'000;
+// The cheapest home's ($500,000): $96.
+inline constexpr std::int64_t kLeastWeeklyTax = 96;
 // An agent's or a manager's deal: $1,010M at most (101 units of $10M).
 inline constexpr std::int64_t kMostDeal = 5'000'000'000;
 // What breaking a contract costs: an agent's $2.5M at most, a manager's half of ten years' pay.
 inline constexpr std::int64_t kMostContractPenalty = 20'000'000;
+// An agent's contract: $5,000 for the least talented actor an agent signs, $2.5M for the most.
+inline constexpr std::int64_t kLeastAgentPenalty = 5'000;
+inline constexpr std::int64_t kMostAgentPenalty = 2'500'000;
 // An acting class's price: $200 a week at the top level for its weeks, and $295.
 inline constexpr std::int64_t kMostClassPrice = 1'000'000;
 
@@ -86,6 +99,7 @@ inline constexpr Band kEnergyBonus{0, kMostEnergyBonus};
 inline constexpr Band kWeeklyEnergy{0, kMostWeeklyEnergy};
 inline constexpr Band kEnergyAddedUp{0, kMostEnergyAddedUp};
 inline constexpr Band kTimesDone{0, kMostTimesDone};
+inline constexpr Band kWeekly{0, kMostWeekly};
 inline constexpr Band kFans{0, kMostFans};
 inline constexpr Band kScore{0, kMostScore};
 inline constexpr Band kMoney{-kMostMoney, kMostMoney};

@@ -10,6 +10,13 @@ namespace {
 
 using S = GameState;
 
+constexpr std::int64_t kFirstYear = 2025;
+constexpr std::int64_t kStartingAge = 18;
+// From this age on a roll-over takes 2 off the maximum instead of 1.
+constexpr std::int64_t kSteeperAgingAge = 45;
+// The most energy a child (born or adopted), and so an heir, is given: 100 and up to 35.
+constexpr std::int64_t kMostHeirEnergyMax = 135;
+
 template <class T>
 void resetKey(Game& game, T S::*field, const GameState& fresh) {
   game.state.*field = fresh.*field;
@@ -101,6 +108,70 @@ void heirOwnValues(Game& game, const Child& heir, double inheritance) {
 std::int64_t newLifeEnergy(const GameState& state) {
   return state.permanentEnergyUpgrade >= 1 ? addSaturating(100, state.permanentEnergyUpgrade)
                                            : std::int64_t{100};
+}
+
+std::int64_t firstYearOfPlay(const Game& game) {
+  const GameState& state = game.state;
+  // A life begun in 2025 at 18 ages one year per year played.
+  if (subtractSaturating(state.yearNumber, kFirstYear) == subtractSaturating(state.ageCount, kStartingAge))
+    return kFirstYear;
+  // An heir's life begins with the take-over, the last legacy written.
+  if (!game.allLegacyList.empty()) {
+    const std::int64_t takeOver = game.allLegacyList.back().yearPassed;
+    if (takeOver >= kFirstYear && takeOver <= state.yearNumber) return takeOver;
+  }
+  return kFirstYear;
+}
+
+std::int64_t agingEnergyLoss(std::int64_t ageCount, std::int64_t years) {
+  if (years <= 0) return 0;
+  // The roll-overs brought the age to ageCount - years + 1 ... ageCount.
+  const std::int64_t steeperYears =
+      std::clamp(subtractSaturating(ageCount, kSteeperAgingAge - 1), std::int64_t{0}, years);
+  return addSaturating(years, steeperYears);
+}
+
+std::int64_t agingEnergyTaken(const Game& game) {
+  const GameState& state = game.state;
+  const std::int64_t years =
+      std::max<std::int64_t>(subtractSaturating(state.yearNumber, firstYearOfPlay(game)), 0);
+  const std::int64_t mostAgingCanTake =
+      std::max<std::int64_t>(subtractSaturating(newLifeEnergy(state), kLowestEnergyMax), 0);
+  return std::min(agingEnergyLoss(state.ageCount, years), mostAgingCanTake);
+}
+
+EnergyBonusesHeld energyBonusesHeld(const Game& game) {
+  EnergyBonusesHeld held;
+  for (const Matches& match : game.allMatchesList)
+    if (match.relationshipState >= 1) held.relationship = addSaturating(held.relationship, match.energyBonus);
+  const std::int64_t tiers[] = {kFoodTierExpense, kHealthTierExpense};
+  for (std::size_t i = 0; i < held.tiers.size(); ++i)
+    for (const WeeklyLineItem& line : game.allWeeklyLineItems)
+      if (line.category == 0 && line.typeOfExpense == tiers[i]) held.tiers[i] = &line;
+  for (const Property& property : game.allPropertyList)
+    if (property.isPrimary >= 1) held.residence = addSaturating(held.residence, property.energyBoost);
+  for (const Transportation& vehicle : game.allTransportationOwnedList)
+    if (vehicle.energyBonus >= 1)
+      held.transportation = addSaturating(held.transportation, vehicle.energyBonus);
+  return held;
+}
+
+std::int64_t energyMaxFromTheLife(const Game& game) {
+  const GameState& s = game.state;
+  const EnergyBonusesHeld held = energyBonusesHeld(game);
+  // An heir began with its own maximum, drawn from 100 to 135 and no longer in the save: the
+  // most it could have been, which costs the player least.
+  const bool heir = firstYearOfPlay(game) != kFirstYear;
+  const std::int64_t start =
+      heir ? addSaturating(kMostHeirEnergyMax, std::max<std::int64_t>(s.permanentEnergyUpgrade, 0))
+           : newLifeEnergy(s);
+  std::int64_t most = subtractSaturating(start, agingEnergyTaken(game));
+  for (const std::int64_t moved : {s.annualCheckupTotal, -s.energyLossExDrama, -s.childAbandonmentEnergyLoss,
+                                   held.relationship, held.residence, held.transportation})
+    most = addSaturating(most, moved);
+  for (const WeeklyLineItem* line : held.tiers)
+    if (line && line->energyBoost >= 1) most = addSaturating(most, line->energyBoost);
+  return std::max(most, kLowestEnergyMax);
 }
 
 void startNewLife(Game& game) {

@@ -85,7 +85,8 @@ std::string mendRecordFields(R& record) {
   const auto bound = [&](const auto& rows) {
     for (const auto& row : rows)
       if (mend(record.*row.field, row.range))
-        name(pastReach, fieldName(row.field), valueText(record.*row.field));
+        name(pastReach, fieldName(row.field),
+             row.range.rebuilt ? std::string("as the rest of the save says") : valueText(record.*row.field));
   };
   bound(kRecordRanges<R>);
   bound(kRecordListRanges<R>);

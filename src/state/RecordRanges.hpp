@@ -25,6 +25,9 @@ namespace lumora {
 struct RecordRange : Band {
   // What a number past the range becomes; the nearest bound when it is kNearestBound.
   std::int64_t mended = kNearestBound;
+  // Taken again from the rest of the save once it is all read (SaveRebuilds.hpp), which says
+  // what it is now.
+  bool rebuilt = false;
 
   static constexpr std::int64_t kNearestBound = std::numeric_limits<std::int64_t>::min();
   constexpr std::int64_t mend(std::int64_t value) const {
@@ -65,6 +68,12 @@ inline constexpr Band kWeeks{-1, kMostWeeksPlayed};
 // A bonus past what any table gives is none: taking it back (a sale, a break-up) then never takes
 // more than play gave.
 inline constexpr RecordRange kBonus{kEnergyBonus, 0};
+// Past their bands, a deal's weekly energy, an agent's penalty and a home's tax cost the player
+// the least play gives as they are read (never a band's top, which no deal, agent or home asks);
+// the deal's and the home's are then taken from what the rest of the save says (SaveRebuilds.hpp).
+inline constexpr RecordRange kDealEnergy{{0, kMostDealEnergy}, kLeastDealEnergy, true};
+inline constexpr RecordRange kAgentPenalty{{0, kMostAgentPenalty}, kLeastAgentPenalty};
+inline constexpr RecordRange kWeeklyTax{{0, kMostWeeklyTax}, kLeastWeeklyTax, true};
 // Energy an incident took, added up: at most one a week, each at most a week's energy.
 inline constexpr Band kEnergyLost{0, kMostWeeksPlayed * 1'000};
 // The ids of the catalogues a record names, as their tables number them: the homes, the vehicles,
@@ -148,10 +157,9 @@ LUMORA_RANGES_(TalentAgent, {&TalentAgent::id, kId}, {&TalentAgent::typeOfAgent,
                {&TalentAgent::negotiationBonus, kRating}, {&TalentAgent::rating, kRating},
                {&TalentAgent::maxBudget, {0, kMostDeal}}, {&TalentAgent::weekSigned, kWeek},
                {&TalentAgent::contractYears, kWeeks}, {&TalentAgent::weekContractEnds, kWeek},
-               {&TalentAgent::penaltyForBreakingContract, {0, kMostContractPenalty}},
-               {&TalentAgent::yearSigned, kYear}, {&TalentAgent::bookingRequirement, kTimesDone},
-               {&TalentAgent::isSigned, kFlag}, {&TalentAgent::weekToSendAudition, kWeek},
-               {&TalentAgent::bookings, kTimesDone})
+               {&TalentAgent::penaltyForBreakingContract, kAgentPenalty}, {&TalentAgent::yearSigned, kYear},
+               {&TalentAgent::bookingRequirement, kTimesDone}, {&TalentAgent::isSigned, kFlag},
+               {&TalentAgent::weekToSendAudition, kWeek}, {&TalentAgent::bookings, kTimesDone})
 LUMORA_RANGES_(Manager, {&Manager::id, kId}, {&Manager::type, {0, 10}}, {&Manager::dealMax, {0, kMostDeal}},
                {&Manager::negotiationBonus, kRating}, {&Manager::promotionBonus, kRating},
                {&Manager::rating, kRating}, {&Manager::weekSigned, kWeek}, {&Manager::contractYears, kWeeks},
@@ -163,18 +171,18 @@ LUMORA_RANGES_(Manager, {&Manager::id, kId}, {&Manager::type, {0, 10}}, {&Manage
 LUMORA_RANGES_(Endorsement, {&Endorsement::endorsementId, kId}, {&Endorsement::businessId, kBusinessId},
                {&Endorsement::category, {0, 5}}, {&Endorsement::weekSigned, kWeek},
                {&Endorsement::yearSigned, kYear}, {&Endorsement::weeksRemaining, kWeeks},
-               {&Endorsement::weeklyEnergyCost, kWeeklyEnergy}, {&Endorsement::isExclusive, kFlag},
+               {&Endorsement::weeklyEnergyCost, kDealEnergy}, {&Endorsement::isExclusive, kFlag},
                {&Endorsement::sourceId, kId})
 LUMORA_RANGES_(Property, {&Property::propertyId, kHomeId}, {&Property::bedrooms, kCount},
                {&Property::bathrooms, kCount}, {&Property::sqft, kCount},
-               {&Property::propertyTax, {0, kMostWeeklyTax}}, {&Property::monthlyRent, {0, kMostWeeklyTax}},
+               {&Property::propertyTax, kWeeklyTax}, {&Property::monthlyRent, {0, kMostWeeklyTax}},
                {&Property::rentalWeeksRemaining, kWeeks}, {&Property::propertyType, {0, 1}},
                {&Property::isPrimary, kFlag}, {&Property::energyBoost, kBonus})
 LUMORA_RANGES_(Transportation, {&Transportation::id, kVehicleId},
                {&Transportation::transportationType, {0, 3}}, {&Transportation::energyBonus, kBonus},
                {&Transportation::yearPurchased, kYear})
 LUMORA_RANGES_(SecurityEvent, {&SecurityEvent::typeOfEvent, kIncidentKind},
-               {&SecurityEvent::attempts, kTimesDone}, {&SecurityEvent::prevented, kTimesDone},
+               {&SecurityEvent::attempts, kWeekly}, {&SecurityEvent::prevented, kWeekly},
                {&SecurityEvent::energyLosses, kEnergyLost}, {&SecurityEvent::fanLosses, kFans},
                {&SecurityEvent::mostRecentWeek, kWeek})
 LUMORA_RANGES_(Chirp, {&Chirp::id, kId}, {&Chirp::artistId, kIdAndOffset}, {&Chirp::isPinned, kFlag},

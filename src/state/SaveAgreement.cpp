@@ -9,6 +9,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Numbers.hpp"
+#include "state/SaveRebuilds.hpp"
 #include "state/WeeklyLineTypes.hpp"
 
 namespace lumora {
@@ -470,8 +471,10 @@ void makeSavedValuesAgree(Game& game) {
   keepCounterAhead(game, &GameState::matchId, "matchId", highestId(game.allMatchesList, &Matches::matchId));
   keepCounterAhead(game, &GameState::chirpId, "chirpId", highestId(game.allChirpList, &Chirp::id));
   keepCounterAhead(game, &GameState::awardId, "awardId", highestId(game.allMovieAwards, &Award::id));
-  countDealEnergyAgain(game);
+  // A line's type first: a home's tax is rebuilt from its line, found by the type.
   giveWeeklyLinesTheirOwnersTypes(game);
+  rebuildFromTheSave(game);
+  countDealEnergyAgain(game);
   makeWeeklyLinesAgree(game);
 }
 

@@ -40,6 +40,21 @@ std::string quotedKey(const std::string& key) {
   return "\u201C" + escapedUtf8(key) + "\u201D";
 }
 
+// The game names its values in plain words: a name with bytes that are not (a damaged key) is
+// said as such, never shown as its bytes.
+constexpr const char* kDamagedName = "a value under a damaged name";
+bool isDamagedName(const std::string& key) {
+  return escapedUtf8(key) != key;
+}
+std::string keyText(const std::string& key) {
+  return isDamagedName(key) ? kDamagedName : quotedKey(key);
+}
+
+// Whether `note` tells of the value `key` (a mending says the value's name first).
+bool tellsOf(const std::string& note, const std::string& key) {
+  return note.rfind(quotedKey(key), 0) == 0;
+}
+
 std::string counted(std::size_t n, const char* one, const char* many) {
   return std::to_string(n) + " " + (n == 1 ? one : many);
 }
@@ -160,18 +175,34 @@ std::string saveDamageMessage(const SaveDamage& damage) {
                quotedKey(damage.damagedCopy.string()) + ".";
   }
   for (const LogSetAside& log : damaged.logsSetAside) message += logLine(log);
-  if (!damage.valuesLost.empty()) {
+  // A value lost and then taken again from the rest of the save is said once, where its mending
+  // says what it is now; those that start again are listed, the damaged names counted.
+  std::vector<std::string> startAgain;
+  std::size_t unnamed = 0;
+  for (const std::string& key : damage.valuesLost) {
+    const auto toldOf = [&](const std::string& note) { return tellsOf(note, key); };
+    const bool mended = std::any_of(damage.mended.begin(), damage.mended.end(), toldOf) ||
+                        std::any_of(damage.disagreed.begin(), damage.disagreed.end(), toldOf) ||
+                        std::any_of(damage.setAside.begin(), damage.setAside.end(),
+                                    [&](const SetAsideValue& v) { return v.key == key; });
+    if (isDamagedName(key))
+      ++unnamed;
+    else if (!mended)
+      startAgain.push_back(quotedKey(key));
+  }
+  if (unnamed > 0)
+    startAgain.push_back(unnamed == 1 ? std::string(kDamagedName)
+                                      : std::to_string(unnamed) + " values under damaged names");
+  if (!startAgain.empty()) {
     message += "\n\n\u2022 These values could not be read and start again:";
-    for (std::size_t i = 0; i < damage.valuesLost.size(); ++i)
-      message += std::string(i == 0 ? " " : ", ") + quotedKey(damage.valuesLost[i]);
+    for (std::size_t i = 0; i < startAgain.size(); ++i)
+      message += std::string(i == 0 ? " " : ", ") + startAgain[i];
     message += ".";
   }
   if (damage.recordsMissing > 0) {
     message += "\n\n\u2022 In all, " + counted(damage.recordsMissing, "record", "records") +
                " could not be read from the damaged file (by list below).";
   }
-  for (const auto* notes : {&damage.mended, &damage.disagreed})
-    for (const std::string& note : *notes) message += "\n\n\u2022 " + escapedUtf8(note) + ".";
   // Set aside: one line a key, with how many records and the first reason.
   struct Aside {
     std::size_t count = 0;
@@ -186,12 +217,25 @@ std::string saveDamageMessage(const SaveDamage& damage) {
       order.push_back(v.key);
     }
   }
+  // A value set aside as it did not decode, then started again ("was lost; it is now 30"), is
+  // said once: beside its copy, with what it is now.
+  for (const auto* notes : {&damage.mended, &damage.disagreed})
+    for (const std::string& note : *notes) {
+      const auto aside = std::find_if(byKey.begin(), byKey.end(), [&](const auto& each) {
+        return each.second.count == 1 && tellsOf(note, each.first);
+      });
+      const std::string lost = aside == byKey.end() ? "" : quotedKey(aside->first) + " was lost; ";
+      if (!lost.empty() && note.rfind(lost, 0) == 0)
+        aside->second.reason += "; " + note.substr(lost.size());
+      else
+        message += "\n\n\u2022 " + escapedUtf8(note) + ".";
+    }
   if (!order.empty()) {
     message += "\n\nSet aside (a copy is kept inside the save):";
     for (const std::string& key : order) {
       const Aside& aside = byKey[key];
       const bool records = aside.reason.rfind("record ", 0) == 0;
-      message += "\n\u2022 " + quotedKey(key) + ": " +
+      message += "\n\u2022 " + keyText(key) + ": " +
                  counted(aside.count, records ? "record" : "value", records ? "records" : "values") + " (" +
                  escapedUtf8(aside.reason) + (aside.count > 1 ? ", and others" : "") + ")";
     }

@@ -67,8 +67,9 @@ constexpr std::array kRanges = {
     ScalarRangeRow{&S::weekNumberForTracking, {{1, kMostWeeksPlayed}, Mend::Together}},
     ScalarRangeRow{&S::weeklyJobContractRemaining, {{0, kMostWeeksPlayed}}},
     ScalarRangeRow{&S::totalEnergyAvailable, kEnergyMoved},
-    // A checkup may take two points of the maximum at a time.
-    ScalarRangeRow{&S::totalEnergyMax, {{-kMostEnergy, kMostEnergy}, Mend::FirstLaunch}},
+    // A checkup may take two points of the maximum at a time. Past its range, the maximum is the
+    // one the life's age and what the player holds give (SaveAgreement).
+    ScalarRangeRow{&S::totalEnergyMax, {{-kMostEnergy, kMostEnergy}, Mend::Together}},
     // The week's job's energy (a job of the table takes 17 at most): past it, no job's.
     ScalarRangeRow{&S::weeklyEnergyCost, {kWeeklyEnergy, Mend::FirstLaunch}},
     ScalarRangeRow{&S::writtenReview, kCounted},

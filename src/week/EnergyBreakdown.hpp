@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "state/Game.hpp"
+#include "state/LifeResets.hpp"
 
 namespace lumora {
 
@@ -28,13 +29,5 @@ std::vector<EnergyRow> energyBreakdownRows(const Game& game);
 // The whole breakdown as plain text: each heading, then its rows, each row's figure ending
 // its line.
 std::string energyBreakdownText(const std::vector<EnergyRow>& rows);
-
-// The year this life began: 2025 for a new actor or a restart, the year of the take-over
-// for an heir.
-std::int64_t firstYearOfPlay(const Game& game);
-
-// What the yearly roll-overs have taken off the maximum over `years` years that end at
-// `ageCount`: 1 a year, 2 for each year that brought the age to 45 or more.
-std::int64_t agingEnergyLoss(std::int64_t ageCount, std::int64_t years);
 
 }  // namespace lumora

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "state/Game.hpp"
+#include "state/LifeResets.hpp"
 
 namespace lumora {
 
@@ -21,9 +22,6 @@ std::optional<std::string> homeCashText(double totalCashAvailable);
 std::string homeEnergyText(const GameState& state);
 // "Week 1, 2026".
 std::string homeDateText(const GameState& state);
-
-// The weekly energy maximum that ageing never takes the actor below.
-inline constexpr std::int64_t kLowestEnergyMax = 25;
 
 // After week 52 (weekNumber 53): the next year, week 1, one year older and a weekly energy
 // maximum 1 lower (2 from age 45), never below 25; at most one year per call. Otherwise, in

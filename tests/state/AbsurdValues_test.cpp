@@ -393,7 +393,7 @@ std::vector<AbsurdCase> absurdCases() {
        [](Game& g, const Game&) {
          ASSERT_FALSE(g.allEndorsements.empty());
          EXPECT_EQ(g.allEndorsements.back().companyName, "Boundless");
-         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, kMostWeeklyEnergy);
+         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, kLeastDealEnergy);
          std::int64_t taken = 0;
          for (const Endorsement& deal : g.allEndorsements)
            if (deal.weeksRemaining >= 1) taken += deal.weeklyEnergyCost;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "career/representation/Endorsements.hpp"
+#include "career/representation/TalentAgents.hpp"
 #include "life/lifestyle/Homes.hpp"
 #include "life/lifestyle/LifestyleTiers.hpp"
 #include "life/lifestyle/SecurityCheck.hpp"
@@ -66,14 +67,28 @@ TEST(Bands, HoldEveryValueTheTablesMake) {
     EXPECT_TRUE(band.holds(value)) << what << " " << value << " is outside [" << band.low << ", " << band.high
                                    << "]";
   };
+  std::int64_t cheapestTax = kMostWeeklyTax;
   for (std::uint64_t seed = 1; seed <= 20; ++seed) {
     SystemRandom random(seed);
     for (const PropertyOptions& home : buildPropertyCatalogue(random)) {
       fits("a home's id", home.propertyId, kHomeId);
       fits("a home's boost", home.energyBoost, kBonus);
-      fits("a home's tax", static_cast<std::int64_t>(propertyTax(home)), {0, kMostWeeklyTax});
+      fits("a home's tax", static_cast<std::int64_t>(propertyTax(home)), {kLeastWeeklyTax, kMostWeeklyTax});
+      cheapestTax = std::min(cheapestTax, static_cast<std::int64_t>(propertyTax(home)));
     }
   }
+  // What a mend costs where nothing says is what play gives at the least.
+  EXPECT_EQ(cheapestTax, kLeastWeeklyTax);
+  TestGame agents;
+  std::int64_t leastPenalty = kMostAgentPenalty;
+  for (int draw = 0; draw < 20; ++draw) {
+    for (std::int64_t talent = 21; talent <= 200; talent += 5) {
+      const std::int64_t penalty = draftTalentAgent(agents.game, talent).penaltyForBreakingContract;
+      fits("an agent's penalty", penalty, {kLeastAgentPenalty, kMostAgentPenalty});
+      leastPenalty = std::min(leastPenalty, penalty);
+    }
+  }
+  EXPECT_EQ(leastPenalty, kLeastAgentPenalty);
   for (const TransportationOptions& vehicle : transportationCatalogue()) {
     fits("a vehicle's id", vehicle.id, kVehicleId);
     fits("a vehicle's bonus", vehicle.energyBonus, kBonus);
@@ -87,7 +102,9 @@ TEST(Bands, HoldEveryValueTheTablesMake) {
     fits("a weekly line's type", type, kLineTypes);
   for (const std::int64_t score : {0, 20, 50, 60, 70, 80, 90, 95, 1'000}) {
     const FameBandTerms& terms = fameBandTerms(score);
-    fits("a brand deal's energy", terms.energyFrom + terms.energySpan - 1, kWeeklyEnergy);
+    fits("a brand deal's energy", terms.energyFrom, {kLeastDealEnergy, kMostDealEnergy});
+    fits("a brand deal's energy", terms.energyFrom + terms.energySpan - 1,
+         {kLeastDealEnergy, kMostDealEnergy});
   }
   for (const JobList& job : randomJobList()) fits("a job's energy", job.energyCost, kWeeklyEnergy);
   for (const std::int64_t kind : {kStalkingEvent, kBlackmailEvent})
@@ -122,6 +139,10 @@ struct BitFlip {
   std::function<void(const Game&)> check;  // the save as opened
 };
 
+constexpr std::int64_t kBit49 = std::int64_t{1} << 49;
+// The most digits a count shows.
+constexpr std::int64_t kThirteenDigits = 10'000'000'000'000;
+
 std::vector<BitFlip> bitFlips() {
   return {
       // A partner's bonus of 4 with bit 23 flipped: a break-up would take 8,388,614 of the maximum.
@@ -154,7 +175,7 @@ std::vector<BitFlip> bitFlips() {
        "saveAllPropertyList",
        [](const Game& g) {
          ASSERT_FALSE(g.allPropertyList.empty());
-         EXPECT_EQ(g.allPropertyList.back().propertyTax, kMostWeeklyTax);
+         EXPECT_EQ(g.allPropertyList.back().propertyTax, 83'365);
        }},
       // The week's job's energy, 17 with bit 20 flipped: all the energy every week.
       {"a weekly energy",
@@ -176,7 +197,40 @@ std::vector<BitFlip> bitFlips() {
        "saveAllEndorsements",
        [](const Game& g) {
          ASSERT_FALSE(g.allEndorsements.empty());
-         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, kMostWeeklyEnergy);
+         EXPECT_EQ(g.allEndorsements.back().weeklyEnergyCost, 10);
+       }},
+      // Counts a screen shows: one flipped bit 49 past what play reaches is said, never shown in
+      // 15 digits ("562949953421345 Reviews") nor moving the fame level.
+      {"the fans", [](Game& g) { g.store.setInteger(g.state.totalFans | kBit49, "totalFans"); }, "totalFans",
+       [](const Game& g) { EXPECT_LT(g.state.totalFans, kThirteenDigits); }},
+      {"the followers", [](Game& g) { g.store.setInteger(g.state.followerCount | kBit49, "followerCount"); },
+       "followerCount", [](const Game& g) { EXPECT_LT(g.state.followerCount, kThirteenDigits); }},
+      {"a title's rating count",
+       [](Game& g) {
+         Film title;
+         title.filmId = g.state.filmId + 1;
+         title.title = "Flipped Reviews";
+         title.numImbdRatings = 1'998'511 | kBit49;
+         g.allFilmList.push_back(title);
+         g.save(g.allFilmList);
+         g.set(&GameState::filmId, title.filmId);
+       },
+       "saveAllFilmList",
+       [](const Game& g) { EXPECT_LT(g.allFilmList.back().numImbdRatings, kThirteenDigits); }},
+      {"an incident's fans lost and times tried",
+       [](Game& g) {
+         SecurityEvent tally;
+         tally.typeOfEvent = kStalkingEvent;
+         tally.attempts = 171 | (std::int64_t{1} << 30);
+         tally.fanLosses = 13'678 | kBit49;
+         g.allSecurityEvents = {tally};
+         g.save(g.allSecurityEvents);
+       },
+       "saveAllSecurityEvents",
+       [](const Game& g) {
+         ASSERT_EQ(g.allSecurityEvents.size(), 1u);
+         EXPECT_LT(g.allSecurityEvents[0].fanLosses, kThirteenDigits);
+         EXPECT_LE(g.allSecurityEvents[0].attempts, kMostWeeksPlayed);
        }},
       // A security incident's kind with bit 29 flipped is a kind its table has, not an id.
       {"an incident's kind",

@@ -73,3 +73,47 @@ TEST(SaveDamageReport, SomethingAtTheLogsPlaceIsSaidApartFromDamage) {
 
 }  // namespace
 }  // namespace lumora
+
+namespace lumora {
+namespace {
+
+std::size_t occurrences(const std::string& text, const std::string& part) {
+  std::size_t n = 0;
+  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
+  return n;
+}
+
+}  // namespace
+
+// Each value a salvage names is said once, with what it is now: a value lost and taken again from
+// the save is said where it is mended, not also among those that start again; one set aside as
+// undecodable and then started again is said beside its copy; a damaged name is said as one,
+// never as its bytes.
+TEST(SaveDamageReport, EachValueIsSaidOnceWithWhatItIsNow) {
+  SaveDamage damage;
+  damage.damagedCopy = "lumora.sqlite.damaged";
+  damage.problem = "a page is damaged";
+  damage.valuesLost = {"filmId", "myVault", std::string("\x07%\xD6\xB4\xA8", 5), "openStudioEnergyCost",
+                       std::string("\x01\xFF", 2)};
+  damage.mended = {"\u201CfilmId\u201D was lost; it is now 4490, the highest id the save's records carry",
+                   "\u201CopenStudioEnergyCost\u201D was lost; it is now 30, what the running studio takes"};
+  damage.setAside = {{"openStudioEnergyCost", {}, 0, "stored value could not be decoded"}};
+  const std::string message = saveDamageMessage(damage);
+  EXPECT_EQ(occurrences(message, "filmId"), 1u) << message;
+  EXPECT_NE(message.find("\u201CfilmId\u201D was lost; it is now 4490"), std::string::npos) << message;
+  EXPECT_NE(message.find("start again: \u201CmyVault\u201D, 2 values under damaged names."),
+            std::string::npos)
+      << message;
+  EXPECT_EQ(message.find("\\x"), std::string::npos) << message;
+  EXPECT_EQ(occurrences(message, "openStudioEnergyCost"), 1u) << message;
+  EXPECT_NE(message.find("could not be decoded; it is now 30, what the running studio takes"),
+            std::string::npos)
+      << message;
+
+  SaveDamage aside;
+  aside.setAside = {{std::string("\x07k", 2), {}, 0, "a value stored under a damaged name"}};
+  EXPECT_NE(saveDamageMessage(aside).find("\u2022 a value under a damaged name: 1 value"), std::string::npos)
+      << saveDamageMessage(aside);
+}
+
+}  // namespace lumora

@@ -174,11 +174,12 @@ void expectSaid(const Outcome& outcome, std::size_t silentAllowance) {
   for (const char* engine : {"malformed", "Tree ", "Page ", "btreeInitPage", "SQLITE", "not a database",
                              "unsupported file format"})
     EXPECT_EQ(outcome.message.find(engine), std::string::npos) << outcome.message;
-  for (const SetAsideValue& aside : outcome.damage.setAside) {
-    EXPECT_NE(outcome.message.find(escapedUtf8(aside.key)), std::string::npos) << aside.key;
-  }
-  for (const std::string& key : outcome.damage.valuesLost)
-    EXPECT_NE(outcome.message.find(escapedUtf8(key)), std::string::npos) << key;
+  // A damaged name is said as one, never as its bytes.
+  const auto told = [&](const std::string& key) {
+    return outcome.message.find(escapedUtf8(key) == key ? key : "damaged name") != std::string::npos;
+  };
+  for (const SetAsideValue& aside : outcome.damage.setAside) EXPECT_TRUE(told(aside.key)) << aside.key;
+  for (const std::string& key : outcome.damage.valuesLost) EXPECT_TRUE(told(key)) << key;
   std::vector<fs::path> keptFiles{outcome.damage.damagedCopy};
   for (const LogSetAside& log : outcome.damage.logsSetAside) keptFiles.push_back(log.keptAs);
   for (const fs::path& kept : keptFiles) {
@@ -1041,6 +1042,40 @@ TEST(SaveDamage, APageOfValuesLostWholeNamesEveryValueItHeld) {
       for (const SetAsideValue& aside : outcome.damage.setAside) said.insert(aside.key);
       for (const std::string& key : withoutWhatFollowed(outcome.changed, said))
         EXPECT_EQ(said.count(key), 1u) << key << "\n" << outcome.message;
+    }
+  }
+}
+
+// The names of the values are kept twice: a page of values garbled together with one copy's page
+// still has every value it held named, from the other. With both copies garbled too, the
+// message says that values were lost the save can no longer name.
+TEST(SaveDamage, APageOfValuesAndOneCopyOfTheirNamesLostStillNamesEveryValue) {
+  const fs::path fixture = saveIn(fixtureFolder());
+  const std::uintmax_t values = pagesOf(fixture, "kv", "leaf").front();
+  const std::vector<std::uintmax_t> names = pagesOf(fixture, "value_key", "leaf");
+  const std::vector<std::uintmax_t> copies = pagesOf(fixture, "value_key_copy", "leaf");
+  for (const int garbled : {1, 2}) {
+    SCOPED_TRACE(garbled == 1 ? "one copy of the names" : "both copies of the names");
+    TempDirectory dir;
+    const fs::path save = saveIn(dir.path());
+    fs::copy_file(fixture, save);
+    std::mt19937_64 random(values);
+    std::string garbage(4096, '\0');
+    for (char& byte : garbage) byte = static_cast<char>(random());
+    std::vector<std::uintmax_t> pages = names;
+    if (garbled == 2) pages.insert(pages.end(), copies.begin(), copies.end());
+    pages.push_back(values);
+    for (const std::uintmax_t page : pages) overwrite(save, pageStart(page), garbage);
+    const Outcome outcome = openDamaged(dir.path());
+    std::set<std::string> said(outcome.damage.valuesLost.begin(), outcome.damage.valuesLost.end());
+    for (const SetAsideValue& aside : outcome.damage.setAside) said.insert(aside.key);
+    const std::set<std::string> unsaid = withoutWhatFollowed(outcome.changed, said);
+    if (garbled == 1) {
+      EXPECT_FALSE(outcome.damage.valuesLost.empty()) << outcome.message;
+      for (const std::string& key : unsaid) EXPECT_EQ(said.count(key), 1u) << key << "\n" << outcome.message;
+    } else {
+      EXPECT_NE(outcome.message.find("values were lost that the save can no longer name"), std::string::npos)
+          << outcome.message;
     }
   }
 }

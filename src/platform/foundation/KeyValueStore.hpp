@@ -63,7 +63,8 @@ struct SaveDamage {
   std::filesystem::path damagedCopy;
   std::string problem;  // in plain words
   std::size_t rowsRecovered = 0;
-  // Values whose name could still be read in the damaged file but whose value could not.
+  // Values whose name could still be read in the damaged file but whose value could not, and
+  // values a file that reads whole no longer holds though its list of names does.
   std::vector<std::string> valuesLost;
   // Each log beside the save that was not its own (another database's, another copy's, a link,
   // a folder, a pipe): moved aside, never played into the save.
@@ -81,8 +82,8 @@ struct SaveDamage {
   std::vector<std::string> failures;
 
   bool any() const {
-    return !damagedCopy.empty() || !logsSetAside.empty() || !mended.empty() || !setAside.empty() ||
-           !failures.empty() || !disagreed.empty();
+    return !damagedCopy.empty() || !valuesLost.empty() || !logsSetAside.empty() || !mended.empty() ||
+           !setAside.empty() || !failures.empty() || !disagreed.empty();
   }
 };
 

@@ -779,6 +779,27 @@ TEST(KeyValueStore, TheListOfValueNamesFollowsTheValues) {
   }
 }
 
+// A value gone from a file that reads whole (its row deleted, no page damaged) is named by the
+// save's list of its values and said as lost, once: the list then follows the values again.
+TEST(KeyValueStore, AValueGoneFromAWholeFileIsSaidAsLost) {
+  TempDirectory dir;
+  const auto file = dir / "lumora.sqlite";
+  {
+    auto store = KeyValueStore::open(file);
+    store->setInteger(461'070, "myVault");
+    store->setInteger(3, "films");
+  }
+  runSql(file, "DELETE FROM kv WHERE key = 'myVault'");
+  {
+    auto store = KeyValueStore::open(file);
+    EXPECT_TRUE(store->damage().any());
+    EXPECT_EQ(store->damage().valuesLost, std::vector<std::string>{"myVault"});
+    store->setInteger(4, "films");
+  }
+  EXPECT_FALSE(KeyValueStore::open(file)->damage().any());
+  EXPECT_EQ(valueNames(file), "films");
+}
+
 TEST(KeyValueStoreElements, ASaveOfTheFirstVersionIsUpgradedInPlace) {
   TempDirectory dir;
   const auto file = dir / "lumora.sqlite";

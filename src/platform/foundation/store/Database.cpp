@@ -280,9 +280,10 @@ void KeyValueStore::Impl::limitLogWrites() {
 }
 
 void KeyValueStore::Impl::finalizeStatements() {
-  for (Statement* made : {&beginWrites, &commitWrites, &upsert, &remove, &insertAside, &selectRow,
-                          &upsertList, &removeList, &trimElements, &insertChanges, &removeChanges,
-                          &selectElement, &selectElements, &addValueKey, &dropValueKey})
+  for (Statement* made :
+       {&beginWrites, &commitWrites, &upsert, &remove, &insertAside, &selectRow, &upsertList, &removeList,
+        &trimElements, &insertChanges, &removeChanges, &selectElement, &selectElements, &addValueKey[0],
+        &addValueKey[1], &dropValueKey[0], &dropValueKey[1]})
     made->reset();
   for (Statement& made : writeElementRows) made.reset();
 }

@@ -68,8 +68,9 @@ const SalvagedTable kSalvagedTables[] = {
 
 // Copies every row of one table that still reads: forward in order until a damaged page stops
 // the scan, backward from the end to the same place, and for a rowid table on past the damage a
-// row at a time. Returns how many rows were copied.
-std::size_t salvageTable(sqlite3* from, sqlite3* to, const SalvagedTable& table) {
+// row at a time. Returns how many rows were copied; `whole` says whether the table read to its end.
+std::size_t salvageTable(sqlite3* from, sqlite3* to, const SalvagedTable& table, bool* whole = nullptr) {
+  if (whole) *whole = false;
   const std::string select = std::string("SELECT ") + table.columns + " FROM " + table.name;
   const std::string order = table.byRowid ? "rowid" : "key";
   sqlite3_stmt* raw = nullptr;
@@ -108,7 +109,10 @@ std::size_t salvageTable(sqlite3* from, sqlite3* to, const SalvagedTable& table)
     }
     return rc == SQLITE_DONE;
   };
-  if (scan(select + " ORDER BY " + order, std::nullopt, false)) return copied;
+  if (scan(select + " ORDER BY " + order, std::nullopt, false)) {
+    if (whole) *whole = true;
+    return copied;
+  }
   scan(select + " ORDER BY " + order + " DESC", std::nullopt, true);
   if (table.byRowid) {
     // Past a damaged page, one rowid at a time, up to where the backward scan stopped.
@@ -240,10 +244,18 @@ std::size_t salvagePages(const fs::path& source, sqlite3* to, SaveDamage& damage
 // that did not come through is named as lost, as a list's count names the records it lost, even
 // where a whole page of values went with their names. A save of a game before the list names only
 // what its pages still say. The fresh save's list is then made from the values it holds.
-void nameLostValues(sqlite3* from, sqlite3* to, SaveDamage& damage) {
+void nameLostValues(sqlite3* from, sqlite3* to, SaveDamage& damage, bool valuesWhole) {
   if (sqlite3_exec(to, kCreateValueKeyTable, nullptr, nullptr, nullptr) != SQLITE_OK) return;
-  salvageTable(from, to,
-               {"value_key", "key, key", "INSERT OR IGNORE INTO value_key (key) VALUES (?1)", false});
+  // Either copy names them; what one damaged page took from one, the other still has.
+  bool named = false;
+  for (const char* names : kValueKeyTables) {
+    bool whole = false;
+    salvageTable(from, to, {names, "key, key", "INSERT OR IGNORE INTO value_key (key) VALUES (?1)", false},
+                 &whole);
+    named = named || whole;
+  }
+  if (!valuesWhole && !named)
+    damage.mended.push_back("values were lost that the save can no longer name; they start again");
   sqlite3_stmt* raw = nullptr;
   sqlite3_prepare_v2(
       to,
@@ -312,10 +324,12 @@ SaveDamage KeyValueStore::salvage(const std::filesystem::path& file, const std::
     const bool untold =
         sqlite3_exec(raw, "SELECT 1 FROM set_aside_untold LIMIT 0", nullptr, nullptr, nullptr) == SQLITE_OK;
     if (untold) sqlite3_exec(target.db(), kCreateUntoldTable, nullptr, nullptr, nullptr);
+    bool valuesWhole = false;
     for (const SalvagedTable& table : kSalvagedTables)
-      damage.rowsRecovered += salvageTable(raw, target.db(), table);
+      damage.rowsRecovered +=
+          salvageTable(raw, target.db(), table, std::string(table.name) == "kv" ? &valuesWhole : nullptr);
     damage.rowsRecovered += salvagePages(source, target.db(), damage);
-    nameLostValues(raw, target.db(), damage);
+    nameLostValues(raw, target.db(), damage, valuesWhole);
     // A mark whose copy did not come through would mark the next copy given its id.
     if (untold)
       sqlite3_exec(target.db(), "DELETE FROM set_aside_untold WHERE id NOT IN (SELECT id FROM set_aside)",

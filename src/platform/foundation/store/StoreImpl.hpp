@@ -43,13 +43,17 @@ constexpr int kUnpackedChangesVersion = 3;
 constexpr const char* kCreateUntoldTable =
     "CREATE TABLE IF NOT EXISTS set_aside_untold (id INTEGER PRIMARY KEY)";
 
-// The names of the values the save holds (ValueKeys.cpp): made by the first commit of a save
-// without it, so that a game before it still opens the save.
+// The names of the values the save holds (ValueKeys.cpp), twice, in tables of their own pages:
+// made by the first commit of a save without them, so that a game before them still opens the
+// save.
+constexpr const char* kValueKeyTables[] = {"value_key", "value_key_copy"};
 constexpr const char* kCreateValueKeyTable =
-    "CREATE TABLE IF NOT EXISTS value_key (key TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID";
-// The list made afresh from the values the save holds.
+    "CREATE TABLE IF NOT EXISTS value_key (key TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID;"
+    "CREATE TABLE IF NOT EXISTS value_key_copy (key TEXT PRIMARY KEY NOT NULL) WITHOUT ROWID";
+// The lists made afresh from the values the save holds.
 constexpr const char* kValueKeysFromValues =
-    "DELETE FROM value_key; INSERT INTO value_key (key) SELECT key FROM kv WHERE typeof(key) = 'text'";
+    "DELETE FROM value_key; INSERT INTO value_key (key) SELECT key FROM kv WHERE typeof(key) = 'text';"
+    "DELETE FROM value_key_copy; INSERT INTO value_key_copy (key) SELECT key FROM value_key";
 
 struct StatementDeleter {
   void operator()(sqlite3_stmt* s) const { sqlite3_finalize(s); }
@@ -249,7 +253,7 @@ struct KeyValueStore::Impl {
   store::Statement upsertList, removeList, trimElements, insertChanges, removeChanges;
   store::Statement selectElement, selectElements;
   // The list of the values' names (ValueKeys.cpp), made once it agrees with the values.
-  store::Statement addValueKey, dropValueKey;
+  std::array<store::Statement, 2> addValueKey, dropValueKey;
   bool valueKeysStale = true;
   // Elements written (inserted, or over the row at their position) 1, 2, 4, 8 and 16 at a time:
   // a long career's week appends a dozen records to a few lists, and each statement's own work
