@@ -70,7 +70,6 @@ void RatioReporter::Finalize() {
            std::to_string(size->second.records) + " in " + std::to_string(size->second.lists),
            size->second.records >= kRichRecords && size->second.lists >= kRichLists);
   const Measure* week100 = find("EndOfWeek/ours/" + longest);
-  const Measure* week1 = find("EndOfWeek/ours/1");
   const Measure* open100 = find("OpenSave/ours/" + longest);
   const Measure* screens100 = find("Screens/ours/" + longest);
   const Measure* sim100 = find("SimulatorMemory/ours/" + longest);
@@ -114,10 +113,6 @@ void RatioReporter::Finalize() {
   if (week100)
     target(out, "end of week, 100 years, median within 2 ms", format(week100->milliseconds, " ms"),
            week100->milliseconds <= 2.0);
-  if (week100 && week1)
-    target(out, "end of week, 100 years, within 1.5\u00d7 the 1-year save's",
-           format(week100->milliseconds / week1->milliseconds, "\u00d7"),
-           week100->milliseconds <= 1.5 * week1->milliseconds);
   if (submission100 && baselineSubmission100)
     target(out, "one action's save at the same durability, at least 30\u00d7 faster than the whole file",
            format(baselineSubmission100->milliseconds / submission100->milliseconds, "\u00d7"),

@@ -295,6 +295,12 @@ class Game {
   void observeWrites(std::function<void(std::string_view key)> observer) {
     writeObserver_ = std::move(observer);
   }
+  // How often the game's `list` was saved whole (save(list)), each time compared whole and its
+  // indexes made again. For tests that check a rule names the records it changed.
+  template <class R>
+  std::uint64_t wholeSaveCount(const std::vector<R>&) const {
+    return wholeSaves_[ListOf<R>::index];
+  }
 
  private:
   struct ScalarSlot {

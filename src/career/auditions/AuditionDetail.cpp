@@ -139,7 +139,7 @@ BoostResult rehearsalBoost(Game& game, AuditionDetailRecord& record) {
         a->performanceRating += kBoostRatingRise;
       }
     }
-    game.save(game.allAuditionList);
+    game.saveChanged(game.allAuditionList, {index}, game.allAuditionList.size());
     game.save(&GameState::totalEnergyAvailable);
     return BoostResult::Rehearsed;
   }

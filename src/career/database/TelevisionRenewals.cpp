@@ -90,7 +90,10 @@ void runTelevisionRenewals(Game& game) {
   GameState& state = game.state;
   state.filmId += 1;
 
-  bool changed = false;
+  // The seasons decided, and the next seasons appended from `before` on: all the save compares,
+  // however long the career's list of roles.
+  std::vector<std::size_t> decided;
+  const std::size_t before = game.allAuditionList.size();
   // A season still to decide is under way; the renewals append the next seasons as they go.
   const std::vector<std::size_t> seasons =
       game.running(game.indexes.rolesUnderWay, state.weekNumberForTracking);
@@ -99,7 +102,7 @@ void runTelevisionRenewals(Game& game) {
     if (season.funnelStage < 3 || season.isContinued != 0 || season.typeOfFilm != 1) continue;
     if (season.isPrincipal != 1) {
       season.isContinued = -1;
-      changed = true;
+      decided.push_back(i);
       continue;
     }
     if (subtractSaturating(state.weekNumberForTracking, season.weekReleased) < kRenewalWaitWeeks) continue;
@@ -107,7 +110,7 @@ void runTelevisionRenewals(Game& game) {
     const Film* film = game.firstIndexed(game.indexes.filmById, season.filmId);
     if (film == nullptr) {
       season.isContinued = -1;
-      changed = true;
+      decided.push_back(i);
       continue;
     }
 
@@ -115,7 +118,7 @@ void runTelevisionRenewals(Game& game) {
     // is renewed when the rating beats a draw of 1 to 12, so every season is decided.
     const double rating = film->imbdRating;
     const bool renewed = rating >= 4.01 && rating > static_cast<double>(1 + game.random.randomBelow(12));
-    changed = true;
+    decided.push_back(i);
     if (!renewed) {
       season.isContinued = -1;
       addFeedLine(state, season.title + " was not renewed for another season.");
@@ -131,7 +134,7 @@ void runTelevisionRenewals(Game& game) {
   }
 
   // Closures are stored too, so a cancelled season stays cancelled after a relaunch.
-  if (changed) game.save(game.allAuditionList);
+  if (!decided.empty()) game.saveChanged(game.allAuditionList, std::move(decided), before);
   game.save(&GameState::filmId);
 }
 

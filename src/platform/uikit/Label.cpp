@@ -147,10 +147,10 @@ const QTextDocument& Label::laidOutAt(int width) const {
     content_.appendLayoutKey(sharedKey_);
   }
   const int wrapped = lines_ == 1 ? -1 : width;
-  if (!shared_ || sharedWidth_ != wrapped) {
+  if (shared_)
+    layOutAt(*shared_, wrapped);
+  else
     shared_ = sharedLaidOutDocument(sharedKey_, wrapped, [this] { return filledDocument(); });
-    sharedWidth_ = wrapped;
-  }
   return *shared_;
 }
 

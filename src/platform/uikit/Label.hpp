@@ -80,7 +80,7 @@ class Label : public QWidget {
   void rebuild();
   std::unique_ptr<QTextDocument> filledDocument() const;
   // The text laid out at `width` (a text of one line is not wrapped): a document shared with
-  // every label of the same content and look at that width (see LaidOutText.hpp).
+  // every label of the same content and look (see LaidOutText.hpp), good until the next call.
   const QTextDocument& laidOutAt(int width) const;
   // The one line of a label that shrinks to fit, wrapped at its smallest scale where even that
   // is too wide and the label's height has room for the lines; null otherwise.
@@ -104,7 +104,6 @@ class Label : public QWidget {
   mutable bool keyed_ = false;
   mutable QByteArray sharedKey_;
   mutable std::shared_ptr<QTextDocument> shared_;
-  mutable int sharedWidth_ = 0;
   // The last heights laid out, by width: a layout asks for a few widths, again and again, while
   // the text stays.
   mutable std::array<std::pair<int, int>, 4> measured_{};

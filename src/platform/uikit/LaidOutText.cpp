@@ -114,14 +114,18 @@ QByteArray documentKey(const QTextDocument& document) {
   return key;
 }
 
+void layOutAt(QTextDocument& document, int width) {
+  if (document.textWidth() == width) return;
+  document.setTextWidth(width);
+  document.size();  // laid out now, once
+}
+
 std::shared_ptr<QTextDocument> sharedLaidOutDocument(
     const QByteArray& key, int width, const std::function<std::unique_ptr<QTextDocument>()>& make) {
-  return sharedTexts().get<std::shared_ptr<QTextDocument>>(keyOf('d', key, width), [&] {
-    std::shared_ptr<QTextDocument> document = make();
-    document->setTextWidth(width);
-    document->size();  // laid out now, once
-    return document;
-  });
+  std::shared_ptr<QTextDocument> document = sharedTexts().get<std::shared_ptr<QTextDocument>>(
+      keyOf('d', key, 0), [&] { return std::shared_ptr<QTextDocument>(make()); });
+  layOutAt(*document, width);
+  return document;
 }
 
 std::shared_ptr<QTextLayout> sharedTextLine(const QString& text, const QFont& font) {

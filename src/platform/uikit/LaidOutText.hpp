@@ -12,11 +12,13 @@ class QTextLayout;
 
 namespace lumora {
 
-// A label's text is laid out once per content, look and width and shared: rows, tabs and
-// headers repeat the same few texts, and a screen opened again finds its texts laid out instead
-// of filling and laying out a document for each of its labels. Qt lays a colour emoji out by
-// decoding its picture again (a few hundred microseconds each, at every width a label is
-// measured at), so lines and advances are kept too when they hold one.
+// A label's text is filled and shaped once per content and look and shared, its lines broken
+// again at each width it is measured or drawn at: rows, tabs and headers repeat the same few
+// texts, a screen opened again finds its texts laid out instead of filling and laying out a
+// document for each of its labels, and a label measured at four widths before it takes its own
+// (a list of new postings) shapes its text once. Qt lays a colour emoji out by decoding its
+// picture again (a few hundred microseconds each), so lines and advances are kept too when they
+// hold one.
 
 // Whether `text` may be drawn with colour emoji: an emoji stretch (see emojiSpans), or a sign
 // beyond ASCII that has an emoji form, which a fallback face may draw in colour.
@@ -33,9 +35,14 @@ void keepShapedGlyphs(QTextDocument& document);
 QByteArray documentKey(const QTextDocument& document);
 
 // A document of content `key` laid out at `width` (-1: not wrapped), made by `make` the first
-// time and shared afterwards. Callers only read and draw it.
+// time and shared afterwards, by content alone: a label is measured at a few widths before it
+// takes its own, and each width only breaks the lines again, the text shaped once (see
+// keepShapedGlyphs). Callers only read and draw it, and lay it out at their width (layOutAt)
+// each time they do: another label may have laid it out at its own since.
 std::shared_ptr<QTextDocument> sharedLaidOutDocument(
     const QByteArray& key, int width, const std::function<std::unique_ptr<QTextDocument>()>& make);
+// `document` laid out at `width`, unless it is already.
+void layOutAt(QTextDocument& document, int width);
 
 // `text` laid out on one unwrapped line in `font`, the emoji stretches in the emoji face (as
 // drawTextLine draws it), shared by text and font.

@@ -72,12 +72,21 @@ LaidOutEmoji layOutEmoji(const QString& emoji, double size) {
   return laidOut;
 }
 
-// The emoji laid out last, by text and size: shaping an emoji and decoding its bitmap cost far
-// more than drawing it, and a list's pictures share their buildings, cars and motifs. A few, of
-// at most about 100 KB each.
+std::size_t bytesOf(const LaidOutEmoji& laidOut) {
+  std::size_t bytes = sizeof(LaidOutEmoji);
+  for (const LaidOutEmoji::Glyph& glyph : laidOut.glyphs) bytes += sizeof(glyph) + std::size_t(glyph.bitmap.sizeInBytes());
+  return bytes;
+}
+
+// Each emoji laid out, by text and size, while their bitmaps stay under a budget (the least
+// recently drawn go first): shaping an emoji and decoding its bitmap cost far more than drawing
+// it, and a list's pictures come back to the same few dozen buildings, cars and motifs (a homes'
+// listing draws 54), each at most about 100 KB.
 const LaidOutEmoji& laidOutEmoji(const QString& emoji, double size) {
-  constexpr std::size_t kKept = 16;
-  static std::list<std::pair<std::pair<QString, double>, LaidOutEmoji>> kept;  // most recent first
+  constexpr std::size_t kKeptBytes = 8 << 20;
+  using Kept = std::pair<std::pair<QString, double>, LaidOutEmoji>;
+  static std::list<Kept> kept;  // most recent first
+  static std::size_t keptBytes = 0;
   const std::pair<QString, double> key(emoji, size);
   for (auto it = kept.begin(); it != kept.end(); ++it) {
     if (it->first != key) continue;
@@ -85,7 +94,11 @@ const LaidOutEmoji& laidOutEmoji(const QString& emoji, double size) {
     return kept.front().second;
   }
   kept.emplace_front(key, layOutEmoji(emoji, size));
-  if (kept.size() > kKept) kept.pop_back();
+  keptBytes += bytesOf(kept.front().second);
+  while (keptBytes > kKeptBytes && kept.size() > 1) {
+    keptBytes -= bytesOf(kept.back().second);
+    kept.pop_back();
+  }
   return kept.front().second;
 }
 

@@ -90,7 +90,10 @@ TEST_F(AuditionDetailTest, PerformanceRehearsalIsStoredAndRisesBy1Point5) {
   EXPECT_EQ(button.action, BoostAction::RehearsePerformance);
   EXPECT_EQ(button.ratingTitle, "REHEARSE PERFORMANCE");
   EXPECT_EQ(button.buttonTitle, "4   +0.5");
+  const std::uint64_t wholeSaves = t.game.wholeSaveCount(t.game.allAuditionList);
   ASSERT_EQ(rehearsalBoost(t.game, record), BoostResult::Rehearsed);
+  // The rehearsed role alone is compared with the save, not the career's every role.
+  EXPECT_EQ(t.game.wholeSaveCount(t.game.allAuditionList), wholeSaves);
   EXPECT_DOUBLE_EQ(t.game.allAuditionList[1].performanceRating, 101.0);
   EXPECT_EQ(t.state().totalEnergyAvailable, 0);
 

@@ -187,6 +187,34 @@ TEST_F(TelevisionRenewalsTest, AClosureSurvivesARelaunch) {
   EXPECT_EQ(relaunched.allAuditionList[1].isContinued, -1);
 }
 
+// The week names the seasons it decided and appends the next ones: the career's stored roles are
+// not compared again, and a relaunch finds every decision.
+TEST_F(TelevisionRenewalsTest, AWeekSavesOnlyTheSeasonsItDecided) {
+  Audition earlier;  // a role long done, stored before the week
+  earlier.filmId = 5;
+  earlier.title = "Old Film";
+  earlier.funnelStage = 3;
+  earlier.isContinued = -1;
+  game.allAuditionList.push_back(earlier);
+  addSeason(9.0, 90);
+  Audition& extra = addSeason(8.0);
+  extra.filmId = 21;
+  extra.isPrincipal = 0;  // closed silently
+  game.save(game.allAuditionList);
+  const std::uint64_t wholeSaves = game.wholeSaveCount(game.allAuditionList);
+  random.ints({0});
+  scriptRenewal({1.0, 0.5, 0.75, 2.0, 0.5});
+  runTelevisionRenewals(game);
+  ASSERT_EQ(game.allAuditionList.size(), 4u);
+  EXPECT_EQ(game.allAuditionList[1].isContinued, 1);
+  EXPECT_EQ(game.allAuditionList[2].isContinued, -1);
+  EXPECT_EQ(game.wholeSaveCount(game.allAuditionList), wholeSaves);
+
+  Game relaunched(*t.store, t.notifications, t.random, t.clock);
+  relaunched.loadRecordLists();
+  EXPECT_EQ(relaunched.allAuditionList, game.allAuditionList);
+}
+
 TEST_F(TelevisionRenewalsTest, ASeasonWaitsElevenWeeksAndNeedsItsFilm) {
   addSeason(9.0).weekReleased = kNow - 10;
   runTelevisionRenewals(game);

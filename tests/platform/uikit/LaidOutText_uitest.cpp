@@ -1,14 +1,16 @@
-// Texts with colour emoji are laid out once per content and width and shared: a shared layout
-// must be the one the text would get on its own, and any change of text, look or width must
-// get a layout of its own.
+// Texts are laid out once per content and shared, laid out again at each width asked: a shared
+// layout must be the one the text would get on its own at that width, and any change of text or
+// look must get a layout of its own.
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QTextDocument>
 #include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/uikit/AttributedString.hpp"
@@ -66,6 +68,50 @@ TEST(LaidOutTextTest, ALabelMeasuresAsItsTextLaidOutOnItsOwn) {
     }
   }
   EXPECT_GT(sharedTextCount(), 0u) << "the texts are shared";
+}
+
+// A label draws the same pixels whether its text was first laid out at other widths (by
+// another label of the same text, measured by a layout) or only at its own.
+TEST(LaidOutTextTest, ATextLaidOutAtOtherWidthsFirstDrawsAsOneLaidOutAtItsOwn) {
+  UiHarness ui;
+  struct Case {
+    std::string text;
+    int lines;
+    Qt::Alignment alignment;
+  };
+  const std::vector<Case> cases{
+      {"Plain words that wrap at a narrow width, and a long word: Supercalifragilistic", 0, Qt::AlignLeft},
+      {"[on Ashfall (2035)] It was the role of a lifetime 🎬\nI loved every minute.", 0, Qt::AlignHCenter},
+      {"$13,725,921   +13⚡ 10 Bedrooms • 12 Bathrooms", 3, Qt::AlignRight},
+      {"💰 Not Enough Cash 💰", 1, Qt::AlignHCenter},
+  };
+  const QSize size(150, 120);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    const auto drawn = [&](const std::function<void(Label&)>& before) {
+      Label label(&ui.window());
+      label.setNumberOfLines(c.lines);
+      label.setAlignment(c.alignment);
+      label.setText(c.text);
+      if (before) before(label);
+      label.resize(size);
+      return std::make_pair(label.heightForWidth(size.width()), label.grab().toImage());
+    };
+    forgetSharedTexts();
+    const auto alone = drawn(nullptr);
+    forgetSharedTexts();
+    Label other(&ui.window());
+    other.setNumberOfLines(c.lines);
+    other.setAlignment(c.alignment);
+    other.setText(c.text);
+    const auto afterOthers = drawn([&](Label& label) {
+      for (int width : {40, 600, 100}) other.heightForWidth(width);
+      other.sizeHint();
+      label.heightForWidth(70);
+    });
+    EXPECT_EQ(afterOthers.first, alone.first);
+    EXPECT_TRUE(afterOthers.second == alone.second) << "the same pixels";
+  }
 }
 
 TEST(LaidOutTextTest, ANewTextLookOrWidthGetsItsOwnLayout) {
