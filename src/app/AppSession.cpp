@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "app/GameStoryboard.hpp"
+#include "app/MovieManagementViewController.hpp"
 #include "platform/foundation/Console.hpp"
 #include "platform/uikit/QtClock.hpp"
 #include "platform/uikit/ViewController.hpp"
@@ -107,7 +108,14 @@ void AppSession::showSaveDamage() {
   ViewController* top = window_->topScreen();
   if (top == nullptr || window_->presentedAlert() != nullptr) return;
   consolePrint(std::string(kSaveDamageTitle) + ": " + message);
-  if (window_->presentAlert(*top, AlertController(kSaveDamageTitle, message).addAction("OK"))) {
+  // The career hub asks an unnamed actor's name as it appears, which the alert kept away (a named
+  // life's lost name among the damage): once the alert has gone, it asks.
+  const auto askAgain = [this] {
+    if (auto* hub = dynamic_cast<MovieManagementViewController*>(window_->topScreen())) hub->viewDidAppear();
+  };
+  if (window_->presentAlert(
+          *top,
+          AlertController(kSaveDamageTitle, message).addAction("OK", AlertActionStyle::Default, askAgain))) {
     damageTold_ = damageTold(damage);
     // Told: a later launch need not say it again.
     store_->damageTold();

@@ -28,6 +28,12 @@ inline constexpr std::int64_t kMostIdsGiven = kMostWeeksPlayed * kMostIdsAWeek;
 // The ids a save may carry: a record's id past them is mended to kMostIdsGiven (RecordRanges.hpp),
 // and a counter goes on from there, as many ids again, each within the band (SaveAgreement.hpp).
 inline constexpr std::int64_t kMostIdsKept = 2 * kMostIdsGiven;
+// The ids a counter is raised past at launch: every id play gives, on from 0 or on from an id
+// mended to kMostIdsGiven, with half a life's ids to spare. One beyond (a damaged id in the last
+// quarter of the ids a save keeps) is not followed: a counter raised there would give ids past the
+// band within a life, which the next launch would mend into one another, and no counter at or
+// below here reaches it within half a life's ids.
+inline constexpr std::int64_t kMostIdsFollowed = kMostIdsKept - kMostIdsGiven / 2;
 // The highest level of a talent: an heir's (a child's talent reaches 110 at most), above a
 // trained one's (training stops past 99, a step of at most 3 beyond).
 inline constexpr std::int64_t kMostTalentLevel = 110;

@@ -9,6 +9,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Numbers.hpp"
+#include "state/WeeklyLineTypes.hpp"
 
 namespace lumora {
 
@@ -134,12 +135,28 @@ std::int64_t highest(const std::vector<R>& records, std::int64_t R::*field, std:
     if (record.*field <= most) found = std::max(found, record.*field);
   return found;
 }
-// The highest id within what play gives: one past it (mended to it, or damaged within the ids a
-// save keeps) moves no counter, which keeps a whole life's ids of room below the last id a save
-// keeps (keepCounterAhead).
+// The highest id a counter follows: every id play gives, those given on from an id mended to
+// kMostIdsGiven among them (kMostIdsFollowed).
 template <class R>
 std::int64_t highestId(const std::vector<R>& records, std::int64_t R::*id) {
-  return highest(records, id, kMostIdsGiven);
+  return highest(records, id, kMostIdsFollowed);
+}
+
+// The highest title id any record carries: a title's id is its audition's and its film's (a film
+// may come without an audition), and its box office, ratings, payments, awards, studio records
+// and payouts carry it. A counter behind any of them would give a new title a record of the old.
+std::int64_t highestTitleId(const Game& game) {
+  return std::max(
+      {highestId(game.allAuditionList, &Audition::filmId), highestId(game.allFilmList, &Film::filmId),
+       highestId(game.allBoxOfficeList, &BoxOffice::filmId), highestId(game.allRatings, &Ratings::filmId),
+       highestId(game.allWeeklyEarnings, &WeeklyEarnings::filmId),
+       highestId(game.allMovieAwards, &Award::filmId), highestId(game.allBudgets, &Budget::filmId),
+       highestId(game.allSyndication, &Syndication::filmId),
+       highestId(game.allContentSales, &ContentSale::filmId),
+       highestId(game.allStudioLocations, &StudioLocation::filmId),
+       highestId(game.allCastMembers, &CastMember::filmId),
+       highestId(game.allRoyaltyPayouts, &RoyaltyPayout::filmId),
+       highestId(game.allEquityPayouts, &EquityPayout::filmId)});
 }
 
 // The last week a payment or a release was booked in: each is booked in the week it happens.
@@ -152,10 +169,9 @@ std::int64_t latestWeekBooked(const Game& game) {
 // counter behind an id already given (a damaged value) would give that id again, to a second
 // title that would then share the first's box office, ratings and payouts, to a second post or
 // award, or to a child or a match that the next launch would set aside as the same record twice.
-// It is raised only to ids play can give (highestId), so that no id it gives is ever past the ids
-// a save keeps (which the next launch would mend, and the one after set aside as a second record
-// of the same id). A counter already past play's reach has counted on from a mended id, and only
-// play moves it.
+// It is raised past every id its records carry up to kMostIdsFollowed (highestId), ids it gave on
+// from a mended id among them, so that no id it gives is ever past the ids a save keeps (which the
+// next launch would mend, and the one after set aside as a second record of the same id).
 void keepCounterAhead(Game& game, std::int64_t GameState::*counter, const char* key, std::int64_t reached,
                       const char* how = "the highest id the save's records carry",
                       const char* why = "is behind an id already given") {
@@ -226,6 +242,11 @@ void boundTalentsWithTheirCosts(Game& game) {
   }
 }
 
+// The studio's equipment, which closing takes back to level 1.
+constexpr IntegerMember kStudioEquipment[] = {&GameState::studioCamera, &GameState::studioCostume,
+                                              &GameState::studioLighting, &GameState::studioSoundStage,
+                                              &GameState::studioSpecialEffects};
+
 // A flag that something has begun (a life, a studio) is never bounded back to "none" while the
 // save holds it (`held`, as `how` says): past its range, lost or at 0 beside it, the flag is 1;
 // past its range in a save without it, 0.
@@ -242,13 +263,32 @@ void keepBegun(Game& game, IntegerMember flag, bool held, const char* how) {
 
 // The details flag opens the home screen rather than the new actor's form; a life has begun once
 // the save holds the actor's name. A week played is no sign of one: a restarted life may end
-// weeks from the home tab before the career tab first asks for the name. A studio is founded
-// with a name and closed with it cleared, and takes its weekly energy while it runs, none once
-// closed.
+// weeks from the home tab before the career tab first asks for the name. A named life whose name
+// was lost is asked for it again, as a restarted life is, its career kept: nameless, it would stay
+// so for good. A studio is founded with a name and closed with it cleared, and takes its weekly
+// energy while it runs, none once closed: its flag lost (or past its range) with its name, what
+// closing clears and the save still holds (the energy it takes, its slogan, logo and equipment)
+// says it runs. Its titles and budgets stay after a closing, and say nothing of it.
 void keepTheLifeAndTheStudioBegun(Game& game) {
   const GameState& s = game.state;
+  if (s.enterPlayerDetails == 1 && !game.store.hasKey("myName")) {
+    game.set(&GameState::enterPlayerDetails, std::int64_t{0});
+    game.store.noteMended(
+        "\u201CmyName\u201D is not in the save: the form asks for the actor's name again, and "
+        "the career is kept");
+    consolePrint("The saved \"myName\" was lost; the actor's name is asked for again.");
+  }
   keepBegun(game, &GameState::enterPlayerDetails, !s.myName.empty(), "a life begun (the actor's name)");
-  keepBegun(game, &GameState::isStudioLaunched, !s.myStudioName.empty(), "a studio (its name)");
+  const bool flagRead = game.store.hasKey("isStudioLaunched") && inItsRange(s, &GameState::isStudioLaunched);
+  const bool runs =
+      !s.myStudioName.empty() ||
+      (!flagRead &&
+       ((game.store.hasKey("openStudioEnergyCost") && s.openStudioEnergyCost == kStudioWeeklyEnergyCost) ||
+        !s.myStudioSlogan.empty() || !s.myStudioLogo.empty() ||
+        std::any_of(std::begin(kStudioEquipment), std::end(kStudioEquipment),
+                    [&](IntegerMember level) { return s.*level > 1; })));
+  keepBegun(game, &GameState::isStudioLaunched, runs,
+            s.myStudioName.empty() ? "a running studio (what closing clears)" : "a studio (its name)");
   const std::int64_t takes = s.isStudioLaunched == 1 ? kStudioWeeklyEnergyCost : 0;
   if (s.openStudioEnergyCost == takes) return;
   replaceValue(game, &GameState::openStudioEnergyCost, keyOf(&GameState::openStudioEnergyCost), takes,
@@ -421,10 +461,7 @@ void makeSavedValuesAgree(Game& game) {
                 game.allTalentAgents, mostInterestedTalentAgents(game.state));
   boundInterest(game, &GameState::numberOfInterestedManagers, "numberOfInterestedManagers", game.allManagers,
                 mostInterestedManagers(game.state));
-  // A title's id is its audition's and its film's (a film may come without an audition).
-  keepCounterAhead(game, &GameState::filmId, "filmId",
-                   std::max(highestId(game.allAuditionList, &Audition::filmId),
-                            highestId(game.allFilmList, &Film::filmId)));
+  keepCounterAhead(game, &GameState::filmId, "filmId", highestTitleId(game));
   keepCounterAhead(game, &GameState::screenplayId, "screenplayId",
                    highestId(game.allScreenplays, &Screenplay::id));
   keepCounterAhead(game, &GameState::endorsementId, "endorsementId",
@@ -434,6 +471,7 @@ void makeSavedValuesAgree(Game& game) {
   keepCounterAhead(game, &GameState::chirpId, "chirpId", highestId(game.allChirpList, &Chirp::id));
   keepCounterAhead(game, &GameState::awardId, "awardId", highestId(game.allMovieAwards, &Award::id));
   countDealEnergyAgain(game);
+  giveWeeklyLinesTheirOwnersTypes(game);
   makeWeeklyLinesAgree(game);
 }
 

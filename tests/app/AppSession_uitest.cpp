@@ -9,6 +9,7 @@
 #include "app/MovieManagementViewController.hpp"
 #include "platform/uikit/Animations.hpp"
 #include "platform/uikit/ScreenDriver.hpp"
+#include "state/CareerHub.hpp"
 #include "state/Game.hpp"
 #include "state/SaveDamageReport.hpp"
 #include "support/core/FailingDisk.hpp"
@@ -40,6 +41,7 @@ TEST(AppSessionTest, LaunchLoadsTheWholeSaveBeforeTheFirstScreenActs) {
   {
     TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
     earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.game.set(&GameState::myName, std::string("Ava Stone"));
     earlier.game.set(&GameState::totalCashAvailable, 4321.5);
     earlier.game.set(&GameState::tutorialPulse, 1);
     earlier.game.allAuditionList.push_back(sampleRecord<Audition>());
@@ -70,6 +72,7 @@ TEST(AppSessionTest, TheWeeksEndReachesTheDiskOnceTheGameIsIdle) {
   {
     TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
     earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.game.set(&GameState::myName, std::string("Ava Stone"));
   }
   const std::filesystem::path log = dir / (std::string(AppSession::kSaveFileName) + "-wal");
   AppSession session(optionsFor(dir));
@@ -107,7 +110,7 @@ TEST(AppSessionTest, TheCastingPulseShowsOnTheFirstLaunchOnly) {
     EXPECT_EQ(session.store().integerForKey("tutorialPulse"), 1);
     // The acting tab loads when first visited, and its "LIST" pulses then, where it is seen.
     ScreenDriver driver(session.window());
-    session.game()->set(&GameState::enterPlayerDetails, std::int64_t{1});  // named: the form stays away
+    savePlayerDetails(*session.game(), "Ava Stone");  // named: the form stays away
     ASSERT_EQ(driver.dismiss(), "");
     ASSERT_EQ(driver.selectTab("Acting"), "");
     EXPECT_EQ(session.window().feedback().pulses, (std::vector<std::string>{"castingButton", "listButton"}));
@@ -135,6 +138,7 @@ TEST(AppSessionTest, ASaveFolderRemovedWhilePlayingIsWrittenAgainAndSaid) {
   {
     TestGame earlier(KeyValueStore::open(folder / AppSession::kSaveFileName));
     earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.game.set(&GameState::myName, std::string("Ava Stone"));
   }
   {
     AppSession session(options);
@@ -163,6 +167,7 @@ TEST(AppSessionTest, ASaveDamagedWhilePlayingGoesOnInAFreshFileAndIsSaid) {
   {
     TestGame earlier(KeyValueStore::open(save));
     earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.game.set(&GameState::myName, std::string("Ava Stone"));
     // Pages freed, too few for the close to write the file again without them.
     earlier.game.set(&GameState::aboutDescription, std::string(600'000, 'b'));
     earlier.game.set(&GameState::myName, std::string(200'000, 'n'));
@@ -200,6 +205,7 @@ TEST(AppSessionTest, ASaveDamagedWhereTheGameNeverWritesIsMadeAfreshAtClose) {
   {
     TestGame earlier(KeyValueStore::open(save));
     earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.game.set(&GameState::myName, std::string("Ava Stone"));
     for (int i = 0; i < 600; ++i) {
       WeeklyEarnings paid;
       paid.filmTitle = "Title " + std::to_string(i) + std::string(150, '.');
@@ -252,6 +258,7 @@ TEST(AppSessionTest, ASaveTheDiskRefusesIsSaidAndHoldsTheWeekUntilItIsWritten) {
     {
       TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
       earlier.game.set(&GameState::enterPlayerDetails, 1);
+      earlier.game.set(&GameState::myName, std::string("Ava Stone"));
     }
     std::int64_t week = 0;
     double cash = 0;
@@ -303,6 +310,7 @@ TEST(AppSessionTest, DamageIsSaidOnScreenWhenItIsFound) {
   {
     TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
     earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.game.set(&GameState::myName, std::string("Ava Stone"));
     earlier.store->setInteger(std::int64_t{1} << 40, "weekNumberForTracking");
     earlier.store->setString("not a score", "existingFootageScore");
   }
@@ -362,6 +370,28 @@ TEST(AppSessionTest, ARestartedLifeEndingAWeekBeforeItsNameIsStillAskedForIt) {
   EXPECT_EQ(again.window().selectedTab(), 0u);
 }
 
+// A named life whose name was lost opens on the career tab, and once the damage is told, the form
+// asks for the name; the career is kept.
+TEST(AppSessionTest, ALostNameIsAskedForOnceTheDamageIsTold) {
+  test::TempDirectory dir;
+  {
+    TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
+    earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.game.set(&GameState::totalCashAvailable, 4321.5);
+  }
+  AppSession session(optionsFor(dir));
+  launch(session);
+  const AlertController* alert = session.window().presentedAlert();
+  ASSERT_NE(alert, nullptr);
+  EXPECT_NE(alert->message.find("\u201CmyName\u201D"), std::string::npos) << alert->message;
+  ScreenDriver driver(session.window());
+  ASSERT_EQ(driver.answer("OK"), "");
+  driver.settle();
+  ASSERT_NE(session.window().topScreen(), nullptr);
+  EXPECT_EQ(session.window().topScreen()->className(), "EnterPlayerDetailsViewController");
+  EXPECT_EQ(session.game()->state.totalCashAvailable, 4321.5);
+}
+
 // A value its screen found damaged in a run that ended before the alert showed is said at the
 // next launch, and once shown, never again.
 TEST(AppSessionTest, DamageAScreenFoundIsSaidAtTheNextLaunchUntilShown) {
@@ -369,6 +399,7 @@ TEST(AppSessionTest, DamageAScreenFoundIsSaidAtTheNextLaunchUntilShown) {
   {
     TestGame earlier(KeyValueStore::open(dir / AppSession::kSaveFileName));
     earlier.game.set(&GameState::enterPlayerDetails, 1);
+    earlier.game.set(&GameState::myName, std::string("Ava Stone"));
     earlier.store->setString("not a score", "existingFootageScore");
   }
   {

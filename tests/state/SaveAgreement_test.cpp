@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 #include <optional>
 #include <set>
@@ -11,8 +12,10 @@
 
 #include "career/representation/TraitTraining.hpp"
 #include "platform/foundation/Console.hpp"
+#include "state/CareerHub.hpp"
 #include "state/SaveDamageReport.hpp"
 #include "state/SavedGame.hpp"
+#include "support/core/TempDirectory.hpp"
 #include "support/core/TestGame.hpp"
 
 namespace lumora {
@@ -196,11 +199,16 @@ TEST(SaveAgreement, AStudioThatIsThereStaysThereAndTakesItsEnergy) {
       {"at the 64-bit bounds", "Red Door", kLeast, kMost, 1, kStudioWeeklyEnergyCost},
       {"the flag lost", "Red Door", std::nullopt, kStudioWeeklyEnergyCost, 1, kStudioWeeklyEnergyCost},
       {"the energy not the studio's", "Red Door", 1, 7, 1, kStudioWeeklyEnergyCost},
-      {"no studio, the flag past its range", nullptr, kMost, kStudioWeeklyEnergyCost, 0, 0},
+      {"no studio, the flag past its range", nullptr, kMost, 0, 0, 0},
       {"closed, its energy still taken", nullptr, 0, kStudioWeeklyEnergyCost, 0, 0},
       {"a running studio", "Red Door", 1, kStudioWeeklyEnergyCost, 1, kStudioWeeklyEnergyCost},
       {"a running studio whose name was lost", nullptr, 1, kStudioWeeklyEnergyCost, 1,
        kStudioWeeklyEnergyCost},
+      // Lost with its name on one page: the energy it takes, which closing clears, says it runs.
+      {"a running studio whose flag and name were lost", nullptr, std::nullopt, kStudioWeeklyEnergyCost, 1,
+       kStudioWeeklyEnergyCost},
+      {"a running studio whose name was lost, the flag past its range", nullptr, kMost,
+       kStudioWeeklyEnergyCost, 1, kStudioWeeklyEnergyCost},
   };
   ConsoleCapture quiet;
   for (const Case& c : cases) {
@@ -218,6 +226,122 @@ TEST(SaveAgreement, AStudioThatIsThereStaysThereAndTakesItsEnergy) {
     if (c.flag && *c.flag != c.flagAfter) said.insert("isStudioLaunched");
     if (c.energy != c.energyAfter) said.insert("openStudioEnergyCost");
     EXPECT_EQ(keysSetAside(*t.store), said);
+  }
+}
+
+// A named actor's name lost (a garbled page, or missing from a whole file) would leave the life
+// nameless for good: the form asks for it again, as it asks a restarted life's, the career kept,
+// and the loss is said. A name the form saved empty is the player's.
+TEST(SaveAgreement, ALostNameIsAskedForAgain) {
+  ConsoleCapture quiet;
+  test::TempDirectory dir;
+  const auto path = dir / "save.sqlite";
+  {
+    TestGame t(KeyValueStore::open(path));
+    t.store->setInteger(1, "enterPlayerDetails");
+    t.store->setDouble(1'150'404, "totalCashAvailable");
+    t.store->setInteger(5'200, "weekNumberForTracking");
+    t.store->setInteger(52, "weekNumber");
+    t.store->setInteger(kFirstCalendarYear + 99, "yearNumber");
+    WeeklyEarnings paid;
+    paid.filmId = 7;
+    paid.filmTitle = "Night Shift";
+    paid.yearNumber = kFirstCalendarYear + 99;
+    paid.weekNumberForTracking = 5'200;
+    t.game.allWeeklyEarnings = {paid};
+    t.game.save(t.game.allWeeklyEarnings);
+  }
+  {
+    TestGame t(KeyValueStore::open(path));
+    loadSavedGame(t.game);
+    EXPECT_EQ(t.state().enterPlayerDetails, 0);
+    EXPECT_EQ(t.store->integerForKey("enterPlayerDetails"), 0);
+    EXPECT_EQ(t.state().totalCashAvailable, 1'150'404);
+    EXPECT_EQ(t.game.allWeeklyEarnings.size(), 1u);
+    const std::string message = saveDamageMessage(t.store->damage());
+    EXPECT_NE(message.find("\u201CmyName\u201D"), std::string::npos) << message;
+    // Named again, the life goes on, and the next launch finds nothing to say.
+    savePlayerDetails(t.game, "Ava Stone");
+  }
+  TestGame again(KeyValueStore::open(path));
+  loadSavedGame(again.game);
+  EXPECT_EQ(again.state().enterPlayerDetails, 1);
+  EXPECT_FALSE(again.store->damage().any()) << saveDamageMessage(again.store->damage());
+}
+
+// Each counter is raised past every id its records carry, ids given on from an id mended to the
+// top of what play gives among them, and said: behind one (lost, or damaged within its band), it
+// would give a new title, post or child the id of one already there. The highest id may be any
+// record's that carries a title's id (a season's ratings, a payment). After the launch, the next
+// id given is one no record carries.
+TEST(SaveAgreement, ACounterIsRaisedPastEveryIdItsRecordsCarry) {
+  struct Case {
+    const char* name;
+    const char* key;
+    std::optional<std::int64_t> counter;  // none: lost
+    std::function<void(Game&)> records;
+    std::int64_t after;
+  };
+  constexpr std::int64_t kMended = kMostIdsGiven;
+  const auto titles = [](std::vector<std::int64_t> auditions, std::vector<std::int64_t> ratings) {
+    return [=](Game& g) {
+      for (const std::int64_t id : auditions) {
+        Audition role;
+        role.filmId = id;
+        role.title = "Role " + std::to_string(id);
+        g.allAuditionList.push_back(role);
+      }
+      for (const std::int64_t id : ratings) {
+        Ratings season;
+        season.filmId = id;
+        g.allRatings.push_back(season);
+      }
+      g.save(g.allAuditionList);
+      g.save(g.allRatings);
+    };
+  };
+  const Case cases[] = {
+      {"a title's id mended to the top, titles given on from it, the counter lost", "filmId", std::nullopt,
+       titles({4'000, kMended, kMended + 1, kMended + 529}, {}), kMended + 529},
+      {"the same, the counter damaged within its band", "filmId", 4'490,
+       titles({4'000, kMended, kMended + 529}, {}), kMended + 529},
+      {"a counter behind a title's id flipped at bit 29", "filmId", 4'490,
+       titles({4'000, 4'000 | (std::int64_t{1} << 29)}, {}), 4'000 | (std::int64_t{1} << 29)},
+      {"a counter behind a season's ratings alone", "filmId", 4'490, titles({4'000}, {4'600}), 4'600},
+      {"posts given on from a mended id, the counter lost", "chirpId", std::nullopt,
+       [](Game& g) {
+         for (const std::int64_t id : {std::int64_t{12}, kMended, kMended + 40}) {
+           Chirp post;
+           post.id = id;
+           post.weekNumberForTracking = 1;
+           g.allChirpList.push_back(post);
+         }
+         g.save(g.allChirpList);
+       },
+       kMended + 40},
+  };
+  ConsoleCapture quiet;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestGame t;
+    c.records(t.game);
+    if (c.counter)
+      t.store->setInteger(*c.counter, c.key);
+    else
+      t.store->removeObjectForKey(c.key);
+    loadSavedGame(t.game);
+    EXPECT_EQ(t.store->integerForKey(c.key), c.after);
+    const std::string message = saveDamageMessage(t.store->damage());
+    EXPECT_NE(message.find("\u201C" + std::string(c.key) + "\u201D"), std::string::npos) << message;
+    EXPECT_NE(message.find(std::to_string(c.after)), std::string::npos) << message;
+    // The next id given is no record's.
+    if (std::string(c.key) == "filmId") {
+      t.state().totalEnergyAvailable = kCastingSearchEnergyCost;
+      ASSERT_TRUE(payForCastingSearch(t.game));
+      const std::int64_t given = t.state().filmId;
+      for (const Audition& role : t.game.allAuditionList) EXPECT_NE(role.filmId, given);
+      for (const Ratings& season : t.game.allRatings) EXPECT_NE(season.filmId, given);
+    }
   }
 }
 

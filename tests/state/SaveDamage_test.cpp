@@ -551,12 +551,14 @@ std::vector<DamageCase> damageCases() {
 }
 
 // Values each launch counts again from others: the acting tab stores the fame level from the fans,
-// the titles, the charity and the talents. One may follow a value a case changed, never change alone.
+// the titles, the charity and the talents, and a life whose name was lost is asked for it again.
+// One may follow a value a case changed, never change alone.
 const std::map<std::string, std::set<std::string>>& countedAtLaunch() {
   static const std::map<std::string, std::set<std::string>> counted = {
       {"saveFameLevel",
        {"totalFans", "philanthropyBonus", "weekNumberForTracking", "experiencePoints", "talentTrait1",
-        "talentTrait2", "talentTrait3", "talentTrait4", "talentTrait5"}}};
+        "talentTrait2", "talentTrait3", "talentTrait4", "talentTrait5"}},
+      {"enterPlayerDetails", {"myName"}}};
   return counted;
 }
 

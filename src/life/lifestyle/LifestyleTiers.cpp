@@ -14,19 +14,8 @@ std::string upper(const std::string& text) {
   return uppercasedText(text);
 }
 
-constexpr std::array<LifestyleTier, 5> kFoodTiers{{{"Junk Food", 100, 0},
-                                                   {"Balanced", 150, 2},
-                                                   {"Organic", 300, 4},
-                                                   {"Fine Dining", 750, 6},
-                                                   {"House Chef", 1500, 10}}};
-constexpr std::array<LifestyleTier, 5> kHealthTiers{{{"Gym Membership", 25, 0},
-                                                     {"Bootcamp", 50, 1},
-                                                     {"Cryotherapy", 100, 2},
-                                                     {"Personal Trainer", 200, 4},
-                                                     {"Celebrity Trainer", 500, 8}}};
-
 bool isTierLine(const WeeklyLineItem& line, std::int64_t category) {
-  return line.category == 0 && line.typeOfExpense == category;
+  return line.category == kLifestyleLineCategory && line.typeOfExpense == category;
 }
 
 }  // namespace
@@ -99,7 +88,7 @@ void recordLifestyleTier(Game& game, std::int64_t category, const LifestyleTier&
     game.allWeeklyLineItems.erase(held);
   }
   state.totalEnergyMax += tier.boost;
-  game.allWeeklyLineItems.push_back(WeeklyLineItem{.category = 0,
+  game.allWeeklyLineItems.push_back(WeeklyLineItem{.category = kLifestyleLineCategory,
                                                    .title = tier.title,
                                                    .amount = tier.cost,
                                                    .year = state.yearNumber,

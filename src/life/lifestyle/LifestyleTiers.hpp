@@ -6,6 +6,7 @@
 #include <string>
 
 #include "state/Game.hpp"
+#include "state/WeeklyLineTables.hpp"
 
 // The food and health tiers: a weekly line each that raises the maximum energy while it is held.
 
@@ -13,12 +14,6 @@ namespace lumora {
 
 inline constexpr std::int64_t kLifestyleFoodCategory = kFoodTierExpense;
 inline constexpr std::int64_t kLifestyleHealthCategory = kHealthTierExpense;
-
-struct LifestyleTier {
-  const char* title;
-  double cost;
-  std::int64_t boost;
-};
 
 // The five tiers of a category, cheapest first; none for a code other than food or health.
 const std::array<LifestyleTier, 5>* lifestyleTiers(std::int64_t category);

@@ -21,11 +21,7 @@ bool isSecurityLine(const WeeklyLineItem& line) {
 }  // namespace
 
 const std::array<SecurityPlan, 4>& securityPlans() {
-  static constexpr std::array<SecurityPlan, 4> plans{{{"Estate Security", 199, 20},
-                                                      {"Bodyguard", 1499, 40},
-                                                      {"Executive Protection", 9999, 75},
-                                                      {"Discrete VIP Security", 24999, 125}}};
-  return plans;
+  return kSecurityPlans;
 }
 
 bool hasSecurityLine(const Game& game) {

@@ -8,16 +8,12 @@
 #include <vector>
 
 #include "state/Game.hpp"
+#include "state/WeeklyLineTables.hpp"
 
 // The security plans (one weekly line at a time) and the history of incidents they met.
 
 namespace lumora {
 
-struct SecurityPlan {
-  const char* title;
-  double price;
-  std::int64_t bonus;
-};
 const std::array<SecurityPlan, 4>& securityPlans();
 // The plan in force, 0 to 3, known by its line's amount; none without a line or a known amount.
 std::optional<std::size_t> planInForce(const Game& game);
