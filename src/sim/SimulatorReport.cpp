@@ -33,6 +33,7 @@ const std::vector<ActionNoLifeNeeds>& actionsNoLifeNeeds() {
   static const std::vector<ActionNoLifeNeeds> list{
       {"Restart", "a new life from the settings ends the career the run follows"},
       {"Choose Headshot Picture", "the picture comes from the player's own photo library, outside the game"},
+      {"Name Studio", "only a damaged save loses a running studio's name"},
   };
   return list;
 }

@@ -134,6 +134,7 @@ std::vector<TapChoiceCase> studioTapChoiceCases() {
        [](Game& game) {
          game.state.totalCashAvailable = 1e9;
          game.state.isStudioLaunched = 1;
+         game.state.myStudioName = "Lantern";
        },
        {},
        [](UiHarness& ui, int row) {

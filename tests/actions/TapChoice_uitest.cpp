@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(Screens, TapChoiceTest, ::testing::Range<std::size_t>(0
 // clang-format off
 const std::set<std::string> kChoicesThatNameNoRow{
     "Save Player Details", "Edit Biography", "Post Chirp", "Answer Talk Show", "Write Screenplay",
-    "List Screenplay", "Found Studio", "Renew Studio Title", "Enter Studio Budget", "Vault Deposit",
+    "List Screenplay", "Found Studio", "Name Studio", "Renew Studio Title", "Enter Studio Budget", "Vault Deposit",
     "Negotiate Renewal", "Sign Endorsement", "Invest in Film", "Negotiate Royalty", "Make Capital Offer",
     "Save Studio Budget", "Make Cast Offer", "Apply Marketing Plan",
     "Choose Sex", "Seek Women Or Men", "Swipe", "Marry", "Act In Studio Title", "Sort Filming Locations",

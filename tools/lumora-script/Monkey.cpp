@@ -90,6 +90,8 @@ std::vector<Move> movesOn(PhoneWindow& window, RandomSource& random, const std::
   std::vector<Move> moves;
   if (const AlertController* alert = window.presentedAlert()) {
     for (const auto& action : alert->actions) moves.push_back({Move::Kind::Answer, action.title});
+    // An alert that asks for a text is typed in too, or it would only be refused.
+    if (alert->typedText) moves.push_back({Move::Kind::Type, "qt_alertTextField"});
     return moves;
   }
   ViewController* top = window.topScreen();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -23,12 +24,17 @@ struct AlertController {
   std::string message;
   AlertStyle style = AlertStyle::Alert;
   std::vector<AlertAction> actions;
+  // An alert that asks for a text shows one field: the text typed in it is kept here as typed,
+  // where the actions' handlers (which run once the alert is gone) read it.
+  std::shared_ptr<std::string> typedText;
+  std::string textPlaceholder;
 
   AlertController() = default;
   AlertController(std::string alertTitle, std::string alertMessage, AlertStyle alertStyle = AlertStyle::Alert)
       : title(std::move(alertTitle)), message(std::move(alertMessage)), style(alertStyle) {}
 
-  AlertController& addAction(std::string actionTitle, AlertActionStyle actionStyle = AlertActionStyle::Default,
+  AlertController& addAction(std::string actionTitle,
+                             AlertActionStyle actionStyle = AlertActionStyle::Default,
                              std::function<void()> handler = {}) {
     actions.push_back(AlertAction{std::move(actionTitle), actionStyle, std::move(handler), {}});
     return *this;

@@ -10,6 +10,7 @@
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/KeyValueStore.hpp"
 #include "platform/uikit/Label.hpp"
+#include "platform/uikit/TextField.hpp"
 #include "platform/uikit/ViewController.hpp"
 
 namespace lumora {
@@ -53,6 +54,7 @@ class PhoneWindow::AlertOverlay : public QWidget {
       message->setNumberOfLines(0);
       layout->addWidget(message);
     }
+    if (alert.typedText) layout->addWidget(alertTextField(card, alert.typedText, alert.textPlaceholder));
     for (const auto& action : alert.actions) {
       auto* button = new Button(action.title, card);
       button->setObjectName(QString::fromStdString("qt_alertAction:" + action.title));

@@ -71,7 +71,13 @@ std::string ScreenDriver::scroll(const std::string& outlet, int dy) {
 std::string ScreenDriver::locate(const std::string& outlet, QWidget*& widget) {
   ViewController* top = window_.topScreen();
   if (!top) return "no screen is shown";
-  if (window_.presentedAlert()) return "an alert is up (\"" + window_.presentedAlert()->title + "\"); answer it first";
+  if (const AlertController* alert = window_.presentedAlert()) {
+    // Only the alert's own field can be typed in while it is up.
+    widget = nullptr;
+    if (alert->typedText && outlet == "qt_alertTextField")
+      widget = window_.findChild<TextField*>(QString::fromStdString(outlet));
+    return widget ? "" : "an alert is up (\"" + alert->title + "\"); answer it first";
+  }
   widget = findOutlet(*top, outlet);
   if (!widget) return "no outlet " + outlet + " on " + top->className();
   if (outletHidden(widget, *top)) return "outlet " + outlet + " is hidden";

@@ -114,4 +114,16 @@ void TextField::focusOutEvent(QFocusEvent* event) {
   if (event->reason() != Qt::ActiveWindowFocusReason) endEditing();
 }
 
+TextField* alertTextField(QWidget* parent, std::shared_ptr<std::string> typed,
+                          const std::string& placeholder) {
+  auto* field = new TextField(parent);
+  field->setObjectName(QStringLiteral("qt_alertTextField"));
+  field->setPlaceholder(placeholder);
+  field->setMinimumHeight(36);
+  field->setTextValue(*typed);
+  QObject::connect(field, &QLineEdit::textChanged, field,
+                   [typed = std::move(typed)](const QString& text) { *typed = text.toStdString(); });
+  return field;
+}
+
 }  // namespace lumora

@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "platform/foundation/Color.hpp"
@@ -60,5 +61,9 @@ class TextField : public QLineEdit {
   Autocapitalization autocapitalization_ = Autocapitalization::None;
   bool firstResponder_ = false;
 };
+
+// An alert's field (outlet "qt_alertTextField"): each change is written to `typed`.
+TextField* alertTextField(QWidget* parent, std::shared_ptr<std::string> typed,
+                          const std::string& placeholder);
 
 }  // namespace lumora

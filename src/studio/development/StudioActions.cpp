@@ -53,6 +53,17 @@ const ActionEntry kFoundStudioAction{
     },
     {"mainNotification"}};
 
+const ActionEntry kNameStudioAction{"Name Studio",
+                                    "the name as typed",
+                                    [](const Game& game) { return lostStudioNameVerdict(game.state); },
+                                    [](Game& game, const ActionChoice& choice) -> ActionOutcome {
+                                      const std::string name = trimmedStudioText(choice);
+                                      if (Verdict verdict = studioNameVerdict(name); !verdict) return verdict;
+                                      nameStudio(game, name);
+                                      return {};
+                                    },
+                                    {"mainNotification"}};
+
 const ActionEntry kUpgradeStudioEquipmentAction{
     "Upgrade Studio Equipment",
     "the kind, 1 camera to 5 special effects",
@@ -166,10 +177,10 @@ const ActionEntry kRenewStudioTitleAction{
 
 const std::vector<const ActionEntry*>& studioActions() {
   static const std::vector<const ActionEntry*> entries{
-      &kFoundStudioAction,       &kUpgradeStudioEquipmentAction, &kCloseStudioAction,
-      &kScreenplayOptionsAction, &kLaunchStudioTitleAction,      &kRenewalOptionsAction,
-      &kRenewalSourceAction,     &kRenewStudioTitleAction,       &kOpenStudioTitleAction,
-      &kStudioPortfolioAction,
+      &kFoundStudioAction,     &kNameStudioAction,        &kUpgradeStudioEquipmentAction,
+      &kCloseStudioAction,     &kScreenplayOptionsAction, &kLaunchStudioTitleAction,
+      &kRenewalOptionsAction,  &kRenewalSourceAction,     &kRenewStudioTitleAction,
+      &kOpenStudioTitleAction, &kStudioPortfolioAction,
   };
   return entries;
 }

@@ -14,6 +14,10 @@ namespace lumora {
 // then the name and the slogan as typed (both are trimmed here). Refuses with the cash, name or
 // slogan alert. Takes no energy. Posts "mainNotification".
 extern const ActionEntry kFoundStudioAction;
+// The lost name's prompt on the studio home: choice is the name as typed (trimmed here). Only a
+// running studio without a name may run it; an empty name is refused with the name alert.
+// Posts "mainNotification".
+extern const ActionEntry kNameStudioAction;
 // An equipment button: choice is the kind, 1 to 5. Refuses with "💵 Not Enough 💵".
 extern const ActionEntry kUpgradeStudioEquipmentAction;
 // "Shut it Down": pays 30 % of the equipment and closes the studio.

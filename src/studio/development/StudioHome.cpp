@@ -36,12 +36,17 @@ std::string trimmedStudioText(const std::string& text) {
   return text.substr(first, text.find_last_not_of(kBlank) - first + 1);
 }
 
+Verdict studioNameVerdict(const std::string& name) {
+  if (name.empty()) return Verdict::no("🎥 Name Your Studio 🎥", "\nYour movie studio needs a name.");
+  return Verdict::yes();
+}
+
 Verdict foundingVerdict(const GameState& state, const std::string& name, const std::string& slogan) {
   if (state.totalCashAvailable < kStudioFoundingCost)
     return Verdict::no("💰 Not Enough Cash 💰",
                        "\nYou do not have enough cash to cover all the costs and startup capital needed to "
                        "launch your own movie studio.");
-  if (name.empty()) return Verdict::no("🎥 Name Your Studio 🎥", "\nYour movie studio needs a name.");
+  if (Verdict verdict = studioNameVerdict(name); !verdict) return verdict;
   if (slogan.empty()) return Verdict::no("🎞 Create a Slogan 🎞", "\nYour movie studio needs a slogan.");
   return Verdict::yes();
 }
@@ -56,6 +61,16 @@ void foundStudio(Game& game, const std::string& name, const std::string& slogan,
   state.openStudioEnergyCost = kStudioWeeklyEnergyCost;
   game.save(&GameState::isStudioLaunched, &GameState::totalCashAvailable, &GameState::openStudioEnergyCost,
             &GameState::myStudioName, &GameState::myStudioSlogan, &GameState::myStudioLogo);
+}
+
+Verdict lostStudioNameVerdict(const GameState& state) {
+  if (state.isStudioLaunched != 0 && state.myStudioName.empty()) return Verdict::yes();
+  return Verdict::no("🎥 Name Your Studio 🎥", "\nOnly a running studio that lost its name is named here.");
+}
+
+void nameStudio(Game& game, const std::string& name) {
+  game.state.myStudioName = name;
+  game.save(&GameState::myStudioName);
 }
 
 Verdict equipmentUpgradeVerdict(const GameState& state, const EquipmentKind& kind) {

@@ -42,8 +42,15 @@ std::string trimmedStudioText(const std::string& text);
 // The founding alerts, in the order they are checked; none when the studio can be founded with
 // this (already trimmed) name and slogan.
 Verdict foundingVerdict(const GameState& state, const std::string& name, const std::string& slogan);
+// The studio's name alert when the (already trimmed) name is empty.
+Verdict studioNameVerdict(const std::string& name);
 // Takes the founding cost and opens the studio under this name, slogan and logo.
 void foundStudio(Game& game, const std::string& name, const std::string& slogan, const std::string& logo);
+
+// A running studio whose name a damaged save lost: the only studio that may be named again.
+Verdict lostStudioNameVerdict(const GameState& state);
+// Gives the running studio this (already trimmed, not empty) name.
+void nameStudio(Game& game, const std::string& name);
 
 // The refusal of an upgrade the cash cannot cover or that the top level forbids.
 Verdict equipmentUpgradeVerdict(const GameState& state, const EquipmentKind& kind);

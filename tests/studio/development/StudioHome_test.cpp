@@ -114,6 +114,39 @@ TEST_F(StudioHomeTest, ClosingPaysThirtyPercentAndKeepsTheTitles) {
   EXPECT_EQ(game.allBudgets.size(), 1u);
 }
 
+// A damaged save can lose a running studio's name: only then is it asked for again, and what
+// the player types (trimmed) is kept across a relaunch.
+TEST_F(StudioHomeTest, OnlyARunningStudioThatLostItsNameIsNamedAgain) {
+  struct Case {
+    std::int64_t launched;
+    std::string name;
+  };
+  for (const Case& c : {Case{0, ""}, Case{1, "Blue Lantern"}, Case{0, "Blue Lantern"}}) {
+    state.isStudioLaunched = c.launched;
+    state.myStudioName = c.name;
+    EXPECT_EQ(runAction(game, kNameStudioAction, "Red Door").verdict.title, "🎥 Name Your Studio 🎥");
+    EXPECT_EQ(state.myStudioName, c.name);
+  }
+
+  game.set(&GameState::isStudioLaunched, std::int64_t{1});
+  state.myStudioName.clear();
+  for (const char* blank : {"", "  \n\t "}) {
+    const ActionOutcome outcome = runAction(game, kNameStudioAction, blank);
+    EXPECT_EQ(outcome.verdict.title, "🎥 Name Your Studio 🎥");
+    EXPECT_EQ(outcome.verdict.message, "\nYour movie studio needs a name.");
+    EXPECT_EQ(state.myStudioName, "");
+  }
+  ASSERT_TRUE(runAction(game, kNameStudioAction, " \n Red Door Pictures ").verdict);
+  EXPECT_EQ(state.myStudioName, "Red Door Pictures");
+
+  TestGame relaunch(KeyValueStore::openInMemory());
+  for (const std::string& key : t.store->allKeys())
+    relaunch.store->setObject(*t.store->valueForKey(key), key);
+  relaunch.game.loadPlayerState();
+  EXPECT_EQ(relaunch.game.state.myStudioName, "Red Door Pictures");
+  EXPECT_FALSE(runAction(relaunch.game, kNameStudioAction, "Again").verdict);
+}
+
 TEST_F(StudioHomeTest, HomeCounts) {
   const auto title = [](std::int64_t isPrincipal, std::int64_t stage, std::int64_t type) {
     Audition a;

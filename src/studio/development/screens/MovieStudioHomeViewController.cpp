@@ -181,6 +181,10 @@ void MovieStudioHomeViewController::viewWillAppear() {
   refreshStudioHome();
 }
 
+void MovieStudioHomeViewController::viewDidAppear() {
+  askLostStudioName();
+}
+
 void MovieStudioHomeViewController::refreshStudioHome() {
   const GameState& state = game_.state;
   headerLabel->setText(state.myStudioName);
@@ -215,6 +219,24 @@ void MovieStudioHomeViewController::upgradeStudioEquipment(std::size_t kind) {
 void MovieStudioHomeViewController::openScreenplayChooser(std::int64_t mode) {
   game_.selection.screenplayChooserMode = mode;
   performSegue(kGoToChooseScreenplayToLaunch);
+}
+
+void MovieStudioHomeViewController::askLostStudioName() {
+  if (!lostStudioNameVerdict(game_.state)) return;
+  AlertController alert("🎥 Name Your Studio 🎥", "\nYour movie studio's name was lost. What is it called?");
+  auto typed = std::make_shared<std::string>();
+  alert.typedText = typed;
+  alert.textPlaceholder = "Studio Name";
+  alert.addAction("Save", AlertActionStyle::Default, [this, typed] {
+    const ActionOutcome outcome = runAction(game_, kNameStudioAction, *typed, this);
+    refreshStudioHome();
+    if (outcome.verdict) return;
+    // The refusal's answer asks again: the studio goes on with a name.
+    AlertController refusal(outcome.verdict.title, outcome.verdict.message);
+    refusal.addAction("👍", AlertActionStyle::Default, [this] { askLostStudioName(); });
+    present(std::move(refusal));
+  });
+  present(std::move(alert));
 }
 
 void MovieStudioHomeViewController::confirmCloseStudio() {

@@ -23,12 +23,16 @@ class MovieStudioHomeViewController : public ViewController {
   void loadView() override;
   void viewDidLoad() override;
   void viewWillAppear() override;
+  void viewDidAppear() override;
 
   void refreshStudioHome();
   // An equipment button, kind 1 to 5.
   void upgradeStudioEquipment(std::size_t kind);
   // 0 a screenplay, 1 a renewal.
   void openScreenplayChooser(std::int64_t mode);
+  // A running studio whose name a damaged save lost asks for it with a text field, and again
+  // after a refusal, until it has one.
+  void askLostStudioName();
   void confirmCloseStudio();
   void closeButton();
 

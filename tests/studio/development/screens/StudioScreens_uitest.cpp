@@ -245,6 +245,7 @@ TEST_F(StudioScreensTest, EachStageWordsInkIsInsideItsPill) {
 
 TEST_F(StudioScreensTest, TheTopLevelHidesItsButtonAtOnceAndAnAbandonedTitleOpensNothing) {
   ui.state().isStudioLaunched = 1;
+  ui.state().myStudioName = "Blue Lantern";
   ui.state().studioCamera = 19;
   ui.show("MovieStudioHomeViewController");
   ui.tap("button3");
@@ -260,6 +261,30 @@ TEST_F(StudioScreensTest, TheTopLevelHidesItsButtonAtOnceAndAnAbandonedTitleOpen
   ui.show("MovieStudioPortfolioViewController");
   ui.tapRow("movieStudioPortfolioTableView", 0);
   EXPECT_EQ(ui.top()->className(), "MovieStudioPortfolioViewController");
+}
+
+// A damaged save lost the running studio's name: its home asks for it, refuses a blank answer
+// and asks again, then shows and keeps the name typed.
+TEST_F(StudioScreensTest, AStudioThatLostItsNameAsksForItOnItsHome) {
+  ui.state().isStudioLaunched = 1;
+  ui.state().myStudioSlogan = "Made to last";
+  ui.show("MovieStudioHomeViewController");
+  ASSERT_NE(ui.alert(), nullptr);
+  EXPECT_EQ(ui.alert()->title, "🎥 Name Your Studio 🎥");
+  ui.type("qt_alertTextField", " \n ");
+  ui.answer("Save");
+  ASSERT_NE(ui.alert(), nullptr);
+  EXPECT_EQ(ui.alert()->message, "\nYour movie studio needs a name.");
+  ui.answer("👍");
+  ASSERT_NE(ui.alert(), nullptr) << "a refused name is asked for again";
+  ui.type("qt_alertTextField", " Red Door Pictures ");
+  ui.answer("Save");
+  EXPECT_EQ(ui.alert(), nullptr);
+  EXPECT_EQ(ui.text("headerLabel"), "Red Door Pictures");
+  EXPECT_EQ(ui.store().stringForKey("myStudioName"), "Red Door Pictures");
+  // Named, the home opens without asking.
+  ui.show("MovieStudioHomeViewController");
+  EXPECT_EQ(ui.alert(), nullptr);
 }
 
 }  // namespace
