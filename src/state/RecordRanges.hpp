@@ -70,9 +70,9 @@ inline constexpr Band kWeeks{-1, kMostWeeksPlayed};
 inline constexpr RecordRange kBonus{kEnergyBonus, 0};
 // Past their bands, a deal's weekly energy, an agent's penalty and a home's tax cost the player
 // the least play gives as they are read (never a band's top, which no deal, agent or home asks);
-// the deal's and the home's are then taken from what the rest of the save says (SaveRebuilds.hpp).
+// each is then taken from what the rest of the save says (SaveRebuilds.hpp).
 inline constexpr RecordRange kDealEnergy{{0, kMostDealEnergy}, kLeastDealEnergy, true};
-inline constexpr RecordRange kAgentPenalty{{0, kMostAgentPenalty}, kLeastAgentPenalty};
+inline constexpr RecordRange kAgentPenalty{{0, kMostAgentPenalty}, kLeastAgentPenalty, true};
 inline constexpr RecordRange kWeeklyTax{{0, kMostWeeklyTax}, kLeastWeeklyTax, true};
 // Energy an incident took, added up: at most one a week, each at most a week's energy.
 inline constexpr Band kEnergyLost{0, kMostWeeksPlayed * 1'000};
