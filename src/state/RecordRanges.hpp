@@ -74,6 +74,9 @@ inline constexpr RecordRange kBonus{kEnergyBonus, 0};
 inline constexpr RecordRange kDealEnergy{{0, kMostDealEnergy}, kLeastDealEnergy, true};
 inline constexpr RecordRange kAgentPenalty{{0, kMostAgentPenalty}, kLeastAgentPenalty, true};
 inline constexpr RecordRange kWeeklyTax{{0, kMostWeeklyTax}, kLeastWeeklyTax, true};
+// A life's children on its memorial ("survived by ... children"): one at least, the heir who took
+// over, what it becomes past its band, as the save keeps none of that life's children.
+inline constexpr RecordRange kChildrenInALife{{0, kMostChildrenInALife}, 1};
 // Energy an incident took, added up: at most one a week, each at most a week's energy.
 inline constexpr Band kEnergyLost{0, kMostWeeksPlayed * 1'000};
 // The ids of the catalogues a record names, as their tables number them: the homes, the vehicles,
@@ -215,7 +218,7 @@ LUMORA_RANGES_(Legacy, {&Legacy::netWorth, kMoney}, {&Legacy::yearBorn, kYear}, 
                {&Legacy::emmeWins, kTimesDone}, {&Legacy::biggestFilmGross, kMoney},
                {&Legacy::biggestSeriesPremiere, kMoney}, {&Legacy::longestSeriesSeasons, kWeeks},
                {&Legacy::domesticBoxOfficeEarnings, kMoney}, {&Legacy::numberOfExes, kTimesDone},
-               {&Legacy::numberOfChildren, kTimesDone}, {&Legacy::successorBirthYear, kYear},
+               {&Legacy::numberOfChildren, kChildrenInALife}, {&Legacy::successorBirthYear, kYear},
                {&Legacy::totalFollowers, {0, kMostFans}})
 LUMORA_RANGES_(Bankable, {&Bankable::id, kId}, {&Bankable::rating, kRating},
                {&Bankable::lastWeekRating, kRating}, {&Bankable::totalMovies, kTimesDone})
