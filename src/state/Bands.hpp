@@ -59,6 +59,10 @@ inline constexpr std::int64_t kMostDealEnergy = 16;
 inline constexpr std::int64_t kMostEnergy = 10'000;
 // What the player does at most a hundred times a week (reviews written, screens pulsed, swipes).
 inline constexpr std::int64_t kMostTimesDone = kMostWeeksPlayed * 100;
+// A life's children: born one a pregnancy, adopted one a tap at $50,000 (5 in 11 taken). The
+// centuries of seeds 1-7 and 16 leave 4 at most; a thousand is a child adopted every week for 19
+// years, past any family a life keeps (each takes 3 to 10 energy a week).
+inline constexpr std::int64_t kMostChildrenInALife = 1'000;
 // What happens at most once a week (a security incident tried, or prevented).
 inline constexpr std::int64_t kMostWeekly = kMostWeeksPlayed;
 // An energy lost or given a few points a week, added up over the longest life.

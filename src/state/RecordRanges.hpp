@@ -70,10 +70,13 @@ inline constexpr Band kWeeks{-1, kMostWeeksPlayed};
 inline constexpr RecordRange kBonus{kEnergyBonus, 0};
 // Past their bands, a deal's weekly energy, an agent's penalty and a home's tax cost the player
 // the least play gives as they are read (never a band's top, which no deal, agent or home asks);
-// the deal's and the home's are then taken from what the rest of the save says (SaveRebuilds.hpp).
+// each is then taken from what the rest of the save says (SaveRebuilds.hpp).
 inline constexpr RecordRange kDealEnergy{{0, kMostDealEnergy}, kLeastDealEnergy, true};
-inline constexpr RecordRange kAgentPenalty{{0, kMostAgentPenalty}, kLeastAgentPenalty};
+inline constexpr RecordRange kAgentPenalty{{0, kMostAgentPenalty}, kLeastAgentPenalty, true};
 inline constexpr RecordRange kWeeklyTax{{0, kMostWeeklyTax}, kLeastWeeklyTax, true};
+// A life's children on its memorial ("survived by ... children"): one at least, the heir who took
+// over, what it becomes past its band, as the save keeps none of that life's children.
+inline constexpr RecordRange kChildrenInALife{{0, kMostChildrenInALife}, 1};
 // Energy an incident took, added up: at most one a week, each at most a week's energy.
 inline constexpr Band kEnergyLost{0, kMostWeeksPlayed * 1'000};
 // The ids of the catalogues a record names, as their tables number them: the homes, the vehicles,
@@ -215,7 +218,7 @@ LUMORA_RANGES_(Legacy, {&Legacy::netWorth, kMoney}, {&Legacy::yearBorn, kYear}, 
                {&Legacy::emmeWins, kTimesDone}, {&Legacy::biggestFilmGross, kMoney},
                {&Legacy::biggestSeriesPremiere, kMoney}, {&Legacy::longestSeriesSeasons, kWeeks},
                {&Legacy::domesticBoxOfficeEarnings, kMoney}, {&Legacy::numberOfExes, kTimesDone},
-               {&Legacy::numberOfChildren, kTimesDone}, {&Legacy::successorBirthYear, kYear},
+               {&Legacy::numberOfChildren, kChildrenInALife}, {&Legacy::successorBirthYear, kYear},
                {&Legacy::totalFollowers, {0, kMostFans}})
 LUMORA_RANGES_(Bankable, {&Bankable::id, kId}, {&Bankable::rating, kRating},
                {&Bankable::lastWeekRating, kRating}, {&Bankable::totalMovies, kTimesDone})

@@ -8,6 +8,7 @@
 
 #include "platform/foundation/Console.hpp"
 #include "platform/foundation/Numbers.hpp"
+#include "state/AgentTiers.hpp"
 #include "state/LifeResets.hpp"
 #include "state/RecordRanges.hpp"
 #include "state/ScalarRanges.hpp"
@@ -97,6 +98,48 @@ void rebuildHomeTax(Game& game) {
   if (changed) game.save(game.allPropertyList);
 }
 
+// Whether `drawn` gives `fraction` as a whole percent (an agent's commission).
+bool givesWholePercent(const DrawnInteger& drawn, double fraction) {
+  const double percent = fraction * 100.0;
+  const double whole = std::round(percent);
+  return std::abs(percent - whole) < 1e-6 && std::abs(whole) <= 1e6 &&
+         drawn.gives(static_cast<std::int64_t>(whole));
+}
+
+// Whether `tier` draws the agent's terms other than its penalty.
+bool drawnIn(const AgentTier& tier, const TalentAgent& agent) {
+  return givesWholePercent(tier.commission, agent.commissionPercentage) &&
+         agent.maxBudget % tier.budgetUnit == 0 && tier.budget.gives(agent.maxBudget / tier.budgetUnit) &&
+         tier.weeksBetweenLeads.gives(agent.weekToSendAudition) && tier.contractYears.gives(agent.contractYears) &&
+         tier.negotiationBonus.gives(agent.negotiationBonus) && tier.fanBonus.gives(agent.fanBonus) &&
+         tier.residualBonus.gives(agent.residualBonus);
+}
+
+// An agent's penalty past its band was read as the least any agent asks. The agent's other terms
+// say the tier it was drawn in: the least that tier asks (the least of them where several fit).
+void rebuildAgentPenalty(Game& game) {
+  const std::vector<std::int64_t> ids = mendedRecords<TalentAgent>(game, "penaltyForBreakingContract", "id");
+  bool changed = false;
+  for (TalentAgent& agent : game.allTalentAgents) {
+    if (std::find(ids.begin(), ids.end(), agent.id) == ids.end()) continue;
+    std::optional<std::int64_t> least;
+    const auto consider = [&](const AgentTier& tier) {
+      if (drawnIn(tier, agent) && (!least || tier.penalty.base < *least)) least = tier.penalty.base;
+    };
+    for (const AgentTier& tier : kAgentTiers) consider(tier);
+    consider(kUntalentedAgentTier);
+    if (least) {
+      agent.penaltyForBreakingContract = *least * 1'000;
+      changed = true;
+    }
+    say(game, "the contract penalty of the agent \u201C" + agent.name + "\u201D is now $" +
+                  std::to_string(agent.penaltyForBreakingContract) +
+                  (least ? ", the least the tier of its other terms asks"
+                         : ", the least an agent asks, as nothing else in the save says"));
+  }
+  if (changed) game.save(game.allTalentAgents);
+}
+
 // The energy maximum past its range is the one the life's age and what the player holds give:
 // a new life's 100 would take the bonuses of the homes, vehicles and partner the player keeps.
 void rebuildEnergyMax(Game& game) {
@@ -117,6 +160,7 @@ void rebuildEnergyMax(Game& game) {
 void rebuildFromTheSave(Game& game) {
   rebuildDealEnergy(game);
   rebuildHomeTax(game);
+  rebuildAgentPenalty(game);
   rebuildEnergyMax(game);
 }
 

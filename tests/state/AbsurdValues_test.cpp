@@ -315,7 +315,7 @@ std::vector<AbsurdCase> absurdCases() {
          ASSERT_EQ(g.allLegacyList.size(), before.allLegacyList.size() + 1);
          const Legacy& life = g.allLegacyList.back();
          EXPECT_EQ(life.oskarWins, 0);
-         EXPECT_EQ(life.numberOfChildren, 0);
+         EXPECT_EQ(life.numberOfChildren, 1);  // the heir who took over, the one the save knows
          EXPECT_EQ(life.netWorth, -5'000);
          const std::string message = saveDamageMessage(g.store.damage());
          EXPECT_NE(message.find("past what play can reach in \u201CrehearsalBoostCount\u201D (now 0)"),

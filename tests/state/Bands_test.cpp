@@ -232,6 +232,18 @@ std::vector<BitFlip> bitFlips() {
          EXPECT_LT(g.allSecurityEvents[0].fanLosses, kThirteenDigits);
          EXPECT_LE(g.allSecurityEvents[0].attempts, kMostWeeksPlayed);
        }},
+      // A life's 4 children with bit 20 flipped: "survived by 1048580 children". Past the band it is
+      // said, and is the one child the save knows it had, the heir.
+      {"a legacy's children",
+       [](Game& g) {
+         g.allLegacyList.push_back(Legacy{.name = "Flipped", .numberOfChildren = 4 | (std::int64_t{1} << 20)});
+         g.save(g.allLegacyList);
+       },
+       "saveAllLegacyList",
+       [](const Game& g) {
+         ASSERT_FALSE(g.allLegacyList.empty());
+         EXPECT_EQ(g.allLegacyList.back().numberOfChildren, 1);
+       }},
       // A security incident's kind with bit 29 flipped is a kind its table has, not an id.
       {"an incident's kind",
        [](Game& g) {

@@ -45,6 +45,30 @@ Property home() {
                   .propertyTax = 833 | kBit30};
 }
 
+// An agent as the tier of talents 61-70 draws it: $12M of budget, a 17% cut, a lead every 5
+// weeks, a 3-year contract.
+TalentAgent tierSixtyOne(std::int64_t penalty) {
+  TalentAgent agent;
+  agent.id = 901;
+  agent.name = "Flipped Agent";
+  agent.maxBudget = 4 * 3'000'000;
+  agent.commissionPercentage = 0.17;
+  agent.weekToSendAudition = 5;
+  agent.contractYears = 3;
+  agent.penaltyForBreakingContract = penalty;
+  agent.fanBonus = 1.25;
+  agent.residualBonus = 0.8;
+  agent.negotiationBonus = 6;
+  agent.rating = 40;
+  agent.isSigned = 1;
+  return agent;
+}
+
+void signAgent(Game& g, const TalentAgent& agent) {
+  g.allTalentAgents.push_back(agent);
+  g.save(g.allTalentAgents);
+}
+
 struct Case {
   const char* name;
   std::function<void(Game&)> damage;
@@ -100,22 +124,22 @@ std::vector<Case> cases() {
          EXPECT_EQ(line->amount, 833.0);
        },
        "is now $833, a hundredth a year of the price it was bought at"},
-      // An agent's $404,000 with bit 30 flipped: firing costs the least a contract asks, not $20M.
-      {"an agent's penalty",
+      // An agent drawn in the tier of talents 61-70 ($100,000 to $250,000) with its $104,000 flipped
+      // at bit 30: its other terms say the tier, and firing costs the least that tier asks, neither
+      // the band's $2.5M nor the $5,000 of the least talented actor's agent.
+      {"an agent's penalty, from the tier of its terms",
+       [](Game& g) { signAgent(g, tierSixtyOne(104'000 | kBit30)); },
+       [](const Game& g) { EXPECT_EQ(g.allTalentAgents.back().penaltyForBreakingContract, 100'000); },
+       "is now $100000, the least the tier of its other terms asks"},
+      // Terms no tier draws (a 3% cut): the least any agent asks.
+      {"an agent's penalty, its terms no tier's",
        [](Game& g) {
-         TalentAgent agent;
-         agent.id = 901;
-         agent.name = "Flipped Agent";
-         agent.isSigned = 1;
-         agent.penaltyForBreakingContract = 404'000 | kBit30;
-         g.allTalentAgents.push_back(agent);
-         g.save(g.allTalentAgents);
+         TalentAgent agent = tierSixtyOne(104'000 | kBit30);
+         agent.commissionPercentage = 0.03;
+         signAgent(g, agent);
        },
-       [](const Game& g) {
-         ASSERT_FALSE(g.allTalentAgents.empty());
-         EXPECT_EQ(g.allTalentAgents.back().penaltyForBreakingContract, kLeastAgentPenalty);
-       },
-       "(now 5000)"},
+       [](const Game& g) { EXPECT_EQ(g.allTalentAgents.back().penaltyForBreakingContract, kLeastAgentPenalty); },
+       "is now $5000, the least an agent asks"},
   };
 }
 

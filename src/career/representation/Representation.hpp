@@ -8,6 +8,7 @@
 
 #include "career/roles/BookingDraws.hpp"  // pickName
 #include "platform/foundation/RandomSource.hpp"
+#include "state/AgentTiers.hpp"  // DrawnInteger
 
 // What the agents' and managers' screens share: the comparison of an offer's terms with the
 // representative already signed, the contract's weeks left and money as whole currency.
@@ -53,16 +54,6 @@ std::int64_t drawUnusedId(RandomSource& random, const std::vector<R>& list) {
     if (!used) return id;
   }
 }
-
-// base + randomBelow(spread); a spread of 0 draws nothing.
-struct DrawnInteger {
-  std::int64_t base = 0;
-  std::int64_t spread = 0;
-
-  std::int64_t draw(RandomSource& random) const {
-    return spread > 0 ? base + random.randomBelow(spread) : base;
-  }
-};
 
 // A picture "wagent" or "magent" and a number, ".png": 23 women's, 18 men's.
 inline std::string agentPictureName(RandomSource& random, bool female) {

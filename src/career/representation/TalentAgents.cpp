@@ -6,6 +6,7 @@
 
 #include "career/representation/RepresentationContent.hpp"
 #include "platform/foundation/Formatting.hpp"
+#include "state/AgentTiers.hpp"
 #include "state/ScalarRanges.hpp"
 #include "state/TalentScore.hpp"
 #include "state/content/GameContent.hpp"
@@ -14,57 +15,6 @@
 namespace lumora {
 
 namespace {
-
-using Drawn = DrawnInteger;
-
-// A double between two bounds; equal bounds draw nothing.
-struct Between {
-  double low = 0.0;
-  double high = 0.0;
-
-  double draw(RandomSource& random) const { return low < high ? random.randomDouble(low, high) : low; }
-};
-
-struct AgentTier {
-  std::int64_t lowestTalent;
-  std::int64_t highestTalent;
-  Drawn budget;  // in `budgetUnit`s
-  std::int64_t budgetUnit;
-  Drawn commission;  // in percent
-  Drawn weeksBetweenLeads;
-  Drawn contractYears;
-  Drawn penalty;  // in thousands
-  Between fanBonus;
-  Between residualBonus;
-  Drawn negotiationBonus;
-  std::int64_t ratingFloor;
-};
-
-constexpr AgentTier kAgentTiers[] = {
-    {21, 30, {1, 0}, 1'500'000, {35, 6}, {9, 0}, {1, 0}, {5, 6}, {1.05, 1.1}, {0.15, 0.3}, {1, 2}, 5},
-    {31, 40, {1, 3}, 1'500'000, {30, 6}, {7, 3}, {1, 2}, {10, 16}, {1.05, 1.15}, {0.25, 0.4}, {1, 3}, 10},
-    {41, 50, {2, 4}, 2'000'000, {25, 6}, {6, 3}, {1, 3}, {25, 26}, {1.1, 1.2}, {0.4, 0.55}, {2, 4}, 15},
-    {51, 60, {3, 5}, 2'500'000, {20, 6}, {5, 3}, {2, 2}, {50, 51}, {1.1, 1.25}, {0.55, 0.7}, {3, 5}, 20},
-    {61, 70, {4, 6}, 3'000'000, {15, 6}, {4, 3}, {2, 3}, {100, 151}, {1.2, 1.3}, {0.75, 0.9}, {5, 6}, 25},
-    {71, 80, {5, 11}, 5'000'000, {12, 4}, {3, 3}, {3, 3}, {250, 251}, {1.2, 1.4}, {0.95, 1.1}, {7, 9}, 30},
-    {81, 90, {10, 21}, 5'000'000, {10, 3}, {2, 3}, {4, 4}, {500, 501}, {1.4, 1.5}, {1.2, 1.35}, {10, 11}, 40},
-    {91,
-     200,
-     {20, 81},
-     10'000'000,
-     {8, 3},
-     {1, 3},
-     {5, 6},
-     {1'000, 1'501},
-     {1.5, 1.75},
-     {1.45, 1.6},
-     {15, 11},
-     50},
-};
-
-// Below 21 (and beyond 200): no budget, a quarter cut, a lead every 8 weeks, no contract.
-constexpr AgentTier kUntalentedAgentTier{0,      0,      {0, 0},     1,          {25, 0}, {8, 0},
-                                         {0, 0}, {0, 0}, {1.0, 1.0}, {0.0, 0.0}, {0, 0},  0};
 
 const AgentTier& agentTier(std::int64_t talent) {
   for (const AgentTier& tier : kAgentTiers)
