@@ -34,8 +34,9 @@ const std::vector<Exemption>& exemptions() {
   static const std::vector<Exemption> all = {
       {"platform/uikit/AssetCatalog.cpp",
        "paints the stand-in pictures: their inks, tiles and wordmark faces"},
-      {"platform/uikit/ListingPictures.cpp",
-       "paints the homes' and vehicles' pictures: their skies, paints and shapes"},
+      {"platform/uikit/ListingPictures.cpp", "paints the homes' and vehicles' pictures: their skies and grounds"},
+      {"platform/uikit/HomeDrawings.cpp", "draws the homes no emoji draws: their walls, roofs and shutters"},
+      {"platform/uikit/VehicleDrawings.cpp", "draws the vehicles: their paints, glass and seas"},
       {"platform/uikit/PictureDrawing.cpp", "draws the stand-in pictures' emoji in the emoji face"},
       {"platform/uikit/Style.cpp", "maps face names and \"System\" onto installed fonts and the emoji face"},
       {"platform/uikit/Style.hpp", "the default border colour of the platform's layers"},

@@ -9,11 +9,11 @@ namespace lumora {
 // The pictures of the homes' and the vehicles' listings ("house12", "transport20"), which the game
 // draws: each is of the listing's kind (a home a dwelling, a plot of land its landscape, a vehicle
 // of its sort), with the name's motif beside it where one fits, and no two alike.
-enum class ListingKind { Dwelling, Land, Scooter, Car, Plane, Helicopter, Ship };
+enum class ListingKind { Dwelling, Land, Scooter, Car, Plane, Helicopter, Yacht, Warship };
 
 struct ListingPicture {
   ListingKind kind = ListingKind::Dwelling;
-  std::string subject;  // what it is a picture of: an emoji, or a shape the game draws ("flying wing")
+  std::string subject;  // what it is a picture of: an emoji, or a drawing's name ("flying wing")
   std::string motif;    // an emoji beside or behind it ("🍇"), or empty
 };
 

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <set>
 
+#include "app/GameStoryboard.hpp"
 #include "platform/uikit/AssetCatalog.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/ImageView.hpp"
@@ -110,15 +111,21 @@ int borderStep(const QImage& image) {
   return most;
 }
 
-// Each vehicle's picture fits the row that shows it (a box twice as wide as it is high, the
-// picture filling it), nothing of it cut by the box; the fast cars each have their own.
+// Each vehicle's picture fits the row that shows it (the dealer's, its picture filling a box a
+// little less than twice as wide as it is high), nothing of it cut by the box; the fast cars each
+// have their own.
 TEST(AssetCatalogTest, EveryVehicleFitsItsRowAndTheFastCarsDiffer) {
-  UiHarness ui;
+  UiHarness ui(registerGameScreens);
+  ui.show("TransportationOptionsViewController");
+  const auto* dealerPicture = ui.top()->findChild<ImageView*>(QStringLiteral("transportImageView"));
+  ASSERT_NE(dealerPicture, nullptr);
+  const QSize box = dealerPicture->size();
+  ASSERT_GT(box.height(), 0);
   std::vector<QImage> pictures;
   for (int n = 1; n <= 21; ++n) {
     const std::string name = "transport" + std::to_string(n) + ".png";
     ImageView row;
-    row.resize(358, 180);
+    row.resize(box);
     row.setContentMode(ImageView::ContentMode::ScaleAspectFill);
     row.setImageNamed(name);
     QImage shown(row.size(), QImage::Format_ARGB32);

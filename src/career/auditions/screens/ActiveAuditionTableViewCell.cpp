@@ -25,12 +25,15 @@ ActiveAuditionTableViewCell::ActiveAuditionTableViewCell(QWidget* parent) : Tabl
   descriptionLabel = makeLabel(filmView, "descriptionLabel");
   descriptionLabel->setTextColor(toQColor(palette::whiteUI));
   descriptionSubLabel = makeLabel(filmView, "descriptionSubLabel", 1);
-  stageLabel = makeLabel(filmView, "stageLabel", 1);
+  stagePill = makeCard(filmView, "stagePill", palette::whiteUI, 8);
+  stagePill->setFixedHeight(18);
+  stagePill->setMinimumWidth(80);  // the pill is wider than "Submitted" or "Promoting"
+  auto* pill = new QHBoxLayout(stagePill);
+  pill->setContentsMargins(4, 0, 4, 0);  // clear of the rounded ends
+  stageLabel = makeLabel(stagePill, "stageLabel", 1);
   stageLabel->setAlignment(Qt::AlignHCenter);
   stageLabel->setTextColor(toQColor(palette::blackUI));
-  stageLabel->layer().backgroundColor = toQColor(palette::whiteUI);
-  stageLabel->setFixedHeight(18);
-  stageLabel->setMinimumWidth(80);  // the pill is wider than "Submitted" or "Promoting"
+  pill->addWidget(stageLabel);
   numberLabel = makeLabel(filmView, "numberLabel", 1);
   numberLabel->setAlignment(Qt::AlignHCenter);
   // At least its usual height, and as tall as its figure's line, so the "weeks" caption below
@@ -56,7 +59,7 @@ ActiveAuditionTableViewCell::ActiveAuditionTableViewCell(QWidget* parent) : Tabl
   bottomRight->addWidget(boostPreviewLabel);
   auto* right = new QVBoxLayout();
   right->setSpacing(0);
-  right->addWidget(stageLabel);
+  right->addWidget(stagePill);
   right->addWidget(numberLabel, 1);
   right->addWidget(numberSubLabel);
   right->addLayout(bottomRight);
@@ -66,6 +69,10 @@ ActiveAuditionTableViewCell::ActiveAuditionTableViewCell(QWidget* parent) : Tabl
   auto* rightBox = new QWidget(filmView);
   rightBox->setFixedWidth(88);
   rightBox->setLayout(right);
+  // The pill spans the column, the most room its word can have; the bar below keeps its margins.
+  const QMargins margins = right->contentsMargins();
+  right->setContentsMargins(0, margins.top(), 0, margins.bottom());
+  bottomRight->setContentsMargins(margins.left(), 0, margins.right(), 0);
   row->addWidget(rightBox);
 }
 

@@ -17,6 +17,9 @@ class ActiveAuditionTableViewCell : public TableViewCell {
 
   Label* descriptionLabel = nullptr;
   View* filmView = nullptr;
+  // The status word, in a rounded pill of its own (`stagePill`) with room at its ends: the word
+  // once filled the pill from edge to edge and the corners cut its first and last letters.
+  View* stagePill = nullptr;
   Label* stageLabel = nullptr;
   Label* numberLabel = nullptr;
   ProgressView* progressBar = nullptr;

@@ -125,7 +125,6 @@ std::optional<Color> ActiveAuditionViewController::colorOf(TrackerColor color) c
 void ActiveAuditionViewController::fillRow(ActiveAuditionTableViewCell& cell, const Audition& audition) {
   cell.descriptionLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell.filmView->setCornerRadius(15);
-  cell.stageLabel->setCornerRadius(8);
   cell.progressBar->hide();
   cell.boostPreviewLabel->hide();
 

@@ -89,7 +89,6 @@ void MovieStudioPortfolioViewController::fillRow(MovieStudioPortfolioTableViewCe
                                                  const Audition& title) {
   cell.descriptionLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell.filmView->setCornerRadius(15);
-  cell.stageLabel->setCornerRadius(8);
   // "Development" is the longest stage: it shrinks to the pill rather than lose its ends.
   cell.stageLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell.progressBar->hide();

@@ -81,7 +81,6 @@ void ScreenplayPortfolioViewController::openScreenplay(const Screenplay& screenp
 void ScreenplayPortfolioViewController::fillRow(ScreenplayPortfolioTableViewCell& cell, const Screenplay& s) {
   cell.descriptionLabel->setAdjustsFontSizeToFitWidth(true, 0.5);
   cell.filmView->setCornerRadius(15);
-  cell.stageLabel->setCornerRadius(8);
   lumora::setCornerRadius(cell.progressBar, 4);
 
   const std::int64_t quality = toInt64Saturating(s.qualityRating);

@@ -252,6 +252,24 @@ double differingShare(const QImage& a, const QImage& b) {
   return differing / double(std::max(1, one.width() * one.height()));
 }
 
+// How wide what a picture shows is: from the first column to the last with an edge in it (two
+// pixels one above the other far apart), where its sky, sea or ground only shade slowly.
+int subjectWidth(const QImage& picture) {
+  const QImage image = picture.convertToFormat(QImage::Format_ARGB32);
+  int first = image.width(), last = -1;
+  for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y + 1 < image.height(); ++y) {
+      const QRgb p = image.pixel(x, y), q = image.pixel(x, y + 1);
+      if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) >
+          24) {
+        first = std::min(first, x);
+        last = x;
+        break;
+      }
+    }
+  return last - first + 1;
+}
+
 // No two listings of one list show one picture: each differs from every other in what it draws,
 // and in a patch of pixels at least (a picture shared by two differs in none).
 void expectNoTwoAlike(const std::vector<std::pair<std::string, std::string>>& listings) {
@@ -287,35 +305,37 @@ TEST(ListingPicturesTest, EachListingShowsAPictureOfItsKindAndNoTwoAlike) {
       {"Limousine", K::Car},
       {"Prop Plane", K::Plane},
       {"Helicopter", K::Helicopter},
-      {"Yacht", K::Ship},
-      {"Mega Yacht", K::Ship},
+      {"Yacht", K::Yacht},
+      {"Mega Yacht", K::Yacht},
       {"Private Jet", K::Plane},
       {"Military Transport", K::Plane},
       {"Stealth Bomber", K::Plane},
-      {"Aircraft Carrier", K::Ship},
+      {"Aircraft Carrier", K::Warship},
   };
   // What each subject a picture may have is a picture of: the emoji by what they show, and the
-  // shapes the game draws by their names.
+  // drawings by their names. The vehicles are all drawings: an emoji beside them is a third of
+  // their size and of another style. A public building (🏛️) is no home and a passenger ship
+  // (🛳️, 🚢) no yacht: a listing drawn as one has no kind here.
   const std::map<std::string, ListingKind> subjectKinds{
       {"🏠", K::Dwelling},
       {"🏡", K::Dwelling},
       {"🏘️", K::Dwelling},
       {"🏰", K::Dwelling},
-      {"🏛️", K::Dwelling},
       {"🏢", K::Dwelling},
       {"modern house", K::Dwelling},
+      {"vineyard estate", K::Dwelling},
+      {"mediterranean villa", K::Dwelling},
+      {"lake villa", K::Dwelling},
       {"⛰️", K::Land},
       {"🏔️", K::Land},
       {"🏖️", K::Land},
       {"🏝️", K::Land},
 
-      {"🛴", K::Scooter},
-      {"🚗", K::Car},
-      {"🚙", K::Car},
-      {"🚘", K::Car},
-      {"🛻", K::Car},
+      {"kick scooter", K::Scooter},
+      {"beater", K::Car},
       {"classic 4x4", K::Car},
       {"crossover", K::Car},
+      {"trail jeep", K::Car},
       {"sports coupé", K::Car},
       {"electric saloon", K::Car},
       {"sports saloon", K::Car},
@@ -324,15 +344,14 @@ TEST(ListingPicturesTest, EachListingShowsAPictureOfItsKindAndNoTwoAlike) {
       {"grand tourer", K::Car},
       {"luxury grand tourer", K::Car},
       {"limousine", K::Car},
-      {"🛩️", K::Plane},
-      {"✈️", K::Plane},
+      {"prop plane", K::Plane},
+      {"business jet", K::Plane},
       {"cargo plane", K::Plane},
       {"flying wing", K::Plane},
-      {"🚁", K::Helicopter},
-      {"🛥️", K::Ship},
-      {"🛳️", K::Ship},
-      {"🚢", K::Ship},
-      {"aircraft carrier", K::Ship},
+      {"helicopter", K::Helicopter},
+      {"motor yacht", K::Yacht},
+      {"superyacht", K::Yacht},
+      {"aircraft carrier", K::Warship},
   };
   auto kindOf = [&](const ListingPicture& picture) {
     const auto found = subjectKinds.find(picture.subject);
@@ -356,6 +375,8 @@ TEST(ListingPicturesTest, EachListingShowsAPictureOfItsKindAndNoTwoAlike) {
     ASSERT_TRUE(vehicleKinds.count(row.title)) << row.title;
     EXPECT_EQ(picture->kind, vehicleKinds.at(row.title)) << row.title;
     EXPECT_EQ(kindOf(*picture), vehicleKinds.at(row.title)) << row.title << " shows " << picture->subject;
+    const QImage image = AssetCatalog::image(row.imageName);
+    EXPECT_GE(subjectWidth(image), image.width() / 2) << row.title << " is drawn smaller than the other vehicles";
     vehicles.emplace_back(row.title, row.imageName);
   }
   expectNoTwoAlike(homes);

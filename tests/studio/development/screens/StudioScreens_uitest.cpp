@@ -1,12 +1,14 @@
 #include <gtest/gtest.h>
 
 #include <QFontMetricsF>
+#include <QPainterPath>
 
 #include "app/GameStoryboard.hpp"
 #include "platform/foundation/Formatting.hpp"
 #include "platform/uikit/Button.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/TableView.hpp"
+#include "platform/uikit/View.hpp"
 #include "support/ui/LayoutAudit.hpp"
 #include "support/ui/SymbolAudit.hpp"
 #include "support/ui/UiHarness.hpp"
@@ -183,6 +185,62 @@ TEST_F(StudioScreensTest, TheRenewalSummarysSignsRead) {
     }
   }
   EXPECT_EQ(signs, (std::vector<std::string>{"star.fill", "m.square.fill"}));
+}
+
+// Each stage word of the portfolio is drawn whole inside its pill, its ink clear of the pill's
+// rounded ends: "Development", the longest, once filled the pill from edge to edge and the
+// corners cut its D and its t.
+TEST_F(StudioScreensTest, EachStageWordsInkIsInsideItsPill) {
+  const struct {
+    const char* word;
+    std::int64_t stage;
+    std::int64_t Audition::*week;  // the week that places it (200 is now)
+    std::int64_t when;
+  } stages[] = {
+      {"Abandoned", -1, &Audition::weekReleased, 0},       {"Planning", 0, &Audition::weekReleased, 0},
+      {"Development", 1, &Audition::weekAudition, 210},    {"Production", 2, &Audition::weekToWork, 210},
+      {"Distribution", 3, &Audition::weekReleased, 210},   {"Exhibition", 3, &Audition::weekReleased, 150},
+  };
+  for (const auto& s : stages) {
+    SCOPED_TRACE(s.word);
+    Audition title = studioSeries(7100, "Harbour Lights", 0);
+    title.funnelStage = s.stage;
+    title.*s.week = s.when;
+    ui.game().allAuditionList = {title};
+    ui.show("MovieStudioPortfolioViewController");
+    auto* cell = ui.find<TableView>("movieStudioPortfolioTableView")->cellForRow({0, 0});
+    ASSERT_NE(cell, nullptr);
+    auto* label = cell->findChild<Label*>("stageLabel");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->drawnText(), s.word);
+    // The pill: the nearest rounded view from the word out.
+    QWidget* pill = label;
+    while (pill && !(layerStyleOf(pill) && layerStyleOf(pill)->cornerRadius > 0)) pill = pill->parentWidget();
+    ASSERT_NE(pill, nullptr);
+    const double radius = layerStyleOf(pill)->cornerRadius;
+
+    QWidget& window = ui.window();
+    label->setDrawsText(false);
+    const QImage bare = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    label->setDrawsText(true);
+    const QImage drawn = window.grab().toImage().convertToFormat(QImage::Format_ARGB32);
+    const double scale = drawn.width() / double(window.width());
+    const QRectF area(QPointF(pill->mapTo(&window, QPoint(0, 0))) * scale, QSizeF(pill->size()) * scale);
+    // Clear of the ends by a pixel and a half: a letter at the very edge is cut by the curve.
+    QPainterPath inside;
+    inside.addRoundedRect(area.adjusted(1.5 * scale, 0, -1.5 * scale, 0), radius * scale, radius * scale);
+    int ink = 0, outside = 0;
+    for (int y = int(area.top()); y < int(std::ceil(area.bottom())); ++y)
+      for (int x = int(area.left()) - 2; x < int(std::ceil(area.right())) + 2; ++x) {
+        const QRgb p = bare.pixel(x, y), q = drawn.pixel(x, y);
+        if (std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q))}) < 96)
+          continue;
+        ++ink;
+        outside += !inside.contains(QPointF(x + 0.5, y + 0.5));
+      }
+    EXPECT_GT(ink, 40);
+    EXPECT_EQ(outside, 0) << "of " << ink << " pixels of ink";
+  }
 }
 
 TEST_F(StudioScreensTest, TheTopLevelHidesItsButtonAtOnceAndAnAbandonedTitleOpensNothing) {
