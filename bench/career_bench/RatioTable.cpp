@@ -81,8 +81,8 @@ void RatioReporter::Finalize() {
   if (screens100) {
     const double slowest =
         screens100->counters.count("slowest_screen_ms") ? screens100->counters.at("slowest_screen_ms") : 0;
-    target(out, "every screen opens within 16 ms (median), the slowest", format(slowest, " ms"),
-           slowest <= 16.0);
+    target(out, "every screen opens within 10 ms (median), the slowest", format(slowest, " ms"),
+           slowest <= 10.0);
     target(out, "the game's peak memory with every screen opened, under 100 MB",
            format(screens100->peakMB, " MB"), screens100->peakMB < 100.0);
   }

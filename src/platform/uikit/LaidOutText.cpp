@@ -1,5 +1,6 @@
 #include "platform/uikit/LaidOutText.hpp"
 
+#include <fontconfig/fontconfig.h>
 #include <unicode/uchar.h>
 
 #include <QDataStream>
@@ -9,6 +10,7 @@
 #include <QTextDocument>
 #include <QTextLayout>
 #include <list>
+#include <optional>
 #include <unordered_map>
 #include <variant>
 
@@ -154,10 +156,129 @@ std::shared_ptr<QTextLayout> sharedTextLine(const QString& text, const QFont& fo
   return sharedTexts().get<std::shared_ptr<QTextLayout>>(keyOf('l', textAndFontKey(text, font), 0), make);
 }
 
+namespace {
+
+// Measuring a colour emoji decodes its picture (most of what a button's width costs), yet every
+// picture of the colour face is as wide as any other at one font: a text's width is its other
+// runs' and one kept advance per emoji.
+
+char32_t codePointAt(const QString& text, int i) {
+  if (text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+    return QChar::surrogateToUcs4(text[i], text[i + 1]);
+  return text[i].unicode();
+}
+
+int unitsOf(char32_t c) {
+  return c > 0xFFFF ? 2 : 1;
+}
+
+// Which faces of a family have a character: every one, none, or some only (which one Qt takes
+// then depends on weight and style). Read from the font configuration, so no face is set up.
+enum class Coverage { all, none, some };
+
+class FamilyCoverage {
+ public:
+  explicit FamilyCoverage(const QString& family) {
+    FcPattern* pattern = FcPatternCreate();
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.toUtf8().constData()));
+    FcObjectSet* objects = FcObjectSetBuild(FC_CHARSET, nullptr);
+    faces_ = FcFontList(nullptr, pattern, objects);
+    FcObjectSetDestroy(objects);
+    FcPatternDestroy(pattern);
+  }
+  ~FamilyCoverage() {
+    if (faces_) FcFontSetDestroy(faces_);
+  }
+  FamilyCoverage(const FamilyCoverage&) = delete;
+  FamilyCoverage& operator=(const FamilyCoverage&) = delete;
+
+  Coverage of(char32_t c) const {
+    int having = 0, faces = faces_ ? faces_->nfont : 0;
+    for (int i = 0; i < faces; ++i) {
+      FcCharSet* characters = nullptr;
+      if (FcPatternGetCharSet(faces_->fonts[i], FC_CHARSET, 0, &characters) == FcResultMatch &&
+          FcCharSetHasChar(characters, FcChar32(c)))
+        ++having;
+    }
+    return having == 0 ? Coverage::none : having == faces ? Coverage::all : Coverage::some;
+  }
+
+ private:
+  FcFontSet* faces_ = nullptr;
+};
+
+// Whether Qt surely draws `c` in `font` from the colour face: the first family of the font's
+// list with a face that has it (a family not installed has none) is the colour face. Not when
+// that family has it in some faces only: which one Qt takes depends on weight and style, so
+// the character is left for Qt to measure.
+bool drawnInColour(const QFont& font, char32_t c) {
+  static std::unordered_map<QString, std::unique_ptr<FamilyCoverage>> families;
+  static const QString colourFace = emojiFont(font).families().value(0);
+  for (const QString& family : font.families()) {
+    std::unique_ptr<FamilyCoverage>& coverage = families[family];
+    if (!coverage) coverage = std::make_unique<FamilyCoverage>(family);
+    const Coverage has = coverage->of(c);
+    if (has != Coverage::none) return has == Coverage::all && family == colourFace;
+  }
+  return false;
+}
+
+// A colour emoji's advance in `font`, in 64ths of a pixel, measured once from `sample` (one the
+// colour face draws) and kept.
+qint64 colourEmojiAdvance(const QFont& font, char32_t sample) {
+  static std::unordered_map<QByteArray, qint64, KeyHash> advances;
+  const QByteArray key = font.key().toUtf8();
+  auto found = advances.find(key);
+  if (found == advances.end())
+    found = advances.emplace(key, qRound64(QFontMetricsF(font).horizontalAdvance(QString::fromUcs4(&sample, 1)) * 64))
+                .first;
+  return found->second;
+}
+
+// QFontMetrics(font).horizontalAdvance(text) with each colour emoji counted, not decoded; none
+// when the text holds what a run of its own could not measure alike: a control character (a
+// tab's width depends on where it falls), or an emoji joined with what is beside it (a skin
+// tone, a flag's pair, a joined sequence, a keycap), which the face may draw as one picture or
+// more.
+std::optional<int> advanceCountingEmoji(const QFont& font, const QString& text) {
+  const QFontMetricsF metrics(font);
+  std::optional<qint64> emoji;
+  qint64 total = 0;  // in 64ths of a pixel, as Qt adds advances up
+  int runStart = 0;
+  for (int i = 0; i < text.size();) {
+    const char32_t c = codePointAt(text, i);
+    if (c < 0x20) return std::nullopt;
+    const int next = i + unitsOf(c);
+    if (c < 0x80 || !u_hasBinaryProperty(UChar32(c), UCHAR_EMOJI) || !drawnInColour(font, c)) {
+      i = next;
+      continue;
+    }
+    int end = next;
+    if (end < text.size() && text[end].unicode() == 0xFE0F) ++end;
+    const int breaks = u_getIntPropertyValue(UChar32(c), UCHAR_GRAPHEME_CLUSTER_BREAK);
+    if (breaks == U_GCB_REGIONAL_INDICATOR || breaks == U_GCB_EXTEND || (i > 0 && text[i - 1].unicode() == 0x200D))
+      return std::nullopt;
+    if (end < text.size()) {
+      const int joins = u_getIntPropertyValue(UChar32(codePointAt(text, end)), UCHAR_GRAPHEME_CLUSTER_BREAK);
+      if (joins == U_GCB_EXTEND || joins == U_GCB_ZWJ || joins == U_GCB_SPACING_MARK) return std::nullopt;
+    }
+    if (!emoji) emoji = colourEmojiAdvance(font, c);
+    total += qRound64(metrics.horizontalAdvance(text.mid(runStart, i - runStart)) * 64) + *emoji;
+    runStart = i = end;
+  }
+  if (!emoji) return std::nullopt;
+  total += qRound64(metrics.horizontalAdvance(text.mid(runStart)) * 64);
+  return int((total + 32) >> 6);
+}
+
+}  // namespace
+
 int textAdvance(const QFont& font, const QString& text) {
-  auto measure = [&] { return QFontMetrics(font).horizontalAdvance(text); };
-  if (!mayDrawColourEmoji(text)) return measure();
-  return sharedTexts().get<int>(keyOf('a', textAndFontKey(text, font), 0), measure);
+  if (!mayDrawColourEmoji(text)) return QFontMetrics(font).horizontalAdvance(text);
+  return sharedTexts().get<int>(keyOf('a', textAndFontKey(text, font), 0), [&] {
+    const std::optional<int> counted = advanceCountingEmoji(font, text);
+    return counted ? *counted : QFontMetrics(font).horizontalAdvance(text);
+  });
 }
 
 std::size_t sharedTextCount() {
@@ -169,3 +290,4 @@ void forgetSharedTexts() {
 }
 
 }  // namespace lumora
+

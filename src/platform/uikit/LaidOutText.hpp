@@ -49,6 +49,8 @@ void layOutAt(QTextDocument& document, int width);
 std::shared_ptr<QTextLayout> sharedTextLine(const QString& text, const QFont& font);
 
 // QFontMetrics(font).horizontalAdvance(text), kept by text and font for texts with colour emoji.
+// A colour emoji standing alone is counted at the face's one advance, measured once per font,
+// not decoded: only joined sequences (skin tones, flags, keycaps) are measured by Qt.
 int textAdvance(const QFont& font, const QString& text);
 
 // How many laid-out texts are kept: the least recently used go first.

@@ -3,6 +3,7 @@
 // look must get a layout of its own.
 #include <gtest/gtest.h>
 
+#include <QFontMetrics>
 #include <QImage>
 #include <QTextDocument>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include "platform/uikit/AttributedString.hpp"
 #include "platform/uikit/Label.hpp"
 #include "platform/uikit/LaidOutText.hpp"
+#include "platform/uikit/Style.hpp"
 #include "support/ui/UiHarness.hpp"
 
 namespace lumora::testing::laid_out_text {
@@ -262,6 +264,34 @@ TEST(LaidOutTextTest, TextsThatMayDrawColourEmoji) {
       {"🇫🇷", true},
   };
   for (const Case& c : cases) EXPECT_EQ(mayDrawColourEmoji(QString::fromUtf8(c.text)), c.colour) << c.text;
+}
+
+TEST(LaidOutTextTest, ATextsAdvanceIsQtsWithEveryEmojiInIt) {
+  UiHarness ui;
+  const std::vector<std::string> texts{
+      "Auditions",
+      "🎬",
+      "🎬 Auditions 🏠",
+      "A🎬V 🎭🎭 Wé",
+      "💰 Not Enough Cash 💰",
+      "⚡️ Energy ✔ ☀️ ❤ ❤️",
+      "🎬️ Film️",
+      "✍️ Screenplays ✍🏽 🔎 SEARCH · ⚡️5",
+      "👩🏽‍🚀 Space 🇫🇷 France",
+      "1️⃣ 🧑‍🤝‍🧑 🏳️‍🌈 🏴󠁧󠁢󠁳󠁣󠁴󠁿",
+      "Ян 王小明 مرحبا 🎉 שלום Γειά 🎤",
+      "\t🎬 Tab",
+  };
+  const std::vector<QFont> fonts{uiFont("Avenir Next Demi Bold", 15), uiFont("Avenir Next", 12.4),
+                                 uiFont(boldFontName(), 28), uiFont("Avenir Next Medium Italic", 17)};
+  for (const QFont& font : fonts) {
+    for (const std::string& text : texts) {
+      SCOPED_TRACE(text + " in " + font.key().toStdString());
+      forgetSharedTexts();
+      const QString q = QString::fromStdString(text);
+      EXPECT_EQ(textAdvance(font, q), QFontMetrics(font).horizontalAdvance(q));
+    }
+  }
 }
 
 }  // namespace
